@@ -5,12 +5,14 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZUsMailMng.h"
+#include "CQXMClubDesk.h"
+#include "CQXMMailDesk.h"
 #include "CQXMWalletDesk.h"
 #include "CTenroContext.h"
 #include "CTENROTRANSOBJ.h"
 #include "CTenroUserOBJ.h"
 
-TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail) : m_Form(form), m_Mail(mail)
+TKZShellTradeLinks::TKZShellTradeLinks(TQXMForm *form) : m_Form(form)
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.mail_relay)
@@ -33,61 +35,67 @@ TQXMWalletDesk *TKZShellTradeLinks::desk() const
     return m_Form ? m_Form->wallet_Desk() : nullptr;
 }
 
+TKZUsMailMng *TKZShellTradeLinks::mail_Model() const
+{
+    TQXMMailDesk *d = m_Form ? m_Form->mail_Desk() : nullptr;
+    return d ? d->mail_Model() : nullptr;
+}
+
 // ---- mail replies to the model
 
 void TKZShellTradeLinks::dNtRec_FstMailLst(const TKZMailList *rec, const TKZMailList *sys, const TKZMailList *grp,
                                            const TKZMailList *fav, const TKZMailList *snd)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_FstMailLst(rec, sys, grp, fav, snd);
 }
 
 void TKZShellTradeLinks::dNtRec_MoreMailLst(int box, const TKZMailList *list)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MoreMailLst(box, list);
 }
 
 void TKZShellTradeLinks::dNtRec_MailContInfo(int code, int box, const QString &id, const QString &content)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailContInfo(code, box, id, content);
 }
 
 void TKZShellTradeLinks::dNtRec_MailWrite(int code, const QString &id, bool bynick, const QString &rcusid,
                                           const QString &rcusnk, const QString &title, const QString &content)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailWrite(code, id, bynick, rcusid, rcusnk, title, content);
 }
 
 void TKZShellTradeLinks::dNtRec_NewMail(const TKZUsMailInfo *mail)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_NewMail(mail);
 }
 
 void TKZShellTradeLinks::dNtRec_MailToFav(int code, int box, const QString &id)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailToFav(code, box, id);
 }
 
 void TKZShellTradeLinks::dNtRec_MailToRpt(int code, int box, const QString &id)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailToRpt(code, box, id);
 }
 
 void TKZShellTradeLinks::dNtRec_MailBoxSelDel(int code, int box, const QStringList *ids)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailBoxSelDel(code, box, ids);
 }
 
 void TKZShellTradeLinks::dNtRec_MailBoxAllDel(int code, int box)
 {
-    if (TKZUsMailMng *m = *m_Mail)
+    if (TKZUsMailMng *m = mail_Model())
         m->dNtRec_MailBoxAllDel(code, box);
 }
 
@@ -199,8 +207,8 @@ QString TKZShellTradeLinks::get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, in
 
 void TKZShellTradeLinks::sgrp_RecGpMailRst(int retcode, int csmcount)
 {
-    if (m_Form)
-        m_Form->sgrp_RecGpMailRst(retcode, csmcount);
+    if (TQXMClubDesk *d = m_Form ? m_Form->club_Desk() : nullptr)
+        d->sgrp_RecGpMailRst(retcode, csmcount);
 }
 
 // ---- mail requests through the handler

@@ -9,8 +9,8 @@ class TQXMForm;
 class TQXMWalletDesk;
 class TKZUsMailMng;
 
-// Connects the mail model of the main window to the general handler: the mail replies reach
-// UsMail_Mnger unchanged; the mail model sends through the handler. It is the handler's main
+// Connects the mail desk's model to the general handler: the mail replies reach it unchanged;
+// the mail model sends through the handler. It is the handler's main
 // window for the money, paid-content, bet and entertainment receivers: what is the wallet's goes
 // to the wallet desk. It also answers the paid-room question for the window.
 // Whether a user is online or blocked (mail from a blocked user is deleted at once) is asked of
@@ -18,7 +18,7 @@ class TKZUsMailMng;
 class TKZShellTradeLinks : public IMailRelay, public IGnrlTradeMainWnd, public IKZMailDlgNet, public IKZGrpHallLookup
 {
 public:
-    TKZShellTradeLinks(TQXMForm *form, TKZUsMailMng **mail);
+    explicit TKZShellTradeLinks(TQXMForm *form);
     ~TKZShellTradeLinks() override;
     TKZShellTradeLinks(const TKZShellTradeLinks &) = delete;
     TKZShellTradeLinks &operator=(const TKZShellTradeLinks &) = delete;
@@ -84,7 +84,8 @@ public:
 private:
     // The window's wallet desk, or null (no window, or not made yet).
     TQXMWalletDesk *desk() const;
+    // The mail desk's model, or null.
+    TKZUsMailMng *mail_Model() const;
 
     TQXMForm *m_Form;
-    TKZUsMailMng **m_Mail;
 };

@@ -124,7 +124,7 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Tools(cmd, arg))
         return;
-    if (run_Clubs(cmd, arg))
+    if (run_Clubs(cmd, arg) || run_Mail(cmd, arg))
         return;
     if (run_Zone(cmd, arg))
         return;

@@ -81,6 +81,7 @@ private:
     bool run_GoLists(const QString &cmd, const QString &arg);
     bool run_Tools(const QString &cmd, const QString &arg);
     bool run_Clubs(const QString &cmd, const QString &arg);
+    bool run_Mail(const QString &cmd, const QString &arg);
     bool run_Zone(const QString &cmd, const QString &arg);
     bool run_Lessons(const QString &cmd, const QString &arg);
     bool run_Lecture(const QString &cmd, const QString &arg);

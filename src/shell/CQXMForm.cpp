@@ -140,10 +140,8 @@ TQXMForm::~TQXMForm()
     free_QPLists();
     free_GoLists();
     unwire_Targets();
-    UsMail_Mnger = nullptr;
     Props_Dic = nullptr;
     m_TradeLinks.reset();
-    m_MailOwn.reset();
     m_PropsOwn.reset();
     GnrlTrs_Bean.reset();
     if (KZHotKey_Obj && tenroCtx().HOTKEY_HOST == this)
@@ -202,7 +200,6 @@ void TQXMForm::wire_Targets()
         QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
     if (!QXCsmCntViews_Links)
         QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
-    wire_GrpTargets(true);
     // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
         QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
@@ -227,7 +224,6 @@ void TQXMForm::unwire_Targets()
     wire_ListTargets(false);
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
-    wire_GrpTargets(false);
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
     drop(t.room_relay);

@@ -13,7 +13,6 @@
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
 #include "IQXCntArea.h"
-#include "IGrpRelays.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -27,8 +26,6 @@
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
 #include "IHotKeyHost.h"
-#include "IKZMailHost.h"
-#include "IKZGrpCntHost.h"
 #include "IQXMCore.h"
 
 #include <QAbstractSocket>
@@ -60,7 +57,6 @@ class TKZQXCsmCntDftTmSet;
 class TKZQXCntGmMng;
 class QThread;
 class TKZGnrlTrsBean;
-class TKZUsMailMng;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMWalletDesk;
@@ -91,12 +87,8 @@ class TTenroResourceMIX;
 class TTenroUserInfo;
 class TUsActSetMng;
 class TKZUserGroup;
-class TKZQXGroupListMng;
-class TKZQXGroupOpeInfoList;
 class KZUsGrp_GrpInfo;
-class IKZGrpFrame;
-class IKZGrpSetDlg;
-class IKZGrpMnyDlg;
+struct TKZQXGroupRcMnyObj;
 
 // What a loader thread hands back to the main thread: data only.
 struct TKZLdResResult
@@ -163,9 +155,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IGoPlayRoomHost,
                  public IGoVRGmRoomHost,
                  public IMainWndLookup,
-                 public IKZMailMainWnd,
                  public IHotKeyHost,
-                 public IGrpRelay,
                  public IQXMCore
 {
     Q_OBJECT
@@ -230,8 +220,7 @@ public:
     std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
     // The club contest information views (CQXMForm_CsmCntViews.cpp).
     std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
-    // The user's mail boxes and props; the handler reaches them through m_TradeLinks.
-    TKZUsMailMng *UsMail_Mnger = nullptr;
+    // The user's props; the handler reaches them through m_TradeLinks.
     TQXPropsTMnger *Props_Dic = nullptr;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
     TTenroNetRecvUtils *NetTrans_Sckt_Ext = nullptr;
@@ -321,12 +310,13 @@ public:
     void doRBtn_QP();
     void doRBtn_Vid();
     void doRBtn_Shop_BuySts();
-    // The club button (the club relays set it).
-    std::function<void()> m_RBtnGroup;
     void doRBtn_Cnt();
     void doRBtn_AssTool();
     void doRBtn_BBS();
     void setFsAtn_NewGpInfo(bool isstart);
+    // The mail button's flash and look (the mail desk asks for them).
+    void setFsAtn_NewMail(bool start);
+    void setRgtBtn_Ope_Mail(bool normal);
     void Timer_GrpAttenTimer();
     // true: the normal look; false: highlighted.
     void setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy);
@@ -388,15 +378,6 @@ public:
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
-    // ---- mail relays (CQXMForm_MailRelays.cpp)
-    IKZMailDlg *getDlg_QXUserMail() override;
-    void setRgtBtn_MailEnb(bool enabled) override;
-    void setRgtBtn_Ope_Mail(bool normal) override;
-    void doRBtn_Mail() override;
-    void setFsAtn_NewMail(bool start) override;
-    QWidget *opn_MailBox();
-    void dotrs_ToWriteMail(const QString &usid);
-    void dotrs_ToWriteMail_UsNick(const QString &usnknm);
     // ---- study and contest openers (CQXMForm_Openers.cpp)
     // The visible list dialogs that show download progress, by message head.
     class IProgressDlg
@@ -1005,7 +986,6 @@ private:
     bool m_Terminated = false;
     QPointer<TDialogWaitSvInfo> SW_DLG;
     std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
-    std::unique_ptr<TKZUsMailMng> m_MailOwn;
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
     std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
@@ -1117,100 +1097,6 @@ public:
     void show_PDSvQPListDlg() override;
     // The frames of every open full-screen contest window.
     QList<IRoomFrame *> get_FullScrRoomFrames() override;
-
-public:
-    // ---- club relays (CQXMForm_Clubs.cpp): the own club, all clubs, the pending applications
-    // and invitations, and what the club windows hear of them
-    std::unique_ptr<TKZUserGroup> SelfGrp_Obj;
-    std::unique_ptr<TKZQXGroupListMng> GrpInfo_LstMng;
-    std::unique_ptr<TKZQXGroupOpeInfoList> GrpOpeLstMng_BeApp, GrpOpeLstMng_BeVte;
-    bool Is_ReqGrpClrIf = false;
-    // The club frame of the hall's club page, once one is made.
-    QPointer<QWidget> Frame_UsGrp;
-    void wire_GrpTargets(bool on);
-    void doRBtn_Group();
-    void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
-    KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
-    KZUsGrp_GrpInfo *get_OneGroupClrInfo_ByName(const QString &grpname) const;
-    QList<KZUsGrp_GrpInfo *> get_GrpList_BySrName(const QString &grpname) const;
-    QString get_OneGroup_Name(int32_t grpid) const { return get_GroupName(grpid); }
-    KZUsGrp_GUser *sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const;
-    IKZGrpFrame *sgrp_getMainShowCtrl() const;
-    void sgrp_GpUsInCome(const QString &usid);
-    void sgrp_GpUsOutLeave(const QString &usid);
-    // The result of the club's mass mail.
-    void sgrp_RecGpMailRst(int retcode, int csmcount);
-    // Makes the club list dialog (type 40); without a maker none opens.
-    std::function<QWidget *()> m_GrpInfoDlgMaker;
-    // The club frame of the hall's club page (CQXMForm_ClubWnds.cpp) and the makers of the
-    // club settings, money and contest dialogs (types 41-43).
-    QWidget *crt_GrpFrame(QWidget *parent);
-    std::map<int, std::function<QWidget *()>> m_GrpDlgMakers;
-    void grp_OpenDlg(int32_t dgtp);
-    std::unique_ptr<class TKZShellGrpFrameLinks> m_GrpFrameLinks;
-    std::unique_ptr<class TKZShellGrpSetNet> m_GrpSetNet;
-    std::unique_ptr<class TKZShellGrpMnyNet> m_GrpMnyNet;
-    std::unique_ptr<class TKZShellGrpInfoNet> m_GrpInfoNet;
-    void ini_GrpWnds();
-    // The club contest dialog (type 43, CQXMForm_GrpCntDlg.cpp); null while none is open.
-    std::unique_ptr<IKZGrpCntHost> m_GrpCntHost;
-    void ini_GrpCntDlg();
-    class TDlgQXGrpJnCnt *getDlg_GrpCnt() const;
-    void qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
-                                  const QStringList &uslist, int32_t rgscount) override;
-    void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
-                                   const QString &nowfdct) override;
-    void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
-                                  const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
-    // The note that the own unit registered the user; tests answer it through the runner.
-    void show_GrpCtRgsNote();
-    std::function<void(class TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
-    IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;
-    void clr_GrpOpeLists() override;
-    void sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
-                          const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
-    void sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
-                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist) override;
-    void qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist) override;
-    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist) override;
-    void qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
-                              const QList<KZUsGrp_GrpInfo *> &gplist) override;
-    void qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote) override;
-    void qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte) override;
-    void sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp) override;
-    void sgrp_RecUserIntLeaveGroup(const QString &usid) override;
-    void sgrp_RecTickOffUser(const QStringList &usidlist) override;
-    void sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch) override;
-    void sgrp_RecDelBranch(int bchid) override;
-    void sgrp_RecRenBranchName(int bchid, const QString &newname) override;
-    void sgrp_RecAsDpMng(const QStringList &usidlist) override;
-    void sgrp_RecRvkDpMng(const QStringList &usidlist) override;
-    void sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid) override;
-    void sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid) override;
-    void sgrp_RecGpFndChg(const QString &nowfdct) override;
-    void sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
-                              int grpid, int opemark) override;
-    void sgrp_RecVdMnyOpeUser(const QString &usid) override;
-    void sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj) override;
-    void sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj) override;
-    void sgrp_RecDspMnyToOthUs_ERR(int retval) override;
-    void sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &rcmnylst) override;
-    void sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &winctlst) override;
-    void sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &betrslst) override;
-    void sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &cumstlst) override;
-    void sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &dpmnylst) override;
-    void sgrp_RecErrCrtBch(int errcode) override;
-    void sgrp_RecErrDelBch(int errcode) override;
-    void sgrp_RecErrBhRenNM(int errcode) override;
-    void sgrp_RecErrBhMngAsg(int errcode) override;
-    void sgrp_RecErrAsgDpMng(int errcode) override;
-    void sgrp_RecErrDelDpMng(int errcode) override;
-    void sgrp_RecErrMvUsToBh(int errcode) override;
-    void sgrp_RecErrTckOffUs(int errcode) override;
-    void sgrp_RecErrSelfLeave(int errcode) override;
-    void sgrp_RecErrUsSdMnyToGrp(int errcode) override;
-    void sgrp_RecErrVdMnyOpeUser(int errcode) override;
-    void sgrp_RecErrDspMnyOpe(int errcode) override;
 
     // ---- the desks (CQXMForm_Desks.cpp): the one of the game kind and the peripheries'
     // Go desk
@@ -1422,7 +1308,7 @@ public:
     TFmQXArea *cnt_ZoneTab() override { return frame_area; }
     TFrameHall *cnt_Hall() override { return frame_hall; }
     TKZGnrlTrsBean *cnt_Gnrl() override { return GnrlTrs_Bean.get(); }
-    TKZUserGroup *cnt_OwnClub() override { return SelfGrp_Obj.get(); }
+    TKZUserGroup *cnt_OwnClub() override;
     KZUsGrp_GrpInfo *cnt_Club(int32_t grpid) const override { return get_OneGroupClrInfo(grpid); }
     int32_t cnt_ClubLogo(int32_t grpid) const override { return get_GroupLogoImgidx(grpid); }
     QImage cnt_Icon(int32_t idx) const override;
@@ -1444,21 +1330,34 @@ public:
     void cnt_CsmGmChanged(const QString &gmid) override;
     std::unique_ptr<class TQXMCntDesk> m_CntDesk;
 
-private:
-    std::unique_ptr<class TKZShellGrpLinks> m_GrpLinks;
-    IKZGrpSetDlg *grp_SetDlg() const;
-    IKZGrpMnyDlg *grp_MnyDlg() const;
-    void grp_FundMngRefresh();
-    void grp_TitleRefresh();
-    // The own user is out of the club: no role, no club page, no club dialogs.
-    void grp_SelfOut();
-    void grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode);
-    void grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname);
-    void grp_Flash(bool on);
-    void grp_BtnEnable(bool on);
-    // Open-or-front of the club list dialog; owned: made with the main window as owner.
-    void grp_OpenInfoDlg(bool owned);
-    void grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
-                         const QString &cmsnct);
-    void grp_WalletSdMnyErr(int errint);
+    // mail desk (CQXMForm_CoreClubs.cpp)
+    class TQXMMailDesk *mail_Desk() const { return m_MailDesk.get(); }
+    void mail_BtnEnable(bool on) override;
+    void mail_BtnNormal(bool normal) override;
+    void mail_Flash(bool on) override;
+    std::unique_ptr<class TQXMMailDesk> m_MailDesk;
+
+    // club desk (CQXMForm_CoreClubs.cpp): made after the mail desk, which it writes mail through
+    class TQXMClubDesk *club_Desk() const { return m_ClubDesk.get(); }
+    // A club of the list of all clubs, or null (the window's club lookups ask the desk).
+    KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
+    void club_BtnEnable(bool on) override;
+    void club_Flash(bool on) override;
+    TTenroUserInfo *club_OwnUser() override { return USER_INFO.get(); }
+    void club_SendUserSet() override { dotrs_ReqUpdateUserSetInfo(); }
+    bool club_PaneMsg(const QString &html) override { return sgrp_AddWebShowMsg(html); }
+    void club_ShowDgm(const TKZHanvoSmcDgm &dgm) override;
+    void club_GiftAnswer(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
+                         const QString &cmsnct) override;
+    void club_GiftError(int errcode) override;
+    bool club_CanRgsScrCnt() override;
+    void club_PlaceDlg(QWidget *dlg) override { set_DlgInSFmCenter(dlg); }
+    // The club side of team score contests, which the contest desk passes on.
+    void qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
+                                  const QStringList &uslist, int32_t rgscount) override;
+    void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
+                                   const QString &nowfdct) override;
+    void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
+                                  const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
+    std::unique_ptr<class TQXMClubDesk> m_ClubDesk;
 };

@@ -1,6 +1,7 @@
 // Chat: received lines to the hall, the club pane or their room; sending under the bans; the
 // HTML of a chat line with face pictures; preset messages.
 #include "CQXMForm.h"
+#include "CQXMClubDesk.h"
 #include "CKZCChsTrsBean.h"
 
 #include "CKZIChsTrsBean.h"
@@ -377,14 +378,14 @@ void TQXMForm::web_UserClick(const QString &usid)
 {
     if (!is_ClubPaneClick())
         return;
-    if (auto *fr = qobject_cast<TFrameUsGrp *>(Frame_UsGrp.data()))
+    if (auto *fr = qobject_cast<TFrameUsGrp *>(m_ClubDesk ? m_ClubDesk->Frame_UsGrp.data() : nullptr))
         fr->Show_UsWebOpeMenu(usid);
 }
 void TQXMForm::web_DgmClick(const QString &dgmid)
 {
     if (!is_ClubPaneClick())
         return;
-    if (auto *fr = qobject_cast<TFrameUsGrp *>(Frame_UsGrp.data()))
+    if (auto *fr = qobject_cast<TFrameUsGrp *>(m_ClubDesk ? m_ClubDesk->Frame_UsGrp.data() : nullptr))
         fr->Show_UsScmDgmDlg(dgmid);
 }
 // A league note, wherever it is shown: the contest's settlement information.

@@ -1,5 +1,6 @@
 // The club contest sub-dialogs as the main window holds and opens them.
 #include "CQXMForm.h"
+#include "CQXMClubDesk.h"
 
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtCrtBase.h"
@@ -35,8 +36,8 @@ void TQXMForm::ini_CsmCntSubDlgs()
     TCsmCntSubDlgsEnv env;
     env.clubs = [this] {
         QList<QPair<int32_t, QString>> out;
-        if (GrpInfo_LstMng)
-            for (const KZUsGrp_GrpInfo *g : GrpInfo_LstMng->get_GroupList())
+        if (m_ClubDesk)
+            for (const KZUsGrp_GrpInfo *g : m_ClubDesk->GrpInfo_LstMng->get_GroupList())
                 if (g)
                     out.append({g->qxgrp_id, g->qxgrp_name});
         return out;

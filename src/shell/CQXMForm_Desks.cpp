@@ -7,6 +7,9 @@
 #include "CQXMCntDesk.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
+#include "CQXMClubDesk.h"
+#include "CQXMMailDesk.h"
+#include "CKZShellTradeLinks.h"
 #include "CQXMPDDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
@@ -58,6 +61,19 @@ void TQXMForm::wire_Desks(bool on)
         if (Props_Dic)
             Props_Dic->set_Host(nullptr);
         m_WalletDesk.reset();
+    }
+
+    // mail desk, made before the club desk, which writes mail through it; it sends and asks the
+    // hall through the trade links (made before the targets)
+    if (on && !m_MailDesk && m_TradeLinks)
+        m_MailDesk = std::make_unique<TQXMMailDesk>(*this, *m_TradeLinks, *m_TradeLinks);
+
+    // club desk
+    if (on && !m_ClubDesk) {
+        m_ClubDesk = std::make_unique<TQXMClubDesk>(*this, m_MailDesk.get());
+    } else if (!on) {
+        m_ClubDesk.reset();
+        m_MailDesk.reset();
     }
 
     // contest desk

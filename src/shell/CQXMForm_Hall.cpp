@@ -5,6 +5,9 @@
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CQXMCChsDesk.h"
+#include "CQXMClubDesk.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
@@ -66,14 +69,18 @@ public:
     }
     bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
-    QString own_ClubName() const override
+    QString own_ClubName() const override { return club() ? club()->own_ClubName() : QString(); }
+    QWidget *crt_GrpFrame(QWidget *parent) override { return club() ? club()->crt_GrpFrame(parent) : nullptr; }
+    void sgrp_GpUsInCome(const QString &usid) override
     {
-        const bool member = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsInQXGroup();
-        return member && m_Form->SelfGrp_Obj ? m_Form->SelfGrp_Obj->group_name : QString();
+        if (club())
+            club()->sgrp_GpUsInCome(usid);
     }
-    QWidget *crt_GrpFrame(QWidget *parent) override { return m_Form->crt_GrpFrame(parent); }
-    void sgrp_GpUsInCome(const QString &usid) override { m_Form->sgrp_GpUsInCome(usid); }
-    void sgrp_GpUsOutLeave(const QString &usid) override { m_Form->sgrp_GpUsOutLeave(usid); }
+    void sgrp_GpUsOutLeave(const QString &usid) override
+    {
+        if (club())
+            club()->sgrp_GpUsOutLeave(usid);
+    }
     void dSnd_GnGrp_UserLeave() override
     {
         if (m_Form->GnrlTrs_Bean)
@@ -98,6 +105,7 @@ public:
     }
 
 private:
+    TQXMClubDesk *club() const { return m_Form->club_Desk(); }
     TQXMForm *m_Form;
 };
 } // namespace shellhall_detail
@@ -137,4 +145,25 @@ void TQXMForm::free_FrameHall()
     delete frame_hall;
     frame_hall = nullptr;
     m_HallHost.reset();
+}
+
+void TQXMForm::show_DgmStudy(const TKZHanvoSmcDgm &dgm, int32_t rmid)
+{
+    switch (dgm.sdgm_chstype) {
+    case 0: toShowStudyDlg_Go(dgm, rmid, true); break;
+    // a client has the desk of its own game kind only
+    case 1:
+        if (TQXMCChsDesk *d = cchs_Desk())
+            d->toShowStudyDlg_CC(dgm, rmid, true);
+        break;
+    case 2:
+        if (TQXMIChsDesk *d = ichs_Desk())
+            d->toShowStudyDlg_IC(dgm, rmid, true);
+        break;
+    case 3:
+        if (TQXMPDDesk *d = pd_Desk())
+            d->toShowStudyDlg_PD(dgm, rmid, true);
+        break;
+    default: break;
+    }
 }

@@ -8,6 +8,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
+#include "CQXMMailDesk.h"
 #include "CQXPropsTMnger.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
@@ -91,10 +92,9 @@ void TQXMForm::init_LoginParts()
     connect(this, &TQXMForm::sig_AbnormalDisConnect, this, &TQXMForm::dts_AbnormalDisConnect);
 
     tenroCtx().SESSION_RELAY = this;
+    // Before the targets: the mail desk sends and asks the hall through it.
+    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this);
     wire_Targets();
-    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this, &UsMail_Mnger);
-    m_MailOwn = std::make_unique<TKZUsMailMng>(this, m_TradeLinks.get(), m_TradeLinks.get());
-    UsMail_Mnger = m_MailOwn.get();
     m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), m_WalletDesk.get());
     Props_Dic = m_PropsOwn.get();
 }
@@ -445,8 +445,8 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
     do_SysWaitDlg_Close(false);
     // The hall, the zone, the mailbox and the props list take it from here.
     Q_EMIT sig_LoginInfoOver();
-    if (UsMail_Mnger)
-        UsMail_Mnger->set_SelfMailUser();
+    if (m_MailDesk)
+        m_MailDesk->mail_Model()->set_SelfMailUser();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Sts_SysAllLst(1);
     TQXMWalletDesk::dts_QXMny_ReqSelfHold();

@@ -2,7 +2,7 @@
 #include "CQXBetToolsDef.h"
 #include "CQXMForm.h"
 
-// What the shared records look up in the main window (the clubs' names and logos: CQXMForm_Clubs.cpp).
+// What the shared records look up in the main window (the clubs' names and logos: CQXMForm_CoreClubs.cpp).
 
 int32_t TQXMForm::get_RoomChessType(int32_t rmid) const
 {

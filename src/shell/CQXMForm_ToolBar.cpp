@@ -1,6 +1,8 @@
 // The right tool bar: ten buttons, the tool-box menu, the attention flashes of the club and mail
 // buttons, the skin redraw and the web pages.
 #include "CQXMForm.h"
+#include "CQXMClubDesk.h"
+#include "CQXMMailDesk.h"
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
@@ -125,13 +127,16 @@ void TQXMForm::Btn_BaseToolsClick(int idx)
     case 5: doRBtn_Shop_BuySts(); break;
     case 6:
         setFsAtn_NewGpInfo(false);
-        if (m_RBtnGroup)
-            m_RBtnGroup();
+        if (m_ClubDesk)
+            m_ClubDesk->doRBtn_Group();
         break;
     case 7: doRBtn_Cnt(); break;
     case 8: doRBtn_AssTool(); break;
     case 9: doRBtn_BBS(); break;
-    case 10: doRBtn_Mail(); break;
+    case 10:
+        if (m_MailDesk)
+            m_MailDesk->doRBtn_Mail();
+        break;
     default: break;
     }
 }

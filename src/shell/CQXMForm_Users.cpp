@@ -10,6 +10,7 @@
 #include "CDlgIChsQPStudy.h"
 #include "CDlgPDQPStudy.h"
 #include "CQXMIChsDesk.h"
+#include "CQXMMailDesk.h"
 #include "CQXMPDDesk.h"
 #include "CKZDlgListMng.h"
 #include "CKZGmFullScrDlgMng.h"
@@ -111,7 +112,8 @@ void TQXMForm::dotrs_UserReqSendShortMsg(const QString &usid, const QString &tex
 
 void TQXMForm::dotrs_ShowReqSdMsgDlg(const QString &usid)
 {
-    dotrs_ToWriteMail(usid);
+    if (m_MailDesk)
+        m_MailDesk->dotrs_ToWriteMail(usid);
 }
 
 void TQXMForm::show_UsCmdNote(const QString &usid, const QString &cmd)

@@ -400,4 +400,30 @@ public:
                                            const QString &nowfdct) = 0;
     virtual void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
                                           const QString &winmny, const QString &nowfd, int32_t rwddmd) = 0;
+
+    // ---- club and mail desks
+    // The tool bar's mail button: enabled, drawn normal (or highlighted), and its flash started or
+    // stopped.
+    virtual void mail_BtnEnable(bool on) = 0;
+    virtual void mail_BtnNormal(bool normal) = 0;
+    virtual void mail_Flash(bool on) = 0;
+    // The tool bar's club button: enabled, and its flash started or stopped.
+    virtual void club_BtnEnable(bool on) = 0;
+    virtual void club_Flash(bool on) = 0;
+    // The own user's record, which the club replies change (club and role); null before loading.
+    virtual TTenroUserInfo *club_OwnUser() = 0;
+    // The own switches to the server, after the club contest note changed one.
+    virtual void club_SendUserSet() = 0;
+    // A line in the hall's club pane; false when there is no pane to take it.
+    virtual bool club_PaneMsg(const QString &html) = 0;
+    // A diagram shared in the club, in the study window of its game kind.
+    virtual void club_ShowDgm(const TKZHanvoSmcDgm &dgm) = 0;
+    // The wallet's gift to a club answered (mark 2) or refused.
+    virtual void club_GiftAnswer(const struct TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark,
+                                 int grpid, const QString &cmsnct) = 0;
+    virtual void club_GiftError(int errcode) = 0;
+    // Team score contests take registrations now.
+    virtual bool club_CanRgsScrCnt() = 0;
+    // A dialog placed in the middle of the window.
+    virtual void club_PlaceDlg(QWidget *dlg) = 0;
 };

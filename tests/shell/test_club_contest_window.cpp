@@ -1,6 +1,7 @@
 // The club contest dialog in the real main window: made as type 43 from the club page, asks the
 // history once, and a booked registration reaches the club model before the dialog.
 #include "CShellFormEnv.h"
+#include "CQXMClubDesk.h"
 
 #include "CDlgQXGrpJnCnt.h"
 #include "CKZGpFundMnger.h"
@@ -80,23 +81,23 @@ protected:
 TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistration)
 {
     clubInfo(USTPGRP_CRT);
-    f->grp_OpenDlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT);
+    f->club_Desk()->grp_OpenDlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT);
     QPointer<TDlgQXGrpJnCnt> dlg = qobject_cast<TDlgQXGrpJnCnt *>(f->getDlg_ByDgTpid(43));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(gnrlTargets().grpcnt_dlg, dlg.data());
     EXPECT_TRUE(peer.expect_Msg(0, 3539)); // the history, once
-    f->grp_OpenDlg(43);
+    f->club_Desk()->grp_OpenDlg(43);
     EXPECT_TRUE(peer.expect_Silence());
 
     // The reply of the registration: the unit waits with its members, the fund pays the fee.
     push(1, 3572,
          KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("4600000"), KW(ser_Str("u2"), ser_Str("u3")),
             ser_Int(5)));
-    const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    const KZUsGrp_GUnit *u = f->club_Desk()->SelfGrp_Obj->getUnitRcd(3);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, GRPCTST_WAIT);
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_uslst, (QStringList{"u2", "u3"}));
-    EXPECT_EQ(f->SelfGrp_Obj->group_mnycount, QStringLiteral("4600000"));
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->group_mnycount, QStringLiteral("4600000"));
     push(1, 3574, KW(ser_Int(3), ser_Int(3), ser_Str("400000"), ser_Str("5000000")));
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, GRPCTST_NULL);
 
@@ -117,7 +118,7 @@ TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
     f->SETTING_DIC->INFO_USER_IsGrpCtRmd = true;
     f->SETTING_DIC->INFO_USER_IsAcGrpCt = true;
     int shown = 0;
-    f->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
+    f->club_Desk()->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
         ++shown;
         for (int i = 0; i < 31; ++i)
             d.Timer1Timer();
@@ -130,7 +131,7 @@ TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
     while (auto m = peer.take_Msg(300))
         ADD_FAILURE() << "sent " << m->get_MsgKind() << "/" << m->get_Head_Operation();
 
-    f->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
+    f->club_Desk()->m_GrpCtNoteRunner = [&shown](TDlgGrpCtRgsNt &d) {
         ++shown;
         d.Chk_NoRgs->setChecked(true);
         d.SBtn_OkClick();
@@ -154,7 +155,7 @@ TEST_F(ClubContestWindow, RegistrationNoteAndItsSettings)
 TEST_F(ClubContestWindow, TeamScoreWinRecorded)
 {
     clubInfo(USTPGRP_CRT);
-    KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    KZUsGrp_GUnit *u = f->club_Desk()->SelfGrp_Obj->getUnitRcd(3);
     ASSERT_TRUE(u);
     const QStringList ids{"u2", "u3"};
     u->GrpScrCt_AppOk(&ids);
@@ -163,8 +164,8 @@ TEST_F(ClubContestWindow, TeamScoreWinRecorded)
     f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 3, 1, 3, QStringLiteral("800000"), QStringLiteral("5800000"), 0);
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, -1);
     EXPECT_TRUE(u->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty());
-    EXPECT_EQ(f->SelfGrp_Obj->group_mnycount, QStringLiteral("5800000"));
-    const auto &wins = f->SelfGrp_Obj->GpFnd_Mnger->winctlst;
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->group_mnycount, QStringLiteral("5800000"));
+    const auto &wins = f->club_Desk()->SelfGrp_Obj->GpFnd_Mnger->winctlst;
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]->wct_bchname, QStringLiteral("A"));
     EXPECT_EQ(wins[0]->wct_position, 1);
@@ -177,7 +178,7 @@ TEST_F(ClubContestWindow, TeamScoreWinRecorded)
 TEST_F(ClubContestWindow, NotMadeOutsideAClub)
 {
     f->USER_INFO->ustp_grp = 0;
-    f->grp_OpenDlg(43);
+    f->club_Desk()->grp_OpenDlg(43);
     EXPECT_FALSE(f->getDlg_ByDgTpid(43));
 }
 

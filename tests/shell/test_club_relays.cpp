@@ -1,6 +1,7 @@
 // The club relays of the real main window: club messages from a scripted server land in the
 // club models and reach the club windows that are open.
 #include "CShellFormEnv.h"
+#include "CQXMClubDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZGpFundMnger.h"
@@ -141,7 +142,7 @@ protected:
         f->crt_FrameHall();
         f->USER_INFO->user_id = QStringLiteral("10001");
         f->USER_INFO->user_nickname = QStringLiteral("me");
-        f->m_GrpInfoDlgMaker = [this] {
+        f->club_Desk()->m_GrpInfoDlgMaker = [this] {
             ++infoDlgsMade;
             return new TFakeGrpDlg(&log, "info");
         };
@@ -190,24 +191,24 @@ TEST_F(ClubRelays, FirstClubClickAsksAndTheReplyOpens)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_Bd().to_Str(), QStringLiteral("10001"));
     EXPECT_EQ(infoDlgsMade, 0);
-    EXPECT_FALSE(f->Is_ReqGrpClrIf);
+    EXPECT_FALSE(f->club_Desk()->Is_ReqGrpClrIf);
     EXPECT_TRUE(f->Btn_BaseTools[6]->testAttribute(Qt::WA_ForceDisabled));
 
     push(1, 117,
          KQ(ser_Int(2), KQ(KQ(ser_Int(45), ser_Str("10001"), ser_Str("me"), ser_Str("come"), ser_Str("d"))),
             KQ(KQ(ser_Int(45), ser_Str("Two"), ser_Str("note"), ser_Str("c"), ser_Str("cn"), ser_Int(3), ser_Str("d"),
                   ser_Int(1), KQ(KQ(ser_Int(0), ser_Int(31), ser_Int(1)))))));
-    EXPECT_TRUE(f->Is_ReqGrpClrIf);
+    EXPECT_TRUE(f->club_Desk()->Is_ReqGrpClrIf);
     EXPECT_FALSE(f->Btn_BaseTools[6]->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_EQ(infoDlgsMade, 1);
-    EXPECT_EQ(f->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
     // the lookups of other windows: by id, by name, by part of the name; an unknown club is none
     EXPECT_EQ(f->get_GroupName(45), "Two");
-    EXPECT_EQ(f->get_OneGroup_Name(46), "");
+    EXPECT_EQ(f->club_Desk()->get_OneGroup_Name(46), "");
     EXPECT_EQ(f->get_GroupLogoImgidx(46), -1);
     EXPECT_EQ(f->get_GroupLogoImgidx(45), f->RES_MIX->ListBmp_UsGrpLogo.isEmpty() ? -1 : 400);
-    EXPECT_EQ(f->get_OneGroupClrInfo_ByName("Two"), f->get_OneGroupClrInfo(45));
-    EXPECT_EQ(f->get_GrpList_BySrName("w").size(), 1);
+    EXPECT_EQ(f->club_Desk()->get_OneGroupClrInfo_ByName("Two"), f->get_OneGroupClrInfo(45));
+    EXPECT_EQ(f->club_Desk()->get_GrpList_BySrName("w").size(), 1);
     EXPECT_FALSE(f->get_OneGroupClrInfo(46));
 
     f->Btn_BaseToolsClick(6);
@@ -219,7 +220,7 @@ TEST_F(ClubRelays, FirstClubClickAsksAndTheReplyOpens)
 TEST_F(ClubRelays, OwnClubFillsTheClubModel)
 {
     joinClub();
-    TKZUserGroup &g = *f->SelfGrp_Obj;
+    TKZUserGroup &g = *f->club_Desk()->SelfGrp_Obj;
     EXPECT_EQ(g.group_id, 44);
     EXPECT_EQ(g.group_name, "Club");
     EXPECT_EQ(g.group_mnycount, "5000");
@@ -261,7 +262,7 @@ TEST_F(ClubRelays, PayoutNoticeShowsTheShare)
     EXPECT_TRUE(env.asks[0].text.contains("333")) << env.asks[0].text.toStdString();
     EXPECT_TRUE(env.asks[0].text.contains("boss"));
     EXPECT_TRUE(env.asks[0].text.endsWith(" ( well done )"));
-    EXPECT_EQ(f->SelfGrp_Obj->GpFnd_Mnger->dpmnylst.size(), 1u);
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->GpFnd_Mnger->dpmnylst.size(), 1u);
 
     env.asks.clear();
     push(1, 2254, kr_Payout("1000", {"u2"}, ""));
@@ -281,7 +282,7 @@ TEST_F(ClubRelays, OwnRemovalHidesTheClubPageAndClosesTheDialogs)
     EXPECT_EQ(f->USER_INFO->ustp_grp, USTPGRP_NONE);
     EXPECT_TRUE(f->frame_hall->SBtn_HallUs_Grp->isHidden());
     EXPECT_EQ(log, (QStringList{"set.closed", "mny.closed", "cnt.closed"}));
-    EXPECT_FALSE(f->SelfGrp_Obj->getUserRcd("u3"));
+    EXPECT_FALSE(f->club_Desk()->SelfGrp_Obj->getUserRcd("u3"));
 }
 
 // Another member's removal is reported; the own unit leader role taken away closes the settings
@@ -353,19 +354,19 @@ TEST_F(ClubRelays, ApplicationFlashesAndInvitationIsOnlyKept)
 {
     joinClub();
     push(1, 2210, KQ(ser_Int(46), ser_Str("join us")));
-    EXPECT_EQ(f->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
     EXPECT_FALSE(f->istn_grp);
     push(1, 2208, KQ(ser_Int(44), ser_Str("u8"), ser_Str("n8"), ser_Str("hello")));
-    ASSERT_EQ(f->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 1);
-    const KZUsGrp_AppOrVteInfo *a = f->GrpOpeLstMng_BeApp->get_GroupOpeInfoList().first();
+    ASSERT_EQ(f->club_Desk()->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 1);
+    const KZUsGrp_AppOrVteInfo *a = f->club_Desk()->GrpOpeLstMng_BeApp->get_GroupOpeInfoList().first();
     EXPECT_EQ(a->qxapvt_gp_id, 44);
     EXPECT_EQ(a->qxapvt_ope_desc, "hello");
     EXPECT_TRUE(f->istn_grp);
 
     // joining another club empties both pending lists
     push(1, 2212, KQ(ser_Int(46), ser_Str("Other"), ser_Str("0"), ser_Str("u5"), KQ(), KQ(kr_User("10001", 0, 4))));
-    EXPECT_EQ(f->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 0);
-    EXPECT_EQ(f->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 0);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 0);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 0);
     EXPECT_EQ(f->USER_INFO->user_orgid, 46);
-    EXPECT_EQ(f->SelfGrp_Obj->group_name, "Other");
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->group_name, "Other");
 }

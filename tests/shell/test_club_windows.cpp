@@ -2,6 +2,7 @@
 // information; the settings dialog is registered as type 41, sends through the general
 // handler and hears the club notices.
 #include "CShellFormEnv.h"
+#include "CQXMClubDesk.h"
 
 #include "CDlgQXGrpMny.h"
 #include "CDlgQXGrpSetting2.h"
@@ -84,7 +85,7 @@ protected:
              KW(ser_Int(44), ser_Str("Club<b>"), ser_Str("5000"), ser_Str("10001"), KW(kw_Unit(3, "A", "u2")),
                 KW(kw_User("10001", 0, role), kw_User("u2", 3, 5), kw_User("u3", 0, 4))));
     }
-    TFrameUsGrp *frame() const { return dynamic_cast<TFrameUsGrp *>(f->Frame_UsGrp.data()); }
+    TFrameUsGrp *frame() const { return dynamic_cast<TFrameUsGrp *>(f->club_Desk()->Frame_UsGrp.data()); }
 };
 
 TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
@@ -92,7 +93,7 @@ TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
     clubInfo(USTPGRP_CRT);
     QPointer<TFrameUsGrp> first = frame();
     ASSERT_TRUE(first);
-    EXPECT_EQ(f->SelfGrp_Obj->Ctrl_TrVw, first.data());
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->Ctrl_TrVw, first.data());
     EXPECT_EQ(first->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/3）"));
     EXPECT_EQ(first->TrVw_UsGrpList->topLevelItemCount(), 2);
     f->frame_hall->reSet_TabBtnDown_Us(3);
@@ -103,7 +104,7 @@ TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
     ASSERT_TRUE(frame());
     EXPECT_NE(frame(), first.data());
     EXPECT_FALSE(first) << "the former frame is freed";
-    EXPECT_EQ(f->SelfGrp_Obj->Ctrl_TrVw, frame());
+    EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->Ctrl_TrVw, frame());
     // A notice after the swap draws into the new frame only.
     push(1, 2213, kw_User("u9", 0, 4));
     EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/4）"));
@@ -124,7 +125,7 @@ TEST_F(ClubWindows, TheClubInputLineSendsClubChatThroughTheFrame)
 TEST_F(ClubWindows, SettingsDialogIsRegisteredSendsAndHearsTheNotices)
 {
     clubInfo(USTPGRP_CRT);
-    f->grp_OpenDlg(41);
+    f->club_Desk()->grp_OpenDlg(41);
     auto *dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
@@ -153,7 +154,7 @@ TEST_F(ClubWindows, AUnitLeaderWhoLosesTheRoleSeesTheSettingsClose)
     clubInfo(USTPGRP_MEMBER);
     push(1, 2226, KW(ser_Int(3), ser_Str("10001")));
     EXPECT_EQ(f->USER_INFO->ustp_grp, USTPGRP_BRCHMNG);
-    f->grp_OpenDlg(41);
+    f->club_Desk()->grp_OpenDlg(41);
     QPointer<TDlgQXGrpSetting2> dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->cur_Page(), 3);
@@ -165,13 +166,13 @@ TEST_F(ClubWindows, AUnitLeaderWhoLosesTheRoleSeesTheSettingsClose)
 TEST_F(ClubWindows, FundDialogIsRegisteredAsksTheHistoriesOnceAndPaysOut)
 {
     clubInfo(USTPGRP_CRT); // the user is also the fund manager
-    f->grp_OpenDlg(42);
+    f->club_Desk()->grp_OpenDlg(42);
     auto *dlg = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
     ASSERT_TRUE(dlg);
     // The five history requests, once.
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(peer.take_Msg()) << i;
-    f->grp_OpenDlg(42);
+    f->club_Desk()->grp_OpenDlg(42);
     EXPECT_TRUE(peer.expect_Silence());
     EXPECT_EQ(dlg->LbEdt_GpNowOwn->text(), QStringLiteral("5,000"));
     for (int i = 0; i < dlg->LstVw_GpUsLst->topLevelItemCount(); ++i)
@@ -190,9 +191,9 @@ TEST_F(ClubWindows, TheClubButtonOpensTheClubListDialogAndAnApplicationGoesOut)
     KZUsGrp_GrpInfo g;
     g.qxgrp_id = 44;
     g.qxgrp_name = QStringLiteral("Club");
-    f->GrpInfo_LstMng->add_GroupInfo(&g);
-    f->set_GrpClrIfIsRequired(true, true);
-    f->doRBtn_Group();
+    f->club_Desk()->GrpInfo_LstMng->add_GroupInfo(&g);
+    f->club_Desk()->set_GrpClrIfIsRequired(true, true);
+    f->club_Desk()->doRBtn_Group();
     auto *dlg = qobject_cast<TDlgQXUsGrpInfoOpe2 *>(f->getDlg_ByDgTpid(40));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->ope_Type(), 2);
@@ -219,8 +220,8 @@ QStringList allRows(const TDlgQXGrpSetting2 *d)
 TEST_F(ClubWindows, BadAndStaleNoticesLeaveTheOpenWindowsConsistent)
 {
     clubInfo(USTPGRP_CRT);
-    f->grp_OpenDlg(41);
-    f->grp_OpenDlg(42);
+    f->club_Desk()->grp_OpenDlg(41);
+    f->club_Desk()->grp_OpenDlg(42);
     QPointer<TDlgQXGrpSetting2> set = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
     QPointer<TDlgQXGrpMny> mny = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
     ASSERT_TRUE(set && mny);
@@ -255,7 +256,7 @@ TEST_F(ClubWindows, BadAndStaleNoticesLeaveTheOpenWindowsConsistent)
     EXPECT_EQ(mny->LbEdt_GpNowOwn->text(), QStringLiteral("5,000"));
     ASSERT_TRUE(frame());
     QStringList ids;
-    for (const auto &kv : f->SelfGrp_Obj->GUser_Map)
+    for (const auto &kv : f->club_Desk()->SelfGrp_Obj->GUser_Map)
         ids << kv.first;
     EXPECT_EQ(ids.join(",").toStdString(), "10001,h1");
     EXPECT_EQ(frame()->Label_GpShowCap->text(), QStringLiteral("Club<b>（1/2）"));

@@ -1,6 +1,7 @@
 // The contest desk: official contest replies through Pexa's registration, the real handler and the
 // zone tab land in the contest model, the own balances and the club model.
 #include "CScriptedPeer.h"
+#include "CQXMClubDesk.h"
 #include "CShellFormEnv.h"
 
 #include "CKZGnrlTrsBean.h"
@@ -147,12 +148,12 @@ TEST(CntZone, KnockoutRepliesChangeTheModel)
     TTenroUserInfo *me = tenroCtx().USER_INFO;
     ASSERT_TRUE(me);
     me->user_orgid = 7;
-    ASSERT_TRUE(f->SelfGrp_Obj);
-    f->SelfGrp_Obj->group_id = 7;
+    ASSERT_TRUE(f->club_Desk()->SelfGrp_Obj);
+    f->club_Desk()->SelfGrp_Obj->group_id = 7;
     KZUsGrp_GUnit unit;
     unit.gunit_id = 3;
     unit.gunit_name = QStringLiteral("east");
-    ASSERT_TRUE(f->SelfGrp_Obj->AddOneUnit(&unit));
+    ASSERT_TRUE(f->club_Desk()->SelfGrp_Obj->AddOneUnit(&unit));
     for (int rm : {501, 502}) {
         TTenroRoomInfo r;
         r.room_num = rm;
@@ -193,7 +194,7 @@ TEST(CntZone, KnockoutRepliesChangeTheModel)
     auto team = [&](const QString &id) { return lg()->get_OneGRPVtInfo(id); };
     auto room = [&](int rm) { return f->frame_hall->get_RoomInfo_InAll(rm); };
     auto reg = [&]() -> const TKZQXCntGroupPtPInfo * {
-        const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+        const KZUsGrp_GUnit *u = f->club_Desk()->SelfGrp_Obj->getUnitRcd(3);
         return u ? u->get_JSCntPtpInfo(LG) : nullptr;
     };
 

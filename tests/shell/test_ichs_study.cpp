@@ -14,6 +14,7 @@
 #include "CQXMCChsDesk.h"
 #include "CKZCCQiPu.h"
 #include "CKZShellGrpFrameLinks.h"
+#include "CQXMClubDesk.h"
 #include "CACMWaveOut.h"
 #include "CDlgSdMVolCtrl.h"
 #include "ITenroAudio.h"
@@ -159,7 +160,7 @@ TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
         TLoadedForm env;
         ASSERT_TRUE(env.load(1));
         TQXMForm &f = *env.form;
-        TKZShellGrpFrameLinks links(&f); // as the club page holds it
+        TKZShellGrpFrameLinks links(*f.club_Desk()); // as the club page holds it
         links.show_StudyDgm(ic);
         links.show_StudyDgm(cc);
         ASSERT_TRUE(f.cchs_Desk()->get_CChsStudyDlg());
@@ -169,7 +170,7 @@ TEST(IChsStudy, ClubPageDiagramsOpenTheirGamesStudy)
     TLoadedForm env;
     ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    TKZShellGrpFrameLinks links(&f);
+    TKZShellGrpFrameLinks links(*f.club_Desk());
     links.show_StudyDgm(cc);
     EXPECT_FALSE(f.cchs_Desk());
     EXPECT_FALSE(f.ichs_Desk()->get_IChsStudyDlg());

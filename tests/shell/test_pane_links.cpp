@@ -3,6 +3,7 @@
 // club pane's user and diagram links reach the club frame, while other panes' links are theirs;
 // a league note's link asks for the club contest's state.
 #include "CShellFormEnv.h"
+#include "CQXMClubDesk.h"
 
 #include "CDialogGameLookOn.h"
 #include "CFmQXArea.h"
@@ -71,7 +72,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    TFrameUsGrp *club() const { return dynamic_cast<TFrameUsGrp *>(f->Frame_UsGrp.data()); }
+    TFrameUsGrp *club() const { return dynamic_cast<TFrameUsGrp *>(f->club_Desk()->Frame_UsGrp.data()); }
     void joinClub()
     {
         f->USER_INFO->user_orgid = 44;

@@ -1,6 +1,7 @@
 // The main window's tools: the right tool bar and its flashes, web addresses, the title, the
 // settings and the hot key, the money texts, the mailbox and the openers.
 #include "CShellFormEnv.h"
+#include "CQXMMailDesk.h"
 #include "CQXMWalletDesk.h"
 
 #include "CDlgQXUserMail.h"
@@ -587,29 +588,29 @@ TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
 {
     TQXMForm &m = f();
     m.USER_INFO->user_id = "10001";
-    m.UsMail_Mnger->set_SelfMailUser();
+    m.mail_Desk()->mail_Model()->set_SelfMailUser();
     EXPECT_FALSE(on(m.Btn_BaseTools[10]));
     const TKZMailList none;
-    m.UsMail_Mnger->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
+    m.mail_Desk()->mail_Model()->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
     EXPECT_TRUE(on(m.Btn_BaseTools[10]));
 
     TFrameHall *h = hall();
     hall_AddUser(h, 1, "20002", "bob");
     hall_AddUser(h, 1, "50005", "pest");
     hall_AddUser(h, 2, "50005", "pest");
-    m.dotrs_ToWriteMail("99999"); // unknown
+    m.mail_Desk()->dotrs_ToWriteMail("99999"); // unknown
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
     const int asked = int(env.asks.size());
-    m.dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
+    m.mail_Desk()->dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
     ASSERT_EQ(env.asks.size(), asked + 1);
     EXPECT_TRUE(env.asks.last().text.contains("pest（50005）"));
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
-    m.dotrs_ToWriteMail("20002");
+    m.mail_Desk()->dotrs_ToWriteMail("20002");
     auto *box = qobject_cast<TDlgQXUserMail *>(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->Edt_Sd_Us->text(), "bob");
-    m.dotrs_ToWriteMail_UsNick(QString()); // nothing
+    m.mail_Desk()->dotrs_ToWriteMail_UsNick(QString()); // nothing
     EXPECT_EQ(box->Edt_Sd_Us->text(), "bob");
 }
 
@@ -617,16 +618,16 @@ TEST_F(Tools, NewMailFlashesOrOpensTheBox)
 {
     TQXMForm &m = f();
     m.USER_INFO->user_id = "10001";
-    m.UsMail_Mnger->set_SelfMailUser();
+    m.mail_Desk()->mail_Model()->set_SelfMailUser();
     const TKZMailList none;
-    m.UsMail_Mnger->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
+    m.mail_Desk()->mail_Model()->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
     TKZUsMailInfo mail;
     mail.mail_id = "m1";
     mail.mail_drt = MAILBOX_REC;
     mail.mail_kind = MAILKD_USER;
     mail.sdus_id = "20002";
     m.SETTING_DIC->INFO_SYS_NMAILADLG = false;
-    m.UsMail_Mnger->dNtRec_NewMail(&mail);
+    m.mail_Desk()->mail_Model()->dNtRec_NewMail(&mail);
     EXPECT_TRUE(m.istn_mail);
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
 }

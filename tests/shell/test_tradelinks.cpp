@@ -21,7 +21,7 @@ protected:
         prevUser = tenroCtx().USER_INFO;
         me.user_id = "10001";
         tenroCtx().USER_INFO = &me;
-        links = std::make_unique<TKZShellTradeLinks>(nullptr, &mailp);
+        links = std::make_unique<TKZShellTradeLinks>(nullptr);
     }
     void TearDown() override
     {
@@ -33,7 +33,6 @@ protected:
     TKZGnrlTargets saved;
     TTenroUserInfo me;
     TTenroUserInfo *prevUser = nullptr;
-    TKZUsMailMng *mailp = nullptr;
     std::unique_ptr<TKZShellTradeLinks> links;
 };
 } // namespace

@@ -1,8 +1,8 @@
-// Club relays: the club and fund replies update the own club, the list of all clubs and the
-// pending applications and invitations, and reach whichever club window is open. Relays for
-// absent windows update only the models.
-#include "CQXMForm.h"
-#include "CQXMWalletDesk.h"
+// The club desk's relays: the club and fund replies update the own club, the list of all clubs
+// and the pending applications and invitations, and reach whichever club window is open. Relays
+// for absent windows update only the models.
+#include "CQXMClubDesk.h"
+#include "IQXMCore.h"
 
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -10,14 +10,14 @@
 #include "CKZQXGroupListMng.h"
 #include "CKZUserGroup.h"
 #include "CKZWebMsgUtil.h"
-#include "CDlgSelfMnyBox.h"
-#include "CKZImgGdiBitBtn.h"
-#include "CQXMDlgMnger.h"
+#include "CQXMForm.h" // the dialog types only
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
+#include "CKZShellGrpFrameLinks.h"
 #include "CKZShellGrpLinks.h"
+#include "IKZGrpCntHost.h"
 #include "IKZGrpWnds.h"
 #include "CTenroLangKey.h"
 
@@ -26,12 +26,14 @@
 
 bool TKZShellGrpLinks::get_UserInfo_InAll(const QString &usid) const
 {
-    return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid);
+    TFrameHall *h = m_Desk.core().get_Hall();
+    return h && h->get_UserInfo_InAll(usid);
 }
 
 bool TKZShellGrpLinks::get_UserInfo_InPS(const QString &usid) const
 {
-    return m_Form->frame_hall && m_Form->frame_hall->user_IsInPS(usid);
+    TFrameHall *h = m_Desk.core().get_Hall();
+    return h && h->user_IsInPS(usid);
 }
 
 #define TENRO_GRP_PAGE_REQ(Req)                                                                                        \
@@ -49,17 +51,6 @@ TENRO_GRP_PAGE_REQ(dReq_GnGrp_MoreDpMnyRcd)
 
 namespace shellclubs_detail {
 
-template <class I> I *grp_DlgAs(const TQXMForm *f, int dgtp)
-{
-    return dynamic_cast<I *>(f->getDlg_ByDgTpid(dgtp));
-}
-
-void grp_CloseDlg(const TQXMForm *f, int dgtp)
-{
-    if (QWidget *w = f->getDlg_ByDgTpid(dgtp))
-        w->close();
-}
-
 // Members and units without an id are no records of the club.
 QList<KZUsGrp_GUser *> grp_ValidUsers(const QList<KZUsGrp_GUser *> &l)
 {
@@ -74,105 +65,125 @@ QList<KZUsGrp_GUser *> grp_ValidUsers(const QList<KZUsGrp_GUser *> &l)
 
 using namespace shellclubs_detail;
 
-void TQXMForm::wire_GrpTargets(bool on)
+TQXMClubDesk::TQXMClubDesk(IQXMCore &core, TQXMMailDesk *mail) : m_Core(core), m_Mail(mail)
+{
+    m_GrpLinks = std::make_unique<TKZShellGrpLinks>(*this);
+    SelfGrp_Obj = std::make_unique<TKZUserGroup>(m_GrpLinks.get(), m_GrpLinks.get());
+    GrpInfo_LstMng = std::make_unique<TKZQXGroupListMng>();
+    GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
+    GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
+    ini_GrpWnds();
+    set_GrpClrIfIsRequired(false, true);
+    gnrlTargets().grp_relay = this;
+}
+
+TQXMClubDesk::~TQXMClubDesk()
 {
     TKZGnrlTargets &g = gnrlTargets();
-    if (!on) {
-        if (g.grp_relay == this)
-            g.grp_relay = nullptr;
-        return;
-    }
-    if (!m_GrpLinks) {
-        m_GrpLinks = std::make_unique<TKZShellGrpLinks>(this);
-        SelfGrp_Obj = std::make_unique<TKZUserGroup>(m_GrpLinks.get(), m_GrpLinks.get());
-        GrpInfo_LstMng = std::make_unique<TKZQXGroupListMng>();
-        GrpOpeLstMng_BeApp = std::make_unique<TKZQXGroupOpeInfoList>();
-        GrpOpeLstMng_BeVte = std::make_unique<TKZQXGroupOpeInfoList>();
-        m_RBtnGroup = [this] { doRBtn_Group(); };
-        ini_GrpWnds();
-        set_GrpClrIfIsRequired(false, true);
-    }
-    g.grp_relay = this;
+    if (g.grp_relay == this)
+        g.grp_relay = nullptr;
+}
+
+TTenroUserInfo *TQXMClubDesk::own_User() const
+{
+    return m_Core.club_OwnUser();
+}
+
+TFrameHall *TQXMClubDesk::hall() const
+{
+    return m_Core.get_Hall();
+}
+
+IKZGrpSetDlg *TQXMClubDesk::grp_SetDlg() const
+{
+    return dynamic_cast<IKZGrpSetDlg *>(grp_Dlg(DGTP_GRPSET));
+}
+
+IKZGrpMnyDlg *TQXMClubDesk::grp_MnyDlg() const
+{
+    return dynamic_cast<IKZGrpMnyDlg *>(grp_Dlg(DGTP_GRPMNY));
+}
+
+void TQXMClubDesk::grp_CloseDlg(int dgtp) const
+{
+    if (QWidget *w = grp_Dlg(dgtp))
+        w->close();
 }
 
 // ---- club button and lookups ---------------------------------------------------------------
 
-void TQXMForm::doRBtn_Group()
+void TQXMClubDesk::doRBtn_Group()
 {
-    grp_Flash(false);
+    m_Core.club_Flash(false);
     if (!Is_ReqGrpClrIf) {
         // The reply opens the dialog.
         set_GrpClrIfIsRequired(false, false);
-        if (GnrlTrs_Bean)
-            GnrlTrs_Bean->dSnd_GnGrp_ApVtClrLst();
+        if (TKZGnrlTrsBean *b = m_Core.get_GnrlTrs())
+            b->dSnd_GnGrp_ApVtClrLst();
         return;
     }
-    grp_OpenInfoDlg(true);
+    grp_OpenInfoDlg();
 }
 
-void TQXMForm::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
+void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
 {
     Is_ReqGrpClrIf = isreq;
-    grp_BtnEnable(btnenb);
+    m_Core.club_BtnEnable(btnenb);
 }
 
-KZUsGrp_GrpInfo *TQXMForm::get_OneGroupClrInfo(int32_t grpid) const
+KZUsGrp_GrpInfo *TQXMClubDesk::get_OneGroupClrInfo(int32_t grpid) const
 {
     return GrpInfo_LstMng ? GrpInfo_LstMng->get_GroupInfo(grpid) : nullptr;
 }
 
-KZUsGrp_GrpInfo *TQXMForm::get_OneGroupClrInfo_ByName(const QString &grpname) const
+KZUsGrp_GrpInfo *TQXMClubDesk::get_OneGroupClrInfo_ByName(const QString &grpname) const
 {
     return GrpInfo_LstMng ? GrpInfo_LstMng->get_GroupInfoByName(grpname) : nullptr;
 }
 
-QList<KZUsGrp_GrpInfo *> TQXMForm::get_GrpList_BySrName(const QString &grpname) const
+QList<KZUsGrp_GrpInfo *> TQXMClubDesk::get_GrpList_BySrName(const QString &grpname) const
 {
     return GrpInfo_LstMng ? GrpInfo_LstMng->get_GrpList_BySrName(grpname) : QList<KZUsGrp_GrpInfo *>();
 }
 
-int32_t TQXMForm::get_GroupLogoImgidx(int32_t grpid) const
+int32_t TQXMClubDesk::get_GroupLogoImgidx(int32_t grpid) const
 {
     const KZUsGrp_GrpInfo *g = get_OneGroupClrInfo(grpid);
     if (!g)
         return -1;
-    return g->get_LogoImgIdx(RES_MIX ? int32_t(RES_MIX->ListBmp_UsGrpLogo.size()) : 0);
+    return g->get_LogoImgIdx(m_Core.res_Mix() ? int32_t(m_Core.res_Mix()->ListBmp_UsGrpLogo.size()) : 0);
 }
 
-QString TQXMForm::get_GroupName(int32_t grpid) const
+QString TQXMClubDesk::get_GroupName(int32_t grpid) const
 {
     const KZUsGrp_GrpInfo *g = get_OneGroupClrInfo(grpid);
     return g ? g->qxgrp_name : QString();
 }
 
-KZUsGrp_GUser *TQXMForm::sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const
+QString TQXMClubDesk::own_ClubName() const
+{
+    const TTenroUserInfo *me = own_User();
+    return me && me->ustype_IsInQXGroup() ? SelfGrp_Obj->group_name : QString();
+}
+
+KZUsGrp_GUser *TQXMClubDesk::sgrp_OneUserGpInfo(bool isnick, const QString &usidornk) const
 {
     if (!SelfGrp_Obj)
         return nullptr;
     return isnick ? SelfGrp_Obj->getUserRcdByUsNick(usidornk) : SelfGrp_Obj->getUserRcd(usidornk);
 }
 
-IKZGrpFrame *TQXMForm::sgrp_getMainShowCtrl() const
+IKZGrpFrame *TQXMClubDesk::sgrp_getMainShowCtrl() const
 {
     return dynamic_cast<IKZGrpFrame *>(Frame_UsGrp.data());
 }
 
-IKZGrpSetDlg *TQXMForm::grp_SetDlg() const
+IGrpInfoDlgReset *TQXMClubDesk::getDlg_JUsGrpInfo()
 {
-    return grp_DlgAs<IKZGrpSetDlg>(this, DGTP_GRPSET);
+    return dynamic_cast<IGrpInfoDlgReset *>(grp_Dlg(DGTP_JUSGRPINFO));
 }
 
-IKZGrpMnyDlg *TQXMForm::grp_MnyDlg() const
-{
-    return grp_DlgAs<IKZGrpMnyDlg>(this, DGTP_GRPMNY);
-}
-
-IGrpInfoDlgReset *TQXMForm::getDlg_JUsGrpInfo()
-{
-    return grp_DlgAs<IGrpInfoDlgReset>(this, DGTP_JUSGRPINFO);
-}
-
-void TQXMForm::clr_GrpOpeLists()
+void TQXMClubDesk::clr_GrpOpeLists()
 {
     GrpOpeLstMng_BeApp->clr_GroupOpeInfoList();
     GrpOpeLstMng_BeVte->clr_GroupOpeInfoList();
@@ -180,7 +191,7 @@ void TQXMForm::clr_GrpOpeLists()
 
 // ---- lists ---------------------------------------------------------------------------------
 
-void TQXMForm::qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist)
+void TQXMClubDesk::qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist)
 {
     set_GrpClrIfIsRequired(true, true);
     if (gplist.isEmpty())
@@ -190,7 +201,7 @@ void TQXMForm::qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist)
         GrpInfo_LstMng->add_GroupInfo(g);
 }
 
-void TQXMForm::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist)
+void TQXMClubDesk::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist)
 {
     if (gpoplist.isEmpty() || (opetype != GRPOPE_APP && opetype != GRPOPE_VTE))
         return;
@@ -204,18 +215,18 @@ void TQXMForm::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInf
     }
 }
 
-void TQXMForm::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
-                                    const QList<KZUsGrp_GrpInfo *> &gplist)
+void TQXMClubDesk::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist,
+                                        const QList<KZUsGrp_GrpInfo *> &gplist)
 {
     qxgrp_RecGpInfoList2(gplist);
     qxgrp_RecGpInfoList2(opetype, gpoplist);
-    grp_OpenInfoDlg(false);
+    grp_OpenInfoDlg();
 }
 
-void TQXMForm::qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote)
+void TQXMClubDesk::qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, const QString &appnote)
 {
     KZUsGrp_AppOrVteInfo rec;
-    rec.qxapvt_gp_id = USER_INFO ? USER_INFO->user_orgid : 0;
+    rec.qxapvt_gp_id = own_User() ? own_User()->user_orgid : 0;
     rec.qxapvt_user_id = usid;
     rec.qxapvt_user_nick = usnick;
     rec.qxapvt_opetype = GRPOPE_APP;
@@ -225,23 +236,23 @@ void TQXMForm::qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usnick, 
     const KZUsGrp_AppOrVteInfo *kept = GrpOpeLstMng_BeApp->get_GroupOpeInfo(rec.get_InfoKey());
     if (!kept)
         return;
-    QWidget *dlg = getDlg_ByDgTpid(DGTP_JUSGRPINFO);
+    QWidget *dlg = grp_Dlg(DGTP_JUSGRPINFO);
     if (auto *info = dynamic_cast<IKZGrpInfoDlg *>(dlg)) {
         info->add_OneNewAppInfo(kept);
         if (!dlg->isVisible())
-            grp_Flash(true);
+            m_Core.club_Flash(true);
     } else {
-        grp_Flash(true);
+        m_Core.club_Flash(true);
     }
 }
 
-void TQXMForm::qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte)
+void TQXMClubDesk::qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte)
 {
-    if (USER_INFO && (USER_INFO->ustype_IsNormMng() || USER_INFO->ustype_IsQXCntMng()))
+    if (own_User() && (own_User()->ustype_IsNormMng() || own_User()->ustype_IsQXCntMng()))
         return;
     KZUsGrp_AppOrVteInfo rec;
     rec.qxapvt_gp_id = grpid;
-    rec.qxapvt_user_id = USER_INFO ? USER_INFO->user_id : QString();
+    rec.qxapvt_user_id = own_User() ? own_User()->user_id : QString();
     rec.qxapvt_opetype = GRPOPE_VTE;
     rec.qxapvt_opedate = TTenroUtils::get_NowDatetimeString();
     rec.qxapvt_ope_desc = vtnte;
@@ -250,71 +261,72 @@ void TQXMForm::qxgrp_Rec_NewVteInfo(int grpid, const QString &vtnte)
 
 // ---- own club ------------------------------------------------------------------------------
 
-void TQXMForm::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
-                                const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
+void TQXMClubDesk::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
+                                    const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
 {
     // The model is built here; the club frame, when there is one, binds its tree to it.
     const QList<KZUsGrp_GUser *> users = grp_ValidUsers(guslist);
     // The own club's information names the club: requests that carry the own club id use it.
-    if (USER_INFO && gid > 0)
-        USER_INFO->user_orgid = gid;
+    if (own_User() && gid > 0)
+        own_User()->user_orgid = gid;
     QString caption;
     SelfGrp_Obj->IniKZGroup(nullptr, caption, &users, &gutlist, SelfGrp_Obj->group_level, gname, gid);
     SelfGrp_Obj->group_mnycount = gpfndcnt;
     SelfGrp_Obj->group_mnyopeusid = gpfndmnger;
     // and the own member record the own club role.
-    if (const KZUsGrp_GUser *own = USER_INFO ? SelfGrp_Obj->getUserRcd(USER_INFO->user_id) : nullptr)
+    if (const KZUsGrp_GUser *own = own_User() ? SelfGrp_Obj->getUserRcd(own_User()->user_id) : nullptr)
         if (own->guser_type >= USTPGRP_MEMBER && own->guser_type <= USTPGRP_CRT)
-            USER_INFO->ustp_grp = own->guser_type;
-    if (frame_hall) {
-        frame_hall->setUpdatesEnabled(false);
-        frame_hall->set_GpPageVisible(true);
-        frame_hall->setUpdatesEnabled(true);
+            own_User()->ustp_grp = own->guser_type;
+    if (hall()) {
+        hall()->setUpdatesEnabled(false);
+        hall()->set_GpPageVisible(true);
+        hall()->setUpdatesEnabled(true);
     }
     if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())
         fr->qxgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, users);
 }
 
-void TQXMForm::sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt, const QString &gpfndmnger,
-                                      const QList<KZUsGrp_GUnit *> &gutlist, const QList<KZUsGrp_GUser *> &guslist)
+void TQXMClubDesk::sgrp_RecNewTkPtInGroup(int gid, const QString &gname, const QString &gpfndcnt,
+                                          const QString &gpfndmnger, const QList<KZUsGrp_GUnit *> &gutlist,
+                                          const QList<KZUsGrp_GUser *> &guslist)
 {
-    if (USER_INFO) {
-        USER_INFO->user_orgid = gid;
-        USER_INFO->ustp_grp = USTPGRP_MEMBER;
+    if (own_User()) {
+        own_User()->user_orgid = gid;
+        own_User()->ustp_grp = USTPGRP_MEMBER;
     }
     sgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
-    if (frame_hall)
-        frame_hall->reSet_TabBtnDown_Us(3);
+    if (hall())
+        hall()->reSet_TabBtnDown_Us(3);
 }
 
 // ---- members and units ---------------------------------------------------------------------
 
-void TQXMForm::grp_FundMngRefresh()
+void TQXMClubDesk::grp_FundMngRefresh()
 {
-    if (!USER_INFO || SelfGrp_Obj->group_mnyopeusid != USER_INFO->user_id)
+    if (!own_User() || SelfGrp_Obj->group_mnyopeusid != own_User()->user_id)
         return;
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->ini_GrpUserListData();
 }
 
-void TQXMForm::grp_TitleRefresh()
+void TQXMClubDesk::grp_TitleRefresh()
 {
     if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())
         fr->reUpdate_GrpTitleDscShow();
 }
 
-void TQXMForm::grp_SelfOut()
+void TQXMClubDesk::grp_SelfOut()
 {
-    if (USER_INFO)
-        USER_INFO->ustp_grp = USTPGRP_NONE;
-    if (frame_hall)
-        frame_hall->set_GpPageVisible(false);
-    grp_CloseDlg(this, DGTP_GRPSET);
-    grp_CloseDlg(this, DGTP_GRPMNY);
-    grp_CloseDlg(this, DGTP_GRPCNT);
+    if (own_User())
+        own_User()->ustp_grp = USTPGRP_NONE;
+    if (hall())
+        hall()->set_GpPageVisible(false);
+    grp_CloseDlg(DGTP_GRPSET);
+    grp_CloseDlg(DGTP_GRPMNY);
+    grp_CloseDlg(DGTP_GRPCNT);
 }
 
-void TQXMForm::sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp)
+void TQXMClubDesk::sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp)
 {
     if (!newpp || newpp->guser_id.isEmpty())
         return;
@@ -326,7 +338,7 @@ void TQXMForm::sgrp_RecNewPeopleCmIn(const KZUsGrp_GUser *newpp)
     grp_FundMngRefresh();
 }
 
-void TQXMForm::sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch)
+void TQXMClubDesk::sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch)
 {
     if (!newbch || !SelfGrp_Obj->AddOneUnit(newbch))
         return;
@@ -334,12 +346,12 @@ void TQXMForm::sgrp_RecCrtNewBranch(const KZUsGrp_GUnit *newbch)
         s->bch_AddOne(SelfGrp_Obj->getUnitRcd(newbch->gunit_id));
 }
 
-void TQXMForm::sgrp_RecDelBranch(int bchid)
+void TQXMClubDesk::sgrp_RecDelBranch(int bchid)
 {
     const KZUsGrp_GUnit *unit = bchid == GUNIT_DEFAULT ? nullptr : SelfGrp_Obj->getUnitRcd(bchid);
     if (!unit)
         return;
-    const bool ownLed = USER_INFO && !unit->gunit_mngusid.isEmpty() && unit->gunit_mngusid == USER_INFO->user_id;
+    const bool ownLed = own_User() && !unit->gunit_mngusid.isEmpty() && unit->gunit_mngusid == own_User()->user_id;
     IKZGrpSetDlg *s = grp_SetDlg();
     if (s)
         s->bch_DelOne(bchid);
@@ -347,19 +359,19 @@ void TQXMForm::sgrp_RecDelBranch(int bchid)
     if (s)
         s->bch_DelOne_Ok();
     if (ownLed) {
-        USER_INFO->ustype_gpset_BranchMng(false);
-        grp_CloseDlg(this, DGTP_GRPSET);
+        own_User()->ustype_gpset_BranchMng(false);
+        grp_CloseDlg(DGTP_GRPSET);
     }
 }
 
-void TQXMForm::sgrp_RecRenBranchName(int bchid, const QString &newname)
+void TQXMClubDesk::sgrp_RecRenBranchName(int bchid, const QString &newname)
 {
     SelfGrp_Obj->RenameUnitNm(bchid, newname);
     if (IKZGrpSetDlg *s = grp_SetDlg())
         s->bch_BchReName(bchid, newname);
 }
 
-void TQXMForm::sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid)
+void TQXMClubDesk::sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid, int dstbchid)
 {
     if (usidlist.isEmpty())
         return;
@@ -370,35 +382,35 @@ void TQXMForm::sgrp_RecMvUserToBranch(const QStringList &usidlist, int srcbchid,
     grp_FundMngRefresh();
 }
 
-void TQXMForm::sgrp_RecAsDpMng(const QStringList &usidlist)
+void TQXMClubDesk::sgrp_RecAsDpMng(const QStringList &usidlist)
 {
     SelfGrp_Obj->usTypeSet_DpMng(&usidlist, true);
     IKZGrpSetDlg *s = grp_SetDlg();
-    if (USER_INFO && USER_INFO->ustype_IsQXGroupCrt()) {
+    if (own_User() && own_User()->ustype_IsQXGroupCrt()) {
         if (IKZGrpMnyDlg *m = grp_MnyDlg())
             m->ini_GrpMngUsListData();
-    } else if (USER_INFO && USER_INFO->ustype_IsQXGroupMng() && s) {
+    } else if (own_User() && own_User()->ustype_IsQXGroupMng() && s) {
         s->to_SetShow();
     }
     if (s)
         s->usTypeSet_DpMng(usidlist, true);
 }
 
-void TQXMForm::sgrp_RecRvkDpMng(const QStringList &usidlist)
+void TQXMClubDesk::sgrp_RecRvkDpMng(const QStringList &usidlist)
 {
     SelfGrp_Obj->usTypeSet_DpMng(&usidlist, false);
     IKZGrpSetDlg *s = grp_SetDlg();
     if (!s)
         return;
-    if (USER_INFO && USER_INFO->ustype_IsQXGroupAndNotMng())
-        grp_CloseDlg(this, DGTP_GRPSET);
+    if (own_User() && own_User()->ustype_IsQXGroupAndNotMng())
+        grp_CloseDlg(DGTP_GRPSET);
     else
         s->usTypeSet_DpMng(usidlist, false);
 }
 
-void TQXMForm::sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid)
+void TQXMClubDesk::sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid)
 {
-    const QString ownid = USER_INFO ? USER_INFO->user_id : QString();
+    const QString ownid = own_User() ? own_User()->user_id : QString();
     const KZUsGrp_GUser *own = SelfGrp_Obj->getUserRcd(ownid);
     if (!own)
         return;
@@ -412,11 +424,11 @@ void TQXMForm::sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid)
     const bool isLeader = own && own->usType_IsBhMng();
     if (wasLeader != isLeader) {
         if (!isLeader) {
-            USER_INFO->ustype_gpset_BranchMng(false);
-            grp_CloseDlg(this, DGTP_GRPSET);
+            own_User()->ustype_gpset_BranchMng(false);
+            grp_CloseDlg(DGTP_GRPSET);
             return;
         }
-        USER_INFO->ustype_gpset_BranchMng(true);
+        own_User()->ustype_gpset_BranchMng(true);
         if (IKZGrpSetDlg *s = grp_SetDlg())
             s->to_SetShow();
     }
@@ -424,12 +436,12 @@ void TQXMForm::sgrp_RecAsOrRvkBchMng(int bchid, const QString &usid)
         s->bch_BchAdminSet(bchid, prev, usid);
 }
 
-void TQXMForm::sgrp_RecTickOffUser(const QStringList &usidlist)
+void TQXMClubDesk::sgrp_RecTickOffUser(const QStringList &usidlist)
 {
     if (usidlist.isEmpty())
         return;
     SelfGrp_Obj->DelUsList(&usidlist);
-    if (USER_INFO && usidlist.contains(USER_INFO->user_id)) {
+    if (own_User() && usidlist.contains(own_User()->user_id)) {
         grp_SelfOut();
         return;
     }
@@ -439,12 +451,12 @@ void TQXMForm::sgrp_RecTickOffUser(const QStringList &usidlist)
     grp_FundMngRefresh();
 }
 
-void TQXMForm::sgrp_RecUserIntLeaveGroup(const QString &usid)
+void TQXMClubDesk::sgrp_RecUserIntLeaveGroup(const QString &usid)
 {
     if (IKZGrpSetDlg *s = grp_SetDlg())
         s->usNewUser_DoDel(usid);
     SelfGrp_Obj->DelOneUser(usid);
-    if (USER_INFO && usid == USER_INFO->user_id) {
+    if (own_User() && usid == own_User()->user_id) {
         grp_SelfOut();
         return;
     }
@@ -452,25 +464,25 @@ void TQXMForm::sgrp_RecUserIntLeaveGroup(const QString &usid)
     grp_TitleRefresh();
 }
 
-void TQXMForm::sgrp_GpUsInCome(const QString &usid)
+void TQXMClubDesk::sgrp_GpUsInCome(const QString &usid)
 {
     SelfGrp_Obj->InCome_GrpUser(usid);
     grp_TitleRefresh();
 }
 
-void TQXMForm::sgrp_GpUsOutLeave(const QString &usid)
+void TQXMClubDesk::sgrp_GpUsOutLeave(const QString &usid)
 {
     SelfGrp_Obj->OutLeave_GrpUser(usid);
     grp_TitleRefresh();
 }
 
-void TQXMForm::sgrp_RecGpMailRst(int retcode, int csmcount)
+void TQXMClubDesk::sgrp_RecGpMailRst(int retcode, int csmcount)
 {
     if (IKZGrpSetDlg *s = grp_SetDlg())
         s->dNtRec_GpMailRst(retcode, csmcount);
 }
 
-void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
+void TQXMClubDesk::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
 {
     if (!SelfGrp_Obj)
         return;
@@ -483,15 +495,15 @@ void TQXMForm::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
     m->guser_scoreIC = usif.usScore_IC;
 }
 
-void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
+void TQXMClubDesk::sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 {
     if (!SelfGrp_Obj)
         return;
     TKZHanvoSmcDgm dgm(&dgminfo);
-    if (USER_INFO && dgm.sdgm_usid == USER_INFO->user_id) {
-        dgm.sdgm_usnick = USER_INFO->user_nickname;
+    if (own_User() && dgm.sdgm_usid == own_User()->user_id) {
+        dgm.sdgm_usnick = own_User()->user_nickname;
     } else {
-        const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(dgm.sdgm_usid) : nullptr;
+        const TTenroUserInfo *u = hall() ? hall()->get_UserInfo_InAll(dgm.sdgm_usid) : nullptr;
         dgm.sdgm_usnick = u ? u->user_nickname : QString();
     }
     SelfGrp_Obj->List_ShowDgm.add_SmcDgm(&dgm);
@@ -501,7 +513,7 @@ void TQXMForm::sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 
 // ---- errors --------------------------------------------------------------------------------
 
-void TQXMForm::grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode)
+void TQXMClubDesk::grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool), int errcode)
 {
     QString text = TTenroUtils::fill_Pmt(tenroText("USGP_ERR_OPENORESULT"), 1, tenroText(opekey));
     if (QLatin1String(opekey) == QLatin1String("USGP_OPE_CrtBch") && errcode == 13016)
@@ -511,50 +523,50 @@ void TQXMForm::grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(bool
         (s->*enable)(true);
         s->Show_NPMsgDlg(text, 20);
     } else {
-        Show_KZFMsgDlg(text);
+        m_Core.Show_KZFMsgDlg(text);
     }
 }
 
-void TQXMForm::sgrp_RecErrCrtBch(int e)
+void TQXMClubDesk::sgrp_RecErrCrtBch(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_CrtBch"), &IKZGrpSetDlg::setEnabled_BchAddOrDel, e);
 }
-void TQXMForm::sgrp_RecErrDelBch(int e)
+void TQXMClubDesk::sgrp_RecErrDelBch(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_DelBch"), &IKZGrpSetDlg::setEnabled_BchAddOrDel, e);
 }
-void TQXMForm::sgrp_RecErrMvUsToBh(int e)
+void TQXMClubDesk::sgrp_RecErrMvUsToBh(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_MvUsToBh"), &IKZGrpSetDlg::setEnabled_BchUserSet, e);
 }
-void TQXMForm::sgrp_RecErrAsgDpMng(int e)
+void TQXMClubDesk::sgrp_RecErrAsgDpMng(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_AsgDpMng"), &IKZGrpSetDlg::setEnabled_DpMnySet, e);
 }
-void TQXMForm::sgrp_RecErrDelDpMng(int e)
+void TQXMClubDesk::sgrp_RecErrDelDpMng(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_AsgDpMng"), &IKZGrpSetDlg::setEnabled_DpMnySet, e);
 }
-void TQXMForm::sgrp_RecErrBhMngAsg(int e)
+void TQXMClubDesk::sgrp_RecErrBhMngAsg(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_BhMngAsg"), &IKZGrpSetDlg::setEnabled_BchAdminSet, e);
 }
-void TQXMForm::sgrp_RecErrBhRenNM(int e)
+void TQXMClubDesk::sgrp_RecErrBhRenNM(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_BhRenNM"), &IKZGrpSetDlg::setEnabled_BchReNMSet, e);
 }
-void TQXMForm::sgrp_RecErrTckOffUs(int e)
+void TQXMClubDesk::sgrp_RecErrTckOffUs(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_TckOffUs"), &IKZGrpSetDlg::setEnabled_UserSet, e);
 }
-void TQXMForm::sgrp_RecErrSelfLeave(int e)
+void TQXMClubDesk::sgrp_RecErrSelfLeave(int e)
 {
     grp_ShowErr(LANG_KEY("USGP_OPE_SelfLeave"), nullptr, e);
 }
 
 // ---- fund and money ------------------------------------------------------------------------
 
-void TQXMForm::sgrp_RecGpFndChg(const QString &nowfdct)
+void TQXMClubDesk::sgrp_RecGpFndChg(const QString &nowfdct)
 {
     if (!SelfGrp_Obj)
         return;
@@ -566,13 +578,13 @@ void TQXMForm::sgrp_RecGpFndChg(const QString &nowfdct)
         m->set_GrpMnyCunt(nowfdct);
 }
 
-void TQXMForm::sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
-                                    int grpid, int opemark)
+void TQXMClubDesk::sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, const QString &cmsnct,
+                                        int grpid, int opemark)
 {
     int64_t v = 0;
     if (!TKZGpFundMnger::get_MnyVal(nowfdct, v))
         v = 0;
-    if (USER_INFO && USER_INFO->user_orgid == grpid && v > 0)
+    if (own_User() && own_User()->user_orgid == grpid && v > 0)
         sgrp_RecGpFndChg(nowfdct);
     if (opemark == 1) {
         if (sdmobj)
@@ -580,22 +592,22 @@ void TQXMForm::sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const QStr
         if (IKZGrpMnyDlg *m = grp_MnyDlg(); m && v > 0)
             m->dRec_SdMnyToGrp(sdmobj, nowfdct);
     } else if (opemark == 2) {
-        grp_WalletSdMny(sdmobj, nowfdct, opemark, grpid, cmsnct);
+        m_Core.club_GiftAnswer(sdmobj, nowfdct, opemark, grpid, cmsnct);
     }
 }
 
-void TQXMForm::sgrp_RecErrUsSdMnyToGrp(int errint)
+void TQXMClubDesk::sgrp_RecErrUsSdMnyToGrp(int errint)
 {
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_SdMnyToGrp_Err(errint);
-    grp_WalletSdMnyErr(errint);
+    m_Core.club_GiftError(errint);
 }
 
-void TQXMForm::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname)
+void TQXMClubDesk::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname)
 {
-    if (!sobj || !USER_INFO || sobj->dpmny_uslst.isEmpty())
+    if (!sobj || !own_User() || sobj->dpmny_uslst.isEmpty())
         return;
-    if (!sobj->dpmny_uslst.contains(USER_INFO->user_id))
+    if (!sobj->dpmny_uslst.contains(own_User()->user_id))
         return;
     int64_t total = 0;
     if (!TKZGpFundMnger::get_MnyVal(sobj->dpmny_count, total))
@@ -608,10 +620,10 @@ void TQXMForm::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &
     text = TTenroUtils::fill_Pmt(text, 4, TTenroUtils::to_splitMoneyStr(share));
     if (!sobj->dpmny_note.isEmpty())
         text += QStringLiteral(" ( ") + sobj->dpmny_note + QStringLiteral(" )");
-    Show_KZFMsgDlg(text);
+    m_Core.Show_KZFMsgDlg(text);
 }
 
-void TQXMForm::sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj)
+void TQXMClubDesk::sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj)
 {
     if (!sobj)
         return;
@@ -621,106 +633,81 @@ void TQXMForm::sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj)
     grp_PayoutNotice(sobj, SelfGrp_Obj->group_name);
 }
 
-void TQXMForm::sgrp_RecErrDspMnyOpe(int errint)
+void TQXMClubDesk::sgrp_RecErrDspMnyOpe(int errint)
 {
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_DspMnyOpeResult(false, errint);
 }
 
-void TQXMForm::sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj)
+void TQXMClubDesk::sgrp_RecDspMnyToOthUs_OK(int grpid, const TKZQXGroupDspMnyObj *sobj)
 {
     if (!sobj)
         return;
-    if (USER_INFO && USER_INFO->user_nickname == sobj->dpmny_opuser)
+    if (own_User() && own_User()->user_nickname == sobj->dpmny_opuser)
         if (IKZGrpMnyDlg *m = grp_MnyDlg())
             m->dRec_DspMnyToOthUs_OK(sobj);
     grp_PayoutNotice(sobj, get_GroupName(grpid));
 }
 
-void TQXMForm::sgrp_RecDspMnyToOthUs_ERR(int retval)
+void TQXMClubDesk::sgrp_RecDspMnyToOthUs_ERR(int retval)
 {
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_DspMnyToOthUs_ERR(retval);
 }
 
-void TQXMForm::sgrp_RecVdMnyOpeUser(const QString &usid)
+void TQXMClubDesk::sgrp_RecVdMnyOpeUser(const QString &usid)
 {
     SelfGrp_Obj->group_mnyopeusid = usid;
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_VdMnyOpeUser(usid);
     if (const KZUsGrp_GUser *u = SelfGrp_Obj->getUserRcd(usid))
-        sgrp_AddWebShowMsg(TKZWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
+        m_Core.club_PaneMsg(TKZWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
 }
 
-void TQXMForm::sgrp_RecErrVdMnyOpeUser(int errint)
+void TQXMClubDesk::sgrp_RecErrVdMnyOpeUser(int errint)
 {
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_VdMnyOpeUser_Err(errint);
 }
 
-void TQXMForm::sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &l)
+void TQXMClubDesk::sgrp_RecHisRcMnyRcd(const QList<TKZQXGroupRcMnyObj *> &l)
 {
     SelfGrp_Obj->GpFnd_Mnger->dRec_HisRcMnyRcd(&l);
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_HisRcMnyRcd(l);
 }
 
-void TQXMForm::sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &l)
+void TQXMClubDesk::sgrp_RecHisWnCntRcd(const QList<TKZQXGroupWinCntObj *> &l)
 {
     SelfGrp_Obj->GpFnd_Mnger->dRec_HisWnCntRcd(&l);
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_HisWnCntRcd(l);
 }
 
-void TQXMForm::sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &l)
+void TQXMClubDesk::sgrp_RecHisBetRsRcd(const QList<TKZQXGroupBetObj *> &l)
 {
     SelfGrp_Obj->GpFnd_Mnger->dRec_HisBetRsRcd(&l);
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_HisBetRsRcd(l);
 }
 
-void TQXMForm::sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &l)
+void TQXMClubDesk::sgrp_RecHisCumstRcd(const QList<TKZQXGroupCstmObj *> &l)
 {
     SelfGrp_Obj->GpFnd_Mnger->dRec_HisCumstRcd(&l);
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_HisCumstRcd(l);
 }
 
-void TQXMForm::sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l)
+void TQXMClubDesk::sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l)
 {
     SelfGrp_Obj->GpFnd_Mnger->dRec_HisDpMnyRcd(&l);
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_HisDpMnyRcd(l);
 }
 
-// ---- the tool bar's club button and the wallet box -------------------------------------------
+// ---- the club list dialog -------------------------------------------------------------------
 
-void TQXMForm::grp_Flash(bool on)
+void TQXMClubDesk::grp_OpenInfoDlg()
 {
-    setFsAtn_NewGpInfo(on);
-}
-
-void TQXMForm::grp_BtnEnable(bool on)
-{
-    if (Btn_BaseTools[6])
-        Btn_BaseTools[6]->setEnabled(on);
-}
-
-void TQXMForm::grp_OpenInfoDlg(bool owned)
-{
-    (void)owned;
-    opn_RegDlg(DGTP_JUSGRPINFO, m_GrpInfoDlgMaker);
-}
-
-void TQXMForm::grp_WalletSdMny(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
-                               const QString &cmsnct)
-{
-    if (m_WalletDesk)
-        m_WalletDesk->grp_SdMnyOk(sdmobj, nowfdct, opemark, grpid, cmsnct);
-}
-
-void TQXMForm::grp_WalletSdMnyErr(int errint)
-{
-    if (m_WalletDesk)
-        m_WalletDesk->grp_SdMnyErr(errint);
+    m_Core.wlt_OpenRegDlg(DGTP_JUSGRPINFO, m_GrpInfoDlgMaker);
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "IKZGrpFrameHost.h"
 
-class TQXMForm;
+class TQXMClubDesk;
 
 // The club frame's requests to the main window and the hall.
 class TKZShellGrpFrameLinks : public IKZGrpFrameHost
 {
 public:
-    explicit TKZShellGrpFrameLinks(TQXMForm *f) : m_Form(f) { }
+    explicit TKZShellGrpFrameLinks(TQXMClubDesk &d) : m_Desk(d) { }
     TKZUserGroup *grp_Model() const override;
     QString own_UserId() const override;
     int32_t own_GrpRole() const override;
@@ -33,7 +33,7 @@ public:
     void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMClubDesk &m_Desk;
 };
 
 #include "IKZGrpSetNet.h"
@@ -42,7 +42,7 @@ private:
 class TKZShellGrpSetNet : public IKZGrpSetNet
 {
 public:
-    explicit TKZShellGrpSetNet(TQXMForm *f) : m_Form(f) { }
+    explicit TKZShellGrpSetNet(TQXMClubDesk &d) : m_Desk(d) { }
     void dSnd_GnGrp_AsDpMng(const QStringList &ids) override;
     void dSnd_GnGrp_RvkDpMng(const QStringList &ids) override;
     void dSnd_GnGrp_TickOffUser(const QStringList &ids) override;
@@ -56,7 +56,7 @@ public:
     QString mail_ErrText(int32_t code) const override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMClubDesk &m_Desk;
 };
 
 #include "IKZGrpMnyNet.h"
@@ -65,7 +65,7 @@ private:
 class TKZShellGrpMnyNet : public IKZGrpMnyNet
 {
 public:
-    explicit TKZShellGrpMnyNet(TQXMForm *f) : m_Form(f) { }
+    explicit TKZShellGrpMnyNet(TQXMClubDesk &d) : m_Desk(d) { }
     void dReq_GnGrp_SdMnyToGroup(int32_t mnytp, const QString &count, const QString &note, int32_t grpid,
                                  int32_t opemark) override;
     void dReq_GnGrp_DspMnyToUser(const QString &count, const QString &note, const QStringList &ids) override;
@@ -73,7 +73,7 @@ public:
     void dReq_GnGrp_VdMnyOpeUser(const QString &usid) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMClubDesk &m_Desk;
 };
 
 #include "CDlgQXUsGrpInfoOpe2.h"
@@ -82,10 +82,10 @@ private:
 class TKZShellGrpInfoNet : public IKZGrpInfoNet
 {
 public:
-    explicit TKZShellGrpInfoNet(TQXMForm *f) : m_Form(f) { }
+    explicit TKZShellGrpInfoNet(TQXMClubDesk &d) : m_Desk(d) { }
     void dSnd_GnGrp_ToAppTkPIn(int32_t gpid, const QString &usid, const QString &usnick, const QString &note) override;
     void dSnd_GnGrp_ToOpeRecOrJctApp(const QString &usid, bool agree) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMClubDesk &m_Desk;
 };

@@ -1,5 +1,6 @@
 // Test commands of the clubs: the own club as the club model holds it, and the club button.
 #include "CKZUiScript.h"
+#include "CQXMClubDesk.h"
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
@@ -55,9 +56,9 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     // clubopen 40|41|42: the club list, settings or fund dialog, as the club button or menu opens it
     if (cmd == QLatin1String("clubopen")) {
         if (a1 == QLatin1String("40"))
-            m_Form->doRBtn_Group();
+            m_Form->club_Desk()->doRBtn_Group();
         else
-            m_Form->grp_OpenDlg(a1.toInt());
+            m_Form->club_Desk()->grp_OpenDlg(a1.toInt());
         qInfo("ui: clubopen %s %d", qUtf8Printable(a1), m_Form->getDlg_ByDgTpid(a1.toInt()) ? 1 : 0);
         return true;
     }
@@ -192,7 +193,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     // clubpage: what the club page and the open club dialogs show
     if (cmd == QLatin1String("clubpage")) {
-        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data());
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
         QStringList tree;
         for (int i = 0; fr && i < fr->TrVw_UsGrpList->topLevelItemCount(); ++i) {
             QTreeWidgetItem *u = fr->TrVw_UsGrpList->topLevelItem(i);
@@ -215,7 +216,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     // clubshot <file>: the whole screen (the club page and any club dialog on it)
     if (cmd == QLatin1String("clubshot")) {
-        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data()); fr && m_Hall)
+        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data()); fr && m_Hall)
             m_Hall->reSet_TabBtnDown_Us(3);
         // after the pending repaints
         QTimer::singleShot(500, m_Form, [arg] {
@@ -227,7 +228,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     // clubleave: the club menu's leave item (its question answered by "boxes")
     if (cmd == QLatin1String("clubleave")) {
-        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->Frame_UsGrp.data()))
+        if (auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data()))
             fr->qxgrp_toLeaveOff();
         return true;
     }
@@ -237,7 +238,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     if (cmd != QLatin1String("club"))
         return false;
-    const TKZUserGroup *g = m_Form->SelfGrp_Obj.get();
+    const TKZUserGroup *g = m_Form->club_Desk()->SelfGrp_Obj.get();
     QStringList ids;
     if (g)
         for (const auto &[id, u] : g->GUser_Map)
@@ -246,6 +247,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     qInfo("ui: club id=%d name=%s fund=%s members=%s apps=%d page=%d", g ? g->group_id : 0,
           qUtf8Printable(g ? g->group_name : QString()), qUtf8Printable(g ? g->group_mnycount : QString()),
           qUtf8Printable(ids.join(QLatin1Char(','))),
-          m_Form->GrpOpeLstMng_BeApp ? m_Form->GrpOpeLstMng_BeApp->get_GpOpeIf_Count() : 0, page ? 1 : 0);
+          m_Form->club_Desk()->GrpOpeLstMng_BeApp ? m_Form->club_Desk()->GrpOpeLstMng_BeApp->get_GpOpeIf_Count() : 0,
+          page ? 1 : 0);
     return true;
 }

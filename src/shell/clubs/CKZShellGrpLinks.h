@@ -2,13 +2,13 @@
 #include "IKZGrpFundNet.h"
 #include "IKZGrpHallLookup.h"
 
-class TQXMForm;
+class TQXMClubDesk;
 
 // The club model's questions to the hall and its requests for fund history pages.
 class TKZShellGrpLinks : public IKZGrpHallLookup, public IKZGrpFundNet
 {
 public:
-    explicit TKZShellGrpLinks(TQXMForm *f) : m_Form(f) { }
+    explicit TKZShellGrpLinks(TQXMClubDesk &d) : m_Desk(d) { }
     bool get_UserInfo_InAll(const QString &usid) const override;
     bool get_UserInfo_InPS(const QString &usid) const override;
     void dReq_GnGrp_MoreRcMnyRcd(int32_t grpid, int32_t pgidx) override;
@@ -18,5 +18,5 @@ public:
     void dReq_GnGrp_MoreDpMnyRcd(int32_t grpid, int32_t pgidx) override;
 
 private:
-    TQXMForm *m_Form;
+    TQXMClubDesk &m_Desk;
 };
