@@ -16,8 +16,6 @@
 #include "IGrpRelays.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
-#include "IGoPlayRoomHost.h"
-#include "IGoVRGmRoomHost.h"
 #include "IGoGameRelay.h"
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
@@ -160,8 +158,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public ISchoolRelay,
                  public IRoomFrameHost,
                  public IDlgMainWnd,
-                 public IGoPlayRoomHost,
-                 public IGoVRGmRoomHost,
                  public IMainWndLookup,
                  public IKZMailMainWnd,
                  public IHotKeyHost,
@@ -848,7 +844,7 @@ public:
     void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
     void dotrs_ReqUpdateUserSetInfo();
     // Folders of saved game records, one per game, ending in "/"; made when missing.
-    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_Go() const override;
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     QString get_QiPuRtPath_PD() const;
@@ -1017,18 +1013,14 @@ private:
     QTimer *Timer_LgnWait = nullptr;
 
 public:
-    // ---- what the Go play room asks of the main window (CQXMForm_PlayRoom.cpp)
+    // ---- what the game desks' rooms ask of the main window (CQXMForm_PlayRoom.cpp)
     // room on its tab
     void post_CloseRoom(int32_t roomnum) override;
     bool is_FullScreen() const override;
     void opt_FullScreen() override;
     void set_GmRsting(bool isrsting) override { USIs_GmRsting = isrsting; }
-    void get_UsWebLvAndIcon(const QString &usid, QString &levstr, QString &icimg) override;
     // game flow
     void showDlg_Flash(int32_t flashid) override;
-    bool Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const override;
-    // counting and the game record
-    bool save_GoRecord(const TTenroSGFInfo &rec) override;
     // users, chat and menus
     bool is_InWordShield(const QString &text) const override;
     QStringList get_SysOpeTipInfo_RmOpe() const override { return get_SysChsRmOpeInfos(); }
@@ -1038,17 +1030,11 @@ public:
     void dts_AppSndVRMny(const QString &usid) override;
     void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
     std::shared_ptr<class TDialogFaceImgs> DLG_IMGFACES; // made on first use
-    // review and diagrams
-    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
-    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
-                           int32_t jumpstidx) override;
-    void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
 
 public:
-    // ---- what the relayed-game and record replay rooms ask of the main window
-    // (CQXMForm_VRGmRoom.cpp; the other operations are the play room's)
+    // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp) and the replay room's server record
+    // dialog (CQXMForm_GoLists.cpp)
     int show_ModalDlg(QDialog *dlg) override;
-    QString choose_GoSgfFile(QWidget *parent) override;
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
     // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
     class ILectureRoomHost *get_LectureHost();
@@ -1079,12 +1065,6 @@ public:
     class ICChsRcdListDlg *get_CChsRcdListDlg();
     // Makes the recording list of a game kind on first use and shows it.
     void show_QPRcdList(int32_t chstype);
-    // ---- Go study window (CQXMForm_GoStudy.cpp)
-    class TDialogGameLookOn *get_GoStudyDlg();
-    class TGoStudyLink *go_StudyLink();
-    // Window message 2028: a counting click in the Go study window.
-    void toStudy_GoMarkDead(int32_t posx, int32_t posy);
-    class TGoStudyLink *m_GoStudyLink = nullptr;
     // ---- Go record lists (CQXMForm_GoLists.cpp)
     class TShellGoLists *go_Lists();
     void free_GoLists();
@@ -1229,12 +1209,6 @@ public:
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
     TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) override;
     void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) override;
-    // A watched game's move and agreed take-back, for the study window opened from its room.
-    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void toStudy_GoFollowRegRet(int32_t rmid) override;
-    // The Go study window is open on this room and on its current game.
-    bool study_FollowsRoom(int32_t rmid);
-    void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) override;
     TKZQXCntZoneCore *get_ZoneCore() override;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum() override;

@@ -1,6 +1,7 @@
 // The club windows: the club frame of the hall's club page and the club dialogs (types 41-43),
 // made here and reached by the club relays.
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 #include "CQXMCChsDesk.h"
 
 #include "CFrameHall.h"
@@ -150,8 +151,11 @@ void TKZShellGrpFrameLinks::show_StudyDgm(const TKZHanvoSmcDgm &dgm)
 void TQXMForm::show_DgmStudy(const TKZHanvoSmcDgm &dgm, int32_t rmid)
 {
     switch (dgm.sdgm_chstype) {
-    case 0: toShowStudyDlg_Go(dgm, rmid, true); break;
     // a client has the desk of its own game kind only
+    case 0:
+        if (TQXMGoDesk *d = go_Desk())
+            d->toShowStudyDlg_Go(dgm, rmid, true);
+        break;
     case 1:
         if (TQXMCChsDesk *d = cchs_Desk())
             d->toShowStudyDlg_CC(dgm, rmid, true);

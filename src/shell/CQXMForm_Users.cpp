@@ -1,5 +1,6 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 #include "CKZCChsTrsBean.h"
 #include "CQXMCChsDesk.h"
 
@@ -340,7 +341,7 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
     auto fits = [rmid](QWidget *dlg, int32_t dlgroom) {
         return dlg && dlg->isVisible() && (rmid == 0 || dlgroom == rmid);
     };
-    if (TDialogGameLookOn *go = get_GoStudyDlg(); fits(go, go ? go->room_num : -1)) {
+    if (TDialogGameLookOn *go = m_GoDesk ? m_GoDesk->get_GoStudyDlg() : nullptr; fits(go, go ? go->room_num : -1)) {
         go->set_CanSdDgm(cansd);
         if (rmid)
             return;

@@ -77,11 +77,6 @@ public:
     virtual TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) = 0;
     // A manager revokes a broadcast room.
     virtual void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) = 0;
-    // The Go study window opened from that room follows its game: a move, an agreed take-back.
-    virtual void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) = 0;
-    virtual void toStudy_GoFollowRegRet(int32_t rmid) = 0;
-    // The Go study window takes a move of the contest game it follows.
-    virtual void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) = 0;
     // The contest zone's records (null before the zone exists) and the active tab's room (-1 the
     // hall, -2 the zone).
     virtual TKZQXCntZoneCore *get_ZoneCore() = 0;
@@ -143,6 +138,10 @@ public:
     // The Go server record dialog (null before it exists) and showing it centred.
     virtual IGoSvSgfDlg *get_SvSgfDlg() = 0;
     virtual void showDlg_InCenter(IGoSvSgfDlg *dlg) = 0;
+    // The record replay room's own server record dialog, freed with owner.
+    virtual QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) = 0;
+    // The folder of saved Go records, ending in "/".
+    virtual QString get_QiPuRtPath_Go() const = 0;
 
     // ---- Chinese-chess desk
     // The window's shared hosts and its resources; the window as the dialogs' parent.

@@ -561,8 +561,8 @@ TEST_F(WatchSchool, StudyWindowFollowsTheWatchedGame)
                    .arg(i % 2 ? 'W' : 'B')
                    .arg(QChar('a' + i / 2 % 19))
                    .arg(QChar('a' + (i % 2 ? 12 : 1) + 2 * (i / 38)));
-    env.form->toShowStudyDlg_Go(sgf + QLatin1Char(')'), 13, true, 120);
-    TDialogGameLookOn *dlg = env.form->get_GoStudyDlg();
+    env.form->go_Desk()->toShowStudyDlg_Go(sgf + QLatin1Char(')'), 13, true, 120);
+    TDialogGameLookOn *dlg = env.form->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
     TTenroLookOnStudyMng &m = *dlg->manager();
     ASSERT_EQ(m.St_Index, 120);
