@@ -32,6 +32,7 @@
 #include "CDialogServVied.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMPDDesk.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
@@ -68,10 +69,9 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::CntGmGo: return new TFmGOQXCntGmRm(parent, go, go->cntGm_Host(), go, m_Form->RES_MIX.get());
     case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, go, go, m_Form->RES_MIX.get());
     case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, go, go, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolGo:
-        return new TFrameSchoolRoom(parent, go, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolGo: return new TFrameSchoolRoom(parent, go, m_Form->lesson_Desk(), go, m_Form->RES_MIX.get());
     case TRoomKind::SchoolLkOnGo:
-        return new TFrameStudyLookOn(parent, go, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+        return new TFrameStudyLookOn(parent, go, m_Form->lesson_Desk(), go, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo: {
         auto *rl = new TFrameRecordLookOn(parent, go, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
         TQXMForm *f = m_Form;

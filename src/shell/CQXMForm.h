@@ -155,7 +155,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
-                 public ISchoolRelay,
                  public IRoomFrameHost,
                  public IDlgMainWnd,
                  public IMainWndLookup,
@@ -504,10 +503,6 @@ public:
     void do_TransServer(const QString &newsvid);
     void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
     bool to_LeaveAllRooms(bool force);
-    // The teachers' lecture rooms: asked (false when the user stays) or, forced, without asking.
-    bool exit_LecturesQry(bool force);
-    // Leaves a room the user was put out of, without the room's own question.
-    void exit_RoomFrc(TTenroFrameInterface *frm);
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
     void dts_Rec_SpUsRgsIf(int mode) override;
@@ -658,17 +653,13 @@ public:
     void fupan_RecCanDiscuss(int rmnum) override;
     // Stone sounds on or off in every room frame by the stone-sound setting.
     void update_RoomSoundAffect();
-    // ISchoolRelay (62)
-    void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
-    // Whole 38-byte voice frames decoded and played; nothing while the playback is closed.
-    void doSclRm_PlaySd(const QByteArray &sddata);
     // The voice playback, made with the window; closed when no sound output opens.
     TACMWaveOut *ACWave_Out = nullptr;
     // The voice output, opened on first use.
     TACMWaveOut *voice_Out();
     // Voice buffers of the parameter table and the window's wave volume, for every voice device.
-    const IVoiceEnv *voice_Env() const;
-    // Sound output, voice decoder and playback, made with the window and gone after it.
+    const IVoiceEnv *voice_Env() const override;
+    // Sound output and the voice playback, made with the window and gone after it.
     class TVoiceParts;
     struct TVoicePartsDel
     {
@@ -1036,12 +1027,6 @@ public:
     // dialog (CQXMForm_GoLists.cpp)
     int show_ModalDlg(QDialog *dlg) override;
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
-    // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
-    class ILectureRoomHost *get_LectureHost();
-    // The recording upload dialog (type 103) with its host.
-    QWidget *crt_UpdSvdDlg();
-    std::shared_ptr<class IUpdSvdHost> m_UpdSvdHost;
-    std::shared_ptr<ILectureRoomHost> m_LectureHost;
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     void set_GmApping(bool on) override { USIs_GmApping = on; }
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
@@ -1074,7 +1059,7 @@ public:
     // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
     class TDialogServVied *get_GoVidDlg(bool make);
     class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
-    void show_GoMaterialDlg(bool courseware);
+    void show_GoMaterialDlg(bool courseware) override;
     void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
@@ -1386,6 +1371,15 @@ public:
     void wlt_StartRwdCountdown() override;
     int32_t wlt_RwdCountdown(bool &running) const override;
     std::unique_ptr<TQXMWalletDesk> m_WalletDesk;
+
+    // lessons desk
+    // Made for every game kind (src/shell/lessons).
+    class TQXMLessonDesk *lesson_Desk() const { return m_LessonDesk.get(); }
+    std::unique_ptr<class TQXMLessonDesk> m_LessonDesk;
+    // What it asks of the window (CQXMForm_CoreLessons.cpp).
+    QString srv_HostName() const override;
+    QString upload_UrlPath() const override;
+    int32_t game_Type() const override { return PT_GM_TYPE; }
 
     // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }

@@ -7,6 +7,7 @@
 #include "CQXMCntDesk.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMPDDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
@@ -58,6 +59,15 @@ void TQXMForm::wire_Desks(bool on)
         if (Props_Dic)
             Props_Dic->set_Host(nullptr);
         m_WalletDesk.reset();
+    }
+
+    // lessons desk
+    if (on && !m_LessonDesk) {
+        m_LessonDesk = std::make_unique<TQXMLessonDesk>(*this);
+        connect(this, &TQXMForm::sig_UdpSoundData, m_LessonDesk.get(),
+                [d = m_LessonDesk.get()](const QByteArray &data) { d->play_SclVoice(data); });
+    } else if (!on) {
+        m_LessonDesk.reset();
     }
 
     // contest desk

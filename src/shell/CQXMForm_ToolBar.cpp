@@ -1,6 +1,7 @@
 // The right tool bar: ten buttons, the tool-box menu, the attention flashes of the club and mail
 // buttons, the skin redraw and the web pages.
 #include "CQXMForm.h"
+#include "CQXMLessonDesk.h"
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
@@ -205,7 +206,7 @@ void TQXMForm::Mnu_CRTQPJ_GOClick()
 
 void TQXMForm::opendlg_UpdSvd()
 {
-    opn_RegDlg(DGTP_UPDSVD, [this] { return crt_UpdSvdDlg(); });
+    opn_RegDlg(DGTP_UPDSVD, [this] { return m_LessonDesk ? m_LessonDesk->crt_UpdSvdDlg() : nullptr; });
 }
 
 // ---- attention flashes

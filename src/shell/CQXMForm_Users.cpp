@@ -1,5 +1,6 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMGoDesk.h"
 #include "CKZCChsTrsBean.h"
 #include "CQXMCChsDesk.h"
@@ -377,7 +378,12 @@ void TQXMForm::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
     if (!FbdRm_EnterListData.contains(rmid))
         FbdRm_EnterListData.append(rmid);
     if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("exit_Room", [&] { exit_RoomFrc(frm); });
+        qxmform_users::guarded("exit_Room", [&] {
+            if (m_LessonDesk)
+                m_LessonDesk->exit_RoomFrc(frm);
+            else
+                frm->exit_Room();
+        });
     Show_KZFMsgDlg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 
