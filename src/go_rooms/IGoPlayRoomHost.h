@@ -9,9 +9,9 @@ class TKZHanvoSmcDgm;
 class TTenroSGFInfo;
 class TTenroUserInfo;
 
-// What the Go play room asks of the main window beyond the services every room has
-// (IRoomFrameHost) and those of the board (IGoBoardHost). The main window implements it; tests
-// give a fake. Grouped by what the room does with it.
+// What the Go play room asks of the program beyond the services every room has (IRoomFrameHost)
+// and those of the board (IGoBoardHost). The Go desk implements it; tests give a fake. Grouped by
+// what the room does with it.
 class IGoPlayRoomHost
 {
 public:

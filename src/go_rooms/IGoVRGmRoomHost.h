@@ -8,9 +8,9 @@ class QWidget;
 class TACMWaveOut;
 class TKZHanvoSmcDgm;
 
-// What the relayed-game room and the record replay room ask of the main window beyond the
-// services every room has (IRoomFrameHost) and those of the board (IGoBoardHost). The main window
-// implements it; tests give a fake.
+// What the relayed-game room and the record replay room ask of the program beyond the services
+// every room has (IRoomFrameHost) and those of the board (IGoBoardHost). The Go desk implements it;
+// tests give a fake.
 class IGoVRGmRoomHost
 {
 public:

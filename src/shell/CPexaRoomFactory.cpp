@@ -32,6 +32,7 @@
 #include "CDialogServVied.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMPDDesk.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
@@ -64,17 +65,15 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     default: break;
     }
     switch (kind) {
-    case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, m_Form, go, m_Form->RES_MIX.get());
-    case TRoomKind::CntGmGo: return new TFmGOQXCntGmRm(parent, m_Form, go->cntGm_Host(), go, m_Form->RES_MIX.get());
-    case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, m_Form, go, m_Form->RES_MIX.get());
-    case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, m_Form, go, m_Form->RES_MIX.get());
-    case TRoomKind::SchoolGo:
-        return new TFrameSchoolRoom(parent, m_Form, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+    case TRoomKind::PlayGo: return new TFramePlayGoRoom(parent, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::CntGmGo: return new TFmGOQXCntGmRm(parent, go, go->cntGm_Host(), go, m_Form->RES_MIX.get());
+    case TRoomKind::VRGmGo: return new TFrameVitrualGMRoom(parent, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::QPPcGo: return new TFMGOQPPc(parent, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::SchoolGo: return new TFrameSchoolRoom(parent, go, m_Form->lesson_Desk(), go, m_Form->RES_MIX.get());
     case TRoomKind::SchoolLkOnGo:
-        return new TFrameStudyLookOn(parent, m_Form, m_Form->get_LectureHost(), go, m_Form->RES_MIX.get());
+        return new TFrameStudyLookOn(parent, go, m_Form->lesson_Desk(), go, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo: {
-        auto *rl =
-            new TFrameRecordLookOn(parent, m_Form, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
+        auto *rl = new TFrameRecordLookOn(parent, go, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
         TQXMForm *f = m_Form;
         rl->show_RecdList = [f]() -> QWidget * {
             f->show_GoMaterialDlg(false);
@@ -83,13 +82,13 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         return rl;
     }
     case TRoomKind::SGFMaker: {
-        auto *mk = new TFrameSGFMaker(parent, m_Form, go, m_Form->RES_MIX.get());
+        auto *mk = new TFrameSGFMaker(parent, go, go, m_Form->RES_MIX.get());
         TQXMForm *f = m_Form;
         mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
         return mk;
     }
-    case TRoomKind::BocGo: return new TFrameBocRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
-    case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, m_Form, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::BocGo: return new TFrameBocRoom(parent, go, go, go, m_Form->RES_MIX.get());
+    case TRoomKind::BocLkOnGo: return new TFrameBocLkOnRoom(parent, go, go, go, m_Form->RES_MIX.get());
     // The chess and draughts rooms are their desk's; a client of another game kind has none.
     case TRoomKind::PlayIC: return ic ? new TFrameICHSPlayRoom(parent, ic, ic, m_Form->RES_MIX.get()) : nullptr;
     case TRoomKind::VRGmIC: return ic ? new TFrameICHSVRGMRm(parent, ic, ic, m_Form->RES_MIX.get()) : nullptr;

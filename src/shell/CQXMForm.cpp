@@ -12,6 +12,9 @@
 #include "CQXMCntDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"
+#include "CQXMLessonDesk.h"
+#include "CQXMClubDesk.h"
+#include "CQXMMailDesk.h"
 #include "CQXMForm_CsmCntViews.h"
 #include "CQXMForm_CsmCntDlgs.h"
 #include "CKZUsMailMng.h"
@@ -186,7 +189,6 @@ void TQXMForm::wire_Targets()
     g.user_relay = this;
     g.mng_relay = this;
     g.link_relay = this;
-    g.school_relay = this;
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
     t.room_relay = this;
@@ -218,7 +220,6 @@ void TQXMForm::unwire_Targets()
     drop(g.user_relay);
     drop(g.mng_relay);
     drop(g.link_relay);
-    drop(g.school_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
     wire_ListTargets(false);

@@ -15,8 +15,6 @@
 #include "IQXCntArea.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
-#include "IGoPlayRoomHost.h"
-#include "IGoVRGmRoomHost.h"
 #include "IGoGameRelay.h"
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
@@ -149,11 +147,8 @@ class TQXMForm : public TSPanelSkinForm,
                  public IUserRelay,
                  public ILinkRelay,
                  public IModerationRelay,
-                 public ISchoolRelay,
                  public IRoomFrameHost,
                  public IDlgMainWnd,
-                 public IGoPlayRoomHost,
-                 public IGoVRGmRoomHost,
                  public IMainWndLookup,
                  public IHotKeyHost,
                  public IQXMCore
@@ -492,10 +487,6 @@ public:
     void do_TransServer(const QString &newsvid);
     void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
     bool to_LeaveAllRooms(bool force);
-    // The teachers' lecture rooms: asked (false when the user stays) or, forced, without asking.
-    bool exit_LecturesQry(bool force);
-    // Leaves a room the user was put out of, without the room's own question.
-    void exit_RoomFrc(TTenroFrameInterface *frm);
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
     void dts_Rec_SpUsRgsIf(int mode) override;
@@ -646,17 +637,13 @@ public:
     void fupan_RecCanDiscuss(int rmnum) override;
     // Stone sounds on or off in every room frame by the stone-sound setting.
     void update_RoomSoundAffect();
-    // ISchoolRelay (62)
-    void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
-    // Whole 38-byte voice frames decoded and played; nothing while the playback is closed.
-    void doSclRm_PlaySd(const QByteArray &sddata);
     // The voice playback, made with the window; closed when no sound output opens.
     TACMWaveOut *ACWave_Out = nullptr;
     // The voice output, opened on first use.
     TACMWaveOut *voice_Out();
     // Voice buffers of the parameter table and the window's wave volume, for every voice device.
-    const IVoiceEnv *voice_Env() const;
-    // Sound output, voice decoder and playback, made with the window and gone after it.
+    const IVoiceEnv *voice_Env() const override;
+    // Sound output and the voice playback, made with the window and gone after it.
     class TVoiceParts;
     struct TVoicePartsDel
     {
@@ -832,7 +819,7 @@ public:
     void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
     void dotrs_ReqUpdateUserSetInfo();
     // Folders of saved game records, one per game, ending in "/"; made when missing.
-    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_Go() const override;
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     QString get_QiPuRtPath_PD() const;
@@ -1001,18 +988,14 @@ private:
     QTimer *Timer_LgnWait = nullptr;
 
 public:
-    // ---- what the Go play room asks of the main window (CQXMForm_PlayRoom.cpp)
+    // ---- what the game desks' rooms ask of the main window (CQXMForm_PlayRoom.cpp)
     // room on its tab
     void post_CloseRoom(int32_t roomnum) override;
     bool is_FullScreen() const override;
     void opt_FullScreen() override;
     void set_GmRsting(bool isrsting) override { USIs_GmRsting = isrsting; }
-    void get_UsWebLvAndIcon(const QString &usid, QString &levstr, QString &icimg) override;
     // game flow
     void showDlg_Flash(int32_t flashid) override;
-    bool Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const override;
-    // counting and the game record
-    bool save_GoRecord(const TTenroSGFInfo &rec) override;
     // users, chat and menus
     bool is_InWordShield(const QString &text) const override;
     QStringList get_SysOpeTipInfo_RmOpe() const override { return get_SysChsRmOpeInfos(); }
@@ -1022,24 +1005,12 @@ public:
     void dts_AppSndVRMny(const QString &usid) override;
     void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
     std::shared_ptr<class TDialogFaceImgs> DLG_IMGFACES; // made on first use
-    // review and diagrams
-    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
-    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
-                           int32_t jumpstidx) override;
-    void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
 
 public:
-    // ---- what the relayed-game and record replay rooms ask of the main window
-    // (CQXMForm_VRGmRoom.cpp; the other operations are the play room's)
+    // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp) and the replay room's server record
+    // dialog (CQXMForm_GoLists.cpp)
     int show_ModalDlg(QDialog *dlg) override;
-    QString choose_GoSgfFile(QWidget *parent) override;
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
-    // Go lecture rooms: their voice, chat lines and questions (CQXMForm_GoLecture.cpp).
-    class ILectureRoomHost *get_LectureHost();
-    // The recording upload dialog (type 103) with its host.
-    QWidget *crt_UpdSvdDlg();
-    std::shared_ptr<class IUpdSvdHost> m_UpdSvdHost;
-    std::shared_ptr<ILectureRoomHost> m_LectureHost;
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     void set_GmApping(bool on) override { USIs_GmApping = on; }
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
@@ -1063,12 +1034,6 @@ public:
     class ICChsRcdListDlg *get_CChsRcdListDlg();
     // Makes the recording list of a game kind on first use and shows it.
     void show_QPRcdList(int32_t chstype);
-    // ---- Go study window (CQXMForm_GoStudy.cpp)
-    class TDialogGameLookOn *get_GoStudyDlg();
-    class TGoStudyLink *go_StudyLink();
-    // Window message 2028: a counting click in the Go study window.
-    void toStudy_GoMarkDead(int32_t posx, int32_t posy);
-    class TGoStudyLink *m_GoStudyLink = nullptr;
     // ---- Go record lists (CQXMForm_GoLists.cpp)
     class TShellGoLists *go_Lists();
     void free_GoLists();
@@ -1078,7 +1043,7 @@ public:
     // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
     class TDialogServVied *get_GoVidDlg(bool make);
     class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
-    void show_GoMaterialDlg(bool courseware);
+    void show_GoMaterialDlg(bool courseware) override;
     void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
@@ -1119,12 +1084,6 @@ public:
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
     TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) override;
     void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) override;
-    // A watched game's move and agreed take-back, for the study window opened from its room.
-    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) override;
-    void toStudy_GoFollowRegRet(int32_t rmid) override;
-    // The Go study window is open on this room and on its current game.
-    bool study_FollowsRoom(int32_t rmid);
-    void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) override;
     TKZQXCntZoneCore *get_ZoneCore() override;
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum() override;
@@ -1302,6 +1261,15 @@ public:
     void wlt_StartRwdCountdown() override;
     int32_t wlt_RwdCountdown(bool &running) const override;
     std::unique_ptr<TQXMWalletDesk> m_WalletDesk;
+
+    // lessons desk
+    // Made for every game kind (src/shell/lessons).
+    class TQXMLessonDesk *lesson_Desk() const { return m_LessonDesk.get(); }
+    std::unique_ptr<class TQXMLessonDesk> m_LessonDesk;
+    // What it asks of the window (CQXMForm_CoreLessons.cpp).
+    QString srv_HostName() const override;
+    QString upload_UrlPath() const override;
+    int32_t game_Type() const override { return PT_GM_TYPE; }
 
     // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }

@@ -1,6 +1,7 @@
 // Window messages from rooms, boards and dialogs, and the close sequence: the question, the
 // rooms left, the logout before the sockets close.
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CFrameHall.h"
 #include "CShellLog.h"
@@ -85,7 +86,8 @@ void TQXMForm::customEvent(QEvent *e)
         }
         case WM_SGFDEADST: {
             const TWndPoint p = unpack(m->lParam);
-            toStudy_GoMarkDead(p.x, p.y);
+            if (m_GoDesk)
+                m_GoDesk->toStudy_GoMarkDead(p.x, p.y);
             break;
         }
         default: break;

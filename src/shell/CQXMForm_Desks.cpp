@@ -10,6 +10,7 @@
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
 #include "CKZShellTradeLinks.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMPDDesk.h"
 
 // The desk of the game kind the client was started with, and the peripheries' desks. Each is
@@ -74,6 +75,15 @@ void TQXMForm::wire_Desks(bool on)
     } else if (!on) {
         m_ClubDesk.reset();
         m_MailDesk.reset();
+    }
+
+    // lessons desk
+    if (on && !m_LessonDesk) {
+        m_LessonDesk = std::make_unique<TQXMLessonDesk>(*this);
+        connect(this, &TQXMForm::sig_UdpSoundData, m_LessonDesk.get(),
+                [d = m_LessonDesk.get()](const QByteArray &data) { d->play_SclVoice(data); });
+    } else if (!on) {
+        m_LessonDesk.reset();
     }
 
     // contest desk

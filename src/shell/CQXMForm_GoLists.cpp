@@ -1,6 +1,7 @@
 // The Go record lists of the main window: the user record list (USSGF_DLG) with its way into the
 // study window, and the server record list that the school rooms and the courseware maker use.
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"
 #include "CDialogServSGF.h"
@@ -197,12 +198,15 @@ public:
     // A record of the user list: studied in the Go study window, the list hidden until it closes.
     void study_Record(const QString &sgftext)
     {
-        m_Form.toShowStudyDlg_Go(sgftext, -1, false, -1);
+        TQXMGoDesk *desk = m_Form.go_Desk();
+        if (!desk)
+            return;
+        desk->toShowStudyDlg_Go(sgftext, -1, false, -1);
         QPointer<TDialogUserSGF> list = m_UserDlg;
         if (!list)
             return;
         list->set_ListOn(true);
-        TDialogGameLookOn *study = m_Form.get_GoStudyDlg();
+        TDialogGameLookOn *study = desk->get_GoStudyDlg();
         if (!study)
             return;
         list->hide();

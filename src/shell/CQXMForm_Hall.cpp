@@ -6,6 +6,7 @@
 #include "CFrameHall.h"
 #include "CQXMCChsDesk.h"
 #include "CQXMClubDesk.h"
+#include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"
 #include "CKZGnrlTrsBean.h"
@@ -150,8 +151,11 @@ void TQXMForm::free_FrameHall()
 void TQXMForm::show_DgmStudy(const TKZHanvoSmcDgm &dgm, int32_t rmid)
 {
     switch (dgm.sdgm_chstype) {
-    case 0: toShowStudyDlg_Go(dgm, rmid, true); break;
     // a client has the desk of its own game kind only
+    case 0:
+        if (TQXMGoDesk *d = go_Desk())
+            d->toShowStudyDlg_Go(dgm, rmid, true);
+        break;
     case 1:
         if (TQXMCChsDesk *d = cchs_Desk())
             d->toShowStudyDlg_CC(dgm, rmid, true);

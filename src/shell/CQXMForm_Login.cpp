@@ -1,6 +1,7 @@
 // Connection, login and server transfer: the port query on the query socket, the login on the
 // main socket, the login results, moves to other servers and the end of a lost connection.
 #include "CQXMForm.h"
+#include "CQXMLessonDesk.h"
 #include "CKZCChsTrsBean.h"
 #include "CQXMWalletDesk.h"
 #include "CDlgCtGmFullScrInterface.h"
@@ -603,7 +604,7 @@ bool TQXMForm::to_LeaveAllRooms(bool force)
         if (ask(a) != 1)
             return false;
     }
-    if (!exit_LecturesQry(force))
+    if (m_LessonDesk && !m_LessonDesk->exit_LecturesQry(force))
         return false;
     // Contest games still running are resigned before their rooms go.
     if (cchsTrsBean())

@@ -1,11 +1,10 @@
-// Voice of the school rooms of every game: out over the main connection, in over UDP or TCP;
-// stone sounds by the setting.
+// The program's sound and the voice playback of every game's lecture rooms, voice out over the
+// main connection; stone sounds by the setting.
 #include "CQXMForm.h"
 #include "CACMWaveOut.h"
 #include "CFrameHall.h"
 #include "CSharedLog.h"
 #include "CShellLog.h"
-#include "CIlbcVoiceCodec.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
@@ -14,7 +13,6 @@
 #include <QCoreApplication>
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
-#include "CTenroVoiceFrames.h"
 #include "IParamTable.h"
 #include "IVoiceEnv.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -41,10 +39,6 @@ private:
     const TQXMForm *m_form;
 };
 
-// The most frames a sender's capture buffer holds (5 s): a longer packet is no voice packet,
-// and decoding it would take eight and a half times its size in memory.
-constexpr qsizetype MAX_PacketFrames = 250;
-
 } // namespace qxmform_school
 
 // ---- voice parts made with the window ---------------------------------------------------------
@@ -64,8 +58,6 @@ public:
         // Opened when voice first needs it (waveOut), not at every start.
         m_waveOut = std::make_unique<TACMWaveOut>(ctx.AUDIO, &m_env);
         form->ACWave_Out = m_waveOut.get();
-        m_codecOk = m_codec.ilbc_init();
-        QObject::connect(form, &TQXMForm::sig_UdpSoundData, form, &TQXMForm::doSclRm_PlaySd);
     }
     ~TVoiceParts()
     {
@@ -75,8 +67,6 @@ public:
             tenroCtx().AUDIO = nullptr;
     }
     const IVoiceEnv *env() const { return &m_env; }
-    // The decoder keeps state from frame to frame: one for the one incoming stream.
-    IVoiceCodec *decoder() { return m_codecOk ? &m_codec : nullptr; }
     TACMWaveOut *waveOut()
     {
         if (!std::exchange(m_opened, true) && !m_waveOut->OpenByFormat_Ilbc())
@@ -89,8 +79,7 @@ private:
     qxmform_school::TFormVoiceEnv m_env;
     std::unique_ptr<TTenroAudioModule> m_audio;
     std::unique_ptr<TACMWaveOut> m_waveOut;
-    TIlbcVoiceCodec m_codec;
-    bool m_codecOk = false, m_opened = false;
+    bool m_opened = false;
 };
 
 TQXMForm::TVoiceParts *TQXMForm::crt_VoiceParts()
@@ -130,35 +119,6 @@ void TQXMForm::doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp)
 {
     TTENRONETTransActionRoot::do_SendTrs(111,
                                          {QString::number(rmid), isudp ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void TQXMForm::doNt_Rec_SoundData(int, const QByteArray &sddata)
-{
-    doSclRm_PlaySd(sddata);
-}
-
-void TQXMForm::doSclRm_PlaySd(const QByteArray &sddata)
-{
-    IVoiceCodec *codec = m_VoiceParts ? m_VoiceParts->decoder() : nullptr;
-    TACMWaveOut *out = voice_Out();
-    if (!out || out->is_Closed() || !codec || sddata.size() < IVoiceCodec::FRAME_BYTES)
-        return;
-    if (sddata.size() / IVoiceCodec::FRAME_BYTES > qxmform_school::MAX_PacketFrames) {
-        qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes dropped: longer than a capture buffer";
-        return;
-    }
-    // A packet that does not decode or play is lost; the next one plays.
-    try {
-        qsizetype pcmlen = 0;
-        const QByteArray pcm = TTenroVoiceFrames::ilbc_DecodeFrames(*codec, sddata, sddata.size(), pcmlen);
-        if (pcm.isEmpty())
-            return;
-        // The volume is set after the output opened: take the current one.
-        out->set_NowWOutValue(out->get_NowWOutValue());
-        out->PlayBack(pcm);
-    } catch (...) {
-        qCWarning(lcShell) << "voice packet of" << sddata.size() << "bytes lost:" << tenro_ErrWhat();
-    }
 }
 
 bool TQXMForm::Is_HaveVoiceRm()

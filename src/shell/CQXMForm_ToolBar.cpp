@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
@@ -212,7 +213,7 @@ void TQXMForm::Mnu_CRTQPJ_GOClick()
 
 void TQXMForm::opendlg_UpdSvd()
 {
-    opn_RegDlg(DGTP_UPDSVD, [this] { return crt_UpdSvdDlg(); });
+    opn_RegDlg(DGTP_UPDSVD, [this] { return m_LessonDesk ? m_LessonDesk->crt_UpdSvdDlg() : nullptr; });
 }
 
 // ---- attention flashes

@@ -1,5 +1,7 @@
 // Moderation, short messages and who enters and leaves rooms.
 #include "CQXMForm.h"
+#include "CQXMLessonDesk.h"
+#include "CQXMGoDesk.h"
 #include "CKZCChsTrsBean.h"
 #include "CQXMCChsDesk.h"
 
@@ -342,7 +344,7 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
     auto fits = [rmid](QWidget *dlg, int32_t dlgroom) {
         return dlg && dlg->isVisible() && (rmid == 0 || dlgroom == rmid);
     };
-    if (TDialogGameLookOn *go = get_GoStudyDlg(); fits(go, go ? go->room_num : -1)) {
+    if (TDialogGameLookOn *go = m_GoDesk ? m_GoDesk->get_GoStudyDlg() : nullptr; fits(go, go ? go->room_num : -1)) {
         go->set_CanSdDgm(cansd);
         if (rmid)
             return;
@@ -378,7 +380,12 @@ void TQXMForm::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
     if (!FbdRm_EnterListData.contains(rmid))
         FbdRm_EnterListData.append(rmid);
     if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("exit_Room", [&] { exit_RoomFrc(frm); });
+        qxmform_users::guarded("exit_Room", [&] {
+            if (m_LessonDesk)
+                m_LessonDesk->exit_RoomFrc(frm);
+            else
+                frm->exit_Room();
+        });
     Show_KZFMsgDlg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 

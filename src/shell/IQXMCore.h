@@ -18,6 +18,7 @@ class IGoSvSgfDlg;
 class IRoomFrame;
 class IRoomFrameHost;
 class IRoomRegistry;
+class IVoiceEnv;
 class QDialog;
 class QPoint;
 class QWidget;
@@ -49,6 +50,8 @@ public:
     virtual ~IQXMCore() = default;
 
     // ---- every desk
+    // The folder of saved Go records, ending in "/".
+    virtual QString get_QiPuRtPath_Go() const = 0;
 
     // ---- Go desk
     // The parameter table lets the broadcast rooms' study windows follow the game.
@@ -77,11 +80,6 @@ public:
     virtual TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) = 0;
     // A manager revokes a broadcast room.
     virtual void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) = 0;
-    // The Go study window opened from that room follows its game: a move, an agreed take-back.
-    virtual void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol) = 0;
-    virtual void toStudy_GoFollowRegRet(int32_t rmid) = 0;
-    // The Go study window takes a move of the contest game it follows.
-    virtual void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol) = 0;
     // The contest zone's records (null before the zone exists) and the active tab's room (-1 the
     // hall, -2 the zone).
     virtual TKZQXCntZoneCore *get_ZoneCore() = 0;
@@ -143,6 +141,8 @@ public:
     // The Go server record dialog (null before it exists) and showing it centred.
     virtual IGoSvSgfDlg *get_SvSgfDlg() = 0;
     virtual void showDlg_InCenter(IGoSvSgfDlg *dlg) = 0;
+    // The record replay room's own server record dialog, freed with owner.
+    virtual QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) = 0;
 
     // ---- Chinese-chess desk
     // The window's shared hosts and its resources; the window as the dialogs' parent.
@@ -356,6 +356,17 @@ public:
     // The reward room's entry countdown: started anew, and the seconds left.
     virtual void wlt_StartRwdCountdown() = 0;
     virtual int32_t wlt_RwdCountdown(bool &running) const = 0;
+
+    // ---- lessons desk
+    // The voice buffers and volume every voice device reads.
+    virtual const IVoiceEnv *voice_Env() const = 0;
+    // The Go recording (false) or courseware (true) list, shown.
+    virtual void show_GoMaterialDlg(bool courseware) = 0;
+    // The game server's host of the main connection (empty without one), the upload service's
+    // port and path, and the client's game kind (0 Go, 1 Chinese chess, 2 chess, 3 draughts).
+    virtual QString srv_HostName() const = 0;
+    virtual QString upload_UrlPath() const = 0;
+    virtual int32_t game_Type() const = 0;
 
     // ---- contest desk
     // The contest zone tab; null before it is made.

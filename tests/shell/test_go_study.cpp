@@ -39,8 +39,8 @@ protected:
 
 TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
 {
-    f->toShowStudyDlg_Go(kRecord, 12, true, 3);
-    QPointer<TDialogGameLookOn> first = f->get_GoStudyDlg();
+    f->go_Desk()->toShowStudyDlg_Go(kRecord, 12, true, 3);
+    QPointer<TDialogGameLookOn> first = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->room_num, 12);
@@ -51,43 +51,43 @@ TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
     d.sdgm_id = QStringLiteral("d7");
     d.sdgm_qpinfo = kRecord;
     d.sdgm_note = QStringLiteral("look here");
-    f->toShowStudyDlg_Go(d, -1, false);
+    f->go_Desk()->toShowStudyDlg_Go(d, -1, false);
     settle();
     EXPECT_FALSE(first); // the earlier window is gone
-    TDialogGameLookOn *second = f->get_GoStudyDlg();
+    TDialogGameLookOn *second = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(second);
     EXPECT_EQ(second->manager()->St_Index, 5); // a diagram shows its end
     EXPECT_EQ(second->Memo_ScmDgm->toPlainText(), QStringLiteral("look here"));
     EXPECT_FALSE(second->can_DgmToRoom());
     second->close();
     settle();
-    EXPECT_FALSE(f->get_GoStudyDlg());
+    EXPECT_FALSE(f->go_Desk()->get_GoStudyDlg());
 }
 
 // The window opened on a room's game follows that game while it is shown: the contest room asks
 // whether it does and hands it the moves.
 TEST_F(GoStudy, TheWindowFollowsTheGameItWasOpenedOn)
 {
-    f->toShowStudyDlg_Go(kRecord, 12, true, 2);
-    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    f->go_Desk()->toShowStudyDlg_Go(kRecord, 12, true, 2);
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
-    EXPECT_TRUE(f->Is_NeedRfhStdyDlg(12, 2));
-    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(12, 3)); // the room's next game
-    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(13, 2));
+    EXPECT_TRUE(f->go_Desk()->Is_NeedRfhStdyDlg(12, 2));
+    EXPECT_FALSE(f->go_Desk()->Is_NeedRfhStdyDlg(12, 3)); // the room's next game
+    EXPECT_FALSE(f->go_Desk()->Is_NeedRfhStdyDlg(13, 2));
     const qsizetype moves = dlg->manager()->SGF_Info->stone_id.size();
     f->go_Desk()->cntGm_Host()->refresh_StudyDlgStep(16, 16, 1);
     ASSERT_EQ(dlg->manager()->SGF_Info->stone_id.size(), moves + 1);
     EXPECT_EQ(dlg->manager()->SGF_Info->stone_id.last().pos_x, 16);
     dlg->hide();
-    EXPECT_FALSE(f->Is_NeedRfhStdyDlg(12, 2));
+    EXPECT_FALSE(f->go_Desk()->Is_NeedRfhStdyDlg(12, 2));
     dlg->close();
     settle();
 }
 
 TEST_F(GoStudy, CountingClickWritesTheResultAgain)
 {
-    f->toShowStudyDlg_Go(kRecord, -1, true, -1);
-    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    f->go_Desk()->toShowStudyDlg_Go(kRecord, -1, true, -1);
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
     dlg->set_ToBeginCalc();
     const int before = dlg->Memo_Orbit->toPlainText().count(QStringLiteral(" ----------"));

@@ -1,5 +1,6 @@
 // The Go record lists of the main window: the user list's pages and its way into the study
 // window, and the server record list the Go handler finds.
+#include "CQXMGoDesk.h"
 #include "CShellFormEnv.h"
 
 #include "CDialogGameLookOn.h"
@@ -115,7 +116,7 @@ TEST_F(GoLists, UserListPagesAndStudy)
 
     dlg->show();
     relay->dotrs_GetRspUserSGFInfoSingle("(;GM[1]SZ[19];B[pd];W[dp])");
-    TDialogGameLookOn *study = f().get_GoStudyDlg();
+    TDialogGameLookOn *study = f().go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(study);
     EXPECT_FALSE(dlg->isVisible());
     delete study;

@@ -2,6 +2,7 @@
 // are listed and written into the hall pane and open in the study dialog of their game kind; the
 // club pane's user and diagram links reach the club frame, while other panes' links are theirs;
 // a league note's link asks for the club contest's state.
+#include "CQXMGoDesk.h"
 #include "CShellFormEnv.h"
 #include "CQXMClubDesk.h"
 
@@ -111,9 +112,9 @@ TEST_F(PaneLinks, AHallDiagramIsListedShownAndOpensInTheStudyDialogOfItsKind)
     // Unknown ids and gomoku open nothing; the Go diagram opens as the hall's (room -1).
     click(h->SWeb_HallInfo.get(), QStringLiteral("set_scdg"), QStringLiteral("nope"));
     click(h->SWeb_HallInfo.get(), QStringLiteral("set_scdg"), QStringLiteral("d2"));
-    EXPECT_FALSE(f->get_GoStudyDlg());
+    EXPECT_FALSE(f->go_Desk()->get_GoStudyDlg());
     click(h->SWeb_HallInfo.get(), QStringLiteral("set_scdg"), QStringLiteral("d1"));
-    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->room_num, -1);
@@ -147,12 +148,12 @@ TEST_F(PaneLinks, TheClubPanesLinksReachTheClubFrameAndOtherPanesLinksDoNot)
     click(&room, QStringLiteral("set_pm"), QStringLiteral("20002"));
     click(&room, QStringLiteral("set_scdg"), QStringLiteral("c1"));
     EXPECT_TRUE(club()->Sel_UsID.isEmpty());
-    EXPECT_FALSE(f->get_GoStudyDlg());
+    EXPECT_FALSE(f->go_Desk()->get_GoStudyDlg());
 
     click(pane, QStringLiteral("set_pm"), QStringLiteral("20002"));
     EXPECT_EQ(club()->Sel_UsID, QStringLiteral("20002"));
     click(pane, QStringLiteral("set_scdg"), QStringLiteral("c1"));
-    TDialogGameLookOn *dlg = f->get_GoStudyDlg();
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->room_num, TFrameUsGrp::GRP_CHAT_ROOM);
     EXPECT_EQ(dlg->Memo_ScmDgm->toPlainText(), QStringLiteral("club one"));

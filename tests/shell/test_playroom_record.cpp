@@ -1,4 +1,5 @@
 // The main window saves a Go play room's finished game in the month folder of the Go records.
+#include "CQXMGoDesk.h"
 #include "CShellFormEnv.h"
 
 #include "CTenroSGFInfo.h"
@@ -24,7 +25,7 @@ TEST(PlayRoomRecord, SavedUnderTheGoRecordsAndReadBack)
     rec.game_result = QStringLiteral("W+3.75");
     const QList<TTenroStone> moves{TTenroStone(2, 2, STONE_BLACK), TTenroStone(6, 6, STONE_WHITE)};
     rec.setStones(&moves);
-    ASSERT_TRUE(f.save_GoRecord(rec));
+    ASSERT_TRUE(f.go_Desk()->save_GoRecord(rec));
 
     QStringList files;
     QDirIterator it(f.get_QiPuRtPath_Go(), {QStringLiteral("*.sgf")}, QDir::Files, QDirIterator::Subdirectories);

@@ -1,5 +1,6 @@
 // The program's own registration and the main window's handler targets: every request the shell's
 // relays send has a send class, and both handlers reach the window.
+#include "CQXMLessonDesk.h"
 #include "CShellFormEnv.h"
 #include "CQXMGoDesk.h"
 
@@ -147,7 +148,8 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
     ASSERT_TRUE(f->go_Desk());
     EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f->go_Desk()));
-    EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f));
+    ASSERT_TRUE(f->lesson_Desk());
+    EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f->lesson_Desk()));
     EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f->cnt_Desk()));
     EXPECT_EQ(g.record_relay, f->m_RecordRelay.get());
     EXPECT_TRUE(g.record_relay);

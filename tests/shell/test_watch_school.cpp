@@ -1,5 +1,6 @@
 // Look-on, review and school relays of the main window, its voice in and out and the stone
 // sounds by the setting.
+#include "CQXMLessonDesk.h"
 #include "CShellFormEnv.h"
 #include "CQXMGoDesk.h"
 #include "CACMWaveOut.h"
@@ -378,12 +379,12 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     // The output opens with the first voice, not at start.
     EXPECT_TRUE(f.ACWave_Out->is_Closed());
     // 77 bytes: two frames, the last byte ignored; 20 ms of 16-bit PCM each.
-    f.doNt_Rec_SoundData(5, QByteArray(77, '\x5a'));
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(77, '\x5a'));
     EXPECT_FALSE(f.ACWave_Out->is_Closed());
     ASSERT_EQ(audio.writes.size(), 1);
     EXPECT_EQ(audio.writes[0].size(), 2 * 320);
-    f.doNt_Rec_SoundData(5, QByteArray(37, '\x5a'));
-    f.doNt_Rec_SoundData(5, QByteArray());
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(37, '\x5a'));
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray());
     EXPECT_EQ(audio.writes.size(), 1);
     // UDP voice comes through the window's signal.
     Q_EMIT f.sig_UdpSoundData(QByteArray(3 * 38, '\x11'));
@@ -395,14 +396,14 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     EXPECT_EQ(f.ACWave_Out->get_WOutVolume(), v | (v << 16));
     // Up to 250 frames (5 s, a sender's largest buffer) a packet plays; a longer one is dropped
     // before anything is decoded.
-    f.doNt_Rec_SoundData(5, QByteArray(250 * 38 + 37, '\x11'));
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(250 * 38 + 37, '\x11'));
     ASSERT_EQ(audio.writes.size(), 3);
     EXPECT_EQ(audio.writes[2].size(), 250 * 320);
-    f.doNt_Rec_SoundData(5, QByteArray(251 * 38, '\x11'));
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(251 * 38, '\x11'));
     EXPECT_EQ(audio.writes.size(), 3);
     // Closed playback: dropped.
     f.ACWave_Out->Close();
-    f.doNt_Rec_SoundData(5, QByteArray(76, '\x5a'));
+    f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(76, '\x5a'));
     EXPECT_EQ(audio.writes.size(), 3);
 }
 
@@ -561,8 +562,8 @@ TEST_F(WatchSchool, StudyWindowFollowsTheWatchedGame)
                    .arg(i % 2 ? 'W' : 'B')
                    .arg(QChar('a' + i / 2 % 19))
                    .arg(QChar('a' + (i % 2 ? 12 : 1) + 2 * (i / 38)));
-    env.form->toShowStudyDlg_Go(sgf + QLatin1Char(')'), 13, true, 120);
-    TDialogGameLookOn *dlg = env.form->get_GoStudyDlg();
+    env.form->go_Desk()->toShowStudyDlg_Go(sgf + QLatin1Char(')'), 13, true, 120);
+    TDialogGameLookOn *dlg = env.form->go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(dlg);
     TTenroLookOnStudyMng &m = *dlg->manager();
     ASSERT_EQ(m.St_Index, 120);

@@ -6,8 +6,7 @@ class TKZHanvoSmcDgm;
 class TTenroResourceMIX;
 class IGoBoardHost;
 
-// What the Go study dialog asks of the main window. The main window implements it; tests give a
-// fake.
+// What the Go study dialog asks of the program. The Go desk implements it; tests give a fake.
 class IGoStudyDlgHost
 {
 public:

@@ -11,9 +11,9 @@ class TACMWaveIn;
 class TACMWaveOut;
 class IVoiceCodec;
 
-// What the two Go lecture rooms ask of the main window beyond the play-room services: the voice
-// path (the window's playback device, capture and coder, head 60, the own-id datagram, request
-// 111), the chat lines it formats and its timed questions. The main window implements it; tests
+// What the two Go lecture rooms ask of the program beyond the play-room services: the voice path
+// (the window's playback device, capture and coder, head 60, the own-id datagram, request 111), the
+// chat lines the window formats and its timed questions. The lessons desk implements it; tests
 // give a fake.
 class ILectureRoomHost
 {

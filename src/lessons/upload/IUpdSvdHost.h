@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// What the recording upload dialog asks of the main window; tests give a fake.
+// What the recording upload dialog asks of the program; the lessons desk implements it, tests give
+// a fake.
 class IUpdSvdHost
 {
 public:

@@ -16,6 +16,7 @@
 //   gomaker                 prints "ui: gomaker mode=<m> moves=<n> at=<n> items=<names|...> loaded=<n>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"
 #include "CDialogServSGF.h"
@@ -108,7 +109,7 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
                 emit lv->itemDoubleClicked(it, 1);
             }
         }
-        const QWidget *study = m_Form->get_GoStudyDlg();
+        const QWidget *study = m_Form->go_Desk() ? m_Form->go_Desk()->get_GoStudyDlg() : nullptr;
         qInfo("ui: golist shown=%d rows=%d enough=%d enabled=%d study=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
               lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, study && study->isVisible() ? 1 : 0);
         return true;

@@ -1,5 +1,6 @@
 // What the Go contest game rooms ask of the Go desk.
 #include "CQXMGoCntRm.h"
+#include "CQXMGoDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZQXCntZoneCore.h"
@@ -66,7 +67,7 @@ bool TQXMGoCntRm::is_NowPageRoom(int32_t rmid)
 void TQXMGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol)
 {
     // The room asked Is_NeedRfhStdyDlg first: the window is its game's.
-    m_Core.toStudy_GoStep(posx, posy, stcol);
+    m_Desk.toStudy_GoStep(posx, posy, stcol);
 }
 
 QString TQXMGoCntRm::get_ShowChatMsg(const QString &usid, const QString &msg)

@@ -2,6 +2,7 @@
 #include "IGoCntGmRoomHost.h"
 
 class IQXMCore;
+class TQXMGoDesk;
 
 // The Go desk's side of the Go contest game rooms: the contest zone's records of the game and the
 // hand-off of its end, the hall's readiness, the guess-first dialog, chat lines and the study
@@ -9,7 +10,7 @@ class IQXMCore;
 class TQXMGoCntRm : public IGoCntGmRoomHost
 {
 public:
-    explicit TQXMGoCntRm(IQXMCore &core) : m_Core(core) { }
+    TQXMGoCntRm(IQXMCore &core, TQXMGoDesk &desk) : m_Core(core), m_Desk(desk) { }
 
     QString get_CntGmInfoText(const QString &gmid) override;
     QString get_CntGmStdOffNote(const QString &gmid, bool isaddgm) override;
@@ -25,4 +26,5 @@ public:
 
 private:
     IQXMCore &m_Core;
+    TQXMGoDesk &m_Desk; // its study window
 };

@@ -13,7 +13,8 @@
 #include <span>
 
 TQXMGoDesk::TQXMGoDesk(IQXMCore &core)
-    : m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core)), m_Judge(std::make_unique<TTerritoryJudge>())
+    : m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core, *this)),
+      m_Judge(std::make_unique<TTerritoryJudge>())
 {
     setObjectName(QStringLiteral("TQXMGoDesk"));
     m_Judge->load_TerritoryDll();

@@ -3,6 +3,9 @@
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoGameRelay.h"
+#include "IGoPlayRoomHost.h"
+#include "IGoStudyDlgHost.h"
+#include "IGoVRGmRoomHost.h"
 #include "CTenroTrsBean.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
@@ -12,6 +15,7 @@
 
 class IGoCntGmRoomHost;
 class IQXMCore;
+class TDialogGameLookOn;
 class TQXMGoCntRm;
 class TTENROGameRuleInfo;
 class TTerritoryJudge;
@@ -21,11 +25,12 @@ class TTerritoryJudge;
 // (invitations, the rules arrangement, the game's messages, a player's return), the Go boards
 // (sounds, the territory judgement, their stone and mark messages), the look-on and review
 // relays, the school relays (the teacher's board to the listeners, rooms opened with their
-// state, voice out) and the broadcast rooms' requests. Made by the main window when it serves Go,
+// state, voice out), the broadcast rooms' requests, what the Go rooms ask (IGoPlayRoomHost,
+// IGoVRGmRoomHost) and the Go study window. Made by the main window when it serves Go,
 // freed before the shared targets are dropped; it reaches the window only through IQXMCore.
 // Topics live in separate files: CQXMGoDesk.cpp (making, wiring, boards, broadcasts),
-// CQXMGoDesk_Game.cpp, CQXMGoDesk_Watch.cpp, CQXMGoDesk_School.cpp; the contest rooms' host is
-// TQXMGoCntRm.
+// CQXMGoDesk_Game.cpp, CQXMGoDesk_Watch.cpp, CQXMGoDesk_School.cpp, CQXMGoDesk_Rooms.cpp (the
+// rooms' host), CQXMGoDesk_Study.cpp (the study window); the contest rooms' host is TQXMGoCntRm.
 class TQXMGoDesk : public QObject,
                    public IGoTrsMainWnd,
                    public IGoGameRelay,
@@ -33,7 +38,10 @@ class TQXMGoDesk : public QObject,
                    public IGoBoardHost,
                    public IGoWatchRelay,
                    public IGoSchoolRelay,
-                   public IGoBocRoomHost
+                   public IGoBocRoomHost,
+                   public IGoPlayRoomHost,
+                   public IGoVRGmRoomHost,
+                   public IGoStudyDlgHost
 {
 public:
     explicit TQXMGoDesk(IQXMCore &core);
@@ -179,7 +187,73 @@ public:
     // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
     bool Is_HaveVoiceRm() override;
 
+    // ---- what the Go rooms ask (CQXMGoDesk_Rooms.cpp): the play, contest, school and broadcast
+    // rooms (IGoPlayRoomHost), the relayed-game, record replay and courseware rooms
+    // (IGoVRGmRoomHost); most of it is the window's, through IQXMCore
+    void post_CloseRoom(int32_t roomnum) override;
+    bool is_FullScreen() const override;
+    void opt_FullScreen() override;
+    void set_GmRsting(bool isrsting) override;
+    void get_UsWebLvAndIcon(const QString &usid, QString &levstr, QString &icimg) override;
+    void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct) override;
+    void showDlg_Flash(int32_t flashid) override;
+    bool Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const override;
+    bool save_GoRecord(const TTenroSGFInfo &rec) override;
+    bool IS_CanChatAll() const override;
+    bool is_InForbitChatRm(int32_t rmid) const override;
+    bool is_InWordShield(const QString &text) const override;
+    QString get_SysTipsWordCivility() const override;
+    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
+    QStringList get_SysOpeTipInfo_RmOpe() const override;
+    void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
+    QString choose_ChatFace(QWidget *anchor) override;
+    void dotrs_AppComInRoom(int32_t rmid) override;
+    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
+    bool is_UserInList(int32_t usertype, const QString &usid) const override;
+    bool dotrs_GMApply(int chstype, const QString &usid) override;
+    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
+    void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
+    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
+    void dts_AppSndVRMny(const QString &usid) override;
+    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
+    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override;
+    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
+    int show_ModalDlg(QDialog *dlg) override;
+    void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) override;
+    QString choose_GoSgfFile(QWidget *parent) override;
+    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
+
+    // ---- the Go study window (CQXMGoDesk_Study.cpp): one at a time, on the window's study
+    // register; it follows the game of the room it was opened from
+    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
+                           int32_t jumpstidx) override;
+    void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
+    TDialogGameLookOn *get_GoStudyDlg() const;
+    // Window message 2028: a counting click in the study window.
+    void toStudy_GoMarkDead(int32_t posx, int32_t posy);
+    // A watched game's move and agreed take-back; a contest game's move.
+    void toStudy_GoFollowStep(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol);
+    void toStudy_GoFollowRegRet(int32_t rmid);
+    void toStudy_GoStep(int32_t posx, int32_t posy, int32_t stcol);
+    // What the study window asks (IGoStudyDlgHost).
+    TTenroResourceMIX *get_ResMix() override;
+    IGoBoardHost *get_GoBoardHost() override { return this; }
+    void Show_KZFMsgDlg(const QString &text) override;
+    int32_t get_OwnOrgId() const override;
+    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override;
+    void dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm) override;
+    QString choose_SaveSgfFile(QWidget *parent, const QString &name) override;
+
 private:
+    // The study window is open on this room and on its current game.
+    bool study_FollowsRoom(int32_t rmid);
     // The rules dialogs themselves, run from the event loop after the message that asked for them.
     void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
     void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);

@@ -39,7 +39,7 @@ void TQXMGoDesk::net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, in
     try {
         rm->net_LkOnGoStone(posx, posy, stcol);
         rm->game_LkOnsetTime(stcol, bstime, secct);
-        m_Core.toStudy_GoFollowStep(rmid, posx, posy, stcol);
+        toStudy_GoFollowStep(rmid, posx, posy, stcol);
     } catch (...) {
         qCWarning(lcShell) << "look-on move in room" << rmid << "failed:" << tenro_ErrWhat();
     }
@@ -56,7 +56,7 @@ void TQXMGoDesk::net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isag
     if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid)) {
         rm->net_LkOnRespRegRet(usid, isagree);
         if (isagree)
-            m_Core.toStudy_GoFollowRegRet(rmid);
+            toStudy_GoFollowRegRet(rmid);
     }
 }
 

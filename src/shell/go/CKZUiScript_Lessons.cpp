@@ -15,6 +15,7 @@
 //   study state          prints "ui: study mode=<mode> st=<move> memo=<the memo's last 12 lines>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"
 #include "CDialogOrbitJudgeShow.h"
@@ -73,9 +74,10 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0);
     const QString rest = arg.section(QLatin1Char(' '), 1);
     if (cmd == QLatin1String("study")) {
-        if (sub == QLatin1String("record")) // the hall's study window on a Go record
-            m_Form->toShowStudyDlg_Go(rest, -1, true, -1);
-        TDialogGameLookOn *d = m_Form->get_GoStudyDlg();
+        TQXMGoDesk *desk = m_Form->go_Desk();
+        if (desk && sub == QLatin1String("record")) // the hall's study window on a Go record
+            desk->toShowStudyDlg_Go(rest, -1, true, -1);
+        TDialogGameLookOn *d = desk ? desk->get_GoStudyDlg() : nullptr;
         if (!d) {
             qInfo("ui: study none");
             return true;

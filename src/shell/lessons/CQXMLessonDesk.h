@@ -1,0 +1,83 @@
+#pragma once
+#include "IGnrlRelays.h"
+#include "ILectureRoomHost.h"
+#include "IUpdSvdHost.h"
+
+#include <QObject>
+#include <memory>
+
+class IQXMCore;
+class TIlbcVoiceCodec;
+class TTenroFrameInterface;
+
+// The lessons desk: what the main window does for the lecture rooms and lesson recordings of every
+// game kind. It plays the lecture voice the server relays (ISchoolRelay, and the UDP datagrams the
+// window hands on), hosts the Go lecture rooms' voice path and questions (ILectureRoomHost) and
+// the recording upload dialog (IUpdSvdHost, type 103), and takes the user out of the teachers'
+// lecture rooms when the window closes or changes server. Made by the main window for every game
+// kind; it reaches the window only through IQXMCore. CQXMLessonDesk.cpp (voice, lectures),
+// CQXMLessonDesk_Upload.cpp (the upload dialog's host).
+class TQXMLessonDesk : public QObject, public ISchoolRelay, public ILectureRoomHost, public IUpdSvdHost
+{
+public:
+    // Takes the lecture voice of the general handler while it lives.
+    explicit TQXMLessonDesk(IQXMCore &core);
+    ~TQXMLessonDesk() override;
+    TQXMLessonDesk(const TQXMLessonDesk &) = delete;
+    TQXMLessonDesk &operator=(const TQXMLessonDesk &) = delete;
+
+    // ---- the lecture voice in (62, and UDP): whole 38-byte frames decoded and played on the
+    // window's playback; nothing while it is closed
+    void doNt_Rec_SoundData(int rmid, const QByteArray &sddata) override;
+    void play_SclVoice(const QByteArray &sddata);
+
+    // ---- the teachers' lecture rooms when the window takes the user out
+    // Leaves a room the user was put out of, without the room's own question.
+    void exit_RoomFrc(TTenroFrameInterface *frm);
+    // Asked (false when the user stays) or, forced, without asking: a running recording is lost.
+    bool exit_LecturesQry(bool force);
+
+    // ---- what the Go lecture rooms ask (ILectureRoomHost)
+    QString get_ChatLine(const QString &usid, const QString &msg) override;
+    QString get_ChatLine(const QString &usid, int32_t msgid) override;
+    TACMWaveOut *voice_Out() override;
+    std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override;
+    std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override;
+    void send_Voice(int32_t rmid, const QByteArray &coded) override;
+    void send_UdpHello() override;
+    void send_RecvByUdp(int32_t rmid, bool udp) override;
+    void set_VoiceRoom(int32_t rmid) override { m_VoiceRoom = rmid; }
+    void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) override;
+    QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) override;
+    QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) override;
+    QString ask_Text(QWidget *parent, const QString &caption) override;
+    void show_Note(QWidget *room, const QString &text, std::function<void()> closed) override;
+    void open_Folder(const QString &path) override;
+    QString prog_Dir() override;
+    bool show_ServerSgfDlg(int32_t rmid) override;
+    void show_ServerSgfUnList() override;
+
+    // ---- the recording upload dialog (CQXMLessonDesk_Upload.cpp)
+    // A new dialog owned by the main window, with this desk as its host.
+    QWidget *crt_UpdSvdDlg();
+    QString upload_Host() override;
+    QString upload_PortPath() override;
+    int32_t game_Kind() override;
+    QString club_Name() override;
+    int32_t club_Id() override;
+    QString choose_File(QWidget *parent, const QString &filter, const QString &dir) override;
+    void show_Msg(QWidget *dlg, const QString &text) override;
+    QList<QStringList> type_Lists(int32_t gmkind) override;
+    QString ct_Prefix(int32_t gmkind, bool courseware) override;
+    QString token() override;
+
+private:
+    // "caption(*.ext)|*.ext" as the file dialog takes it.
+    static QString qt_Filter(const QString &filter);
+
+    IQXMCore &m_Core;
+    // The decoder keeps state from frame to frame: one for the one incoming stream.
+    std::unique_ptr<TIlbcVoiceCodec> m_Decoder;
+    bool m_DecoderOk = false;
+    int32_t m_VoiceRoom = 0;
+};
