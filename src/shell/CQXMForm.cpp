@@ -192,7 +192,6 @@ void TQXMForm::wire_Targets()
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
     t.room_relay = this;
-    TTenroFrameInterface::set_FrameHost(this);
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
     // The record and courseware answers and the change-server button; the record list dialogs
@@ -231,8 +230,6 @@ void TQXMForm::unwire_Targets()
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
     drop(t.room_relay);
-    if (TTenroFrameInterface::get_FrameHost() == this)
-        TTenroFrameInterface::set_FrameHost(nullptr);
     if (tenroCtx().DLG_MAINWND == this)
         tenroCtx().DLG_MAINWND = nullptr;
     if (tenroCtx().MAIN_LOOKUP == this)

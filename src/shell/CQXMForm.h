@@ -158,7 +158,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public ILinkRelay,
                  public IModerationRelay,
                  public ISchoolRelay,
-                 public IRoomFrameHost,
                  public IDlgMainWnd,
                  public IGoPlayRoomHost,
                  public IGoVRGmRoomHost,
@@ -619,15 +618,8 @@ public:
     void close_RoomByMsg(int32_t rmid) override;
     IGoSvSgfDlg *get_SvSgfDlg() override;
     void showDlg_InCenter(IGoSvSgfDlg *dlg) override;
-    // IRoomFrameHost (the room-bet services belong to the money relays)
-    QIcon get_ListIcon(int32_t index) override;
-    void close_RmBetDlgs(int32_t roomnum) override;
-    void showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif) override;
-    void dNet_StsUs_Bet(int32_t bettoolid) override;
-    QString get_PropsName(int32_t propsid) override;
-    void dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark) override;
-    int32_t get_bet_area_maxct() override;
-    IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
+    // An entry of the icon list (the room frames' host is the wallet desk).
+    QIcon get_ListIcon(int32_t index);
 
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
     // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
@@ -811,7 +803,6 @@ public:
     void dotrs_RspUserSetInfo(const USER_SETTING &ust) override;
     // IGoRoomRelay
     void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst) override;
-    // IRoomFrameHost
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
     // IGnrlMainWnd
     void del_Dlg(int dgtype) override;
@@ -1269,7 +1260,7 @@ public:
     // The desk's handler; null without the desk.
     class TKZCChsTrsBean *cchsTrsBean() const;
     // IQXMCore (CQXMForm_CoreCChs.cpp)
-    IRoomFrameHost &room_FrameHost() override { return *this; }
+    IRoomFrameHost &room_FrameHost() override;
     IDlgMainWnd &dlg_MainWnd() override { return *this; }
     IRoomRegistry &room_Registry() override { return *this; }
     TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }

@@ -2,6 +2,7 @@
 // relays send has a send class, and both handlers reach the window.
 #include "CShellFormEnv.h"
 #include "CQXMGoDesk.h"
+#include "CQXMWalletDesk.h"
 
 #include "CQXMCntDesk.h"
 
@@ -157,7 +158,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(t.game_relay, static_cast<IGoGameRelay *>(f->go_Desk()));
     EXPECT_EQ(t.room_relay, static_cast<IGoRoomRelay *>(f));
     EXPECT_EQ(tenroCtx().DLG_MAINWND, static_cast<IDlgMainWnd *>(f));
-    EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f));
+    EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f->wallet_Desk()));
 
     env.form.reset();
     EXPECT_EQ(g.main_wnd, nullptr);
