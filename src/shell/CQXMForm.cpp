@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"
 #include "CQXMGoDesk.h"
 #include "CQXMWalletDesk.h"
@@ -183,17 +184,12 @@ TQXMForm::~TQXMForm()
 void TQXMForm::wire_Targets()
 {
     TKZGnrlTargets &g = gnrlTargets();
-    g.main_wnd = this;
     g.rooms = this;
-    g.user_relay = this;
-    g.mng_relay = this;
     g.link_relay = this;
     g.school_relay = this;
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
     t.room_relay = this;
-    tenroCtx().DLG_MAINWND = this;
-    tenroCtx().MAIN_LOOKUP = this;
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
     wire_ListTargets(true);
@@ -215,10 +211,7 @@ void TQXMForm::unwire_Targets()
         if (target == this)
             target = nullptr;
     };
-    drop(g.main_wnd);
     drop(g.rooms);
-    drop(g.user_relay);
-    drop(g.mng_relay);
     drop(g.link_relay);
     drop(g.school_relay);
     wire_Desks(false);
@@ -230,10 +223,6 @@ void TQXMForm::unwire_Targets()
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
     drop(t.room_relay);
-    if (tenroCtx().DLG_MAINWND == this)
-        tenroCtx().DLG_MAINWND = nullptr;
-    if (tenroCtx().MAIN_LOOKUP == this)
-        tenroCtx().MAIN_LOOKUP = nullptr;
 }
 
 void TQXMForm::build_Controls()

@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
@@ -391,7 +392,8 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
         return;
     Is_FstLdMRes = false;
     m_CanChatAll = true;
-    MngFnc_Set_IsRecMsg = true;
+    if (m_HallDesk)
+        m_HallDesk->reset_Login();
     Grp_DscList = b.grp_dsc;
     Is_LoadMainRes = true;
     build_PreChatMenu();
@@ -404,7 +406,8 @@ void TQXMForm::doIni_MainRes_Sct()
         return;
     Is_FstLdMRes = false;
     m_CanChatAll = true;
-    MngFnc_Set_IsRecMsg = true;
+    if (m_HallDesk)
+        m_HallDesk->reset_Login();
     QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))

@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace uiscriptichs_detail {
 template <class D> D *shown()
