@@ -1,4 +1,5 @@
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"
 #include "CQXMGoDesk.h"
 #include "CQXMWalletDesk.h"
@@ -184,17 +185,11 @@ TQXMForm::~TQXMForm()
 void TQXMForm::wire_Targets()
 {
     TKZGnrlTargets &g = gnrlTargets();
-    g.main_wnd = this;
     g.rooms = this;
-    g.user_relay = this;
-    g.mng_relay = this;
     g.link_relay = this;
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
     t.room_relay = this;
-    TTenroFrameInterface::set_FrameHost(this);
-    tenroCtx().DLG_MAINWND = this;
-    tenroCtx().MAIN_LOOKUP = this;
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
     wire_ListTargets(true);
@@ -215,10 +210,7 @@ void TQXMForm::unwire_Targets()
         if (target == this)
             target = nullptr;
     };
-    drop(g.main_wnd);
     drop(g.rooms);
-    drop(g.user_relay);
-    drop(g.mng_relay);
     drop(g.link_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
@@ -228,12 +220,6 @@ void TQXMForm::unwire_Targets()
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
     drop(t.room_relay);
-    if (TTenroFrameInterface::get_FrameHost() == this)
-        TTenroFrameInterface::set_FrameHost(nullptr);
-    if (tenroCtx().DLG_MAINWND == this)
-        tenroCtx().DLG_MAINWND = nullptr;
-    if (tenroCtx().MAIN_LOOKUP == this)
-        tenroCtx().MAIN_LOOKUP = nullptr;
 }
 
 void TQXMForm::build_Controls()

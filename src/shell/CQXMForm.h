@@ -19,7 +19,6 @@
 #include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
-#include "IMainWndLookup.h"
 #include "IRoomFactory.h"
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
@@ -143,13 +142,7 @@ class TQXMForm : public TSPanelSkinForm,
                  public IKeepAliveHost,
                  public IRoomRegistry,
                  public IGoRoomRelay,
-                 public IGnrlMainWnd,
-                 public IUserRelay,
                  public ILinkRelay,
-                 public IModerationRelay,
-                 public IRoomFrameHost,
-                 public IDlgMainWnd,
-                 public IMainWndLookup,
                  public IHotKeyHost,
                  public IQXMCore
 {
@@ -227,7 +220,6 @@ public:
     QMenu *PMnu_PreChatMsg = nullptr;
     // The user may chat everywhere (false while barred from chatting).
     bool IS_CanChatAll() const override { return m_CanChatAll; }
-    bool MngFnc_Set_IsRecMsg = true;
     QList<QWidget *> trsdlgshowhd_list;
 
     // ---- designer controls
@@ -487,6 +479,9 @@ public:
     void do_TransServer(const QString &newsvid);
     void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
     bool to_LeaveAllRooms(bool force);
+    // Leaves a room the user was put out of, without the room's own question (the lessons desk
+    // leaves its lecture rooms so).
+    void exit_RoomFrc(TTenroFrameInterface *frm) override;
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
     void dts_Rec_SpUsRgsIf(int mode) override;
@@ -538,13 +533,10 @@ public:
     // The game kind of the hall's room entry; Go without one.
     int32_t get_RoomChessType(int32_t rmnum);
 
-    // ---- IMainWndLookup (CQXMForm_Lookup.cpp)
-    int32_t get_GroupLogoImgidx(int32_t grpid) const override;
-    QString get_GroupName(int32_t grpid) const override;
-    int32_t get_RoomChessType(int32_t rmid) const override;
-    QString get_PropsNameOrNone(int32_t propsid) const override;
+    // ---- a club's logo and name (CQXMForm_Clubs.cpp), the server's name (CQXMForm_CoreHall.cpp)
+    int32_t get_GroupLogoImgidx(int32_t grpid) const;
+    QString get_GroupName(int32_t grpid) const;
     bool get_NowServerName(QString &name) const override;
-    bool is_UserInHall(const QString &usid) const override;
     // A game runs in the room, by its game kind's handler; false for rooms not open.
     bool rm_IsInGming(int32_t rmid);
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
@@ -594,15 +586,8 @@ public:
     void close_RoomByMsg(int32_t rmid) override;
     IGoSvSgfDlg *get_SvSgfDlg() override;
     void showDlg_InCenter(IGoSvSgfDlg *dlg) override;
-    // IRoomFrameHost (the room-bet services belong to the money relays)
-    QIcon get_ListIcon(int32_t index) override;
-    void close_RmBetDlgs(int32_t roomnum) override;
-    void showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif) override;
-    void dNet_StsUs_Bet(int32_t bettoolid) override;
-    QString get_PropsName(int32_t propsid) override;
-    void dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark) override;
-    int32_t get_bet_area_maxct() override;
-    IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
+    // An entry of the icon list (the room frames' host is the wallet desk).
+    QIcon get_ListIcon(int32_t index);
 
     // ---- window messages and the close sequence (CQXMForm_Close.cpp)
     // Messages from rooms, boards and dialogs, posted to the window and handled from its loop.
@@ -624,9 +609,7 @@ public:
     std::function<int(QDialog *)> m_GmDlgRunner;
     // The zone allows a double-score Go game (there is no zone frame yet: never).
     std::function<bool()> m_CanAppDbScrGo;
-    // IUserRelay and ILinkRelay: rooms and disconnections
-    void dotrs_CrtGameRoom(int roomid) override;
-    void dotrs_SetGmRmChallanger(int roomid, int isok) override;
+    // ILinkRelay: disconnections
     void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) override;
     void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) override;
     void dotrs_GmFailByDisconnect(int rmid) override;
@@ -689,46 +672,33 @@ public:
     void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
     void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
     void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
-    // IDlgMainWnd
+    // The club pane's links and the chat's faces, as the hall desk asks them (IQXMCore)
     void web_UserClick(const QString &usid) override;
     void web_DgmClick(const QString &dgmid) override;
-    void web_CntPlgClick(const QString &cntid) override;
     bool is_ClubPaneClick() const;
     QString parse_RecChatMsg(const QString &text) const override;
-    // IGnrlMainWnd
+    // The own club's pane (IQXMCore)
     void sgrp_UsIfStsChg(const TTenroUserInfo &usif) override;
     void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) override;
     bool sgrp_AddWebShowMsg(const QString &webmsg) override;
-    QString get_CmInRmWebMsg(int rmid, const QString &webmsg) override;
-    QString get_NmMngSysWebMsg(const QString &webmsg, bool flag) override;
     // The chat's and the users' receivers of the window's own signals, connected while it is built.
     bool wire_ChatAndUsers();
     bool m_ChatUsWired = wire_ChatAndUsers();
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
-    QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
-    bool is_InForbitChatRm(int rmid) const override { return FbdRm_ChatListData.contains(rmid); }
-    bool is_InForbitEnterRm(int rmid) const { return FbdRm_EnterListData.contains(rmid); }
+    // The room bans are the hall desk's.
+    bool is_InForbitChatRm(int rmid) const override;
+    bool is_InForbitEnterRm(int rmid) const;
     // IGoRoomRelay
     void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
     void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;
-    // IModerationRelay
-    void dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg) override;
-    void dotrs_UserRecTickOffRm(int rmid, bool isrmowner) override;
-    void dotrs_UserRecForbidMsg(int rmid, bool isrmowner) override;
+    // What the hall desk's moderation leaves to the window (IQXMCore)
     // A change of the right to send diagrams reaches the visible study windows: of that room, or
     // every one when rmid is 0.
-    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd);
-    void dotrs_UserRecPermitMsg(int rmid) override;
+    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd) override;
     void dts_RecIsTickOffPtFm(int pmttm, bool istick) override;
     void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope) override;
     void net_GMRMNtMngResult(int rmid, int resid) override;
-    void dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst) override;
-    // IGnrlMainWnd
-    QList<int> &FbdRm_EnterList() override { return FbdRm_EnterListData; }
-    QList<int> &FbdRm_ChatList() override { return FbdRm_ChatListData; }
-    // IDlgMainWnd
-    void dotrs_UserReqSendShortMsg(const QString &usid, const QString &text) override;
     int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
     // The shared user menu of the rooms: its target, its items and what they do.
     struct USER_POPMENUOPE
@@ -764,8 +734,7 @@ public:
     void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid);
     void dotrs_UserReqTickOffPtFormByMng(const QString &usid);
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason);
-    // Short messages: the received one in its own dialog, the compose path.
-    void dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text);
+    // Short messages: the compose path.
     void dotrs_ShowReqSdMsgDlg(const QString &usid);
     // The mute note with the time left.
     void show_FbtMsgNote();
@@ -775,35 +744,23 @@ public:
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
-    // IUserRelay
-    void dotrs_RspAddUserToSAct(int usertype, const TTenroUserInfo &usinfo) override;
-    void dotrs_RspDelUserToSAct(int usertype, const QString &usid) override;
-    USER_SETTING get_UserSetInfo() const override;
-    void dotrs_RspUserSetInfo(const USER_SETTING &ust) override;
     // IGoRoomRelay
     void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst) override;
-    // IRoomFrameHost
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
-    // IGnrlMainWnd
-    void del_Dlg(int dgtype) override;
-    IUserInfoDlg *getDlg_UserInfo() override;
-    IUserInfoDlg *crtDlg_UserInfo() override;
-    void showDlg_InCenter(IUserInfoDlg *dlg) override;
-    void JUsGrpInfo_EnbSrchUser() override;
-    // IDlgMainWnd
+    // The registered user information dialog (type 31), or null, and showing it.
+    IUserInfoDlg *getDlg_UserInfo();
+    void showDlg_InCenter(IUserInfoDlg *dlg);
+    // The user lists (the hall desk's) and the servers, as the desks ask them (IQXMCore).
     void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
-    void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid) override;
+    void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid);
     bool is_UserInList(int32_t usertype, const QString &usid) const override;
     QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const override;
     void set_NowServerUserCount(int32_t count) override;
-    int32_t get_HallUserCount() const override;
     int32_t pmt_srv_maxct() const override;
     QString lgurl_LoginPage() const override;
     int32_t lgsz_w() const override;
     void dts_DSnd_TrsSvKey(int32_t svid) override;
-    void doPageUrl_BuyGold() override;
-    TQXMDlgMnger *get_QXMDlgMnger() override;
-    int get_RmBetIfDlgType() const override;
+    void doPageUrl_BuyGold();
     // Requests of lists, records and settings.
     // The user counts of the servers (after the login data): nothing with no server listed.
     void doNt_Snd_SrvLstUsCt();
@@ -976,7 +933,6 @@ private:
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;
     std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
-    USER_SETTING m_UsSet;
     bool m_ConnErrEnded = false;
     QString m_ConnAddr; // the address last tried: a failed link names it
     bool m_LogFstOkPending = false;
@@ -1118,8 +1074,8 @@ public:
     // The desk's handler; null without the desk.
     class TKZCChsTrsBean *cchsTrsBean() const;
     // IQXMCore (CQXMForm_CoreCChs.cpp)
-    IRoomFrameHost &room_FrameHost() override { return *this; }
-    IDlgMainWnd &dlg_MainWnd() override { return *this; }
+    IRoomFrameHost &room_FrameHost() override;
+    IDlgMainWnd &dlg_MainWnd() override;
     IRoomRegistry &room_Registry() override { return *this; }
     TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
     TFrameHall *hall_Frame() override { return frame_hall; }
@@ -1328,4 +1284,11 @@ public:
     void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
                                   const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
     std::unique_ptr<class TQXMClubDesk> m_ClubDesk;
+
+    // hall desk
+    class TQXMHallDesk *hall_Desk() const { return m_HallDesk.get(); }
+    // What the hall desk asks of the window besides the shared answers (CQXMForm_CoreHall.cpp).
+    TKZDlgListMng *msg_DlgList() override { return MsgDlg_List.get(); }
+    QWidget *make_UserInfoDlg() override;
+    std::unique_ptr<class TQXMHallDesk> m_HallDesk;
 };

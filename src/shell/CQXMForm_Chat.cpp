@@ -388,12 +388,6 @@ void TQXMForm::web_DgmClick(const QString &dgmid)
     if (auto *fr = qobject_cast<TFrameUsGrp *>(m_ClubDesk ? m_ClubDesk->Frame_UsGrp.data() : nullptr))
         fr->Show_UsScmDgmDlg(dgmid);
 }
-// A league note, wherever it is shown: the contest's settlement information.
-void TQXMForm::web_CntPlgClick(const QString &cntid)
-{
-    if (frame_area && !cntid.trimmed().isEmpty())
-        frame_area->core().doLstVw_ReqCsmClrInfo(cntid.trimmed());
-}
 // The club chat pane lives in the hall.
 bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
 {
@@ -401,12 +395,4 @@ bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
         return false;
     frame_hall->qxgrp_Web_RecChatMsg(webmsg);
     return true;
-}
-QString TQXMForm::get_CmInRmWebMsg(int, const QString &webmsg)
-{
-    return webmsg;
-}
-QString TQXMForm::get_NmMngSysWebMsg(const QString &webmsg, bool)
-{
-    return webmsg;
 }

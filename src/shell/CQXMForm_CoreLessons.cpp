@@ -1,5 +1,7 @@
 // What the main window gives the lessons desk beyond what it offers every desk.
 #include "CQXMForm.h"
+#include "CQXMLessonDesk.h"
+#include "CTenroFrameInterface.h"
 
 #include "CKZLangUrlDic.h"
 
@@ -16,4 +18,12 @@ QString TQXMForm::srv_HostName() const
 QString TQXMForm::upload_UrlPath() const
 {
     return LGURL_DIC ? LGURL_DIC->NTURL_USUPSGN : QString();
+}
+
+void TQXMForm::exit_RoomFrc(TTenroFrameInterface *frm)
+{
+    if (m_LessonDesk)
+        m_LessonDesk->exit_RoomFrc(frm);
+    else
+        frm->exit_Room();
 }

@@ -9,7 +9,6 @@
 #include "CKZLangUrlDic.h"
 #include "CKZQXGroupListMng.h"
 #include "CKZUsActMng.h"
-#include "CQXBetToolsDef.h"
 #include "CQXMDlgMnger.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroContext.h"
@@ -37,41 +36,10 @@ void TQXMForm::Show_VrMnyToBuy(int32_t mnytp)
         m_WalletDesk->Show_VrMnyToBuy(mnytp);
 }
 
-// ---- the room frames' bets
-
-void TQXMForm::close_RmBetDlgs(int32_t roomnum)
+// The room frames' host.
+IRoomFrameHost &TQXMForm::room_FrameHost()
 {
-    if (m_WalletDesk)
-        m_WalletDesk->close_RmBetDlgs(roomnum);
-}
-
-void TQXMForm::showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif)
-{
-    if (m_WalletDesk)
-        m_WalletDesk->showDlg_RmBetIf(opemark, btclrif);
-}
-
-void TQXMForm::dNet_StsUs_Bet(int32_t bettoolid)
-{
-    if (Props_Dic)
-        Props_Dic->dNet_StsUs_Bet(bettoolid);
-}
-
-QString TQXMForm::get_PropsName(int32_t propsid)
-{
-    return CQXBetToolsDef::get_PropsName(propsid);
-}
-
-void TQXMForm::dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark)
-{
-    if (GnrlTrs_Bean)
-        GnrlTrs_Bean->dSnd_NwBet_BsClrIf(roomnum, opemark);
-}
-
-int32_t TQXMForm::get_bet_area_maxct()
-{
-    const IParamTable *p = tenroCtx().CNTRULE_DIC;
-    return p ? p->get_RuleVals().bet_area_maxct : TKZPmtRuleVals().bet_area_maxct;
+    return *m_WalletDesk;
 }
 
 // ---- IQXMCore: the wallet and shop desk

@@ -6,6 +6,7 @@
 #include "CQXMCChsDesk.h"
 #include "CQXMCntDesk.h"
 #include "CQXMGoDesk.h"
+#include "CQXMHallDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
@@ -97,4 +98,10 @@ void TQXMForm::wire_Desks(bool on)
     } else {
         m_CntDesk.reset();
     }
+
+    // hall desk
+    if (on && !m_HallDesk)
+        m_HallDesk = std::make_unique<TQXMHallDesk>(*this);
+    else if (!on)
+        m_HallDesk.reset();
 }

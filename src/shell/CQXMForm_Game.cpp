@@ -67,35 +67,6 @@ bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
     return chstype == GO_KIND && m_GoDesk && m_GoDesk->dotrs_GMApply(usid);
 }
 
-// ---- play rooms of an agreed game
-
-void TQXMForm::dotrs_CrtGameRoom(int roomid)
-{
-    const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm = can_CrtPlayRoom() ? open_RoomTab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
-    if (!rm) {
-        // The server holds us in the room; leave it rather than keep a room nobody sees.
-        dts_SndExtRmMsg(roomid);
-        return;
-    }
-    rm->set_PlayRoomType(FRMTP_PLAY);
-    rm->set_USER_ROOM(USER_INFO.get());
-    rm->set_GameReady();
-}
-
-void TQXMForm::dotrs_SetGmRmChallanger(int roomid, int isok)
-{
-    TTenroFrameInterface *rm = get_GamePlayRoom(roomid);
-    if (!rm || rm->get_RoomType() != FRMTP_PLAY || isok != 3)
-        return;
-    const TTenroUserInfo *owner = rm->get_USER_ROOM(), *second = rm->get_USER_CHALLENGER();
-    if (!owner || !second || owner->user_id != get_OwnUserId())
-        return;
-    const QString secondnick = second->user_nickname;
-    rm->set_USER_CHALLENGER(nullptr);
-    Show_KZFMsgDlg(secondnick + QStringLiteral("  ") + tenroText("MSG_CHGERREFUSE"));
-}
-
 // ---- the stone and mark window messages, a game the server calls off
 
 void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)

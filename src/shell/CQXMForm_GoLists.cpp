@@ -1,6 +1,7 @@
 // The Go record lists of the main window: the user record list (USSGF_DLG) with its way into the
 // study window, and the server record list that the school rooms and the courseware maker use.
 #include "CQXMForm.h"
+#include "CTenroContext.h"
 #include "CQXMGoDesk.h"
 
 #include "CDialogGameLookOn.h"

@@ -9,6 +9,7 @@
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"
+#include "CQXMHallDesk.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntGmMng.h"
@@ -68,7 +69,7 @@ public:
         if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())
             b->set_S_Enabled(enabled);
     }
-    bool *mng_RecSwitch() override { return &m_Form->MngFnc_Set_IsRecMsg; }
+    bool *mng_RecSwitch() override { return &m_Form->hall_Desk()->MngFnc_Set_IsRecMsg; }
     void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
     QString own_ClubName() const override { return club() ? club()->own_ClubName() : QString(); }
     QWidget *crt_GrpFrame(QWidget *parent) override { return club() ? club()->crt_GrpFrame(parent) : nullptr; }
@@ -99,7 +100,7 @@ public:
     void open_Url(const QString &url) override { m_Form->open_WebUrl(url); }
     // the hall's diagrams open as room -1
     void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override { m_Form->show_DgmStudy(dgm, -1); }
-    void show_CsmClrInfo(const QString &cntid) override { m_Form->web_CntPlgClick(cntid); }
+    void show_CsmClrInfo(const QString &cntid) override { m_Form->hall_Desk()->web_CntPlgClick(cntid); }
     void get_UsLevAndIcon(const QString &usid, int chstype, QString &levstr, QString &icimg) override
     {
         m_Form->doSet_UsWebScrLvAndIcImgUrl(usid, chstype, levstr, icimg);

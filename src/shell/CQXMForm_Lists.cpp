@@ -1,6 +1,7 @@
 // Lists and information: user information, friends and blocked lists, own settings, server
 // user counts, record and courseware lists, record folders.
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 #include "CKZLangUrlDic.h"
 
 #include "dlgfrms/CDlgSrvLst.h"
@@ -254,67 +255,11 @@ void TQXMForm::dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust)
 
 void TQXMForm::dotrs_ReqUpdateUserSetInfo()
 {
-    dotrs_ReqUpdateUserSetInfo(get_UserSetInfo());
+    if (m_HallDesk)
+        dotrs_ReqUpdateUserSetInfo(m_HallDesk->get_UserSetInfo());
 }
 
 // ---- answers -------------------------------------------------------------------------------------
-
-// Only the friends (3) and blocked (2) lists are the server's to change.
-void TQXMForm::dotrs_RspAddUserToSAct(int usertype, const TTenroUserInfo &usinfo)
-{
-    if ((usertype == 2 || usertype == 3) && frame_hall)
-        frame_hall->user_Add(usertype, usinfo, true);
-}
-
-void TQXMForm::dotrs_RspDelUserToSAct(int usertype, const QString &usid)
-{
-    if ((usertype == 2 || usertype == 3) && frame_hall && !usid.isEmpty())
-        frame_hall->user_Delete(usertype, usid);
-}
-
-// The thirteen switches as the settings hold them (8 and 9 are always on).
-USER_SETTING TQXMForm::get_UserSetInfo() const
-{
-    if (!SETTING_DIC)
-        return m_UsSet;
-    const TTENROSettingInfoDic &s = *SETTING_DIC;
-    USER_SETTING u;
-    u.IS_RCGMINVAT = s.INFO_USER_IsGmInvate;
-    u.IS_RCCCHSGMINVAT = s.INFO_USER_CCHSInvate;
-    u.IS_RCICHSGMINVAT = s.INFO_USER_ICHSInvate;
-    u.IS_RCGMINVAT_PD = s.INFO_USER_PDInvate;
-    u.IS_RCGMINVAT_WZQ = s.INFO_USER_WZQInvate;
-    u.IS_RCRMINVAT = s.INFO_USER_IsRMInvate;
-    u.IS_RCRMINVAT_CCHS = s.INFO_USER_IsRMInvate_CChs;
-    u.IS_RCRMINVAT_ICHS = s.INFO_USER_IsRMInvate_IChs;
-    u.IS_RCRMINVAT_PD = true;
-    u.IS_RCRMINVAT_WZQ = true;
-    u.IS_NMAILADLG = s.INFO_SYS_NMAILADLG;
-    u.IS_RCBETMSG = s.INFO_USER_IsRcBetMsg;
-    u.IS_ACGRPCT = s.INFO_USER_IsAcGrpCt;
-    return u;
-}
-
-// The server's answer carries seven switches; the room invitations and bet messages stay.
-void TQXMForm::dotrs_RspUserSetInfo(const USER_SETTING &ust)
-{
-    m_UsSet = ust;
-    if (SETTING_DIC) {
-        TTENROSettingInfoDic &s = *SETTING_DIC;
-        s.INFO_USER_IsGmInvate = ust.IS_RCGMINVAT;
-        s.INFO_USER_CCHSInvate = ust.IS_RCCCHSGMINVAT;
-        s.INFO_USER_ICHSInvate = ust.IS_RCICHSGMINVAT;
-        s.INFO_USER_PDInvate = ust.IS_RCGMINVAT_PD;
-        s.INFO_USER_WZQInvate = ust.IS_RCGMINVAT_WZQ;
-        s.INFO_SYS_NMAILADLG = ust.IS_NMAILADLG;
-        s.INFO_USER_IsAcGrpCt = ust.IS_ACGRPCT;
-    }
-    if (USER_INFO) {
-        USER_INFO->is_invated = ust.IS_RCGMINVAT;
-        USER_INFO->us_cchs_isinvated = ust.IS_RCCCHSGMINVAT;
-        USER_INFO->us_ichs_isinvated = ust.IS_RCICHSGMINVAT;
-    }
-}
 
 void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst)
 {
@@ -326,29 +271,9 @@ void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst)
 
 // ---- the user information dialog -----------------------------------------------------------------
 
-void TQXMForm::del_Dlg(int dgtype)
-{
-    if (QXMDlg_Mnger)
-        QXMDlg_Mnger->del_Dlg(dgtype);
-}
-
 IUserInfoDlg *TQXMForm::getDlg_UserInfo()
 {
     return QXMDlg_Mnger ? dynamic_cast<IUserInfoDlg *>(QXMDlg_Mnger->get_Dlg(DGTP_USERINFO)) : nullptr;
-}
-
-IUserInfoDlg *TQXMForm::crtDlg_UserInfo()
-{
-    if (!QXMDlg_Mnger || !m_UserInfoDlgMaker)
-        return nullptr;
-    QWidget *w = m_UserInfoDlgMaker();
-    auto *dlg = dynamic_cast<IUserInfoDlg *>(w);
-    if (!dlg) {
-        delete w;
-        return nullptr;
-    }
-    QXMDlg_Mnger->add_Dlg(DGTP_USERINFO, w, true);
-    return dlg;
 }
 
 void TQXMForm::showDlg_InCenter(IUserInfoDlg *dlg)
@@ -357,21 +282,9 @@ void TQXMForm::showDlg_InCenter(IUserInfoDlg *dlg)
         showDlg_InCenter(w);
 }
 
-// The club information dialog's user search sits on its invitation page, which is switched off
-// (TDlgQXUsGrpInfoOpe2::Is_GrpVteOn): there is no search button to enable.
-void TQXMForm::JUsGrpInfo_EnbSrchUser()
-{
-}
-
 bool TQXMForm::is_UserInList(int32_t usertype, const QString &usid) const
 {
-    if (!frame_hall || usid.isEmpty())
-        return false;
-    if (usertype == 2)
-        return frame_hall->ListMng_User_PS.get_user(usid) != nullptr;
-    if (usertype == 3)
-        return frame_hall->ListMng_User_FD.get_user(usid) != nullptr;
-    return frame_hall->ListMng_User_All.get_user(usid) != nullptr;
+    return m_HallDesk && m_HallDesk->is_UserInList(usertype, usid);
 }
 
 // ---- servers for the dialogs ---------------------------------------------------------------------
@@ -391,12 +304,6 @@ void TQXMForm::set_NowServerUserCount(int32_t count)
 {
     if (TTenroServerInfo *now = SrvLst_Login.get_NowServer())
         now->Server_NUsCount = count;
-}
-
-// Users of the hall's list, the own user not counted.
-int32_t TQXMForm::get_HallUserCount() const
-{
-    return frame_hall ? frame_hall->ListMng_User_All.get_size() : 0;
 }
 
 int32_t TQXMForm::pmt_srv_maxct() const
@@ -427,16 +334,6 @@ void TQXMForm::dts_DSnd_TrsSvKey(int32_t svid)
 void TQXMForm::doPageUrl_BuyGold()
 {
     open_BuyGoldPage();
-}
-
-TQXMDlgMnger *TQXMForm::get_QXMDlgMnger()
-{
-    return QXMDlg_Mnger.get();
-}
-
-int TQXMForm::get_RmBetIfDlgType() const
-{
-    return DGTP_RMBETIF;
 }
 
 // ---- record folders ------------------------------------------------------------------------------

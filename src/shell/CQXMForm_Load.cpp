@@ -2,6 +2,7 @@
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
 #include "CPexaStartup.h"
+#include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
@@ -380,7 +381,8 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
         return;
     Is_FstLdMRes = false;
     m_CanChatAll = true;
-    MngFnc_Set_IsRecMsg = true;
+    if (m_HallDesk)
+        m_HallDesk->reset_Login();
     Grp_DscList = b.grp_dsc;
     Is_LoadMainRes = true;
     build_PreChatMenu();
@@ -393,7 +395,8 @@ void TQXMForm::doIni_MainRes_Sct()
         return;
     Is_FstLdMRes = false;
     m_CanChatAll = true;
-    MngFnc_Set_IsRecMsg = true;
+    if (m_HallDesk)
+        m_HallDesk->reset_Login();
     QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))

@@ -7,7 +7,6 @@
 #include "CKZPDTrsBean.h"
 
 #include "CDlgCtGmFullScrInterface.h"
-#include "CFmRmBetOvew.h"
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGmFullScrDlgMng.h"
@@ -557,9 +556,4 @@ QIcon TQXMForm::get_ListIcon(int32_t idx)
     if (idx < 0 || idx >= IMGLIST_ICONS.size() || IMGLIST_ICONS.at(idx).isNull())
         return {};
     return QIcon(QPixmap::fromImage(IMGLIST_ICONS.at(idx)));
-}
-
-IRmBetOvew *TQXMForm::crt_RmBetOvew(QWidget *parent)
-{
-    return new TFmRmBetOvew(parent);
 }

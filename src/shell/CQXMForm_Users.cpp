@@ -5,7 +5,6 @@
 #include "CKZCChsTrsBean.h"
 #include "CQXMCChsDesk.h"
 
-#include "dlgfrms/CDialogRecShortMsg.h"
 #include "CFrameHall.h"
 #include "CDialogGameLookOn.h"
 #include "CDlgCChsQPStudy.h"
@@ -75,42 +74,6 @@ void TQXMForm::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 }
 
 // ---- short messages and notes ---------------------------------------------------------------------
-
-void TQXMForm::dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg)
-{
-    dotrs_ShowRecSdMsgDlg(usid, shdmsg);
-}
-
-void TQXMForm::dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &text)
-{
-    if (usid.isEmpty())
-        return;
-    if (frame_hall && frame_hall->user_IsInPS(usid)) {
-        do_SendUsCmd(usid, QStringLiteral("ps_02"));
-        return;
-    }
-    if (SETTING_DIC && !SETTING_DIC->INFO_USER_IsDrtMsg)
-        return;
-    if (!MsgDlg_List)
-        return;
-    const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
-    auto *dlg = new TDialogRecShortMsg;
-    dlg->dlg_id = MsgDlg_List->add_Dlg(dlg);
-    dlg->sdus_id = usid;
-    dlg->set_UsInfo(usid, us ? us->user_nickname : QString(), text, us != nullptr);
-    // Over a full-screen contest window it has to stay on top to be seen at all.
-    const bool ontop = CtGmDlg_List && CtGmDlg_List->get_DlgCount() > 0;
-    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, ontop);
-    showDlg_InCenter(dlg);
-    dlg->raise();
-}
-
-void TQXMForm::dotrs_UserReqSendShortMsg(const QString &usid, const QString &text)
-{
-    if (usid.isEmpty() || text.isEmpty())
-        return;
-    TTENRONETTransActionRoot::do_SendTrs(1650, {usid, text});
-}
 
 void TQXMForm::dotrs_ShowReqSdMsgDlg(const QString &usid)
 {
@@ -327,16 +290,6 @@ void TQXMForm::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
 
 // ---- received moderation --------------------------------------------------------------------------
 
-void TQXMForm::dotrs_UserRecForbidMsg(int rmid, bool)
-{
-    if (FbdRm_ChatListData.contains(rmid))
-        return;
-    FbdRm_ChatListData.append(rmid);
-    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("set_CanChat", [&] { frm->set_CanChat(false); });
-    set_StudyDlgsCanSdDgm(rmid, false);
-}
-
 void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
 {
     // Go, Chinese chess, chess, draughts in that order: with a room, only the first visible window of that
@@ -364,29 +317,6 @@ void TQXMForm::set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd)
     TDlgPDQPStudy *pd = m_PDDesk ? m_PDDesk->get_StudyDlg() : nullptr;
     if (fits(pd, pd ? pd->Room_Num : -1))
         pd->set_CanSdDgm(cansd);
-}
-
-void TQXMForm::dotrs_UserRecPermitMsg(int rmid)
-{
-    if (!FbdRm_ChatListData.removeOne(rmid))
-        return;
-    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("set_CanChat", [&] { frm->set_CanChat(true); });
-}
-
-void TQXMForm::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
-{
-    const QString prefix = tenroText("USER_HALLRMCD") + QLatin1Char(':') + QString::number(rmid);
-    if (!FbdRm_EnterListData.contains(rmid))
-        FbdRm_EnterListData.append(rmid);
-    if (TTenroFrameInterface *frm = get_RoomFrame(rmid))
-        qxmform_users::guarded("exit_Room", [&] {
-            if (m_LessonDesk)
-                m_LessonDesk->exit_RoomFrc(frm);
-            else
-                frm->exit_Room();
-        });
-    Show_KZFMsgDlg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 
 void TQXMForm::show_FbtMsgNote()
@@ -436,26 +366,4 @@ void TQXMForm::net_GMRMNtMngResult(int rmid, int resid)
         ichsTrsBean()->dts_IChsGMRMNtMngResult(rmid, resid);
     if (pd_Route(rmid))
         pdTrsBean()->dts_PDGMRMNtMngResult(rmid, resid);
-}
-
-void TQXMForm::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst)
-{
-    if (!MngFnc_Set_IsRecMsg || !USER_INFO || !USER_INFO->ustype_CanMnyQXCntRm())
-        return;
-    QString text = tenroText("USER_HALLRMCD") + QLatin1Char('=') + QString::number(rmid) + QString::fromUtf8("  ；");
-    if (const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr)
-        text += us->user_nickname + QString::fromUtf8("（") + tenroText("CAP_USERID") + QString::fromUtf8("：") + usid
-                + QString::fromUtf8("），");
-    text += tenroText("MENU_CALLPTMNG") + QString::fromUtf8("。");
-    if (callrst == 1)
-        text += tenroText("MENU_CMNG_GMROGUE");
-    else if (callrst == 2)
-        text += tenroText("MENU_CMNG_RMIMPOLITE");
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.text = text;
-    a.okCaption = tenroText("MENU_CMINROOM");
-    a.showTime = 15;
-    if (ask(a) == 1)
-        dotrs_AppComInRoom(rmid);
 }

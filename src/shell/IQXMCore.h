@@ -23,9 +23,11 @@ class QDialog;
 class QPoint;
 class QWidget;
 class TACMWaveOut;
+struct TDlgSrvItem;
 class TDlgCtGmFullScrInterface;
 class TFrameHall;
 struct TKZBoxAsk;
+class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
 class TKZGnrlTrsBean;
 class TKZHanvoSmcDgm;
@@ -437,4 +439,46 @@ public:
     virtual bool club_CanRgsScrCnt() = 0;
     // A dialog placed in the middle of the window.
     virtual void club_PlaceDlg(QWidget *dlg) = 0;
+
+    // ---- hall desk
+    // The session's replies that reach the hall desk's targets: the UDP channel confirmed, the
+    // initial data over, the registration answer, the ban from the platform and its chat.
+    virtual void dotrs_UDPOK() = 0;
+    virtual void dts_RecLoginSussOver() = 0;
+    virtual void loginFrame_UsDoRgs(int retcode) = 0;
+    virtual void dts_RecIsTickOffPtFm(int pmttm, bool istick) = 0;
+    virtual void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope) = 0;
+    virtual void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) = 0;
+    // The seconds left of the chat ban over the platform.
+    virtual int32_t get_FbtMsgDwct() const = 0;
+    // A manager's verdict on a room's game, to the handler of the room's game kind.
+    virtual void net_GMRMNtMngResult(int rmid, int resid) = 0;
+    // The study windows may send diagrams (of one room, or every one for 0); a room the user was
+    // put out of is left without its question.
+    virtual void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd) = 0;
+    virtual void exit_RoomFrc(TTenroFrameInterface *frm) = 0;
+    // The received short messages' dialog list and a new user information dialog (null without a
+    // maker).
+    virtual TKZDlgListMng *msg_DlgList() = 0;
+    virtual QWidget *make_UserInfoDlg() = 0;
+    // The own club's pane in the hall: a member changed, a diagram, a notice (false when the pane
+    // is not there), its user and diagram links.
+    virtual void sgrp_UsIfStsChg(const TTenroUserInfo &usif) = 0;
+    virtual void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) = 0;
+    virtual bool sgrp_AddWebShowMsg(const QString &webmsg) = 0;
+    virtual void web_UserClick(const QString &usid) = 0;
+    virtual void web_DgmClick(const QString &dgmid) = 0;
+    // Face markers of a chat text as pictures.
+    virtual QString parse_RecChatMsg(const QString &text) const = 0;
+    // A closing dialog's removal from its register, posted.
+    virtual void post_DelMsgDlg(int32_t dlgid) = 0;
+    virtual void post_DelQXMDlg(int32_t dgtp) = 0;
+    // The servers of the game kind, the login page and the move to another server.
+    virtual QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const = 0;
+    virtual void set_NowServerUserCount(int32_t count) = 0;
+    virtual bool get_NowServerName(QString &name) const = 0;
+    virtual int32_t pmt_srv_maxct() const = 0;
+    virtual QString lgurl_LoginPage() const = 0;
+    virtual int32_t lgsz_w() const = 0;
+    virtual void dts_DSnd_TrsSvKey(int32_t svid) = 0;
 };

@@ -1,6 +1,7 @@
 // Chat through the main window: the HTML of a line with faces, presets, where received lines go
 // and when lines may be sent.
 #include "CFrameHall.h"
+#include "CQXMHallDesk.h"
 #include "CFrameRecWnd.h"
 #include "CShellFormEnv.h"
 #include "CKZDlgListMng.h"
@@ -214,7 +215,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     EXPECT_EQ(pre[0], R"(2/901 [25,"10001",20305])");
 
     // Muted in that room: nothing goes and nothing is said.
-    f->FbdRm_ChatListData << 25;
+    f->hall_Desk()->FbdRm_ChatListData << 25;
     f->dotrs_SendChatTxtMsg(25, QStringLiteral("hi"));
     Q_EMIT f->sig_PreChatMsg(20305);
     EXPECT_TRUE(sent().isEmpty());

@@ -1,6 +1,7 @@
 // The main window's game relays: invitations and their answers, the rules arrangement, the start
 // and the play-room messages, on the real window with fake rooms and scripted dialogs.
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 #include "CQXMGoDesk.h"
 
 #include "CFrameHall.h"
@@ -370,11 +371,11 @@ TEST_F(GameRelays, RoomClosedDuringTheDialogIsNotTouched)
 TEST_F(GameRelays, ChallengerRefusedAndOverflowNotices)
 {
     TFakeRoomFrame *rm = room(25, QStringLiteral("10001"), QStringLiteral("20002"));
-    f->dotrs_SetGmRmChallanger(25, 1);
-    f->dotrs_SetGmRmChallanger(25, 2);
+    f->hall_Desk()->dotrs_SetGmRmChallanger(25, 1);
+    f->hall_Desk()->dotrs_SetGmRmChallanger(25, 2);
     EXPECT_TRUE(rm->calls.isEmpty());
     EXPECT_TRUE(env.asks.isEmpty());
-    f->dotrs_SetGmRmChallanger(25, 3);
+    f->hall_Desk()->dotrs_SetGmRmChallanger(25, 3);
     EXPECT_FALSE(rm->get_USER_CHALLENGER());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(env.asks[0].text.startsWith(QStringLiteral("Bob  ") + tenroText("MSG_CHGERREFUSE")));

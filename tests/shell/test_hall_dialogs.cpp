@@ -1,5 +1,6 @@
 // The hall's dialogs as the main window makes and registers them.
 #include "CDialogUserInfo.h"
+#include "CQXMHallDesk.h"
 #include "CDlgSetting.h"
 #include "CDlgToSrchUser.h"
 #include "CFrameLogin.h"
@@ -24,7 +25,7 @@ TEST(HallDialogs, UserInfoSettingsAndSearchAreRegisteredOnce)
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
     ASSERT_EQ(f.getDlg_UserInfo(), nullptr);
-    IUserInfoDlg *info = f.crtDlg_UserInfo();
+    IUserInfoDlg *info = f.hall_Desk()->crtDlg_UserInfo();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(f.getDlg_UserInfo(), info);
     EXPECT_NE(dynamic_cast<TDialogUserInfo *>(info), nullptr);

@@ -2,6 +2,7 @@
 // not load; a user record opened from the list belongs to the list, which comes back when the
 // window closes; the record viewer and the replay room are made by the program's room factory.
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 #include "CQXMIChsDesk.h"
 
 #include "CDlgIChsQPStudy.h"
@@ -134,9 +135,9 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     f.ichs_Desk()->toShowStudyDlg_IC(game(2), 7, true, 1);
     TDlgIChsQPStudy *dlg = f.ichs_Desk()->get_IChsStudyDlg();
     ASSERT_TRUE(dlg && dlg->isVisible());
-    f.dotrs_UserRecForbidMsg(8, false);
+    f.hall_Desk()->dotrs_UserRecForbidMsg(8, false);
     EXPECT_TRUE(dlg->is_CanDgmMsg);
-    f.dotrs_UserRecForbidMsg(7, false);
+    f.hall_Desk()->dotrs_UserRecForbidMsg(7, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
     f.dotrs_UserBeForbitMsgAll(true, false);
     EXPECT_TRUE(dlg->is_CanDgmMsg);

@@ -2,6 +2,7 @@
 // leaves without the room's question; closing asks first (a running recording would be lost);
 // a teacher back through the hall's entry gets the window unlocked.
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
 
@@ -74,9 +75,9 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     ASSERT_TRUE(ic);
     ASSERT_TRUE(ic->start_Recording(QStringLiteral("lesson")));
     env.answer = 2;
-    f->dotrs_UserRecTickOffRm(40, true);
-    f->dotrs_UserRecTickOffRm(41, false);
-    f->dotrs_UserRecTickOffRm(42, true);
+    f->hall_Desk()->dotrs_UserRecTickOffRm(40, true);
+    f->hall_Desk()->dotrs_UserRecTickOffRm(41, false);
+    f->hall_Desk()->dotrs_UserRecTickOffRm(42, true);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(asked("MSG_CTVCD_NT2"));
     EXPECT_FALSE(asked("MSG_CTVCD_NT3"));
@@ -85,7 +86,7 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     EXPECT_FALSE(f->get_RoomFrame(40));
     EXPECT_FALSE(f->get_RoomFrame(41));
     EXPECT_FALSE(f->get_RoomFrame(42));
-    EXPECT_TRUE(f->FbdRm_EnterListData.contains(40) && f->FbdRm_EnterListData.contains(41));
+    EXPECT_TRUE(f->hall_Desk()->FbdRm_EnterListData.contains(40) && f->hall_Desk()->FbdRm_EnterListData.contains(41));
 }
 
 TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)

@@ -1,6 +1,7 @@
 // The main window's list and information relays: what goes on the wire for lists, records and
 // settings, and where the answers land (the hall's lists, the settings, the dialogs, the rooms).
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
@@ -173,7 +174,7 @@ TEST_F(Lists, SettingsRequestWithoutArgumentsTakesTheSettings)
     s.INFO_USER_WZQInvate = true;
     s.INFO_SYS_NMAILADLG = false;
     s.INFO_USER_IsAcGrpCt = true;
-    const USER_SETTING u = f().get_UserSetInfo();
+    const USER_SETTING u = f().hall_Desk()->get_UserSetInfo();
     EXPECT_TRUE(u.IS_RCRMINVAT_PD && u.IS_RCRMINVAT_WZQ);
     f().dotrs_ReqUpdateUserSetInfo();
     EXPECT_EQ(sent(), QStringList{"0/201 [F,T,F,F,T,F,T]"});
@@ -219,7 +220,7 @@ TEST_F(Lists, FriendAndBlockedAnswersUpdateTheHallLists)
     EXPECT_TRUE(f().is_UserInList(2, "20003"));
     EXPECT_TRUE(hall->user_IsInPS("20003"));
 
-    f().dotrs_RspAddUserToSAct(1, *hall->ListMng_User_FD.get_user("20002"));
+    f().hall_Desk()->dotrs_RspAddUserToSAct(1, *hall->ListMng_User_FD.get_user("20002"));
     EXPECT_EQ(hall->ListMng_User_All.get_user("20002"), nullptr);
 
     receive(1, 143, ser_Str("20002"));
@@ -355,9 +356,9 @@ TEST_F(Lists, UserInformationDialogIsMadeOnceAndRegistered)
     EXPECT_EQ(dlg->calls, QStringList({"info 20002", "info 20002", "front", "pos"}));
 
     // A maker that gives something else is not registered.
-    f().del_Dlg(DGTP_USERINFO);
+    f().hall_Desk()->del_Dlg(DGTP_USERINFO);
     f().m_UserInfoDlgMaker = [] { return new QWidget; };
-    EXPECT_EQ(f().crtDlg_UserInfo(), nullptr);
+    EXPECT_EQ(f().hall_Desk()->crtDlg_UserInfo(), nullptr);
     EXPECT_EQ(f().QXMDlg_Mnger->get_Dlg(DGTP_USERINFO), nullptr);
 }
 

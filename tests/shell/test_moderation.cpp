@@ -1,5 +1,6 @@
 // Moderation, short messages and room membership through the main window.
 #include "CFrameHall.h"
+#include "CQXMHallDesk.h"
 #include "CFrameRecWnd.h"
 #include "CKZDlgListMng.h"
 #include "CShellFormEnv.h"
@@ -93,20 +94,20 @@ TEST_F(Moderation, PlatformMuteShowsFiveSecondsMoreAndAsksAgainAfterTheCountDown
 
 TEST_F(Moderation, RoomMutesAndKicksKeepTheirListsAndReachTheOpenRoom)
 {
-    f->dotrs_UserRecForbidMsg(25, true);
-    f->dotrs_UserRecForbidMsg(25, true);
-    f->dotrs_UserRecForbidMsg(26, true); // not open: only the list
-    EXPECT_EQ(f->FbdRm_ChatListData, (QList<int>{25, 26}));
+    f->hall_Desk()->dotrs_UserRecForbidMsg(25, true);
+    f->hall_Desk()->dotrs_UserRecForbidMsg(25, true);
+    f->hall_Desk()->dotrs_UserRecForbidMsg(26, true); // not open: only the list
+    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatListData, (QList<int>{25, 26}));
     EXPECT_EQ(play->calls, QStringList{"set_CanChat 0"});
-    f->dotrs_UserRecPermitMsg(25);
-    f->dotrs_UserRecPermitMsg(25);
-    EXPECT_EQ(f->FbdRm_ChatListData, QList<int>{26});
+    f->hall_Desk()->dotrs_UserRecPermitMsg(25);
+    f->hall_Desk()->dotrs_UserRecPermitMsg(25);
+    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatListData, QList<int>{26});
     EXPECT_EQ(play->calls, (QStringList{"set_CanChat 0", "set_CanChat 1"}));
 
     // A kick by the owner and one by a manager differ only in the key.
-    f->dotrs_UserRecTickOffRm(25, true);
-    f->dotrs_UserRecTickOffRm(25, false);
-    EXPECT_EQ(f->FbdRm_EnterListData, QList<int>{25});
+    f->hall_Desk()->dotrs_UserRecTickOffRm(25, true);
+    f->hall_Desk()->dotrs_UserRecTickOffRm(25, false);
+    EXPECT_EQ(f->hall_Desk()->FbdRm_EnterListData, QList<int>{25});
     EXPECT_EQ(play->calls.filter("exit_Room").size(), 2);
     ASSERT_EQ(env.asks.size(), 2);
     const QString prefix = text("USER_HALLRMCD") + ":25>";
@@ -174,12 +175,12 @@ TEST_F(Moderation, UserMenuItemsFollowTheOwnRole)
 
 TEST_F(Moderation, ManagerCallBoxCountsDownFifteenSecondsAndEntersOnlyOnOk)
 {
-    f->dotrs_NtMngBeCalled(25, "20002", 2); // not a manager: nothing
+    f->hall_Desk()->dotrs_NtMngBeCalled(25, "20002", 2); // not a manager: nothing
     EXPECT_TRUE(env.asks.isEmpty());
 
     f->USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
     env.answer = 2;
-    f->dotrs_NtMngBeCalled(25, "20002", 2);
+    f->hall_Desk()->dotrs_NtMngBeCalled(25, "20002", 2);
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].showTime, 15);
     EXPECT_EQ(env.asks[0].okCaption, text("MENU_CMINROOM"));
@@ -190,13 +191,13 @@ TEST_F(Moderation, ManagerCallBoxCountsDownFifteenSecondsAndEntersOnlyOnOk)
     TTenroRoomInfo rm; // a hall room not open yet is entered as from the hall
     rm.room_num = 77;
     f->frame_hall->roomAll_Add(rm, false);
-    f->dotrs_NtMngBeCalled(77, "99999", 1);
+    f->hall_Desk()->dotrs_NtMngBeCalled(77, "99999", 1);
     EXPECT_TRUE(env.asks[1].text.contains(text("MENU_CMNG_GMROGUE")));
     EXPECT_FALSE(env.asks[1].text.contains(text("CAP_USERID")));
     EXPECT_EQ(sent().size(), 1); // the room is asked for
 
-    f->MngFnc_Set_IsRecMsg = false;
-    f->dotrs_NtMngBeCalled(25, "20002", 1);
+    f->hall_Desk()->MngFnc_Set_IsRecMsg = false;
+    f->hall_Desk()->dotrs_NtMngBeCalled(25, "20002", 1);
     EXPECT_EQ(env.asks.size(), 2);
 }
 
@@ -234,7 +235,7 @@ TEST_F(Moderation, ShortMessagesOpenTheirOwnDialogAndTheReplyIsSent)
         f->SETTING_DIC->INFO_USER_IsDrtMsg = c.accept;
         const int before = f->MsgDlg_List->count();
         const int id = f->MsgDlg_List->next_Id();
-        f->dotrs_UserRecSendShortMsg(c.sender, QStringLiteral("hello <b>"));
+        f->hall_Desk()->dotrs_UserRecSendShortMsg(c.sender, QStringLiteral("hello <b>"));
         const QStringList out = sent();
         EXPECT_EQ(out.size(), c.note.isEmpty() ? 0 : 1) << c.name;
         if (!c.note.isEmpty() && !out.isEmpty()) {
@@ -264,8 +265,8 @@ TEST_F(Moderation, ShortMessagesOpenTheirOwnDialogAndTheReplyIsSent)
     }
     // Each message its own dialog.
     const int n = f->MsgDlg_List->count();
-    f->dotrs_UserRecSendShortMsg("20002", "one");
-    f->dotrs_UserRecSendShortMsg("20002", "two");
+    f->hall_Desk()->dotrs_UserRecSendShortMsg("20002", "one");
+    f->hall_Desk()->dotrs_UserRecSendShortMsg("20002", "two");
     EXPECT_EQ(f->MsgDlg_List->count(), n + 2);
 }
 

@@ -2,6 +2,7 @@
 // through the dispatcher opens the program's own room, bad bodies open nothing, the record room
 // and the study window are held once, and every request they use has a send class.
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 #include "CQXMPDDesk.h"
 
 #include "CDlgPDQPStudy.h"
@@ -118,7 +119,7 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     EXPECT_TRUE(s1.isNull());
     // Muted in its room, the visible study window stops offering diagrams.
     ASSERT_TRUE(s2->isVisible());
-    f->dotrs_UserRecForbidMsg(9, false);
+    f->hall_Desk()->dotrs_UserRecForbidMsg(9, false);
     EXPECT_FALSE(s2->is_CanDgmMsg);
 
     // The record room is one tab; a server record reaches it.

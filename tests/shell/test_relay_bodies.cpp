@@ -2,6 +2,7 @@
 // shape, rooms not open, unknown users and preset ids out of range are dropped; nothing is half
 // applied, nothing goes on the wire, no box opens and nothing crashes.
 #include "CShellFormEnv.h"
+#include "CQXMHallDesk.h"
 
 #include "CFrameHall.h"
 #include "CFrameRecWnd.h"
@@ -87,7 +88,7 @@ protected:
         for (TFakeRoomFrame *fm : frames)
             fm->calls.clear();
         tabs = f.PageControl_Main->count();
-        settings = f.get_UserSetInfo();
+        settings = f.hall_Desk()->get_UserSetInfo();
         hallAll = f.frame_hall->ListMng_User_All.get_size();
         ownId = f.USER_INFO->user_id;
         rec = std::make_unique<TFrameRecWnd>();
@@ -112,7 +113,7 @@ protected:
             EXPECT_TRUE(e.endsWith(" 1001") || e.startsWith("exception ")) << e.toStdString();
         EXPECT_TRUE(env.asks.isEmpty()) << env.asks.value(0).text.toStdString();
         EXPECT_EQ(env.terminated, 0);
-        EXPECT_TRUE(f.get_UserSetInfo() == settings);
+        EXPECT_TRUE(f.hall_Desk()->get_UserSetInfo() == settings);
         ASSERT_TRUE(f.frame_hall);
         EXPECT_EQ(f.frame_hall->ListMng_User_All.get_size(), hallAll);
         EXPECT_EQ(f.USER_INFO->user_id, ownId);

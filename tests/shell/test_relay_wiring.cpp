@@ -3,6 +3,8 @@
 #include "CQXMLessonDesk.h"
 #include "CShellFormEnv.h"
 #include "CQXMGoDesk.h"
+#include "CQXMHallDesk.h"
+#include "CQXMWalletDesk.h"
 
 #include "CQXMCntDesk.h"
 
@@ -141,10 +143,11 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     const TKZGnrlTargets &g = gnrlTargets();
-    EXPECT_EQ(g.main_wnd, static_cast<IGnrlMainWnd *>(f));
+    ASSERT_TRUE(f->hall_Desk());
+    EXPECT_EQ(g.main_wnd, static_cast<IGnrlMainWnd *>(f->hall_Desk()));
     EXPECT_EQ(g.rooms, static_cast<IRoomRegistry *>(f));
-    EXPECT_EQ(g.user_relay, static_cast<IUserRelay *>(f));
-    EXPECT_EQ(g.mng_relay, static_cast<IModerationRelay *>(f));
+    EXPECT_EQ(g.user_relay, static_cast<IUserRelay *>(f->hall_Desk()));
+    EXPECT_EQ(g.mng_relay, static_cast<IModerationRelay *>(f->hall_Desk()));
     EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
     ASSERT_TRUE(f->go_Desk());
     EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f->go_Desk()));
@@ -158,8 +161,9 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(t.rooms, static_cast<IRoomRegistry *>(f));
     EXPECT_EQ(t.game_relay, static_cast<IGoGameRelay *>(f->go_Desk()));
     EXPECT_EQ(t.room_relay, static_cast<IGoRoomRelay *>(f));
-    EXPECT_EQ(tenroCtx().DLG_MAINWND, static_cast<IDlgMainWnd *>(f));
-    EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f));
+    EXPECT_EQ(tenroCtx().DLG_MAINWND, static_cast<IDlgMainWnd *>(f->hall_Desk()));
+    EXPECT_EQ(tenroCtx().MAIN_LOOKUP, static_cast<IMainWndLookup *>(f->hall_Desk()));
+    EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f->wallet_Desk()));
 
     env.form.reset();
     EXPECT_EQ(g.main_wnd, nullptr);
@@ -171,6 +175,8 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(t.room_relay, nullptr);
     EXPECT_EQ(t.game_relay, nullptr);
     EXPECT_EQ(tenroCtx().DLG_MAINWND, nullptr);
+    EXPECT_EQ(tenroCtx().MAIN_LOOKUP, nullptr);
+    EXPECT_EQ(g.mng_relay, nullptr);
     EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), nullptr);
 }
 } // namespace relaywiring

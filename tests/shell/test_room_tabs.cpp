@@ -1,6 +1,7 @@
 // Room tabs of the main window: frames from the factory, lookups, the room limit, entering hall
 // rooms with their password rule, local rooms and closing.
 #include "CKZImgGdiBitBtn.h"
+#include "CQXMHallDesk.h"
 #include "CShellFormEnv.h"
 
 #include "CFrameHall.h"
@@ -127,7 +128,7 @@ TEST_F(RoomEntry, AnOpenRoomIsOnlyActivatedAndAForbiddenOneNotAsked)
     EXPECT_TRUE(rec->m_Frames.isEmpty());
 
     addRoom(30, RMTP_GAME);
-    f->FbdRm_EnterListData << 30;
+    f->hall_Desk()->FbdRm_EnterListData << 30;
     env.asks.clear();
     f->dotrs_AppComInRoom(30);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
@@ -375,7 +376,7 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
     // Barred from this room, an empty diagram, barred everywhere (with the notice): nothing out.
     rec->m_Frames.clear();
     env.asks.clear();
-    f->FbdRm_ChatListData << 7;
+    f->hall_Desk()->FbdRm_ChatListData << 7;
     f->dts_SdSmcDgm(7, d);
     f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
     EXPECT_TRUE(env.asks.isEmpty());

@@ -2,6 +2,7 @@
 // settings and the hot key, the money texts, the mailbox and the openers.
 #include "CShellFormEnv.h"
 #include "CQXMMailDesk.h"
+#include "CQXMHallDesk.h"
 #include "CQXMWalletDesk.h"
 
 #include "CDlgQXUserMail.h"
@@ -397,7 +398,7 @@ TEST_F(Tools, DefaultsReRegisterTheHotKeyAndReport)
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_TRUE(s.first().startsWith("0/201 ["));
-    EXPECT_TRUE(m.get_UserSetInfo().IS_RCRMINVAT_PD && m.get_UserSetInfo().IS_RCRMINVAT_WZQ);
+    EXPECT_TRUE(m.hall_Desk()->get_UserSetInfo().IS_RCRMINVAT_PD && m.hall_Desk()->get_UserSetInfo().IS_RCRMINVAT_WZQ);
 }
 
 // ---- hot key

@@ -114,7 +114,7 @@ TEST(WalletRooms, BetRecordFillsTheWindowsOwnDialog)
     EXPECT_EQ(d.bet_Dlg()->Notebook->currentIndex(), 1);
     d.showDlg_RmBetIf(1, rec);
     EXPECT_EQ(d.bet_Dlg()->Notebook->currentIndex(), 0);
-    f.close_RmBetDlgs(12);
+    d.close_RmBetDlgs(12);
     EXPECT_FALSE(d.bet_Dlg()->isVisible());
     // The one instance stays.
     EXPECT_TRUE(d.bet_Dlg());

@@ -164,7 +164,8 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("bet")) {
         TDlgRmBetIfAll *d = m_Form->wallet_Desk() ? m_Form->wallet_Desk()->bet_Dlg() : nullptr;
         if (step == QLatin1String("req")) {
-            m_Form->dSnd_NwBet_BsClrIf(a1.toInt(), a2.toInt());
+            if (m_Form->wallet_Desk())
+                m_Form->wallet_Desk()->dSnd_NwBet_BsClrIf(a1.toInt(), a2.toInt());
             return true;
         }
         if (!d) {

@@ -16,6 +16,7 @@
 #include "CQXPropsTMnger.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
+#include "CTenroFrameInterface.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "IDialogHub.h"
@@ -60,6 +61,7 @@ TQXMWalletDesk::TQXMWalletDesk(IQXMCore &core, QObject *parent) : QObject(parent
     t.props_relay = this;
     t.money_relay = this;
     set_WalletRoomHost(this);
+    TTenroFrameInterface::set_FrameHost(this);
 }
 
 TQXMWalletDesk::~TQXMWalletDesk()
@@ -68,6 +70,8 @@ TQXMWalletDesk::~TQXMWalletDesk()
     delete RmBetIf_Dlg.data();
     if (walletRoomHost() == this)
         set_WalletRoomHost(nullptr);
+    if (TTenroFrameInterface::get_FrameHost() == this)
+        TTenroFrameInterface::set_FrameHost(nullptr);
     TKZGnrlTargets &t = gnrlTargets();
     if (t.props_relay == this)
         t.props_relay = nullptr;

@@ -2,6 +2,7 @@
 #include "IGnrlTradeRelays.h"
 #include "IInfoPropsDlgHost.h"
 #include "IPropsHost.h"
+#include "IRoomFrameHost.h"
 #include "IWalletBoxHost.h"
 #include "IWalletRoomHost.h"
 
@@ -18,15 +19,16 @@ class TKZUserRewardInfo;
 
 // The wallet and shop desk: the wallet box and the props it trades, the money and props
 // replies, the room betting dialog, the lottery, reward-box and web-broadcast rooms and the face
-// and nickname props dialogs. Made for every game kind; it reaches the main window only through
-// the core it is given.
+// and nickname props dialogs, and the host every room frame asks (mostly its bets). Made for every
+// game kind; it reaches the main window only through the core it is given.
 class TQXMWalletDesk : public QObject,
                        public IWalletBoxHost,
                        public IPropsHost,
                        public IPropsRelay,
                        public IMoneyRelay,
                        public IWalletRoomHost,
-                       public IInfoPropsDlgHost
+                       public IInfoPropsDlgHost,
+                       public IRoomFrameHost
 {
 public:
     // Takes the props and money replies of the general handler and the rooms' host while it lives.
@@ -71,8 +73,8 @@ public:
     void on_Loaded();
     TDlgRmBetIfAll *bet_Dlg() const;
     void crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif);
-    void showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif);
-    void close_RmBetDlgs(int32_t roomnum);
+    void showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif) override;
+    void close_RmBetDlgs(int32_t roomnum) override;
     void open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, int32_t lststn, int32_t opstdwtm,
                         const QStringList &rmuslist, const TKZLotList &allbuyst, const TKZLotList &selfbulist);
     void open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox, const QStringList &rmuslist,
@@ -181,6 +183,19 @@ public:
     QString pick_Face() override;
     void show_Msg(const QString &text, int32_t seconds) override;
     void infoDlg_Closed(int32_t dlgType, bool sent) override;
+
+    // ---- IRoomFrameHost (CQXMWalletDesk_Rooms.cpp): the room frames' bets and the few shared
+    // answers they need of the window
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
+    void Show_KZFMsgDlg(const QString &text) override;
+    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
+    QIcon get_ListIcon(int32_t index) override;
+    void dNet_StsUs_Bet(int32_t bettoolid) override;
+    QString get_PropsName(int32_t propsid) override;
+    void dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark) override;
+    int32_t get_bet_area_maxct() override;
+    IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
 
 private:
     // New balances: stored, and shown by the wallet when it is visible.

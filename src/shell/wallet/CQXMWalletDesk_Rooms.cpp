@@ -13,6 +13,8 @@
 #include "CFmEntLottery2.h"
 #include "CFmEntRndReward.h"
 #include "CFmNetBoc.h"
+#include "CFmRmBetOvew.h"
+#include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXRmBetClrInfo.h"
@@ -25,9 +27,11 @@
 #include "CTenroRoomOBJ.h"
 #include "CTenroUtils.h"
 #include "IHallLookup.h"
+#include "IParamTable.h"
 #include "IRoomFactory.h"
 
 #include <QDesktopServices>
+#include <QPixmap>
 #include <QUrl>
 
 // ---- the betting dialog ----------------------------------------------------------------------
@@ -399,4 +403,61 @@ void TQXMWalletDesk::infoDlg_Closed(int32_t dlgType, bool sent)
     if (sent && USMnyBox_Self)
         USMnyBox_Self->doShow_SysWaitIf(true);
     m_Core.wlt_DropRegDlg(dlgType);
+}
+
+// ---- what every room frame asks ---------------------------------------------------------------
+
+TDlgCtGmFullScrInterface *TQXMWalletDesk::get_GmFullScrDlg(int32_t roomnum)
+{
+    return m_Core.wlt_FullScrDlg(roomnum);
+}
+
+void TQXMWalletDesk::Show_KZFMsgDlg(const QString &text)
+{
+    m_Core.wlt_ShowMsg(text, 20);
+}
+
+// Kind 1 shows the information, 2 locates the user.
+void TQXMWalletDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
+{
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, kind == 2 ? 2 : 1, true);
+}
+
+const TTenroUserInfo *TQXMWalletDesk::get_UserInfo_InAll(const QString &usid)
+{
+    return m_Core.get_UserInfo_InAll(usid);
+}
+
+QIcon TQXMWalletDesk::get_ListIcon(int32_t index)
+{
+    const QImage img = m_Core.cnt_Icon(index);
+    return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
+}
+
+void TQXMWalletDesk::dNet_StsUs_Bet(int32_t bettoolid)
+{
+    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+        p->dNet_StsUs_Bet(bettoolid);
+}
+
+QString TQXMWalletDesk::get_PropsName(int32_t propsid)
+{
+    return CQXBetToolsDef::get_PropsName(propsid);
+}
+
+void TQXMWalletDesk::dSnd_NwBet_BsClrIf(int32_t roomnum, int32_t opemark)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dSnd_NwBet_BsClrIf(roomnum, opemark);
+}
+
+int32_t TQXMWalletDesk::get_bet_area_maxct()
+{
+    const IParamTable *p = tenroCtx().CNTRULE_DIC;
+    return p ? p->get_RuleVals().bet_area_maxct : TKZPmtRuleVals().bet_area_maxct;
+}
+
+IRmBetOvew *TQXMWalletDesk::crt_RmBetOvew(QWidget *parent)
+{
+    return new TFmRmBetOvew(parent);
 }

@@ -1,6 +1,7 @@
 // Test commands of the users topic: the hall user menu, short messages and the boxes.
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 
 #include "dlgfrms/CDialogRecShortMsg.h"
 #include "CFrameHall.h"
@@ -72,7 +73,8 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         // Nothing on the screen composes a first short message (the menus open the mail editor):
         // it goes out as the dialogs send it.
         const QString usid = arg.section(QLatin1Char(' '), 0, 0), text = arg.section(QLatin1Char(' '), 1);
-        m_Form->dotrs_UserReqSendShortMsg(usid, text);
+        if (m_Form->hall_Desk())
+            m_Form->hall_Desk()->dotrs_UserReqSendShortMsg(usid, text);
         return true;
     }
     if (cmd == QLatin1String("reply")) {
