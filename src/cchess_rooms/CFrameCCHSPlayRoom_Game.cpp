@@ -365,6 +365,8 @@ void TFrameCCHSPlayRoom::ask_RegApp()
         return;
     const int32_t qp = Now_QPNumID;
     QPointer<TFrameCCHSPlayRoom> self(this);
+    // The asker's clock stands while he waits for the answer; so does it here.
+    Timer_Cal->stop();
     const bool ok = Host && Host->ask_Query(tenroText("MSG_GOREGRET"), tenroText("MSG_GOREGRET"));
     // The room may have closed or started another game while the box was open.
     if (!self || Now_QPNumID != qp || !Is_InGaming)
@@ -372,6 +374,8 @@ void TFrameCCHSPlayRoom::ask_RegApp()
     if (ok)
         take_BackTwo();
     send_Room(TRS_REGRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
+        Timer_Cal->start();
     set_ButtonOpe();
 }
 
@@ -452,11 +456,14 @@ void TFrameCCHSPlayRoom::ask_StdOffApp()
         return;
     const int32_t qp = Now_QPNumID;
     QPointer<TFrameCCHSPlayRoom> self(this);
+    Timer_Cal->stop();
     const bool ok = Host && Host->ask_Query(tenroText("MSG_APPSTDOFF"), tenroText("MSG_APPSTDOFF"));
     if (!self || Now_QPNumID != qp || !Is_InGaming)
         return;
     if (ok)
         set_GmPause();
+    else if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
+        Timer_Cal->start();
     send_Room(TRS_STDOFFRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
 }
 

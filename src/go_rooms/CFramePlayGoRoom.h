@@ -188,6 +188,8 @@ public:
     void show_CountInfo();
     QString get_GameOverString(int32_t resultdsc, int32_t resultid, const QString &result,
                                const QString &rsthowmuch) const;
+    // The record's result code of an end (the SGF RE value: BC+36.75, BM-, ST ...).
+    QString get_GameOverCode(int32_t resultdsc, int32_t resultid, const QString &rsthowmuch) const;
     int32_t get_GMOverItval(int32_t resultdsc, int32_t resultid) const;
     void doSet_UsIf_GmRst(int32_t winner);
     int32_t get_GameOverFlashId(int32_t resultdsc, int32_t resultid) const;

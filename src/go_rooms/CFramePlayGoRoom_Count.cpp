@@ -442,9 +442,12 @@ QStringList TFramePlayGoRoom::get_CountInfoLines() const
             l << handicap + pgcount::K("FMT_NODBT");
         else
             l << pgcount::K("GAME_RULECHN");
+        // A total of nothing still reads as a number (the stones text of 0 is empty).
+        auto total = [&](float v) {
+            return v == 0.0f ? QStringLiteral("0") + pgcount::K("MSG_GAMEOVERCHN") : get_ChnCountText(v);
+        };
         if (chnApp)
-            l << pgcount::K("CAP_BLACK") + sep + get_ChnCountText(r[2])
-              << pgcount::K("CAP_WHITE") + sep + get_ChnCountText(r[3]);
+            l << pgcount::K("CAP_BLACK") + sep + total(r[2]) << pgcount::K("CAP_WHITE") + sep + total(r[3]);
         else
             l << pgcount::K("CAP_BLACK") + sep + pgcount::num(r[2]) + pgcount::K("MSG_GAMEOVERCHN")
               << pgcount::K("CAP_WHITE") + sep + pgcount::num(r[3]) + pgcount::K("MSG_GAMEOVERCHN");
@@ -499,6 +502,30 @@ QString TFramePlayGoRoom::get_GameOverString(int32_t resultdsc, int32_t resultid
         else
             score = shown + pgcount::K(chn ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN");
         return pgcount::K(win == W ? "MSG_BLACKLOSS" : "MSG_BLACKWIN") + QStringLiteral(" : ") + score;
+    }
+    default: return {};
+    }
+}
+
+QString TFramePlayGoRoom::get_GameOverCode(int32_t resultdsc, int32_t resultid, const QString &rsthowmuch) const
+{
+    switch (resultdsc) {
+    case GMRST_DRAW: return QStringLiteral("ST");
+    case GMRST_REFEREEDRAW: return QStringLiteral("SJT");
+    case GMRST_NOTVALID: return QStringLiteral("NOUSE");
+    default: break;
+    }
+    if (resultid != 1 && resultid != 2)
+        return {};
+    const QString sign = (resultid == 1) != pgcount::ownIsWhite(*this) ? QStringLiteral("+") : QStringLiteral("-");
+    switch (resultdsc) {
+    case GMRST_RESIGN: return QStringLiteral("BM") + sign;
+    case GMRST_TIME: return QStringLiteral("BT") + sign;
+    case GMRST_REFEREE: return QStringLiteral("BJ") + sign;
+    case GMRST_COUNT: {
+        bool parsed = false;
+        const float x = margin_Parse(rsthowmuch, &parsed);
+        return QStringLiteral("BC") + sign + (parsed ? pgcount::num(x) : rsthowmuch.trimmed());
     }
     default: return {};
     }

@@ -422,12 +422,16 @@ void TFramePlayGoRoom::game_ShowRegret()
     const QPointer<TFramePlayGoRoom> self(this);
     const int32_t serial = Game_Serial;
     const QString text = tenroText("MSG_GOREGRET");
+    // The asker's clock stands while he waits for the answer; so does it here.
+    cal_Stop();
     const bool ok = ask_Query(text, text);
     if (!self || Game_Serial != serial)
         return;
     if (ok)
         game_DoRegret();
     send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
+    if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+        cal_Start();
 }
 
 void TFramePlayGoRoom::game_setRegret(bool isagree)
@@ -495,12 +499,15 @@ void TFramePlayGoRoom::game_ShowStandOff()
     const QPointer<TFramePlayGoRoom> self(this);
     const int32_t serial = Game_Serial;
     const QString text = tenroText("MSG_APPSTDOFF");
+    cal_Stop();
     const bool ok = ask_Query(text, text);
     if (!self || Game_Serial != serial)
         return;
     send_Room(TRS_STANDOFF, {QString::fromLatin1(ok ? "1" : "0")});
     if (ok)
         game_DoStandOff();
+    else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+        cal_Start();
 }
 
 void TFramePlayGoRoom::game_setStandOff(bool isagree)
@@ -593,7 +600,8 @@ void TFramePlayGoRoom::set_GameOver(int32_t resultdsc, int32_t resultid, const Q
 
     const QString text = get_GameOverString(resultdsc, resultid, QString(), rsthowmuch);
     doSet_UsIf_GmRst(get_GMOverItval(resultdsc, resultid));
-    set_SaveSGFFile(text, true);
+    // The record keeps the result's code, as every record does; readers show its text.
+    set_SaveSGFFile(get_GameOverCode(resultdsc, resultid, rsthowmuch), true);
     add_GameInfo(tenroText("MSG_GAMEOVER"));
     add_GameInfo(text);
     const int32_t flash = get_GameOverFlashId(resultdsc, resultid);

@@ -388,6 +388,9 @@ void TFramePlayGoRoom::set_LKIniInfo(const TTENROGameRuleInfo &gmrule, const QLi
         else
             Mng_GamePlay->ini_StonesInfo(rule.game_road, rule.yield_count);
     }
+    // The stones taken in the moves so far, as every later move shows them.
+    Label_BlackEAT->setText(QString::number(Mng_GamePlay->Logic_Board->dead_white));
+    Label_WhiteEat->setText(QString::number(Mng_GamePlay->Logic_Board->dead_black));
     set_StoneSoundAffect(sound);
     if (!Panel_Bottom->isHidden())
         set_ToolsPanelShow();

@@ -98,7 +98,7 @@ private:
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);
     // Answers every later message box with the result (1 yes, 2 no) and prints it.
-    void answer_Boxes(int result);
+    void answer_Boxes(int result, int holdMs = 0);
 
     TQXMForm *m_Form;
     QPointer<TFrameHall> m_Hall;

@@ -186,6 +186,29 @@ TEST(CChsPlay, DrawOffersLimitAndResignation)
     EXPECT_EQ(g.b.take(), QStringList{"20023:7"});
 }
 
+// The asker's clock stands while he waits (his client pauses); the asked client's copy of it
+// stands as long as the question is open, and runs again when play goes on.
+TEST(CChsPlay, OpenQuestionStopsTheAskersClockHereToo)
+{
+    for (const bool regret : {true, false}) {
+        Game g;
+        g.move(g.b, B1, C3);
+        g.move(g.a, B10, C8);
+        TFrameCCHSPlayRoom &asked = *g.a.room(7);
+        ASSERT_TRUE(asked.Timer_Cal->isActive());
+        bool ranDuring = true;
+        g.a.during = [&] { ranDuring = asked.Timer_Cal->isActive(); };
+        g.a.queryAnswers = {false};
+        if (regret)
+            g.a.bean->dotrs_CChsRecRegApp(7);
+        else
+            g.a.bean->dotrs_CChsRecStdOffApp(7);
+        EXPECT_FALSE(ranDuring) << regret;
+        EXPECT_TRUE(asked.Timer_Cal->isActive()) << regret;
+        g.a.during = nullptr;
+    }
+}
+
 TEST(CChsPlay, OwnTimeOutClaimedOnceAndHeartbeatByIds)
 {
     Game g;

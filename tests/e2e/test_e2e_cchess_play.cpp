@@ -98,11 +98,21 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     EXPECT_EQ(last.value("red"), "10002");
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "0"; }));
 
-    // Two moves and an agreed take-back: both boards empty again, red to move.
+    // Two moves and an agreed take-back: both boards empty again, red to move. Black reads the
+    // question four seconds: red's clock, which stands on red's side, stands on black's too.
     move(b, "10002", 1, 9, 2, 7);
     move(a, "10001", 1, 0, 2, 2);
+    say(a, "boxes yes 4000");
     say(b, "ccpress Btn_Regret");
-    ASSERT_TRUE(frame(true, "10001", 0, 20103)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 20102)) << out(a).toStdString();
+    e2e_WaitUntil([] { return false; }, 500);
+    const QString heldRed = room(a).value("rd");
+    ASSERT_GT(heldRed.toInt(), 0) << "red's main time";
+    e2e_WaitUntil([] { return false; }, 2000);
+    EXPECT_EQ(room(a).value("rd"), heldRed) << "red's clock ran under the open question";
+    ASSERT_TRUE(frame(true, "10001", 0, 20103, 0, {}, 10000)) << out(a).toStdString();
+    say(a, "boxes yes");
+    EXPECT_LE(qAbs(room(a).value("rd").toInt() - room(b).value("rd").toInt()), 1);
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves").isEmpty(); })) << out(w).toStdString();
 

@@ -58,7 +58,8 @@ protected:
         return m.hasMatch() ? std::pair{m.captured(1).toInt(), m.captured(2).toInt()} : std::pair{-1, -1};
     }
     // The totals the territory engine gives for the stand-in's position: black's area, white stones
-    // it calls dead and white stones taken in play; the same for white.
+    // it calls dead (twice: as area and as prisoners) and white stones taken in play; the same for
+    // white.
     static std::pair<int, int> estimate(const TStandinGoGame &g)
     {
         const int n = g.board.get_BoardRoad();
@@ -72,12 +73,61 @@ protected:
         judge.load_TerritoryDll();
         if (!judge.do_DllJudge(stones, n, owners))
             return {-1, -1};
+        // A stone judged dead counts as territory and as a prisoner.
         int black = g.board.dead_white, white = g.board.dead_black;
         for (size_t k = 0; k < stones.size(); ++k) {
-            black += owners[k] > 0 && stones[k] != 1;
-            white += owners[k] < 0 && stones[k] != 2;
+            black += (owners[k] > 0 && stones[k] != 1) + (owners[k] > 0 && stones[k] == 2);
+            white += (owners[k] < 0 && stones[k] != 2) + (owners[k] < 0 && stones[k] == 1);
         }
         return {black, white};
+    }
+    // A margin in stones as the Chinese edition words it: 36.75 -> 36又3/4子.
+    static QString stonesText(double m)
+    {
+        const int n = int(m);
+        const double f = m - n;
+        const QString w = QString::number(n), unit = e2e_LangText("MSG_GAMEOVERCHN");
+        const QString over = n > 0 ? w + e2e_LangText("MSG_CHNRESPREOVER") : QString();
+        if (f < 0.25)
+            return w + unit;
+        if (f < 0.5)
+            return over + "1/4" + unit;
+        if (f < 0.75)
+            return n > 0 ? w + unit + e2e_LangText("MSG_CHNRESHALF") : e2e_LangText("MSG_CHNRESHALF") + unit;
+        return over + "3/4" + unit;
+    }
+    // A clock as shown, "hh:mm:ss/periods" (or the period's seconds once the main time is gone),
+    // in seconds and periods.
+    static std::pair<int, int> shownClock(const QString &clk)
+    {
+        int secs = 0;
+        for (const QString &part : clk.section('/', 0, 0).split(':'))
+            secs = secs * 60 + part.toInt();
+        return {secs, clk.section('/', 1).toInt()};
+    }
+    // Everyone shows the same clocks and captures (a second's play for the messages' way).
+    void expectSameClocks(std::initializer_list<int> who)
+    {
+        const TRoom first = room(*who.begin());
+        for (int w : who) {
+            const TRoom r = room(w);
+            for (const char *k : {"bkclk", "wtclk"}) {
+                const auto [s0, p0] = shownClock(first.value(k));
+                const auto [s1, p1] = shownClock(r.value(k));
+                EXPECT_LE(qAbs(s0 - s1), 1) << k << " " << first.value(k).toStdString() << " against "
+                                            << r.value(k).toStdString() << " on " << w;
+                EXPECT_EQ(p0, p1) << k << " on " << w;
+            }
+            EXPECT_EQ(r.value("eat"), first.value("eat")) << w;
+        }
+    }
+    void snap(int who, const QString &name)
+    {
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        say(who, "shot " + file);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(file); }, 10000)) << file.toStdString();
     }
     static int moveCount(const TRoom &r)
     {
@@ -242,8 +292,9 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     const TStandinGoGame *g = srv.go_Game(0, roomNum);
     ASSERT_TRUE(g && g->judge);
     const std::pair<int, int> expected = estimate(*g);
-    // Not only the prisoners: the engine gave black some area.
+    // Not only the prisoners: the engine gave both sides some area.
     EXPECT_GT(expected.first, g->board.dead_white);
+    EXPECT_GT(expected.second, g->board.dead_black);
     for (int w : {a, b}) {
         say(w, "press Btn_ROrbit");
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return judged(r).first >= 0; })) << out(w).toStdString();
@@ -252,6 +303,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
         ASSERT_TRUE(lead.hasMatch()) << last.value("memo").toStdString();
         EXPECT_EQ(lead.captured(1).toInt(), qAbs(expected.first - expected.second));
         const QString memo = last.value("memo");
+        if (w == a)
+            snap(a, "e2e_goplay_judgement.png");
         say(w, "press Btn_ROrbit");
         EXPECT_EQ(room(w).value("memo"), memo);
     }
@@ -289,8 +342,50 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty(); })) << out(w).toStdString();
     const QString result = room(a).value("result");
     EXPECT_EQ(room(b).value("result"), result);
+    EXPECT_EQ(room(c).value("result"), result);
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
     EXPECT_EQ(room(c).value("moves"), room(a).value("moves"));
+
+    // What each sees of the counted result: the players their result line, the watcher the
+    // winner's nickname with it, everyone the same title, clocks and captures. The record keeps
+    // the count's code.
+    const QRegularExpressionMatch code = QRegularExpression("^BC([+-])(\\d+(?:\\.\\d+)?)$").match(result);
+    ASSERT_TRUE(code.hasMatch()) << result.toStdString();
+    const bool blackWon = code.captured(1) == "+";
+    const QString head = blackWon ? QStringLiteral("黑胜") : QStringLiteral("白胜");
+    const QString stones = stonesText(code.captured(2).toDouble());
+    const QString winnerNick = srv.config().find_ById(blackWon ? "10001" : "10002")->nick;
+    for (int w : {a, b}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("memo"), head + " : " + stones) << w;
+        EXPECT_TRUE(r.value("title").endsWith(head + stones)) << r.value("title").toStdString();
+    }
+    {
+        // The result line, then the end of the game as the last memo entry.
+        const TRoom r = room(c);
+        const QString line = r.value("tail").section('|', 0, 0);
+        EXPECT_TRUE(line.startsWith(head + "_(_" + winnerNick + "_)")) << r.value("tail").toStdString();
+        EXPECT_TRUE(line.endsWith(stones)) << r.value("tail").toStdString();
+        EXPECT_TRUE(r.value("title").endsWith(head + stones)) << r.value("title").toStdString();
+    }
+    expectSameClocks({a, b, c});
+    snap(a, "e2e_goplay_counted_black.png");
+    snap(c, "e2e_goplay_counted_watcher.png");
+
+    // The watcher leaves and comes back after the end: the finished game with the same result
+    // line, title, record result and captures.
+    const QString eat = room(a).value("eat");
+    say(c, "press Btn_RExtRoom");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return room(c).isEmpty(); }, 15000)) << out(c).toStdString();
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && !r.value("result").isEmpty(); }))
+        << out(c).toStdString();
+    EXPECT_EQ(last.value("result"), result);
+    EXPECT_EQ(last.value("memo"), head + " " + stones);
+    EXPECT_TRUE(last.value("title").endsWith(head + stones)) << last.value("title").toStdString();
+    EXPECT_EQ(last.value("eat"), eat);
+    EXPECT_EQ(last.value("moves"), room(a).value("moves"));
+    snap(c, "e2e_goplay_counted_latewatcher.png");
 
     // The saved records (the two players save under the same name in the shared program folder)
     // hold the moves and the result and read back; GNU Go loads them where it is installed.
@@ -299,7 +394,10 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     for (const QString &f : files) {
         TTenroSGFInfo rec;
         ASSERT_GE(rec.loadFromFile(f), 0) << f.toStdString();
-        EXPECT_FALSE(rec.game_result.isEmpty());
+        // RE holds the count's code, as records do.
+        QFile raw(f);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(raw.readAll()).contains("RE[" + result + "]")) << f.toStdString();
         EXPECT_EQ(int(rec.create_SgfString().count(";")) - 1, 15) << rec.create_SgfString().toStdString();
         EXPECT_TRUE(gnugoLoads(f)) << f.toStdString();
     }
@@ -418,6 +516,53 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
     EXPECT_EQ(room(a).value("mode"), "2");
 }
 
+// A take-back and then a draw offer wait five seconds each for white's answer: black's clock stands
+// on both sides while the question is open, and the game drawn that way ends with the same clocks
+// on both.
+TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes 5000");
+    // Byo-yomi only: the clocks show the seconds left of a 10 s period.
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    play(a, "10001", 2, 6);
+    play(b, "10002", 6, 2);
+
+    say(a, "press Btn_Regret");
+    ASSERT_TRUE(frame(false, "10002", 0, 702)) << out(a).toStdString();
+    e2e_WaitUntil([] { return false; }, 1000);
+    const QString heldA = room(a).value("bkclk"), heldB = room(b).value("bkclk");
+    e2e_WaitUntil([] { return false; }, 2500);
+    EXPECT_EQ(room(a).value("bkclk"), heldA);
+    EXPECT_EQ(room(b).value("bkclk"), heldB) << "the asker's clock ran under the open question";
+    ASSERT_TRUE(frame(true, "10002", 1, 703, 0, {}, 10000)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return moveCount(r) == 2 && r.value("mode") == "2"; }))
+            << out(w).toStdString();
+    // Black's next move reports its periods whole, as the stand-in, whose clock stood too, measured.
+    play(a, "10001", 4, 4);
+    play(b, "10002", 6, 2);
+
+    say(a, "press Btn_StandOff");
+    ASSERT_TRUE(frame(true, "10001", 0, 708)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 1, 709, 0, {}, 10000)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "-1"; })) << out(w).toStdString();
+    expectSameClocks({a, b});
+    for (int w : {a, b}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("result"), "ST");
+        EXPECT_EQ(r.value("memo"), e2e_LangText("MSG_GAMESTANDOFF"));
+    }
+}
+
 // A's link is lost in the middle of a game, with A to move: while the box says so, A's room takes no
 // move and both of A's clocks stand; reading the box ends A.
 TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
@@ -487,10 +632,13 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
     for (int w : {a, b})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "-1" && !r.value("result").isEmpty(); }))
             << out(w).toStdString();
-    // Each side words the result from its own seat; both name black's win by resignation.
-    const QString blackWon = e2e_LangText("MSG_BLACKMIDWIN").replace(' ', '_');
-    EXPECT_TRUE(room(a).value("result").contains(blackWon)) << last.value("result").toStdString();
-    EXPECT_TRUE(room(b).value("result").contains(blackWon));
+    // Each side words the result from its own seat; both name black's win by resignation, which
+    // the record keeps as its code.
+    const QString blackWon = e2e_LangText("MSG_BLACKMIDWIN");
+    EXPECT_TRUE(room(a).value("memo").contains(blackWon)) << last.value("memo").toStdString();
+    EXPECT_TRUE(room(b).value("memo").contains(blackWon)) << last.value("memo").toStdString();
+    EXPECT_EQ(room(a).value("result"), "BM+");
+    EXPECT_EQ(room(b).value("result"), "BM+");
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
 }
 

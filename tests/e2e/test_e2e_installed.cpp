@@ -176,10 +176,12 @@ TEST_F(E2EInstalled, LoginAndAGoGameFromAReadOnlyProgramFolderWithAFreshHome)
     ASSERT_NO_FATAL_FAILURE(play(b, "10003", 6, 6));
     say(b, "press Btn_ToLoss");
     ASSERT_TRUE(frame(true, "10003", 0, 706)) << out(b).toStdString();
-    const QString blackWon = e2e_LangText("MSG_BLACKMIDWIN").replace(' ', '_');
+    // The result line shown names black's win by resignation; the record keeps its code.
+    const QString blackWon = e2e_LangText("MSG_BLACKMIDWIN");
     for (int w : {a, b})
-        EXPECT_TRUE(roomIs(w, [&](const TE2EState &r) { return r.value("result").contains(blackWon); }))
-            << out(w).toStdString();
+        EXPECT_TRUE(roomIs(w, [&](const TE2EState &r) {
+            return r.value("result") == "BM+" && r.value("memo").contains(blackWon);
+        })) << out(w).toStdString();
 
     // Everything ends as the desktop session ending would end it.
     ::kill(pexa, SIGTERM);

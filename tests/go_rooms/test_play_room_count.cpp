@@ -405,7 +405,48 @@ TEST(PlayRoomCount, CountingDisplayLines)
     }
 }
 
+// A side with nothing on the board still shows its total as a number.
+TEST(PlayRoomCount, CountingDisplayShowsATotalOfNothing)
+{
+    TPlayRoomRig rig;
+    rig.dic.texts[QStringLiteral("APP_LV")] = QStringLiteral("1");
+    prc::startGame(rig, true, STONE_BLACK, 1);
+    TFramePlayGoRoom &f = *rig.frame;
+    for (int32_t y = 0; y < 9; ++y)
+        f.manager()->put_ShowStone(3, y, STONE_BLACK);
+    f.game_ShowReqCalc();
+    ASSERT_EQ(f.manager()->Now_Mod, PLAYMOD_CALC);
+    const QStringList l = f.get_CountInfoLines();
+    EXPECT_TRUE(l.contains("CAP_BLACK : 81MSG_GAMEOVERCHN")) << l.join('|').toStdString();
+    EXPECT_TRUE(l.contains("CAP_WHITE : 0MSG_GAMEOVERCHN")) << l.join('|').toStdString();
+}
+
 // ---------------------------------------------------------------- the game record
+
+// Every end leaves its result code in the saved record's RE, as records carry results.
+TEST(PlayRoomCount, GameOverSavesTheResultCode)
+{
+    const struct
+    {
+        int32_t owncol, kind, id;
+        const char *score, *code;
+    } cases[] = {
+        {1, GMRST_COUNT, 1, "36.75", "BC+36.75"}, {2, GMRST_COUNT, 1, "2.5", "BC-2.5"},
+        {2, GMRST_COUNT, 2, "6,5", "BC+6.5"},     {1, GMRST_RESIGN, 2, "", "BM-"},
+        {2, GMRST_RESIGN, 2, "", "BM+"},          {1, GMRST_TIME, 1, "", "BT+"},
+        {2, GMRST_REFEREE, 1, "", "BJ-"},         {1, GMRST_DRAW, -1, "", "ST"},
+        {2, GMRST_REFEREEDRAW, -1, "", "SJT"},    {1, GMRST_NOTVALID, -1, "", "NOUSE"},
+    };
+    for (const auto &c : cases) {
+        TPlayRoomRig rig;
+        prc::startGame(rig, true, c.owncol);
+        rig.frame->set_GameOver(c.kind, c.id, QString::fromLatin1(c.score));
+        ASSERT_EQ(rig.host.records.size(), 1) << c.code;
+        EXPECT_TRUE(rig.host.records[0].contains(QStringLiteral("RE[%1]").arg(QLatin1String(c.code))))
+            << rig.host.records[0].toStdString();
+        EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, QLatin1String(c.code));
+    }
+}
 
 TEST(PlayRoomCount, RecordKomiByRule)
 {

@@ -4,6 +4,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
 
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -473,9 +474,10 @@ TEST(PlayRoomGame, RefereeResultFromBothColours)
     GameRig rig(2);
     rig.frame->game_to_NtMngJudge(9);
     EXPECT_EQ(rig.mode(), PLAYMOD_NONE);
-    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "BJ-");
+    EXPECT_TRUE(rig.frame->Memo_ResultInfo->toPlainText().endsWith("MSG_NTMNGBLACKMIDLOSS"));
     rig.frame->game_to_NtMngJudge(1); // over already
-    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "MSG_NTMNGBLACKMIDLOSS");
+    EXPECT_EQ(rig.frame->manager()->SGF_Info.game_result, "BJ-");
 }
 
 // The heartbeat carries the own clock every 30 s; only players send it.
@@ -687,5 +689,34 @@ TEST(PlayRoomGame, CancelledCountChargesOnlyPlayTime)
         rig.tick(1);
         EXPECT_EQ(f.Time_BK_Base, 597) << yes;
         EXPECT_EQ(f.Time_WT_Base, 600) << yes;
+    }
+}
+
+// The other player's take-back request or draw offer stops his clock where he sent it; a question
+// left open here for 30 s must not run it meanwhile (the two clients would disagree).
+TEST(PlayRoomGame, OpenQuestionOfTheOtherChargesHimNothing)
+{
+    const struct
+    {
+        bool regret, yes;
+    } cases[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto &c : cases) {
+        GameRig rig(2); // black, the other player, is to move and asks
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.tick(2);
+        rig.boxes.answers = {c.yes ? 1 : 2};
+        rig.boxes.during = [&] {
+            EXPECT_FALSE(f.Timer_Cal->isActive());
+            rig.nowMs += 30000;
+        };
+        if (c.regret)
+            f.game_ShowRegret();
+        else
+            f.game_ShowStandOff();
+        ASSERT_EQ(rig.mode(), PLAYMOD_PLAY) << c.regret << c.yes;
+        EXPECT_TRUE(f.Timer_Cal->isActive()) << c.regret << c.yes;
+        rig.tick(1);
+        EXPECT_EQ(f.Time_BK_Base, 597) << c.regret << c.yes;
+        EXPECT_EQ(f.Time_WT_Base, 600) << c.regret << c.yes;
     }
 }

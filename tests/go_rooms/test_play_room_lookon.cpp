@@ -79,6 +79,16 @@ TEST(PlayRoomLookOn, EnteringARunningGameSetsItUp)
     EXPECT_TRUE(f.Timer_Cal->isActive());
 }
 
+// A watcher who comes in late sees the stones taken in the moves so far.
+TEST(PlayRoomLookOn, EnteringShowsTheCapturesSoFar)
+{
+    // White's corner stone at (0, 0) is taken by black's (1, 0) and (0, 1).
+    TWatchRig rig({TTenroStone(1, 0, 1), TTenroStone(0, 0, 2), TTenroStone(0, 1, 1), TTenroStone(8, 8, 2)});
+    EXPECT_EQ(rig.m().Logic_Board->get_StoneColor(0, 0), STONE_EMPTY);
+    EXPECT_EQ(rig.frame->Label_BlackEAT->text(), QStringLiteral("1"));
+    EXPECT_EQ(rig.frame->Label_WhiteEat->text(), QStringLiteral("0"));
+}
+
 TEST(PlayRoomLookOn, MoveListsWithBadEntriesAreNotReplayed)
 {
     struct Case

@@ -160,6 +160,9 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     game[0].send(0, 803, ser_Seq(ser_Int(1), ser_Seq(ser_Int(2), ser_Int(5), ser_Int(5))));
     EXPECT_EQ(body_Of(game[1], 0, 803), "[1, [2, 5, 5]]");
     EXPECT_TRUE(game[0].none(0, 803, 50));
+    // The owner (black) counts white the winner; white confirms.
+    game[0].send(0, 805, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Str("36.75")));
+    EXPECT_EQ(body_Of(game[1], 0, 805), R"([1, "10002", "36.75"])");
     game[1].send(0, 806, ser_Int(1));
     EXPECT_EQ(body_Of(game[0], 0, 806), "1");
     for (TStandinClient &g : game)
@@ -172,6 +175,9 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     auto done = g3.next(1, 908);
     ASSERT_TRUE(done);
     EXPECT_EQ(done->get_BdSeq().count(), 10);
+    // The result as a finished room gives it: the winner's colour and the margin, not his id.
+    EXPECT_EQ(done->get_BdSeq().get_Str(5), "W");
+    EXPECT_EQ(done->get_BdSeq().get_Str(6), "36.75");
     refused(1, 2, 7, 7);
 }
 
@@ -193,9 +199,12 @@ TEST_F(StandinGoGame, EndsAndRematches)
     {
         int kind, head;
         bool agree;
+        const char *winner, *score; // the end a finished room tells its watchers
     };
-    // Resignation, time-out and an agreed draw end the game; a refused draw does not.
-    for (const TCase c : {TCase{0, 706, true}, TCase{0, 712, true}, TCase{1, 709, false}, TCase{1, 709, true}}) {
+    // Resignation, time-out and an agreed draw end the game; a refused draw does not. A (black)
+    // resigns or runs out of time: white wins.
+    for (const TCase c : {TCase{0, 706, true, "W", "-1"}, TCase{0, 712, true, "W", "-2"}, TCase{1, 709, false, "", ""},
+                          TCase{1, 709, true, "B", "0"}}) {
         SCOPED_TRACE(c.head);
         if (!srv.go_Game(0, 1) || kept().over)
             start();
@@ -209,6 +218,8 @@ TEST_F(StandinGoGame, EndsAndRematches)
         EXPECT_TRUE(game[c.kind == 0 ? 1 : 0].next(c.kind, c.head));
         EXPECT_EQ(kept().over, c.agree);
         EXPECT_EQ(game[0].next(0, 1249, c.agree ? 5000 : 50) != nullptr, c.agree);
+        EXPECT_EQ(kept().endWinner, c.winner);
+        EXPECT_EQ(kept().endScore, c.score);
         for (TStandinClient &g : game)
             g.got.clear();
     }
@@ -309,6 +320,8 @@ TEST_F(StandinGoGame, AbsentPlayerLosesWhenTheWaitRunsOut)
     EXPECT_EQ(body_Of(game[2], 0, 1204), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
     EXPECT_TRUE(game[0].next(0, 1249));
     EXPECT_TRUE(kept().over);
+    EXPECT_EQ(kept().endWinner, "B");
+    EXPECT_EQ(kept().endScore, "-2");
 }
 
 } // namespace standingogame_test

@@ -25,6 +25,7 @@ struct TCCGame
     int lastResult = 0;
     bool over = false;
     bool regAsked = false, drawAsked = false;
+    bool asking = false; // a take-back or draw question is open: the clock stands
     QString askedBy;
     // Seconds left of red (0) and black (1) when the side to move started its turn; the turn's
     // time runs unless the game waits for an absent player.
@@ -42,7 +43,8 @@ struct TCCGame
     int to_Move() const { return board.play_history.stone_movs.size() % 2 == 0 ? 0 : 1; }
     int left(int side) const
     {
-        const int run = side == to_Move() && absent.isEmpty() && turn.isValid() ? int(turn.elapsed() / 1000) : 0;
+        const int run =
+            side == to_Move() && absent.isEmpty() && !asking && turn.isValid() ? int(turn.elapsed() / 1000) : 0;
         return qMax(0, clock[side] - run);
     }
     void pause()
@@ -263,6 +265,11 @@ bool cc_Negotiate(TStandinReq &q, int head)
     const bool take = head == 20102 || head == 20103;
     if (!answer) {
         (take ? g->regAsked : g->drawAsked) = true;
+        // Only play time is charged: the asker's clock stands until the answer.
+        if (!g->asking) {
+            g->pause();
+            g->asking = true;
+        }
         if (!take && g->side_Of(q.conn.uid) >= 0)
             ++g->drawOffers[g->side_Of(q.conn.uid)];
         send_To(q.srv, q.conn.srvIdx, {other}, 1, head, bd);
@@ -273,6 +280,10 @@ bool cc_Negotiate(TStandinReq &q, int head)
     if (!asked)
         return true; // an answer nobody asked for
     asked = false;
+    if (g->asking && !g->regAsked && !g->drawAsked) {
+        g->asking = false;
+        g->turn.restart();
+    }
     const bool agree = bd.to_Seq().get_Bool(1);
     send_To(q.srv, q.conn.srvIdx, {other}, 1, head, bd);
     send_To(q.srv, q.conn.srvIdx, watchers, 2, take ? 20123 : 20129,

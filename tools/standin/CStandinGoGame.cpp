@@ -87,6 +87,22 @@ void put_Handicap(TGame &g)
             g.board.add_Stone(line(p.x()), line(p.y()), STONE_BLACK);
 }
 
+// A take-back or draw request stops the clock until its answer: only play time is charged.
+void ask_Stand(TGame &g)
+{
+    if (!g.paused && !g.counting && !g.asking)
+        g.usedMs[g.toMove] += g.turn.elapsed();
+    g.asking = true;
+}
+
+void ask_Answered(TGame &g)
+{
+    if (!g.asking)
+        return;
+    g.asking = false;
+    g.turn.restart();
+}
+
 void replay(TGame &g)
 {
     g.board.set_BoardRoad(g.size); // an empty board
@@ -108,7 +124,7 @@ void start_Game(TGame &g, const QString &black)
     g.moves.clear();
     g.toMove = g.handicap >= 2 ? 2 : 1; // white moves first after a handicap
     g.running = true;
-    g.over = g.paused = g.counting = false;
+    g.over = g.paused = g.counting = g.asking = false;
     g.absent.clear();
     for (int c = 0; c < 3; ++c) {
         g.usedMs[c] = 0;
@@ -117,18 +133,23 @@ void start_Game(TGame &g, const QString &black)
     }
     g.winner.clear();
     g.score.clear();
+    g.endWinner.clear();
+    g.endScore.clear();
     g.regretAsker.clear();
     g.drawAsker.clear();
     replay(g);
     g.turn.start();
 }
 
-// The game ended: the time is charged and everyone in the room hears that a review may open.
-void end_Game(TStandinServer &srv, int srvIdx, TGame &g)
+// The game ended (won by the given colour with the given score code): the time is charged and
+// everyone in the room hears that a review may open.
+void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QString &score)
 {
     if (g.over)
         return;
-    if (!g.paused && !g.counting)
+    g.endWinner = winnerCol == 2 ? QStringLiteral("W") : QStringLiteral("B");
+    g.endScore = score;
+    if (!g.paused && !g.counting && !g.asking)
         g.usedMs[g.toMove] += g.turn.elapsed();
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
@@ -299,7 +320,8 @@ void go_AbsentLost(TStandinReq &q)
     const QString loser = g->absent;
     send_To(q.srv, *st, q.srv.room_Users(q.conn.srvIdx, room), 0, 1204,
             *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(gg_Nick(q.srv, loser))));
-    end_Game(q.srv, q.conn.srvIdx, *g);
+    // The absent player lost on time.
+    end_Game(q.srv, q.conn.srvIdx, *g, 3 - g->colour_Of(loser), QStringLiteral("-2"));
 }
 
 } // namespace standingogame_detail
@@ -347,6 +369,7 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         g->reportedCount[col] = s.get_Int(3);
         end_Turn(*g);
     } else if (kind == 1 && head == 703) {
+        ask_Answered(*g);
         // Agreed: the asker's last move goes, with the answerer's moves after it.
         const int asker = 3 - col;
         const bool asked = g->regretAsker == (asker == 1 ? g->black : g->white);
@@ -386,10 +409,13 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         g->score = s.get_Str(2);
     } else if (kind == 0 && head == 702 && play) {
         g->regretAsker = q.conn.uid;
+        ask_Stand(*g);
     } else if (kind == 0 && head == 708 && play) {
         ++g->drawOffers[col];
         g->drawAsker = q.conn.uid;
+        ask_Stand(*g);
     } else if (kind == 1 && head == 709) {
+        ask_Answered(*g);
         const bool asked = !g->drawAsker.isEmpty() && g->drawAsker != q.conn.uid;
         g->drawAsker.clear();
         if (!asked)
@@ -408,10 +434,15 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head)
     TGame *g = st ? gg_Game(*st, room) : nullptr;
     if (!g || !g->running || g->over)
         return;
-    const bool ends = (kind == 0 && (head == 706 || head == 712 || head == 806))
-                      || (kind == 1 && head == 709 && q.msg.get_BdSeq().get_Bool(1));
-    if (ends)
-        end_Game(q.srv, q.conn.srvIdx, *g);
+    const int other = 3 - g->colour_Of(q.conn.uid);
+    if (kind == 0 && head == 706)
+        end_Game(q.srv, q.conn.srvIdx, *g, other, QStringLiteral("-1"));
+    else if (kind == 0 && head == 712)
+        end_Game(q.srv, q.conn.srvIdx, *g, other, QStringLiteral("-2"));
+    else if (kind == 1 && head == 709 && q.msg.get_BdSeq().get_Bool(1))
+        end_Game(q.srv, q.conn.srvIdx, *g, 1, QStringLiteral("0"));
+    else if (kind == 0 && head == 806)
+        end_Game(q.srv, q.conn.srvIdx, *g, g->colour_Of(g->winner), g->score);
 }
 
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
@@ -421,7 +452,7 @@ void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
     for (auto &[room, g] : st.go_Games) {
         if (!g->running || g->over || g->colour_Of(uid) == 0 || !g->absent.isEmpty())
             continue;
-        if (!g->paused && !g->counting)
+        if (!g->paused && !g->counting && !g->asking)
             g->usedMs[g->toMove] += g->turn.elapsed();
         g->turn.restart();
         g->paused = true;
@@ -452,7 +483,7 @@ void standin_GoPlayerBack(TStandinReq &q)
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
         // The returning client takes the game back in play: a count in progress is void.
-        g.paused = g.counting = false;
+        g.paused = g.counting = g.asking = false;
         g.turn.restart();
         const int col = g.colour_Of(uid);
         const QString opp = col == 1 ? g.white : g.black;
@@ -519,8 +550,8 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
     if (g->over) {
         q.srv.send(q.conn, 1, 908,
                    ser_Seq(std::move(block), ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt),
-                           ser_Int(level(g->white)), ser_Str(g->winner), ser_Str(g->score), std::move(stones), list(us),
-                           ser_Str(g->owner)));
+                           ser_Int(level(g->white)), ser_Str(g->endWinner), ser_Str(g->endScore), std::move(stones),
+                           list(us), ser_Str(g->owner)));
         return;
     }
     const int bc = g->reportedCount[1] >= 0 ? g->reportedCount[1] : g->timeCount;

@@ -27,6 +27,7 @@ struct TStandinGoGame
     int toMove = 1;
     bool running = false, over = false, paused = false;
     bool counting = false;              // from a counting request to its refusal or cancel the clock stands
+    bool asking = false;                // so it does from a take-back or draw request to its answer
     QString absent;                     // a player whose line was lost mid-game
     int rematchKind = 0;                // the rematch asked (1-5), 0 none
     int rematchAgree[2] = {-1, -1};     // owner's and challenger's answers: -1 none, 0 no, 1 yes
@@ -36,6 +37,9 @@ struct TStandinGoGame
     int reportedCount[3] = {-1, -1, -1};
     int drawOffers[3] = {0, 0, 0}; // by colour
     QString winner, score;         // the counted result as the owner sent it
+    // The end as a finished room tells its watchers: the winner's colour ("B" or "W") and the
+    // score code (a margin above 0, 0 a draw, -1 resignation, -2 time).
+    QString endWinner, endScore;
     QElapsedTimer turn;
 
     int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
@@ -43,7 +47,9 @@ struct TStandinGoGame
     qint64 used_Ms(int col) const
     {
         return usedMs[col]
-               + (running && !over && !paused && !counting && col == toMove && turn.isValid() ? turn.elapsed() : 0);
+               + (running && !over && !paused && !counting && !asking && col == toMove && turn.isValid()
+                      ? turn.elapsed()
+                      : 0);
     }
     // The main time a side has left by the time measured here, in seconds (the rules give minutes).
     int main_Left(int col) const { return qMax(0, timeBase * 60 - int(used_Ms(col) / 1000)); }

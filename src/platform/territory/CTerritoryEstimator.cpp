@@ -7,6 +7,8 @@ namespace {
 
 constexpr int MAXW = TTerritoryEstimator::MAX_SIZE + 2;
 constexpr int CELLS = MAXW * MAXW;
+// How far a living stone's sphere reaches into an open contested region.
+constexpr int SPHERE = 3;
 enum : uint8_t { EMPTY = 0, BLACK = 1, WHITE = 2, EDGE = 3 };
 
 inline uint8_t other(uint8_t c)
@@ -392,6 +394,28 @@ std::vector<int8_t> TTerritoryEstimator::estimate(const std::vector<int8_t> &boa
             alive[q] = isAlive;
     }
 
+    // How far each point lies from the nearest living stone of each colour (steps along the lines).
+    auto distances = [&](int8_t colour) {
+        std::vector<int> d(cells, cells);
+        std::vector<int> queue;
+        for (int k = 0; k < cells; ++k)
+            if (board[k] == colour && alive[k]) {
+                d[k] = 0;
+                queue.push_back(k);
+            }
+        for (size_t i = 0; i < queue.size(); ++i) {
+            const int q = queue[i];
+            nb(q, [&](int r) {
+                if (d[r] > d[q] + 1) {
+                    d[r] = d[q] + 1;
+                    queue.push_back(r);
+                }
+            });
+        }
+        return d;
+    };
+    const std::vector<int> toBlack = distances(BLACK), toWhite = distances(WHITE);
+
     // Regions of points that are not living stones, and the colours of living stones around them.
     std::vector<int8_t> owners(cells, 0);
     std::vector<int> region(cells, -1);
@@ -424,9 +448,16 @@ std::vector<int8_t> TTerritoryEstimator::estimate(const std::vector<int8_t> &boa
             if (b != w) {
                 owners[q] = b ? 1 : -1;
             } else if (b && w) {
-                // Contested region: the measured influence decides where it is clear.
+                // Contested region: the measured influence decides where it is clear. Where the
+                // play-outs cannot tell (an open board in the middle of a game), a point near the
+                // stones of one colour and farther from the other's is that colour's sphere.
                 double m = double(own[q]) / playouts;
-                owners[q] = m > 0.5 ? 1 : m < -0.5 ? -1 : 0;
+                if (m > 0.5 || m < -0.5)
+                    owners[q] = m > 0 ? 1 : -1;
+                else if (toBlack[q] < toWhite[q] && toBlack[q] <= SPHERE)
+                    owners[q] = 1;
+                else if (toWhite[q] < toBlack[q] && toWhite[q] <= SPHERE)
+                    owners[q] = -1;
             }
         }
     }

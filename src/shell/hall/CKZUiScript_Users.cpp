@@ -8,11 +8,13 @@
 #include "IDialogHub.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace uiscriptusers_detail {
@@ -58,9 +60,16 @@ bool TKZUiScript::user_Menu(const QString &usid, int item)
     return false;
 }
 
-void TKZUiScript::answer_Boxes(int result)
+void TKZUiScript::answer_Boxes(int result, int holdMs)
 {
-    m_Form->m_BoxRunner = [result](TKZBoxAsk &a) {
+    m_Form->m_BoxRunner = [result, holdMs](TKZBoxAsk &a) {
+        // A player who reads a question a while: messages and clock ticks go on meanwhile, as
+        // under a modal box.
+        if (holdMs > 0 && !a.onlyOk) {
+            QEventLoop loop;
+            QTimer::singleShot(holdMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         qInfo("ui: box %s -> %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)), result == 1 ? "yes" : "no");
         return result;
     };
@@ -98,7 +107,9 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("boxes")) {
-        answer_Boxes(arg == QLatin1String("yes") ? 1 : 2);
+        // boxes <yes|no> [ms]: questions are answered after ms
+        answer_Boxes(arg.section(QLatin1Char(' '), 0, 0) == QLatin1String("yes") ? 1 : 2,
+                     arg.section(QLatin1Char(' '), 1, 1).toInt());
         return true;
     }
     if (cmd == QLatin1String("dump")) {

@@ -203,6 +203,29 @@ TEST(TerritoryEngine, SmallPositions)
     }
 }
 
+// The estimate in the middle of a game: on an open board the play-outs settle little, yet each
+// stone holds the points around it and the open centre stays nobody's.
+TEST(TerritoryEngine, OpenBoardGivesEachStoneItsSphere)
+{
+    QStringList rows(19, QString(19, QLatin1Char('.')));
+    const struct
+    {
+        int x, y;
+        char c;
+    } stones[] = {{3, 3, 'X'}, {15, 15, 'X'}, {15, 3, 'O'}, {3, 15, 'O'}, {9, 3, 'X'}};
+    for (const auto &s : stones)
+        rows[s.y][s.x] = QLatin1Char(s.c);
+    const Position p{19, rows, "opening"};
+    const std::vector<int32_t> o = judge(p);
+    for (const auto &s : stones)
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2 + qAbs(dx); dy <= 2 - qAbs(dx); ++dy)
+                EXPECT_EQ(o[size_t(s.x + dx + 19 * (s.y + dy))], s.c == 'X' ? 1 : -1) << s.x + dx << "," << s.y + dy;
+    // Halfway between black's and white's stones on the top side: nobody's.
+    EXPECT_EQ(o[size_t(12 + 19 * 3)], 0);
+    EXPECT_EQ(o[size_t(9 + 19 * 9)], 0);
+}
+
 // Smallest and largest boards, sparse to completely filled, including positions no game reaches.
 TEST(TerritoryEngine, ExtremeSizesAndCrowdedBoards)
 {
