@@ -20,7 +20,7 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid,
     s->add(ser_Int(act));             // activity: waiting or playing
     s->add(ser_Int(a ? a->role : 0)); // platform role
     s->add(ser_Int(0));               // club role
-    s->add(ser_Int(0));               // country
+    s->add(ser_Int(100));             // country: the first of the flag pictures
     s->add(ser_Int(0));               // club
     s->add(ser_Str(a ? a->face : QStringLiteral("1")));
     // Contest scores: "cntscore.<uid>" gives one score for every game kind.
