@@ -1,12 +1,22 @@
-// Test commands of the room tabs and the close sequence.
+// Test commands of the room tabs and the close sequence:
+//   roomexit <room>  leaves the room as its exit button does ("ui: roomexit none" without its tab)
+//   close            closes the main window, its questions answered yes
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CTenroFrameInterface.h"
 
 #include <QTimer>
 
 bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
 {
-    (void)arg;
+    if (cmd == QLatin1String("roomexit")) {
+        // The room's own leave, as its exit button or menu does it.
+        if (TTenroFrameInterface *f = m_Form->get_RoomFrame(arg.trimmed().toInt()))
+            f->exit_Room();
+        else
+            qInfo("ui: roomexit none");
+        return true;
+    }
     if (cmd == QLatin1String("close")) {
         // The questions of the close sequence are answered yes, as the user at the screen would.
         answer_Boxes(1);

@@ -345,6 +345,8 @@ void TQXMForm::do_LoadBsRes_OtThd()
     ini_QPLists();
     go_Lists();
     build_IconList();
+    if (frame_hall)
+        frame_hall->reDraw_ListPictures();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
     set_RightToolTexts();

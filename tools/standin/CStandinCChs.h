@@ -80,6 +80,8 @@ void standin_CChsPlayerBack(TStandinReq &q);
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red = {});
 // 0/1203 in a Chinese-chess game: the absent player lost (0/1204). False when no such game.
 bool standin_CChsAbsentLost(TStandinReq &q);
+// The room went: its game and agreed rule go with it.
+void standin_CChsRoomGone(TStandinServer &srv, int srvIdx, int room);
 
 // The post-game review (CStandinCChsReview.cpp): the owner of a finished game hears that a review
 // may start (0/20240); review requests go to everyone in the room, the sender included. True when

@@ -118,6 +118,7 @@ void game_Over(TStandinReq &q, int room, TCCGame &g, const QString &code)
     q.srv.note(QStringLiteral("cchess room %1: over with %2").arg(room).arg(code));
     send_To(q.srv, q.conn.srvIdx, players + watchers, 1, 20116,
             *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+    q.srv.room_GameOver(q.conn.srvIdx, room);
     standin_CChsReviewMayStart(q.srv, q.conn.srvIdx, room, g.owner);
 }
 
@@ -140,12 +141,14 @@ void cc_GameType(TStandinReq &q)
     int num = 300;
     while (st.rooms.contains(num))
         ++num;
+    // A game room with no text of its own, made for the two of them: it goes when they have left.
     TStandinRoom room;
+    room.kind = st.info.kind;
     room.num = num;
-    room.type = 2;
-    room.desc = QStringLiteral("cchess game");
-    q.srv.announce_Room(q.conn.srvIdx, room);
+    room.type = 3;
+    room.transient = true;
     st.rooms[num].users = QStringList{q.conn.uid, to};
+    q.srv.announce_Room(q.conn.srvIdx, room);
     q.srv.note(QStringLiteral("cchess room %1 for %2 and %3").arg(num).arg(q.conn.uid, to));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid, to}, 1, 20007,
             *ser_Seq(ser_Int(num), ser_Int(bd.get_Int(0)), ser_Str(q.conn.uid), ser_Str(to)));
@@ -171,8 +174,10 @@ void cc_Start(TStandinReq &q)
     if (rl != games_Of(q.srv).rules.end())
         g->clock[0] = g->clock[1] = rl->second->to_Seq().get_Seq(1).get_Int(0);
     g->turn.start();
+    const QString red = g->red, black = g->black;
     games_Of(q.srv).games[{q.conn.srvIdx, room}] = std::move(g);
     q.srv.note(QStringLiteral("cchess room %1: red %2").arg(room).arg(bd.get_Str(1)));
+    q.srv.room_GameOn(q.conn.srvIdx, room, red, black);
     send_To(q.srv, q.conn.srvIdx, {other}, 0, 20057, bd);
     const auto r = games_Of(q.srv).rules.find({q.conn.srvIdx, room});
     if (r != games_Of(q.srv).rules.end())
@@ -310,11 +315,13 @@ void cc_CrtRoom(TStandinReq &q)
     while (st.rooms.contains(num))
         ++num;
     TStandinRoom room;
+    room.kind = st.info.kind;
     room.num = num;
-    room.type = 2;
+    room.type = 3;
     room.desc = q.msg.get_BdSeq().get_Str(0);
-    q.srv.announce_Room(q.conn.srvIdx, room);
+    room.transient = true;
     st.rooms[num].users = QStringList{q.conn.uid};
+    q.srv.announce_Room(q.conn.srvIdx, room);
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20201, *ser_Int(num));
 }
 
@@ -364,6 +371,7 @@ bool cc_Rematch(TStandinReq &q, int head)
     const QString black = n->black;
     games_Of(q.srv).games[{q.conn.srvIdx, room}] = std::move(n);
     q.srv.note(QStringLiteral("cchess room %1: rematch, red %2").arg(room).arg(red));
+    q.srv.room_GameOn(q.conn.srvIdx, room, red, black);
     send_To(q.srv, q.conn.srvIdx, {players[1]}, 0, form == 1 ? 20226 : 20236, *ser_Int(room));
     if (form == 1)
         send_To(q.srv, q.conn.srvIdx, watchers, 0, 20227,
@@ -393,6 +401,7 @@ bool cc_AbsentLost(TStandinReq &q)
     q.srv.note(QStringLiteral("cchess room %1: %2 stayed away and lost").arg(room).arg(loser));
     send_To(q.srv, q.conn.srvIdx, q.srv.room_Users(q.conn.srvIdx, room), 0, 1204,
             *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(cc_Nick(q.srv, loser))));
+    q.srv.room_GameOver(q.conn.srvIdx, room);
     return true;
 }
 
@@ -424,6 +433,13 @@ bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QSt
 bool standin_CChsAbsentLost(TStandinReq &q)
 {
     return standincchsgame_detail::cc_AbsentLost(q);
+}
+
+void standin_CChsRoomGone(TStandinServer &srv, int srvIdx, int room)
+{
+    using namespace standincchsgame_detail;
+    games_Of(srv).games.erase({srvIdx, room});
+    games_Of(srv).rules.erase({srvIdx, room});
 }
 
 void standin_CChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)

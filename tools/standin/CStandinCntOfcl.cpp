@@ -371,35 +371,51 @@ TObj body_Of(const char *text)
     return b.value();
 }
 
-std::unique_ptr<TKZQXGameInfo> summary_Game(const QString &cnt, const QString &id)
+// A game of the summary between the first two accounts, as the lists show it: both nicknames
+// and contest scores.
+std::unique_ptr<TKZQXGameInfo> summary_Game(const TStandinServer &srv, const QString &cnt, const QString &id)
 {
     auto g = std::make_unique<TKZQXGameInfo>();
     g->qxgm_cntseqid = cnt;
     g->qxgm_seqid = id;
     g->qxgm_rmid = 5;
-    g->qxgm_fstusid = QStringLiteral("10001");
-    g->qxgm_sctusid = QStringLiteral("10002");
+    const QString ids[2] = {QStringLiteral("10001"), QStringLiteral("10002")};
+    QString nicks[2];
+    int scores[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const TStandinAccount *a = srv.cfg.find_ById(ids[i]);
+        nicks[i] = a ? a->nick : ids[i];
+        scores[i] = srv.cfg.params.value(QStringLiteral("cntscore.") + ids[i], QStringLiteral("1500")).toInt();
+    }
+    g->qxgm_fstusid = ids[0];
+    g->qxgm_fstusnick = nicks[0];
+    g->qxgm_fstusscore = scores[0];
+    g->qxgm_sctusid = ids[1];
+    g->qxgm_sctusnick = nicks[1];
+    g->qxgm_sctusscore = scores[1];
     g->qxgm_status = 1;
     return g;
 }
 
-// The login summary: a running score contest with games, a knockout series with a level and
-// its games, no club contests.
-TObj login_Summary()
+// The login summary: a running score contest (period 12, begun on a date at a time) with a game
+// of its first round, a knockout series with a level and its games, no club contests.
+TObj login_Summary(const TStandinServer &srv)
 {
     using namespace standin_cnt;
     TKZQXCntData_PSScrCnt scr;
-    scr.cntinfo->qxcnt_seqid = QStringLiteral("2~1~0~1~2026~1");
+    scr.cntinfo->qxcnt_seqid = QStringLiteral("2~1~0~1~12~2026-12-14~19:30");
     scr.cntinfo->qxcnt_CtRound = 1;
-    scr.gmlst_1.push_back(summary_Game(scr.cntinfo->qxcnt_seqid, QStringLiteral("s1")));
+    scr.gmlst_1.push_back(
+        summary_Game(srv, scr.cntinfo->qxcnt_seqid, QStringLiteral("3~1~0~1~12~2026-12-14~19:30~1~1")));
     TKZQXCntData_PSJSCnt js;
     js.cntinfo->qxcnt_seqid = QStringLiteral("1~1~0~1~2026~1~20260101");
     auto lv = std::make_unique<TKZQXContestInfo>();
     lv->qxcnt_seqid = QStringLiteral("2~1~0~31~2026~1");
     lv->qxcnt_prntseqid = js.cntinfo->qxcnt_seqid;
     js.ctslist.push_back(std::move(lv));
-    auto games = ser_Seq(wr_QXGameInfo(*summary_Game(QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("k1"))),
-                         wr_QXGameInfo(*summary_Game(QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("k2"))));
+    auto games = ser_Seq(
+        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~1"))),
+        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~2"))));
     return ser_Seq(ser_Seq(wr_PSScrCntData(scr)), ser_Seq(), ser_Seq(wr_PSJSCntData(js)), ser_Seq(), std::move(games),
                    ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq());
 }
@@ -423,7 +439,7 @@ const TNotice kNotices[] = {
     {4553, "[1,9]"},
     {3555, R"(["2~1~0~1~2026~2",1,[],[],[]])"},
     {3556, R"(["2~1~0~1~2026~2",1,F,T,1,1,"100","1000","0","0",5])"},
-    {3557, R"(["2~1~0~1~2026~1","s1",4,1,"B+R"])"},
+    {3557, R"(["2~1~0~1~12~2026-12-14~19:30","3~1~0~1~12~2026-12-14~19:30~1~1",4,1,"B+R"])"},
     {3559, "[]"},
     {4526, "[9]"},
     {3560, R"("2~1~0~1~2026~2")"},
@@ -452,7 +468,7 @@ const TNotice kNotices[] = {
     {3524, R"("2~9")"},
     {4523, R"(["2~9",9])"},
     {3562, R"([[0,"2~1~0~31~2026~1","k3",6,"a","a",0,0,0,"b","b",0,0,0,T,1,0,"",""]])"},
-    {3563, R"(["1~1~0~1~2026~1~20260101","2~1~0~31~2026~1",F,["k1"]])"},
+    {3563, R"(["1~1~0~1~2026~1~20260101","2~1~0~31~2026~1",F,["3~1~0~31~2026~3~1~1"]])"},
     {3583, R"(["1~9","2~9",1,2])"},
     {3586, R"(["2~9",[["10001","n",0,0,0,1]]])"},
     {3588, R"(["2~1~0~31~2026~1",T,"a",2,1,2,F,T,F,[],[]])"},
@@ -527,7 +543,7 @@ void reg_StandinCntOfcl(TStandinTable &t)
 void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c)
 {
     if (srv.cfg.param_Int(QStringLiteral("cnt.summary"), 1) != 0)
-        srv.send(c, 1, 3581, standin_cntofcl::login_Summary());
+        srv.send(c, 1, 3581, standin_cntofcl::login_Summary(srv));
 }
 
 int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
@@ -542,7 +558,7 @@ int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
         return 0;
     TStandinConn &c = *it->conn;
     int sent = 0;
-    srv.send(c, 1, 3581, login_Summary());
+    srv.send(c, 1, 3581, login_Summary(srv));
     ++sent;
     for (const TNotice &n : kNotices) {
         srv.send(c, 1, n.head, body_Of(n.body));

@@ -29,6 +29,7 @@ struct TStandinRoom
     QString desc;
     QString gmid;           // the contest game of a contest-game room (type 11)
     bool delpreang = false; // that room is being deleted
+    bool transient = false; // made for its users, not configured: it goes once the last one has left
 };
 
 // A misbehaviour in place of the answer to one request, for tests of what the programs do when

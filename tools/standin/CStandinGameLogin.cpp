@@ -46,7 +46,7 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
     auto users = ser_Seq(q.srv.rec_User(uid));
     for (const QString &o : std::as_const(st.order))
         if (o != uid)
-            users->add(q.srv.rec_User(o));
+            users->add(q.srv.rec_User(o, q.conn.srvIdx));
     q.srv.send(q.conn, 2, 101, std::move(users));
     auto friends = ser_Seq();
     for (const QString &f :
@@ -92,6 +92,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_LecturerBack(q);
+    q.srv.resume_Act(q.conn.srvIdx, uid);
 }
 
 // 0/1 [user id, key, launch flag] -> any/1 [result, value, extra port, user id], then the initial data.
@@ -155,6 +156,7 @@ void game_Login(TStandinReq &q)
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);
     standin_LecturerBack(q);
+    q.srv.resume_Act(q.conn.srvIdx, uid);
 }
 
 // 0/51 [nickname, sex, face, area, five levels, flag, text] -> 1/52 I code: the profile a login

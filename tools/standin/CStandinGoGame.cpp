@@ -154,6 +154,7 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
     send_To(srv, st, srv.room_Users(srvIdx, g.room), 0, 1249, *ser_Int(g.room));
+    srv.room_GameOver(srvIdx, g.room);
     srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves")
                  .arg(st.info.id)
                  .arg(g.room)
@@ -257,6 +258,7 @@ void go_Start(TStandinReq &q)
                    .arg(room)
                    .arg(black));
     send_To(q.srv, *st, {us.at(1 - me)}, 0, 606, *ser_Seq(ser_Int(room), ser_Str(black)));
+    q.srv.room_GameOn(q.conn.srvIdx, room, slot->black, slot->white);
 }
 
 // The rematch: the server asks both players (ask_GoRematch); the owner answers with 1/612, 1/622
@@ -305,6 +307,7 @@ void go_Rematch(TStandinReq &q)
     q.srv.note(QStringLiteral("game %1: another game in room %2, %3 black").arg(st->info.id).arg(room).arg(black));
     send_To(q.srv, *st, {us.at(1)}, 0, 617, *ser_Int(room));
     send_To(q.srv, *st, us.mid(2), 0, 618, *ser_Seq(ser_Int(room), ser_Str(black)));
+    q.srv.room_GameOn(q.conn.srvIdx, room, g->black, g->white);
 }
 
 // 0/1203 room: the remaining player's wait for the absent one ran out; the absent one lost.

@@ -1,8 +1,11 @@
 // The game server's hall: hall chat, readiness counts, rooms made and removed, and game
 // applications between users. The user and room lists themselves go out with the initial data
 // of the login family; log-ins and log-outs (2/105, 2/106) with the login and the session's end.
+#include "CStandinCChs.h"
 #include "CStandinCChsSchool.h"
 #include "CStandinGoGame.h"
+#include "CStandinIChsGame.h"
+#include "CStandinPDGame.h"
 #include "CStandinServer.h"
 
 namespace standinhall_detail {
@@ -86,17 +89,18 @@ void hall_GameType(TStandinReq &q)
     int num = 100;
     while (st->rooms.contains(num))
         ++num;
+    // A game room with no text of its own, made for the two of them: it goes when they have left.
     TStandinRoom room;
+    room.kind = st->info.kind;
     room.num = num;
-    room.type = 2;
-    room.desc = QStringLiteral("game");
-    q.srv.announce_Room(q.conn.srvIdx, room);
+    room.type = 3;
+    room.transient = true;
     st->rooms[num].users = QStringList{q.conn.uid, to};
+    q.srv.announce_Room(q.conn.srvIdx, room);
     q.srv.note(QStringLiteral("game %1: room %2 for %3 and %4").arg(st->info.id).arg(num).arg(q.conn.uid, to));
     const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
     q.srv.send(q.conn, 2, 107, TTENRONETSERCodeUtils::decodeSEROBJ(body->get_Encoded()));
     q.srv.send(*u->conn, 2, 107, TTENRONETSERCodeUtils::decodeSEROBJ(body->get_Encoded()));
-    q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *q.srv.rec_RoomUsers(num, 2));
 }
 } // namespace standinhall_detail
 
@@ -124,8 +128,74 @@ void TStandinServer::remove_Room(int srvIdx, int room)
         return;
     srv_States[size_t(srvIdx)]->go_Games.erase(room);
     standin_CChsSchoolGone(*this, srvIdx, room);
+    // A later room of the same number starts without the games kept here.
+    standin_CChsRoomGone(*this, srvIdx, room);
+    standin_IChsRoomGone(srvIdx, room);
+    standin_PDRoomGone(srvIdx, room);
     send_ToSrv(srvIdx, 0, 991, *ser_Int(room));
     note(QStringLiteral("game %1: room %2 removed").arg(srv_States[size_t(srvIdx)]->info.id).arg(room));
+}
+
+void TStandinServer::set_UserAct(int srvIdx, const QString &uid, int act)
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return;
+    TSrvState &st = *srv_States[size_t(srvIdx)];
+    const auto u = st.users.find(uid);
+    if (u == st.users.end() || u->act == act)
+        return;
+    u->act = act;
+    // User property 18 is the activity.
+    send_ToSrv(srvIdx, 1, 118,
+               *ser_Seq(ser_Seq(ser_Str(uid), ser_Seq(ser_Seq(ser_Int(18), ser_Str(QString::number(act)))))));
+}
+
+void TStandinServer::room_GameOn(int srvIdx, int room, const QString &first, const QString &second)
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return;
+    const auto r = srv_States[size_t(srvIdx)]->rooms.find(room);
+    if (r == srv_States[size_t(srvIdx)]->rooms.end())
+        return;
+    r->first = first;
+    r->second = second;
+    r->status = 3;
+    // Room properties: 4 the status, 21 and 22 the first player's nickname and level, 31 and 32
+    // the second player's.
+    auto prop = [](int n, const QString &v) { return ser_Seq(ser_Int(n), ser_Str(v)); };
+    send_ToSrv(srvIdx, 1, 119,
+               *ser_Seq(ser_Seq(ser_Int(room), ser_Seq(prop(4, QStringLiteral("3")), prop(21, player_Nick(first)),
+                                                       prop(22, player_Level(first)), prop(31, player_Nick(second)),
+                                                       prop(32, player_Level(second))))));
+    set_UserAct(srvIdx, first, 3);
+    set_UserAct(srvIdx, second, 3);
+    note(QStringLiteral("game %1: room %2 plays, %3 against %4")
+             .arg(srv_States[size_t(srvIdx)]->info.id)
+             .arg(room)
+             .arg(first, second));
+}
+
+void TStandinServer::room_GameOver(int srvIdx, int room)
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return;
+    const auto r = srv_States[size_t(srvIdx)]->rooms.find(room);
+    if (r == srv_States[size_t(srvIdx)]->rooms.end() || r->status != 3)
+        return;
+    r->status = 4;
+    send_ToSrv(srvIdx, 1, 119,
+               *ser_Seq(ser_Seq(ser_Int(room), ser_Seq(ser_Seq(ser_Int(4), ser_Str(QStringLiteral("4")))))));
+    set_UserAct(srvIdx, r->first, 1);
+    set_UserAct(srvIdx, r->second, 1);
+}
+
+void TStandinServer::resume_Act(int srvIdx, const QString &uid)
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
+        return;
+    for (const TRoomState &r : std::as_const(srv_States[size_t(srvIdx)]->rooms))
+        if (r.status == 3 && (r.first == uid || r.second == uid) && r.users.contains(uid))
+            set_UserAct(srvIdx, uid, 3);
 }
 
 void reg_StandinHallLists(TStandinTable &t)

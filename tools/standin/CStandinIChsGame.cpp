@@ -161,6 +161,7 @@ void ic_Colours(TStandinReq &q)
     g->regAsker.clear();
     g->drawAsker.clear();
     standin_PairSend(q, g->challenger, 0, 30057, *ser_Seq(ser_Int(room), ser_Str(g->white)));
+    q.srv.room_GameOn(q.conn.srvIdx, room, g->white, g->black);
     const auto lk = ser_Seq(ser_Str(g->white), ser_Str(g->black), rule_Body(room, g->rule));
     for (const QString &w : watchers_Of(q, room, *g))
         standin_PairSend(q, w, 2, 30058, *lk);
@@ -456,4 +457,9 @@ bool standin_IChsClock(int srvIdx, int room, int col, TStandinIChsClock &out)
     out.reported = g->second->reported[col];
     out.measured = g->second->measured(col);
     return true;
+}
+
+void standin_IChsRoomGone(int srvIdx, int room)
+{
+    standinichsgame_detail::games().erase({srvIdx, room});
 }

@@ -22,6 +22,8 @@ void standin_CrtPlayRoom(TStandinReq &q, int reply);
 // A user entered a room: when it holds a chess game he gets its state (1/30202 while it runs,
 // 1/30204 when it is over) and true; false for rooms without one.
 bool standin_IChsWatcherIn(TStandinReq &q, int room);
+// The room went: its game goes with it.
+void standin_IChsRoomGone(int srvIdx, int room);
 
 // One side's clock of the chess game in a room: the time its client last reported with a move and
 // the time left as measured here (whole seconds, the running turn included); false when the room

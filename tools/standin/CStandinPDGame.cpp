@@ -145,6 +145,7 @@ void pd_FirstUser(TStandinReq &q)
     q.srv.note(QStringLiteral("draughts: room %1 starts, %2 first").arg(room).arg(fst));
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40016,
                       *ser_Seq(ser_Int(room), ser_Str(fst), ser_Str(sct), copy_Of(*g->consult)));
+    q.srv.room_GameOn(q.conn.srvIdx, room, fst, sct);
 }
 
 // ---- moves
@@ -296,4 +297,9 @@ bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out)
     out.running = g.running;
     out.moves = g.moves;
     return true;
+}
+
+void standin_PDRoomGone(int srvIdx, int room)
+{
+    standinpdgame_detail::games().erase({srvIdx, room});
 }

@@ -14,6 +14,8 @@ void reg_StandinPDGame(TStandinTable &t);
 // A user entered a room: when it holds a draughts game he gets the room (1/40102: waiting,
 // running or over) and true; false for rooms without one.
 bool standin_PDWatcherIn(TStandinReq &q, int room);
+// The room went: its game goes with it.
+void standin_PDRoomGone(int srvIdx, int room);
 
 // The game of a room as the stand-in keeps it, for tests; false when the room has none.
 struct TStandinPDGameView

@@ -30,13 +30,14 @@ bool standin_PairRoom(TStandinReq &q, const TStandinPairRooms &r,
     int num = r.first;
     while (st->rooms.contains(num))
         ++num;
+    // A game room with no text of its own, made for the two of them: it goes when they have left.
     TStandinRoom room;
     room.kind = r.kind;
     room.num = num;
-    room.type = 2;
-    room.desc = QString::fromLatin1(r.tag);
-    q.srv.announce_Room(q.conn.srvIdx, room);
+    room.type = 3;
+    room.transient = true;
     st->rooms[num].users = QStringList{q.conn.uid, to};
+    q.srv.announce_Room(q.conn.srvIdx, room);
     make(num, to);
     q.srv.note(QStringLiteral("%1: room %2 for %3 and %4").arg(QLatin1String(r.tag)).arg(num).arg(q.conn.uid, to));
     const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
@@ -68,6 +69,7 @@ void standin_PairOver(TStandinReq &q, const char *tag, int head, int room, TStan
     g.result = code;
     q.srv.note(QStringLiteral("%1: room %2 ends %3").arg(QLatin1String(tag)).arg(room).arg(code));
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, head, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
+    q.srv.room_GameOver(q.conn.srvIdx, room);
 }
 
 QString standin_PairResult(const char *code, bool claimerFirst, bool claimerWins)

@@ -1,9 +1,12 @@
 // User, room and count records in the layouts the clients' record readers expect.
 #include "CStandinServer.h"
 
-std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid) const
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid, int srvIdx) const
 {
     const TStandinAccount *a = cfg.find_ById(uid);
+    int act = 1;
+    if (srvIdx >= 0 && size_t(srvIdx) < srv_States.size())
+        act = srv_States[size_t(srvIdx)]->users.value(uid).act;
     const QString nick = a ? a->nick : uid;
     const int lv = a ? a->level : 0;
     auto s = ser_Seq(ser_Str(uid), ser_Str(nick));
@@ -14,10 +17,10 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
         s->add(ser_Int(0));
         s->add(ser_Bool(true));
     }
-    s->add(ser_Int(1));               // action: waiting in the hall
+    s->add(ser_Int(act));             // activity: waiting or playing
     s->add(ser_Int(a ? a->role : 0)); // platform role
     s->add(ser_Int(0));               // club role
-    s->add(ser_Int(0));               // country
+    s->add(ser_Int(100));             // country: the first of the flag pictures
     s->add(ser_Int(0));               // club
     s->add(ser_Str(a ? a->face : QStringLiteral("1")));
     // Contest scores: "cntscore.<uid>" gives one score for every game kind.
@@ -27,13 +30,26 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid)
     return s;
 }
 
+QString TStandinServer::player_Nick(const QString &uid) const
+{
+    const TStandinAccount *a = cfg.find_ById(uid);
+    return a ? a->nick : uid;
+}
+
+QString TStandinServer::player_Level(const QString &uid) const
+{
+    const TStandinAccount *a = cfg.find_ById(uid);
+    return uid.isEmpty() ? QString() : QString::number(a ? a->level : 0);
+}
+
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r) const
 {
+    const auto nick = [&](const QString &uid) { return uid.isEmpty() ? QString() : player_Nick(uid); };
     return ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.type), ser_Int(int(r.users.size())), ser_Int(r.cfg.kind),
-                   ser_Str(QString()), ser_Str(QString()), ser_Int(0), // first player
-                   ser_Str(QString()), ser_Str(QString()), ser_Int(0), // second player
-                   ser_Int(0), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(r.cfg.gmid),
-                   ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()), ser_Bool(false), ser_Int(0));
+                   ser_Str(nick(r.first)), ser_Str(player_Level(r.first)), ser_Int(0), ser_Str(nick(r.second)),
+                   ser_Str(player_Level(r.second)), ser_Int(0), ser_Int(r.status), ser_Str(r.cfg.desc), ser_Bool(false),
+                   ser_Int(0), ser_Str(r.cfg.gmid), ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()),
+                   ser_Bool(false), ser_Int(0));
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const

@@ -191,8 +191,9 @@ void standin_CrtPlayRoom(TStandinReq &q, int reply)
     room.type = 3;
     room.desc = clip(desc, 60);
     room.pwd = locked ? pwd : QString();
-    q.srv.announce_Room(q.conn.srvIdx, room);
+    room.transient = true;
     st->rooms[num].users = QStringList{q.conn.uid};
+    q.srv.announce_Room(q.conn.srvIdx, room);
     q.srv.note(
         QStringLiteral("game %1: %2 made play room %3 \"%4\"").arg(st->info.id, q.conn.uid).arg(num).arg(room.desc));
     q.srv.send(q.conn, 1, reply, ser_Int(num));

@@ -179,7 +179,7 @@ bool TStandinServer::start(const TStandinOptions &opt, QString *err)
         connect(p->udp, &QUdpSocket::readyRead, this, [this, idx] { on_Udp(idx); });
         for (const TStandinRoom &r : std::as_const(cfg.rooms))
             if (r.kind == p->info.kind)
-                p->rooms.insert(r.num, TRoomState{r, {}});
+                p->rooms[r.num].cfg = r;
     }
     return true;
 }
@@ -546,8 +546,14 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
     // The leaver is told too: that is how a client closes its room.
     send_ToRoom(srvIdx, room, 0, 990, *ser_Seq(ser_Int(room), ser_Str(uid)));
     r->users.removeAll(uid);
-    send_ToSrv(srvIdx, 1, 119, *ser_Seq(rec_RoomUsers(room, int(r->users.size()))));
     note(QStringLiteral("game %1: %2 left room %3").arg(st.info.id, uid).arg(room));
+    if (r->status == 3 && (r->first == uid || r->second == uid))
+        set_UserAct(srvIdx, uid, 1);
+    if (r->users.isEmpty() && r->cfg.transient) {
+        remove_Room(srvIdx, room);
+        return true;
+    }
+    send_ToSrv(srvIdx, 1, 119, *ser_Seq(rec_RoomUsers(room, int(r->users.size()))));
     return true;
 }
 
@@ -560,9 +566,9 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
     standin_CChsTeacherGone(*this, srvIdx, uid);
     standin_CChsPlayerGone(*this, srvIdx, uid);
     standin_LecturerGone(*this, srvIdx, uid);
-    for (auto r = st.rooms.begin(); r != st.rooms.end(); ++r)
-        if (r->users.contains(uid))
-            leave_Room(srvIdx, r.key(), uid);
+    // Leaving may remove a room: the numbers are taken first.
+    for (const int room : st.rooms.keys())
+        leave_Room(srvIdx, room, uid);
     st.users.remove(uid);
     for (QStringList &r : st.ready)
         r.removeAll(uid);

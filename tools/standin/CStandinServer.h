@@ -84,11 +84,16 @@ public:
         bool settings[7] = {true, true, true, true, true, true, true};
         bool udpOk = false;
         quint16 udpPort = 0; // where the client registered from
+        int act = 1;         // what the hall lists him doing: 1 waiting, 3 playing
     };
     struct TRoomState
     {
         TStandinRoom cfg;
         QStringList users; // in order of entry
+        // The players of its game as the hall lists them (the first is black in Go, red or white
+        // in the other games) and the game's state: 0 none yet, 3 playing, 4 over.
+        QString first, second;
+        int status = 0;
     };
     struct TSrvState
     {
@@ -129,6 +134,15 @@ public:
     // A room made or removed on a game server: every user there hears 2/108 or 0/991.
     void announce_Room(int srvIdx, const TStandinRoom &room);
     void remove_Room(int srvIdx, int room);
+    // A game began in a room: everyone on the server sees its players and that it is played
+    // (1/119), and the players' status becomes playing (1/118).
+    void room_GameOn(int srvIdx, int room, const QString &first, const QString &second);
+    // The game of a room ended: it is listed as over, its players as waiting again.
+    void room_GameOver(int srvIdx, int room);
+    // A user's activity (1 waiting, 3 playing) as everyone on the server lists it.
+    void set_UserAct(int srvIdx, const QString &uid, int act);
+    // A player who logs in again while his game goes on is listed as playing again.
+    void resume_Act(int srvIdx, const QString &uid);
     // Game applications to this user are answered by the stand-in with this code (0 accepted,
     // 1 refused) instead of being passed to the user's client.
     QHash<QString, int> apply_Answer;
@@ -171,8 +185,12 @@ public:
     void game_UserGone(int srvIdx, const QString &uid, const QString &why);
 
     // User and room records as the clients read them.
-    std::unique_ptr<TTENRONETSERObject> rec_User(const QString &uid) const;
+    // A user's record; his activity is the one he has on that server (waiting without one).
+    std::unique_ptr<TTENRONETSERObject> rec_User(const QString &uid, int srvIdx = -1) const;
     std::unique_ptr<TTENRONETSERObject> rec_Room(const TRoomState &r) const;
+    // A player's nickname and level (as text) as the room list shows them.
+    QString player_Nick(const QString &uid) const;
+    QString player_Level(const QString &uid) const;
     std::unique_ptr<TTENRONETSERObject> rec_RoomUsers(int room, int users) const;
     std::unique_ptr<TTENRONETSERObject> rec_SrvCounts(int kind) const;
 

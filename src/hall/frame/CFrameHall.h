@@ -138,6 +138,9 @@ public:
     void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
     // The own user's row shows his record again (after a props changed his nickname, face or score).
     void user_upd_Self();
+    // Every row of the room and user lists takes its pictures again: rows made before the main
+    // window's icon list was loaded have none.
+    void reDraw_ListPictures();
     void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
     void dRec_GmApplyAnswer(bool accepted) override;
 

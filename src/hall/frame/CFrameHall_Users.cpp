@@ -260,6 +260,25 @@ void TFrameHall::user_upd_Self()
         set_UserListItemText(ListView_UsInfo_All, it, me);
 }
 
+void TFrameHall::reDraw_ListPictures()
+{
+    for (TTenroRoomListManager *m : {&ListMng_Room_All, &ListMng_Room_VR}) {
+        QTreeWidget *v = m == &ListMng_Room_All ? ListView_RmInfo_All : ListView_VRRm_ALL;
+        for (TTenroRoomInfo *r : m->get_roomlist())
+            if (r)
+                set_RoomListItemText(room_Row(v, r->room_num), r);
+    }
+    for (QTreeWidget *v : {ListView_UsInfo_All, ListView_Us_FdList, ListView_Us_PsList})
+        for (int i = 0; i < v->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *it = v->topLevelItem(i);
+            const QString id = it->data(0, Qt::UserRole).toString();
+            const TTenroUserInfo *u = v == ListView_UsInfo_All  ? get_UserInfo_InAll(id)
+                                      : v == ListView_Us_FdList ? get_UserInfo_InFD(id)
+                                                                : ListMng_User_PS.get_user(id);
+            set_UserListItemText(v, it, u);
+        }
+}
+
 void TFrameHall::user_Add(int usertype, const TTenroUserInfo &newuser, bool isupnum)
 {
     if (usertype < 1 || usertype > 3)

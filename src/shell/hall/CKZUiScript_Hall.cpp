@@ -18,7 +18,11 @@
 //   hallbtn selfmny         clicks the hall's wallet button ("ui: hallbtn selfmny off" when it is off)
 //   hallbtn dump            prints "ui: hallbtn selfmny=<0|1 enabled> mngdlg=<0|1 moderator dialog shown>"
 //   hallroom <room>         prints "ui: hallroom <room> type=<type column> status=<status column>
-//                           text=<room text column>" of its row in the hall's room list
+//                           white=<white (red) player column> black=<black player column>
+//                           text=<room text column>" of its row in the hall's room list, or
+//                           "ui: hallroom <room> none" without one
+//   halluser <usid>         prints "ui: halluser <usid> status=<status column>" of his row in the
+//                           hall's list of all users, or "ui: halluser <usid> none"
 //   hallmenu <mail|mute|kick> <usid>  the hall user menu on that user's row: its mail item, or the
 //                           moderator submenu's mute or kick item ("ui: hallmenu off" when it is off)
 //   hallmenu kickok <minutes>  the moderator dialog's kick page: the period typed, then OK
@@ -161,9 +165,25 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
             return true;
         QTreeWidget *v = hall->ListView_RmInfo_All;
         for (int i = 0; i < v->topLevelItemCount(); ++i)
-            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->text(0) == sub)
-                qInfo("ui: hallroom %s type=%s status=%s text=%s", qUtf8Printable(sub), qUtf8Printable(it->text(1)),
-                      qUtf8Printable(it->text(8)), qUtf8Printable(it->text(9)));
+            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->text(0) == sub) {
+                qInfo("ui: hallroom %s type=%s status=%s white=%s black=%s text=%s", qUtf8Printable(sub),
+                      qUtf8Printable(it->text(1)), qUtf8Printable(it->text(8)), qUtf8Printable(it->text(4)),
+                      qUtf8Printable(it->text(6)), qUtf8Printable(it->text(9)));
+                return true;
+            }
+        qInfo("ui: hallroom %s none", qUtf8Printable(sub));
+        return true;
+    }
+    if (cmd == QLatin1String("halluser")) {
+        if (!hall)
+            return true;
+        QTreeWidget *v = hall->ListView_UsInfo_All;
+        for (int i = 0; i < v->topLevelItemCount(); ++i)
+            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->data(0, Qt::UserRole).toString() == sub) {
+                qInfo("ui: halluser %s status=%s", qUtf8Printable(sub), qUtf8Printable(it->text(5)));
+                return true;
+            }
+        qInfo("ui: halluser %s none", qUtf8Printable(sub));
         return true;
     }
     if (cmd == QLatin1String("hallpre")) {

@@ -78,4 +78,39 @@ TEST_F(FrameHallPictures, RoomAndUserRowsTakeTheRecordsIconsAndLevelColours)
         }
     }
 }
+
+// Rows made before the main window's icon list is loaded take their pictures once it is.
+class TLateIconHost : public TIconHost
+{
+public:
+    bool loaded = false;
+    QIcon list_Icon(int index) const override { return loaded ? TIconHost::list_Icon(index) : QIcon(); }
+};
+
+TEST_F(FrameHallPictures, RowsMadeBeforeTheIconsTakeThemWhenTheyCome)
+{
+    TLateIconHost icons;
+    TFrameHall h(nullptr, &icons);
+    auto r = room(3, 3);
+    r->chess_type = 1;
+    h.roomAll_Add(*r, false);
+    auto u = user("u1");
+    u->user_countryid = 7;
+    h.user_Add(1, *u, true);
+    const QTreeWidgetItem *row = h.ListView_RmInfo_All->topLevelItem(0);
+    ASSERT_TRUE(row);
+    const QTreeWidgetItem *urow = nullptr;
+    for (int i = 0; i < h.ListView_UsInfo_All->topLevelItemCount(); ++i)
+        if (h.ListView_UsInfo_All->topLevelItem(i)->text(1) == u->user_nickname)
+            urow = h.ListView_UsInfo_All->topLevelItem(i);
+    ASSERT_TRUE(urow);
+    EXPECT_EQ(iconNumber(row, 2), 0);
+    EXPECT_EQ(iconNumber(urow, 1), 0);
+
+    icons.loaded = true;
+    h.reDraw_ListPictures();
+    EXPECT_EQ(iconNumber(row, 2), shownAs(r->get_RmShowIcon_ChessType()));
+    EXPECT_EQ(iconNumber(urow, 1), 7);
+    EXPECT_EQ(row->text(0), "3") << "the texts stay";
+}
 } // namespace hallpictures

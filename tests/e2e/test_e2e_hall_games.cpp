@@ -1,0 +1,190 @@
+// A game between two real clients as a third client's hall shows it, for every game kind: while
+// they play, the room's row names both players in the colour columns and reads "playing", with
+// no English tag in its text column, and both players read "playing" in the list of all users;
+// after the game they wait again, and once both have left the room its row is gone.
+#include "CE2EEnv.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2ehallgames {
+
+// One command of a player; with a frame named, repeated until that frame is seen (a dialog may
+// not be open yet).
+struct TStep
+{
+    int who; // 0 the inviter, 1 the invited
+    const char *cmd;
+    bool in = true;
+    const char *uid = nullptr;
+    int kind = 0, id = 0;
+};
+
+struct TKindCase
+{
+    const char *name;
+    int kind;
+    QList<TStep> start;  // the invitation to the started game
+    QList<TStep> resign; // to the end of the game
+    const char *white;   // who the white (red) column shows
+};
+
+const TKindCase kCases[] = {
+    {"go",
+     0,
+     {{0, "invite 10002"},
+      {1, "answer accept", false, "10001", 2, 107},
+      {0, "terms game_road=9 game_rule=idx:0 time_base=first time_sec=10 time_count=3 stone_col=idx:0", true, "10001",
+       0, 601},
+      {1, "terms agree", true, "10002", 1, 602}},
+     {{1, "press Btn_ToLoss", true, "10002", 0, 706}},
+     "10002"},
+    {"cchess",
+     1,
+     {{0, "ccinvite 10002"},
+      {1, "answer accept", false, "10002", 1, 20007},
+      {0, "ccterms agree", true, "10001", 0, 20051},
+      {1, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054},
+      {0, "ccterms agree", true, "10001", 0, 20056}},
+     {{1, "ccpress Btn_ToLoss", true, "10002", 0, 20106}},
+     "10002"},
+    {"ichess",
+     2,
+     {{0, "icinvite 10002"},
+      {1, "answer accept", false, "10001", 1, 30007},
+      {0, "icterms agree white regret", true, "10001", 0, 30051},
+      {1, "icterms agree", true, "10002", 1, 30053}},
+     {{1, "icpress Btn_ToLoss"}, {1, "icquery yes", true, "10002", 0, 30106}},
+     "10001"},
+    {"draughts",
+     3,
+     {{0, "pdinvite 10002"},
+      {1, "answer accept", false, "10001", 1, 40006},
+      {0, "pdterms agree white", true, "10001", 0, 40010},
+      {1, "pdterms edit white time=300 regret", true, "10002", 0, 40010},
+      {0, "pdterms agree", true, "10001", 0, 40015}},
+     {{0, "pdpress Btn_ToLoss"}, {0, "icquery yes", true, "10001", 0, 40040}},
+     "10002"},
+};
+
+class E2EHallGames : public TE2ETest, public ::testing::WithParamInterface<TKindCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    // The text after "ui: <cmd> <arg> " for the command; empty when nothing came in time.
+    QString ask(int who, const QString &cmd, const QString &arg)
+    {
+        const int mark = out(who).size();
+        say(who, cmd + ' ' + arg);
+        QString line;
+        e2e_WaitUntil(
+            [&] {
+                const auto m = QRegularExpression("ui: " + cmd + ' ' + arg + " ([^\\n]*)").match(out(who).mid(mark));
+                line = m.hasMatch() ? m.captured(1) : QString();
+                return m.hasMatch();
+            },
+            5000);
+        return line;
+    }
+    bool asks(int who, const QString &cmd, const QString &arg, const QString &want)
+    {
+        return e2e_WaitUntil([&] { return ask(who, cmd, arg) == want; }, 20000);
+    }
+    void take(const TStep &s, const int players[2])
+    {
+        const int who = players[s.who];
+        if (!s.uid) {
+            say(who, QLatin1String(s.cmd), players[1 - s.who]);
+            return;
+        }
+        const int before = count(s.in, QLatin1String(s.uid), s.kind, s.id);
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(who, QLatin1String(s.cmd));
+                return e2e_WaitUntil([&] { return count(s.in, QLatin1String(s.uid), s.kind, s.id) > before; }, 700);
+            },
+            30000))
+            << s.cmd << "\n"
+            << out(who).toStdString();
+    }
+    // The server and room of the game, from the stand-in's note of its start.
+    int playedRoom(QString &srvId)
+    {
+        int room = 0;
+        e2e_WaitUntil(
+            [&] {
+                for (const QString &e : std::as_const(events))
+                    if (const auto m = QRegularExpression(R"(^game (\d+): room (\d+) plays)").match(e); m.hasMatch()) {
+                        srvId = m.captured(1);
+                        room = m.captured(2).toInt();
+                    }
+                return room > 0;
+            },
+            20000);
+        return room;
+    }
+};
+
+TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwards)
+{
+    const TKindCase &c = GetParam();
+    const int players[2] = {runPexa("10001", c.kind), runPexa("10002", c.kind)};
+    const int watcher = runPexa("10003", c.kind);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, QLatin1String(uid), 1, 115)) << uid;
+    for (int w : {players[0], players[1], watcher})
+        say(w, "boxes yes");
+    ASSERT_TRUE(wait_Loaded(watcher));
+
+    for (const TStep &s : c.start)
+        ASSERT_NO_FATAL_FAILURE(take(s, players));
+    QString srvId;
+    const int room = playedRoom(srvId);
+    ASSERT_GT(room, 0) << events.join('\n').toStdString();
+
+    // While they play: both players in their colour columns, the room playing, no text.
+    const QString white = QLatin1String(c.white), black = white == "10001" ? "10002" : "10001";
+    const QString nick1 = srv.config().find_ById(white)->nick, nick2 = srv.config().find_ById(black)->nick;
+    const QString playing = e2e_LangText("USER_PSGMING"), waiting = e2e_LangText("USER_PSWAIT");
+    ASSERT_FALSE(playing.isEmpty());
+    EXPECT_TRUE(asks(watcher, "hallroom", QString::number(room),
+                     QStringLiteral("type=%1 status=%2 white=%3 black=%4 text=")
+                         .arg(e2e_LangText("ROOM_GAME"), e2e_LangText("ROOM_GMPLAY"), nick1, nick2)))
+        << ask(watcher, "hallroom", QString::number(room)).toStdString();
+    for (const char *uid : {"10001", "10002"})
+        EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + playing))
+            << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
+    EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting);
+    if (c.kind == 0) {
+        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_hall_games_playing.png");
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        say(watcher, "shot " + shot);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(watcher).contains("ui: shot " + shot); }, 10000));
+    }
+
+    // The game ends: over, both waiting again.
+    for (const TStep &s : c.resign)
+        ASSERT_NO_FATAL_FAILURE(take(s, players));
+    EXPECT_TRUE(asks(watcher, "hallroom", QString::number(room),
+                     QStringLiteral("type=%1 status=%2 white=%3 black=%4 text=")
+                         .arg(e2e_LangText("ROOM_GAME"), e2e_LangText("ROOM_GMOVER"), nick1, nick2)))
+        << ask(watcher, "hallroom", QString::number(room)).toStdString();
+    for (const char *uid : {"10001", "10002"})
+        EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + waiting))
+            << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
+
+    // Both leave the room: its row goes, at the players' hall too.
+    for (int w : players)
+        say(w, "roomexit " + QString::number(room));
+    ASSERT_TRUE(event(QStringLiteral("game %1: room %2 removed").arg(srvId).arg(room)))
+        << events.join('\n').toStdString();
+    for (int w : {watcher, players[0], players[1]})
+        EXPECT_TRUE(asks(w, "hallroom", QString::number(room), "none")) << out(w).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EHallGames, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace e2ehallgames
