@@ -55,8 +55,7 @@ void TQXMFormCntCsm::csm_Rows(const QString &cntid)
 bool TQXMFormCntCsm::csm_IsOwn(const QString &owid, const QString &ownick) const
 {
     const TTenroUserInfo *me = m_Form ? m_Form->USER_INFO.get() : nullptr;
-    return me
-           && ((!owid.isEmpty() && owid == me->user_id) || (!ownick.isEmpty() && ownick == me->user_nickname));
+    return me && ((!owid.isEmpty() && owid == me->user_id) || (!ownick.isEmpty() && ownick == me->user_nickname));
 }
 
 void TQXMFormCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset)
@@ -66,7 +65,7 @@ void TQXMFormCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, cons
     u.csmctuser_nick = usnick;
     u.csmctuser_appwhich = QString::number(rgsset);
     const TTenroUserInfo *me = m_Form ? m_Form->USER_INFO.get() : nullptr;
-    const TTenroUserInfo *who = me && me->user_id == usid ? me
+    const TTenroUserInfo *who = me && me->user_id == usid      ? me
                                 : m_Form && m_Form->frame_hall ? m_Form->frame_hall->get_UserInfo_InAll(usid)
                                                                : nullptr;
     if (who) {
@@ -145,8 +144,7 @@ void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &as
 
 // ---- registrants
 
-void TQXMFormCntCsm::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
-                                          int rgsset)
+void TQXMFormCntCsm::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset)
 {
     if (usid.isEmpty())
         return;

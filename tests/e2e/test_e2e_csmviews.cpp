@@ -230,7 +230,8 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
 // in his zone list.
 TEST_F(E2ECsmViews, SecondPlayersListsFollowARegistrationAndTheNextRound)
 {
-    const QString id = QStringLiteral("CSM~0~601"), rid = QStringLiteral("CSM~0~602");
+    // The second id is of the server's form, which names the format and gives the list its stage.
+    const QString id = QStringLiteral("CSM~0~601"), rid = QStringLiteral("2~0~0~61~20001~20260501~1000");
     const int b = login("10002");
     const int c = login("10003");
     TKZQXCsmCntClrInfo r;
@@ -243,7 +244,7 @@ TEST_F(E2ECsmViews, SecondPlayersListsFollowARegistrationAndTheNextRound)
     seed_Base(base, r);
     standin_CsmViewsSeed(srv, r, base);
     TKZQXCsmCntClrInfo d;
-    seed_Common(d, "CSM~0~602", CSMCT_PDB);
+    seed_Common(d, "2~0~0~61~20001~20260501~1000", CSMCT_PDB);
     d.qxcsmct_name = QStringLiteral("双淘杯");
     d.qxcsmct_nowstage = 3;
     d.qxcsmct_nowround = 1;

@@ -140,8 +140,7 @@ TEST(CntCsmRoute, EachNoticeChangesTheModelOnceAndTheListsShowIt)
              return base(P)->qxcnt_nowstage == 3 && rec(P)->qxcsmct_stgisactive
                     && hallPane().contains(base(P)->qxcnt_name);
          }},
-        {"3867: league player results and own status 3", 3867,
-         QString(R"(["%1","%2",4,1,2,0,13,2,0,1,3])").arg(P, me),
+        {"3867: league player results and own status 3", 3867, QString(R"(["%1","%2",4,1,2,0,13,2,0,1,3])").arg(P, me),
          [&] {
              const TKZQXCsmCntUserInfo *u = rgs(P, me);
              return u->csmctuser_wincunt == 4 && u->csmctuser_losscunt == 1 && u->csmctuser_sdofcunt == 2
