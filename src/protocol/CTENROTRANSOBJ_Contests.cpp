@@ -326,7 +326,8 @@ std::unique_ptr<TKZQXCntGroupPtPInfo> trs_SERSeqToCntGroupPtPInfo(const TTENRONE
 std::unique_ptr<TKZQXContestInfo> trs_SERSeqToCsmContestInfo(const TTENRONETSERObject *obj)
 {
     return trsread::keep_Record<TKZQXContestInfo>(obj, [](const auto &s, TKZQXContestInfo &c) {
-        c.qxcnt_seqid = s.get_Str(0);
+        // The id names the format: its captions, and the mark of a club contest.
+        c.set_ContestSeqID(s.get_Str(0));
         c.qxcnt_csm_ownusnick = s.get_Str(1);
         c.qxcnt_name = s.get_Str(2);
         c.qxcnt_type = s.get_Int(3);

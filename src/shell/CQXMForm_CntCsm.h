@@ -8,9 +8,9 @@ class TQXMForm;
 class TKZQXCntGmMng;
 
 // The main window's side of the contest-game and club-organised contest receivers: it brings
-// contest rooms forward, hands room-waiting notices to the game's handler, and (until the
-// contest zone exists) keeps the club contests' records in the window's contest model (a model
-// of its own without a window). Puts itself in the general handler's targets while it lives.
+// contest rooms forward, hands room-waiting notices to the game's handler, and applies every
+// club-contest notice to the window's contest model (a model of its own without a window). Puts
+// itself in the general handler's targets while it lives, behind the windows' relays.
 class TQXMFormCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
 {
 public:
@@ -40,25 +40,43 @@ public:
                              const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm, bool isneedag,
                              const QStringList &uslist) override;
 
-    // IQXCsmCntViews: what changes a kept record.
+    // IQXCsmCntViews: the one place where each club-contest notice changes the model
+    // (CQXMForm_CntCsmRoute.cpp); the windows in front of it read the changed records.
     void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
     void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
     void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) override;
-    void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
-                            const QString &gpgsetord) override;
-    void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) override;
-    void dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override;
-    void dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override;
-    void dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
-                                int overmark) override;
-    void dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override;
+    void dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid, const QString &ivtusnick,
+                             const QString &ivtcount, const QString &assigwin) override;
+    void dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset) override;
+    void dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode) override;
+    void dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override;
     void dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst) override;
-    void dNtRec_CmC_CsToNextRnd(const QString &cntid,
-                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst) override;
+    void dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                            const QString &gpgsetord) override;
+    void dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode) override;
+    void dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                int overmark) override;
+    void dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct) override;
+    void dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                            const QStringList &usnklst) override;
+    void dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst) override;
+    void dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst) override;
+    void dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif) override;
+    void dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct) override;
+    void dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                           const QStringList &gmidlst) override;
     void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
+    void dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override;
+    void dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst) override;
+    void dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts) override;
+    void dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode) override;
+    void dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode) override;
+    void dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf, int ctlev,
+                             int usscr, int usseq, int nowstg, int hisstg, int ussts) override;
 
 private:
     // A draughts contest room waits for its game: the draughts handler's.
@@ -70,6 +88,14 @@ private:
                                  const QString &us2nick, int us2lev, int us2score, int dwsdct, bool iaaddgm,
                                  bool isneedag, const QStringList &uslist) override;
     };
+
+    // The records of a club contest (null when unknown) and the rewrite of its list rows.
+    TKZQXContestInfo *csm_Base(const QString &cntid);
+    TKZQXCsmCntClrInfo *csm_Rec(const QString &cntid);
+    void csm_Rows(const QString &cntid);
+    bool csm_IsOwn(const QString &owid, const QString &ownick) const;
+    // A new registrant with zeroed counters; country and club from the own record or the hall.
+    void csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset);
 
     TQXMForm *m_Form;
     TPDWait m_PDWait;

@@ -11,7 +11,6 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
-#include "CKZQXCsmCntPmt.h"
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
@@ -290,15 +289,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
                                               int rgsset)
 {
     TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
-    // Added once: the information views' keeper, in front of the records, may have added it.
-    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
-    if (r && !usid.isEmpty() && !r->get_OneRgsUsInfo(usid)) {
-        TKZQXCsmCntUserInfo u;
-        u.csmctuser_id = usid;
-        u.csmctuser_nick = usnick;
-        u.csmctuser_appwhich = QString::number(rgsset);
-        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
-    }
     if (m_Console)
         m_Console->do_FreshRgsUsLst(cntid);
 }
@@ -309,23 +299,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, 
                                              const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
-    TKZQXCsmCntClrInfo *r = get_CntRecord(cntid);
-    bool ok = false;
-    const qlonglong n = ivtcount.toLongLong(&ok);
-    // Kept here for every window: the organiser's own money is his fund, other users' money
-    // adds up per user.
-    if (r && ok && n > 0 && !ivtusid.isEmpty()) {
-        if (ivtusid == r->qxcsmct_owuserid) {
-            r->upd_CsmOwnerIjtInfo(csmpmt::addSat(r->qxcsmct_owusfund, n), assigwin);
-        } else {
-            TKZQXCsmCntJnVntInfo e;
-            e.csmctjvt_userid = ivtusid;
-            e.csmctjvt_usernick = ivtusnick;
-            e.csmctjvt_count = n;
-            e.csmctjvt_asgnwin = assigwin;
-            r->add_OneIjtInfo(&e);
-        }
-    }
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvt(cntid);
 }
@@ -340,8 +313,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk,
 void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
 {
     TQXCsmCntRelay::dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
-    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
-        r->qxcsmct_pmtjnvnt = true;
     if (m_Console)
         m_Console->dRec_CmC_UpdIvt(cntid);
 }
@@ -359,12 +330,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, i
                                             bool stgisactv, const QString &gpgsetord)
 {
     TQXCsmCntRelay::dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
-    // The summary follows the record: the console reads the stage there.
-    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr) {
-        b->qxcnt_nowstage = ctnowstg;
-        b->qxcnt_CtRound = ctnowtrn;
-        b->qxcnt_stg_Isactive = stgisactv;
-    }
     if (m_Console)
         m_Console->dNtRec_CmC_Ope(cntid);
 }
@@ -408,10 +373,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QStr
                                                 int overmark)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
-    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
-        r->qxcsmct_nowstage = 99;
-    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
-        b->qxcnt_nowstage = 99;
     if (m_Console)
         m_Console->dRec_GdpNmOverOk(cntid);
 }
@@ -428,8 +389,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errco
 void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
 {
     TQXCsmCntRelay::dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
-    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
-        r->del_SomeRgsUsInfo(mvuslst);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpd(cntid);
 }
@@ -462,8 +421,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
                                                const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
     TQXCsmCntRelay::dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
-    if (TKZQXContestInfo *b = mng() ? mng()->get_CsmCntBaseInfo(cntid) : nullptr)
-        b->qxcnt_csm_usvtbmrk = opmark;
     if (m_Console)
         m_Console->dRec_CmC_CsVtbLstOk(cntid, opmark);
 }
@@ -490,8 +447,6 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, boo
                                            const QStringList &gmidlst)
 {
     TQXCsmCntRelay::dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
-    if (TKZQXCsmCntClrInfo *r = get_CntRecord(cntid))
-        r->upd_LstVtInfo(opmark, gmidlst);
     if (m_Console)
         m_Console->dRec_CmC_VtbOpe(cntid, opmark, issysauto);
 }

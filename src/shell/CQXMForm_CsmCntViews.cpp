@@ -248,21 +248,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStri
                                                int rgsset)
 {
     TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
-    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
-    if (!r || usid.isEmpty())
-        return;
-    if (!r->get_OneRgsUsInfo(usid)) {
-        TKZQXCsmCntUserInfo u;
-        u.csmctuser_id = usid;
-        u.csmctuser_nick = usnick;
-        u.csmctuser_appwhich = QString::number(rgsset);
-        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
-        if (TKZQXContestInfo *b = m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid))
-            ++b->qxcnt_usercount;
-        if (usid == own_Id() && r->qxcsmct_cttype == CSMCT_PLG)
-            r->ini_Plg_SelfGmStatus();
-    }
-    if (usid != own_Id())
+    if (usid.isEmpty() || usid != own_Id())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
         v->doRec_AppRgsCtOk();
@@ -280,8 +266,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
                                               const QString &assigwin)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
-    // The club-contest dialogs in front add the money to the record once this call has returned;
-    // the view shows it after that.
+    // The view shows the money once the windows in front of it have had the notice too.
     if (ivtusid.isEmpty() || ivtusid != own_Id())
         return;
     const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
@@ -311,12 +296,6 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QSt
                                                  int overmark)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid)) {
-        r->qxcsmct_nowstage = 99;
-        r->qxcsmct_stgisactive = false;
-    }
-    if (TKZQXContestInfo *b = const_cast<TKZQXContestInfo *>(csm_BaseRecord(cntid)))
-        b->qxcnt_nowstage = 99;
     if (overmark == 0 || !own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false); v && v->isVisible())
@@ -335,12 +314,6 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errc
 void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && !r->cntStg_IsOver())
-        r->doStgOpe_PreDel(predelnote);
-    if (TKZQXContestInfo *b = const_cast<TKZQXContestInfo *>(csm_BaseRecord(cntid))) {
-        b->qxcnt_nowstage = 99;
-        b->qxcnt_stginfo = predelnote;
-    }
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -383,25 +356,6 @@ void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
         v->doRec_Mng_RmDel(cntid, retcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
-                                             const QStringList &usnklst)
-{
-    TQXCsmCntRelay::dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
-    TKZQXCsmCntClrInfo *r = rec_Mut(cntid);
-    if (!r)
-        return;
-    // Users registered on their behalf join the registrants.
-    for (int i = 0; i < unidlst.size(); ++i) {
-        if (unidlst.at(i).isEmpty() || r->get_OneRgsUsInfo(unidlst.at(i)))
-            continue;
-        TKZQXCsmCntUserInfo u;
-        u.csmctuser_id = unidlst.at(i);
-        u.csmctuser_nick = usnklst.value(i);
-        u.csmctuser_appwhich = QString::number(rgsset);
-        r->add_OneRgsUsInfo(&u, r->qxcsmct_cttype == CSMCT_PLG);
-    }
-}
-
 void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
                                                 const QStringList &unklstok, const QStringList &unklstfa)
 {
@@ -415,8 +369,6 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset
 void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
     TQXCsmCntRelay::dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
-        r->mngvd_DoUpdRgsLmt(opemark, gpidlst.size() > 0 ? gpidlst[0] : 0, gpidlst.size() > 1 ? gpidlst[1] : 0);
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -437,8 +389,6 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errco
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid))
-        r->qxcsmct_NdIsRTmGm = gtmlst;
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -457,8 +407,6 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int er
 void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && dwcts >= 1 && dwcts <= 9)
-        r->qxcsmct_plgdwtns = dwcts;
     if (!own_IsMng())
         return;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
@@ -477,8 +425,6 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int er
 void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
 {
     TQXCsmCntRelay::dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0)
-        r->qxcsmct_plgstatus_self = isdordy ? 2 : 1;
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
         v->doRec_GmRdyOrCnl(isdordy, retcode);
 }
@@ -486,10 +432,6 @@ void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdo
 void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
 {
     TQXCsmCntRelay::dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
-    if (TKZQXCsmCntClrInfo *r = rec_Mut(cntid); r && retcode == 0) {
-        r->qxcsmct_stgisactive = isdordy;
-        r->ini_Plg_SelfGmStatus();
-    }
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
         v->dRec_Cmc_PlgActvGm(isdordy, retcode);
 }

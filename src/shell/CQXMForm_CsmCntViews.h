@@ -12,9 +12,9 @@ class TDlgCsmCtIfInterface;
 
 // The main window's side of the club contest information views: it makes the view of a kind
 // for the dialog register, serves the views (records by id, requests, rooms, clubs), and stands
-// in front of the club-contest receivers: every answer goes on to them first (they keep the
-// records), then the record changes the views need are made and the answer reaches the view of
-// the contest's kind when it shows that very contest.
+// in front of the club-contest receivers: every answer goes on to them first (the last of them
+// changes the records), then it reaches the view of the contest's kind when that view shows the
+// contest.
 class TQXMFormCsmCntViews : public TQXCsmCntRelay, public ICsmCtIfHost
 {
 public:
@@ -69,8 +69,6 @@ public:
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
     void dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode) override;
     void dNtRec_Mng_RmDel(const QString &cntid, int retcode) override;
-    void dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
-                            const QStringList &usnklst) override;
     void dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
                                const QStringList &unklstfa) override;
     void dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override;

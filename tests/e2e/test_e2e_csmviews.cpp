@@ -3,6 +3,7 @@
 // view, revocation, destruction closing every view), and a league player who registers through
 // the contact form and declares himself ready once the games run.
 #include "CE2EEnv.h"
+#include "CStandinCsmCntServer.h"
 #include "CStandinCsmCntViews.h"
 
 #include "CKZHanvoGmTmMng.h"
@@ -222,6 +223,60 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
     EXPECT_TRUE(view(
         b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
         << out(b).toStdString();
+}
+
+// A second player's lists follow the club contests without his opening anything: another
+// player's registration raises the user count in his zone and hall lists, and a next round shows
+// in his zone list.
+TEST_F(E2ECsmViews, SecondPlayersListsFollowARegistrationAndTheNextRound)
+{
+    // The second id is of the server's form, which names the format and gives the list its stage.
+    const QString id = QStringLiteral("CSM~0~601"), rid = QStringLiteral("2~0~0~61~20001~20260501~1000");
+    const int b = login("10002");
+    const int c = login("10003");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~601", CSMCT_GDB);
+    r.qxcsmct_name = QStringLiteral("春季杯");
+    r.qxcsmct_gpnmlist = {QStringLiteral("红队"), QStringLiteral("蓝队")};
+    for (int i = 0; i < 2; ++i)
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    TKZQXCsmCntClrInfo d;
+    seed_Common(d, "2~0~0~61~20001~20260501~1000", CSMCT_PDB);
+    d.qxcsmct_name = QStringLiteral("双淘杯");
+    d.qxcsmct_nowstage = 3;
+    d.qxcsmct_nowround = 1;
+    TKZQXContestInfo dbase;
+    seed_Base(dbase, d);
+    dbase.qxcnt_CtRound = 1;
+    standin_CsmViewsSeed(srv, d, dbase);
+    TE2EState st;
+    const auto row = [&](int who, const QString &cid, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, "csmrow " + cid, "csmrow", pred, st, 20000, "stage");
+    };
+    const auto round = [](int n) {
+        return e2e_LangText("QXCNT_LSTSHOW_RND").replace(QStringLiteral("%1%"), QString::number(n));
+    };
+    ASSERT_TRUE(row(c, id, [](const TE2EState &s) { return s.value("zone") == "1" && s.value("users") == "0"; }))
+        << out(c).toStdString();
+    ASSERT_TRUE(row(c, rid, [&](const TE2EState &s) { return s.value("stage") == round(1); })) << out(c).toStdString();
+
+    // B registers from his view; C's lists count him.
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
+        << out(b).toStdString();
+    const int mark = frames.size();
+    say(b, "csmrgs 13 2");
+    ASSERT_TRUE(frame(true, "10002", 0, 3816, mark)) << out(b).toStdString();
+    EXPECT_TRUE(row(c, id, [](const TE2EState &s) { return s.value("users") == "1" && s.value("hallusers") == "1"; }))
+        << out(c).toStdString();
+
+    // The server moves the other contest to its next round; C's zone list shows round 2.
+    ASSERT_TRUE(standin_CsmCntNextRound(srv, QStringLiteral("10003"), rid, 2, {}, {}, {}));
+    EXPECT_TRUE(row(c, rid, [&](const TE2EState &s) { return s.value("stage") == round(2); })) << out(c).toStdString();
 }
 
 } // namespace e2ecsmviews

@@ -12,6 +12,8 @@
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
 #include "CQXMDlgMnger.h"
+#include "CSerText.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -112,5 +114,34 @@ TEST_F(CntConsole, AChangedKnockoutLevelRefillsTheOpenView)
     f->cnt_Desk()->rec_CntUsListInfo(shown, players);
     ASSERT_EQ(v->LstVw_PJSUsLst->topLevelItemCount(), 1);
     EXPECT_EQ(v->LstVw_PJSUsLst->topLevelItem(0)->text(1), QStringLiteral("p1"));
+}
+// The manager's player pairings through the real handler: an operation's reply changes the
+// statuses in the model and the console's list shows them.
+TEST_F(CntConsole, APairingOperationShowsTheNewStatuses)
+{
+    f->USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
+    f->doRBtn_Cnt();
+    auto *c = qobject_cast<TDlgQXCntMng *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG));
+    ASSERT_NE(c, nullptr);
+    const QString R = "1~1~0~1~2026~1~20260101", L = "2~1~0~21~2026~1";
+    const QString body =
+        QString(
+            R"(["%1","all","stg",F,[["%2",T,"lv",4,3,1,T,T,T,[["g1","u1","n1",0,10,"u2","n2",0,20,T,0,0,"",""]],[]]]])")
+            .arg(R, L);
+    auto send = [](int head, const QString &text) {
+        auto b = ser_FromText(text);
+        ASSERT_TRUE(b) << text.toStdString();
+        TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, head, std::move(b)));
+    };
+    send(3561, body);
+    ASSERT_GT(c->LstVw_JSList->topLevelItemCount(), 0);
+    c->select_Series(c->LstVw_JSList->topLevelItemCount() - 1);
+    ASSERT_EQ(c->LstVw_VsTb[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(c->LstVw_VsTb[0]->topLevelItem(0)->text(6), tenroText("QXCNT_VTBST_1"));
+    send(3516, QString(R"(["%1","%2",4,"wait",["g1"]])").arg(R, L));
+    ASSERT_EQ(c->LstVw_VsTb[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(c->LstVw_VsTb[0]->topLevelItem(0)->text(6), tenroText("QXCNT_VTBST_4"));
+    EXPECT_EQ(c->LstVw_VsTb[0]->topLevelItem(0)->text(7), QStringLiteral("wait"));
+    delete c;
 }
 } // namespace test_cnt_console

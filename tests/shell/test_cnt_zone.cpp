@@ -17,6 +17,8 @@
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZQXCntGroupPtPInfo.h"
+#include "CKZQXCntSelfInfo.h"
+#include "CKZWebBSUtil.h"
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CKZUserGroup.h"
@@ -25,6 +27,7 @@
 #include "CTenroUserOBJ.h"
 
 #include <QHostAddress>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace cntzone {
@@ -205,7 +208,11 @@ TEST(CntZone, KnockoutRepliesChangeTheModel)
         QString body;
         std::function<bool()> changed;
     };
+    // The zone's knockout button of the level's game kind: enabled while the level's games run.
+    auto jsOn = [&] { return f->frame_area->core().jsBtn(lv()->qxcnt_chstype).enabled; };
     const std::vector<Row> rows = {
+        {"registered in the level: ready button on", 3520, QString(R"(["%1","%2"])").arg(R, L),
+         [&] { return lv()->qxcnt_type == 4 && f->frame_area->core().jsState(lv()->qxcnt_chstype) == 4 && jsOn(); }},
         {"player pairings merged", 3514, QString(R"(["%1","%2",[%3]])").arg(R, L, usvt("g3", 0)),
          [&] { return pair("g1") && pair("g3") && lv()->get_USVtInfoLst().size() == 3; }},
         {"operation 4: status 3, note, game and room", 3516, QString(R"(["%1","%2",4,"wait",["g1"]])").arg(R, L),
@@ -226,10 +233,13 @@ TEST(CntZone, KnockoutRepliesChangeTheModel)
          }},
         {"an unknown level changes nothing", 3516, QString(R"(["%1","nolevel",6,"x",["g2"]])").arg(R),
          [&] { return pair("g2")->usvt_otherinfo == "held"; }},
-        {"stage stopped", 3508, QString(R"(["%1","%2",0])").arg(R, L), [&] { return !lv()->qxcnt_stg_Isactive; }},
+        {"stage stopped: the button follows", 3508, QString(R"(["%1","%2",0])").arg(R, L),
+         [&] { return !lv()->qxcnt_stg_Isactive && !jsOn(); }},
         {"next stage", 3508, QString(R"(["%1","%2",2])").arg(R, L),
-         [&] { return lv()->qxcnt_stg_Isactive && lv()->qxcnt_nowstage == 4; }},
-        {"games off", 3510, QString(R"(["%1","%2",0])").arg(R, L), [&] { return !lv()->qxcnt_game_Isactive; }},
+         [&] { return lv()->qxcnt_stg_Isactive && lv()->qxcnt_nowstage == 4 && jsOn(); }},
+        {"games off", 3510, QString(R"(["%1","%2",0])").arg(R, L),
+         [&] { return !lv()->qxcnt_game_Isactive && !jsOn(); }},
+        {"games on", 3510, QString(R"(["%1","%2",1])").arg(R, L), [&] { return lv()->qxcnt_game_Isactive && jsOn(); }},
         {"texts", 3512, QString(R"(["%1","%2","A","S","V"])").arg(R, L),
          [&] {
              const TKZQXContestInfo *r = m.get_ContestInfo(R);
@@ -260,6 +270,65 @@ TEST(CntZone, KnockoutRepliesChangeTheModel)
         send(r.head, r.body);
         EXPECT_TRUE(r.changed()) << r.what;
     }
+    EXPECT_EQ(env.terminated, 0);
+}
+
+// A team score contest announced in two rounds: the own club's unit plays round 1 with its
+// players, the user takes part with his round marker, the zone's pane shows the pairings, and the
+// unit left out of round 2 is reset and gets the loss notice in the club pane.
+TEST(CntZone, TeamScoreAnnouncementRunsEveryStep)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    f->crt_FrameHall();
+    ASSERT_TRUE(f->frame_area && f->frame_hall && f->SelfGrp_Obj);
+    TTenroUserInfo *me = tenroCtx().USER_INFO;
+    ASSERT_TRUE(me);
+    me->user_orgid = 7;
+    f->SelfGrp_Obj->group_id = 7;
+    KZUsGrp_GUnit unit;
+    unit.gunit_id = 3;
+    unit.gunit_name = QStringLiteral("eastwing");
+    ASSERT_TRUE(f->SelfGrp_Obj->AddOneUnit(&unit));
+    const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    ASSERT_TRUE(u);
+
+    const QString C = QStringLiteral("3~0~1~2026~5");
+    auto game = [&](const QString &id, const QString &a, int ga, const QString &b, int gb) {
+        return QString(R"(["%1",0,"%2","%2",0,0,%3,"%4","%4",0,0,%5,T,1,0,""])").arg(id, a).arg(ga).arg(b).arg(gb);
+    };
+    // Unit 3 of club 7 against unit 8 of club 9: the user plays for club 7, and so does "z".
+    const QString p1 = QString(R"(["P1",7,"Reds",3,"eastwing",9,"Blues",8,"westwing",0,[%1,%2]])")
+                           .arg(game("g1", me->user_id, 7, "x", 9), game("g2", "y", 9, "z", 7));
+    const QString p2 =
+        QString(R"(["P2",9,"Blues",8,"westwing",5,"Greens",6,"northwing",0,[%1]])").arg(game("g3", "x", 9, "w", 5));
+    auto send = [](const QString &text) {
+        auto body = ser_FromText(text);
+        ASSERT_TRUE(body) << text.toStdString();
+        dispatch(3575, std::move(body));
+    };
+    auto clubPane = [&] { return f->frame_hall->SWebBws_GrpInfo->WebBs_SShow->toPlainText(); };
+
+    send(QString(R"(["%1",1,F,[%2],[]])").arg(C, p1));
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_ctid_clrct, QStringLiteral("P1"));
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, 4);
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_uslst, QStringList({me->user_id, QStringLiteral("z")}));
+    const TKZQXCntUserPtPInfo *own = f->frame_area->selfInfo().get_ScrCntInfo(C);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->ctuspt_userstus, 2);
+    EXPECT_EQ(own->ctuspt_dout_stage, 1);
+    EXPECT_TRUE(f->frame_area->WBSw_QXCntTopInfo->toPlainText().contains(QStringLiteral("westwing")));
+    ASSERT_TRUE(f->QXCntGm_Mng->get_ContestInfo(C));
+    EXPECT_FALSE(clubPane().contains(QStringLiteral("eastwing")));
+
+    // Round 2 goes on without unit 3.
+    send(QString(R"(["%1",2,T,[%2],[%3]])").arg(C, p1, p2));
+    EXPECT_TRUE(u->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty());
+    EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, -1);
+    EXPECT_EQ(f->QXCntGm_Mng->get_ContestInfo(C)->qxcnt_CtRound, 2);
+    EXPECT_TRUE(f->frame_area->WBSw_QXCntTopInfo->toPlainText().contains(QStringLiteral("northwing")));
+    EXPECT_TRUE(clubPane().contains(QStringLiteral("eastwing")));
     EXPECT_EQ(env.terminated, 0);
 }
 

@@ -103,6 +103,9 @@ public:
     // ---- announcements and the login's contests
     void qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
                                 const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3) override;
+    void qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
+                                 const TList<TKZQXCntGroupPtInfo> &gmlst_1, const TList<TKZQXCntGroupPtInfo> &gmlst_2,
+                                 bool isupdweb) override;
     void qxcnt_Rec_IniAllCntAndSelfInfo(const TList<TKZQXCntData_PSScrCnt> &psscrctlst,
                                         const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
                                         const TList<TKZQXCntData_PSJSCnt> &psjsctlst,
@@ -200,6 +203,9 @@ private:
     // The user's part in a personal score contest's rounds, and its announcement in the pane.
     void selfPart_PsScr(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &g1,
                         const TList<TKZQXGameInfo> &g2, const TList<TKZQXGameInfo> &g3);
+    // The user's part in a team score contest's rounds, and its announcement in the pane.
+    void selfPart_GrpScr(const TKZQXContestInfo &cnt, const TList<TKZQXCntGroupPtInfo> &g1,
+                         const TList<TKZQXCntGroupPtInfo> &g2);
     void setJsState(int32_t chstype, int32_t sts, const QString &storedId);
     void setJsBtn(int32_t chstype, const char *const *captions, bool enabled);
     int32_t kindOfCnt(const QString &cntid) const;

@@ -7,6 +7,7 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CKZWebMsgUtil.h"
 
@@ -21,6 +22,35 @@ QList<TKZQXGameInfo *> listOf(const IQXCntArea::TList<TKZQXGameInfo> &l)
         if (g)
             r << g.get();
     return r;
+}
+
+// A team score pairing as the announcement's writer reads it: its games behind a pointer to a list.
+struct TGrpScrPairText
+{
+    explicit TGrpScrPairText(const TKZQXCntGroupPtInfo &p)
+        : gpscrct_gpnm_1(p.gpscrct_gpnm_1), gpscrct_gpbchnm_1(p.gpscrct_gpbchnm_1), gpscrct_gpnm_2(p.gpscrct_gpnm_2),
+          gpscrct_gpbchnm_2(p.gpscrct_gpbchnm_2), gpscrct_gpid_1(p.gpscrct_gpid_1), result(p.get_GmResult_WebStr()),
+          games(p.gpscrct_cntlist.begin(), p.gpscrct_cntlist.end())
+    {
+    }
+    QString get_GmResult_WebStr() const { return result; }
+
+    QString gpscrct_gpnm_1, gpscrct_gpbchnm_1, gpscrct_gpnm_2, gpscrct_gpbchnm_2;
+    int32_t gpscrct_gpid_1;
+    QString result;
+    QList<TKZQXGameInfo *> games;
+    const QList<TKZQXGameInfo *> *gpscrct_cntlist = &games;
+};
+
+// The texts of a list of pairings (kept) and the writer's list of them.
+void pairTexts(const IQXCntArea::TList<TKZQXCntGroupPtInfo> &l, std::vector<std::unique_ptr<TGrpScrPairText>> &keep,
+               QList<TGrpScrPairText *> &out)
+{
+    for (const auto &p : l)
+        if (p) {
+            keep.push_back(std::make_unique<TGrpScrPairText>(*p));
+            out << keep.back().get();
+        }
 }
 
 } // namespace kzqxcntzonelogin
@@ -72,6 +102,46 @@ void TKZQXCntZoneCore::qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowr
     selfPart_PsScr(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
 }
 
+void TKZQXCntZoneCore::selfPart_GrpScr(const TKZQXContestInfo &cnt, const TList<TKZQXCntGroupPtInfo> &g1,
+                                       const TList<TKZQXCntGroupPtInfo> &g2)
+{
+    const auto plays = [this](const TList<TKZQXCntGroupPtInfo> &l) {
+        for (const auto &p : l)
+            for (const TKZQXGameInfo *g : p ? p->gpscrct_cntlist : std::vector<TKZQXGameInfo *>{})
+                if (g && selfPlays(*g))
+                    return true;
+        return false;
+    };
+    if (m_Self && plays(g1)) {
+        TKZQXCntUserPtPInfo e;
+        if (const TKZQXCntUserPtPInfo *had = m_Self->get_ScrCntInfo(cnt.qxcnt_seqid))
+            e.update_CntUsInfo(had);
+        e.ctuspt_ctseqid_clrct = cnt.qxcnt_seqid;
+        e.set_cttype();
+        e.ctuspt_userstus = 2;
+        e.ctuspt_dout_stage = plays(g2) ? 2 : 1;
+        m_Self->add_ScrCntInfo(&e);
+    }
+    std::vector<std::unique_ptr<TGrpScrPairText>> keep;
+    QList<TGrpScrPairText *> l1, l2;
+    pairTexts(g1, keep, l1);
+    pairTexts(g2, keep, l2);
+    m_Host->write_ZonePane(TKZWebMsgUtil::getGrpScrCntHtml(&cnt, &l1, &l2));
+}
+
+void TKZQXCntZoneCore::qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, bool ctisactive,
+                                               const TList<TKZQXCntGroupPtInfo> &gmlst_1,
+                                               const TList<TKZQXCntGroupPtInfo> &gmlst_2, bool isupdweb)
+{
+    TKZQXCntAreaRelay::qxcnt_Rec_GrpScrCntInfo(cntid, nowrd, ctisactive, gmlst_1, gmlst_2, isupdweb);
+    TKZQXContestInfo local(cntid);
+    if (const TKZQXContestInfo *c = m_Mng ? m_Mng->get_ContestInfo(cntid) : nullptr)
+        local.update_ContestInfo(c);
+    local.qxcnt_CtRound = nowrd;
+    local.qxcnt_ctn_Isactive = ctisactive;
+    selfPart_GrpScr(local, gmlst_1, gmlst_2);
+}
+
 void TKZQXCntZoneCore::qxcnt_Rec_IniAllCntAndSelfInfo(
     const TList<TKZQXCntData_PSScrCnt> &psscrctlst, const TList<TKZQXCntData_GRPScrCnt> &grpscrctlst,
     const TList<TKZQXCntData_PSJSCnt> &psjsctlst, const TList<TKZQXCntData_GrpJSCnt> &grpjsctlst,
@@ -85,6 +155,9 @@ void TKZQXCntZoneCore::qxcnt_Rec_IniAllCntAndSelfInfo(
     for (const auto &s : psscrctlst)
         if (s && s->cntinfo)
             selfPart_PsScr(s->cntinfo->qxcnt_seqid, s->cntinfo->qxcnt_CtRound, s->gmlst_1, s->gmlst_2, s->gmlst_3);
+    for (const auto &s : grpscrctlst)
+        if (s && s->cntinfo)
+            selfPart_GrpScr(*s->cntinfo, s->gmlst_1, s->gmlst_2);
     if (m_Self) {
         std::vector<const TKZQXCntUserJSClrPtInfo *> own;
         for (const auto &e : selfpsjsctptlst)

@@ -1,9 +1,12 @@
 // Test commands of the contest zone: its lists, the hall's score button and the own state.
+//   csmrow <id>   prints "ui: csmrow zone=<0|1> hall=<0|1> users=<user count shown in the zone's list>
+//                 hallusers=<the same in the hall's list> stage=<stage or round shown in the zone's list>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
+#include "CKZQXCntZoneLists.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CTenroContext.h"
@@ -29,6 +32,20 @@ bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
         const int k = arg.toInt();
         if (m_Hall && k >= 0 && k < 3 && m_Hall->SBtn_DbScr[k])
             Q_EMIT m_Hall->SBtn_DbScr[k]->clicked();
+        return true;
+    }
+    if (cmd == QLatin1String("csmrow")) {
+        const auto row = [&arg](const QTreeWidget *lv) -> const QTreeWidgetItem * {
+            for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
+                if (TKZQXCntCsmTreeView::cnt_Id(lv->topLevelItem(i)) == arg.trimmed())
+                    return lv->topLevelItem(i);
+            return nullptr;
+        };
+        const QTreeWidgetItem *zr = row(z ? z->LstVw_CsmCnt_All : nullptr);
+        const QTreeWidgetItem *hr = row(m_Hall ? m_Hall->LstVw_CsmCnt_All : nullptr);
+        qInfo("ui: csmrow zone=%d hall=%d users=%s hallusers=%s stage=%s", zr ? 1 : 0, hr ? 1 : 0,
+              qUtf8Printable(zr ? zr->text(4) : QString()), qUtf8Printable(hr ? hr->text(4) : QString()),
+              qUtf8Printable(zr ? zr->text(6) : QString()));
         return true;
     }
     if (cmd != QLatin1String("zone"))

@@ -134,6 +134,10 @@ private:
     // Removes games of a contest; with mark their hall rooms are marked deleted first.
     void del_Games(const QString &cntid, bool mark, const QStringList &gmids);
     void write_Series(const QString &rootid);
+    // A team score contest's pairings and the own club's units: their score registrations follow
+    // the round, and a unit out after the first round gets the loss notice in the club pane.
+    void grpScr_Units(const TKZQXContestInfo &cnt, const std::vector<const TKZQXCntGroupPtInfo *> &g1,
+                      const std::vector<const TKZQXCntGroupPtInfo *> &g2);
 
     IQXMCore &m_Core;
     std::unique_ptr<TQXCntZoneKeep> m_Keep;

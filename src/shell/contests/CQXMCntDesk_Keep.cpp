@@ -22,6 +22,9 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZQXGameInfo.h"
+#include "IGnrlMainWnd.h"
+
+#include <set>
 
 // The contest desk's side of the official contest replies, behind the zone tab: the records go
 // to the contest model (which the zone tab shows), the own balances to the user record; what the
@@ -181,12 +184,85 @@ void TQXMCntDesk::qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, b
     TKZQXCntGmMng *m = m_Core.cnt_Model();
     if (!m)
         return;
+    // The contest as held, with the round and the second-round flag of the notice.
     TKZQXContestInfo cnt(cntid);
+    if (const TKZQXContestInfo *have = m->get_ContestInfo(cntid))
+        cnt.update_ContestInfo(have);
     cnt.qxcnt_CtRound = nowrd;
     cnt.qxcnt_ctn_Isactive = ctisactive;
     const auto s1 = qxmcntdesk::view_Of(gmlst_1);
     const auto s2 = qxmcntdesk::view_Of(gmlst_2);
+    grpScr_Units(cnt, s1, s2);
     m->add_ListGrpGminfo(&cnt, &s1, &s2);
+}
+
+namespace qxmcntdesk {
+
+// The unit of the club in a pairing, 0 when the club plays in neither side.
+int32_t unit_In(const TKZQXCntGroupPtInfo &p, int32_t club)
+{
+    return p.gpscrct_gpid_1 == club ? p.gpscrct_gpbchid_1 : p.gpscrct_gpid_2 == club ? p.gpscrct_gpbchid_2 : 0;
+}
+
+// The unit plays the pairing: its players are the club's player of each game.
+void enter_Pairing(KZUsGrp_GUnit &u, const TKZQXCntGroupPtInfo &p, int32_t club)
+{
+    TKZQXCntGroupPtPInfo &reg = u.gunit_cnt_scr;
+    reg.ctgrp_ctid_clrct = p.gpscrct_vtpid;
+    reg.ctgrp_cntstus = GRPCTST_PLAY;
+    reg.ctgrp_uslst.clear();
+    for (const TKZQXGameInfo *g : p.gpscrct_cntlist)
+        if (g)
+            reg.ctgrp_uslst << (g->qxgm_fstusgroup == club ? g->qxgm_fstusid : g->qxgm_sctusid);
+}
+
+void leave_Pairing(KZUsGrp_GUnit &u)
+{
+    TKZQXCntGroupPtPInfo &reg = u.gunit_cnt_scr;
+    if (reg.ctgrp_cntstus != GRPCTST_PLAY)
+        return;
+    reg.ctgrp_ctid_clrct.clear();
+    reg.ctgrp_cntstus = GRPCTST_NULL;
+}
+
+} // namespace qxmcntdesk
+
+void TQXMCntDesk::grpScr_Units(const TKZQXContestInfo &cnt, const std::vector<const TKZQXCntGroupPtInfo *> &g1,
+                               const std::vector<const TKZQXCntGroupPtInfo *> &g2)
+{
+    using namespace qxmcntdesk;
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (!me || me->user_orgid <= 0)
+        return;
+    const int32_t club = me->user_orgid;
+    std::vector<KZUsGrp_GUnit *> first;
+    std::set<KZUsGrp_GUnit *> second;
+    for (const TKZQXCntGroupPtInfo *p : g1) {
+        KZUsGrp_GUnit *u = p ? own_Unit(club, unit_In(*p, club)) : nullptr;
+        if (!u)
+            continue;
+        first.push_back(u);
+        if (cnt.qxcnt_CtRound == 1)
+            enter_Pairing(*u, *p, club);
+        else
+            leave_Pairing(*u);
+    }
+    for (const TKZQXCntGroupPtInfo *p : g2) {
+        KZUsGrp_GUnit *u = p ? own_Unit(club, unit_In(*p, club)) : nullptr;
+        if (!u)
+            continue;
+        second.insert(u);
+        if (cnt.qxcnt_ctn_Isactive)
+            enter_Pairing(*u, *p, club);
+        else
+            leave_Pairing(*u);
+    }
+    if (!cnt.qxcnt_ctn_Isactive || cnt.qxcnt_CtRound == 1)
+        return;
+    for (KZUsGrp_GUnit *u : first)
+        if (!second.contains(u))
+            if (IGnrlMainWnd *w = gnrlTargets().main_wnd)
+                w->sgrp_AddWebShowMsg(TKZWebMsgUtil::getGrpScrCntLoseHtml(&cnt, u->gunit_name));
 }
 
 void TQXMCntDesk::rec_RgsStcInfo(const TList<TQxCtRgsStsInfo> &rgslst)
@@ -221,6 +297,8 @@ void TQXMCntDesk::qxcnt_Rec_IniAllCntAndSelfInfo(
     for (const auto &d : grpscrctlst) {
         const auto s1 = view_Of(d->gmlst_1);
         const auto s2 = view_Of(d->gmlst_2);
+        if (d->cntinfo)
+            grpScr_Units(*d->cntinfo, s1, s2);
         m.add_ListGrpGminfo(d->cntinfo.get(), &s1, &s2);
     }
     for (const auto &d : psjsctlst) {
