@@ -8,6 +8,7 @@
 #include "CFrameHall.h"
 #include "CQXMCntDesk.h"
 #include "CQXMForm.h"
+#include "CKZWebBSUtil.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoGmTmMng.h"

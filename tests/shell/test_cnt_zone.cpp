@@ -282,16 +282,16 @@ TEST(CntZone, TeamScoreAnnouncementRunsEveryStep)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     f->crt_FrameHall();
-    ASSERT_TRUE(f->frame_area && f->frame_hall && f->SelfGrp_Obj);
+    ASSERT_TRUE(f->frame_area && f->frame_hall && f->club_Desk() && f->club_Desk()->SelfGrp_Obj);
     TTenroUserInfo *me = tenroCtx().USER_INFO;
     ASSERT_TRUE(me);
     me->user_orgid = 7;
-    f->SelfGrp_Obj->group_id = 7;
+    f->club_Desk()->SelfGrp_Obj->group_id = 7;
     KZUsGrp_GUnit unit;
     unit.gunit_id = 3;
     unit.gunit_name = QStringLiteral("eastwing");
-    ASSERT_TRUE(f->SelfGrp_Obj->AddOneUnit(&unit));
-    const KZUsGrp_GUnit *u = f->SelfGrp_Obj->getUnitRcd(3);
+    ASSERT_TRUE(f->club_Desk()->SelfGrp_Obj->AddOneUnit(&unit));
+    const KZUsGrp_GUnit *u = f->club_Desk()->SelfGrp_Obj->getUnitRcd(3);
     ASSERT_TRUE(u);
 
     const QString C = QStringLiteral("3~0~1~2026~5");
