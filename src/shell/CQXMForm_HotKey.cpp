@@ -83,10 +83,13 @@ void TQXMForm::to_ShowHideAll()
     if (!Is_SelfShowWnd) {
         hide();
         trsdlgshowhd_list.clear();
-        for (QWidget *d : get_FieldDlgs()) {
-            if (!d->isVisible())
+        // Every window of the client goes with it, whoever holds it (the desks' record, list,
+        // bet and console dialogs, the hall's own); menus and tips only close.
+        for (QWidget *d : QApplication::topLevelWidgets()) {
+            if (d == this || !d->isVisible())
                 continue;
-            trsdlgshowhd_list.append(d);
+            if (d->windowType() != Qt::Popup && d->windowType() != Qt::ToolTip)
+                trsdlgshowhd_list.append(d);
             d->hide();
         }
         if (QXMDlg_Mnger)
@@ -103,9 +106,9 @@ void TQXMForm::to_ShowHideAll()
     raise();
     activateWindow();
     const QList<QWidget *> back = std::exchange(trsdlgshowhd_list, {});
-    const QList<QWidget *> alive = get_FieldDlgs();
+    const QList<QWidget *> alive = QApplication::topLevelWidgets();
     for (QWidget *d : back)
-        // One freed while hidden is no longer among the fields.
+        // One freed while hidden is no longer among the windows.
         if (alive.contains(d) && !d->isVisible())
             d->show();
     if (QXMDlg_Mnger)

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -303,5 +304,19 @@ TEST_F(Moderation, WireNoticesReachTheRoomAndTheMute)
     EXPECT_EQ(f->fbtmsg_dwct, 35);
     EXPECT_FALSE(f->IS_CanChatAll());
     EXPECT_EQ(env.asks.size(), 1); // not by a manager: no note
+}
+
+// A moderator's notice in the hall pane: one naming a room is escaped and leads into it, a plain
+// one is framed as a system notice with the server's markup kept.
+TEST_F(Moderation, ModeratorNoticesAreFramedInThePane)
+{
+    auto feed = [](std::unique_ptr<TTENRONETSERObject> body) {
+        TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 2012, std::move(body)));
+    };
+    QTextBrowser *pane = f->frame_hall->WBsw_HallInfo;
+    feed(ser_Seq(ser_Bool(true), ser_Bool(true), ser_Int(25), ser_Str("come <b>in</b>")));
+    EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral(" > come <b>in</b>"))) << pane->toPlainText().toStdString();
+    feed(ser_Seq(ser_Bool(true), ser_Bool(false), ser_Int(0), ser_Str("<b>mind</b> the rules")));
+    EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral(" > mind the rules"))) << pane->toPlainText().toStdString();
 }
 } // namespace moderationtest

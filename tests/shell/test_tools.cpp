@@ -30,6 +30,7 @@
 #include "dlgfrms/CDlgCntRemind.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -419,17 +420,22 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     QWidget *set = m.getDlg_ByDgTpid(DGTP_USSETTING);
     ASSERT_TRUE(srch && set);
     set->hide();
+    // A dialog no register of the window holds (a desk's list or bet dialog) goes along too.
+    QDialog held;
+    held.show();
     m.dotrs_HotKey(mods, key + 1); // another key: nothing
     EXPECT_TRUE(m.Is_SelfShowWnd);
     m.dotrs_HotKey(mods, key);
     EXPECT_FALSE(m.Is_SelfShowWnd);
     EXPECT_FALSE(m.isVisible());
     EXPECT_FALSE(srch->isVisible());
+    EXPECT_FALSE(held.isVisible());
     // A question while hidden gets 2 at once.
     EXPECT_EQ(m.Show_KZFMsgDlg_UsSure("sure?", 20), 2);
     m.dotrs_HotKey(mods, key);
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(srch->isVisible());
+    EXPECT_TRUE(held.isVisible());
     EXPECT_FALSE(set->isVisible());
     // While the settings dialog takes a key, the press is its own.
     m.Is_InSettingHotkey = true;

@@ -2,6 +2,7 @@
 // pane's notices) and of the dialogs' window (short messages, the user lists, the web panes'
 // links). What belongs to the session, the servers and the dialog hub is the window's.
 #include "CQXMHallDesk.h"
+#include "CKZWebMsgUtil.h"
 #include "IQXMCore.h"
 
 #include "CDlgRmBetIfAll.h"
@@ -59,15 +60,16 @@ void TQXMHallDesk::JUsGrpInfo_EnbSrchUser()
 {
 }
 
-// Notices are shown as the server wrote them.
-QString TQXMHallDesk::get_CmInRmWebMsg(int, const QString &webmsg)
+// A moderator's notice as a pane line: with a link into the room it names, or framed as a system
+// notice (the server's markup kept when flag is false).
+QString TQXMHallDesk::get_CmInRmWebMsg(int rmid, const QString &webmsg)
 {
-    return webmsg;
+    return TKZWebMsgUtil::get_CmInRmWebMsg(rmid, webmsg);
 }
 
-QString TQXMHallDesk::get_NmMngSysWebMsg(const QString &webmsg, bool)
+QString TQXMHallDesk::get_NmMngSysWebMsg(const QString &webmsg, bool flag)
 {
-    return webmsg;
+    return TKZWebMsgUtil::get_NmMngSysWebMsg(webmsg, flag);
 }
 
 // ---- the user information dialog -------------------------------------------------------------------
