@@ -4,6 +4,7 @@
 
 #include "CTenroContext.h"
 
+#include <QStyle>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -132,6 +133,13 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     // Plain items: every text is shown as text, never as markup.
     it->setText(0, QString::number(r->room_num));
     it->setText(1, r->get_RMShowString_Type());
+    // The type column widens to its longest name (up to five characters) rather than cut it.
+    if (QTreeWidget *tv = it->treeWidget()) {
+        const int need = tv->fontMetrics().horizontalAdvance(it->text(1))
+                         + 2 * tv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+        if (tv->columnWidth(1) < need)
+            tv->setColumnWidth(1, need);
+    }
     it->setText(3, QString::number(r->room_users));
     it->setText(4, sf ? r->rm_suser_nknm : r->rm_fuser_nknm);
     it->setText(5, sf ? r->rm_suser_levelshow : r->rm_fuser_levelshow);
