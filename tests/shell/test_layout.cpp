@@ -61,16 +61,15 @@ struct TLayoutCase
 // The room frames a client of each game kind makes, and those every kind makes.
 const QList<TRoomKind> &rooms_Of(int kind)
 {
-    static const QList<TRoomKind> go = {TRoomKind::PlayGo,     TRoomKind::SchoolGo, TRoomKind::SchoolLkOnGo,
-                                        TRoomKind::CntGmGo,    TRoomKind::VRGmGo,   TRoomKind::BocGo,
-                                        TRoomKind::BocLkOnGo,  TRoomKind::RecdLkOnGo, TRoomKind::QPPcGo,
-                                        TRoomKind::SGFMaker};
-    static const QList<TRoomKind> cc = {TRoomKind::PlayCC,     TRoomKind::SchoolCC, TRoomKind::SchoolLkOnCC,
-                                        TRoomKind::CntGmCC,    TRoomKind::VRGmCC,   TRoomKind::BocCC,
-                                        TRoomKind::BocLkOnCC,  TRoomKind::RecdLkOnCC, TRoomKind::QPPcCC};
-    static const QList<TRoomKind> ic = {TRoomKind::PlayIC,     TRoomKind::SchoolIC, TRoomKind::SchoolLkOnIC,
-                                        TRoomKind::CntGmIC,    TRoomKind::VRGmIC,   TRoomKind::BocIC,
-                                        TRoomKind::BocLkOnIC,  TRoomKind::RecdLkOnIC, TRoomKind::QPPcIC};
+    static const QList<TRoomKind> go = {
+        TRoomKind::PlayGo, TRoomKind::SchoolGo,  TRoomKind::SchoolLkOnGo, TRoomKind::CntGmGo, TRoomKind::VRGmGo,
+        TRoomKind::BocGo,  TRoomKind::BocLkOnGo, TRoomKind::RecdLkOnGo,   TRoomKind::QPPcGo,  TRoomKind::SGFMaker};
+    static const QList<TRoomKind> cc = {TRoomKind::PlayCC,    TRoomKind::SchoolCC,   TRoomKind::SchoolLkOnCC,
+                                        TRoomKind::CntGmCC,   TRoomKind::VRGmCC,     TRoomKind::BocCC,
+                                        TRoomKind::BocLkOnCC, TRoomKind::RecdLkOnCC, TRoomKind::QPPcCC};
+    static const QList<TRoomKind> ic = {TRoomKind::PlayIC,    TRoomKind::SchoolIC,   TRoomKind::SchoolLkOnIC,
+                                        TRoomKind::CntGmIC,   TRoomKind::VRGmIC,     TRoomKind::BocIC,
+                                        TRoomKind::BocLkOnIC, TRoomKind::RecdLkOnIC, TRoomKind::QPPcIC};
     static const QList<TRoomKind> pd = {TRoomKind::PlayPD, TRoomKind::CntGmPD, TRoomKind::QPPcPD};
     static const QList<TRoomKind> none;
     return kind == 0 ? go : kind == 1 ? cc : kind == 2 ? ic : kind == 3 ? pd : none;
@@ -100,7 +99,12 @@ const QHash<TRoomKind, const char *> &rooms_Left()
 // In the order of TRoomKind.
 QString room_Name(TRoomKind k)
 {
-    static const char *const names[] = {"PlayGo", "SchoolGo", "SchoolLkOnGo", "CntGmGo", "VRGmGo", "BocGo", "BocLkOnGo", "RecdLkOnGo", "RecdLkOnCC", "RecdLkOnIC", "QPPcGo", "QPPcCC", "QPPcIC", "QPPcPD", "SGFMaker", "PlayCC", "SchoolCC", "SchoolLkOnCC", "PlayIC", "PlayPD", "CntGmPD", "CntGmCC", "VRGmCC", "BocCC", "BocLkOnCC", "CntGmIC", "VRGmIC", "BocIC", "BocLkOnIC", "SchoolIC", "SchoolLkOnIC", "Lottery", "Reward", "NetBoc"};
+    static const char *const names[] = {
+        "PlayGo",     "SchoolGo",   "SchoolLkOnGo", "CntGmGo",      "VRGmGo",  "BocGo",  "BocLkOnGo",
+        "RecdLkOnGo", "RecdLkOnCC", "RecdLkOnIC",   "QPPcGo",       "QPPcCC",  "QPPcIC", "QPPcPD",
+        "SGFMaker",   "PlayCC",     "SchoolCC",     "SchoolLkOnCC", "PlayIC",  "PlayPD", "CntGmPD",
+        "CntGmCC",    "VRGmCC",     "BocCC",        "BocLkOnCC",    "CntGmIC", "VRGmIC", "BocIC",
+        "BocLkOnIC",  "SchoolIC",   "SchoolLkOnIC", "Lottery",      "Reward",  "NetBoc"};
     return QStringLiteral("room ") + QLatin1String(names[int(k)]);
 }
 
@@ -211,8 +215,7 @@ QString report(const QString &window, const QStringList &found)
 }
 
 class WindowLayout : public ::testing::TestWithParam<TLayoutCase>
-{
-};
+{ };
 
 TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
 {

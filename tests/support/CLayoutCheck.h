@@ -74,10 +74,9 @@ inline QString text_Cut(const QWidget *w)
             return {};
         if (l->wordWrap()) {
             const int need = l->heightForWidth(have.width());
-            return need > have.height() + 1 ? QStringLiteral("wrapped text needs height %1, has %2")
-                                                  .arg(need)
-                                                  .arg(have.height())
-                                            : QString();
+            return need > have.height() + 1
+                       ? QStringLiteral("wrapped text needs height %1, has %2").arg(need).arg(have.height())
+                       : QString();
         }
     } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
         if (b->text().isEmpty())
@@ -155,8 +154,8 @@ inline QString low_Contrast(const QWidget *c, const QWidget *window, const QImag
     return {};
 }
 
-inline void walk(const QWidget *w, const TExempt &exempt, const TExempt &dimOk, QStringList &out,
-                 const QWidget *window, const QImage &shot)
+inline void walk(const QWidget *w, const TExempt &exempt, const TExempt &dimOk, QStringList &out, const QWidget *window,
+                 const QImage &shot)
 {
     for (const QObject *o : w->children()) {
         const auto *c = qobject_cast<const QWidget *>(o);
