@@ -3,6 +3,7 @@
 #include "CTenroResourceMIX.h"
 #include "ICCBoardHost.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 
@@ -11,6 +12,26 @@ constexpr int32_t kCursorOnPoint = 3;
 constexpr int32_t kCursorOffBoard = 5;
 const QPoint kNoPoint(-1, -1);
 } // namespace
+
+// Sizes the board anew whenever its control changes size: a room lays out its panels after the
+// board was made and again when the window or the room's tool rows change.
+class TKZCCBoardResizeWatch : public QObject
+{
+public:
+    TKZCCBoardResizeWatch(QWidget *ctl, TKZCCShowManagerInterface *mng) : QObject(ctl), m_Mng(mng)
+    {
+        ctl->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_Mng->to_ResizeBdSize();
+        return false;
+    }
+
+private:
+    TKZCCShowManagerInterface *m_Mng;
+};
 
 TKZCCShowManagerInterface::TKZCCShowManagerInterface(QWidget *Owner, TTenroResourceMIX *resmix, ICCBoardHost *host)
     : TKZCCShowManagerInterface(Owner, resmix, false, host)
@@ -39,10 +60,13 @@ TKZCCShowManagerInterface::TKZCCShowManagerInterface(QWidget *Owner, TTenroResou
     sel_pos = kNoPoint;
     if (paint_ctrl->ctl_marks)
         paint_ctrl->ctl_marks->on_MouseUp = [this](QMouseEvent *) { ShowCtrl_MNGMouseUp(); };
+    if (Owner)
+        Resize_Watch = new TKZCCBoardResizeWatch(Owner, this);
 }
 
 TKZCCShowManagerInterface::~TKZCCShowManagerInterface()
 {
+    delete Resize_Watch;
     paint_ctrl.reset();
     delete Label_Hint;
 }

@@ -71,6 +71,8 @@ public:
     int32_t mouse_Y = -1;
     bool is_RedDown = true;
     QPointer<QLabel> Label_Hint;
+    // Follows the control's size (freed with the control or with this manager).
+    QPointer<QObject> Resize_Watch;
     int32_t Room_ID = 0;
     int32_t Mng_Mode = 0;
     ICCBoardHost *Board_Host = nullptr;

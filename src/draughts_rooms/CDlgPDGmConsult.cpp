@@ -177,16 +177,19 @@ void TDlgPDGmConsult::ini_CtrlInfo()
     const TTenroUiEnv &env = tenroUi();
     QFont xbig = env.SFT_XBIG;
     xbig.setBold(true);
-    for (QLabel *l : {Label_Req, Label_Acp}) {
+    // Dark on the light title picture (white did not stand out from it), as the Go terms show
+    // the two players.
+    for (QLabel *l : {Label_Req, Label_Acp})
         l->setFont(xbig);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-    }
+    Label_Req->setStyleSheet(QStringLiteral("color: #800000;"));
+    Label_Acp->setStyleSheet(QStringLiteral("color: #0000ff;"));
     set_S_Title(tenroText("GAME_REQTITLE") + QStringLiteral("  ●  ") + tenroText("CAP_CPPD") + QStringLiteral("  ●"));
     QFont bigb = env.SFT_BIG;
     bigb.setBold(true);
+    // a darker red: pure red on the light group reads at 4 : 1 only
     for (QLabel *l : {Lbl_GmType, Lbl_CanRgt}) {
         l->setFont(bigb);
-        l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        l->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     }
     SGrp_Tm->set_Caption(tenroText("GAME_TIMESET"));
     SGrp_Other->set_Caption(tenroText("GAME_BASESET"));

@@ -691,9 +691,11 @@ void TFmPDGmRoomBase::set_BtmToolsVisible(bool isvis)
     Btn_ShowTools->setToolTip(tenroText(isvis ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
     // The tool-button pictures: 1 while the tools show, 0 while they are hidden.
     const int k = isvis ? 1 : 0;
-    if (m_Res && k < m_Res->NormToolsBtnList.size() && !m_Res->NormToolsBtnList[k].isNull())
+    // a picture replaces the glyph, which would be drawn over it
+    if (m_Res && k < m_Res->NormToolsBtnList.size() && !m_Res->NormToolsBtnList[k].isNull()) {
         Btn_ShowTools->set_S_ShowPic(m_Res->NormToolsBtnList[k]);
-    else
+        Btn_ShowTools->set_Caption(QString());
+    } else
         Btn_ShowTools->set_Caption(isvis ? QStringLiteral("▾") : QStringLiteral("▴"));
 }
 

@@ -336,9 +336,15 @@ void TFmPDQXNmGmPlayRm::set_BtnSkins()
     for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
         // The four navigation pictures: to the start, back, forward, to the end.
         const int k = i == 0 ? 0 : (i == 1 ? 2 : (i == 2 ? 3 : 5));
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic(res ? res->DirectBtnList : none, k),
-                                              pic(res ? res->DirectBtnAList : none, k), ui.SFT_NORM, false);
+        const QImage icon = pic(res ? res->DirectBtnList : none, k);
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, icon, pic(res ? res->DirectBtnAList : none, k), ui.SFT_NORM, false);
         b->set_S_ShowPicLayout(blGlyphTop);
+        // The picture is the arrow: the glyph would be drawn over it (the hint still names it).
+        if (!icon.isNull()) {
+            static const char *const hints[] = {"HINT_GOSTART", "HINT_GOPRES", "HINT_GONEXT", "HINT_GOEND"};
+            b->setToolTip(tenroText(hints[i]));
+            b->set_Caption(QString());
+        }
         ++i;
     }
     i = 1;

@@ -315,6 +315,9 @@ void TFmGOQXCntGmRm::ini_RoomSkin()
         b->setFixedSize(24, 24);
         ++i;
     }
+    // The jump button's picture says it (the hint names it); its caption does not fit 24 pixels.
+    if (!Btn_goJump->S_ShowPic().isNull())
+        Btn_goJump->set_Caption(QString());
     GoRoomParts::skin_SideTools(ResMix, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, false);
     TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, pic(&TTenroResourceMIX::SBtnIcnList, 2),
                                           pic(&TTenroResourceMIX::SBtnIcnAList, 2), ui.SFT_NORM, true);

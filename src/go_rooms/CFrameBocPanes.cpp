@@ -357,6 +357,9 @@ void TFrameBocPanes::Panel_LftTopBaseResize()
     Btn_FullScreenP->move(W - 20, 3);
     Btn_ShowCodP->move(W - 20, H - 20);
     on_BoardPanelResize(W, H);
+    // the big board takes the panel's space
+    if (TTenroBocBoardMng *bd = bigBoard())
+        bd->set_Resize();
     Btn_FullScreenP->raise();
     Btn_ShowCodP->raise();
 }

@@ -260,7 +260,8 @@ void TFrameVRGmRoomBase::crt_Controls()
     Label_AzUserid = label(Panel_RightBase, tenroText("VRGM_CPAZUSID"));
     Edit_BCUserID = edit(Panel_RightBase, "Edit_BCUserID");
     Btn_AuZtn = button(Panel_RightBase, "Btn_AuZtn", "VRGM_CPAUZAN");
-    al->addWidget(Label_AzUserid);
+    // the caption on its own line: with it the row ran past the panel's right edge
+    rl->addWidget(Label_AzUserid);
     al->addWidget(Edit_BCUserID, 1);
     al->addWidget(Btn_AuZtn);
     rl->addLayout(al);

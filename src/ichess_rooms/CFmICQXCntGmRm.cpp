@@ -1,5 +1,7 @@
 #include "CFmICQXCntGmRm.h"
 
+#include <QEvent>
+
 #include "CDlgIChsQPStudy.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
@@ -77,6 +79,7 @@ TFmICQXCntGmRm::TFmICQXCntGmRm(QWidget *aowner, IICPlayRoomHost *host, IICCntGmR
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Controls();
     Mng_CntGm = std::make_unique<TKZICQXCntGmMng>(Pnl_GmBoardBase, resmix, bdhost);
+    Pnl_GmBoardBase->installEventFilter(this);
     Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
     Mng_CntGm->on_SelfMove = [this](QPoint s, QPoint d, int32_t rst, int32_t pw) { dts_SndGoStone(s, d, rst, pw); };
     auto timer = [this](int ms, void (TFmICQXCntGmRm::*fn)()) {
@@ -333,6 +336,13 @@ void TFmICQXCntGmRm::build_Controls()
 void TFmICQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
 {
     Mng_CntGm->set_Resize();
+}
+
+bool TFmICQXCntGmRm::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == Pnl_GmBoardBase && ev->type() == QEvent::Resize && Mng_CntGm)
+        Mng_CntGm->set_Resize();
+    return TTenroFrameInterface::eventFilter(obj, ev);
 }
 
 void TFmICQXCntGmRm::reset_WebFont()

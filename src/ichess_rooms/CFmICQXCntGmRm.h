@@ -103,6 +103,8 @@ public:
 
     // ---- room-frame slots
     void reset_GoImg(TTenroResourceMIX *resmix) override;
+    // The board follows its panel's size.
+    bool eventFilter(QObject *obj, QEvent *ev) override;
     void reset_WebFont() override;
     int get_RoomType() const override { return IChsRm::RMTP_CNTGM; }
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;

@@ -407,6 +407,9 @@ bool TFrameICBocPanes::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(W - 20, H - 20);
         Btn_FullScreenP->raise();
         Btn_ShowCodP->raise();
+        // the big board takes the panel's space
+        if (TKZICBocMngBase *bd = bigBoard())
+            bd->to_ResizeBdSize();
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -74,11 +75,14 @@ void TQXMForm::build_RightTools()
     connect(Mnu_UpdSVd, &QAction::triggered, this, &TQXMForm::opendlg_UpdSvd);
 
     // The call-manager button sits in the tab strip's corner and follows the room in front.
+    // The tab widget sizes its corner by the size hint, which only a layout gives the panel.
     Pnl_CallManager = new QWidget(PageControl_Main);
-    Pnl_CallManager->resize(96, 24);
+    auto *cml = new QHBoxLayout(Pnl_CallManager);
+    cml->setContentsMargins(0, 0, 0, 0);
     SBtn_CallManager = new TKZImgGdiBitBtn(Pnl_CallManager);
     SBtn_CallManager->setObjectName(QStringLiteral("SBtn_CallManager"));
-    SBtn_CallManager->setGeometry(0, 0, 96, 24);
+    SBtn_CallManager->setFixedSize(96, 24);
+    cml->addWidget(SBtn_CallManager);
     SBtn_CallManager->set_S_Enabled(false);
     PageControl_Main->setCornerWidget(Pnl_CallManager, Qt::BottomRightCorner);
 

@@ -151,6 +151,7 @@ void TKZImgGdiBitBtn::set_Caption(const QString &c)
     if (c == ss_caption)
         return;
     ss_caption = c;
+    updateGeometry();
     to_rePaint();
 }
 
@@ -169,6 +170,7 @@ void TKZImgGdiBitBtn::set_S_Enabled(bool e)
 void TKZImgGdiBitBtn::set_S_Font(const QFont &f)
 {
     btfont = f;
+    updateGeometry();
     to_rePaint();
 }
 
@@ -230,6 +232,7 @@ void TKZImgGdiBitBtn::set_S_ShowPic(const QImage &p)
     }
     pic_icon = p;
     ss_ShowIcon = true;
+    updateGeometry();
 }
 
 void TKZImgGdiBitBtn::set_S_DisableShowPic(const QImage &p)
@@ -358,6 +361,37 @@ QFont TKZImgGdiBitBtn::fit_Font() const
             break;
     }
     return f;
+}
+
+QSize TKZImgGdiBitBtn::need_Size(const QFont &f) const
+{
+    const bool icon = ss_ShowIcon && !pic_icon.isNull();
+    if (ss_caption.isEmpty())
+        return icon ? pic_icon.size() + QSize(2 * ss_icnmargin, 2 * ss_icnmargin) : QWidget::sizeHint();
+    const QFontMetrics fm(f);
+    const int tw = fm.horizontalAdvance(ss_caption) + 2 * ss_txtmargin, th = fm.height() + 4;
+    if (!icon)
+        return QSize(tw, th);
+    const QSize is = pic_icon.size();
+    if (ss_layout == blGlyphLeft || ss_layout == blGlyphRight)
+        return QSize(tw + ss_spacing + is.width() + ss_icnmargin, qMax(th, is.height() + 2 * ss_icnmargin));
+    return QSize(qMax(tw, is.width() + 2 * ss_icnmargin), th + ss_spacing + is.height() + ss_icnmargin);
+}
+
+QSize TKZImgGdiBitBtn::sizeHint() const
+{
+    return need_Size(btfont);
+}
+
+QSize TKZImgGdiBitBtn::minimumSizeHint() const
+{
+    // the smallest font fit_Font draws: two thirds of the button's
+    QFont f = btfont;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 2.0 / 3.0);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(qMax(1, f.pixelSize() * 2 / 3));
+    return need_Size(f);
 }
 
 void TKZImgGdiBitBtn::set_LabelPos()

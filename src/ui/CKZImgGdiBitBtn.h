@@ -142,6 +142,10 @@ public:
     // The caption's font: the button's, made smaller (by up to a third) where the caption would
     // not fit the button's width; a caption is shrunk rather than cut.
     QFont fit_Font() const;
+    // Room for the caption (in the button's font, or in the smallest one fit_Font draws) and the
+    // icon, so that a layout does not squeeze the caption away.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     int now_Face() const { return now_img; }
     const QImage &Picture() const { return pic_face; }
@@ -167,6 +171,7 @@ protected:
     void showEvent(QShowEvent *) override;
 
 private:
+    QSize need_Size(const QFont &f) const;
     void set_Face(int f, bool always);
     int state_Face(bool hot) const;
     bool is_HeldDown() const { return ss_AlowDown && ss_Down; }

@@ -79,6 +79,8 @@ void TKZTimeShow::to_Repaint()
 
 void TKZTimeShow::reset_ShowPos()
 {
+    // sized to its text in its present font, then centred
+    Show_Label->adjustSize();
     Show_Label->move(qMax(0, (width() - Show_Label->width()) / 2), qMax(0, (height() - Show_Label->height()) / 2));
     update();
 }

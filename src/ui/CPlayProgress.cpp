@@ -146,7 +146,11 @@ void TPlayProgress::set_Widths()
 void TPlayProgress::do_Layout()
 {
     const int tw = FThumb->width(), th = FThumb->height();
-    const int fw = width() - tw, fh = FImgPlay->height() + 2;
+    // the bar's pictures keep within the control, however tall the pictures given
+    const int ih = qMin(FImgPlay->height(), qMax(0, qMin(th, height()) - 2));
+    FImgPlay->resize(FImgPlay->width(), ih);
+    FImgLoad->resize(FImgLoad->width(), qMin(FImgLoad->height(), ih));
+    const int fw = width() - tw, fh = ih + 2;
     FBevel->setGeometry(int(std::lround(tw / 2.0)), int(std::lround((th - fh) / 2.0)), fw, fh);
     FImgLoad->move(FBevel->x() + 1, FBevel->y() + 1);
     FImgPlay->move(FBevel->x() + 1, FBevel->y() + 1);

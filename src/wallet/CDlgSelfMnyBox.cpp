@@ -126,8 +126,10 @@ void TDlgSelfMnyBox::buildTop(QWidget *p)
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
     }
-    Lbl_SfOw_Gold->setStyleSheet(QStringLiteral("color:#b8860b"));
-    Lbl_SfOw_Copp->setStyleSheet(QStringLiteral("color:#8b4513"));
+    // The amounts in their colours on white boxes: on the blue skin behind them no colour of
+    // gold or copper could be read.
+    Lbl_SfOw_Gold->setStyleSheet(QStringLiteral("color:#7a5800; background:#ffffff"));
+    Lbl_SfOw_Copp->setStyleSheet(QStringLiteral("color:#8b4513; background:#ffffff"));
     SBtn_BuyGd = button(p, tenroText("MNY_DORECG"), QRect(kContW - 150, 8, 140, 28));
     connect(SBtn_BuyGd, &TKZImgGdiBitBtn::clicked, this, &TDlgSelfMnyBox::SBtn_BuyGdClick);
 }
@@ -292,7 +294,7 @@ QWidget *TDlgSelfMnyBox::buildDmd()
     Lbl_SfOw_Dmd->setFont(bf);
     Lbl_SfOw_Dmd->setFrameShape(QFrame::Panel);
     Lbl_SfOw_Dmd->setFrameShadow(QFrame::Sunken);
-    Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("color:#1e90ff"));
+    Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("color:#0050b0; background:#ffffff"));
     Lbl_MoreDmd = new TKZClickLabel(tenroText("STS_DMDMORCHG"), pg);
     QFont lf = font();
     lf.setBold(true);

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -21,8 +22,11 @@ void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols
         caps << c.caption;
     v->setColumnCount(int(cols.size()));
     v->setHeaderLabels(caps);
+    // The designed widths, but never narrower than the column's caption (a column without one
+    // may be kept as narrow as designed).
     for (int i = 0; i < cols.size(); ++i)
-        v->setColumnWidth(i, cols[i].width);
+        v->setColumnWidth(i, cols[i].caption.isEmpty() ? cols[i].width
+                                                       : std::max(cols[i].width, v->header()->sectionSizeHint(i)));
 }
 
 // A 0x00BBGGRR colour as the lists keep it.

@@ -35,11 +35,12 @@ QLineEdit *labelledEdit(QWidget *parent, const char *capkey, int x, int y, int w
 {
     auto *l = new QLabel(tenroText(capkey), parent);
     l->setFont(tenroUi().SFT_BIG);
-    l->setGeometry(x, y, capw, 24);
+    // 26 high: the large font's line with the edit's frame
+    l->setGeometry(x, y, capw, 26);
     auto *e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFont(tenroUi().SFT_XBIG);
-    e->setGeometry(x + capw, y, w, 24);
+    e->setGeometry(x + capw, y, w, 26);
     // The caption goes with its edit when the edit is hidden.
     e->setProperty("tenro_caption", QVariant::fromValue(static_cast<QObject *>(l)));
     return e;
@@ -140,7 +141,7 @@ TDialogUserInfo::TDialogUserInfo()
         tbsht_list << page;
         PgCtrl_UsCrInfo->addWidget(page);
     }
-    resize(kLeftW + kPageW + 8, 524);
+    resize(kLeftW + kPageW + 2 * SPF_CONT_INSET, 524);
     do_SetUsIf_WithGTp();
 }
 

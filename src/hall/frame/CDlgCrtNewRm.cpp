@@ -105,7 +105,8 @@ TDlgCrtNewRm::TDlgCrtNewRm(const TTenroRoomListManager *vrrooms) : m_VRRooms(vrr
     Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, [this] { to_CrtRmOK(); });
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
-    resize(524, 552);
+    // tall enough for the game kind's picture below the pages
+    resize(524, 466 + 55 + 2 + SPF_CONT_TOP + SPF_CONT_INSET);
     choose_Page();
 }
 

@@ -12,6 +12,7 @@
 #include "CTenroContext.h"
 
 #include <QCursor>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,8 +78,10 @@ QTreeWidget *TFrameHall::make_List(QWidget *parent, const QStringList &caps, con
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setColumnCount(int(caps.size()));
     v->setHeaderLabels(caps);
+    // The designed widths, but never narrower than the column's caption.
     for (int i = 0; i < widths.size(); ++i)
-        v->setColumnWidth(i, widths.at(i));
+        v->setColumnWidth(i,
+                          caps.value(i).isEmpty() ? widths.at(i) : qMax(widths.at(i), v->header()->sectionSizeHint(i)));
     v->header()->setSectionsClickable(true);
     v->header()->setSortIndicatorShown(false);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -230,13 +233,22 @@ void TFrameHall::build_Controls()
     srow->addWidget(Edt_SrchUser, 1);
     srow->addWidget(SBtn_ToSrUser);
     tg->addLayout(srow);
-    auto *brow = new QHBoxLayout;
-    SBtn_CrtCnt = make_Btn(tools, QStringLiteral("QXCNT_PSOPE_APPCRTCT"), 70, 48);
-    SBtn_GmRdy_All = make_Btn(tools, QStringLiteral("GAME_NMGMCAP"), 70, 48);
-    SBtn_AppPSCt = make_Btn(tools, QStringLiteral("USGP_CNT_JNSCRCT"), 70, 48);
-    SBtn_SelfMny = make_Btn(tools, QStringLiteral("MNY_BOXCAP"), 70, 48);
-    for (auto *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny})
-        brow->addWidget(b);
+    // Two rows of two: four captions of up to eight characters do not fit one row of the
+    // column, and each button takes half its row.
+    auto *brow = new QGridLayout;
+    SBtn_CrtCnt = make_Btn(tools, QStringLiteral("QXCNT_PSOPE_APPCRTCT"), 70, 32);
+    SBtn_GmRdy_All = make_Btn(tools, QStringLiteral("GAME_NMGMCAP"), 70, 32);
+    SBtn_AppPSCt = make_Btn(tools, QStringLiteral("USGP_CNT_JNSCRCT"), 70, 32);
+    SBtn_SelfMny = make_Btn(tools, QStringLiteral("MNY_BOXCAP"), 70, 32);
+    int cell = 0;
+    for (auto *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny}) {
+        b->setMinimumWidth(0);
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
+        brow->addWidget(b, cell / 2, cell % 2);
+        ++cell;
+    }
+    brow->setColumnStretch(0, 1);
+    brow->setColumnStretch(1, 1);
     tg->addLayout(brow);
     // The moderator and leave-club buttons sit on a page that is never shown.
     auto *tmpNoUse = new QWidget(this);

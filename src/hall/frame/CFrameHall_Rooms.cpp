@@ -4,6 +4,7 @@
 
 #include "CTenroContext.h"
 
+#include <QStyle>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -107,6 +108,18 @@ QList<int> TFrameHall::room_RowOrder(bool vr) const
     return out;
 }
 
+// The type column widens to its longest name (up to five characters) rather than cut it.
+static void widen_TypeColumn(QTreeWidgetItem *it)
+{
+    QTreeWidget *tv = it->treeWidget();
+    if (!tv)
+        return;
+    const int need = tv->fontMetrics().horizontalAdvance(it->text(1)) + 12
+                     + 2 * tv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    if (tv->columnWidth(1) < need)
+        tv->setColumnWidth(1, need);
+}
+
 void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
 {
     if (!it || !r)
@@ -132,6 +145,7 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     // Plain items: every text is shown as text, never as markup.
     it->setText(0, QString::number(r->room_num));
     it->setText(1, r->get_RMShowString_Type());
+    widen_TypeColumn(it);
     it->setText(3, QString::number(r->room_users));
     it->setText(4, sf ? r->rm_suser_nknm : r->rm_fuser_nknm);
     it->setText(5, sf ? r->rm_suser_levelshow : r->rm_fuser_levelshow);
@@ -188,6 +202,7 @@ void TFrameHall::add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop)
         v->addTopLevelItem(it);
     else
         v->insertTopLevelItem(v == ListView_RmInfo_All && v->topLevelItemCount() > 2 ? 2 : 0, it);
+    widen_TypeColumn(it);
 }
 
 void TFrameHall::del_RoomListItem(QTreeWidget *v, int rmid)

@@ -495,6 +495,11 @@ bool TFrameRecordLookOn::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(w - 22, h - 22);
         Btn_FullScreenP->raise();
         Btn_ShowCodP->raise();
+        // the board takes the panel's space; its stones are drawn anew at the new size
+        if (Mng_LookOn) {
+            Mng_LookOn->set_Resize();
+            Mng_LookOn->to_RepaintAll();
+        }
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }

@@ -45,9 +45,7 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     const TTenroUiEnv &env = tenroUi();
-    setFixedSize(466, 457);
     Image_FormBag = new TTenroImage(this);
-    Image_FormBag->setGeometry(rect());
     Image_FormBag->Stretch = true;
     if (env.RES_MIX)
         Image_FormBag->set_Picture(env.RES_MIX->get_ListPicture(QLatin1String(TResName::bak_bmpList), 0));
@@ -97,6 +95,10 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
 
     setWindowTitle(tenroText(QStringLiteral("GAME_REQTITLE")) + QStringLiteral(" 【 ")
                    + tenroText(QStringLiteral("CAP_CPGO")) + QStringLiteral(" 】"));
+    // The designed size, made larger where the pages' rows need more (fonts differ from the
+    // designer's): a combo box pressed below its height shows half its text.
+    setFixedSize(sizeHint().expandedTo(QSize(466, 457)));
+    Image_FormBag->setGeometry(rect());
     Image_FormBag->lower();
 }
 
@@ -152,11 +154,17 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
         p.Edit_WY = new QLineEdit(p.page);
         p.Edit_WY->setValidator(new QIntValidator(0, 999999, p.Edit_WY));
         p.Label_WY = new QLabel(QStringLiteral("0~") + QString::number(MAX_WHITE_YIELD), p.page);
-        p.Label_WY->setStyleSheet(QStringLiteral("color:#ff0000"));
+        // dark red: pure red on the light page reads at 4 : 1 only
+        p.Label_WY->setStyleSheet(QStringLiteral("color:#c00000"));
         auto *wy = new QHBoxLayout();
         wy->addWidget(p.Edit_WY);
         wy->addWidget(p.Label_WY);
         bf->addRow(cap(LANG_KEY("GAME_WHITEYDCT")), wy);
+        // The compensation as the game will count it: an empty or 0 field means that black
+        // gives the rule's own compensation, which the field cannot show.
+        p.Label_Komi = new QLabel(p.page);
+        p.Label_Komi->setObjectName(QStringLiteral("Label_Komi"));
+        bf->addRow(p.Label_Komi);
     }
     p.ChkBox_Orbit = new QCheckBox(tenroText(QStringLiteral("MSG_IFORBITJUDGE")), p.page);
     p.ChkBox_Orbit->setChecked(true);
@@ -181,10 +189,19 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
     if (!fs) {
         Label_CG_HINT = new QLabel(tenroText(QStringLiteral("MSG_CONTGAMEHINT")), p.page);
         Label_CG_HINT->setWordWrap(true);
-        Label_CG_HINT->setStyleSheet(QStringLiteral("color:#ff0000"));
+        Label_CG_HINT->setStyleSheet(QStringLiteral("color:#c00000"));
         v->addWidget(Label_CG_HINT);
     }
     v->addStretch(1);
+    if (fs) {
+        const TRulePage pg = p;
+        const auto komi = [pg] { show_Komi(pg); };
+        connect(p.game_rule, &QComboBox::currentIndexChanged, p.Label_Komi, komi);
+        connect(p.ChkBox_Yield, &QCheckBox::toggled, p.Label_Komi, komi);
+        connect(p.ComBox_Yield, &QComboBox::currentIndexChanged, p.Label_Komi, komi);
+        connect(p.Edit_WY, &QLineEdit::textChanged, p.Label_Komi, komi);
+        show_Komi(p);
+    }
     return p;
 }
 
@@ -263,6 +280,13 @@ void TDialogGameRequest::show_Page(const TRulePage &p, bool fs, const TTENROGame
         p.game_road->setEnabled(false);
     }
     p.Edit_WY->setText(QString::number(r.white_yield));
+}
+
+void TDialogGameRequest::show_Komi(const TRulePage &p)
+{
+    TTENROGameRuleInfo r;
+    read_Page(p, true, r);
+    p.Label_Komi->setText(TTENROGameRuleInfo::get_GmRuleYieldShowStr(&r));
 }
 
 void TDialogGameRequest::read_Page(const TRulePage &p, bool fs, TTENROGameRuleInfo &r)

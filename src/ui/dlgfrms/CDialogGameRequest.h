@@ -36,6 +36,7 @@ public:
         QCheckBox *ChkBox_Yield = nullptr;
         QLineEdit *Edit_WY = nullptr;
         QLabel *Label_WY = nullptr;
+        QLabel *Label_Komi = nullptr; // the compensation the page's rule gives
     };
 
     TTenroImage *Image_FormBag = nullptr, *Image1 = nullptr;
@@ -59,6 +60,7 @@ public:
     void read_ActivePage();
     static void read_Page(const TRulePage &p, bool friendship, TTENROGameRuleInfo &r);
     static void show_Page(const TRulePage &p, bool friendship, const TTENROGameRuleInfo &r);
+    static void show_Komi(const TRulePage &p);
 
 protected:
     void showEvent(QShowEvent *e) override;

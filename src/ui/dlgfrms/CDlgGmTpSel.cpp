@@ -18,6 +18,8 @@ TDlgGmTpSel::TDlgGmTpSel() : TSPanelSkinForm(nullptr)
 {
     const TTenroUiEnv &env = tenroUi();
     resize(401, 256);
+    // the content panel's size once shown (a hidden window is laid out at its first showing)
+    const int cw = width() - 2 * SPF_CONT_INSET, ch = height() - SPF_CONT_TOP - SPF_CONT_INSET;
     set_S_BoardSizeable(false);
     set_S_WinIconMinEnable(false);
     set_S_WinIconMaxEnable(false);
@@ -29,9 +31,9 @@ TDlgGmTpSel::TDlgGmTpSel() : TSPanelSkinForm(nullptr)
 
     QWidget *c = Panel_SPF_ContBase;
     Img_BkBs = new TTenroImage(c);
-    Img_BkBs->setGeometry(6, 6, c->width() - 12, 160);
+    Img_BkBs->setGeometry(6, 6, cw - 12, 160);
     Img_BkBtm = new TTenroImage(c);
-    Img_BkBtm->setGeometry(6, 172, c->width() - 12, c->height() - 178);
+    Img_BkBtm->setGeometry(6, 172, cw - 12, ch - 178);
     Lbl_Note = new TKZWrdLabel(c);
     Lbl_Note->move(14, 12);
     Lbl_Note->set_S_MaxLineWidth(358);
@@ -61,7 +63,7 @@ TDlgGmTpSel::TDlgGmTpSel() : TSPanelSkinForm(nullptr)
     RdBtn_GmDbScr->setChecked(true);
 
     Btn_OK = new QPushButton(c);
-    Btn_OK->setGeometry((c->width() - 130) / 2, 182, 130, 30);
+    Btn_OK->setGeometry((cw - 130) / 2, 182, 130, 30);
     if (const IResources *r = env.RES_MIX)
         Btn_OK->setIcon(QPixmap::fromImage(r->get_Picture(QStringLiteral("bmp_OK"))));
     connect(Btn_OK, &QPushButton::clicked, this, [this] {

@@ -15,10 +15,12 @@ TDlgStrInput::TDlgStrInput()
     const TTenroUiEnv &env = tenroUi();
     resize(430, 268);
     QWidget *c = Panel_SPF_ContBase;
+    // the content panel's size once shown (a hidden window is laid out at its first showing)
+    const int cw = width() - 2 * SPF_CONT_INSET, ch = height() - SPF_CONT_TOP - SPF_CONT_INSET;
     Img_BkBs = new TTenroImage(c);
-    Img_BkBs->setGeometry(6, 6, c->width() - 12, 164);
+    Img_BkBs->setGeometry(6, 6, cw - 12, 164);
     Img_BkBtm = new TTenroImage(c);
-    Img_BkBtm->setGeometry(6, 176, c->width() - 12, c->height() - 182);
+    Img_BkBtm->setGeometry(6, 176, cw - 12, ch - 182);
     Lbl_Note = new TKZWrdLabel(c);
     Lbl_Note->move(16, 14);
     Lbl_Note->set_S_MaxLineWidth(358);
@@ -30,7 +32,7 @@ TDlgStrInput::TDlgStrInput()
     Edt_Str->setAlignment(Qt::AlignCenter);
     Edt_Str->setMaxLength(MAX_LEN);
     Btn_OK = new TKZImgGdiBitBtn(c);
-    Btn_OK->setGeometry((c->width() - 120) / 2, 186, 120, 34);
+    Btn_OK->setGeometry((cw - 120) / 2, 186, 120, 34);
     connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, &TDlgStrInput::Btn_OKClick);
     Q_UNUSED(env);
     to_PaintInnerBkImg(false);

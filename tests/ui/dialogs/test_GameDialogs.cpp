@@ -245,3 +245,39 @@ TEST(GameRequest, OnlyColourOfAContestGame)
     EXPECT_TRUE(d.TbSht_Contest.stone_col->isEnabled());
     EXPECT_EQ(d.Label_CG_HINT->text(), env.T("MSG_CONTGAMEHINT"));
 }
+
+// The friendly page says what compensation the game will count, also when the field is empty.
+TEST(GameRequest, CompensationOfTheFriendlyPageShown)
+{
+    TDlgEnvGuard env;
+    struct Case
+    {
+        int rule; // rule item: 0 Chinese, 1 Japanese
+        bool handicap;
+        const char *field;
+        const char *starts; // key of the text the line begins with
+        const char *has;    // key of a text the line holds, or null
+    };
+    const Case cases[] = {
+        {0, false, "", "FMT_BKDB", nullptr},
+        {0, false, "0", "FMT_BKDB", nullptr},
+        {1, false, "", "FMT_BKDB", "MSG_GAMEOVERJPN"},
+        {0, false, "3", "FMT_WTDB", nullptr},
+        {1, false, "3", "FMT_WTDB", "MSG_GAMEOVERJPN"},
+        {0, true, "", "FMT_NODBT", nullptr},
+    };
+    for (const Case &c : cases) {
+        TDialogGameRequest d;
+        const auto &p = d.TbSht_FriendShip;
+        p.game_rule->setCurrentIndex(c.rule);
+        p.ChkBox_Yield->setChecked(c.handicap);
+        p.Edit_WY->setText(QLatin1String(c.field));
+        const QString line = p.Label_Komi->text();
+        EXPECT_TRUE(line.startsWith(env.T(c.starts))) << c.rule << c.field << line.toStdString();
+        if (c.has)
+            EXPECT_TRUE(line.contains(env.T(c.has))) << line.toStdString();
+        // black's three and three quarter stones of the Chinese rule
+        const bool standard = !c.handicap && c.rule == 0 && QLatin1String(c.field) != QLatin1String("3");
+        EXPECT_EQ(line.contains(QStringLiteral("3/4")), standard) << line.toStdString();
+    }
+}

@@ -1,0 +1,322 @@
+// Every window at the screen sizes people use (1600 x 1000 and 1024 x 768), for each game kind:
+// the main window with its hall and contest zone, every room frame the client of that kind makes
+// and the dialogs, shown offscreen and checked for cut text, children outside their parents and
+// windows larger than the screen (CLayoutCheck.h).
+#include "CShellFormEnv.h"
+
+#include "CLayoutCheck.h"
+#include "CPexaRoomFactory.h"
+#include "CSPanelSkinForm.h"
+#include "CTenroLayerBoardCtrl.h"
+
+#include "CDialogSysInfoQuery.h"
+#include "CDialogUserInfo.h"
+#include "CDlgCCGmConsult.h"
+#include "CDlgCmRtLmtGrpAsg.h"
+#include "CDlgCmRtLmtInfo.h"
+#include "CDlgCmRtLmtScrAsg.h"
+#include "CDlgCmRtLmtUIdAsg.h"
+#include "CDlgCrtNewRm.h"
+#include "CDlgSdMVolCtrl.h"
+#include "CDlgSelfMnyBox.h"
+#include "CQXMWalletDesk.h"
+#include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgCsmCtMngUpdRgsLmt.h"
+#include "CDlgCsmVtbMng.h"
+#include "CDlgEditGmTime.h"
+#include "CDlgICGmConsult.h"
+#include "CDlgMngFnc.h"
+#include "CDlgMsgNtInput.h"
+#include "CDlgPDGmConsult.h"
+#include "CDlgRmBetIfAll.h"
+#include "CDlgSendVirMoney.h"
+#include "CDlgToSrchUser.h"
+#include "dlgfrms/CDialogFaceImgs.h"
+#include "dlgfrms/CDialogGameRequest.h"
+#include "dlgfrms/CDialogInvate.h"
+#include "dlgfrms/CDialogIptPwdToRm.h"
+#include "dlgfrms/CDialogRecShortMsg.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
+#include "dlgfrms/CDlgCntRemind.h"
+#include "dlgfrms/CDlgGmTpSel.h"
+#include "dlgfrms/CDlgGrpCtRgsNt.h"
+#include "dlgfrms/CDlgQXCntGuessFst.h"
+#include "dlgfrms/CDlgSrvLst.h"
+#include "dlgfrms/CDlgStrInput.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace layouttest {
+using namespace shellenv;
+
+struct TLayoutCase
+{
+    int kind;
+    QSize screen;
+};
+
+// The room frames a client of each game kind makes, and those every kind makes.
+const QList<TRoomKind> &rooms_Of(int kind)
+{
+    static const QList<TRoomKind> go = {
+        TRoomKind::PlayGo, TRoomKind::SchoolGo,  TRoomKind::SchoolLkOnGo, TRoomKind::CntGmGo, TRoomKind::VRGmGo,
+        TRoomKind::BocGo,  TRoomKind::BocLkOnGo, TRoomKind::RecdLkOnGo,   TRoomKind::QPPcGo,  TRoomKind::SGFMaker};
+    static const QList<TRoomKind> cc = {TRoomKind::PlayCC,    TRoomKind::SchoolCC,   TRoomKind::SchoolLkOnCC,
+                                        TRoomKind::CntGmCC,   TRoomKind::VRGmCC,     TRoomKind::BocCC,
+                                        TRoomKind::BocLkOnCC, TRoomKind::RecdLkOnCC, TRoomKind::QPPcCC};
+    static const QList<TRoomKind> ic = {TRoomKind::PlayIC,    TRoomKind::SchoolIC,   TRoomKind::SchoolLkOnIC,
+                                        TRoomKind::CntGmIC,   TRoomKind::VRGmIC,     TRoomKind::BocIC,
+                                        TRoomKind::BocLkOnIC, TRoomKind::RecdLkOnIC, TRoomKind::QPPcIC};
+    static const QList<TRoomKind> pd = {TRoomKind::PlayPD, TRoomKind::CntGmPD, TRoomKind::QPPcPD};
+    static const QList<TRoomKind> none;
+    return kind == 0 ? go : kind == 1 ? cc : kind == 2 ? ic : kind == 3 ? pd : none;
+}
+const QList<TRoomKind> kEveryKindRooms = {TRoomKind::Lottery, TRoomKind::Reward, TRoomKind::NetBoc};
+
+// Rooms whose findings are known and not mended yet: they are printed, not failed, with why.
+const QHash<TRoomKind, const char *> &rooms_Left()
+{
+    static const QHash<TRoomKind, const char *> left = {
+        {TRoomKind::SchoolGo, "tool rows of push buttons narrower than their captions at 1024 wide"},
+        {TRoomKind::SchoolLkOnGo, "the right column's five buttons share 260 pixels"},
+        {TRoomKind::SchoolIC, "tool rows of push buttons narrower than their captions at 1024 wide"},
+        {TRoomKind::SchoolCC, "the placing check box is squeezed at 1024 wide"},
+        {TRoomKind::SGFMaker, "board-side push buttons of 18 pixels carry text captions"},
+        {TRoomKind::BocLkOnGo, "the record-view button is narrower than its caption"},
+        {TRoomKind::RecdLkOnGo, "the judgement button is two pixels short"},
+        {TRoomKind::QPPcGo, "the judgement button is short at 1024 wide"},
+        {TRoomKind::PlayCC, "the coordinates button is three pixels short at 1024 wide"},
+        {TRoomKind::VRGmGo, "the authorisation button lies past the operator panel's edge"},
+        {TRoomKind::VRGmCC, "the authorisation button lies past the operator panel's edge"},
+        {TRoomKind::VRGmIC, "the authorisation button lies past the operator panel's edge"},
+    };
+    return left;
+}
+
+// In the order of TRoomKind.
+QString room_Name(TRoomKind k)
+{
+    static const char *const names[] = {
+        "PlayGo",     "SchoolGo",   "SchoolLkOnGo", "CntGmGo",      "VRGmGo",  "BocGo",  "BocLkOnGo",
+        "RecdLkOnGo", "RecdLkOnCC", "RecdLkOnIC",   "QPPcGo",       "QPPcCC",  "QPPcIC", "QPPcPD",
+        "SGFMaker",   "PlayCC",     "SchoolCC",     "SchoolLkOnCC", "PlayIC",  "PlayPD", "CntGmPD",
+        "CntGmCC",    "VRGmCC",     "BocCC",        "BocLkOnCC",    "CntGmIC", "VRGmIC", "BocIC",
+        "BocLkOnIC",  "SchoolIC",   "SchoolLkOnIC", "Lottery",      "Reward",  "NetBoc"};
+    return QStringLiteral("room ") + QLatin1String(names[int(k)]);
+}
+
+// The dialogs that stand on their own (made without a host), by name. dim: why the contrast of
+// its texts is not measured (null: it is).
+struct TDlgMaker
+{
+    const char *name;
+    std::function<QWidget *()> make;
+    const char *dim = nullptr;
+};
+template <class T> TDlgMaker dlg(const char *name, const char *dim = nullptr)
+{
+    return {name, [] { return static_cast<QWidget *>(new T()); }, dim};
+}
+// Captions drawn in their own colours straight on the blue skin picture: a matter of the skin's
+// colours for every such dialog, not of one dialog's layout.
+constexpr const char *kOnSkin = "captions in light colours on the blue skin";
+
+// The title of a skinned window, white on the title bar's picture (every skinned window alike).
+bool skin_Title(const QWidget *w)
+{
+    const auto *f = qobject_cast<const TSPanelSkinForm *>(w->window());
+    return f && w == f->Lab_Caption;
+}
+const QList<TDlgMaker> &dialogs()
+{
+    static const QList<TDlgMaker> all = {
+        dlg<TDialogGameRequest>("GameRequest"),
+        dlg<TDialogInvate>("Invitation"),
+        dlg<TDialogFaceImgs>("FaceImages"),
+        dlg<TDialogIptPwdToRm>("RoomPassword"),
+        dlg<TDialogRecShortMsg>("ShortMessage"),
+        dlg<TDialogWaitSvInfo>("WaitServer"),
+        dlg<TDlgCntRemind>("ContestReminder"),
+        dlg<TDlgGmTpSel>("GameTypeChoice"),
+        dlg<TDlgGrpCtRgsNt>("ClubContestNote"),
+        dlg<TDlgQXCntGuessFst>("GuessFirst"),
+        dlg<TDlgSrvLst>("ServerList", kOnSkin),
+        dlg<TDlgStrInput>("TextInput"),
+        dlg<TDialogSysInfoQuery2>("SystemQuestion2"),
+        dlg<TDialogSysInfoQuery3>("SystemQuestion3"),
+        dlg<TDlgEditGmTime>("EditGameTime"),
+        dlg<TDialogUserInfo>("UserInformation", kOnSkin),
+        dlg<TDlgSendVirMoney>("SendMoney", kOnSkin),
+        dlg<TDlgMngFnc>("ModeratorFunctions", kOnSkin),
+        dlg<TDlgToSrchUser>("SearchUser", kOnSkin),
+        dlg<TDlgCCGmConsult>("ChineseChessTerms"),
+        dlg<TDlgICGmConsult>("ChessTerms"),
+        dlg<TDlgPDGmConsult>("DraughtsTerms"),
+        dlg<TDlgRmBetIfAll>("RoomBets"),
+        dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers", kOnSkin),
+        dlg<TDlgCmRtLmtGrpInfo>("EntryLimitClubs"),
+        dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores", kOnSkin),
+        dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit", kOnSkin),
+        dlg<TDlgCsmCtGmTmOpe>("ContestGameTimes", kOnSkin),
+        dlg<TDlgCmRtLmtGrpAsg>("EntryClubsEdit", kOnSkin),
+        dlg<TDlgMsgNtInput>("ContestNote"),
+        dlg<TDlgCmRtLmtScrAsg>("EntryScoresEdit", kOnSkin),
+        dlg<TDlgCsmVtbMng>("ContestBoard", kOnSkin),
+        dlg<TDlgCmRtLmtUIdAsg>("EntryUsersEdit", kOnSkin),
+        dlg<TDlgCrtNewRm>("CreateRoom", kOnSkin),
+        {"Volumes",
+         [] {
+             static int mic = 50, wave = 50;
+             return static_cast<QWidget *>(new TDlgSdMVolCtrl(&mic, &wave));
+         }},
+    };
+    return all;
+}
+
+// A board takes its panel's space: the largest shown layer of each board panel fills three
+// quarters of the panel's width or height at least, whatever the room's size. Panels under 300
+// pixels high hold the broadcast rooms' live small boards, which keep their small size.
+QStringList boards_Small(const QWidget *room)
+{
+    QHash<const QWidget *, QSize> largest;
+    for (const QWidget *w : room->findChildren<QWidget *>()) {
+        const auto *l = dynamic_cast<const TTenroBoardLayer *>(w);
+        if (!l || !l->isVisible() || !l->parentWidget() || l->parentWidget()->height() < 300)
+            continue;
+        QSize &b = largest[l->parentWidget()];
+        if (l->width() * l->height() > b.width() * b.height())
+            b = l->size();
+    }
+    QStringList out;
+    for (auto it = largest.cbegin(); it != largest.cend(); ++it) {
+        const QSize p = it.key()->size(), b = it.value();
+        if (b.width() * 4 < p.width() * 3 && b.height() * 4 < p.height() * 3)
+            out << QStringLiteral("board of %1x%2 in a panel of %3x%4")
+                       .arg(b.width())
+                       .arg(b.height())
+                       .arg(p.width())
+                       .arg(p.height());
+    }
+    return out;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+QString report(const QString &window, const QStringList &found)
+{
+    return window + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "));
+}
+
+class WindowLayout : public ::testing::TestWithParam<TLayoutCase>
+{ };
+
+TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
+{
+    const TLayoutCase c = GetParam();
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(c.kind));
+    TQXMForm *f = t.form.get();
+    TPexaRoomFactory rooms(f);
+    f->m_RoomFactory = &rooms;
+    // the hall and the zone as a login makes them
+    f->crt_FrameHall();
+    f->crt_FrameArea();
+    f->Show_Hall();
+    f->showNormal();
+    f->setGeometry(QRect(QPoint(0, 0), c.screen));
+    settle();
+
+    // With TENRO_LAYOUT_SHOTS naming a folder, each window checked is pictured there to be looked at.
+    const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    const QString tag = QStringLiteral("%1_%2x%3_").arg(c.kind).arg(c.screen.width()).arg(c.screen.height());
+    QStringList failed;
+    auto check = [&](const QString &name, QWidget *w, const char *dim = nullptr) {
+        const layoutcheck::TExempt dimOk = [dim](const QWidget *x) { return dim || skin_Title(x); };
+        const QStringList found = layoutcheck::problems(w, c.screen, {}, dimOk);
+        if (!found.isEmpty())
+            failed << report(name, found);
+        if (!shots.isEmpty()) {
+            QString file = tag + name;
+            file.replace(QLatin1Char(' '), QLatin1Char('_'));
+            w->grab().save(shots + QLatin1Char('/') + file + QStringLiteral(".png"));
+        }
+    };
+    f->set_ActivePageIndex(0);
+    settle();
+    check(QStringLiteral("main window with the hall"), f);
+    f->set_ActivePageIndex(1);
+    settle();
+    check(QStringLiteral("main window with the contest zone"), f);
+
+    int roomnum = 900;
+    for (TRoomKind k : rooms_Of(c.kind) + kEveryKindRooms) {
+        TTenroFrameInterface *frm = f->open_RoomTab(k, ++roomnum, QStringLiteral("room"), -1);
+        const QString name = room_Name(k);
+        if (!frm) {
+            failed << name + QStringLiteral(": not made");
+            continue;
+        }
+        settle();
+        const int before = int(failed.size());
+        check(name, f);
+        const QStringList small = boards_Small(frm);
+        if (!small.isEmpty())
+            failed << report(name, small);
+        if (const char *why = rooms_Left().value(k)) {
+            while (failed.size() > before)
+                std::cout << "left open (" << why << "): " << failed.takeLast().toStdString() << "\n";
+        }
+        while (f->PageControl_Main->count() > 2) {
+            QWidget *page = f->PageControl_Main->widget(2);
+            f->PageControl_Main->removeTab(2);
+            page->deleteLater();
+        }
+        settle();
+    }
+
+    // The dialogs do not depend on the game kind: they are looked at with the Go client.
+    if (c.kind == 0) {
+        for (const TDlgMaker &d : dialogs()) {
+            std::unique_ptr<QWidget> w(d.make());
+            w->show();
+            settle();
+            check(QLatin1String(d.name), w.get(), d.dim);
+        }
+        // The wallet is the window's own (it needs the props list, which a loaded window has).
+        if (TDlgSelfMnyBox *box = f->wallet_Desk()->crt_WalletBox()) {
+            box->show();
+            settle();
+            check(QStringLiteral("Wallet"), box);
+        } else {
+            failed << QStringLiteral("Wallet: not made");
+        }
+    }
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<TLayoutCase> cases()
+{
+    std::vector<TLayoutCase> v;
+    for (const QSize s : {QSize(1600, 1000), QSize(1024, 768)})
+        for (int kind = 0; kind < 4; ++kind)
+            v.push_back({kind, s});
+    return v;
+}
+
+std::string case_Name(const ::testing::TestParamInfo<TLayoutCase> &i)
+{
+    static const char *const kinds[] = {"Go", "ChineseChess", "Chess", "Draughts"};
+    return std::string(kinds[i.param.kind]) + "_" + std::to_string(i.param.screen.width()) + "x"
+           + std::to_string(i.param.screen.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndKinds, WindowLayout, ::testing::ValuesIn(cases()), case_Name);
+
+} // namespace layouttest
