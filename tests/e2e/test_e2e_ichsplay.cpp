@@ -90,6 +90,12 @@ protected:
             << out(b).toStdString();
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("self") == "2"; }))
             << out(b).toStdString();
+        // Each player's user list shows both of them, himself too.
+        for (int w : {a, b})
+            EXPECT_TRUE(roomIs(w, [](const TRoom &r) {
+                const QStringList u = r.value("users").split(QLatin1Char(','));
+                return u.contains("10001") && u.contains("10002");
+            })) << out(w).toStdString();
     }
     QStringList savedRecords()
     {

@@ -43,6 +43,9 @@ bool standin_PairRoom(TStandinReq &q, const TStandinPairRooms &r,
     const auto body = ser_Seq(ser_Int(num), ser_Int(gmtp), ser_Str(q.conn.uid), ser_Str(to));
     standin_PairSend(q, q.conn.uid, 1, r.made, *body);
     standin_PairSend(q, to, 1, r.made, *body);
+    // Both are in the room as if each had entered it: everyone in it, the entrant too, hears so.
+    for (const QString &uid : {q.conn.uid, to})
+        q.srv.send_ToRoom(q.conn.srvIdx, num, 1, 907, *ser_Seq(ser_Int(num), ser_Str(uid)));
     return true;
 }
 

@@ -10,7 +10,8 @@
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
-//                          moving=<0|1>" (a piece still sliding takes no click)
+//                          moving=<0|1> users=<ids of the user list, in row order>" (a piece
+//                          still sliding takes no click)
 //                          or "ui: icroom none"
 //   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
 #include "CKZUiScript.h"
@@ -144,12 +145,16 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
-        qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d",
+        QStringList users;
+        for (int i = 0; i < r->ListView_User->topLevelItemCount(); ++i)
+            users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_User->topLevelItem(i));
+        qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d "
+              "users=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
               int(m->the_board->play_history.stone_movs.size()),
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(r->gm_ovrst.isEmpty() ? QStringLiteral("-") : r->gm_ovrst), r->Time_WT_Base,
-              r->Time_BK_Base, m->paint_ctrl->is_Moving() ? 1 : 0);
+              r->Time_BK_Base, m->paint_ctrl->is_Moving() ? 1 : 0, qUtf8Printable(users.join(QLatin1Char(','))));
     } else {
         return false;
     }
