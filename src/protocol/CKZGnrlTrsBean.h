@@ -12,7 +12,6 @@ class IRoomRegistry;
 class IRoomFrame;
 class IUserRelay;
 class IModerationRelay;
-class ILinkRelay;
 class IGoReturnRelay;
 class ISchoolRelay;
 class IMailRelay;
@@ -57,7 +56,6 @@ struct TKZGnrlTargets
     IRoomRegistry *rooms = nullptr;
     IUserRelay *user_relay = nullptr;
     IModerationRelay *mng_relay = nullptr;
-    ILinkRelay *link_relay = nullptr;
     IGoReturnRelay *go_relay = nullptr;
     ISchoolRelay *school_relay = nullptr;
     IMailRelay *mail_relay = nullptr;

@@ -1,14 +1,17 @@
 #include "CGnrlTrsSend.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
 #include "IGnrlRelays.h"
+#include "ISessionRelay.h"
 
 #include "CTENROGameRuleInfo.h"
 
 namespace {
 
-ILinkRelay *linkRelay()
+// The keep-alive and the connection notices are the session's.
+ISessionRelay *linkRelay()
 {
-    return gnrlTargets().link_relay;
+    return tenroCtx().SESSION_RELAY;
 }
 
 // Platform heartbeat: 0/2102 I 1; answer 0/2103, body not read.
@@ -17,7 +20,7 @@ class TKZNMACT_NMHeartBeat : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ILinkRelay *r = linkRelay())
+        if (ISessionRelay *r = linkRelay())
             r->dts_RecServerHeartBeatInfo();
         return 0;
     }
@@ -39,7 +42,7 @@ class TKZNMACT_GMHearBeat_2 : public TTENRONETTransActionBean
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &) override
     {
-        if (ILinkRelay *r = linkRelay())
+        if (ISessionRelay *r = linkRelay())
             r->dts_AbnormalDisConnect();
         return 0;
     }
@@ -55,7 +58,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0);
         const QString usid = bd.get_Str(1), usnick = bd.get_Str(2);
-        if (ILinkRelay *r = linkRelay())
+        if (ISessionRelay *r = linkRelay())
             r->dotrs_DisConnectSomeOne(rmid, usid, usnick);
         return 0;
     }
@@ -150,7 +153,7 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0);
         const QString loseusid = bd.get_Str(1), loseusnick = bd.get_Str(2);
-        if (ILinkRelay *r = linkRelay())
+        if (ISessionRelay *r = linkRelay())
             r->dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick);
         return 0;
     }
@@ -158,20 +161,20 @@ public:
 };
 
 // Notices of one room id: void by disconnection 0/1205, not valid 1/830, review may discuss 0/1249.
-template <void (ILinkRelay::*Slot)(int)> class TTENRONTAct_RoomNotice : public TTENRONETTransActionBean
+template <void (ISessionRelay::*Slot)(int)> class TTENRONTAct_RoomNotice : public TTENRONETTransActionBean
 {
 public:
     int do_ReceiveTrs(const TTENRONETSERMessage &recmsg) override
     {
         const int rmid = recmsg.get_Bd().to_Int();
-        if (ILinkRelay *r = linkRelay())
+        if (ISessionRelay *r = linkRelay())
             (r->*Slot)(rmid);
         return 0;
     }
 };
-using TTENRONTAct_DisConGmFail = TTENRONTAct_RoomNotice<&ILinkRelay::dotrs_GmFailByDisconnect>;
-using TTENRONTAct_GMNotValid = TTENRONTAct_RoomNotice<&ILinkRelay::dotrs_GMNotValid>;
-using TTENRONTAct_FPANRMOWNERCANDIS = TTENRONTAct_RoomNotice<&ILinkRelay::fupan_RecCanDiscuss>;
+using TTENRONTAct_DisConGmFail = TTENRONTAct_RoomNotice<&ISessionRelay::dotrs_GmFailByDisconnect>;
+using TTENRONTAct_GMNotValid = TTENRONTAct_RoomNotice<&ISessionRelay::dotrs_GMNotValid>;
+using TTENRONTAct_FPANRMOWNERCANDIS = TTENRONTAct_RoomNotice<&ISessionRelay::fupan_RecCanDiscuss>;
 
 } // namespace
 

@@ -89,22 +89,6 @@ public:
     virtual void dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst) = 0;
 };
 
-// Receivers of the keep-alive answers and the disconnection notices.
-class ILinkRelay
-{
-public:
-    virtual ~ILinkRelay() = default;
-    // The server answered a heartbeat: the watchdog stops.
-    virtual void dts_RecServerHeartBeatInfo() = 0;
-    // The server's answer 0/2101 to the in-game heartbeat drops the client: a lost connection.
-    virtual void dts_AbnormalDisConnect() = 0;
-    virtual void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) = 0;
-    virtual void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) = 0;
-    virtual void dotrs_GmFailByDisconnect(int rmid) = 0;
-    virtual void dotrs_GMNotValid(int rmid) = 0;
-    virtual void fupan_RecCanDiscuss(int rmnum) = 0;
-};
-
 // One move of a returning game: x, y and colour (1 black, 2 white).
 struct TKZRtnStone
 {

@@ -186,7 +186,6 @@ void TQXMForm::wire_Targets()
 {
     TKZGnrlTargets &g = gnrlTargets();
     g.rooms = this;
-    g.link_relay = this;
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
     t.room_relay = this;
@@ -211,7 +210,6 @@ void TQXMForm::unwire_Targets()
             target = nullptr;
     };
     drop(g.rooms);
-    drop(g.link_relay);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
     wire_ListTargets(false);

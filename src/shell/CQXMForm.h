@@ -142,7 +142,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public IKeepAliveHost,
                  public IRoomRegistry,
                  public IGoRoomRelay,
-                 public ILinkRelay,
                  public IHotKeyHost,
                  public IQXMCore
 {
@@ -609,14 +608,14 @@ public:
     std::function<int(QDialog *)> m_GmDlgRunner;
     // The zone allows a double-score Go game (there is no zone frame yet: never).
     std::function<bool()> m_CanAppDbScrGo;
-    // ILinkRelay: disconnections
+    // ISessionRelay: disconnections in rooms
     void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) override;
     void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) override;
     void dotrs_GmFailByDisconnect(int rmid) override;
     void dotrs_GMNotValid(int rmid) override;
 
     // ---- review and voice relays (CQXMForm_School.cpp)
-    // ILinkRelay (1249)
+    // ISessionRelay (1249)
     void fupan_RecCanDiscuss(int rmnum) override;
     // Stone sounds on or off in every room frame by the stone-sound setting.
     void update_RoomSoundAffect();

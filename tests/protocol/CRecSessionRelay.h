@@ -41,6 +41,19 @@ public:
     }
     void dRec_Grl_SckUsDoRgs(int code) override { m_Log << QStringLiteral("SckUsDoRgs %1").arg(code); }
     void dRec_Grl_LoginSussIfOver() override { m_Log << QStringLiteral("LoginSussIfOver"); }
+    void dts_RecServerHeartBeatInfo() override { m_Log << QStringLiteral("RecServerHeartBeatInfo"); }
+    void dts_AbnormalDisConnect() override { m_Log << QStringLiteral("AbnormalDisConnect"); }
+    void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &) override
+    {
+        m_Log << QStringLiteral("DisConnectSomeOne %1 %2").arg(rmid).arg(usid);
+    }
+    void dotrs_DisConnectUserGmLose(int rmid, const QString &usid, const QString &) override
+    {
+        m_Log << QStringLiteral("DisConnectUserGmLose %1 %2").arg(rmid).arg(usid);
+    }
+    void dotrs_GmFailByDisconnect(int rmid) override { m_Log << QStringLiteral("GmFailByDisconnect %1").arg(rmid); }
+    void dotrs_GMNotValid(int rmid) override { m_Log << QStringLiteral("GMNotValid %1").arg(rmid); }
+    void fupan_RecCanDiscuss(int rmnum) override { m_Log << QStringLiteral("RecCanDiscuss %1").arg(rmnum); }
 
 private:
     ISessionRelay *m_Prev;

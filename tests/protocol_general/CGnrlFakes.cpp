@@ -3,15 +3,15 @@
 #include "CTENROGameRuleInfo.h"
 #include "CTenroContext.h"
 
-TRecTargets::TRecTargets() : m_Prev(gnrlTargets())
+TRecTargets::TRecTargets() : m_Prev(gnrlTargets()), m_PrevSession(tenroCtx().SESSION_RELAY)
 {
+    tenroCtx().SESSION_RELAY = this;
     TKZGnrlTargets &t = gnrlTargets();
     t.main_wnd = this;
     t.frame_hall = this;
     t.rooms = this;
     t.user_relay = this;
     t.mng_relay = this;
-    t.link_relay = this;
     t.go_relay = this;
     t.school_relay = this;
 }
@@ -19,6 +19,7 @@ TRecTargets::TRecTargets() : m_Prev(gnrlTargets())
 TRecTargets::~TRecTargets()
 {
     gnrlTargets() = m_Prev;
+    tenroCtx().SESSION_RELAY = m_PrevSession;
 }
 
 TRecRoom *TRecTargets::add_Room(int num, int type, int chstype)

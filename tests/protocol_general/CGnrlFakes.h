@@ -5,6 +5,7 @@
 #include "CTENROSEROBJ.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "ISessionRelay.h"
 #include "IHallLookup.h"
 #include "INetMainWnd.h"
 #include "INetOut.h"
@@ -68,7 +69,7 @@ class TRecTargets : public IGnrlMainWnd,
                     public IRoomRegistry,
                     public IUserRelay,
                     public IModerationRelay,
-                    public ILinkRelay,
+                    public ISessionRelay,
                     public IGoReturnRelay,
                     public ISchoolRelay,
                     public IUserInfoDlg
@@ -253,7 +254,16 @@ public:
         m_Log << QStringLiteral("NtMngBeCalled %1 %2 %3").arg(rmid).arg(usid).arg(r);
     }
 
-    // ILinkRelay
+    // ISessionRelay: the login's replies are the session tests'; the link's are recorded here
+    void dotrs_Login_SRtn(int, int, int, const QString &) override { }
+    void optLogin_RecNmPort(int) override { }
+    void optLogin_RecExPortReCnt() override { }
+    void do_ReceiveUsCmd(const QString &, const QString &) override { }
+    void dts_Rec_SpUsRgsIf(int) override { }
+    void dts_Rec_SpUsRgsIf_Err(int) override { }
+    void dts_DRec_TrsSvKey(int, const QString &, const QString &) override { }
+    void dRec_Grl_SckUsDoRgs(int) override { }
+    void dRec_Grl_LoginSussIfOver() override { }
     void dts_RecServerHeartBeatInfo() override { m_Log << QStringLiteral("RecServerHeartBeatInfo"); }
     void dts_AbnormalDisConnect() override { m_Log << QStringLiteral("AbnormalDisConnect"); }
     void dotrs_DisConnectSomeOne(int rmid, const QString &a, const QString &b) override
@@ -292,4 +302,5 @@ public:
 
 private:
     TKZGnrlTargets m_Prev;
+    ISessionRelay *m_PrevSession;
 };

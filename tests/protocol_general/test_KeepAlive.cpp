@@ -1,5 +1,6 @@
 #include "CFakeNetWnd.h"
 #include "CKZGnrlTrsBean.h"
+#include "ISessionRelay.h"
 #include "CKZNetKeepAlive.h"
 #include "CScriptedPeer.h"
 #include "CTENRONETTransActionRoot.h"
@@ -34,7 +35,7 @@ public:
 
 // The main window's part: closes its connection, reports the error, and hands the
 // heartbeat answers to the keep-alive.
-class TLinkHost : public IKeepAliveHost, public ILinkRelay
+class TLinkHost : public IKeepAliveHost, public ISessionRelay
 {
 public:
     explicit TLinkHost(TFakeNetWnd *w) : m_Wnd(w) { }
@@ -58,6 +59,15 @@ public:
     void dotrs_GmFailByDisconnect(int) override { }
     void dotrs_GMNotValid(int) override { }
     void fupan_RecCanDiscuss(int) override { }
+    void dotrs_Login_SRtn(int, int, int, const QString &) override { }
+    void optLogin_RecNmPort(int) override { }
+    void optLogin_RecExPortReCnt() override { }
+    void do_ReceiveUsCmd(const QString &, const QString &) override { }
+    void dts_Rec_SpUsRgsIf(int) override { }
+    void dts_Rec_SpUsRgsIf_Err(int) override { }
+    void dts_DRec_TrsSvKey(int, const QString &, const QString &) override { }
+    void dRec_Grl_SckUsDoRgs(int) override { }
+    void dRec_Grl_LoginSussIfOver() override { }
 
 private:
     TFakeNetWnd *m_Wnd;
@@ -77,7 +87,8 @@ protected:
         tenroCtx().USER_INFO = &me;
         tenroCtx().CNTRULE_DIC = &params;
         prevTargets = gnrlTargets();
-        gnrlTargets().link_relay = &host;
+        prevSession = tenroCtx().SESSION_RELAY;
+        tenroCtx().SESSION_RELAY = &host;
         host.m_Alive = &alive;
         ASSERT_TRUE(peer.start());
         ASSERT_TRUE(w.connect_Main(peer.port()));
@@ -87,6 +98,7 @@ protected:
     {
         alive.stop_All();
         gnrlTargets() = prevTargets;
+        tenroCtx().SESSION_RELAY = prevSession;
         tenroCtx().USER_INFO = prevUser;
         tenroCtx().CNTRULE_DIC = prevTable;
         R::clear_AllTrs();
@@ -101,6 +113,7 @@ protected:
     TTenroUserInfo *prevUser = nullptr;
     IParamTable *prevTable = nullptr;
     TKZGnrlTargets prevTargets;
+    ISessionRelay *prevSession = nullptr;
 };
 
 bool is_Beat(const std::unique_ptr<TTENRONETSERMessage> &m)

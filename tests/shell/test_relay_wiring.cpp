@@ -148,7 +148,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(g.rooms, static_cast<IRoomRegistry *>(f));
     EXPECT_EQ(g.user_relay, static_cast<IUserRelay *>(f->hall_Desk()));
     EXPECT_EQ(g.mng_relay, static_cast<IModerationRelay *>(f->hall_Desk()));
-    EXPECT_EQ(g.link_relay, static_cast<ILinkRelay *>(f));
+    EXPECT_EQ(tenroCtx().SESSION_RELAY, static_cast<ISessionRelay *>(f));
     ASSERT_TRUE(f->go_Desk());
     EXPECT_EQ(g.go_relay, static_cast<IGoReturnRelay *>(f->go_Desk()));
     ASSERT_TRUE(f->lesson_Desk());
