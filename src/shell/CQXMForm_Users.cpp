@@ -32,20 +32,6 @@
 #include <QPointer>
 #include <QTcpSocket>
 
-namespace qxmform_users {
-// A room frame's own fault must not end the relay that called it.
-template <class F> void guarded(const char *what, F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        qCWarning(lcShell) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcShell) << what << "failed";
-    }
-}
-} // namespace qxmform_users
-
 void TQXMForm::do_SendUsCmd(const QString &usid, const QString &cmd)
 {
     TTENRONETTransActionRoot::do_SendTrs(1010, {usid, cmd});
@@ -64,13 +50,13 @@ void TQXMForm::dotrs_UserEnterRoom(int32_t roomid, const QString &usid)
     const TTenroUserInfo *us = get_UserInfo_InAll(usid);
     if (!frm || !us)
         return;
-    qxmform_users::guarded("add_user", [&] { frm->add_user(*us, false); });
+    shell_Guarded("add_user", [&] { frm->add_user(*us, false); });
 }
 
 void TQXMForm::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 {
     if (TTenroFrameInterface *frm = get_RoomFrame(roomid))
-        qxmform_users::guarded("del_user", [&] { frm->del_user(usid); });
+        shell_Guarded("del_user", [&] { frm->del_user(usid); });
 }
 
 // ---- short messages and notes ---------------------------------------------------------------------

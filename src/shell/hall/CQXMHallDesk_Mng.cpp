@@ -14,20 +14,6 @@
 #include "CTenroUserOBJ.h"
 #include "IDialogHub.h"
 
-namespace qxmhall_mng {
-// A room frame's own fault must not end the relay that called it.
-template <class F> void guarded(const char *what, F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        qCWarning(lcShell) << what << "failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcShell) << what << "failed";
-    }
-}
-} // namespace qxmhall_mng
-
 // ---- short messages --------------------------------------------------------------------------------
 
 void TQXMHallDesk::dotrs_UserRecSendShortMsg(const QString &usid, const QString &shdmsg)
@@ -70,7 +56,7 @@ void TQXMHallDesk::dotrs_UserRecForbidMsg(int rmid, bool)
         return;
     FbdRm_ChatListData.append(rmid);
     if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
-        qxmhall_mng::guarded("set_CanChat", [&] { frm->set_CanChat(false); });
+        shell_Guarded("set_CanChat", [&] { frm->set_CanChat(false); });
     m_Core.set_StudyDlgsCanSdDgm(rmid, false);
 }
 
@@ -79,7 +65,7 @@ void TQXMHallDesk::dotrs_UserRecPermitMsg(int rmid)
     if (!FbdRm_ChatListData.removeOne(rmid))
         return;
     if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
-        qxmhall_mng::guarded("set_CanChat", [&] { frm->set_CanChat(true); });
+        shell_Guarded("set_CanChat", [&] { frm->set_CanChat(true); });
 }
 
 void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
@@ -88,7 +74,7 @@ void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
     if (!FbdRm_EnterListData.contains(rmid))
         FbdRm_EnterListData.append(rmid);
     if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
-        qxmhall_mng::guarded("exit_Room", [&] { m_Core.exit_RoomFrc(frm); });
+        shell_Guarded("exit_Room", [&] { m_Core.exit_RoomFrc(frm); });
     m_Core.Show_KZFMsgDlg(prefix + QLatin1Char('>')
                           + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
