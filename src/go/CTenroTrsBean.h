@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IRoomTalkTrs.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -103,7 +104,7 @@ inline IGoTrsMainWnd *mainWnd()
 
 // The Go transaction handler: finds the Go room a decoded message concerns and calls it.
 // Stateless; one instance exists, reached through goTrsBean().
-class TTenroTrsBean
+class TTenroTrsBean : public IRoomTalkTrs
 {
 public:
     TTenroTrsBean();
@@ -186,9 +187,9 @@ public:
     bool is_RoomInGming(IRoomFrame *rm);
 
     // ---- chat and diagrams
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg);
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid);
-    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
 
     // ---- Go play room
     void dotrs_GoUsCmBackToGmOther(int32_t rmid, int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,

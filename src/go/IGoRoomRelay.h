@@ -15,8 +15,8 @@ struct TGoSrvUsCount
     int32_t Server_NUsCount = 0;
 };
 
-// The main window's and the hall's receivers of room, user, chat and diagram messages.
-// Lists and records passed in belong to the caller.
+// The receivers of room, user, chat and diagram messages, which every client gets through the Go
+// handler. Lists and records passed in belong to the caller.
 class IGoRoomRelay
 {
 public:
@@ -33,9 +33,5 @@ public:
     virtual void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) = 0;
     virtual void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) = 0;
     // The own school room was made (answer to request 1501).
-    virtual void dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
-    {
-        (void)roomid;
-        (void)issound;
-    }
+    virtual void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) = 0;
 };

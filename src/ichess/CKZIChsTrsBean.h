@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IRoomTalkTrs.h"
 #include "IIChsRecordDlgs.h"
 #include "IIChsRelays.h"
 
@@ -162,7 +163,8 @@ TKZIChsWndTargets &ichsWndTargets();
 // moves, and the receivers that find the room a decoded message concerns. Stateless; one
 // instance exists, reached through ichsTrsBean(); while it lives it is the target of the play,
 // entry and review messages.
-class TKZIChsTrsBean : public IICPlayRelay,
+class TKZIChsTrsBean : public IRoomTalkTrs,
+                       public IICPlayRelay,
                        public IICEntryRelay,
                        public IICReviewRelay,
                        public IICListRelay,
@@ -183,9 +185,9 @@ public:
     // ---- queries, chat and diagrams shared by the chess rooms
     bool is_HaveGmRoomPlaying();
     bool is_RoomInGming(IRoomFrame *rm);
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg);
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid);
-    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
 
     // ---- challenge, conditions and start: senders
     void dotrs_IChsGMApply(const QString &userid);

@@ -188,7 +188,6 @@ void TQXMForm::wire_Targets()
     g.rooms = this;
     TTenroGoTargets &t = goTargets();
     t.rooms = this;
-    t.room_relay = this;
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
     wire_ListTargets(true);
@@ -217,7 +216,6 @@ void TQXMForm::unwire_Targets()
     QXCntCsm_Links.reset();
     TTenroGoTargets &t = goTargets();
     drop(t.rooms);
-    drop(t.room_relay);
 }
 
 void TQXMForm::build_Controls()

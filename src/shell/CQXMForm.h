@@ -16,7 +16,6 @@
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
 #include "IGoGameRelay.h"
-#include "IGoRoomRelay.h"
 #include "IGoSchoolRelay.h"
 #include "IGoWatchRelay.h"
 #include "IRoomFactory.h"
@@ -141,7 +140,6 @@ class TQXMForm : public TSPanelSkinForm,
                  public ISessionRelay,
                  public IKeepAliveHost,
                  public IRoomRegistry,
-                 public IGoRoomRelay,
                  public IHotKeyHost,
                  public IQXMCore
 {
@@ -651,8 +649,6 @@ public:
     QString get_ShowChatMsg(const QString &msg);
     QString get_ShowChatMsg(int32_t msgid);
     QString get_ShowChatMsg(const QString &userid, int32_t msgid);
-    QString get_ShowChatMsg_Hall(const QString &userid, const QString &msg);
-    QString get_ShowChatMsg_Hall(const QString &userid, int32_t msgid);
     void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
@@ -665,12 +661,9 @@ public:
     // Chat lines of a game kind's room (IQXMCore)
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
-    // IGoRoomRelay
-    void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
-    void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
-    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    // What is said in a room, to the handler of its game kind, and a club pane line (IQXMCore).
+    IRoomTalkTrs *room_TalkTrs(int32_t rmid) override;
+    QString club_ChatLine(const QString &usid, const QString &msg) override;
     // The club pane's links and the chat's faces, as the hall desk asks them (IQXMCore)
     void web_UserClick(const QString &usid) override;
     void web_DgmClick(const QString &dgmid) override;
@@ -688,9 +681,6 @@ public:
     // The room bans are the hall desk's.
     bool is_InForbitChatRm(int rmid) const override;
     bool is_InForbitEnterRm(int rmid) const;
-    // IGoRoomRelay
-    void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
-    void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;
     // What the hall desk's moderation leaves to the window (IQXMCore)
     // A change of the right to send diagrams reaches the visible study windows: of that room, or
     // every one when rmid is 0.
@@ -743,8 +733,6 @@ public:
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
-    // IGoRoomRelay
-    void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst) override;
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
     // The registered user information dialog (type 31), or null, and showing it.
     IUserInfoDlg *getDlg_UserInfo();
@@ -759,6 +747,7 @@ public:
     QString lgurl_LoginPage() const override;
     int32_t lgsz_w() const override;
     void dts_DSnd_TrsSvKey(int32_t svid) override;
+    void upd_ServerUsCounts(const QList<TGoSrvUsCount> &counts) override;
     void doPageUrl_BuyGold();
     // Requests of lists, records and settings.
     // The user counts of the servers (after the login data): nothing with no server listed.

@@ -1,5 +1,5 @@
-// Chat: received lines to the hall, the club pane or their room; sending under the bans; the
-// HTML of a chat line with face pictures; preset messages.
+// Chat: sending under the bans; the HTML of a chat line with face pictures; preset messages; a
+// room's line to the handler of its game kind.
 #include "CQXMForm.h"
 #include "CQXMClubDesk.h"
 #include "CKZCChsTrsBean.h"
@@ -84,83 +84,28 @@ QString TQXMForm::preMsg_TrsCmdToStr(int32_t msgid) const
 
 // ---- received lines --------------------------------------------------------------------------------
 
-void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg)
+IRoomTalkTrs *TQXMForm::room_TalkTrs(int32_t rmid)
 {
-    if (frame_hall && frame_hall->user_IsInPS(userid))
-        return;
-    if (roomid == -1) {
-        if (frame_hall)
-            frame_hall->add_HallInfo(get_ShowChatMsg_Hall(userid, msg), false);
-        return;
-    }
-    if (roomid == -2) {
-        const TTenroUserInfo *us = get_UserInfo_InAll(userid);
-        sgrp_AddWebShowMsg(TTenroUtils::get_HtmlUsTextMsgString_InGroup(
-            userid, us ? us->user_nickname : QString(), parse_RecChatMsg(qxmform_chat::escText(msg)), false));
-        return;
-    }
-    TTenroFrameInterface *frm = get_RoomFrame(roomid);
-    if (!frm)
-        return;
-    if (frm->get_RoomType() == FRMTP_LOTTERY || frm->get_RoomType() == FRMTP_REWARD)
-        frm->add_ChatMsg(get_ShowChatMsg_Hall(userid, msg));
-    // The other games' handlers come with their rooms.
-    if (frm->get_ChessType() == 0)
-        goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (frm->get_ChessType() == 1 && cchsTrsBean())
-        cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (ichs_Route(roomid))
-        ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
-    if (pd_Route(roomid))
-        pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, msg);
-}
-
-void TQXMForm::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid)
-{
-    if (frame_hall && frame_hall->user_IsInPS(userid))
-        return;
-    // A preset outside the menu shows nothing anywhere.
-    if (preMsg_TrsCmdToStr(msgid).isEmpty())
-        return;
-    if (roomid == -1) {
-        if (frame_hall)
-            frame_hall->add_HallInfo(get_ShowChatMsg_Hall(userid, msgid), false);
-        return;
-    }
-    if (roomid == -2) {
-        sgrp_AddWebShowMsg(get_ShowChatMsg(userid, msgid));
-        return;
-    }
-    TTenroFrameInterface *frm = get_RoomFrame(roomid);
-    if (!frm)
-        return;
-    if (frm->get_RoomType() == FRMTP_LOTTERY || frm->get_RoomType() == FRMTP_REWARD)
-        frm->add_ChatMsg(get_ShowChatMsg_Hall(userid, msgid));
-    if (frm->get_ChessType() == 0)
-        goTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (frm->get_ChessType() == 1 && cchsTrsBean())
-        cchsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (ichs_Route(roomid))
-        ichsTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
-    if (pd_Route(roomid))
-        pdTrsBean()->dotrs_ShowChatMsg(roomid, userid, msgid);
-}
-
-void TQXMForm::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
-{
-    if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
-        return;
     TTenroFrameInterface *frm = get_RoomFrame(rmid);
     if (!frm)
-        return;
+        return nullptr;
+    // Go's handler serves every client; the others come with their game's desk.
     if (frm->get_ChessType() == 0)
-        goTrsBean()->dts_RecSmcDgm(rmid, sminfo);
-    if (frm->get_ChessType() == 1 && cchsTrsBean())
-        cchsTrsBean()->dts_RecSmcDgm(rmid, sminfo);
+        return goTrsBean();
+    if (frm->get_ChessType() == 1)
+        return cchsTrsBean();
     if (ichs_Route(rmid))
-        ichsTrsBean()->dts_RecSmcDgm(rmid, sminfo);
+        return ichsTrsBean();
     if (pd_Route(rmid))
-        pdTrsBean()->dts_RecSmcDgm(rmid, sminfo);
+        return pdTrsBean();
+    return nullptr;
+}
+
+QString TQXMForm::club_ChatLine(const QString &usid, const QString &msg)
+{
+    const TTenroUserInfo *us = get_UserInfo_InAll(usid);
+    return TTenroUtils::get_HtmlUsTextMsgString_InGroup(usid, us ? us->user_nickname : QString(),
+                                                        parse_RecChatMsg(qxmform_chat::escText(msg)), false);
 }
 
 void TQXMForm::dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html)
@@ -235,16 +180,6 @@ QString TQXMForm::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int3
         lev = QString::fromUtf8("【 ") + lev.mid(1, lev.size() - 2) + QString::fromUtf8(" 】");
     return TTenroUtils::get_HtmlUsTextMsgString_New(userid, us ? us->user_nickname : QString(), lev, text,
                                                     us && us->ustype_CanMnyQXCntRm(), icon, true);
-}
-
-QString TQXMForm::get_ShowChatMsg_Hall(const QString &userid, const QString &msg)
-{
-    return get_ShowChatMsg_New(userid, msg, PT_GM_TYPE);
-}
-
-QString TQXMForm::get_ShowChatMsg_Hall(const QString &userid, int32_t msgid)
-{
-    return get_ShowChatMsg_New(userid, msgid, PT_GM_TYPE);
 }
 
 QString TQXMForm::get_ShowChatMsg(const QString &userid, const QString &msg, int32_t chstype)
@@ -346,27 +281,8 @@ bool TQXMForm::is_InWordShield(const QString &text) const
     return WORDSHIELD_DIC && WORDSHIELD_DIC->Is_InWordShield(text);
 }
 
-// ---- property updates and panes --------------------------------------------------------------------
+// ---- the club pane ---------------------------------------------------------------------------------
 
-void TQXMForm::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
-{
-    if (frame_hall && !rmproplst.isEmpty())
-        frame_hall->roomall_updprops(rmproplst);
-    // The one receiver of 1/119: open rooms take the items of their own number.
-    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
-        QList<TTenroRoomPropUpd> own;
-        for (const TTenroRoomPropUpd &u : rmproplst)
-            if (u.rmid == f->get_RoomNum())
-                own << u;
-        if (!own.isEmpty())
-            f->upd_RoomProps(own);
-    }
-}
-void TQXMForm::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
-{
-    if (frame_hall && !usproplst.isEmpty())
-        frame_hall->user_updprops(usproplst);
-}
 // Links of the panes that report here: only the hall's club pane has user and diagram links of
 // the window's own; rooms answer their own panes.
 bool TQXMForm::is_ClubPaneClick() const

@@ -19,6 +19,7 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "IGnrlTradeRelays.h"
+#include "IGoRoomRelay.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
 #include <QDir>
@@ -261,7 +262,7 @@ void TQXMForm::dotrs_ReqUpdateUserSetInfo()
 
 // ---- answers -------------------------------------------------------------------------------------
 
-void TQXMForm::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst)
+void TQXMForm::upd_ServerUsCounts(const QList<TGoSrvUsCount> &srviflst)
 {
     for (const TGoSrvUsCount &c : srviflst)
         SrvLst_Login.doUpd_SvUsCount(c.Server_ID, c.Server_NUsCount);

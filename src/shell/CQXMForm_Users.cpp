@@ -42,23 +42,6 @@ void TQXMForm::dts_SndExtRmMsg(int32_t rmid)
     TTENRONETTransActionRoot::do_SendTrs(1400, {QString::number(rmid), get_OwnUserId()});
 }
 
-// ---- room membership ------------------------------------------------------------------------------
-
-void TQXMForm::dotrs_UserEnterRoom(int32_t roomid, const QString &usid)
-{
-    TTenroFrameInterface *frm = get_RoomFrame(roomid);
-    const TTenroUserInfo *us = get_UserInfo_InAll(usid);
-    if (!frm || !us)
-        return;
-    shell_Guarded("add_user", [&] { frm->add_user(*us, false); });
-}
-
-void TQXMForm::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
-{
-    if (TTenroFrameInterface *frm = get_RoomFrame(roomid))
-        shell_Guarded("del_user", [&] { frm->del_user(usid); });
-}
-
 // ---- short messages and notes ---------------------------------------------------------------------
 
 void TQXMForm::dotrs_ShowReqSdMsgDlg(const QString &usid)

@@ -17,6 +17,7 @@ class IDlgMainWnd;
 class IGoSvSgfDlg;
 class IRoomFrame;
 class IRoomFrameHost;
+class IRoomTalkTrs;
 class IRoomRegistry;
 class IVoiceEnv;
 class QDialog;
@@ -26,6 +27,7 @@ class TACMWaveOut;
 struct TDlgSrvItem;
 class TDlgCtGmFullScrInterface;
 class TFrameHall;
+struct TGoSrvUsCount;
 struct TKZBoxAsk;
 class TKZDlgListMng;
 class TKZGmFullScrDlgMng;
@@ -52,6 +54,8 @@ public:
     virtual ~IQXMCore() = default;
 
     // ---- every desk
+    // The client's game kind (0 Go, 1 Chinese chess, 2 chess, 3 draughts).
+    virtual int32_t game_Type() const = 0;
     // The folder of saved Go records, ending in "/".
     virtual QString get_QiPuRtPath_Go() const = 0;
 
@@ -364,11 +368,10 @@ public:
     virtual const IVoiceEnv *voice_Env() const = 0;
     // The Go recording (false) or courseware (true) list, shown.
     virtual void show_GoMaterialDlg(bool courseware) = 0;
-    // The game server's host of the main connection (empty without one), the upload service's
-    // port and path, and the client's game kind (0 Go, 1 Chinese chess, 2 chess, 3 draughts).
+    // The game server's host of the main connection (empty without one) and the upload service's
+    // port and path.
     virtual QString srv_HostName() const = 0;
     virtual QString upload_UrlPath() const = 0;
-    virtual int32_t game_Type() const = 0;
 
     // ---- contest desk
     // The contest zone tab; null before it is made.
@@ -481,4 +484,11 @@ public:
     virtual QString lgurl_LoginPage() const = 0;
     virtual int32_t lgsz_w() const = 0;
     virtual void dts_DSnd_TrsSvKey(int32_t svid) = 0;
+    // The servers' user counts as the server lists them.
+    virtual void upd_ServerUsCounts(const QList<TGoSrvUsCount> &counts) = 0;
+    // The handler of an open room's game kind for what is said in it; null when the room is not
+    // open or this client has no handler of its kind.
+    virtual IRoomTalkTrs *room_TalkTrs(int32_t rmid) = 0;
+    // A user's chat text as a line of the club pane.
+    virtual QString club_ChatLine(const QString &usid, const QString &msg) = 0;
 };

@@ -402,6 +402,7 @@ public:
     {
         rec("dts_RecSmcDgm", {r, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note, d.sdgm_stdidx});
     }
+    void dotrs_CrtSchoolRoom(int32_t r, bool s) override { rec("dotrs_CrtSchoolRoom", {r, s}); }
 
 private:
     void rec(const char *op, const QVariantList &args);

@@ -98,19 +98,19 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
         {"two codes", [&] { return f->parse_RecChatMsg("///0012x///0012"); }, {img12 + "x" + img12}, {"///"}},
         {"empty", [&] { return f->parse_RecChatMsg(""); }, {}, {"<"}},
         {"text and nickname escaped",
-         [&] { return f->get_ShowChatMsg_Hall("20002", "<script>x</script> & ///0012"); },
+         [&] { return f->get_ShowChatMsg_New("20002", "<script>x</script> & ///0012", 0); },
          {"&lt;script&gt;x&lt;/script&gt;&nbsp;&amp;&nbsp;" + img12, "&lt;i&gt;Bob&amp;amp;"},
          {"<script>", "<i>", bold}},
         {"own user without a hall row",
-         [&] { return f->get_ShowChatMsg_Hall("10001", "hi"); },
+         [&] { return f->get_ShowChatMsg_New("10001", "hi", 0); },
          {"me&lt;b&gt;"},
          {"<b>hi"}},
-        {"platform manager", [&] { return f->get_ShowChatMsg_Hall("30003", "hi"); }, {mgrIcon, bold + "hi"}, {}},
+        {"platform manager", [&] { return f->get_ShowChatMsg_New("30003", "hi", 0); }, {mgrIcon, bold + "hi"}, {}},
         {"contest manager", [&] { return f->get_ShowChatMsg_New("40004", "hi", 0); }, {cntIcon, bold + "hi"}, {}},
-        {"unknown sender", [&] { return f->get_ShowChatMsg_Hall("99999", "hi"); }, {"hi"}, {"<img", bold}},
+        {"unknown sender", [&] { return f->get_ShowChatMsg_New("99999", "hi", 0); }, {"hi"}, {"<img", bold}},
         {"plain layout", [&] { return f->get_ShowChatMsg("20002", "a<b"); }, {"a&lt;b", "&lt;i&gt;Bob"}, {"<i>"}},
         {"line without a user", [&] { return f->get_ShowChatMsg(QStringLiteral("<u>")); }, {"&lt;u&gt;"}, {"<u>"}},
-        {"preset line", [&] { return f->get_ShowChatMsg_Hall("20002", 20305); }, {text("CHAT_3_5")}, {"<i>"}},
+        {"preset line", [&] { return f->get_ShowChatMsg_New("20002", 20305, 0); }, {text("CHAT_3_5")}, {"<i>"}},
         {"preset in the club layout", [&] { return f->get_ShowChatMsg("20002", 20101); }, {text("CHAT_1_1")}, {"<i>"}},
         {"preset without a user", [&] { return f->get_ShowChatMsg(20806); }, {text("CHAT_8_6")}, {}},
     };
@@ -126,7 +126,7 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
     }
     // Preset lines outside the menu are empty in every layout.
     for (int id : {20000, 20107, 20999})
-        EXPECT_TRUE(f->get_ShowChatMsg_Hall("20002", id).isEmpty() && f->get_ShowChatMsg(id).isEmpty()
+        EXPECT_TRUE(f->get_ShowChatMsg_New("20002", id, 0).isEmpty() && f->get_ShowChatMsg(id).isEmpty()
                     && f->get_ShowChatMsg("20002", id).isEmpty())
             << id;
 }
@@ -153,36 +153,36 @@ TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
     auto hall = [&] { return f->frame_hall->hallInfo_PlainText(); };
     auto club = [&] { return f->frame_hall->WBSw_GrpChatInfo->toPlainText(); };
 
-    f->dotrs_ShowChatMsg(-1, "20002", QStringLiteral("hello hall"));
-    f->dotrs_ShowChatMsg(-1, "20002", 20305);
+    f->hall_Desk()->dotrs_ShowChatMsg(-1, "20002", QStringLiteral("hello hall"));
+    f->hall_Desk()->dotrs_ShowChatMsg(-1, "20002", 20305);
     EXPECT_TRUE(hall().contains("hello hall"));
     EXPECT_TRUE(hall().contains(text("CHAT_3_5")));
-    f->dotrs_ShowChatMsg(-2, "20002", QStringLiteral("hello club"));
-    f->dotrs_ShowChatMsg(-2, "20002", 20101);
+    f->hall_Desk()->dotrs_ShowChatMsg(-2, "20002", QStringLiteral("hello club"));
+    f->hall_Desk()->dotrs_ShowChatMsg(-2, "20002", 20101);
     EXPECT_TRUE(club().contains("hello club"));
     EXPECT_TRUE(club().contains(text("CHAT_1_1")));
     EXPECT_FALSE(hall().contains("hello club"));
 
-    f->dotrs_ShowChatMsg(25, "20002", QStringLiteral("in room"));
+    f->hall_Desk()->dotrs_ShowChatMsg(25, "20002", QStringLiteral("in room"));
     ASSERT_EQ(play->calls.size(), 1);
     EXPECT_TRUE(play->calls[0].startsWith("add_ChatMsg") && play->calls[0].contains("room"));
     // A lottery room shows the line itself; no game's handler has more for it.
-    f->dotrs_ShowChatMsg(26, "20002", QStringLiteral("lucky"));
+    f->hall_Desk()->dotrs_ShowChatMsg(26, "20002", QStringLiteral("lucky"));
     EXPECT_EQ(lottery->calls.filter("lucky").size(), 1);
     // A Chinese-chess play room gets its line from the Chinese-chess handler, once.
-    f->dotrs_ShowChatMsg(27, "20002", QStringLiteral("chess"));
+    f->hall_Desk()->dotrs_ShowChatMsg(27, "20002", QStringLiteral("chess"));
     ASSERT_EQ(chess->calls.size(), 1);
     EXPECT_TRUE(chess->calls[0].startsWith("add_ChatMsg") && chess->calls[0].contains("chess"));
 
     // Dropped: blocked senders, rooms not open, presets outside the menu.
     const QString h = hall(), c = club();
-    f->dotrs_ShowChatMsg(-1, "50005", QStringLiteral("spam"));
-    f->dotrs_ShowChatMsg(-2, "50005", QStringLiteral("spam"));
-    f->dotrs_ShowChatMsg(25, "50005", QStringLiteral("spam"));
-    f->dotrs_ShowChatMsg(99, "20002", QStringLiteral("nowhere"));
+    f->hall_Desk()->dotrs_ShowChatMsg(-1, "50005", QStringLiteral("spam"));
+    f->hall_Desk()->dotrs_ShowChatMsg(-2, "50005", QStringLiteral("spam"));
+    f->hall_Desk()->dotrs_ShowChatMsg(25, "50005", QStringLiteral("spam"));
+    f->hall_Desk()->dotrs_ShowChatMsg(99, "20002", QStringLiteral("nowhere"));
     for (int id : {20999, 20107, 20000})
         for (int rm : {-1, -2, 25})
-            f->dotrs_ShowChatMsg(rm, "20002", id);
+            f->hall_Desk()->dotrs_ShowChatMsg(rm, "20002", id);
     EXPECT_EQ(hall(), h);
     EXPECT_EQ(club(), c);
     EXPECT_EQ(play->calls.size(), 1);

@@ -275,7 +275,7 @@ TEST(EndOfData, CountsAskedForAndTheChangeButtonOnlyWithAnotherServer)
 
     f.SrvLst_Login.Server_List.pop_back();
     f.SrvLst_Login.Server_Index = 0;
-    f.doNt_Rec_SrvLstUsCt({{"1001", 13}});
+    f.hall_Desk()->doNt_Rec_SrvLstUsCt({{"1001", 13}});
     EXPECT_TRUE(f.SBtn_Mn_ChgServer->isHidden());
     EXPECT_EQ(f.SrvLst_Login.get_ServerAt(0)->Server_NUsCount, 13);
 }

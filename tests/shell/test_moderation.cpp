@@ -278,11 +278,11 @@ TEST_F(Moderation, NotesAndRoomMembership)
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(env.asks[0].text.contains("<i>Bob（20002）")) << env.asks[0].text.toStdString();
 
-    f->dotrs_UserEnterRoom(25, "20002");
-    f->dotrs_UserEnterRoom(25, "99999"); // unknown: not added
-    f->dotrs_UserEnterRoom(26, "20002"); // room not open
-    f->dotrs_UserExitRoom(25, "20002");
-    f->dotrs_UserExitRoom(26, "20002");
+    f->hall_Desk()->dotrs_UserEnterRoom(25, "20002");
+    f->hall_Desk()->dotrs_UserEnterRoom(25, "99999"); // unknown: not added
+    f->hall_Desk()->dotrs_UserEnterRoom(26, "20002"); // room not open
+    f->hall_Desk()->dotrs_UserExitRoom(25, "20002");
+    f->hall_Desk()->dotrs_UserExitRoom(26, "20002");
     EXPECT_EQ(play->calls, (QStringList{"add_user 20002 0", "del_user 20002"}));
 }
 } // namespace moderationtest

@@ -5,6 +5,7 @@
 #include "CQXMPDDesk.h"
 
 #include "CFrameHall.h"
+#include "CQXMHallDesk.h"
 #include "CFrameRecWnd.h"
 #include "CKZPDTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
@@ -155,7 +156,7 @@ TEST(PDWiring, DraughtsRoomReachedThroughTheWindow)
     EXPECT_EQ(made->calls, QStringList{"watch 77 3 32-28"});
 
     made->calls.clear();
-    f->dotrs_ShowChatMsg(77, QStringLiteral("20002"), QStringLiteral("hi"));
+    f->hall_Desk()->dotrs_ShowChatMsg(77, QStringLiteral("20002"), QStringLiteral("hi"));
     f->dotrs_DisConnectSomeOne(77, QStringLiteral("20003"), QStringLiteral("Eve"));
     f->net_GMRMNtMngResult(77, 3);
     R::do_ReceiveTrs(*ser_Message(1, 40021, ser_Seq(ser_Int(77), ser_Str("20002"), ser_Int(80), ser_Str("19-23"))));

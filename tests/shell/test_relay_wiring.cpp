@@ -160,7 +160,7 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     EXPECT_EQ(t.main_wnd, static_cast<IGoTrsMainWnd *>(f->go_Desk()));
     EXPECT_EQ(t.rooms, static_cast<IRoomRegistry *>(f));
     EXPECT_EQ(t.game_relay, static_cast<IGoGameRelay *>(f->go_Desk()));
-    EXPECT_EQ(t.room_relay, static_cast<IGoRoomRelay *>(f));
+    EXPECT_EQ(t.room_relay, static_cast<IGoRoomRelay *>(f->hall_Desk()));
     EXPECT_EQ(tenroCtx().DLG_MAINWND, static_cast<IDlgMainWnd *>(f->hall_Desk()));
     EXPECT_EQ(tenroCtx().MAIN_LOOKUP, static_cast<IMainWndLookup *>(f->hall_Desk()));
     EXPECT_EQ(TTenroFrameInterface::get_FrameHost(), static_cast<IRoomFrameHost *>(f->wallet_Desk()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IRoomTalkTrs.h"
 #include "ICChsBocRelay.h"
 #include "ICChsCntGmRelay.h"
 #include "ICChsGameRelay.h"
@@ -96,7 +97,8 @@ public:
 
 // The Chinese-chess transaction handler: game set-up, play-room game messages, room tabs, chat
 // and diagrams. Keeps no state between calls; every room is found again by its number.
-class TKZCChsTrsBean : public ICChsGameRelay,
+class TKZCChsTrsBean : public IRoomTalkTrs,
+                       public ICChsGameRelay,
                        public ICChsRoomRelay,
                        public ICChsReviewRelay,
                        public ICChsListRelay,
@@ -287,9 +289,9 @@ public:
     void dts_CCTsBocNmUserAppExtRm(int32_t rmid, int32_t vrrmid);
 
     // ---- chat and diagrams
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg);
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int32_t msgid);
-    void dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm);
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &usid, int32_t msgid) override;
+    void dts_RecSmcDgm(int32_t roomid, const TKZHanvoSmcDgm &dgm) override;
 
     // ==== ICChsGameRelay
     void dotrs_CChsRecGMApply(const QString &userid) override;

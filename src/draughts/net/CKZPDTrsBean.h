@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IRoomTalkTrs.h"
 #include "IPDTrsRecv.h"
 
 #include <QList>
@@ -107,7 +108,7 @@ TKZPDWndTargets &pdWndTargets();
 // that find the room a decoded message concerns, open room tabs and full-screen contest
 // windows, and answer game applications. Stateless; one instance exists, reached through
 // pdTrsBean(); while it lives it is the target of the draughts messages.
-class TKZPDTrsBean : public IPDTrsRecv
+class TKZPDTrsBean : public IRoomTalkTrs, public IPDTrsRecv
 {
 public:
     TKZPDTrsBean();
@@ -200,10 +201,10 @@ public:
                               int32_t us2lftm, int32_t us1dsct, int32_t us2dsct, int32_t actvus) override;
 
     // ---- calls from the main window for rooms of draughts
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg);
-    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid);
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
     void dRec_PDGm_NDisConnect(int32_t rmid, const QString &usid, const QString &usnick);
-    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
     // A moderator's judgement: 3 draw, 1 white wins, anything else black wins.
     void dts_PDGMRMNtMngResult(int32_t rmid, int32_t resid);
 

@@ -11,7 +11,7 @@ namespace qxmpddesk {
 constexpr int PD_KIND = 3;
 } // namespace qxmpddesk
 
-TQXMPDDesk::TQXMPDDesk(IQXMCore &core) : TQXMGameDesk(core, qxmpddesk::PD_KIND)
+TQXMPDDesk::TQXMPDDesk(IQXMCore &core) : TQXMGameDesk(core, qxmpddesk::PD_KIND), TQXMRoomCalls<IPDPlayRoomHost>(core)
 {
     if (!pdTrsBean())
         m_Trs = std::make_unique<TKZPDTrsBean>();

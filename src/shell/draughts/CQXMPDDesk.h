@@ -1,4 +1,5 @@
 #pragma once
+#include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
 #include "CKZPDTrsBean.h"
 #include "IPDBoardHost.h"
@@ -13,7 +14,7 @@ class TDlgPDQPStudy;
 // The draughts desk: made by the main window of a draughts client. It makes the draughts
 // handler and is its main-window target, hosts the play rooms and the boards, the contest
 // rooms (CQXMPDDesk_Cnt.cpp) and the record room and study window (CQXMPDDesk_Study.cpp).
-class TQXMPDDesk : public TQXMGameDesk, public IPDTrsMainWnd, public IPDPlayRoomHost, public IPDBoardHost
+class TQXMPDDesk : public TQXMGameDesk, public IPDTrsMainWnd, public TQXMRoomCalls<IPDPlayRoomHost>, public IPDBoardHost
 {
 public:
     explicit TQXMPDDesk(IQXMCore &core);
@@ -87,29 +88,8 @@ public:
     void toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t qpnumid, bool cansdgm,
                            int32_t jumpstidx) override;
     void toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm) override;
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
-    bool IS_CanChatAll() const override;
-    bool is_InWordShield(const QString &text) const override;
-    QString get_SysTipsWordCivility() const override;
     void dotrs_AppComInRoom(int32_t rmid) override;
-    void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
-    QString choose_ChatFace(QWidget *anchor) override;
-    QStringList get_SysOpeTipInfo_RmOpe() const override;
-    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
-    bool is_UserInList(int32_t usertype, const QString &usid) const override;
-    bool dotrs_GMApply(int chstype, const QString &usid) override;
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
-    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
-    void dts_AppSndVRMny(const QString &usid) override;
-    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
-    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
-    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override;
-    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
     // IPDRecordHost
     QString get_QiPuRtPath_PD() const override;
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;

@@ -114,117 +114,12 @@ void TQXMPDDesk::showDlg_Flash(int32_t flashid)
     m_Core.showDlg_Flash(flashid);
 }
 
-void TQXMPDDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
-{
-    m_Core.dotrs_SendChatTxtMsg(rmid, text);
-}
-
-bool TQXMPDDesk::IS_CanChatAll() const
-{
-    return m_Core.IS_CanChatAll();
-}
-
-bool TQXMPDDesk::is_InWordShield(const QString &text) const
-{
-    return m_Core.is_InWordShield(text);
-}
-
-QString TQXMPDDesk::get_SysTipsWordCivility() const
-{
-    return m_Core.get_SysTipsWordCivility();
-}
-
 void TQXMPDDesk::dotrs_AppComInRoom(int32_t rmid)
 {
     m_Core.dotrs_AppComInRoom(rmid);
 }
 
-void TQXMPDDesk::popup_PreChatMsg(int32_t rmid, const QPoint &pos)
-{
-    m_Core.popup_PreChatMsg(rmid, pos);
-}
-
-QString TQXMPDDesk::choose_ChatFace(QWidget *anchor)
-{
-    return m_Core.choose_ChatFace(anchor);
-}
-
-QStringList TQXMPDDesk::get_SysOpeTipInfo_RmOpe() const
-{
-    return m_Core.get_SysOpeTipInfo_RmOpe();
-}
-
-void TQXMPDDesk::set_UsOpeMenuRec(int32_t rmid, const QString &usid)
-{
-    m_Core.set_UsOpeMenuRec(rmid, usid);
-}
-
-bool TQXMPDDesk::is_UserInList(int32_t usertype, const QString &usid) const
-{
-    return m_Core.is_UserInList(usertype, usid);
-}
-
-bool TQXMPDDesk::dotrs_GMApply(int chstype, const QString &usid)
-{
-    return m_Core.dotrs_GMApply(chstype, usid);
-}
-
 void TQXMPDDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
 {
     m_Core.dotrs_ReqUserInfo(usid, kind);
-}
-
-void TQXMPDDesk::dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid)
-{
-    m_Core.dotrs_ReqAddUserToSAct(usertype, usid);
-}
-
-void TQXMPDDesk::dotrs_ShowReqSdMsgDlg(const QString &usid)
-{
-    m_Core.dotrs_ShowReqSdMsgDlg(usid);
-}
-
-void TQXMPDDesk::dts_AppSndVRMny(const QString &usid)
-{
-    m_Core.dts_AppSndVRMny(usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffRm(rmid, usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqForbidMsg(rmid, usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqPermitMsg(rmid, usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
-{
-    m_Core.dotrs_UserReqForbidMsgPtFormByMng(usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffRmByMng(rmid, usid);
-}
-
-void TQXMPDDesk::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffPtFormByMng(usid);
-}
-
-void TQXMPDDesk::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
-{
-    m_Core.dotrs_USCallNTMNG(rmid, reason);
-}
-
-void TQXMPDDesk::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)
-{
-    m_Core.dotrs_NTMngJdgGMLoss(rmid, resid);
 }

@@ -13,7 +13,7 @@
 #include <span>
 
 TQXMGoDesk::TQXMGoDesk(IQXMCore &core)
-    : m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core, *this)),
+    : TQXMRoomCalls<IGoPlayRoomHost>(core), m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core, *this)),
       m_Judge(std::make_unique<TTerritoryJudge>())
 {
     setObjectName(QStringLiteral("TQXMGoDesk"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "CQXMRoomCalls.h"
 #include "IGnrlRelays.h"
 #include "IGoBoardHost.h"
 #include "IGoBocRoomHost.h"
@@ -39,7 +40,7 @@ class TQXMGoDesk : public QObject,
                    public IGoWatchRelay,
                    public IGoSchoolRelay,
                    public IGoBocRoomHost,
-                   public IGoPlayRoomHost,
+                   public TQXMRoomCalls<IGoPlayRoomHost>,
                    public IGoVRGmRoomHost,
                    public IGoStudyDlgHost
 {
@@ -199,31 +200,10 @@ public:
     void showDlg_Flash(int32_t flashid) override;
     bool Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const override;
     bool save_GoRecord(const TTenroSGFInfo &rec) override;
-    bool IS_CanChatAll() const override;
     bool is_InForbitChatRm(int32_t rmid) const override;
-    bool is_InWordShield(const QString &text) const override;
-    QString get_SysTipsWordCivility() const override;
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
-    QStringList get_SysOpeTipInfo_RmOpe() const override;
-    void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
-    QString choose_ChatFace(QWidget *anchor) override;
     void dotrs_AppComInRoom(int32_t rmid) override;
-    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
-    bool is_UserInList(int32_t usertype, const QString &usid) const override;
-    bool dotrs_GMApply(int chstype, const QString &usid) override;
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
-    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
-    void dts_AppSndVRMny(const QString &usid) override;
-    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
-    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
-    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override;
-    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
     int show_ModalDlg(QDialog *dlg) override;
     void doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out) override;
     QString choose_GoSgfFile(QWidget *parent) override;

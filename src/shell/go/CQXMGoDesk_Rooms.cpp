@@ -104,64 +104,14 @@ QWidget *TQXMGoDesk::crt_GoSvSgfDlg(QWidget *owner, int32_t rmid)
 
 // ---- users, chat and menus
 
-bool TQXMGoDesk::IS_CanChatAll() const
-{
-    return m_Core.IS_CanChatAll();
-}
-
 bool TQXMGoDesk::is_InForbitChatRm(int32_t rmid) const
 {
     return m_Core.is_InForbitChatRm(rmid);
 }
 
-bool TQXMGoDesk::is_InWordShield(const QString &text) const
-{
-    return m_Core.is_InWordShield(text);
-}
-
-QString TQXMGoDesk::get_SysTipsWordCivility() const
-{
-    return m_Core.get_SysTipsWordCivility();
-}
-
-void TQXMGoDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
-{
-    m_Core.dotrs_SendChatTxtMsg(rmid, text);
-}
-
-QStringList TQXMGoDesk::get_SysOpeTipInfo_RmOpe() const
-{
-    return m_Core.get_SysOpeTipInfo_RmOpe();
-}
-
-void TQXMGoDesk::popup_PreChatMsg(int32_t rmid, const QPoint &pos)
-{
-    m_Core.popup_PreChatMsg(rmid, pos);
-}
-
-QString TQXMGoDesk::choose_ChatFace(QWidget *anchor)
-{
-    return m_Core.choose_ChatFace(anchor);
-}
-
 void TQXMGoDesk::dotrs_AppComInRoom(int32_t rmid)
 {
     m_Core.dotrs_AppComInRoom(rmid);
-}
-
-void TQXMGoDesk::set_UsOpeMenuRec(int32_t rmid, const QString &usid)
-{
-    m_Core.set_UsOpeMenuRec(rmid, usid);
-}
-
-bool TQXMGoDesk::is_UserInList(int32_t usertype, const QString &usid) const
-{
-    return m_Core.is_UserInList(usertype, usid);
-}
-
-bool TQXMGoDesk::dotrs_GMApply(int chstype, const QString &usid)
-{
-    return m_Core.dotrs_GMApply(chstype, usid);
 }
 
 QString TQXMGoDesk::get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const
@@ -174,59 +124,4 @@ void TQXMGoDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
     m_Core.do_ReceiveUsCmd(usid, cmd);
 }
 
-void TQXMGoDesk::dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid)
-{
-    m_Core.dotrs_ReqAddUserToSAct(usertype, usid);
-}
-
-void TQXMGoDesk::dotrs_ShowReqSdMsgDlg(const QString &usid)
-{
-    m_Core.dotrs_ShowReqSdMsgDlg(usid);
-}
-
-void TQXMGoDesk::dts_AppSndVRMny(const QString &usid)
-{
-    m_Core.dts_AppSndVRMny(usid);
-}
-
 // ---- moderation
-
-void TQXMGoDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffRm(rmid, usid);
-}
-
-void TQXMGoDesk::dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqForbidMsg(rmid, usid);
-}
-
-void TQXMGoDesk::dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqPermitMsg(rmid, usid);
-}
-
-void TQXMGoDesk::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
-{
-    m_Core.dotrs_UserReqForbidMsgPtFormByMng(usid);
-}
-
-void TQXMGoDesk::dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffRmByMng(rmid, usid);
-}
-
-void TQXMGoDesk::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
-{
-    m_Core.dotrs_UserReqTickOffPtFormByMng(usid);
-}
-
-void TQXMGoDesk::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
-{
-    m_Core.dotrs_USCallNTMNG(rmid, reason);
-}
-
-void TQXMGoDesk::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)
-{
-    m_Core.dotrs_NTMngJdgGMLoss(rmid, resid);
-}

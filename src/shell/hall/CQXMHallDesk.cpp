@@ -10,6 +10,7 @@
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroRoomOBJ.h"
+#include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
 TQXMHallDesk::TQXMHallDesk(IQXMCore &core, QObject *parent) : QObject(parent), m_Core(core)
@@ -20,6 +21,7 @@ TQXMHallDesk::TQXMHallDesk(IQXMCore &core, QObject *parent) : QObject(parent), m
     g.mng_relay = this;
     tenroCtx().DLG_MAINWND = this;
     tenroCtx().MAIN_LOOKUP = this;
+    goTargets().room_relay = this;
 }
 
 TQXMHallDesk::~TQXMHallDesk()
@@ -34,6 +36,7 @@ TQXMHallDesk::~TQXMHallDesk()
     drop(g.mng_relay);
     drop(tenroCtx().DLG_MAINWND);
     drop(tenroCtx().MAIN_LOOKUP);
+    drop(goTargets().room_relay);
 }
 
 void TQXMHallDesk::reset_Login()

@@ -2,6 +2,7 @@
 #include "IDlgMainWnd.h"
 #include "IGnrlMainWnd.h"
 #include "IGnrlRelays.h"
+#include "IGoRoomRelay.h"
 #include "IMainWndLookup.h"
 
 #include <QList>
@@ -10,7 +11,8 @@
 class IQXMCore;
 
 // The hall desk: the hall's users and what the general handler, the shared records and the
-// dialogs ask about them: invitations to a play room, the friends and blocked lists, the own
+// dialogs ask about them; the room and user updates, entries and exits, and what is said in the
+// hall, the club and the rooms (each room's line to its game's handler); invitations to a play room, the friends and blocked lists, the own
 // switches, short messages, the room bans and the moderators' notices, the user information
 // dialog, the club pane's notices and the look-ups of clubs, rooms, props and servers. Made for
 // every game kind; it reaches the main window only through the core it is given.
@@ -19,7 +21,8 @@ class TQXMHallDesk : public QObject,
                      public IUserRelay,
                      public IModerationRelay,
                      public IMainWndLookup,
-                     public IDlgMainWnd
+                     public IDlgMainWnd,
+                     public IGoRoomRelay
 {
 public:
     // Takes the general handler's window, user and moderation targets, the shared records'
@@ -70,6 +73,17 @@ public:
     void net_GMRMNtMngResult(int rmid, int resid) override;
     void dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst) override;
 
+    // ---- IGoRoomRelay (CQXMHallDesk_Rooms.cpp)
+    void roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst) override;
+    void user_updprops(const QList<TTenroUserPropUpd> &usproplst) override;
+    void doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst) override;
+    void dotrs_UserEnterRoom(int32_t roomid, const QString &usid) override;
+    void dotrs_UserExitRoom(int32_t roomid, const QString &usid) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, const QString &msg) override;
+    void dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int32_t msgid) override;
+    void dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo) override;
+    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
+
     // ---- IGnrlMainWnd (CQXMHallDesk_Dlgs.cpp)
     void dts_RecLoginSussOver() override;
     void loginFrame_UsDoRgs(int retcode) override;
@@ -115,6 +129,12 @@ public:
     int get_RmBetIfDlgType() const override;
 
 private:
+    // The sender is on the user's blocked list.
+    bool is_Blocked(const QString &usid);
+    // A line said in the hall (room -1), or in a lottery or reward room, which show it as the hall
+    // does; other rooms' lines go to their game's handler.
+    void show_HallLine(int32_t roomid, const QString &line);
+
     IQXMCore &m_Core;
     // The switches as the server last sent them, while there are no settings to hold them.
     USER_SETTING m_UsSet;

@@ -18,7 +18,8 @@ namespace qxmichsdesk {
 constexpr int IC_KIND = 2;
 } // namespace qxmichsdesk
 
-TQXMIChsDesk::TQXMIChsDesk(IQXMCore &core) : TQXMGameDesk(core, qxmichsdesk::IC_KIND)
+TQXMIChsDesk::TQXMIChsDesk(IQXMCore &core)
+    : TQXMGameDesk(core, qxmichsdesk::IC_KIND), TQXMRoomCalls<IICPlayRoomHost>(core)
 {
     if (!ichsTrsBean())
         m_Trs = std::make_unique<TKZIChsTrsBean>();

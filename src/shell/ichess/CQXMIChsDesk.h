@@ -1,4 +1,5 @@
 #pragma once
+#include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
@@ -26,7 +27,7 @@ class TQXMIChsDesk : public TQXMGameDesk,
                      public IICBocMainWnd,
                      public IICBocRoomHost,
                      public IICBoardHost,
-                     public IICPlayRoomHost
+                     public TQXMRoomCalls<IICPlayRoomHost>
 {
 public:
     explicit TQXMIChsDesk(IQXMCore &core);
@@ -109,32 +110,11 @@ public:
     void post_CloseRoom(int32_t roomnum) override;
     void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct) override;
     void showDlg_Flash(int32_t flashid) override;
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
-    bool IS_CanChatAll() const override;
-    bool is_InWordShield(const QString &text) const override;
-    QString get_SysTipsWordCivility() const override;
-    QStringList get_SysOpeTipInfo_RmOpe() const override;
     void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     void dotrs_AppComInRoom(int32_t rmid) override;
-    void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
-    QString choose_ChatFace(QWidget *anchor) override;
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     TDlgIChsQPStudy *get_IChsStudyDlg() override;
-    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
-    bool is_UserInList(int32_t usertype, const QString &usid) const override;
-    bool dotrs_GMApply(int chstype, const QString &usid) override;
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
-    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
-    void dts_AppSndVRMny(const QString &usid) override;
-    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
-    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override;
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
-    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override;
-    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
 
 private:
     void ini_Records();
