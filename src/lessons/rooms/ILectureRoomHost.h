@@ -59,5 +59,5 @@ public:
     // The window's Go server record dialog for a room; false when the window has none.
     virtual bool show_ServerSgfDlg(int32_t rmid) = 0;
     // The window's server courseware list; what is fetched from it comes back to the room.
-    virtual void show_ServerSgfUnList() { }
+    virtual void show_ServerSgfUnList() = 0;
 };
