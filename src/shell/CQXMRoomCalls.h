@@ -21,7 +21,10 @@ public:
     bool is_InWordShield(const QString &text) const override { return m_RoomCore.is_InWordShield(text); }
     QString get_SysTipsWordCivility() const override { return m_RoomCore.get_SysTipsWordCivility(); }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return m_RoomCore.get_SysOpeTipInfo_RmOpe(); }
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override { m_RoomCore.dotrs_SendChatTxtMsg(rmid, text); }
+    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override
+    {
+        m_RoomCore.dotrs_SendChatTxtMsg(rmid, text);
+    }
     void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override { m_RoomCore.popup_PreChatMsg(rmid, pos); }
     QString choose_ChatFace(QWidget *anchor) override { return m_RoomCore.choose_ChatFace(anchor); }
 

@@ -6,6 +6,7 @@
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
 #include "CPexaRoomFactory.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMDlgMnger.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,19 @@ TEST(GoLectureWiring, FactoryMakesBothRoomsAndTheUploadDialogIsRegisteredByType)
     f.opendlg_UpdSvd();
     ASSERT_TRUE(f.QXMDlg_Mnger);
     EXPECT_TRUE(dynamic_cast<TDlgUpdSvd *>(f.QXMDlg_Mnger->get_Dlg(DGTP_UPDSVD)));
+}
+
+// The upload page of each client's game: the kind decides the file filter, the kind byte a
+// recording must carry and the server's list of types.
+TEST(GoLectureWiring, UploadPageOfTheClientsGame)
+{
+    const int want[] = {0, 1, 2, 0}; // Go, Chinese chess, chess, draughts (no recordings)
+    for (int gmtp = 0; gmtp < 4; ++gmtp) {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(gmtp));
+        ASSERT_TRUE(env.form->lesson_Desk());
+        EXPECT_EQ(static_cast<IUpdSvdHost *>(env.form->lesson_Desk())->game_Kind(), want[gmtp]) << gmtp;
+    }
 }
 
 } // namespace shellgolecture

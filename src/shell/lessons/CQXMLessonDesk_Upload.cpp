@@ -43,8 +43,9 @@ QString TQXMLessonDesk::upload_PortPath()
 
 int32_t TQXMLessonDesk::game_Kind()
 {
+    // The dialog numbers the games as the client does; draughts has no recordings and gets Go's page.
     const int32_t tp = m_Core.game_Type();
-    return tp == 2 ? 1 : tp == 3 ? 2 : 0;
+    return tp == 1 || tp == 2 ? tp : 0;
 }
 
 QString TQXMLessonDesk::club_Name()
