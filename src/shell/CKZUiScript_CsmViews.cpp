@@ -4,6 +4,8 @@
 //                                side=<chosen side> users=<registrants by side, "|" between sides>
 //                                ijt=<injection sums by side> stage=<stage> predel=<0|1>
 //                                destroy=<0|1> rdy=<ready enabled> status=<status line>"
+//   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
+//                                cells "/" between, rows ";" between>"
 //   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
 //   csmijt <kind> <side> <amount>  injects for the side
 //   csmrefresh <kind>            clicks the refresh button
@@ -46,8 +48,8 @@ QString rows(const QTreeWidget *v)
 bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_csmviews;
-    static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
-                                     "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot"};
+    static const QStringList mine = {"csmopen",   "csmcontact", "csmview",  "csmrgs",  "csmijt", "csmrefresh",
+                                     "csmpredel", "csmdestroy", "csmready", "csmshot", "csmrows"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -106,6 +108,18 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               qUtf8Printable(v->Edt_BsIf_NowStage->text().remove(QLatin1Char(' '))),
               v->SBtn_CntPreDel->isEnabled() ? 1 : 0, v->SBtn_CntDestroy->isEnabled() ? 1 : 0,
               v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, qUtf8Printable(v->Lbl_SysIf->text()));
+        return true;
+    }
+    if (cmd == QLatin1String("csmrows")) {
+        QStringList out;
+        const QTreeWidget *lv = v ? v->LstVw_UsIf_RgsLst[0] : nullptr;
+        for (int i = 0; lv && i < lv->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 1; c < lv->columnCount(); ++c)
+                cells << lv->topLevelItem(i)->text(c);
+            out << cells.join(QLatin1Char('/'));
+        }
+        qInfo("ui: csmrows rows=%s", qUtf8Printable(out.join(QLatin1Char(';'))));
         return true;
     }
     if (!v) {

@@ -8,8 +8,10 @@
 #include "CFrameHall.h"
 #include "CQXMCntDesk.h"
 #include "CQXMForm.h"
+#include "CQXMForm_CsmCntDlgs.h"
 #include "CKZWebBSUtil.h"
 
+#include "CDlgCsmCntManage.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZQXCntGmMng.h"
@@ -19,6 +21,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXCsmCntPmt.h"
 #include "CKZWebMsgUtil.h"
+#include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <algorithm>
@@ -31,6 +34,8 @@ constexpr int PSFANQI_START = 3;
 constexpr int PSPLG_MORE_ON = 1, PSPLG_MORE_OFF = 2;
 constexpr int VTBOPE_REVOKE = 5;
 constexpr int PLGST_PLAYING = 3, PLGST_OUT = 8, PLGST_WAITING = 1;
+// A manager's review: 1 validates the contest, 0 only sets the two clubs' limit.
+constexpr int MNGVD_DONE = 1, MNGVD_LIMITS = 0;
 
 } // namespace qxmform_cntcsmroute
 
@@ -346,9 +351,36 @@ void TQXMFormCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 
 void TQXMFormCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
+    TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
+    if (!r)
+        return;
     const bool two = gpidlst.size() >= 2;
-    if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
-        r->mngvd_DoUpdRgsLmt(opemark, two ? gpidlst[0] : -1, two ? gpidlst[1] : -1);
+    const int32_t gp1 = two ? gpidlst[0] : -1, gp2 = two ? gpidlst[1] : -1;
+    int32_t was1 = -1, was2 = -1;
+    if (!r->mngvd_GetRgsLmt(was1, was2))
+        was1 = was2 = -1;
+    r->mngvd_DoUpdRgsLmt(opemark, gp1, gp2);
+    if (gp1 <= 0 || gp2 <= 0 || !m_Form || !csm_IsOwn(r->qxcsmct_owuserid, QString()))
+        return;
+    // The organiser learns what the manager did with his two clubs; told here, since only this
+    // receiver still sees the limit the review replaced.
+    const bool same = gp1 == was1 && gp2 == was2;
+    const QString clubs = QStringLiteral(" %1 , %2 ").arg(m_Form->get_GroupName(gp1), m_Form->get_GroupName(gp2));
+    QString text;
+    if (opemark == MNGVD_DONE)
+        text = same ? tenroText("QXCSMCT_MNG_VDOK01").replace(QLatin1String("%1%"), r->qxcsmct_name)
+                    : tenroText("QXCSMCT_MNG_VDOK02")
+                          .replace(QLatin1String("%1%"), r->qxcsmct_name)
+                          .replace(QLatin1String("%2%"), clubs);
+    else if (opemark == MNGVD_LIMITS && !same)
+        text = tenroText("QXCSMCT_MNG_EDRG01")
+                   .replace(QLatin1String("%1%"), r->qxcsmct_name)
+                   .replace(QLatin1String("%2%"), clubs);
+    if (!text.isEmpty())
+        m_Form->Show_KZFMsgDlg(text, 20);
+    if (m_Form->QXCsmCntDlgs_Links)
+        if (TDlgCsmCntManage *c = m_Form->QXCsmCntDlgs_Links->console())
+            c->do_FreshRgsUsLst(cntid);
 }
 
 void TQXMFormCntCsm::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)

@@ -1,7 +1,8 @@
 // Club contest information views against the stand-in: two players and a contest manager on a
 // team two-stage contest (register, back a side with money, a local refusal, the other player's
 // view, revocation, destruction closing every view), and a league player who registers through
-// the contact form and declares himself ready once the games run.
+// the contact form and declares himself ready once the games run; a league player's results
+// reach a second player's view.
 #include "CE2EEnv.h"
 #include "CStandinCsmCntServer.h"
 #include "CStandinCsmCntViews.h"
@@ -277,6 +278,56 @@ TEST_F(E2ECsmViews, SecondPlayersListsFollowARegistrationAndTheNextRound)
     // The server moves the other contest to its next round; C's zone list shows round 2.
     ASSERT_TRUE(standin_CsmCntNextRound(srv, QStringLiteral("10003"), rid, 2, {}, {}, {}));
     EXPECT_TRUE(row(c, rid, [&](const TE2EState &s) { return s.value("stage") == round(2); })) << out(c).toStdString();
+}
+
+// A league player's results after a game (the server's notice 3867) reach a second player who
+// keeps the league: opened again from his zone list, without asking the server, his view lists
+// the player with the new stages and score.
+TEST_F(E2ECsmViews, LeagueResultsReachASecondPlayersView)
+{
+    const QString id = QStringLiteral("CSM~0~503");
+    login("10002");
+    const int c = login("10003");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~503", CSMCT_PLG);
+    r.qxcsmct_name = QStringLiteral("秋季联赛");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("10002");
+    u.csmctuser_nick = QStringLiteral("棋友乙");
+    u.csmctuser_appwhich = QStringLiteral("0");
+    r.add_OneRgsUsInfo(&u, true);
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    ASSERT_TRUE(standin_CsmViewsStartGames(srv, id));
+    TE2EState st;
+    const auto rows = [&](const std::function<bool(const QStringList &)> &pred) {
+        return dump_StateIs(
+            c, "csmrows 16", "csmrows",
+            [&](const TE2EState &s) { return pred(s.value("rows").split(QLatin1Char('/'))); }, st, 20000, "rows");
+    };
+
+    ASSERT_TRUE(open(c, id)) << out(c).toStdString();
+    ASSERT_TRUE(rows([](const QStringList &r) { return r.size() >= 4 && r[0] == "棋友乙" && r[3] == "0"; }))
+        << out(c).toStdString();
+
+    TStandinPlgResult res;
+    res.win = 2;
+    res.loss = 1;
+    res.score = 6;
+    res.order = 1;
+    res.nowStage = 3;
+    res.hisStage = 1;
+    res.state = 3;
+    ASSERT_TRUE(standin_CsmViewsPlgResult(srv, id, QStringLiteral("10002"), res));
+    ASSERT_TRUE(frame(false, "10003", 1, 3867)) << out(c).toStdString();
+    const int mark = frames.size();
+    ASSERT_TRUE(open(c, id)) << out(c).toStdString();
+    EXPECT_TRUE(rows([](const QStringList &r) {
+        return r.size() >= 4 && r[0] == "棋友乙" && r[1] == "3" && r[2] == "2" && r[3] == "6";
+    })) << st.value("rows").toStdString();
+    EXPECT_EQ(count(true, "10003", 0, 3803, mark), 0);
 }
 
 } // namespace e2ecsmviews

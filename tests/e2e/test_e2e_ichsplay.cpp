@@ -1,17 +1,20 @@
 // Two real chess clients play through the stand-in, driven through their test command files
 // (CKZUiScript_IChs.cpp): the invitation, the game conditions, the colours, moves checked on the
 // stand-in's board and shown on both boards, a resignation, and each player's saved record read
-// back to the same moves and result.
+// back to the same moves and result; castling judged alike on both boards where a rook died on
+// its corner, and another program's diagram opened in the study window.
 #include "CE2EEnv.h"
 #include "CTenroUserDirs.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
 #include "CStandinIChsGame.h"
+#include "CTENROSEROBJ.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace e2eichsplay {
@@ -114,6 +117,41 @@ protected:
             ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
         say(a, "boxes yes");
         say(b, "boxes yes");
+    }
+    // A asks to take back on his turn; B grants it: two plies off both boards.
+    void takeBack(int plies)
+    {
+        const int mark = frames.size();
+        say(a, "icpress Btn_Regret");
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(b, "icquery yes");
+                return frame(true, "10002", 0, 30103, mark, {}, 500);
+            },
+            20000))
+            << out(b).toStdString();
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
+                << out(w).toStdString();
+    }
+    // The moves given as "e2e4 e7e5 ...", white's by A and black's by B, from ply first on.
+    void playLine(const char *line, int first)
+    {
+        int ply = first;
+        for (const QString &m : QString::fromLatin1(line).split(QLatin1Char(' '))) {
+            const QByteArray f = m.left(2).toLatin1(), t = m.mid(2, 2).toLatin1();
+            ASSERT_NO_FATAL_FAILURE(play(ply % 2 == 1 ? a : b, f.constData(), t.constData(), ply));
+            ++ply;
+        }
+    }
+    // Both boards show the same position and allow the same castlings.
+    void sameBoards(const char *fen, const char *castle)
+    {
+        const TRoom ra = room(a), rb = room(b);
+        EXPECT_EQ(ra.value("fen"), fen);
+        EXPECT_EQ(rb.value("fen"), fen);
+        EXPECT_EQ(ra.value("castle"), castle);
+        EXPECT_EQ(rb.value("castle"), castle);
     }
     int a = -1, b = -1, roomNum = 0;
     TRoom last;
@@ -356,6 +394,130 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
     EXPECT_EQ(room(a).value("fen"), room(b).value("fen"));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(c).toStdString();
     EXPECT_EQ(last.value("fen"), room(a).value("fen"));
+}
+
+// White's rook dies on h1; a pawn promoted to a rook later stands there: the two clients agree
+// that White may castle with it, and the castling is played on both boards.
+TEST_F(E2EIChsPlay, PromotedRookOnTheCornerWhereTheRookDiedCastles)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(playLine("g2g4 b7b6 e2e3 c8b7 f1d3 b7h1 g1e2 h1b7 g4g5 g8f6 g5g6 h8g8 g6h7 a7a6", 1));
+    // h7-h8 promotes to a rook.
+    say(a, "icpromote r");
+    say(a, "icclick h7");
+    say(a, "icclick h8");
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "15"; })) << out(w).toStdString();
+    ASSERT_TRUE(room(b).value("fen").startsWith("rn1qkbrR/")) << last.value("fen").toStdString();
+    ASSERT_NO_FATAL_FAILURE(playLine("a6a5 h8h3 a5a4 h3g3 c7c5 g3g1 c5c4 g1h1 e7e6", 16));
+    sameBoards("rn1qkbr1/1b1p1pp1/1p2pn2/8/p1p5/3BP3/PPPPNP1P/RNBQK2R", "KQq");
+    ASSERT_NO_FATAL_FAILURE(play(a, "e1", "g1", 25));
+    sameBoards("rn1qkbr1/1b1p1pp1/1p2pn2/8/p1p5/3BP3/PPPPNP1P/RNBQ1RK1", "q");
+}
+
+// The opening both take-back games share: the a-file opened, Black's queen's side cleared, and
+// White's rook takes on a8 with check, which Black's queen blocks.
+constexpr const char *kRookTakenOnA8 = "a2a4 b7b5 a4b5 a7a6 e2e3 b8c6 g1f3 c8b7 f1e2 e7e6 h2h3 d8e7 h3h4 a6b5 "
+                                       "a1a8 e7d8";
+
+// The capture on a8 taken back at once: Black's rook is home with its right, and both boards
+// agree that Black castles on the queen's side.
+TEST_F(E2EIChsPlay, RookCaptureOnTheCornerTakenBackAtOnceKeepsTheCastling)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(playLine(kRookTakenOnA8, 1));
+    ASSERT_NO_FATAL_FAILURE(takeBack(14));
+    sameBoards("r3kbnr/1bppqppp/2n1p3/1p6/7P/4PN2/1PPPBPP1/RNBQK2R", "KQkq");
+    ASSERT_NO_FATAL_FAILURE(play(a, "d2", "d3", 15));
+    ASSERT_NO_FATAL_FAILURE(play(b, "e8", "c8", 16));
+    sameBoards("2kr1bnr/1bppqppp/2n1p3/1p6/7P/3PPN2/1PP1BPP1/RNBQK2R", "KQ");
+}
+
+// The rook that took on a8 moves on, carrying the dead rook's right along; both moves are taken
+// back. Black's rook is home again, but its right stayed where the rook carried it: both boards
+// refuse Black's castling on the queen's side, and the game goes on from the same position.
+TEST_F(E2EIChsPlay, RookCaptureOnTheCornerCarriedOffAndTakenBackLosesTheCastling)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(playLine(kRookTakenOnA8, 1));
+    ASSERT_NO_FATAL_FAILURE(playLine("a8a5 d8e7", 17));
+    ASSERT_NO_FATAL_FAILURE(takeBack(16));
+    ASSERT_NO_FATAL_FAILURE(takeBack(14));
+    sameBoards("r3kbnr/1bppqppp/2n1p3/1p6/7P/4PN2/1PPPBPP1/RNBQK2R", "KQk");
+    ASSERT_NO_FATAL_FAILURE(play(a, "d2", "d3", 15));
+    const int mark = frames.size();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moving") == "0"; })) << out(b).toStdString();
+    say(b, "icclick e8");
+    say(b, "icclick c8");
+    // Refused where it was tried: nothing goes out, and neither board moves.
+    e2e_WaitUntil([] { return false; }, 1500);
+    EXPECT_EQ(count(true, "10002", 0, 30101, mark), 0);
+    sameBoards("r3kbnr/1bppqppp/2n1p3/1p6/7P/3PPN2/1PP1BPP1/RNBQK2R", "KQk");
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "15"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, "g8", "f6", 16));
+    sameBoards("r3kb1r/1bppqppp/2n1pn2/1p6/7P/3PPN2/1PP1BPP1/RNBQK2R", "KQk");
+}
+
+// Another program's study diagram, as the server relays it into the room after the game: its
+// moves carry -1 for "no promotion" and its last move promotes to a knight. The player reads the
+// note in the room's chat, clicks the diagram and the study window shows its end position.
+TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    say(b, "icpress Btn_ToLoss");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return roomIs(
+                a, [](const TRoom &r) { return r.value("result") == "WL+"; }, 500);
+        },
+        20000))
+        << out(b).toStdString();
+
+    const auto at = [](const char *s) { return QPoint(s[0] - 'a', 8 - (s[1] - '0')); };
+    const QList<KZIC_Stone> pieces = {{KZIC_ST_KING, at("e1"), KZIC_COL_WHITE},
+                                      {KZIC_ST_PAWN, at("b7"), KZIC_COL_WHITE},
+                                      {KZIC_ST_KING, at("e8"), KZIC_COL_BLACK}};
+    QList<KZIC_MOVPOS> moves;
+    using TMove = std::tuple<const char *, const char *, int>;
+    for (const auto &[from, to, code] : {TMove{"e1", "d2", -1}, TMove{"e8", "f7", -1}, TMove{"b7", "b8", 12}}) {
+        KZIC_MOVPOS m;
+        m.src_pos = at(from);
+        m.dst_pos = at(to);
+        m.pwn_chg = code;
+        moves << m;
+    }
+    TKZICQiPu dgm;
+    dgm.set_AddStList(&pieces);
+    dgm.set_StepList(&moves);
+    const QString text = dgm.get_SaveQiPuString();
+    ASSERT_TRUE(text.contains(QStringLiteral("pwchg=\"-1\""))) << text.toStdString();
+    const int srvIdx = srv.game_SrvOf(QStringLiteral("10002"), kChessServer);
+    ASSERT_GE(srvIdx, 0);
+    srv.send_ToRoom(srvIdx, roomNum, 1, 931,
+                    *ser_Seq(ser_Int(roomNum), ser_Str("dg1"), ser_Str("10002"), ser_Str(text), ser_Str(""),
+                             ser_Str("knight wins")));
+
+    TRoom chat;
+    ASSERT_TRUE(dump_StateIs(
+        a, "icchat", "icchat", [](const TRoom &c) { return c.value("pane").contains("knight wins"); }, chat, 20000,
+        "pane"))
+        << out(a).toStdString();
+    say(a, "iclink");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: iclink dg1"); }, 20000)) << out(a).toStdString();
+    TRoom study;
+    EXPECT_TRUE(dump_StateIs(
+        a, "recstudy", "recstudy",
+        [](const TRoom &d) { return d.value("shown") == "1" && d.value("steps") == "3" && d.value("idx") == "3"; },
+        study))
+        << out(a).toStdString();
+    EXPECT_EQ(study.value("fen"), "1N6/5k2/8/8/8/8/3K4/8") << out(a).toStdString();
 }
 
 } // namespace e2eichsplay

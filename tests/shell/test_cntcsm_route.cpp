@@ -11,9 +11,12 @@
 #include "CKZQXContestOBJ.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGameInfo.h"
+#include "CKZUserGroup.h"
 #include "CKZWebBSUtil.h"
+#include "CQXMClubDesk.h"
 #include "CSerText.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
 #include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
 
@@ -191,6 +194,72 @@ TEST(CntCsmRoute, EachNoticeChangesTheModelOnceAndTheListsShowIt)
         TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, r.head, std::move(body)));
         EXPECT_TRUE(r.changed()) << r.what;
     }
+    EXPECT_EQ(env.terminated, 0);
+}
+
+// A manager's review of a team contest tells its organiser, and only him, what became of his two
+// clubs: validated as they were, validated with other clubs, or only the clubs changed.
+TEST(CntCsmRoute, TheOrganiserIsToldOfTheManagersReview)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    f->show();
+    f->crt_FrameHall();
+    ASSERT_TRUE(f->QXCntGm_Mng && f->USER_INFO && f->club_Desk());
+    f->USER_INFO->user_id = QStringLiteral("boss");
+    for (const auto &[id, name] : {std::pair{44, "North"}, std::pair{45, "South"}}) {
+        KZUsGrp_GrpInfo g;
+        g.qxgrp_id = id;
+        g.qxgrp_name = QLatin1String(name);
+        f->club_Desk()->GrpInfo_LstMng->add_GroupInfo(&g);
+    }
+    TKZQXCntGmMng &m = *f->QXCntGm_Mng;
+    const QString G = QStringLiteral("2~1~0~71~boss~20260503~1000"), H = QStringLiteral("2~1~0~71~ann~20260503~1001");
+    addContest(m, G, CNTTP_CSM_GRPDSDT, 2, 0);
+    addContest(m, H, CNTTP_CSM_GRPDSDT, 2, 0);
+    m.get_CsmCntClrInfo(H)->qxcsmct_owuserid = QStringLiteral("ann");
+    const QString name = m.get_CsmCntClrInfo(G)->qxcsmct_name;
+    const auto text = [&](const char *key, const char *clubs) {
+        return tenroText(key).replace("%1%", name).replace("%2%", QLatin1String(clubs));
+    };
+    ASSERT_FALSE(tenroText("QXCSMCT_MNG_VDOK01").isEmpty());
+    ASSERT_FALSE(tenroText("QXCSMCT_MNG_VDOK02").isEmpty());
+    ASSERT_FALSE(tenroText("QXCSMCT_MNG_EDRG01").isEmpty());
+
+    struct Row
+    {
+        const char *what;
+        QString body;
+        QString box; // empty: no box
+        int vdst;    // the review state the contest keeps
+    };
+    const std::vector<Row> rows = {
+        {"fewer than two clubs: the state only", QString(R"(["%1",1,[44]])").arg(G), {}, 1},
+        {"clubs set", QString(R"(["%1",0,[44,45]])").arg(G), text("QXCSMCT_MNG_EDRG01", " North , South "), 0},
+        {"the same clubs set again", QString(R"(["%1",0,[44,45]])").arg(G), {}, 0},
+        {"validated with the clubs as they were", QString(R"(["%1",1,[44,45]])").arg(G), text("QXCSMCT_MNG_VDOK01", ""),
+         1},
+        {"validated with the clubs swapped", QString(R"(["%1",1,[45,44]])").arg(G),
+         text("QXCSMCT_MNG_VDOK02", " South , North "), 1},
+        {"another mark", QString(R"(["%1",2,[44,45]])").arg(G), {}, 2},
+        {"someone else's contest", QString(R"(["%1",1,[44,45]])").arg(H), {}, 1},
+    };
+    for (const Row &r : rows) {
+        env.asks.clear();
+        auto body = ser_FromText(r.body);
+        ASSERT_TRUE(body) << r.what;
+        TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 3826, std::move(body)));
+        if (r.box.isEmpty())
+            EXPECT_TRUE(env.asks.isEmpty()) << r.what;
+        else
+            EXPECT_TRUE(env.asks.size() == 1 && env.asks[0].text == r.box) << r.what;
+        const QString id = r.body.section('"', 1, 1);
+        EXPECT_EQ(m.get_CsmCntClrInfo(id)->qxcsmct_mngvdst, r.vdst) << r.what;
+    }
+    int32_t a = 0, b = 0;
+    ASSERT_TRUE(m.get_CsmCntClrInfo(H)->mngvd_GetRgsLmt(a, b));
+    EXPECT_EQ(std::pair(a, b), std::pair(44, 45));
     EXPECT_EQ(env.terminated, 0);
 }
 

@@ -304,6 +304,30 @@ bool standin_CsmViewsStartGames(TStandinServer &srv, const QString &cntid)
     return true;
 }
 
+bool standin_CsmViewsPlgResult(TStandinServer &srv, const QString &cntid, const QString &usid,
+                               const TStandinPlgResult &res)
+{
+    using namespace standin_csmviews;
+    THeld *h = held(srv, cntid);
+    TKZQXCsmCntUserInfo *u = h ? h->rec->get_OneRgsUsInfo(usid) : nullptr;
+    if (!u)
+        return false;
+    u->csmctuser_wincunt = res.win;
+    u->csmctuser_losscunt = res.loss;
+    u->csmctuser_sdofcunt = res.sdof;
+    u->csmctuser_dsntcunt = res.dsnt;
+    u->csmctuser_score = res.score;
+    u->csmctuser_seqnum = res.order;
+    u->csmctuser_pgnowst = res.nowStage;
+    u->csmctuser_pghisst = res.hisStage;
+    u->csmctuser_status = res.state;
+    tell_All(srv, 3867,
+             *ser_Seq(ser_Str(cntid), ser_Str(usid), ser_Int(res.win), ser_Int(res.loss), ser_Int(res.sdof),
+                      ser_Int(res.dsnt), ser_Int(res.score), ser_Int(res.order), ser_Int(res.nowStage),
+                      ser_Int(res.hisStage), ser_Int(res.state)));
+    return true;
+}
+
 const TKZQXCsmCntClrInfo *standin_CsmViewsRecord(TStandinServer &srv, const QString &cntid)
 {
     const standin_csmviews::THeld *h = standin_csmviews::held(srv, cntid);

@@ -17,6 +17,15 @@ void standin_CsmViewsSeed(TStandinServer &srv, const TKZQXCsmCntClrInfo &rec, co
 bool standin_CsmViewsAnnounce(TStandinServer &srv, const QString &uid);
 // A league contest's games start: stage 3, running; every user hears it.
 bool standin_CsmViewsStartGames(TStandinServer &srv, const QString &cntid);
+// A league player's counters after one of his games, as notice 3867 carries them.
+struct TStandinPlgResult
+{
+    int win = 0, loss = 0, sdof = 0, dsnt = 0, score = 0, order = 0, nowStage = 0, hisStage = 0, state = 0;
+};
+// The held record takes a league player's new results and every user hears them; false for a
+// contest or player the family does not hold.
+bool standin_CsmViewsPlgResult(TStandinServer &srv, const QString &cntid, const QString &usid,
+                               const TStandinPlgResult &res);
 // The held record, or null once destroyed.
 const TKZQXCsmCntClrInfo *standin_CsmViewsRecord(TStandinServer &srv, const QString &cntid);
 // Requests of the family, "head:user" in arrival order.

@@ -10,10 +10,14 @@
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
-//                          moving=<0|1> users=<ids of the user list, in row order>" (a piece
-//                          still sliding takes no click)
+//                          moving=<0|1> castle=<the castlings the board still allows, as in
+//                          FEN> users=<ids of the user list, in row order>" (a piece still
+//                          sliding, or a check still being shown, takes no click)
 //                          or "ui: icroom none"
 //   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
+//   icchat                 prints "ui: icchat pane=<the room's chat pane as the player reads it>"
+//   iclink                 clicks the last diagram link of the room's chat pane and prints
+//                          "ui: iclink <diagram id>", or "ui: iclink none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
@@ -24,6 +28,7 @@
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZWebBSUtil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +36,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace uiscriptichs_detail {
@@ -56,6 +64,18 @@ TFrameICHSPlayRoom *icRoom(TQXMForm *f)
         lastone = r;
     }
     return lastone;
+}
+
+// The last diagram link of a pane, as the player finds it in the text.
+QString lastDgmLink(const QTextDocument *doc)
+{
+    QString href;
+    for (QTextBlock b = doc ? doc->begin() : QTextBlock(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat();
+                f.isAnchor() && f.anchorHref().startsWith(QLatin1String("tenro://set_scdg/")))
+                href = f.anchorHref();
+    return href;
 }
 } // namespace uiscriptichs_detail
 
@@ -142,6 +162,19 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
             qInfo("ui: icpress %s not possible", qUtf8Printable(arg));
         else
             b->Click();
+    } else if (cmd == QLatin1String("icchat")) {
+        const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
+        qInfo("ui: icchat pane=%s", w ? qUtf8Printable(w->toPlainText().simplified()) : "");
+    } else if (cmd == QLatin1String("iclink")) {
+        const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
+        const QString href = w ? lastDgmLink(w->document()) : QString();
+        QString ch, id;
+        if (href.isEmpty() || !TKZWebBSUtil::parse_ClickUrl(QUrl(href), ch, id)) {
+            qInfo("ui: iclink none");
+            return true;
+        }
+        qInfo("ui: iclink %s", qUtf8Printable(id));
+        r->SWeb_ChatInfo->do_LinkClicked(QUrl(href));
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
@@ -149,12 +182,14 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         for (int i = 0; i < r->ListView_User->topLevelItemCount(); ++i)
             users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_User->topLevelItem(i));
         qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d "
-              "users=%s",
+              "castle=%s users=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
               int(m->the_board->play_history.stone_movs.size()),
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(r->gm_ovrst.isEmpty() ? QStringLiteral("-") : r->gm_ovrst), r->Time_WT_Base,
-              r->Time_BK_Base, m->paint_ctrl->is_Moving() ? 1 : 0, qUtf8Printable(users.join(QLatin1Char(','))));
+              r->Time_BK_Base, m->paint_ctrl->is_Moving() || m->is_GentShowing() ? 1 : 0,
+              qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 2, 2)),
+              qUtf8Printable(users.join(QLatin1Char(','))));
     } else {
         return false;
     }
