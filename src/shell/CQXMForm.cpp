@@ -9,15 +9,15 @@
 #include "CKZUserGroup.h"
 #include "CKZShellTradeLinks.h"
 #include "CQXMCChsDesk.h"
-#include "CQXMForm_CntCsm.h"
+#include "CQXMCntCsm.h"
 #include "CQXMCntDesk.h"
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"
 #include "CQXMLessonDesk.h"
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
-#include "CQXMForm_CsmCntViews.h"
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCsmCntViews.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CKZUsMailMng.h"
 #include "CQXPropsTMnger.h"
 #include "CKZAtUsPwdFile.h"
@@ -192,12 +192,12 @@ void TQXMForm::wire_Targets()
     // are made in phase 2.
     wire_ListTargets(true);
     if (!QXCntCsm_Links)
-        QXCntCsm_Links = std::make_unique<TQXMFormCntCsm>(this);
+        QXCntCsm_Links = std::make_unique<TQXMCntCsm>(this);
     if (!QXCsmCntViews_Links)
-        QXCsmCntViews_Links = std::make_unique<TQXMFormCsmCntViews>(this);
+        QXCsmCntViews_Links = std::make_unique<TQXMCsmCntViews>(this);
     // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
-        QXCsmCntDlgs_Links = std::make_unique<TQXMFormCsmCntDlgs>(this);
+        QXCsmCntDlgs_Links = std::make_unique<TQXMCsmCntDlgs>(this);
     wire_Desks(true);
 }
 

@@ -56,9 +56,9 @@ class TKZGnrlTrsBean;
 class TQXPropsTMnger;
 class TKZShellTradeLinks;
 class TQXMWalletDesk;
-class TQXMFormCntCsm;
-class TQXMFormCsmCntViews;
-class TQXMFormCsmCntDlgs;
+class TQXMCntCsm;
+class TQXMCsmCntViews;
+class TQXMCsmCntDlgs;
 class TQXMIChsDesk;
 class TQXMPDDesk;
 class TKZQXCntZoneCore;
@@ -201,10 +201,10 @@ public:
     std::unique_ptr<TKZGmFullScrDlgMng> CtGmDlg_List;
     std::unique_ptr<TKZDlgListMng> MsgDlg_List;
     std::unique_ptr<TKZGnrlTrsBean> GnrlTrs_Bean; // the general transaction handler
-    // Contest rooms and club-organised contests as the general handler reaches them (CQXMForm_CntCsm.cpp).
-    std::unique_ptr<TQXMFormCntCsm> QXCntCsm_Links;
-    // The club contest information views (CQXMForm_CsmCntViews.cpp).
-    std::unique_ptr<TQXMFormCsmCntViews> QXCsmCntViews_Links;
+    // Contest rooms and club-organised contests as the general handler reaches them (CQXMCntCsm.cpp).
+    std::unique_ptr<TQXMCntCsm> QXCntCsm_Links;
+    // The club contest information views (CQXMCsmCntViews.cpp).
+    std::unique_ptr<TQXMCsmCntViews> QXCsmCntViews_Links;
     // The user's props; the handler reaches them through m_TradeLinks.
     TQXPropsTMnger *Props_Dic = nullptr;
     TTenroNetRecvUtils *NetTrans_Util = nullptr;
@@ -389,8 +389,8 @@ public:
     std::function<QWidget *(int)> m_CntDlgMaker;
     // How many contests the own user runs now (the zone answers).
     std::function<int()> m_OwnRunningCsmCnt;
-    // Club-contest wizards and the organiser console (CQXMForm_CsmCntDlgs.cpp).
-    std::unique_ptr<TQXMFormCsmCntDlgs> QXCsmCntDlgs_Links;
+    // Club-contest wizards and the organiser console (CQXMCsmCntDlgs.cpp).
+    std::unique_ptr<TQXMCsmCntDlgs> QXCsmCntDlgs_Links;
     void toShowDlg_CsmCntManage();
     void wire_CsmCntHall(class TFrameHall *fh);
     // What the main window asks of a club-contest console (the consoles implement it).
@@ -1239,6 +1239,16 @@ public:
     void cnt_ShowCsmClrInfo(const TKZQXCsmCntClrInfo &rec) override { toShowDlg_CsmCntClrInfo2(&rec, false); }
     void cnt_ShowModal(QDialog *dlg) override { showModelDlg_InCenter(dlg, true); }
     std::function<QWidget *(int)> &cnt_DlgMaker() override { return m_CntDlgMaker; }
+    // The club-contest links' openers (CQXMForm_CoreCnt.cpp).
+    IQXCntArea *cnt_Area() override;
+    int cnt_ActivePage() override;
+    void cnt_RemindStart(int32_t rmid, const QString &cnttype) override;
+    QWidget *cnt_CsmView(int32_t cnttype, bool tofront) override;
+    int cnt_ContactForm(int32_t chstype, QWidget *prntdlg, TCsmCntRgsContact &contact) override;
+    int cnt_LimitEditor(const QString &cntid) override;
+    QWidget *cnt_CrtDlg(int32_t cnttype) override;
+    void cnt_ShowCrtDlg(int32_t cnttype) override;
+    void cnt_CloseCrtDlg(int32_t cnttype) override;
     void cnt_CsmGmChanged(const QString &gmid) override;
     std::unique_ptr<class TQXMCntDesk> m_CntDesk;
 

@@ -4,7 +4,7 @@
 #include "CFmQXArea.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMCChsDesk.h"
-#include "CQXMForm_CntCsm.h"
+#include "CQXMCntCsm.h"
 #include "CTenroUserOBJ.h"
 
 #include <QFileDialog>

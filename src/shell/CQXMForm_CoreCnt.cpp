@@ -1,7 +1,8 @@
 // What the contest desk asks of the main window.
 #include "CQXMForm.h"
 
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCntDesk.h"
+#include "CQXMCsmCntDlgs.h"
 
 #include "CDlgSelfMnyBox.h"
 #include "CTenroTrsBean.h"
@@ -47,4 +48,65 @@ void TQXMForm::cnt_GoRoomGameOver(int32_t rmid, int32_t winner)
 TDlgSelfMnyBox *TQXMForm::cnt_MnyBox()
 {
     return getDlg_Sts_SelfBox();
+}
+
+// ---- the club-contest desk's openers
+
+void TQXMForm::toShowDlg_CsmCntManage()
+{
+    if (QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links->show_Console();
+}
+
+void TQXMForm::wire_CsmCntHall(TFrameHall *fh)
+{
+    if (QXCsmCntDlgs_Links)
+        QXCsmCntDlgs_Links->wire_Hall(fh);
+}
+
+// ---- what the club-contest links ask of the window
+
+IQXCntArea *TQXMForm::cnt_Area()
+{
+    return m_CntDesk.get();
+}
+
+int TQXMForm::cnt_ActivePage()
+{
+    return PageControl_Main ? PageControl_Main->currentIndex() : -1;
+}
+
+void TQXMForm::cnt_RemindStart(int32_t rmid, const QString &cnttype)
+{
+    toRemind_CntStart(rmid, cnttype);
+}
+
+QWidget *TQXMForm::cnt_CsmView(int32_t cnttype, bool tofront)
+{
+    return getCsmDlg_ClrIf(cnttype, tofront);
+}
+
+int TQXMForm::cnt_ContactForm(int32_t chstype, QWidget *prntdlg, TCsmCntRgsContact &contact)
+{
+    return doShowDlg_CtRgsAtIf(chstype, prntdlg, contact);
+}
+
+int TQXMForm::cnt_LimitEditor(const QString &cntid)
+{
+    return doShowDlg_CsmMngUpdRgsLmt(cntid);
+}
+
+QWidget *TQXMForm::cnt_CrtDlg(int32_t cnttype)
+{
+    return getDlg_CsmCntCrt(cnttype);
+}
+
+void TQXMForm::cnt_ShowCrtDlg(int32_t cnttype)
+{
+    toShowDlg_CsmCntCrt(cnttype);
+}
+
+void TQXMForm::cnt_CloseCrtDlg(int32_t cnttype)
+{
+    toCloseDlg_CsmCntCrt(cnttype);
 }

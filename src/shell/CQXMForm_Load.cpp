@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CFrameHall.h"
 #include "CPexaStartup.h"
 #include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"

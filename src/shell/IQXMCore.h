@@ -409,6 +409,19 @@ public:
     virtual std::function<QWidget *(int)> &cnt_DlgMaker() = 0;
     // A contest game changed: the open club-contest console shows it.
     virtual void cnt_CsmGmChanged(const QString &gmid) = 0;
+    // The contest desk's receivers of the zone's notices.
+    virtual class IQXCntArea *cnt_Area() = 0;
+    // The club contests: the index of the tab shown, the start reminder of a contest room, the
+    // information view of a format (brought to the front), the registration's contact form and
+    // the manager's limit editor (2: not shown), and the creation wizard of a format.
+    virtual int cnt_ActivePage() = 0;
+    virtual void cnt_RemindStart(int32_t rmid, const QString &cnttype) = 0;
+    virtual QWidget *cnt_CsmView(int32_t cnttype, bool tofront) = 0;
+    virtual int cnt_ContactForm(int32_t chstype, QWidget *prntdlg, struct TCsmCntRgsContact &contact) = 0;
+    virtual int cnt_LimitEditor(const QString &cntid) = 0;
+    virtual QWidget *cnt_CrtDlg(int32_t cnttype) = 0;
+    virtual void cnt_ShowCrtDlg(int32_t cnttype) = 0;
+    virtual void cnt_CloseCrtDlg(int32_t cnttype) = 0;
     // The club side of team score contests (the club model and its pages).
     virtual void qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
                                           const QStringList &uslist, int32_t rgscount) = 0;

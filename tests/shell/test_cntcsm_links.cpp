@@ -1,6 +1,6 @@
 // The main window's club-contest side: replies decoded by the real classes land in the
 // contest model it keeps, and each later reply changes the kept contest.
-#include "CQXMForm_CntCsm.h"
+#include "CQXMCntCsm.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoGmTmMng.h"
@@ -28,7 +28,7 @@ protected:
         // Added to whatever the process registered (a second row of a pair is ignored); the
         // tables are never cleared here, since the window's tests register once per process.
         reg_QXCntCsmTrs();
-        links = std::make_unique<TQXMFormCntCsm>(nullptr);
+        links = std::make_unique<TQXMCntCsm>(nullptr);
         bean = std::make_unique<TKZGnrlTrsBean>();
     }
     void TearDown() override
@@ -44,7 +44,7 @@ protected:
     TKZQXCsmCntClrInfo *kept(const QString &id) { return links->model().get_CsmCntClrInfo(id); }
     FakeLangDic dic;
     TKZGnrlTargets saved;
-    std::unique_ptr<TQXMFormCntCsm> links;
+    std::unique_ptr<TQXMCntCsm> links;
     std::unique_ptr<TKZGnrlTrsBean> bean;
 };
 

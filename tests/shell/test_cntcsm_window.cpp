@@ -5,15 +5,15 @@
 #include "CShellFormEnv.h"
 
 #include "CKZGnrlTrsBean.h"
-#include "CQXMForm_CntCsm.h"
-#include "CQXMForm_CsmCntViews.h"
+#include "CQXMCntCsm.h"
+#include "CQXMCsmCntViews.h"
 #include "CTENRONETTransActionRoot.h"
 
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCsmCntDlgs.h"
 
 #include <QHostAddress>
 #include <gtest/gtest.h>

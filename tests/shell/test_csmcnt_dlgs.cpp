@@ -11,7 +11,7 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CQXMDlgMnger.h"
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 

@@ -8,8 +8,8 @@
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
-#include "CQXMForm_CsmCntDlgs.h"
-#include "CQXMForm_CsmCntViews.h"
+#include "CQXMCsmCntDlgs.h"
+#include "CQXMCsmCntViews.h"
 #include "CTenroContext.h"
 
 #include <QLabel>

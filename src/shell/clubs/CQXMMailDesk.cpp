@@ -9,6 +9,7 @@
 #include "CQXMDlgMnger.h"
 #include "CQXMForm.h" // the dialog types only
 #include "CTenroUserOBJ.h"
+#include "IKZMailDlgNet.h"
 
 TQXMMailDesk::TQXMMailDesk(IQXMCore &core, IKZMailDlgNet &net, IKZGrpHallLookup &hall)
     : m_Core(core), m_Net(net), m_Mail(std::make_unique<TKZUsMailMng>(this, &net, &hall))

@@ -13,19 +13,19 @@ class QWidget;
 class TDlgCsmCntManage;
 class TFrameHall;
 class TKZQXCntGmMng;
-class TQXMForm;
+class IQXMCore;
 
 // The main window's side of the club-contest creation wizards and the organiser console: makes
 // them for the dialog register, opens them from the hall's creation menu, and stands in front of
 // the club-contest receivers: each answer first goes to the keeper of the records, then the
 // wizard waiting for it or the console gets it.
-class TQXMFormCsmCntDlgs : public TQXCsmCntRelay, public ICsmCntMngHost
+class TQXMCsmCntDlgs : public TQXCsmCntRelay, public ICsmCntMngHost
 {
 public:
-    explicit TQXMFormCsmCntDlgs(TQXMForm *form);
-    ~TQXMFormCsmCntDlgs() override;
-    TQXMFormCsmCntDlgs(const TQXMFormCsmCntDlgs &) = delete;
-    TQXMFormCsmCntDlgs &operator=(const TQXMFormCsmCntDlgs &) = delete;
+    explicit TQXMCsmCntDlgs(IQXMCore *core);
+    ~TQXMCsmCntDlgs() override;
+    TQXMCsmCntDlgs(const TQXMCsmCntDlgs &) = delete;
+    TQXMCsmCntDlgs &operator=(const TQXMCsmCntDlgs &) = delete;
 
     TDlgCsmCntManage *console() const;
     // Creates the console on first use, shows it centred or brings it to the front.
@@ -82,6 +82,7 @@ public:
     void dNtRec_CmC_VtbOpeErr(int errcode) override;
     void dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote) override;
     void dNtRec_Cmc_MngDestroyOk(const QString &cntid) override;
+    void dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst) override;
     void dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
                             const QStringList &usnklst) override;
 
@@ -90,7 +91,7 @@ private:
     TKZQXCntGmMng *mng() const;
     void end_CrtWait();
 
-    TQXMForm *m_Form;
+    IQXMCore *m_Core;
     std::function<QWidget *(int)> m_PriorMaker;
     QPointer<TDlgCsmCntManage> m_Console;
     QPointer<QMenu> m_Menu;

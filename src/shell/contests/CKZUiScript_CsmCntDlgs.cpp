@@ -15,7 +15,7 @@
 // and the game-time dialog with its fifth main time; message boxes as "boxes" says.
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCsmCntDlgs.h"
 
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtCrtBase.h"
@@ -59,7 +59,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_csmcntdlgs;
     TQXMForm &f = *m_Form;
-    TQXMFormCsmCntDlgs *links = f.QXCsmCntDlgs_Links.get();
+    TQXMCsmCntDlgs *links = f.QXCsmCntDlgs_Links.get();
     if (!(cmd.startsWith(QLatin1String("wiz")) || cmd.startsWith(QLatin1String("org"))) || !links)
         return false;
     auto *crt = qobject_cast<TDlgCsmCtCrtBase *>(g_Kind ? f.getDlg_CsmCntCrt(g_Kind) : nullptr);

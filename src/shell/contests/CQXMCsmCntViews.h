@@ -6,7 +6,7 @@
 #include <functional>
 
 class QWidget;
-class TQXMForm;
+class IQXMCore;
 class TKZQXCsmCntClrInfo;
 class TDlgCsmCtIfInterface;
 
@@ -15,13 +15,13 @@ class TDlgCsmCtIfInterface;
 // in front of the club-contest receivers: every answer goes on to them first (the last of them
 // changes the records), then it reaches the view of the contest's kind when that view shows the
 // contest.
-class TQXMFormCsmCntViews : public TQXCsmCntRelay, public ICsmCtIfHost
+class TQXMCsmCntViews : public TQXCsmCntRelay, public ICsmCtIfHost
 {
 public:
-    explicit TQXMFormCsmCntViews(TQXMForm *form);
-    ~TQXMFormCsmCntViews() override;
-    TQXMFormCsmCntViews(const TQXMFormCsmCntViews &) = delete;
-    TQXMFormCsmCntViews &operator=(const TQXMFormCsmCntViews &) = delete;
+    explicit TQXMCsmCntViews(IQXMCore *core);
+    ~TQXMCsmCntViews() override;
+    TQXMCsmCntViews(const TQXMCsmCntViews &) = delete;
+    TQXMCsmCntViews &operator=(const TQXMCsmCntViews &) = delete;
 
     // The view shown for a contest id (any kind), or null.
     TDlgCsmCtIfInterface *view_Of(const QString &cntid, bool tofront) const;
@@ -88,6 +88,6 @@ private:
     QString own_Id() const;
     QWidget *make_View(int dgtp);
 
-    TQXMForm *m_Form;
+    IQXMCore *m_Core;
     std::function<QWidget *(int)> m_PriorMaker;
 };

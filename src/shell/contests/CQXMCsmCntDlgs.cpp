@@ -1,6 +1,6 @@
-#include "CQXMForm_CsmCntDlgs.h"
+#include "CQXMCsmCntDlgs.h"
 
-#include "CQXMForm.h"
+#include "IQXMCore.h"
 
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtCrtBase.h"
@@ -39,14 +39,15 @@ ICsmCntSubDlgs *subDlgs()
 
 namespace csmdlgs = qxmform_csmcntdlgs;
 
-TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
+TQXMCsmCntDlgs::TQXMCsmCntDlgs(IQXMCore *core) : m_Core(core)
 {
-    m_PriorMaker = form->m_CntDlgMaker;
-    form->m_CntDlgMaker = [this](int dgtp) { return make(dgtp); };
+    m_PriorMaker = core ? core->cnt_DlgMaker() : nullptr;
+    if (core)
+        core->cnt_DlgMaker() = [this](int dgtp) { return make(dgtp); };
     TDlgCsmCtCrtBase::name_Taken = [this](const QString &n) { return mng() && mng()->is_EqNameCsmCt(n); };
     TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
         m_CrtWaitKind = kind;
-        m_Form->do_SysWaitDlg_Show(true);
+        m_Core->cnt_Wait(true, tenroText("CAP_WAITMSG_DATAUPD"));
         m_CrtGuard->start(csmdlgs::kCrtGuardMs);
     };
     TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
@@ -73,12 +74,12 @@ TQXMFormCsmCntDlgs::TQXMFormCsmCntDlgs(TQXMForm *form) : m_Form(form)
         const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
         return sub && rec ? sub->show_RgsUsMove(owner, rec) : -1;
     };
-    m_CrtGuard = new QTimer(form);
+    m_CrtGuard = new QTimer;
     m_CrtGuard->setSingleShot(true);
-    QObject::connect(m_CrtGuard, &QTimer::timeout, form, [this] { crt_WaitLost(); });
+    QObject::connect(m_CrtGuard, &QTimer::timeout, m_CrtGuard, [this] { crt_WaitLost(); });
 }
 
-TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
+TQXMCsmCntDlgs::~TQXMCsmCntDlgs()
 {
     unhook();
     TDlgCsmCtCrtBase::name_Taken = nullptr;
@@ -89,16 +90,16 @@ TQXMFormCsmCntDlgs::~TQXMFormCsmCntDlgs()
     delete m_CrtGuard;
     delete m_Menu.data();
     delete m_Console.data();
-    if (m_Form)
-        m_Form->m_CntDlgMaker = m_PriorMaker;
+    if (m_Core)
+        m_Core->cnt_DlgMaker() = m_PriorMaker;
 }
 
-TKZQXCntGmMng *TQXMFormCsmCntDlgs::mng() const
+TKZQXCntGmMng *TQXMCsmCntDlgs::mng() const
 {
-    return m_Form ? m_Form->QXCntGm_Mng.get() : nullptr;
+    return m_Core ? m_Core->cntGm_Mng() : nullptr;
 }
 
-QWidget *TQXMFormCsmCntDlgs::make(int dgtp)
+QWidget *TQXMCsmCntDlgs::make(int dgtp)
 {
     for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k)
         if (TDlgCsmCtCrtBase::get_DlgType(k) == dgtp) {
@@ -110,22 +111,22 @@ QWidget *TQXMFormCsmCntDlgs::make(int dgtp)
                 };
             else
                 TDlgCsmCtCrtBase::rgs_Picker = nullptr;
-            return crt_CsmCtCrtDlg(k, m_Form->PT_GM_TYPE);
+            return crt_CsmCtCrtDlg(k, m_Core->game_Type());
         }
     return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
 }
 
-TDlgCsmCntManage *TQXMFormCsmCntDlgs::console() const
+TDlgCsmCntManage *TQXMCsmCntDlgs::console() const
 {
     return m_Console.data();
 }
 
-QMenu *TQXMFormCsmCntDlgs::crt_Menu() const
+QMenu *TQXMCsmCntDlgs::crt_Menu() const
 {
     return m_Menu.data();
 }
 
-void TQXMFormCsmCntDlgs::show_Console()
+void TQXMCsmCntDlgs::show_Console()
 {
     if (!m_Console)
         m_Console = new TDlgCsmCntManage(this);
@@ -136,65 +137,65 @@ void TQXMFormCsmCntDlgs::show_Console()
         m_Console->activateWindow();
         return;
     }
-    m_Form->showDlg_InCenter(m_Console);
+    m_Core->showDlg_InCenter(m_Console);
 }
 
-void TQXMFormCsmCntDlgs::wire_Hall(TFrameHall *fh)
+void TQXMCsmCntDlgs::wire_Hall(TFrameHall *fh)
 {
     if (!fh || !fh->SBtn_CrtCnt)
         return;
     if (!m_Menu) {
-        m_Menu = new QMenu(m_Form);
+        m_Menu = new QMenu(m_Core->core_Window());
         QMenu *sub = m_Menu->addMenu(tenroText("QXCNT_PSOPE_APPCRTCT"));
         for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k) {
             QAction *a = sub->addAction(tenroText(csmdlgs::kCrtKeys[k - CSMCT_FQ]));
             a->setObjectName(QStringLiteral("Mn_CrtCt_%1").arg(k));
-            QObject::connect(a, &QAction::triggered, m_Form, [this, k] { m_Form->toShowDlg_CsmCntCrt(k); });
+            QObject::connect(a, &QAction::triggered, m_Menu, [this, k] { m_Core->cnt_ShowCrtDlg(k); });
         }
         m_Menu->addSeparator();
         QAction *c = m_Menu->addAction(tenroText("QXCSMCT_MNGCAP"));
         c->setObjectName(QStringLiteral("Mn_CsmCt_Mng"));
-        QObject::connect(c, &QAction::triggered, m_Form, [this] { show_Console(); });
+        QObject::connect(c, &QAction::triggered, m_Menu, [this] { show_Console(); });
     }
     QPointer<TKZImgGdiBitBtn> b = fh->SBtn_CrtCnt;
-    QObject::connect(b, &TKZImgGdiBitBtn::clicked, m_Form, [this, b] {
+    QObject::connect(b, &TKZImgGdiBitBtn::clicked, m_Core->core_Window(), [this, b] {
         if (!b || !m_Menu)
             return;
         // The league format is for contest managers only.
-        const bool mngr = m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+        const bool mngr = m_Core->get_OwnUser() && m_Core->get_OwnUser()->ustype_IsQXCntMng();
         for (QAction *a : m_Menu->findChildren<QAction *>(QStringLiteral("Mn_CrtCt_16")))
             a->setVisible(mngr);
         m_Menu->popup(b->mapToGlobal(QPoint(0, b->height() - 3)));
     });
 }
 
-void TQXMFormCsmCntDlgs::end_CrtWait()
+void TQXMCsmCntDlgs::end_CrtWait()
 {
     m_CrtGuard->stop();
     m_CrtWaitKind = 0;
-    m_Form->do_SysWaitDlg_Close(true);
+    m_Core->do_SysWaitDlg_Close(true);
 }
 
-void TQXMFormCsmCntDlgs::ntf_GmChanged(const QString &gmid)
+void TQXMCsmCntDlgs::ntf_GmChanged(const QString &gmid)
 {
     const TKZQXGameInfo *g = mng() ? mng()->get_GameInfo(gmid) : nullptr;
     if (m_Console && g && g->qxgm_cntseqid == m_Console->sel_id && !m_Console->is_Waiting())
         m_Console->doRefresh_SelCnt();
 }
 
-void TQXMFormCsmCntDlgs::crt_WaitLost()
+void TQXMCsmCntDlgs::crt_WaitLost()
 {
     const int32_t kind = m_CrtWaitKind;
     if (!kind)
         return;
     end_CrtWait();
-    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Form->getDlg_CsmCntCrt(kind)))
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Core->cnt_CrtDlg(kind)))
         d->rec_CrtRefused(tenroText("USGP_MNY_OPEFAIL"));
 }
 
 // ---- what the console reads
 
-std::vector<const TKZQXContestInfo *> TQXMFormCsmCntDlgs::own_Contests() const
+std::vector<const TKZQXContestInfo *> TQXMCsmCntDlgs::own_Contests() const
 {
     std::vector<const TKZQXContestInfo *> v;
     if (TKZQXCntGmMng *m = mng())
@@ -203,24 +204,24 @@ std::vector<const TKZQXContestInfo *> TQXMFormCsmCntDlgs::own_Contests() const
     return v;
 }
 
-const TKZQXContestInfo *TQXMFormCsmCntDlgs::get_CntBase(const QString &id) const
+const TKZQXContestInfo *TQXMCsmCntDlgs::get_CntBase(const QString &id) const
 {
     return mng() ? mng()->get_CsmCntBaseInfo(id) : nullptr;
 }
 
-TKZQXCsmCntClrInfo *TQXMFormCsmCntDlgs::get_CntRecord(const QString &id) const
+TKZQXCsmCntClrInfo *TQXMCsmCntDlgs::get_CntRecord(const QString &id) const
 {
     return mng() ? mng()->get_CsmCntClrInfo(id) : nullptr;
 }
 
-QString TQXMFormCsmCntDlgs::self_Id() const
+QString TQXMCsmCntDlgs::self_Id() const
 {
-    return m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
+    return m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
 }
 
-bool TQXMFormCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
+bool TQXMCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
 {
-    const TTenroUserInfo *u = m_Form->USER_INFO.get();
+    const TTenroUserInfo *u = m_Core->get_OwnUser();
     if (!u)
         return false;
     if (!sum.qxcnt_csm_ownusid.isEmpty())
@@ -228,14 +229,14 @@ bool TQXMFormCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
     return !sum.qxcnt_csm_ownusnick.isEmpty() && sum.qxcnt_csm_ownusnick == u->user_nickname;
 }
 
-bool TQXMFormCsmCntDlgs::is_UserOnline(const QString &usid) const
+bool TQXMCsmCntDlgs::is_UserOnline(const QString &usid) const
 {
-    return m_Form->frame_hall && m_Form->frame_hall->get_UserInfo_InAll(usid) != nullptr;
+    return m_Core->cnt_Hall() && m_Core->cnt_Hall()->get_UserInfo_InAll(usid) != nullptr;
 }
 
 // ---- creation
 
-void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
+void TQXMCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
 {
     TQXCsmCntRelay::rec_NewCsmCtBaseInfo(cmcobj, addwebmsg);
     if (!is_SelfOwn(cmcobj))
@@ -243,15 +244,15 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bo
     const bool waited = m_CrtWaitKind != 0;
     if (waited)
         end_CrtWait();
-    m_Form->toCloseDlg_CsmCntCrt(cmcobj.qxcnt_type);
+    m_Core->cnt_CloseCrtDlg(cmcobj.qxcnt_type);
     if (m_Console)
         if (const TKZQXContestInfo *kept = get_CntBase(cmcobj.qxcnt_seqid))
             m_Console->AddOneSelfCmcBaseIf(*kept);
     if (waited)
-        m_Form->Show_KZFMsgDlg(tenroText("QXCSMCT_MSG_CRTOK"));
+        m_Core->Show_KZFMsgDlg(tenroText("QXCSMCT_MSG_CRTOK"));
 }
 
-void TQXMFormCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
+void TQXMCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
 {
     TQXCsmCntRelay::rec_NewCsmCtCrt_Err(cnttype, errcd);
     end_CrtWait();
@@ -259,22 +260,22 @@ void TQXMFormCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
     if (text.isEmpty())
         text = tenroText("USGP_MNY_OPEFAIL");
     // The wizard waits hidden: it comes back with everything typed.
-    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Form->getDlg_CsmCntCrt(cnttype)))
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Core->cnt_CrtDlg(cnttype)))
         d->rec_CrtRefused(text);
     else
-        m_Form->Show_KZFMsgDlg(text);
+        m_Core->Show_KZFMsgDlg(text);
 }
 
 // ---- records
 
-void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
+void TQXMCsmCntDlgs::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
 {
     TQXCsmCntRelay::rec_OneCsmCntClrInfo(reqidx, cmclrobj);
     if (m_Console)
         m_Console->rec_OneCsmCntClrInfo(cmclrobj.qxcsmct_seqid);
 }
 
-void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
+void TQXMCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
 {
     TQXCsmCntRelay::rec_OneCsmCntClrInfo_Err(reqidx, errcd);
     if (reqidx != 1 || !m_Console)
@@ -285,8 +286,7 @@ void TQXMFormCsmCntDlgs::rec_OneCsmCntClrInfo_Err(int reqidx, int errcd)
             m_Console->rec_ClrIfRefused(id);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
-                                              int rgsset)
+void TQXMCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset)
 {
     TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     if (m_Console)
@@ -295,29 +295,29 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStrin
 
 // ---- funds
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
-                                             const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
+void TQXMCsmCntDlgs::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
+                                         const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvt(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
     if (m_Console && clintmk == 1)
         m_Console->dRec_CmC_AddIvtErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
+void TQXMCsmCntDlgs::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
 {
     TQXCsmCntRelay::dNtRec_CmC_UpdIvtOk(cntid, assigwin, minvtct);
     if (m_Console)
         m_Console->dRec_CmC_UpdIvt(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_UpdIvtErr(errcode);
     if (m_Console)
@@ -326,58 +326,58 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_UpdIvtErr(int errcode)
 
 // ---- stages
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn,
-                                            bool stgisactv, const QString &gpgsetord)
+void TQXMCsmCntDlgs::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                                        const QString &gpgsetord)
 {
     TQXCsmCntRelay::dNtRec_CmC_FSOpeOk(cntid, opemark, ctnowstg, ctnowtrn, stgisactv, gpgsetord);
     if (m_Console)
         m_Console->dNtRec_CmC_Ope(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_FSOpeErr(const QString &cntid, int opemark, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_FSOpeErr(cntid, opemark, errcode);
     if (m_Console)
         m_Console->dNtRec_CmC_OpeErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
+void TQXMCsmCntDlgs::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
 {
     TQXCsmCntRelay::dNtRec_CmC_StgIfUpd(cntid, newstgif);
     if (m_Console)
         m_Console->dRec_CmC_StgIfUpd(cntid, newstgif);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_StgIfUpd_Err(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_StgIfUpd_Err(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_StgIfUpd_Err(errcode);
     if (m_Console)
         m_Console->dRec_CmC_StgIfUpd_Err(errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
+void TQXMCsmCntDlgs::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
 {
     TQXCsmCntRelay::dNtRec_CmC_GmTmUpdOk(cntid, alltm, stptm, sndtm, sdct);
     if (m_Console)
         m_Console->dRec_CmC_GmTmUpd(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_GmTmUpdErr(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_GmTmUpdErr(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_GmTmUpdErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_GmTmUpd_Err(errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
-                                                int overmark)
+void TQXMCsmCntDlgs::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                            int overmark)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
     if (m_Console)
         m_Console->dRec_GdpNmOverOk(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverErr(cntid, errcode);
     if (m_Console)
@@ -386,28 +386,28 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errco
 
 // ---- registrants
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
+void TQXMCsmCntDlgs::dNtRec_CmC_RgsUsUpd(const QString &cntid, int opemk, const QStringList &mvuslst)
 {
     TQXCsmCntRelay::dNtRec_CmC_RgsUsUpd(cntid, opemk, mvuslst);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpd(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_RgsUsUpdErr(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_RgsUsUpdErr(errcode);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpdErr(errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
+void TQXMCsmCntDlgs::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
     TQXCsmCntRelay::dNtRec_CmC_RgsUsMove(cntid, oriset, newset, mvuslst);
     if (m_Console)
         m_Console->dRec_CmC_RgsUsUpd(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMoveErr(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_RgsUsMoveErr(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_RgsUsMoveErr(errcode);
     if (m_Console)
@@ -416,24 +416,24 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_RgsUsMoveErr(int errcode)
 
 // ---- pairings and games
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
-                                               const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
-                                               const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+void TQXMCsmCntDlgs::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                                           const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                           const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
     TQXCsmCntRelay::dNtRec_CmC_CsVtbLstOk(cntid, opmark, newvtblst, usgmvtlst);
     if (m_Console)
         m_Console->dRec_CmC_CsVtbLstOk(cntid, opmark);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_CsVtbLstErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_CsVtbLstErr(cntid, errcode);
     if (m_Console)
         m_Console->dRec_CmC_CsVtbLstErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
-                                                const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+void TQXMCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                            const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
 {
     TQXCsmCntRelay::dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
     if (m_Console) {
@@ -443,15 +443,15 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_CsToNextRnd(const QString &cntid,
     }
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
-                                           const QStringList &gmidlst)
+void TQXMCsmCntDlgs::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool issysauto, const QString &vtbnote,
+                                       const QStringList &gmidlst)
 {
     TQXCsmCntRelay::dNtRec_CmC_VtbOpe(cntid, opmark, issysauto, vtbnote, gmidlst);
     if (m_Console)
         m_Console->dRec_CmC_VtbOpe(cntid, opmark, issysauto);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
+void TQXMCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_VtbOpeErr(errcode);
     if (m_Console)
@@ -460,14 +460,14 @@ void TQXMFormCsmCntDlgs::dNtRec_CmC_VtbOpeErr(int errcode)
 
 // ---- removal
 
-void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+void TQXMCsmCntDlgs::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
     if (m_Console)
         m_Console->addLstVw_CntInfo(cntid);
 }
 
-void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+void TQXMCsmCntDlgs::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngDestroyOk(cntid);
     if (m_Console)
@@ -476,24 +476,18 @@ void TQXMFormCsmCntDlgs::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 
 // ---- the rest passes through
 
-void TQXMFormCsmCntDlgs::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
-                                            const QStringList &usnklst)
+void TQXMCsmCntDlgs::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                                        const QStringList &usnklst)
 {
     TQXCsmCntRelay::dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
     if (m_Console)
         m_Console->do_FreshRgsUsLst(cntid);
 }
 
-// ---- the main window's openers
-
-void TQXMForm::toShowDlg_CsmCntManage()
+// A manager's review changed the registrants' limit: the open console lists them again.
+void TQXMCsmCntDlgs::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
-    if (QXCsmCntDlgs_Links)
-        QXCsmCntDlgs_Links->show_Console();
-}
-
-void TQXMForm::wire_CsmCntHall(TFrameHall *fh)
-{
-    if (QXCsmCntDlgs_Links)
-        QXCsmCntDlgs_Links->wire_Hall(fh);
+    TQXCsmCntRelay::dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    if (m_Console)
+        m_Console->do_FreshRgsUsLst(cntid);
 }

@@ -2,13 +2,13 @@
 // (with the zone's and the hall's list rows) and the full record here and only here. The windows in
 // front of this receiver (the organiser console, the information views, the wizards) pass each
 // notice on first and then read the records as changed.
-#include "CQXMForm_CntCsm.h"
+#include "CQXMCntCsm.h"
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CQXMCntDesk.h"
-#include "CQXMForm.h"
-#include "CQXMForm_CsmCntDlgs.h"
+#include "IQXMCore.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CKZWebBSUtil.h"
 
 #include "CDlgCsmCntManage.h"
@@ -41,38 +41,38 @@ constexpr int MNGVD_DONE = 1, MNGVD_LIMITS = 0;
 
 using namespace qxmform_cntcsmroute;
 
-TKZQXContestInfo *TQXMFormCntCsm::csm_Base(const QString &cntid)
+TKZQXContestInfo *TQXMCntCsm::csm_Base(const QString &cntid)
 {
     return cntid.isEmpty() ? nullptr : model().get_CsmCntBaseInfo(cntid);
 }
 
-TKZQXCsmCntClrInfo *TQXMFormCntCsm::csm_Rec(const QString &cntid)
+TKZQXCsmCntClrInfo *TQXMCntCsm::csm_Rec(const QString &cntid)
 {
     return cntid.isEmpty() ? nullptr : model().get_CsmCntClrInfo(cntid);
 }
 
-void TQXMFormCntCsm::csm_Rows(const QString &cntid)
+void TQXMCntCsm::csm_Rows(const QString &cntid)
 {
     // The stored record handed back to the manager rewrites its rows in every list.
     if (TKZQXContestInfo *b = csm_Base(cntid))
         model().add_NewCsmCtBaseInfo(b, true);
 }
 
-bool TQXMFormCntCsm::csm_IsOwn(const QString &owid, const QString &ownick) const
+bool TQXMCntCsm::csm_IsOwn(const QString &owid, const QString &ownick) const
 {
-    const TTenroUserInfo *me = m_Form ? m_Form->USER_INFO.get() : nullptr;
+    const TTenroUserInfo *me = m_Core ? m_Core->get_OwnUser() : nullptr;
     return me && ((!owid.isEmpty() && owid == me->user_id) || (!ownick.isEmpty() && ownick == me->user_nickname));
 }
 
-void TQXMFormCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset)
+void TQXMCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset)
 {
     TKZQXCsmCntUserInfo u;
     u.csmctuser_id = usid;
     u.csmctuser_nick = usnick;
     u.csmctuser_appwhich = QString::number(rgsset);
-    const TTenroUserInfo *me = m_Form ? m_Form->USER_INFO.get() : nullptr;
+    const TTenroUserInfo *me = m_Core ? m_Core->get_OwnUser() : nullptr;
     const TTenroUserInfo *who = me && me->user_id == usid      ? me
-                                : m_Form && m_Form->frame_hall ? m_Form->frame_hall->get_UserInfo_InAll(usid)
+                                : m_Core && m_Core->cnt_Hall() ? m_Core->cnt_Hall()->get_UserInfo_InAll(usid)
                                                                : nullptr;
     if (who) {
         u.csmctuser_ctyid = who->user_countryid;
@@ -83,43 +83,43 @@ void TQXMFormCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, cons
 
 // ---- records and creation
 
-void TQXMFormCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
+void TQXMCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)
 {
     if (cmcobj.qxcnt_seqid.isEmpty())
         return;
     const TKZQXContestInfo *b = model().add_NewCsmCtBaseInfo(&cmcobj, true);
-    if (b && addwebmsg && m_Form && m_Form->frame_area)
-        m_Form->frame_area->add_Notice(TKZWebMsgUtil::get_CsmCntHtmlStr<TKZQXCsmCntClrInfo>(b));
+    if (b && addwebmsg && m_Core && m_Core->cnt_ZoneTab())
+        m_Core->cnt_ZoneTab()->add_Notice(TKZWebMsgUtil::get_CsmCntHtmlStr<TKZQXCsmCntClrInfo>(b));
 }
 
-void TQXMFormCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
+void TQXMCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
 {
     if (cmclrobj.qxcsmct_seqid.isEmpty())
         return;
     const TKZQXCsmCntClrInfo *stored = model().add_OneCsmCntClrInfo(&cmclrobj);
     if (!stored)
         return;
-    const QString me = m_Form && m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
+    const QString me = m_Core && m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
     TKZQXContestInfo *b = csm_Base(stored->qxcsmct_seqid);
     if (b && stored->qxcsmct_cttype == CSMCT_PLG && !me.isEmpty() && stored->get_OneRgsUsInfo(me)
         && !b->qxcnt_selfinct) {
         b->qxcnt_selfinct = true;
         csm_Rows(b->qxcnt_seqid);
     }
-    if (m_Form && m_Form->frame_area)
-        m_Form->frame_area->core().on_CsmClrInfoStored(reqidx, *stored);
+    if (m_Core && m_Core->cnt_ZoneTab())
+        m_Core->cnt_ZoneTab()->core().on_CsmClrInfoStored(reqidx, *stored);
 }
 
-void TQXMFormCntCsm::rec_OneCsmCntClrInfo_Err(int reqidx, int)
+void TQXMCntCsm::rec_OneCsmCntClrInfo_Err(int reqidx, int)
 {
-    if (m_Form && m_Form->frame_area)
-        m_Form->frame_area->core().on_CsmClrInfoErr(reqidx);
+    if (m_Core && m_Core->cnt_ZoneTab())
+        m_Core->cnt_ZoneTab()->core().on_CsmClrInfoErr(reqidx);
 }
 
 // ---- funds
 
-void TQXMFormCntCsm::dNtRec_CmC_AddIvtOk(const QString &cntid, int, const QString &ivtusid, const QString &ivtusnick,
-                                         const QString &ivtcount, const QString &assigwin)
+void TQXMCntCsm::dNtRec_CmC_AddIvtOk(const QString &cntid, int, const QString &ivtusid, const QString &ivtusnick,
+                                     const QString &ivtcount, const QString &assigwin)
 {
     TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
     bool ok = false;
@@ -139,7 +139,7 @@ void TQXMFormCntCsm::dNtRec_CmC_AddIvtOk(const QString &cntid, int, const QStrin
     r->add_OneIjtInfo(&e);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
+void TQXMCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &assigwin, int minvtct)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid)) {
         r->qxcsmct_pmtjnvnt = true;
@@ -150,7 +150,7 @@ void TQXMFormCntCsm::dNtRec_CmC_UpdIvtOk(const QString &cntid, const QString &as
 
 // ---- registrants
 
-void TQXMFormCntCsm::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset)
+void TQXMCntCsm::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset)
 {
     if (usid.isEmpty())
         return;
@@ -172,14 +172,14 @@ void TQXMFormCntCsm::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &u
         r->ini_Plg_SelfGmStatus();
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
+void TQXMCntCsm::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid); r && errcode == ERR_GDB_RGSCLOSED)
         r->doSetGdp_RgsSts(3);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
-                                        const QStringList &usnklst)
+void TQXMCntCsm::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const QStringList &unidlst,
+                                    const QStringList &usnklst)
 {
     if (unidlst.isEmpty() || unidlst.size() != usnklst.size())
         return;
@@ -195,7 +195,7 @@ void TQXMFormCntCsm::dNtRec_CmC_MngURgs(const QString &cntid, int rgsset, const 
             csm_AddRgs(*r, unidlst.at(i), usnklst.at(i), rgsset);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_RgsUsUpd(const QString &cntid, int, const QStringList &mvuslst)
+void TQXMCntCsm::dNtRec_CmC_RgsUsUpd(const QString &cntid, int, const QStringList &mvuslst)
 {
     if (mvuslst.isEmpty())
         return;
@@ -207,7 +207,7 @@ void TQXMFormCntCsm::dNtRec_CmC_RgsUsUpd(const QString &cntid, int, const QStrin
         r->del_SomeRgsUsInfo(mvuslst);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
+void TQXMCntCsm::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int newset, const QStringList &mvuslst)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
         r->dorgsus_move(oriset, newset, mvuslst);
@@ -215,8 +215,8 @@ void TQXMFormCntCsm::dNtRec_CmC_RgsUsMove(const QString &cntid, int oriset, int 
 
 // ---- stages and rounds
 
-void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
-                                        const QString &gpgsetord)
+void TQXMCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnowstg, int ctnowtrn, bool stgisactv,
+                                    const QString &gpgsetord)
 {
     TKZQXContestInfo *b = csm_Base(cntid);
     if (!b)
@@ -234,19 +234,19 @@ void TQXMFormCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int c
     csm_Rows(cntid);
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
         r->doRfsh_CntStgOpe(opemark, ctnowstg, round, stgisactv, gpgsetord);
-    if (opemark != PSFANQI_START || !m_Form || !m_Form->frame_hall || !m_Form->frame_hall->SWeb_HallInfo)
+    if (opemark != PSFANQI_START || !m_Core || !m_Core->cnt_Hall() || !m_Core->cnt_Hall()->SWeb_HallInfo)
         return;
     if (const QString t = b->get_SelfInPlg_GmingStr(); !t.isEmpty())
-        m_Form->frame_hall->SWeb_HallInfo->add_WebShowMsg(t);
+        m_Core->cnt_Hall()->SWeb_HallInfo->add_WebShowMsg(t);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_FSOpeErr(const QString &cntid, int, int errcode)
+void TQXMCntCsm::dNtRec_CmC_FSOpeErr(const QString &cntid, int, int errcode)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid); r && errcode == ERR_GDB_RGSCLOSED)
         r->doSetGdp_RgsSts(3);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
+void TQXMCntCsm::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &newstgif)
 {
     if (TKZQXContestInfo *b = csm_Base(cntid)) {
         b->qxcnt_stginfo = newstgif;
@@ -256,7 +256,7 @@ void TQXMFormCntCsm::dNtRec_CmC_StgIfUpd(const QString &cntid, const QString &ne
         r->qxcsmct_stgnote = newstgif;
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
+void TQXMCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int stptm, int sndtm, int sdct)
 {
     TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
     if (!r)
@@ -269,7 +269,7 @@ void TQXMFormCntCsm::dNtRec_CmC_GmTmUpdOk(const QString &cntid, int alltm, int s
     r->qxcsmct_tmrule->tm_scount = sdct;
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr, int)
+void TQXMCntCsm::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr, int)
 {
     if (TKZQXContestInfo *b = csm_Base(cntid)) {
         b->doStgOpe_PreDel();
@@ -285,8 +285,8 @@ void TQXMFormCntCsm::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString 
 
 // ---- pairings
 
-void TQXMFormCntCsm::dNtRec_CmC_CsToNextRnd(const QString &cntid,
-                                            const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
+void TQXMCntCsm::dNtRec_CmC_CsToNextRnd(const QString &cntid,
+                                        const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst)
 {
     TKZQXContestInfo *b = csm_Base(cntid);
     TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
@@ -300,9 +300,9 @@ void TQXMFormCntCsm::dNtRec_CmC_CsToNextRnd(const QString &cntid,
     r->upd_NowVtbList_NextRnd(&newvtblst);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
-                                           const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
-                                           const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
+void TQXMCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
+                                       const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &newvtblst,
+                                       const std::vector<std::unique_ptr<TDbListStrPkg>> &usgmvtlst)
 {
     if (TKZQXContestInfo *b = csm_Base(cntid)) {
         b->qxcnt_csm_usvtbmrk = opmark;
@@ -316,21 +316,20 @@ void TQXMFormCntCsm::dNtRec_CmC_CsVtbLstOk(const QString &cntid, int opmark,
     r->upd_NowVtbList(&newvtblst);
 }
 
-void TQXMFormCntCsm::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool, const QString &,
-                                       const QStringList &gmidlst)
+void TQXMCntCsm::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool, const QString &, const QStringList &gmidlst)
 {
     if (!csm_Base(cntid))
         return;
     // Early-opened rooms revoked: their games go and the hall marks the rooms.
-    if (opmark == VTBOPE_REVOKE && m_Form && m_Form->cnt_Desk())
-        m_Form->cnt_Desk()->qxcnt_Rec_JSGameDelLst_PS(cntid, true, gmidlst);
+    if (opmark == VTBOPE_REVOKE && m_Core && m_Core->cnt_Area())
+        m_Core->cnt_Area()->qxcnt_Rec_JSGameDelLst_PS(cntid, true, gmidlst);
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
         r->upd_LstVtInfo(opmark, gmidlst);
 }
 
 // ---- removal and the manager's operations
 
-void TQXMFormCntCsm::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+void TQXMCntCsm::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
     if (TKZQXContestInfo *b = csm_Base(cntid)) {
         b->doStgOpe_PreDel(predelnote);
@@ -341,15 +340,15 @@ void TQXMFormCntCsm::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString 
         r->doStgOpe_PreDel(predelnote);
 }
 
-void TQXMFormCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+void TQXMCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
     model().del_OneCsmContBaseInfo(cntid);
     model().cntlistmng->del_OneCsmContClrInfo(cntid);
-    if (m_Form && m_Form->frame_area)
-        m_Form->frame_area->selfInfo().del_CsmCntInfo(cntid);
+    if (m_Core && m_Core->cnt_ZoneTab())
+        m_Core->cnt_ZoneTab()->selfInfo().del_CsmCntInfo(cntid);
 }
 
-void TQXMFormCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
+void TQXMCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
     TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
     if (!r)
@@ -360,12 +359,16 @@ void TQXMFormCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, cons
     if (!r->mngvd_GetRgsLmt(was1, was2))
         was1 = was2 = -1;
     r->mngvd_DoUpdRgsLmt(opemark, gp1, gp2);
-    if (gp1 <= 0 || gp2 <= 0 || !m_Form || !csm_IsOwn(r->qxcsmct_owuserid, QString()))
+    if (gp1 <= 0 || gp2 <= 0 || !m_Core || !csm_IsOwn(r->qxcsmct_owuserid, QString()))
         return;
     // The organiser learns what the manager did with his two clubs; told here, since only this
     // receiver still sees the limit the review replaced.
     const bool same = gp1 == was1 && gp2 == was2;
-    const QString clubs = QStringLiteral(" %1 , %2 ").arg(m_Form->get_GroupName(gp1), m_Form->get_GroupName(gp2));
+    auto name = [this](int32_t grpid) {
+        const KZUsGrp_GrpInfo *g = m_Core->cnt_Club(grpid);
+        return g ? g->qxgrp_name : QString();
+    };
+    const QString clubs = QStringLiteral(" %1 , %2 ").arg(name(gp1), name(gp2));
     QString text;
     if (opemark == MNGVD_DONE)
         text = same ? tenroText("QXCSMCT_MNG_VDOK01").replace(QLatin1String("%1%"), r->qxcsmct_name)
@@ -377,19 +380,16 @@ void TQXMFormCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, cons
                    .replace(QLatin1String("%1%"), r->qxcsmct_name)
                    .replace(QLatin1String("%2%"), clubs);
     if (!text.isEmpty())
-        m_Form->Show_KZFMsgDlg(text, 20);
-    if (m_Form->QXCsmCntDlgs_Links)
-        if (TDlgCsmCntManage *c = m_Form->QXCsmCntDlgs_Links->console())
-            c->do_FreshRgsUsLst(cntid);
+        m_Core->cnt_ShowMsg(text, 20);
 }
 
-void TQXMFormCntCsm::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
+void TQXMCntCsm::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Base(cntid) ? csm_Rec(cntid) : nullptr)
         r->qxcsmct_NdIsRTmGm = gtmlst;
 }
 
-void TQXMFormCntCsm::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
+void TQXMCntCsm::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 {
     // The view offers 1 to 9 rounds; anything else is not a round count.
     if (TKZQXCsmCntClrInfo *r = csm_Base(cntid) ? csm_Rec(cntid) : nullptr; r && dwcts >= 1 && dwcts <= 9)
@@ -398,7 +398,7 @@ void TQXMFormCntCsm::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 
 // ---- PSPLG
 
-void TQXMFormCntCsm::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
+void TQXMCntCsm::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid); r && retcode == 0) {
         r->qxcsmct_stgisactive = isdordy;
@@ -406,14 +406,14 @@ void TQXMFormCntCsm::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int 
     }
 }
 
-void TQXMFormCntCsm::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
+void TQXMCntCsm::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
 {
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid); r && retcode == 0)
         r->qxcsmct_plgstatus_self = isdordy ? 2 : 1;
 }
 
-void TQXMFormCntCsm::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
-                                         int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
+void TQXMCntCsm::dRec_Cmc_PlgUsStChg(const QString &cntid, const QString &usid, int ctwin, int ctlos, int ctstf,
+                                     int ctlev, int usscr, int usseq, int nowstg, int hisstg, int ussts)
 {
     TKZQXCsmCntClrInfo *r = csm_Rec(cntid);
     TKZQXCsmCntUserInfo *u = r && !usid.isEmpty() ? r->get_OneRgsUsInfo(usid) : nullptr;

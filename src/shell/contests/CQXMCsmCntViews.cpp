@@ -1,8 +1,8 @@
 // The club contest information views: made per kind for the dialog register, served by the
 // main window, and reached by the club-contest answers after the records have been updated.
-#include "CQXMForm_CsmCntViews.h"
+#include "CQXMCsmCntViews.h"
 
-#include "CQXMForm.h"
+#include "IQXMCore.h"
 
 #include "CDlgCsmCtIFCore.h"
 #include "CFrameHall.h"
@@ -32,29 +32,30 @@ public:
 
 } // namespace qxmform_csmviews
 
-TQXMFormCsmCntViews::TQXMFormCsmCntViews(TQXMForm *form) : m_Form(form)
+TQXMCsmCntViews::TQXMCsmCntViews(IQXMCore *core) : m_Core(core)
 {
-    m_PriorMaker = form->m_CntDlgMaker;
-    form->m_CntDlgMaker = [this](int dgtp) { return make_View(dgtp); };
+    m_PriorMaker = core ? core->cnt_DlgMaker() : nullptr;
+    if (core)
+        core->cnt_DlgMaker() = [this](int dgtp) { return make_View(dgtp); };
     // The contact form and the limit editor are the club contest sub-dialogs' own.
     m_ContactForm = [this](int32_t chstype, QStringList &contacts) {
         TCsmCntRgsContact c;
-        const int r = m_Form->doShowDlg_CtRgsAtIf(chstype, m_Form->getCsmDlg_ClrIf(CSMCT_PLG, false), c);
+        const int r = m_Core->cnt_ContactForm(chstype, m_Core->cnt_CsmView(CSMCT_PLG, false), c);
         if (r == 1)
             contacts = c.toList();
         return r;
     };
-    m_LimitEditor = [this](const QString &cntid) { return m_Form->doShowDlg_CsmMngUpdRgsLmt(cntid); };
+    m_LimitEditor = [this](const QString &cntid) { return m_Core->cnt_LimitEditor(cntid); };
 }
 
-TQXMFormCsmCntViews::~TQXMFormCsmCntViews()
+TQXMCsmCntViews::~TQXMCsmCntViews()
 {
     unhook();
-    if (m_Form)
-        m_Form->m_CntDlgMaker = m_PriorMaker;
+    if (m_Core)
+        m_Core->cnt_DlgMaker() = m_PriorMaker;
 }
 
-QWidget *TQXMFormCsmCntViews::make_View(int dgtp)
+QWidget *TQXMCsmCntViews::make_View(int dgtp)
 {
     using namespace qxmform_csmviews;
     switch (dgtp) {
@@ -70,120 +71,120 @@ QWidget *TQXMFormCsmCntViews::make_View(int dgtp)
 
 // ---- records and the own user
 
-TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::rec_Mut(const QString &cntid) const
+TKZQXCsmCntClrInfo *TQXMCsmCntViews::rec_Mut(const QString &cntid) const
 {
-    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntClrInfo(cntid) : nullptr;
+    return m_Core && m_Core->cntGm_Mng() && !cntid.isEmpty() ? m_Core->cntGm_Mng()->get_CsmCntClrInfo(cntid) : nullptr;
 }
 
-const TKZQXCsmCntClrInfo *TQXMFormCsmCntViews::csm_Record(const QString &cntid) const
+const TKZQXCsmCntClrInfo *TQXMCsmCntViews::csm_Record(const QString &cntid) const
 {
     return rec_Mut(cntid);
 }
 
-const TKZQXContestInfo *TQXMFormCsmCntViews::csm_BaseRecord(const QString &cntid) const
+const TKZQXContestInfo *TQXMCsmCntViews::csm_BaseRecord(const QString &cntid) const
 {
-    return m_Form && m_Form->QXCntGm_Mng && !cntid.isEmpty() ? m_Form->QXCntGm_Mng->get_CsmCntBaseInfo(cntid) : nullptr;
+    return m_Core && m_Core->cntGm_Mng() && !cntid.isEmpty() ? m_Core->cntGm_Mng()->get_CsmCntBaseInfo(cntid) : nullptr;
 }
 
-bool TQXMFormCsmCntViews::own_IsMng() const
+bool TQXMCsmCntViews::own_IsMng() const
 {
-    return m_Form && m_Form->USER_INFO && m_Form->USER_INFO->ustype_IsQXCntMng();
+    return m_Core && m_Core->get_OwnUser() && m_Core->get_OwnUser()->ustype_IsQXCntMng();
 }
 
-QString TQXMFormCsmCntViews::own_Id() const
+QString TQXMCsmCntViews::own_Id() const
 {
-    return m_Form && m_Form->USER_INFO ? m_Form->USER_INFO->user_id : QString();
+    return m_Core && m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
 }
 
-TDlgCsmCtIfInterface *TQXMFormCsmCntViews::view_ByKindAndId(const QString &cntid, bool tofront) const
+TDlgCsmCtIfInterface *TQXMCsmCntViews::view_ByKindAndId(const QString &cntid, bool tofront) const
 {
     const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
-    if (!r || !m_Form)
+    if (!r || !m_Core)
         return nullptr;
-    auto *v = qobject_cast<TDlgCsmCtIfInterface *>(m_Form->getCsmDlg_ClrIf(r->get_CsmCnt_Type(), false));
+    auto *v = qobject_cast<TDlgCsmCtIfInterface *>(m_Core->cnt_CsmView(r->get_CsmCnt_Type(), false));
     // An answer for another contest of the same kind leaves the shown one alone.
     if (!v || v->get_CsmCntSeqId() != cntid)
         return nullptr;
     if (tofront)
-        m_Form->getCsmDlg_ClrIf(r->get_CsmCnt_Type(), true);
+        m_Core->cnt_CsmView(r->get_CsmCnt_Type(), true);
     return v;
 }
 
-TDlgCsmCtIfInterface *TQXMFormCsmCntViews::view_Of(const QString &cntid, bool tofront) const
+TDlgCsmCtIfInterface *TQXMCsmCntViews::view_Of(const QString &cntid, bool tofront) const
 {
     return view_ByKindAndId(cntid, tofront);
 }
 
 // ---- requests
 
-void TQXMFormCsmCntViews::snd_AppRgs(const QString &cntid, int32_t side, const QStringList &contacts)
+void TQXMCsmCntViews::snd_AppRgs(const QString &cntid, int32_t side, const QStringList &contacts)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_CmC_AppRgs(cntid, side, contacts);
 }
 
-void TQXMFormCsmCntViews::snd_AddIvt(const QString &cntid, const QString &amount, const QString &target)
+void TQXMCsmCntViews::snd_AddIvt(const QString &cntid, const QString &amount, const QString &target)
 {
     // Client mark 0: sent from an information view.
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_CmC_AddIvt(cntid, 0, amount, target);
 }
 
-void TQXMFormCsmCntViews::snd_PreDel(const QString &cntid, const QString &note)
+void TQXMCsmCntViews::snd_PreDel(const QString &cntid, const QString &note)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngPreDel(cntid, note);
 }
 
-void TQXMFormCsmCntViews::snd_Destroy(const QString &cntid)
+void TQXMCsmCntViews::snd_Destroy(const QString &cntid)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngDestroy(cntid);
 }
 
-void TQXMFormCsmCntViews::snd_NmOver(const QString &cntid)
+void TQXMCsmCntViews::snd_NmOver(const QString &cntid)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_CmC_GdbNmOver(cntid);
 }
 
-void TQXMFormCsmCntViews::snd_RmDel(const QString &cntid, const QList<int> &rooms)
+void TQXMCsmCntViews::snd_RmDel(const QString &cntid, const QList<int> &rooms)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngRmDel(cntid, rooms);
 }
 
-void TQXMFormCsmCntViews::snd_URgsOpe(const QString &cntid, int32_t side, const QStringList &nicks)
+void TQXMCsmCntViews::snd_URgsOpe(const QString &cntid, int32_t side, const QStringList &nicks)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
 }
 
-void TQXMFormCsmCntViews::snd_VdCnt(const QString &cntid, int32_t mark)
+void TQXMCsmCntViews::snd_VdCnt(const QString &cntid, int32_t mark)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngVdCnt(cntid, mark, {});
 }
 
-void TQXMFormCsmCntViews::snd_PlgRdy(const QString &cntid, bool ready)
+void TQXMCsmCntViews::snd_PlgRdy(const QString &cntid, bool ready)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_PlgRdyOrNotGm(cntid, ready);
 }
 
-void TQXMFormCsmCntViews::snd_PlgActv(const QString &cntid, bool start)
+void TQXMCsmCntViews::snd_PlgActv(const QString &cntid, bool start)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_PlgActvGm(cntid, start);
 }
 
-void TQXMFormCsmCntViews::snd_SpcGtmLst(const QString &cntid, const QString &times)
+void TQXMCsmCntViews::snd_SpcGtmLst(const QString &cntid, const QString &times)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngSpcGtmLst(cntid, times);
 }
 
-void TQXMFormCsmCntViews::snd_SpcPlgDws(const QString &cntid, int32_t count)
+void TQXMCsmCntViews::snd_SpcPlgDws(const QString &cntid, int32_t count)
 {
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->dSnd_Cmc_MngSpcPlgDws(cntid, count);
@@ -191,61 +192,56 @@ void TQXMFormCsmCntViews::snd_SpcPlgDws(const QString &cntid, int32_t count)
 
 // ---- main window
 
-QList<int> TQXMFormCsmCntViews::room_NumsByGmid(const QStringList &gmids) const
+QList<int> TQXMCsmCntViews::room_NumsByGmid(const QStringList &gmids) const
 {
     QList<int32_t> rooms;
-    if (!m_Form || !m_Form->frame_hall)
+    if (!m_Core || !m_Core->cnt_Hall())
         return rooms;
     QMap<QString, QString> ids;
     for (const QString &g : gmids)
         ids.insert(g, g);
-    if (!m_Form->frame_hall->ListMng_Room_All.get_RoomNumLst_ByGmid(ids, rooms))
+    if (!m_Core->cnt_Hall()->ListMng_Room_All.get_RoomNumLst_ByGmid(ids, rooms))
         rooms.clear();
     return rooms;
 }
 
-const KZUsGrp_GrpInfo *TQXMFormCsmCntViews::grp_Info(int32_t grpid) const
+const KZUsGrp_GrpInfo *TQXMCsmCntViews::grp_Info(int32_t grpid) const
 {
-    return m_Form ? m_Form->get_OneGroupClrInfo(grpid) : nullptr;
+    return m_Core ? m_Core->cnt_Club(grpid) : nullptr;
 }
 
-QString TQXMFormCsmCntViews::grp_Name(int32_t grpid) const
+QString TQXMCsmCntViews::grp_Name(int32_t grpid) const
 {
     const KZUsGrp_GrpInfo *g = grp_Info(grpid);
     return g ? g->qxgrp_name : QString();
 }
 
-void TQXMFormCsmCntViews::main_Msg(const QString &text)
+void TQXMCsmCntViews::main_Msg(const QString &text)
 {
-    if (!m_Form || text.isEmpty())
+    if (!m_Core || text.isEmpty())
         return;
     // After the answer at hand: a box inside it would hold the connection.
-    QPointer<TQXMForm> f(m_Form);
-    QTimer::singleShot(0, m_Form, [f, text] {
-        if (f)
-            f->Show_KZFMsgDlg(text);
-    });
+    m_Core->cnt_Later([core = m_Core, text] { core->Show_KZFMsgDlg(text); });
 }
 
-int TQXMFormCsmCntViews::show_Modal(QDialog *dlg)
+int TQXMCsmCntViews::show_Modal(QDialog *dlg)
 {
-    return m_Form && dlg ? m_Form->showModelDlg_InCenter(dlg, true) : 0;
+    return m_Core && dlg ? m_Core->showModelDlg_InCenter(dlg, true) : 0;
 }
 
-int TQXMFormCsmCntViews::open_ContactForm(int32_t chstype, QStringList &contacts)
+int TQXMCsmCntViews::open_ContactForm(int32_t chstype, QStringList &contacts)
 {
     return m_ContactForm ? m_ContactForm(chstype, contacts) : 0;
 }
 
-int TQXMFormCsmCntViews::open_LimitEditor(const QString &cntid)
+int TQXMCsmCntViews::open_LimitEditor(const QString &cntid)
 {
     return m_LimitEditor ? m_LimitEditor(cntid) : 0;
 }
 
 // ---- answers: registration and funds
 
-void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick,
-                                               int rgsset)
+void TQXMCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QString &usid, const QString &usnick, int rgsset)
 {
     TQXCsmCntRelay::dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     if (usid.isEmpty() || usid != own_Id())
@@ -254,16 +250,15 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtOk(const QString &cntid, const QStri
         v->doRec_AppRgsCtOk();
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dNtRec_CmC_AppJnCtErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_AppJnCtErr(cntid, errcode);
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, true))
         v->doRec_AppRgsCtErr(errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
-                                              const QString &ivtusnick, const QString &ivtcount,
-                                              const QString &assigwin)
+void TQXMCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk, const QString &ivtusid,
+                                          const QString &ivtusnick, const QString &ivtcount, const QString &assigwin)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtOk(cntid, clintmk, ivtusid, ivtusnick, ivtcount, assigwin);
     // The view shows the money once the windows in front of it have had the notice too.
@@ -281,7 +276,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtOk(const QString &cntid, int clintmk,
     });
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
+void TQXMCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_AddIvtErr(cntid, clintmk, errcode);
     if (clintmk != 0)
@@ -292,8 +287,8 @@ void TQXMFormCsmCntViews::dNtRec_CmC_AddIvtErr(const QString &cntid, int clintmk
 
 // ---- answers: management
 
-void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
-                                                 int overmark)
+void TQXMCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QString &winner, const QString &winscr,
+                                             int overmark)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr, overmark);
     if (overmark == 0 || !own_IsMng())
@@ -302,7 +297,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverOk(const QString &cntid, const QSt
         v->doRec_Mng_NmOverOk(cntid);
 }
 
-void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_CmC_GdbNmOverErr(cntid, errcode);
     if (!own_IsMng())
@@ -311,7 +306,7 @@ void TQXMFormCsmCntViews::dNtRec_CmC_GdbNmOverErr(const QString &cntid, int errc
         v->doRec_Mng_NmOverErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
+void TQXMCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QString &predelnote)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
     if (!own_IsMng())
@@ -320,7 +315,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelOk(const QString &cntid, const QSt
         v->doRec_Mng_CtPreDelOk(cntid, predelnote);
 }
 
-void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngPreDelErr(cntid, errcode);
     if (!own_IsMng())
@@ -329,7 +324,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngPreDelErr(const QString &cntid, int errc
         v->doRec_Mng_CtPreDelErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
+void TQXMCsmCntViews::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
     // Every user's view of the contest closes before the record goes.
     QPointer<TDlgCsmCtIfInterface> v = view_ByKindAndId(cntid, false);
@@ -338,7 +333,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
     TQXCsmCntRelay::dNtRec_Cmc_MngDestroyOk(cntid);
 }
 
-void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRec_Cmc_MngDestroyErr(cntid, errcode);
     if (!own_IsMng())
@@ -347,7 +342,7 @@ void TQXMFormCsmCntViews::dNtRec_Cmc_MngDestroyErr(const QString &cntid, int err
         v->doRec_Mng_CtDestroyErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
+void TQXMCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
 {
     TQXCsmCntRelay::dNtRec_Mng_RmDel(cntid, retcode);
     if (!own_IsMng())
@@ -356,8 +351,8 @@ void TQXMFormCsmCntViews::dNtRec_Mng_RmDel(const QString &cntid, int retcode)
         v->doRec_Mng_RmDel(cntid, retcode);
 }
 
-void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode,
-                                                const QStringList &unklstok, const QStringList &unklstfa)
+void TQXMCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset, int errcode, const QStringList &unklstok,
+                                            const QStringList &unklstfa)
 {
     TQXCsmCntRelay::dNtRed_Cmc_MngURgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
     if (!own_IsMng())
@@ -366,7 +361,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngURgsOpe(const QString &cntid, int rgsset
         v->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
 }
 
-void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
+void TQXMCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
 {
     TQXCsmCntRelay::dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
     if (!own_IsMng())
@@ -375,7 +370,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark,
         v->doRec_Mng_CtVdOk(cntid);
 }
 
-void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dNtRed_Cmc_MngVdCntErr(cntid, errcode);
     if (!own_IsMng())
@@ -386,7 +381,7 @@ void TQXMFormCsmCntViews::dNtRed_Cmc_MngVdCntErr(const QString &cntid, int errco
 
 // ---- answers: league settings, readiness and games
 
-void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
+void TQXMCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcGtmLst(cntid, gtmlst);
     if (!own_IsMng())
@@ -395,7 +390,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QStr
         v->doRec_Mng_OpeOk(4, cntid, true);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcGtmLst_Err(cntid, errcode);
     if (!own_IsMng())
@@ -404,7 +399,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcGtmLst_Err(const QString &cntid, int er
         v->doRec_Mng_OpeErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
+void TQXMCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcPlgDws(cntid, dwcts);
     if (!own_IsMng())
@@ -413,7 +408,7 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws(const QString &cntid, int dwcts)
         v->doRec_Mng_OpeOk(5, cntid, true);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
+void TQXMCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int errcode)
 {
     TQXCsmCntRelay::dRec_Cmc_MngSpcPlgDws_Err(cntid, errcode);
     if (!own_IsMng())
@@ -422,14 +417,14 @@ void TQXMFormCsmCntViews::dRec_Cmc_MngSpcPlgDws_Err(const QString &cntid, int er
         v->doRec_Mng_OpeErr(cntid, errcode);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
+void TQXMCsmCntViews::dRec_Cmc_PlgRdyOrNotGm(const QString &cntid, bool isdordy, int retcode)
 {
     TQXCsmCntRelay::dRec_Cmc_PlgRdyOrNotGm(cntid, isdordy, retcode);
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))
         v->doRec_GmRdyOrCnl(isdordy, retcode);
 }
 
-void TQXMFormCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
+void TQXMCsmCntViews::dRec_Cmc_PlgActvGm(const QString &cntid, bool isdordy, int retcode)
 {
     TQXCsmCntRelay::dRec_Cmc_PlgActvGm(cntid, isdordy, retcode);
     if (TDlgCsmCtIfInterface *v = view_ByKindAndId(cntid, false))

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-class TQXMForm;
+class IQXMCore;
 class TKZQXCntGmMng;
 
 // The main window's side of the contest-game and club-organised contest receivers: it brings
 // contest rooms forward, hands room-waiting notices to the game's handler, and applies every
 // club-contest notice to the window's contest model (a model of its own without a window). Puts
 // itself in the general handler's targets while it lives, behind the windows' relays.
-class TQXMFormCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
+class TQXMCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
 {
 public:
-    explicit TQXMFormCntCsm(TQXMForm *form);
-    ~TQXMFormCntCsm() override;
-    TQXMFormCntCsm(const TQXMFormCntCsm &) = delete;
-    TQXMFormCntCsm &operator=(const TQXMFormCntCsm &) = delete;
+    explicit TQXMCntCsm(IQXMCore *core);
+    ~TQXMCntCsm() override;
+    TQXMCntCsm(const TQXMCntCsm &) = delete;
+    TQXMCntCsm &operator=(const TQXMCntCsm &) = delete;
 
     // The records kept so far.
     TKZQXCntGmMng &model();
@@ -41,7 +41,7 @@ public:
                              const QStringList &uslist) override;
 
     // IQXCsmCntViews: the one place where each club-contest notice changes the model
-    // (CQXMForm_CntCsmRoute.cpp); the windows in front of it read the changed records.
+    // (CQXMCntCsm_Route.cpp); the windows in front of it read the changed records.
     void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
     void rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj) override;
     void rec_OneCsmCntClrInfo_Err(int reqidx, int errcd) override;
@@ -97,7 +97,7 @@ private:
     // A new registrant with zeroed counters; country and club from the own record or the hall.
     void csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset);
 
-    TQXMForm *m_Form;
+    IQXMCore *m_Core;
     TPDWait m_PDWait;
     std::unique_ptr<TKZQXCntGmMng> m_OwnModel;
 };
