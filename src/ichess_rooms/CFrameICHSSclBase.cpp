@@ -8,6 +8,7 @@
 #include "CSclRoomTools.h"
 #include "IICPlayRoomHost.h"
 #include "IRoomFrameHost.h"
+#include "CKZWebBSUtil.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
@@ -139,6 +140,8 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     });
     Btn_SdRc->setMenu(sdrc);
     crt_UserMenu();
+    for (QTextBrowser *pane : {WB_RmOwnerMsg, WB_ChatInfo})
+        connect(pane, &QTextBrowser::anchorClicked, this, [this, pane](const QUrl &url) { pane_Link(pane, url); });
     set_CanChat(true);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
@@ -503,10 +506,38 @@ void TFrameICHSSclBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
     fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usid));
 }
 
+void TFrameICHSSclBase::pane_Link(QTextBrowser *pane, const QUrl &url)
+{
+    QString channel, value;
+    if (!TKZWebBSUtil::parse_ClickUrl(url, channel, value) || value.isEmpty())
+        return;
+    if (channel == QLatin1String("set_pm") && pane == WB_ChatInfo) {
+        prep_UserMenu(value, false);
+        UsOpeMenu->popup(QCursor::pos());
+    } else if (channel == QLatin1String("set_scdg")) {
+        Show_UsScmDgmDlg(value);
+    } else if (channel == QLatin1String("set_cmrm")) {
+        bool num = false;
+        const int rmid = value.toInt(&num);
+        if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr; h && num)
+            h->dotrs_AppComInRoom(rmid);
+    }
+}
+
+bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (!d || !Host)
+        return false;
+    // diagrams go back to the room only while the teacher allows them and the pupil may chat
+    Host->toShowStudyDlg_IC(d->sdgm_qpinfo, get_RoomNum(), Is_SclPmDgm && is_CanChatMsg, -1);
+    return true;
+}
+
 void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
 {
     if (!userid.isEmpty() && userid == UsId_Owner) {
-        Owner_Html += html;
+        Owner_Html += TKZWebBSUtil::trs_ClickChannels(html);
         WB_RmOwnerMsg->setHtml(Owner_Html);
         WB_RmOwnerMsg->moveCursor(QTextCursor::End);
     } else {
@@ -532,7 +563,8 @@ QStringList TFrameICHSSclBase::user_Ids() const
 
 void TFrameICHSSclBase::add_ChatMsg(const QString &msg)
 {
-    Pane_Html += msg;
+    // the lines' click handlers become links the pane follows itself
+    Pane_Html += TKZWebBSUtil::trs_ClickChannels(msg);
     WB_ChatInfo->setHtml(Pane_Html);
     WB_ChatInfo->moveCursor(QTextCursor::End);
 }

@@ -22,6 +22,7 @@ class QAction;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
+class QUrl;
 class TKZICSclLkOnMng;
 class TSclRoomTools;
 class TTenroUserInfo;
@@ -119,6 +120,11 @@ public:
     void upd_AllUsView();
     // The user menu on a user (from the list or a chat link): its items set for him.
     void prep_UserMenu(const QString &usid, bool fromlist);
+    // A link clicked in a pane: a user's name opens the user menu (chat pane), a diagram opens in
+    // the study window, a room link asks to enter that room.
+    void pane_Link(QTextBrowser *pane, const QUrl &url);
+    // A diagram of the room in the study window; false when the room does not hold it.
+    bool Show_UsScmDgmDlg(const QString &dgmid);
     QMenu *UsOpeMenu = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
             *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,

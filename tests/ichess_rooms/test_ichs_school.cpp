@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -161,7 +162,11 @@ public:
     {
         return TFakeICMain::get_UserInfo_InAll(usid);
     }
-    void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
+    QStringList studies;
+    void toShowStudyDlg_IC(const QString &qp, int32_t rmid, bool cansd, int32_t) override
+    {
+        studies << QStringLiteral("%1 %2 ").arg(rmid).arg(cansd) + qp;
+    }
     void update_FormCaption() override { }
     QString recdir;
     QStringList asked;
@@ -765,6 +770,33 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     p->prep_UserMenu("10001", true);
     EXPECT_TRUE(p->MenuUs_Usinfo->isEnabled());
     EXPECT_FALSE(p->MenuUs_TrsMoney->isEnabled()) << "no money to oneself";
+
+    // Links in the chat pane: a user's name opens his menu, a diagram the study window.
+    const auto link = [&](const char *channel) {
+        const QRegularExpression re(QStringLiteral("href=\"([^\"]*%1[^\"]*)\"").arg(QLatin1String(channel)));
+        QRegularExpressionMatchIterator it = re.globalMatch(p->pane_Html());
+        QString last;
+        while (it.hasNext())
+            last = it.next().captured(1);
+        return QUrl(last);
+    };
+    // a chat line as the main window builds it: the name calls the page's user function
+    p->add_ChatMsg(R"(<div><a style=cursor:hand onclick=set_pm("u2")>Nu2</a> : look</div>)");
+    ASSERT_FALSE(link("set_pm").isEmpty()) << p->pane_Html().toStdString();
+    p->pane_Link(p->WB_ChatInfo, link("set_pm"));
+    EXPECT_EQ(p->USID_SHOW, "u2");
+    p->UsOpeMenu->hide();
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d7";
+    d.sdgm_usid = "u2";
+    d.sdgm_qpinfo = gameRecord();
+    bean.dts_RecSmcDgm(7, d);
+    ASSERT_FALSE(link("set_scdg").isEmpty());
+    p->pane_Link(p->WB_ChatInfo, link("set_scdg"));
+    ASSERT_EQ(main.studies.size(), 1);
+    EXPECT_TRUE(main.studies[0].startsWith("7 1 ")) << main.studies[0].toStdString();
+    EXPECT_TRUE(main.studies[0].endsWith(gameRecord()));
+    EXPECT_FALSE(p->Show_UsScmDgmDlg("nosuch"));
     gnrlTargets().rooms = nullptr;
 }
 
