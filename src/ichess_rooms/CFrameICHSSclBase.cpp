@@ -54,6 +54,9 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     ListView_UserAll = new QTreeWidget(this);
     ListView_UserAll->setObjectName(QStringLiteral("ListView_UserAll"));
     doUs_LstVw_IniAllColumns(ListView_UserAll);
+    Sort_FQ = true;
+    ListView_UserAll->header()->setSectionsClickable(true);
+    connect(ListView_UserAll->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_ByColumn(c); });
     WB_RmOwnerMsg = new QTextBrowser(this);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
     WB_RmOwnerMsg->setOpenLinks(false);
@@ -347,6 +350,29 @@ void TFrameICHSSclBase::sort_Users()
             return 2;
         return Us_Hands.contains(id) ? 3 : 4;
     };
+    const TTenroUserInfo *meu = Host ? Host->get_OwnUser() : nullptr;
+    const int32_t org = meu ? meu->user_orgid : 0;
+    const auto user = [&](const QString &id) { return id == me ? meu : Host ? Host->get_UserInfo_InAll(id) : nullptr; };
+    // -1: a first, 1: b first, 0: the column does not separate them
+    const auto by_Column = [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        const TTenroUserInfo *ua = user(doUs_LstVw_getUsid(a)), *ub = user(doUs_LstVw_getUsid(b));
+        if (!ua || !ub)
+            return 0;
+        int64_t x = 0, y = 0;
+        if (UsComp_Sort == 0) {
+            const bool ca = org != 0 && ua->user_orgid == org, cb = org != 0 && ub->user_orgid == org;
+            return ca == cb ? 0 : ca ? -1 : 1;
+        }
+        if (UsComp_Sort == 1) {
+            x = ua->usScore_IC;
+            y = ub->usScore_IC;
+        } else {
+            x = a->text(UsComp_Sort).toLongLong();
+            y = b->text(UsComp_Sort).toLongLong();
+        }
+        const int c = x < y ? -1 : x > y ? 1 : 0;
+        return Sort_FQ ? c : -c;
+    };
     QList<QTreeWidgetItem *> items;
     while (ListView_UserAll->topLevelItemCount() > 0)
         items << ListView_UserAll->takeTopLevelItem(0);
@@ -355,10 +381,22 @@ void TFrameICHSSclBase::sort_Users()
         const int ra = rank(ia), rb = rank(ib);
         if (ra != rb)
             return ra < rb;
+        if (const int c = by_Column(a, b))
+            return c < 0;
+        // then by nickname, so that a list built in any order reads the same
         const int c = a->text(0).compare(b->text(0), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : ia < ib;
     });
     ListView_UserAll->addTopLevelItems(items);
+}
+
+void TFrameICHSSclBase::sort_ByColumn(int col)
+{
+    if (ListView_UserAll->topLevelItemCount() < 4 || col < 0 || col > 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    UsComp_Sort = col;
+    sort_Users();
 }
 
 int32_t TFrameICHSSclBase::role_Icon(const QString &usid) const
@@ -378,9 +416,14 @@ void TFrameICHSSclBase::fill_Role(QTreeWidgetItem *item)
         icon = TSclClassCtrl::ICON_MIC;
     else if (Us_Hands.contains(usid))
         icon = TSclClassCtrl::ICON_HAND;
-    const bool known = usid == own_Id() || (Host && Host->get_UserInfo_InAll(usid));
+    const TTenroUserInfo *u = !Host ? nullptr : usid == own_Id() ? Host->get_OwnUser() : Host->get_UserInfo_InAll(usid);
     IRoomFrameHost *h = get_FrameHost();
-    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), known);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+    if (!u)
+        return;
+    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(u->usScore_IC, 2);
+    if (c != CLR_DEFAULT)
+        item->setForeground(1, QColor::fromRgba(c));
 }
 
 void TFrameICHSSclBase::upd_AllUsView()

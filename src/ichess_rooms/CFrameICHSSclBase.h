@@ -110,10 +110,13 @@ public:
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
     TKZmcDgmListMng List_ShowDgm;
     // The user list in its order: the teacher first while a lesson runs, the own row next, the
-    // microphone holder in a lesson with voice, then raised hands, then everyone else by nickname.
+    // microphone holder in a lesson with voice, then raised hands, then by the sort column (name:
+    // the own club's members first; level: chess score; wins; losses), then by nickname.
     void sort_Users();
+    // A click on a column header sorts by it, turning the order, once the list has 4 rows.
+    void sort_ByColumn(int col);
     // The row pictures: the teacher (in the pupil's list), the microphone holder who is not the
-    // teacher, a raised hand; unknown users in grey.
+    // teacher, a raised hand; unknown users in grey, the level in its chess score's colour.
     int32_t role_Icon(const QString &usid) const;
     void fill_Role(QTreeWidgetItem *item);
     // Every row's picture set again, then the list sorted.

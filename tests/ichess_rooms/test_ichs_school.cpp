@@ -591,6 +591,22 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     EXPECT_FALSE(p->Rm_IsSound);
     EXPECT_TRUE(p->Is_SclPmDgm);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
+    // The level column sorts by the chess score, each click turning the order; the own row stays
+    // on top; the level shows in its score's colour.
+    main.user("t1")->usScore_IC = 2500;
+    main.user("u2")->usScore_IC = 100;
+    main.user("u3")->usScore_IC = 1800;
+    p->upd_AllUsView();
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u3", "u2"}));
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
+    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(2500, 2);
+    if (c != CLR_DEFAULT)
+        EXPECT_EQ(p->ListView_UserAll->topLevelItem(3)->foreground(1).color(), QColor::fromRgba(c));
+    p->del_user("u2");
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u3", "t1"})) << "three rows are not sorted";
 }
 
 // Microphone, hands and permissions through the general notices; the list keeps the own row,
