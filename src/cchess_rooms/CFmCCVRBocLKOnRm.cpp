@@ -18,6 +18,8 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
 {
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocLkOnMng>(Panel_BDBase, resmix, boardhost);
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
+    Split_Bet->show();
     Btn_RefreshWithRmOwner = new QPushButton(tenroText("BOC_LKONCAP"), this);
     Lay_NavRow->addWidget(Btn_RefreshWithRmOwner);
     PMnu_BocStatus = new QMenu(this);

@@ -102,6 +102,9 @@ public:
     QLabel *Label_BocMngUserInfo = nullptr, *Label_RedName = nullptr, *Label_BlackName = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QTextBrowser *WB_GMVaryMsg = nullptr, *WB_ChatInfo = nullptr;
+    // The room's bets under the commentary tools, hidden until the room has any; the viewers'
+    // room has the splitter over it.
+    QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QPlainTextEdit *Memo_GmInfo = nullptr;

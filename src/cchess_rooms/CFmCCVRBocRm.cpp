@@ -22,6 +22,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
     : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
 {
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocMng>(Panel_BDBase, resmix, boardhost);
+    do_RmBet_IniCtrl(Panel_Bet, nullptr);
     Mng_VRBoc->Trs_Bean = bean();
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         Mng_VRBoc->Own_UsId = me->user_id;

@@ -133,7 +133,7 @@ void TFrameCCHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
     }
     UsId_Owner = usinfo->user_id;
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
-                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(usinfo->user_level)
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(usinfo->us_cchs_level)
                                + QStringLiteral(" )"));
 }
 

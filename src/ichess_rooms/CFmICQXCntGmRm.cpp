@@ -9,6 +9,7 @@
 #include "CKZICQiPu.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CSclRoomTools.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -163,11 +165,14 @@ void TFmICQXCntGmRm::build_Controls()
     Btn_FullScreenP = cnt_Btn(this, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
     Btn_ShowCodP = cnt_Btn(this, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
     Btn_TrsBoard = cnt_Btn(this, "Btn_TrsBoard", nullptr, "HINT_TRSBOARD");
+    Btn_ShowTools = cnt_Btn(this, "Btn_ShowTools", nullptr, "HINT_HIDETOOLBAR");
+    Btn_ShowTools->set_Caption(QStringLiteral("▾"));
     corner->addWidget(Btn_FullScreenP);
     corner->addStretch(1);
     corner->addWidget(Btn_TrsBoard);
     corner->addWidget(Btn_ShowCodP);
-    for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard})
+    corner->addWidget(Btn_ShowTools);
+    for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard, Btn_ShowTools})
         w->setVisible(false);
     top->addLayout(corner);
     left->addLayout(top, 1);
@@ -186,7 +191,10 @@ void TFmICQXCntGmRm::build_Controls()
     Pnl_GmReady->resize(240, 110);
     Pnl_GmReady->hide();
 
-    auto *tools = new QHBoxLayout;
+    Pnl_Lft_BtmBase = new QWidget(this);
+    Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
+    auto *tools = new QHBoxLayout(Pnl_Lft_BtmBase);
+    tools->setContentsMargins(0, 0, 0, 0);
     Pnl_Lft_BtmTlLkOn = new QWidget(this);
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
     auto *nav = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
@@ -213,7 +221,7 @@ void TFmICQXCntGmRm::build_Controls()
     tools->addWidget(Pnl_Lft_BtmTlLkOn);
     tools->addWidget(Pnl_Lft_BtmTlGm);
     tools->addStretch(1);
-    left->addLayout(tools);
+    left->addWidget(Pnl_Lft_BtmBase);
     lay->addLayout(left, 3);
 
     // Right: memo, users, the two chat panes, the chat line and the room's buttons.
@@ -222,6 +230,16 @@ void TFmICQXCntGmRm::build_Controls()
     Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
     Memo_GmInfo->setReadOnly(true);
     right->addWidget(Memo_GmInfo, 2);
+    // The bet panel under the memo: hidden until the room has bets.
+    Split_Bet = new QWidget(this);
+    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
+    Split_Bet->setFixedHeight(6);
+    Panel_Bet = new QWidget(this);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    right->addWidget(Split_Bet);
+    right->addWidget(Panel_Bet);
+    Panel_Bet->hide();
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     LstVw_UsList = new QTreeWidget(this);
     LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
     LstVw_UsList->setRootIsDecorated(false);
@@ -255,8 +273,18 @@ void TFmICQXCntGmRm::build_Controls()
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
+    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), this);
+    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
+    Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), this);
+    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
+    chat->addWidget(Btn_PreChatMsg);
     chat->addWidget(Edit_Chat, 1);
+    chat->addWidget(Btn_ChatImgs);
     right->addLayout(chat);
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::pick_Face(m_Host, Btn_ChatImgs, Edit_Chat); });
     auto *rb = new QHBoxLayout;
     Btn_RStudy = cnt_Btn(this, "Btn_RStudy", "CAP_STUDYGO");
     Btn_RMenu = cnt_Btn(this, "Btn_RMenu", "CAP_MENU");
@@ -316,6 +344,7 @@ void TFmICQXCntGmRm::build_Controls()
         place_PlayerPanels();
     });
     connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
+    connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (m_Host)
             m_Host->opt_FullScreen();
@@ -362,6 +391,8 @@ void TFmICQXCntGmRm::set_CanChat(bool canchat)
 {
     const bool can = canchat && (!m_Host || m_Host->IS_CanChatAll());
     Edit_Chat->setEnabled(can);
+    Btn_PreChatMsg->setEnabled(can);
+    Btn_ChatImgs->setEnabled(can);
     is_CanDgmMsg = can;
     // Only a change is told.
     if (Chat_Told && can == Chat_Can)
@@ -551,9 +582,17 @@ bool TFmICQXCntGmRm::set_UserOptMenu()
 void TFmICQXCntGmRm::set_BdSmBtnPos(bool toshow)
 {
     if (toshow)
-        for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard})
+        for (QWidget *w : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard, Btn_ShowTools})
             w->setVisible(true);
     place_Ready();
+}
+
+void TFmICQXCntGmRm::Btn_ShowToolsClick()
+{
+    const bool show = Pnl_Lft_BtmBase->isHidden();
+    Pnl_Lft_BtmBase->setVisible(show);
+    Btn_ShowTools->set_Caption(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+    Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
 }
 
 void TFmICQXCntGmRm::place_PlayerPanels()

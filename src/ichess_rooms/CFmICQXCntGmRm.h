@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTextBrowser;
+class QPushButton;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -83,6 +84,14 @@ public:
     TKZImgGdiBitBtn *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_ToLoss = nullptr, *Btn_ToStdOff = nullptr;
     TKZImgGdiBitBtn *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr;
     TKZImgGdiBitBtn *Btn_TrsBoard = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
+    // The lower tool bar (navigation, or the player's buttons) and its toggle over the board.
+    QWidget *Pnl_Lft_BtmBase = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowTools = nullptr;
+    void Btn_ShowToolsClick();
+    // The chat line's preset-line and face buttons.
+    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+    // The room's bets, drawn by the frame base once the room has any.
+    QWidget *Panel_Bet = nullptr, *Split_Bet = nullptr;
     QTextEdit *Memo_GmInfo = nullptr;
     QTreeWidget *LstVw_UsList = nullptr;
     QTextBrowser *Wbw_LkOnChat = nullptr, *Wbw_GmChat = nullptr;

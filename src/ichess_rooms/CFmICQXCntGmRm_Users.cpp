@@ -89,7 +89,7 @@ void TFmICQXCntGmRm::set_MenuOpe(const QString &usid)
             return;
         for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
             a->setVisible(true);
-        MenuUs_PlayApply->setEnabled(true);
+        MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(IChsRm::IC_CHSTYPE));
         return;
     }
     // A contest manager: the players themselves are not put out of the room or the platform.

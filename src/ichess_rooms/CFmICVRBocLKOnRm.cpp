@@ -28,6 +28,8 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
 {
     setObjectName(QStringLiteral("TFmICVRBocLKOnRm"));
     Mng_VRBoc = std::make_unique<TKZICVRGmBocLkOnMng>(Panel_BDBase, resmix, boardhost);
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
+    Split_Bet->show();
 
     auto *tools = new QWidget(this);
     auto *nav = new QHBoxLayout(tools);

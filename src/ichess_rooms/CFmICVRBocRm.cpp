@@ -31,6 +31,7 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     // The commentator's buttons follow every relayed move.
     Ctrls_FollowMoves = true;
     Mng_VRBoc = std::make_unique<TKZICVRGmBocMng>(Panel_BDBase, resmix, boardhost);
+    do_RmBet_IniCtrl(Panel_Bet, nullptr);
     // The commentator always sees the live game.
     show_SmallBoard(true);
 

@@ -94,6 +94,9 @@ public:
     QTextBrowser *WB_GMVaryMsg = nullptr, *WB_ChatInfo = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_BlackName = nullptr, *Label_WhiteName = nullptr;
     QTextEdit *Memo_GmInfo = nullptr;
+    // The room's bets under the commentary pane, hidden until the room has any; the viewers'
+    // room has the splitter over it.
+    QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
 
 protected:
     // The six navigation buttons, added to a tool row.

@@ -1,13 +1,21 @@
 #include "CFrameICHSSclBase.h"
 
 #include "CACMWaveIn.h"
+#include "CGoRoomParts.h"
+#include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
+#include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
+#include "IICPlayRoomHost.h"
+#include "IRoomFrameHost.h"
+#include "CKZWebBSUtil.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +54,9 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     ListView_UserAll = new QTreeWidget(this);
     ListView_UserAll->setObjectName(QStringLiteral("ListView_UserAll"));
     doUs_LstVw_IniAllColumns(ListView_UserAll);
+    Sort_FQ = true;
+    ListView_UserAll->header()->setSectionsClickable(true);
+    connect(ListView_UserAll->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_ByColumn(c); });
     WB_RmOwnerMsg = new QTextBrowser(this);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
     WB_RmOwnerMsg->setOpenLinks(false);
@@ -54,27 +65,73 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     WB_ChatInfo->setOpenLinks(false);
     auto *bottom = new QHBoxLayout;
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), this);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), this);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
-    bottom->addWidget(Btn_RStudy);
-    bottom->addStretch();
-    bottom->addWidget(Btn_RExtRoom);
     right->addWidget(Label_RmOwnerInfo);
+    Lay_SdBar = new QHBoxLayout;
+    Lay_SdBar->setSpacing(2);
+    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
+    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
+    Btn_SdRc = sd_Button("Btn_SdRc", "MENU_SDRC_CAP");
+    Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
+    Lay_SdBar->addWidget(SBtn_SdSet_Mic);
+    Lay_SdBar->addStretch();
+    Lay_SdBar->addWidget(Btn_SdRc);
+    right->addLayout(Lay_SdBar);
+    connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->show_VolCtrl(SBtn_SdSet_WvVol, false);
+    });
+    connect(SBtn_SdSet_Mic, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->show_VolCtrl(SBtn_SdSet_Mic, true);
+    });
     right->addWidget(ListView_UserAll, 1);
     right->addWidget(WB_RmOwnerMsg, 1);
     right->addWidget(WB_ChatInfo, 1);
     Edt_Chat = new QLineEdit(this);
     Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
-    Edt_Chat->setMaxLength(200);
+    Edt_Chat->setMaxLength(100);
     connect(Edt_Chat, &QLineEdit::returnPressed, this, [this] { send_Chat(); });
-    right->addWidget(Edt_Chat);
+    Tools = new TSclRoomTools(this, Edt_Chat);
+    Tools->pop_PreChat = [this](const QPoint &pos) {
+        if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
+            h->popup_PreChatMsg(get_RoomNum(), pos);
+    };
+    Tools->choose_Face = [this](QWidget *btn) {
+        IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
+        return h ? h->choose_ChatFace(btn) : QString();
+    };
+    Tools->call_Mng = [this](int32_t reason) {
+        if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
+            h->dotrs_USCallNTMNG(get_RoomNum(), reason);
+    };
+    // the item is on in the record modes; a pick is answered with a note when it cannot be saved
+    Tools->save_Record = [this] { Menu_SaveSGFClick(); };
+    Tools->prep_Menu = [this] {
+        Menu_SaveSGF->setEnabled(can_SaveSGF());
+        // a platform manager is not the one to call a moderator
+        const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+        Tools->Menu_CallMng->setEnabled(!(me && me->ustype_IsNormMng()));
+    };
+    Btn_RMenu = Tools->Btn_RMenu;
+    R_UsOptMenu = Tools->R_UsOptMenu;
+    Menu_SaveSGF = Tools->Menu_SaveSGF;
+    auto *chat = new QHBoxLayout;
+    chat->addWidget(Tools->Btn_PreChatMsg);
+    chat->addWidget(Edt_Chat, 1);
+    chat->addWidget(Tools->Btn_ChatImgs);
+    right->addLayout(chat);
     Lay_RoomBtns = new QHBoxLayout;
     right->addLayout(Lay_RoomBtns);
+    bottom->addWidget(Btn_RStudy);
+    bottom->addWidget(Btn_RMenu);
+    bottom->addStretch();
+    bottom->addWidget(Btn_RExtRoom);
     right->addLayout(bottom);
     root->addLayout(right, 1);
 
-    Btn_SdRc = new QPushButton(tenroText("MENU_SDRC_CAP"), this);
-    Btn_SdRc->setObjectName(QStringLiteral("Btn_SdRc"));
     auto *sdrc = new QMenu(Btn_SdRc);
     QAction *udp = sdrc->addAction(tenroText("MENU_SDRC_UDP"), this, [this] { choose_RecvMode(true); });
     QAction *tcp = sdrc->addAction(tenroText("MENU_SDRC_TCP"), this, [this] { choose_RecvMode(false); });
@@ -85,7 +142,10 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
         tcp->setChecked(!Is_recSound_Udp);
     });
     Btn_SdRc->setMenu(sdrc);
-    bottom->insertWidget(1, Btn_SdRc);
+    crt_UserMenu();
+    for (QTextBrowser *pane : {WB_RmOwnerMsg, WB_ChatInfo})
+        connect(pane, &QTextBrowser::anchorClicked, this, [this, pane](const QUrl &url) { pane_Link(pane, url); });
+    set_CanChat(true);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     Panel_LeftBase->installEventFilter(this);
@@ -108,12 +168,55 @@ bool TFrameICHSSclBase::is_OtherUser() const
 bool TFrameICHSSclBase::send_Chat()
 {
     const QString text = Edt_Chat->text().trimmed();
-    if (text.isEmpty() || !Host)
+    if (text.isEmpty() || !Host || !is_CanChatMsg)
         return false;
+    Edt_Chat->clear();
+    IICPlayRoomHost *h = Host->room_Host();
+    if (h && h->is_InWordShield(text)) {
+        add_SysInfo(h->get_SysTipsWordCivility());
+        return false;
+    }
     Host->send_ChatText(get_RoomNum(), text);
     rec_OwnText(text);
-    Edt_Chat->clear();
     return true;
+}
+
+void TFrameICHSSclBase::set_CanChat(bool canchat)
+{
+    IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
+    const bool can = canchat && (!h || h->IS_CanChatAll());
+    is_CanChatMsg = can;
+    Edt_Chat->setEnabled(can);
+    Tools->set_CanChat(can);
+    add_SysInfo(GoRoomParts::chat_PermitTip(can));
+}
+
+QPushButton *TFrameICHSSclBase::sd_Button(const char *name, const char *hint, const char *cap)
+{
+    // the sound bar's buttons say what they do: the platform's pictures are not here
+    auto *b = new QPushButton(tenroText(cap ? cap : hint), this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tenroText(hint));
+    b->setFixedHeight(24);
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
+}
+
+bool TFrameICHSSclBase::can_SaveSGF() const
+{
+    return Board && (Board->Mng_Mode == 6 || Board->Mng_Mode == 7);
+}
+
+bool TFrameICHSSclBase::Menu_SaveSGFClick()
+{
+    if (!can_SaveSGF() || !Board->Manul_Chs) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+        return false;
+    }
+    IICRecordHost *rh = Host ? Host->record_Host() : nullptr;
+    return rh && TKZICQiPuSaver::saveToFileByNODate(*Board->Manul_Chs, rh);
 }
 
 void TFrameICHSSclBase::choose_RecvMode(bool udp)
@@ -211,6 +314,7 @@ void TFrameICHSSclBase::add_user(const TTenroUserInfo &usinfo, bool)
     if (usinfo.user_id.isEmpty() || doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id))
         return;
     doUs_LstVw_AddNew(ListView_UserAll, &usinfo);
+    fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id));
     sort_Users();
 }
 
@@ -229,19 +333,45 @@ QString TFrameICHSSclBase::own_Id() const
 void TFrameICHSSclBase::show_OwnerLine(const TTenroUserInfo &teacher)
 {
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + teacher.user_nickname
-                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(teacher.user_level)
+                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserICHSLevelString(teacher.us_ichs_level)
                                + QStringLiteral(" )"));
 }
 
 void TFrameICHSSclBase::sort_Users()
 {
     const QString me = own_Id();
+    const bool working = lesson_Runs();
     const auto rank = [&](const QString &id) {
-        if (id == me)
+        if (working && !UsId_Owner.isEmpty() && id == UsId_Owner)
             return 0;
-        if (Rm_IsSound && !Usid_Mic.isEmpty() && id == Usid_Mic)
+        if (id == me)
             return 1;
-        return Us_Hands.contains(id) ? 2 : 3;
+        if (Rm_IsSound && working && !Usid_Mic.isEmpty() && Usid_Mic != UsId_Owner && id == Usid_Mic)
+            return 2;
+        return Us_Hands.contains(id) ? 3 : 4;
+    };
+    const TTenroUserInfo *meu = Host ? Host->get_OwnUser() : nullptr;
+    const int32_t org = meu ? meu->user_orgid : 0;
+    const auto user = [&](const QString &id) { return id == me ? meu : Host ? Host->get_UserInfo_InAll(id) : nullptr; };
+    // -1: a first, 1: b first, 0: the column does not separate them
+    const auto by_Column = [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        const TTenroUserInfo *ua = user(doUs_LstVw_getUsid(a)), *ub = user(doUs_LstVw_getUsid(b));
+        if (!ua || !ub)
+            return 0;
+        int64_t x = 0, y = 0;
+        if (UsComp_Sort == 0) {
+            const bool ca = org != 0 && ua->user_orgid == org, cb = org != 0 && ub->user_orgid == org;
+            return ca == cb ? 0 : ca ? -1 : 1;
+        }
+        if (UsComp_Sort == 1) {
+            x = ua->usScore_IC;
+            y = ub->usScore_IC;
+        } else {
+            x = a->text(UsComp_Sort).toLongLong();
+            y = b->text(UsComp_Sort).toLongLong();
+        }
+        const int c = x < y ? -1 : x > y ? 1 : 0;
+        return Sort_FQ ? c : -c;
     };
     QList<QTreeWidgetItem *> items;
     while (ListView_UserAll->topLevelItemCount() > 0)
@@ -251,10 +381,136 @@ void TFrameICHSSclBase::sort_Users()
         const int ra = rank(ia), rb = rank(ib);
         if (ra != rb)
             return ra < rb;
+        if (const int c = by_Column(a, b))
+            return c < 0;
+        // then by nickname, so that a list built in any order reads the same
         const int c = a->text(0).compare(b->text(0), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : ia < ib;
     });
     ListView_UserAll->addTopLevelItems(items);
+}
+
+void TFrameICHSSclBase::sort_ByColumn(int col)
+{
+    if (ListView_UserAll->topLevelItemCount() < 4 || col < 0 || col > 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    UsComp_Sort = col;
+    sort_Users();
+}
+
+int32_t TFrameICHSSclBase::role_Icon(const QString &usid) const
+{
+    return TSclClassCtrl::row_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usid));
+}
+
+void TFrameICHSSclBase::fill_Role(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString usid = doUs_LstVw_getUsid(item);
+    int32_t icon = TSclClassCtrl::ICON_NONE;
+    if (!usid.isEmpty() && usid == UsId_Owner)
+        icon = show_TeacherIcon() ? TSclClassCtrl::ICON_TEACHER : TSclClassCtrl::ICON_NONE;
+    else if (!usid.isEmpty() && usid == Usid_Mic)
+        icon = TSclClassCtrl::ICON_MIC;
+    else if (Us_Hands.contains(usid))
+        icon = TSclClassCtrl::ICON_HAND;
+    const TTenroUserInfo *u = !Host ? nullptr : usid == own_Id() ? Host->get_OwnUser() : Host->get_UserInfo_InAll(usid);
+    IRoomFrameHost *h = get_FrameHost();
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+    if (!u)
+        return;
+    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(u->usScore_IC, 2);
+    if (c != CLR_DEFAULT)
+        item->setForeground(1, QColor::fromRgba(c));
+}
+
+void TFrameICHSSclBase::upd_AllUsView()
+{
+    for (int i = 0; i < ListView_UserAll->topLevelItemCount(); ++i)
+        fill_Role(ListView_UserAll->topLevelItem(i));
+    sort_Users();
+}
+
+void TFrameICHSSclBase::crt_UserMenu()
+{
+    UsOpeMenu = new QMenu(this);
+    UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
+    const auto item = [this](QAction *&a, const char *key, const char *name,
+                             void (*act)(IICPlayRoomHost *, int32_t, const QString &)) {
+        a = UsOpeMenu->addAction(tenroText(key));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, a, act] {
+            // the menu may have stood open while the user left: a disabled item does nothing
+            IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
+            if (h && !USID_SHOW.isEmpty() && a->isEnabled())
+                act(h, get_RoomNum(), USID_SHOW);
+        });
+    };
+    item(MenuUs_PlayApply, "MENU_PLAYAPPLY", "playapply",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_GMApply(2, u); });
+    item(MenuUs_Usinfo, "MENU_USINFO", "usinfo",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqUserInfo(u, 1); });
+    UsOpeMenu->addSeparator();
+    item(MenuUs_UsAddFd, "MENU_ADDFD", "addfd",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(3, u); });
+    item(MenuUs_UsSetPris, "MENU_ADDPRS", "setpris",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(2, u); });
+    item(MenuUs_SdMsg, "MENU_KZDMSG", "sdmsg",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ShowReqSdMsgDlg(u); });
+    item(MenuUs_TrsMoney, "MENU_TRSMNY", "trsmoney",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dts_AppSndVRMny(u); });
+    UsOpeMenu->addSeparator();
+    item(MenuUs_TickOff, "MENU_TICKOFFRM", "tickoff",
+         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqTickOffRm(r, u); });
+    item(MenuUs_ForbidMsg, "MENU_FORBIDMSG", "forbidmsg",
+         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqForbidMsg(r, u); });
+    item(MenuUs_PermitMsg, "MENU_PERMITMSG", "permitmsg",
+         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqPermitMsg(r, u); });
+    item(MenuUsMNG_FT, "MENU_FBTMSGALL", "mngft",
+         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_UserReqForbidMsgPtFormByMng(u); });
+    ListView_UserAll->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_UserAll, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QTreeWidgetItem *it = ListView_UserAll->itemAt(pos);
+        if (!it)
+            return;
+        prep_UserMenu(doUs_LstVw_getUsid(it), true);
+        UsOpeMenu->popup(ListView_UserAll->viewport()->mapToGlobal(pos));
+    });
+}
+
+void TFrameICHSSclBase::prep_UserMenu(const QString &usid, bool fromlist)
+{
+    USID_SHOW = usid;
+    for (QAction *a : UsOpeMenu->actions())
+        a->setEnabled(false);
+    const bool teacher = get_RoomType() == 1;
+    // kicking and muting belong to the teacher's own room
+    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
+        a->setVisible(teacher);
+    MenuUsMNG_FT->setVisible(false);
+    IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
+    if (h)
+        h->set_UsOpeMenuRec(get_RoomNum(), usid);
+    const TTenroUserInfo *u = Host && !usid.isEmpty() ? Host->get_UserInfo_InAll(usid) : nullptr;
+    if (!u || !h)
+        return;
+    const TTenroUserInfo *me = Host->get_OwnUser();
+    const TSclClassCtrl::TUserMenu m =
+        TSclClassCtrl::user_Menu(teacher, u, me, h->is_UserInList(3, usid), h->is_UserInList(2, usid), Rm_IsSound,
+                                 fromlist, u->is_CanInvatedGm(2));
+    MenuUs_PlayApply->setEnabled(m.playapply);
+    MenuUs_Usinfo->setEnabled(m.usinfo);
+    MenuUs_UsAddFd->setEnabled(m.addfd);
+    MenuUs_UsSetPris->setEnabled(m.setpris);
+    MenuUs_SdMsg->setEnabled(m.sdmsg);
+    MenuUs_TrsMoney->setEnabled(m.trsmoney);
+    MenuUs_TickOff->setEnabled(m.tickoff);
+    MenuUs_ForbidMsg->setEnabled(m.forbidmsg);
+    MenuUs_PermitMsg->setEnabled(m.permitmsg);
+    MenuUsMNG_FT->setVisible(m.mngft);
+    MenuUsMNG_FT->setEnabled(m.mngft);
 }
 
 // ---- microphone, permissions and hands
@@ -262,7 +518,7 @@ void TFrameICHSSclBase::sort_Users()
 void TFrameICHSSclBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
 {
     Usid_Mic = usid;
-    sort_Users();
+    upd_AllUsView();
     upd_Capture();
     if (!usid.isEmpty() && usid == own_Id())
         add_Notice(tenroText(usid == UsId_Owner ? "SCM_PUNT10" : "SCM_PUNT9"));
@@ -279,7 +535,7 @@ void TFrameICHSSclBase::dNet_SclRc_PmFtHnd(bool ispms)
     Is_SclPmHnd = ispms;
     if (!ispms)
         Us_Hands.clear();
-    sort_Users();
+    upd_AllUsView();
     add_Notice(tenroText(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
 }
 
@@ -289,13 +545,42 @@ void TFrameICHSSclBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
         Us_Hands.insert(usid);
     else
         Us_Hands.remove(usid);
-    sort_Users();
+    // the picture changes in place; the order waits for the next change of the list
+    fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usid));
+}
+
+void TFrameICHSSclBase::pane_Link(QTextBrowser *pane, const QUrl &url)
+{
+    QString channel, value;
+    if (!TKZWebBSUtil::parse_ClickUrl(url, channel, value) || value.isEmpty())
+        return;
+    if (channel == QLatin1String("set_pm") && pane == WB_ChatInfo) {
+        prep_UserMenu(value, false);
+        UsOpeMenu->popup(QCursor::pos());
+    } else if (channel == QLatin1String("set_scdg")) {
+        Show_UsScmDgmDlg(value);
+    } else if (channel == QLatin1String("set_cmrm")) {
+        bool num = false;
+        const int rmid = value.toInt(&num);
+        if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr; h && num)
+            h->dotrs_AppComInRoom(rmid);
+    }
+}
+
+bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (!d || !Host)
+        return false;
+    // diagrams go back to the room only while the teacher allows them and the pupil may chat
+    Host->toShowStudyDlg_IC(d->sdgm_qpinfo, get_RoomNum(), Is_SclPmDgm && is_CanChatMsg, -1);
+    return true;
 }
 
 void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
 {
     if (!userid.isEmpty() && userid == UsId_Owner) {
-        Owner_Html += html;
+        Owner_Html += TKZWebBSUtil::trs_ClickChannels(html);
         WB_RmOwnerMsg->setHtml(Owner_Html);
         WB_RmOwnerMsg->moveCursor(QTextCursor::End);
     } else {
@@ -306,6 +591,7 @@ void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
 void TFrameICHSSclBase::update_user(const TTenroUserInfo &usinfo)
 {
     doUs_LstVw_Update(ListView_UserAll, &usinfo);
+    fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id));
 }
 
 QStringList TFrameICHSSclBase::user_Ids() const
@@ -320,7 +606,8 @@ QStringList TFrameICHSSclBase::user_Ids() const
 
 void TFrameICHSSclBase::add_ChatMsg(const QString &msg)
 {
-    Pane_Html += msg;
+    // the lines' click handlers become links the pane follows itself
+    Pane_Html += TKZWebBSUtil::trs_ClickChannels(msg);
     WB_ChatInfo->setHtml(Pane_Html);
     WB_ChatInfo->moveCursor(QTextCursor::End);
 }

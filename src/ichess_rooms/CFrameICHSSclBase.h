@@ -9,6 +9,7 @@
 #include <memory>
 
 class IICBoardHost;
+class IICPlayRoomHost;
 class IICRecordHost;
 class IVoiceCodec;
 class QObject;
@@ -16,11 +17,16 @@ class TACMWaveIn;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
+class QUrl;
 class TKZICSclLkOnMng;
+class TSclRoomTools;
 class TTenroUserInfo;
+class QTreeWidgetItem;
 
 // What both sides of a chess school room need of the main window.
 class IICSclRoomHost
@@ -60,6 +66,11 @@ public:
     virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
     // A chat text to the room (the window applies its chat bans).
     virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
+    // The volume popup under the button: the microphone's (true) or the speaker's.
+    virtual void show_VolCtrl(QWidget *btn, bool mic) = 0;
+    // What every room asks of the window: the word filter, faces and preset lines, the call to a
+    // moderator and the user menu's requests.
+    virtual IICPlayRoomHost *room_Host() = 0;
 };
 
 // The layout and the user list both sides of a chess school room share: the board on the left,
@@ -80,7 +91,8 @@ public:
     void game_goStone(int32_t, int32_t, int32_t) override { }
     void game_goMark(int32_t, int32_t, QChar) override { }
     void add_ChatMsg(const QString &msg) override;
-    void set_CanChat(bool) override { }
+    // Chat, faces and preset lines follow the room's and the window's permission.
+    void set_CanChat(bool canchat) override;
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() override;
     void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
@@ -92,14 +104,35 @@ public:
     void set_IsSound(bool issound) override
     {
         Rm_IsSound = issound;
-        sort_Users();
+        upd_AllUsView();
     }
     void add_ChatLine(const QString &userid, const QString &html) override;
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
     TKZmcDgmListMng List_ShowDgm;
-    // The user list in its order: the own row first, the microphone holder next in a room with
-    // voice, then raised hands, then everyone else by nickname.
+    // The user list in its order: the teacher first while a lesson runs, the own row next, the
+    // microphone holder in a lesson with voice, then raised hands, then by the sort column (name:
+    // the own club's members first; level: chess score; wins; losses), then by nickname.
     void sort_Users();
+    // A click on a column header sorts by it, turning the order, once the list has 4 rows.
+    void sort_ByColumn(int col);
+    // The row pictures: the teacher (in the pupil's list), the microphone holder who is not the
+    // teacher, a raised hand; unknown users in grey, the level in its chess score's colour.
+    int32_t role_Icon(const QString &usid) const;
+    void fill_Role(QTreeWidgetItem *item);
+    // Every row's picture set again, then the list sorted.
+    void upd_AllUsView();
+    // The user menu on a user (from the list or a chat link): its items set for him.
+    void prep_UserMenu(const QString &usid, bool fromlist);
+    // A link clicked in a pane: a user's name opens the user menu (chat pane), a diagram opens in
+    // the study window, a room link asks to enter that room.
+    void pane_Link(QTextBrowser *pane, const QUrl &url);
+    // A diagram of the room in the study window; false when the room does not hold it.
+    bool Show_UsScmDgmDlg(const QString &dgmid);
+    QMenu *UsOpeMenu = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
+            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *MenuUsMNG_FT = nullptr;
+    QString USID_SHOW;
     QString own_Id() const;
     // The teacher line: "讲解人 :  nickname ( chess level )".
     void show_OwnerLine(const TTenroUserInfo &teacher);
@@ -122,7 +155,11 @@ public:
     bool is_OtherUser() const;
     // How this client takes the room's voice; the server is told only of a change.
     void choose_RecvMode(bool udp);
+    // The sound bar: speaker and microphone volume, the room's own buttons, the receiving menu.
+    QHBoxLayout *Lay_SdBar = nullptr;
+    QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr;
     QPushButton *Btn_SdRc = nullptr;
+    QPushButton *sd_Button(const char *name, const char *hint, const char *cap = nullptr);
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
 
@@ -142,8 +179,19 @@ public:
     // A row above the bottom buttons for each side's own buttons.
     QHBoxLayout *Lay_RoomBtns = nullptr;
     QLineEdit *Edt_Chat = nullptr;
-    // Sends the chat edit's text; empty texts are not sent.
+    bool is_CanChatMsg = true;
+    // Sends the chat edit's text; empty texts and texts the word filter catches are not sent.
     bool send_Chat();
+    // The preset-line and face buttons of the chat line and the room menu (calling a moderator,
+    // saving the loaded record).
+    TSclRoomTools *Tools = nullptr;
+    QPushButton *Btn_RMenu = nullptr;
+    QMenu *R_UsOptMenu = nullptr;
+    QAction *Menu_SaveSGF = nullptr;
+    // Saving the loaded record is offered in the record modes only.
+    bool can_SaveSGF() const;
+    // The room menu's "save record": the loaded record to a file; without one, a note.
+    bool Menu_SaveSGFClick();
 
 protected:
     // The own chat text for the teacher's recording; the pupil keeps none.
@@ -153,6 +201,10 @@ protected:
     // Coded voice for the teacher's recording; the pupil keeps none.
     virtual void rec_Coded(const QByteArray &) { }
     virtual bool wants_Capture() const;
+    // A lesson runs (the teacher's own room always).
+    virtual bool lesson_Runs() const { return true; }
+    // Whether the teacher's row shows his picture (the pupil's list does).
+    virtual bool show_TeacherIcon() const { return false; }
     // The subclass's board, made on Panel_LeftBase; the base resizes it.
     void set_Board(TKZICSclLkOnMng *mng);
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -163,6 +215,7 @@ protected:
     TTenroResourceMIX *ResMix = nullptr;
 
 private:
+    void crt_UserMenu();
     TKZICSclLkOnMng *Board = nullptr;
     QString Pane_Html, Owner_Html;
     bool Is_PanelResize = false;

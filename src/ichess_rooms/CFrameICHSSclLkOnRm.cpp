@@ -4,7 +4,6 @@
 #include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
 #include "CSclClassCtrl.h"
-#include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
@@ -30,34 +29,19 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
     Cls->STmS_OwDisNet->move(4, 4);
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
-    Btn_Hand = new QPushButton(tenroText("SCM_PHAND"), this);
-    Btn_Hand->setObjectName(QStringLiteral("Btn_Hand"));
+    Btn_Hand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND");
     Btn_Hand->setCheckable(true);
     Btn_Hand->setEnabled(false);
-    Lay_RoomBtns->addWidget(Btn_Hand);
+    // the hand and the return of the microphone sit in the sound bar, before its menu
+    Lay_SdBar->insertWidget(2, Btn_Hand);
+    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC");
+    SBtn_SdSet_Renp->setEnabled(false);
+    Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
     connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
         if (!do_Hand(on))
             Btn_Hand->setChecked(!on);
     });
-    Tools = new TSclRoomTools(this);
-    Btn_RMenu = Tools->Btn_RMenu;
-    R_UsOptMenu = Tools->R_UsOptMenu;
-    Menu_SaveSGF = Tools->Menu_SaveSGF;
-    Lay_RoomBtns->addWidget(Btn_RMenu);
-    // the item is on in the record modes; a pick is answered with a note when it cannot be saved
-    Tools->save_Record = [this] { Menu_SaveSGFClick(); };
-    Tools->prep_Menu = [this] { Menu_SaveSGF->setEnabled(can_SaveSGF()); };
-}
-
-bool TFrameICHSSclLkOnRm::Menu_SaveSGFClick()
-{
-    if (!can_SaveSGF() || !Mng_Scl->Manul_Chs) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
-        return false;
-    }
-    IICRecordHost *rh = Host ? Host->record_Host() : nullptr;
-    return rh && TKZICQiPuSaver::saveToFileByNODate(*Mng_Scl->Manul_Chs, rh);
+    connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
 }
 
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()
@@ -228,9 +212,10 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
     }
     if (Rm_IsSound && Host)
         Host->send_UdpHello();
+    SBtn_SdSet_Renp->setEnabled(false);
     Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
     Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
-    sort_Users();
+    upd_AllUsView();
 }
 
 void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
@@ -260,6 +245,8 @@ void TFrameICHSSclLkOnRm::dNet_SclRc_OwDisnt(int wtsnd)
     Cls->start_CountDown(wtsnd);
     Is_SclWorking = true;
     Btn_Hand->setEnabled(false);
+    SBtn_SdSet_Renp->setEnabled(false);
+    upd_AllUsView();
     Label_RmOwnerInfo->setText(note);
     add_Notice(note);
 }
@@ -282,16 +269,22 @@ void TFrameICHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_use
         upd_Capture();
         Btn_Hand->setEnabled(Is_SclPmHnd);
         Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
-        sort_Users();
     }
     set_RmOwnerUser(&usinfo);
+    upd_AllUsView();
 }
 
 void TFrameICHSSclLkOnRm::del_user(const QString &userid)
 {
     TFrameICHSSclBase::del_user(userid);
-    if (userid.isEmpty() || userid != UsId_Owner)
+    if (userid.isEmpty())
         return;
+    if (userid != UsId_Owner) {
+        // a pupil who leaves with the microphone leaves it to the teacher
+        if (userid == Usid_Mic)
+            dNet_SclRc_WhoMicPw(UsId_Owner, 4);
+        return;
+    }
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
     set_IsSound(false);
     add_Notice(tenroText("MSG_USRMOWNEREXIT"));
@@ -304,7 +297,8 @@ void TFrameICHSSclLkOnRm::del_user(const QString &userid)
     Us_Hands.clear();
     Btn_Hand->setChecked(false);
     Btn_Hand->setEnabled(false);
-    sort_Users();
+    SBtn_SdSet_Renp->setEnabled(false);
+    upd_AllUsView();
 }
 
 bool TFrameICHSSclLkOnRm::do_Hand(bool up)
@@ -319,9 +313,58 @@ bool TFrameICHSSclLkOnRm::do_Hand(bool up)
 void TFrameICHSSclLkOnRm::dNet_SclRc_PmFtHnd(bool ispms)
 {
     TFrameICHSSclBase::dNet_SclRc_PmFtHnd(ispms);
-    Btn_Hand->setEnabled(ispms && Is_SclWorking);
+    Btn_Hand->setEnabled(ispms && Is_SclWorking && Usid_Mic != own_Id());
     if (!ispms)
         Btn_Hand->setChecked(false);
+}
+
+void TFrameICHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    const bool had = !me.isEmpty() && Usid_Mic == me;
+    TFrameICHSSclBase::dNet_SclRc_WhoMicPw(usid, opmark);
+    // voice comes by datagrams again once the pupil no longer speaks
+    if (had && usid != me && Rm_IsSound && Host)
+        Host->send_UdpHello();
+    if (!me.isEmpty() && usid == me) {
+        Us_Hands.remove(me);
+        Btn_Hand->setChecked(false);
+        Btn_Hand->setEnabled(false);
+        SBtn_SdSet_Renp->setEnabled(true);
+        upd_AllUsView();
+        return;
+    }
+    if (Is_SclPmHnd && Is_SclWorking) {
+        Btn_Hand->setEnabled(true);
+        Btn_Hand->setChecked(Us_Hands.contains(me));
+    }
+    SBtn_SdSet_Renp->setEnabled(false);
+    if (const TTenroUserInfo *holder = Host ? Host->get_UserInfo_InAll(usid) : nullptr) {
+        QString note;
+        if (usid == UsId_Owner) {
+            note = get_SdOpeNoteStr(opmark);
+        } else {
+            Us_Hands.remove(usid);
+            note = get_SdOpeNoteStr(opmark, holder->user_nickname);
+        }
+        if (!note.isEmpty())
+            add_SysInfo(note);
+    }
+    upd_AllUsView();
+}
+
+void TFrameICHSSclLkOnRm::SBtn_SdSet_RenpClick()
+{
+    const QString me = own_Id();
+    SBtn_SdSet_Renp->setEnabled(false);
+    // only the pupil holding it gives it back
+    if (me.isEmpty() || Usid_Mic != me)
+        return;
+    Usid_Mic = UsId_Owner;
+    fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, me));
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->doSnd_Scl_UsrRtMic(get_RoomNum());
+    upd_Capture();
 }
 
 // ---- title, menu and leaving
@@ -338,11 +381,6 @@ QString TFrameICHSSclLkOnRm::get_FrameTitleInfo()
          + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【")
          + tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
     return t;
-}
-
-bool TFrameICHSSclLkOnRm::can_SaveSGF() const
-{
-    return Mng_Scl->Mng_Mode == 6 || Mng_Scl->Mng_Mode == 7;
 }
 
 void TFrameICHSSclLkOnRm::exit_Room()

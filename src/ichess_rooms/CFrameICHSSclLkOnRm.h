@@ -6,7 +6,6 @@ class QAction;
 class QMenu;
 class QTimer;
 class TSclClassCtrl;
-class TSclRoomTools;
 
 // A pupil's tab of a chess school room (type 4): the board follows the teacher's every action;
 // a late comer gets the whole lesson at once.
@@ -51,19 +50,15 @@ public:
 
     void set_RmOwnerUser(const TTenroUserInfo *usinfo);
     void Timer_OwDsNetTimer();
-    // Saving the loaded record is offered in the record modes only.
-    bool can_SaveSGF() const;
-    // The room menu's "save record": the loaded record to a file; without one, a note.
-    bool Menu_SaveSGFClick();
-    // the room menu with its save item; the three fields below are its own
-    TSclRoomTools *Tools = nullptr;
-    QPushButton *Btn_RMenu = nullptr;
-    QMenu *R_UsOptMenu = nullptr;
-    QAction *Menu_SaveSGF = nullptr;
     // Raises or lowers the own hand; only while the teacher allows hands in a running lesson.
     bool do_Hand(bool up);
     void dNet_SclRc_PmFtHnd(bool ispms) override;
     QPushButton *Btn_Hand = nullptr;
+    // The server names the microphone holder: the pupil himself may speak and give it back.
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    // Gives the microphone back to the teacher.
+    void SBtn_SdSet_RenpClick();
+    QPushButton *SBtn_SdSet_Renp = nullptr;
 
     TKZICSclLkOnMng *manager() const { return Mng_Scl.get(); }
 
@@ -73,4 +68,8 @@ public:
     // The count-down while the teacher is away (shared with the other games' school rooms).
     TSclClassCtrl *Cls = nullptr;
     int32_t owDisNet_Secs() const;
+
+protected:
+    bool lesson_Runs() const override { return Is_SclWorking; }
+    bool show_TeacherIcon() const override { return true; }
 };

@@ -1,6 +1,7 @@
 // The operator's, the commentator's and the viewers' rooms over the real handler: entry, the
 // checks before each request, clocks, commentary, leaving, and hostile texts.
 #include "CCChsNetStates.h"
+#include "CKZQXRmBetClrInfo.h"
 #include "CCChsRoomRig.h"
 #include "CFmCCVRBocLKOnRm.h"
 #include "CFmCCVRBocRm.h"
@@ -403,4 +404,25 @@ TEST(CChsBocLkOnRoom, SmallBoardFitsItsPanel)
         r.flush();
     EXPECT_GE(r.rm->smallBoard()->paint_ctrl->ST_UnitSz, 20)
         << r.rm->Panel_VRRmBase->width() << "x" << r.rm->Panel_VRRmBase->height();
+}
+
+// Both broadcast rooms carry the bet panel, hidden until the room has bets; only the viewers'
+// room has the splitter over it.
+TEST(CChsBocRooms, BetPanelShowsWhileTheRoomHasBets)
+{
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    TLkOnRoomRig v(true);
+    TRoomRig c;
+    auto *commentator = new TFmCCVRBocRm(&c.page, &c.c, &c.boc, &c.c.board, c.c.res.get());
+    for (TFmCCVRBocPanes *f : {static_cast<TFmCCVRBocPanes *>(commentator), static_cast<TFmCCVRBocPanes *>(v.rm)}) {
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(open);
+        EXPECT_FALSE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+    }
+    EXPECT_TRUE(commentator->Split_Bet->isHidden());
+    EXPECT_FALSE(v.rm->Split_Bet->isHidden());
 }

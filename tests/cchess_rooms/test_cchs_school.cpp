@@ -910,6 +910,8 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
     auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
     ASSERT_TRUE(lk);
     EXPECT_TRUE(lk->Label_RmOwnerInfo->text().startsWith("CAP_SCLUSER :  nick_t"));
+    // the teacher's Chinese-chess level, not his Go level
+    EXPECT_TRUE(lk->Label_RmOwnerInfo->text().endsWith("( " + TTenroUserInfo::getUserCCHSLevelString(5) + " )"));
     EXPECT_EQ(lk->user_Ids(), (QStringList{"t", "l", "x"}));
     EXPECT_EQ(lk->role_Icon("t"), TSclClassCtrl::ICON_TEACHER);
     EXPECT_EQ(lk->role_Icon("x"), TSclClassCtrl::ICON_HAND);

@@ -140,6 +140,61 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
 }
 
+// A pupil given the microphone sees himself as its holder and gives it back with his button: the
+// server hears the request, and every room of the lesson (the teacher's, his own, the other
+// pupil's) shows the teacher holding it again, the pupil's picture gone from his row.
+TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
+{
+    t = login("10001");
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    roomNum = last.value("room").toInt();
+    ASSERT_GT(roomNum, 0);
+    const int a = login("10002"), b = login("10003");
+    ASSERT_NO_FATAL_FAILURE(enter(a, "10002"));
+    ASSERT_NO_FATAL_FAILURE(enter(b, "10003"));
+    // the teacher heads both pupils' lists with his picture
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("rows") == "10001:28,10002:-,10003:-"; }))
+        << out(a).toStdString();
+    EXPECT_FALSE(last.value("owner").isEmpty());
+
+    say(t, "icsclmic 10002");
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) {
+        return r.value("mic") == "10002" && r.value("rtmic") == "1" && r.value("rows") == "10001:28,10002:27,10003:-";
+    })) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TE2EState &r) {
+        return r.value("mic") == "10002" && r.value("rtmic") == "0" && r.value("rows") == "10001:28,10003:-,10002:27";
+    })) << out(b).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:27"); }))
+        << out(t).toStdString();
+
+    const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
+    art.mkpath(QStringLiteral("."));
+    const QString shot = art.filePath("ichs-pupil-mic.png");
+    say(a, "icsclshow");
+    say(a, "shot " + shot);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+
+    const int back = frames.size();
+    say(a, "icsclrtmic");
+    ASSERT_TRUE(frame(true, "10002", 0, 501, back)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) {
+        return r.value("mic") == "10001" && r.value("rtmic") == "0" && r.value("rows") == "10001:28,10002:-,10003:-";
+    })) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TE2EState &r) {
+        return r.value("mic") == "10001" && r.value("rows") == "10001:28,10003:-,10002:-";
+    })) << out(b).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
+        return r.value("mic") == "10001" && r.value("rows").contains("10002:-");
+    })) << out(t).toStdString();
+    // given back once: the button is off and nothing more goes out
+    say(a, "icsclrtmic");
+    say(a, "icsclroom");
+    EXPECT_EQ(count(true, "10002", 0, 501, back), 1);
+}
+
 // The teacher records a lesson past 8 minutes on the recording's test clock; the file, opened in
 // the lesson replay room and moved to its end, shows the teacher's last board.
 TEST_F(E2EIChsSchool, ARecordedLessonReplaysToTheTeachersLastBoard)

@@ -1,3 +1,4 @@
+#include "CKZQXRmBetClrInfo.h"
 #include "../ichess/CICBocFakes.h"
 #include "CFmICVRBocLKOnRm.h"
 #include "CFmICVRBocRm.h"
@@ -311,6 +312,27 @@ TEST(ICBocRooms, OnlookersStudyLabelsAndLeaving)
 
 // The user menu: an onlooker may write to another onlooker but not put him out; the
 // commentator may.
+// Both broadcast rooms carry the bet panel, hidden until the room has bets; only the viewers'
+// room has the splitter over it.
+TEST(ICBocRooms, BetPanelShowsWhileTheRoomHasBets)
+{
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    for (bool viewer : {false, true}) {
+        TRoomsRig r;
+        TFrameICBocPanes *f =
+            viewer ? static_cast<TFrameICBocPanes *>(r.lookOn(8, 16, 6)) : static_cast<TFrameICBocPanes *>(r.boc(0, 1));
+        ASSERT_NE(f, nullptr) << viewer;
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(open);
+        EXPECT_FALSE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+        EXPECT_EQ(f->Split_Bet->isHidden(), !viewer);
+    }
+}
+
 TEST(ICBocRooms, UserMenuByRole)
 {
     TRoomsRig r;

@@ -1,3 +1,4 @@
+#include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
 
 #include "CTENROSettingInfoDic.h"
@@ -401,9 +402,17 @@ TEST(ICCntRoom, UserMenu)
     EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
     r.room->set_MenuOpe("x1"); // unknown to the hall
     EXPECT_EQ(shown(), QStringList{"<MENU_PLAYAPPLY>-"});
+    // the invitation only for a user who may be invited to a chess game now
+    r.room->set_MenuOpe("u3");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>", "<MENU_ADDFD>", "<MENU_ADDPRS>",
+                                    "<MENU_KZDMSG>", "<MENU_TRSMNY>"}));
+    r.host.user("u3")->user_act = USACT_WAIT;
+    r.host.user("u3")->us_ichs_isinvated = true;
     r.room->set_MenuOpe("u3");
     EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>", "<MENU_USINFO>", "<MENU_ADDFD>", "<MENU_ADDPRS>",
                                     "<MENU_KZDMSG>", "<MENU_TRSMNY>"}));
+    r.room->MenuUs_PlayApply->trigger();
+    EXPECT_TRUE(r.host.calls.contains("apply 2 u3"));
     r.room->MenuUs_UsAddFd->trigger();
     EXPECT_TRUE(r.host.calls.contains("list 3 u3"));
     r.host.blocked = {"u3"};
@@ -417,6 +426,46 @@ TEST(ICCntRoom, UserMenu)
     EXPECT_TRUE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());
     r.room->MenuUsMNG_FBTRmEnter->trigger();
     EXPECT_TRUE(r.host.calls.contains("mngtickoff u3"));
+}
+
+// The chat line's faces and preset lines follow the chat permission; the toggle over the board
+// hides and shows the lower tool bar; the bet panel shows while the room has bets.
+TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)
+{
+    TCntRoomRig r;
+    r.open("u1", "u2");
+    r.host.face = "07";
+    r.room->Edit_Chat->setText("hi");
+    r.room->Btn_ChatImgs->click();
+    EXPECT_EQ(r.room->Edit_Chat->text(), "hi///07");
+    r.room->Btn_PreChatMsg->click();
+    EXPECT_TRUE(r.host.calls.contains("prechat 9"));
+    r.host.canChatAll = false;
+    r.room->set_CanChat(true);
+    EXPECT_FALSE(r.room->Btn_ChatImgs->isEnabled());
+    EXPECT_FALSE(r.room->Btn_PreChatMsg->isEnabled());
+    r.host.canChatAll = true;
+    r.room->set_CanChat(true);
+    EXPECT_TRUE(r.room->Btn_PreChatMsg->isEnabled());
+
+    r.room->set_BdSmBtnPos(true);
+    ASSERT_TRUE(r.room->Btn_ShowTools->isVisibleTo(r.room.get()));
+    EXPECT_FALSE(r.room->Pnl_Lft_BtmBase->isHidden());
+    r.room->Btn_ShowTools->Click();
+    EXPECT_TRUE(r.room->Pnl_Lft_BtmBase->isHidden());
+    EXPECT_EQ(r.room->Btn_ShowTools->toolTip(), "<HINT_SHOWTOOLBAR>");
+    r.room->Btn_ShowTools->Click();
+    EXPECT_FALSE(r.room->Pnl_Lft_BtmBase->isHidden());
+    EXPECT_EQ(r.room->Btn_ShowTools->toolTip(), "<HINT_HIDETOOLBAR>");
+
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    EXPECT_TRUE(r.room->Panel_Bet->isHidden());
+    r.room->do_RmBet_RcBsIf(open);
+    EXPECT_FALSE(r.room->Panel_Bet->isHidden());
+    r.room->do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+    EXPECT_TRUE(r.room->Panel_Bet->isHidden());
 }
 
 // Closing while playing asks and stays on refusal; a viewer leaves at once.

@@ -1,5 +1,6 @@
 #include "../ichess/CICTrsFakes.h"
 #include "../ichess/ICBoardRig.h"
+#include "ICPlayRoomRig.h"
 #include "CFrameICHSSCLRm.h"
 #include "CFrameICHSSclLkOnRm.h"
 #include "CSclRoomTools.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,7 +162,11 @@ public:
     {
         return TFakeICMain::get_UserInfo_InAll(usid);
     }
-    void toShowStudyDlg_IC(const QString &, int32_t, bool, int32_t) override { }
+    QStringList studies;
+    void toShowStudyDlg_IC(const QString &qp, int32_t rmid, bool cansd, int32_t) override
+    {
+        studies << QStringLiteral("%1 %2 ").arg(rmid).arg(cansd) + qp;
+    }
     void update_FormCaption() override { }
     QString recdir;
     QStringList asked;
@@ -181,6 +187,11 @@ public:
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
     QStringList chats;
     void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
+    QStringList vols;
+    void show_VolCtrl(QWidget *btn, bool mic) override { vols << btn->objectName() + (mic ? " mic" : " wave"); }
+    // chat filter, faces, preset lines and the user menu's requests
+    ichs_play_room_test::TFakeRoomHost roomHost;
+    IICPlayRoomHost *room_Host() override { return &roomHost; }
 };
 
 class ICSchool : public ::testing::Test
@@ -559,7 +570,9 @@ TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
     // the room menu offers the save item in the record modes only
     p->Tools->prep_RoomMenu();
     EXPECT_FALSE(p->Menu_SaveSGF->isEnabled());
-    EXPECT_EQ(p->Tools->Menu_CallMng, nullptr);
+    EXPECT_TRUE(p->Tools->Menu_CallMng->isEnabled());
+    p->Tools->Menu_RmImpolite->trigger();
+    EXPECT_EQ(main.roomHost.calls.last(), "callmng 7 2");
     p->NtRec_LDQP(gameRecord());
     EXPECT_TRUE(p->can_SaveSGF());
     p->Tools->prep_RoomMenu();
@@ -578,6 +591,22 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     EXPECT_FALSE(p->Rm_IsSound);
     EXPECT_TRUE(p->Is_SclPmDgm);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
+    // The level column sorts by the chess score, each click turning the order; the own row stays
+    // on top; the level shows in its score's colour.
+    main.user("t1")->usScore_IC = 2500;
+    main.user("u2")->usScore_IC = 100;
+    main.user("u3")->usScore_IC = 1800;
+    p->upd_AllUsView();
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u3", "u2"}));
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
+    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(2500, 2);
+    if (c != CLR_DEFAULT)
+        EXPECT_EQ(p->ListView_UserAll->topLevelItem(3)->foreground(1).color(), QColor::fromRgba(c));
+    p->del_user("u2");
+    p->sort_ByColumn(1);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u3", "t1"})) << "three rows are not sorted";
 }
 
 // Microphone, hands and permissions through the general notices; the list keeps the own row,
@@ -591,7 +620,7 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     TLesson l;
     l.mode = 4;
     TFrameICHSSclLkOnRm *p = pupil(l, 7, QStringLiteral("u2"));
-    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
     EXPECT_TRUE(p->Btn_Hand->isEnabled());
     sent();
 
@@ -599,12 +628,15 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_EQ(sent(), QStringList{"0/507 [7,T]"});
     general.doRsp_Scl_UsDoHnd(7, "10001", true);
     general.doRsp_Scl_UsDoHnd(7, "t1", true);
-    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+    // a raised hand changes the row's picture, not the order
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_HAND);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
     general.doRsp_Scl_OnOffHnd(7, false);
     EXPECT_FALSE(p->Btn_Hand->isEnabled());
     EXPECT_FALSE(p->do_Hand(true)) << "no hand while hands are not allowed";
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "t1", "u3"}));
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
 
     // The microphone to the pupil; leaving returns it before the exit.
     general.doRsp_Scl_NowMicUser(7, "10001", 1);
@@ -651,6 +683,136 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     t->set_PmDgm(true);
     t->give_Mic("u2");
     EXPECT_EQ(sent(), (QStringList{"0/505 [9,F]", "0/503 [9,T]", R"(0/500 [9,"u2"])"}));
+    gnrlTargets().rooms = nullptr;
+}
+
+// The pupil's own controls: the teacher on top with his chess level, the role pictures, the
+// microphone given to the pupil and given back, the volume buttons, the filtered chat with faces
+// and preset lines, and the user menu with the invitation only for an invitable user.
+TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TTenroUserInfo *tu = main.user("t1");
+    tu->user_nickname = "Teacher";
+    tu->user_level = 3;
+    tu->us_ichs_level = 14;
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, "t1");
+    EXPECT_EQ(p->Label_RmOwnerInfo->text(),
+              tenroText("CAP_SCLUSER") + " :  Teacher ( " + TTenroUserInfo::getUserICHSLevelString(14) + " )");
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u3", "u2"}));
+    EXPECT_EQ(p->role_Icon("t1"), TSclClassCtrl::ICON_TEACHER);
+    EXPECT_EQ(p->role_Icon("u3"), TSclClassCtrl::ICON_HAND);
+    EXPECT_EQ(p->role_Icon("u2"), TSclClassCtrl::ICON_NONE);
+    EXPECT_FALSE(p->SBtn_SdSet_Renp->isEnabled());
+    sent();
+
+    // The microphone to the pupil: he speaks, his hand is down, he may give it back.
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    EXPECT_TRUE(p->SBtn_SdSet_Renp->isEnabled());
+    EXPECT_FALSE(p->Btn_Hand->isEnabled());
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_MIC);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u3", "u2"}));
+    p->SBtn_SdSet_Renp->click();
+    EXPECT_EQ(sent(), QStringList{"0/501 7"});
+    EXPECT_FALSE(p->SBtn_SdSet_Renp->isEnabled());
+    EXPECT_EQ(p->Usid_Mic, "t1");
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
+    p->SBtn_SdSet_Renp->click();
+    EXPECT_TRUE(sent().isEmpty()) << "given back once";
+    general.doRsp_Scl_NowMicUser(7, "t1", 4);
+    EXPECT_TRUE(p->Btn_Hand->isEnabled());
+    EXPECT_EQ(p->role_Icon("t1"), TSclClassCtrl::ICON_TEACHER) << "the teacher's picture, not the microphone's";
+
+    // Another pupil who leaves with the microphone leaves it to the teacher.
+    general.doRsp_Scl_NowMicUser(7, "u2", 1);
+    EXPECT_EQ(p->role_Icon("u2"), TSclClassCtrl::ICON_MIC);
+    EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
+    p->del_user("u2");
+    EXPECT_EQ(p->Usid_Mic, "t1");
+
+    p->SBtn_SdSet_WvVol->click();
+    p->SBtn_SdSet_Mic->click();
+    EXPECT_EQ(main.vols, (QStringList{"SBtn_SdSet_WvVol wave", "SBtn_SdSet_Mic mic"}));
+
+    // Chat: the word filter keeps a text back with the civility tip; faces and preset lines.
+    ichs_play_room_test::TFakeRoomHost &rh = main.roomHost;
+    p->Edt_Chat->setText("a badword here");
+    EXPECT_FALSE(p->send_Chat());
+    EXPECT_TRUE(main.chats.isEmpty());
+    EXPECT_TRUE(p->pane_Html().contains("be civil"));
+    p->Edt_Chat->setText("hello");
+    EXPECT_TRUE(p->send_Chat());
+    EXPECT_EQ(main.chats, QStringList{"7 hello"});
+    rh.face = "05";
+    p->Edt_Chat->setText("hi");
+    p->Tools->Btn_ChatImgs->click();
+    EXPECT_EQ(p->Edt_Chat->text(), "hi///05");
+    p->Tools->Btn_PreChatMsg->click();
+    EXPECT_TRUE(rh.calls.contains("prechat 7"));
+    rh.canChatAll = false;
+    p->set_CanChat(true);
+    EXPECT_FALSE(p->Edt_Chat->isEnabled());
+    EXPECT_FALSE(p->Tools->Btn_ChatImgs->isEnabled());
+    EXPECT_FALSE(p->Tools->Btn_PreChatMsg->isEnabled());
+    p->Edt_Chat->setText("muted");
+    EXPECT_FALSE(p->send_Chat());
+    rh.canChatAll = true;
+    p->set_CanChat(true);
+    EXPECT_TRUE(p->Edt_Chat->isEnabled());
+
+    // The user menu: the invitation follows whether the user may be invited to a chess game.
+    TTenroUserInfo *u3 = main.user("u3");
+    u3->user_act = USACT_WAIT;
+    u3->us_ichs_isinvated = false;
+    p->prep_UserMenu("u3", true);
+    EXPECT_TRUE(p->MenuUs_Usinfo->isEnabled());
+    EXPECT_TRUE(p->MenuUs_SdMsg->isEnabled());
+    EXPECT_FALSE(p->MenuUs_PlayApply->isEnabled());
+    EXPECT_FALSE(p->MenuUs_TickOff->isVisible()) << "kicking is the teacher's";
+    u3->us_ichs_isinvated = true;
+    p->prep_UserMenu("u3", true);
+    ASSERT_TRUE(p->MenuUs_PlayApply->isEnabled());
+    p->MenuUs_PlayApply->trigger();
+    EXPECT_TRUE(rh.calls.contains("apply 2 u3"));
+    rh.blocked << "u3";
+    p->prep_UserMenu("u3", true);
+    EXPECT_FALSE(p->MenuUs_SdMsg->isEnabled());
+    EXPECT_FALSE(p->MenuUs_PlayApply->isEnabled());
+    p->prep_UserMenu("10001", true);
+    EXPECT_TRUE(p->MenuUs_Usinfo->isEnabled());
+    EXPECT_FALSE(p->MenuUs_TrsMoney->isEnabled()) << "no money to oneself";
+
+    // Links in the chat pane: a user's name opens his menu, a diagram the study window.
+    const auto link = [&](const char *channel) {
+        const QRegularExpression re(QStringLiteral("href=\"([^\"]*%1[^\"]*)\"").arg(QLatin1String(channel)));
+        QRegularExpressionMatchIterator it = re.globalMatch(p->pane_Html());
+        QString last;
+        while (it.hasNext())
+            last = it.next().captured(1);
+        return QUrl(last);
+    };
+    // a chat line as the main window builds it: the name calls the page's user function
+    p->add_ChatMsg(R"(<div><a style=cursor:hand onclick=set_pm("u2")>Nu2</a> : look</div>)");
+    ASSERT_FALSE(link("set_pm").isEmpty()) << p->pane_Html().toStdString();
+    p->pane_Link(p->WB_ChatInfo, link("set_pm"));
+    EXPECT_EQ(p->USID_SHOW, "u2");
+    p->UsOpeMenu->hide();
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d7";
+    d.sdgm_usid = "u2";
+    d.sdgm_qpinfo = gameRecord();
+    bean.dts_RecSmcDgm(7, d);
+    ASSERT_FALSE(link("set_scdg").isEmpty());
+    p->pane_Link(p->WB_ChatInfo, link("set_scdg"));
+    ASSERT_EQ(main.studies.size(), 1);
+    EXPECT_TRUE(main.studies[0].startsWith("7 1 ")) << main.studies[0].toStdString();
+    EXPECT_TRUE(main.studies[0].endsWith(gameRecord()));
+    EXPECT_FALSE(p->Show_UsScmDgmDlg("nosuch"));
     gnrlTargets().rooms = nullptr;
 }
 
@@ -930,7 +1092,8 @@ TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
 TEST_F(ICSchool, TeacherLineNamesTheTeacherHimself)
 {
     main.me.user_nickname = QStringLiteral("Teach");
-    main.me.user_level = 12;
+    main.me.us_ichs_level = 12;
+    main.me.user_level = 3;
     const QString line = tenroText("CAP_SCLUSER") + QStringLiteral(" :  Teach ( ")
                          + TTenroUserInfo::getUserICHSLevelString(12) + QStringLiteral(" )");
     auto label = [](QWidget *room) { return room->findChild<QLabel *>(QStringLiteral("Label_RmOwnerInfo")); };

@@ -11,17 +11,21 @@
 //   icsclshow              brings the school room's tab to the front
 //   icsclmic <user>        the teacher gives the microphone (to himself: takes it back)
 //   icsclrecv <udp|tcp>    how this client takes the room's voice
+//   icsclrtmic             the pupil's button that gives the microphone back
 //   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
 //   icsclrec <name>        starts the teacher's lesson recording under that name
 //   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
-//                          mic=<holder> sound=<0|1> capture=<0|1>" or "ui: icsclroom none"
+//                          mic=<holder> sound=<0|1> capture=<0|1> enabled=<0|1> rtmic=<0|1 the pupil's
+//                          give-back button enabled> rows=<user:picture,... in list order, - for none>
+//                          owner=<teacher line>" or "ui: icsclroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CFrameICHSSCLRm.h"
 #include "CFrameICHSSclLkOnRm.h"
+#include "CSclClassCtrl.h"
 #include "CKZICPaintCtrl.h"
 #include "CACMWaveIn.h"
 #include "CKZICSCLMng.h"
@@ -29,7 +33,9 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace uiscriptichsscl_detail {
 TFrameICHSSclBase *sclRoom(TQXMForm *f)
@@ -81,14 +87,28 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZIC_MARK &m : bd->Add_Marks)
             mk << QStringLiteral("%1%2%3").arg(m.mk_val).arg(m.mk_pos.x()).arg(m.mk_pos.y());
+        QStringList rows;
+        for (int i = 0; i < r->ListView_UserAll->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = r->ListView_UserAll->topLevelItem(i);
+            const int32_t pic = TSclClassCtrl::row_Role(it);
+            rows << r->doUs_LstVw_getUsid(it) + u':' + (pic < 0 ? QStringLiteral("-") : QString::number(pic));
+        }
+        auto *pupil = dynamic_cast<TFrameICHSSclLkOnRm *>(r);
         qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
-              "capture=%d enabled=%d",
+              "capture=%d enabled=%d rtmic=%d rows=%s owner=%s",
               r->get_RoomNum(), r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
               qUtf8Printable(bd->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(mk.isEmpty() ? QStringLiteral("-") : mk.join(u',')), int(r->user_Ids().size()),
               bd->paint_ctrl->is_Moving() ? 1 : 0,
               qUtf8Printable(r->Usid_Mic.isEmpty() ? QStringLiteral("-") : r->Usid_Mic), r->Rm_IsSound ? 1 : 0,
-              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0, r->isEnabled() ? 1 : 0);
+              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0, r->isEnabled() ? 1 : 0,
+              pupil && pupil->SBtn_SdSet_Renp->isEnabled() ? 1 : 0, qUtf8Printable(rows.join(u',')),
+              qUtf8Printable(r->Label_RmOwnerInfo->text().replace(u' ', u'_')));
+        return true;
+    }
+    if (cmd == QLatin1String("icsclrtmic")) {
+        if (auto *p = dynamic_cast<TFrameICHSSclLkOnRm *>(r))
+            p->SBtn_SdSet_Renp->click();
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {

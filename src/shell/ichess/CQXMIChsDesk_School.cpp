@@ -63,6 +63,8 @@ public:
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.doNt_Snd_CgRecSoundTp(rmid, udp); }
     void send_ChatText(int32_t rmid, const QString &text) override { m_Core.dotrs_SendChatTxtMsg(rmid, text); }
+    void show_VolCtrl(QWidget *btn, bool mic) override { m_Core.show_VolumeCtrl(btn, mic); }
+    IICPlayRoomHost *room_Host() override { return &m_Desk; }
     // ---- IICRecordHost
     QString get_QiPuRtPath_IChs() const override { return m_Core.get_QiPuRtPath_IChs(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
