@@ -2,7 +2,7 @@
 // team two-stage contest (register, back a side with money, a local refusal, the other player's
 // view, revocation, destruction closing every view), and a league player who registers through
 // the contact form and declares himself ready once the games run; a league player's results
-// reach a second player's view.
+// reach a second player's view, and a manager's review reaches the organiser.
 #include "CE2EEnv.h"
 #include "CStandinCsmCntServer.h"
 #include "CStandinCsmCntViews.h"
