@@ -2,7 +2,7 @@
 // team two-stage contest (register, back a side with money, a local refusal, the other player's
 // view, revocation, destruction closing every view), and a league player who registers through
 // the contact form and declares himself ready once the games run; a league player's results
-// reach a second player's view.
+// reach a second player's view, and a manager's review reaches the organiser.
 #include "CE2EEnv.h"
 #include "CStandinCsmCntServer.h"
 #include "CStandinCsmCntViews.h"
@@ -328,6 +328,51 @@ TEST_F(E2ECsmViews, LeagueResultsReachASecondPlayersView)
         return r.size() >= 4 && r[0] == "棋友乙" && r[1] == "3" && r[2] == "2" && r[3] == "6";
     })) << st.value("rows").toStdString();
     EXPECT_EQ(count(true, "10003", 0, 3803, mark), 0);
+}
+
+// A contest manager reviews a team contest: its organiser, who keeps the contest, reads what
+// became of his two clubs; another player reads nothing.
+TEST_F(E2ECsmViews, OrganiserReadsTheManagersReview)
+{
+    // An id of the server's form names the organiser.
+    const QString id = QStringLiteral("2~0~0~71~10002~20260504~1000");
+    const int b = login("10002");
+    const int c = login("10003");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "2~0~0~71~10002~20260504~1000", CSMCT_GDB);
+    r.qxcsmct_name = QStringLiteral("社团对抗赛");
+    r.qxcsmct_owuserid = QStringLiteral("10002");
+    r.qxcsmct_owusernick = QStringLiteral("棋友乙");
+    r.qxcsmct_gpnmlist = {QStringLiteral("红队"), QStringLiteral("蓝队")};
+    for (int i = 0; i < 2; ++i)
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    // The organiser's club list, as his club button asks the server for it.
+    int mark = frames.size();
+    say(b, "clubopen 40");
+    ASSERT_TRUE(frame(false, "10002", 1, 117, mark)) << out(b).toStdString();
+    for (int who : {b, c})
+        ASSERT_TRUE(open(who, id)) << out(who).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 3804)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3804)) << out(c).toStdString();
+
+    const auto box = [&](const char *key, const QString &clubs) {
+        return "ui: box "
+               + e2e_LangText(key).replace(QStringLiteral("%1%"), r.qxcsmct_name).replace(QStringLiteral("%2%"), clubs);
+    };
+    const int saidB = int(out(b).size()), saidC = int(out(c).size());
+    ASSERT_TRUE(standin_CsmViewsReview(srv, id, 0, 1, 2));
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] { return out(b).mid(saidB).contains(box("QXCSMCT_MNG_EDRG01", " 天元棋社 , 星阵社 ")); }, 20000))
+        << out(b).mid(saidB).toStdString();
+    ASSERT_TRUE(standin_CsmViewsReview(srv, id, 1, 1, 2));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).mid(saidB).contains(box("QXCSMCT_MNG_VDOK01", {})); }, 20000))
+        << out(b).mid(saidB).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3826, mark));
+    e2e_WaitUntil([] { return false; }, 1000);
+    EXPECT_FALSE(out(c).mid(saidC).contains("ui: box ")) << out(c).mid(saidC).toStdString();
 }
 
 } // namespace e2ecsmviews

@@ -328,6 +328,17 @@ bool standin_CsmViewsPlgResult(TStandinServer &srv, const QString &cntid, const 
     return true;
 }
 
+bool standin_CsmViewsReview(TStandinServer &srv, const QString &cntid, int mark, int club1, int club2)
+{
+    using namespace standin_csmviews;
+    THeld *h = held(srv, cntid);
+    if (!h)
+        return false;
+    h->rec->mngvd_DoUpdRgsLmt(mark, club1, club2);
+    tell_All(srv, 3826, *ser_Seq(ser_Str(cntid), ser_Int(mark), ser_Seq(ser_Int(club1), ser_Int(club2))));
+    return true;
+}
+
 const TKZQXCsmCntClrInfo *standin_CsmViewsRecord(TStandinServer &srv, const QString &cntid)
 {
     const standin_csmviews::THeld *h = standin_csmviews::held(srv, cntid);

@@ -26,6 +26,9 @@ struct TStandinPlgResult
 // contest or player the family does not hold.
 bool standin_CsmViewsPlgResult(TStandinServer &srv, const QString &cntid, const QString &usid,
                                const TStandinPlgResult &res);
+// A contest manager's review of a held contest (mark, the two clubs of its limit), as the server
+// tells every user of it.
+bool standin_CsmViewsReview(TStandinServer &srv, const QString &cntid, int mark, int club1, int club2);
 // The held record, or null once destroyed.
 const TKZQXCsmCntClrInfo *standin_CsmViewsRecord(TStandinServer &srv, const QString &cntid);
 // Requests of the family, "head:user" in arrival order.
