@@ -56,7 +56,6 @@ private:
     void hook(TFrameHall *fh);
     bool run_Rooms(const QString &cmd, const QString &arg);
     bool run_Game(const QString &cmd, const QString &arg);
-    bool run_Watch(const QString &cmd, const QString &arg);
     bool run_Chat(const QString &cmd, const QString &arg);
     bool run_Users(const QString &cmd, const QString &arg);
     bool run_Lists(const QString &cmd, const QString &arg);

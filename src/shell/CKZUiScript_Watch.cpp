@@ -1,9 +1,0 @@
-#include "CKZUiScript.h"
-#include "CQXMForm.h"
-
-bool TKZUiScript::run_Watch(const QString &cmd, const QString &arg)
-{
-    (void)cmd;
-    (void)arg;
-    return false;
-}
