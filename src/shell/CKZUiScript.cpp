@@ -94,9 +94,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_IChsScl(cmd, arg))
         return;
-    if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg)
-        || run_Lists(cmd, arg) || run_Play(cmd, arg) || run_VRGm(cmd, arg) || run_Boc(cmd, arg) || run_Login(cmd, arg)
-        || run_IChs(cmd, arg))
+    if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg) || run_Lists(cmd, arg)
+        || run_Play(cmd, arg) || run_VRGm(cmd, arg) || run_Boc(cmd, arg) || run_Login(cmd, arg) || run_IChs(cmd, arg))
         return;
     if (run_CChs(cmd, arg))
         return;

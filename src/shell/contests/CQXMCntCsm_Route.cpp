@@ -13,6 +13,7 @@
 
 #include "CDlgCsmCntManage.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZQXGroupListMng.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntSelfInfo.h"

@@ -2,6 +2,7 @@
 // main window, and reached by the club-contest answers after the records have been updated.
 #include "CQXMCsmCntViews.h"
 
+#include "CQXMForm.h" // the dialog types and the console interface only
 #include "IQXMCore.h"
 
 #include "CDlgCsmCtIFCore.h"
