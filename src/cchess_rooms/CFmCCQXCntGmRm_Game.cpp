@@ -537,14 +537,17 @@ void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy,
         return;
     }
     const int32_t before = Mng_CntGm->get_NowStCount();
+    const bool player = Mng_CntGm->UsTp_Self != -1;
     const int32_t rst = Mng_CntGm->game_GoStone(QPoint(fx, fy), QPoint(tx, ty));
     if (Mng_CntGm->get_NowStCount() == before) {
-        // A move the board refuses is dropped; the game goes on as it was.
+        // Points off the board are no move: the game goes on as it was.
         if (wasrunning)
             Timer_Cal->start();
         return;
     }
-    if (!RmTp_IsLkON && Mng_CntGm->UsTp_Self != -1 && rst != KZCC_MV_RULELOSE && rst != KZCC_MV_RULEDRAW)
+    if (player && rst == KZCC_MV_ILLEGAL)
+        add_GmInfo(tenroText("MSG_CCBDOUTSTEPREC"));
+    if (!RmTp_IsLkON && player && rst != KZCC_MV_ILLEGAL && rst != KZCC_MV_RULELOSE && rst != KZCC_MV_RULEDRAW)
         toShow_GmRuleInfo();
     if (Is_NeedRfhStdyDlg()) {
         bool ok = false;

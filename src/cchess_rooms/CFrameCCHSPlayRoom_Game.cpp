@@ -200,8 +200,12 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         return;
     if (SFRM_TYPE == 3) {
         const int32_t col = Mng_GamePlay->get_StoneCol(src);
-        if (col < 0 || Mng_GamePlay->rec_GoStone(src, dst) == KZCC_MV_ILLEGAL)
+        if (col < 0)
             return;
+        if (Mng_GamePlay->rec_GoStone(src, dst) == KZCC_MV_ILLEGAL) {
+            add_GameInfo(tenroText("MSG_CCBDOUTSTEP"));
+            return;
+        }
         Mng_GamePlay->Game_Turn = false;
         follow_Study(src, dst);
         Timer_Cal->stop();
@@ -216,19 +220,34 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         Timer_Cal->start();
         return;
     }
-    int32_t col = Mng_GamePlay->self_color;
-    int32_t rst = KZCC_MV_NORMAL;
-    if (usid != own_Id()) {
-        col = Mng_GamePlay->get_StoneCol(src);
-        // A move of the own pieces, or one the board refuses, is not the opponent's.
-        if (col < 0 || col == Mng_GamePlay->self_color || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY
-            || self_Turn())
+    const int32_t own = Mng_GamePlay->self_color;
+    if (usid == own_Id()) {
+        // The server's echo of the own move: the server's reckoning of the own time stands.
+        if (own != 1 && own != 2)
             return;
-        rst = Mng_GamePlay->rec_GoStone(src, dst);
-        if (rst == KZCC_MV_ILLEGAL)
-            return;
-        follow_Study(src, dst);
+        const bool running = Timer_Cal->isActive();
+        Timer_Cal->stop();
+        (own == 1 ? Time_RD_Base : Time_BK_Base) = lefttime;
+        show_Clocks();
+        if (running)
+            Timer_Cal->start();
+        return;
     }
+    const int32_t col = Mng_GamePlay->get_StoneCol(src);
+    if (col < 0)
+        return;
+    // A move arriving while the own request waits (pause) is still the opponent's move; one of
+    // the own pieces, on the own turn or after the end cannot be, and the board refuses it.
+    const int32_t mode = Mng_GamePlay->Mng_Mode;
+    int32_t rst = KZCC_MV_ILLEGAL;
+    if (col != own && !self_Turn() && (mode == TKZCCGMPlayMng::MD_PLAY || mode == TKZCCGMPlayMng::MD_PAUSE))
+        rst = Mng_GamePlay->rec_GoStone(src, dst);
+    if (rst == KZCC_MV_ILLEGAL) {
+        // The boards differ: the player is told rather than left waiting without a word.
+        add_GameInfo(tenroText("MSG_CCBDOUTSTEP"));
+        return;
+    }
+    follow_Study(src, dst);
     Timer_Cal->stop();
     if (col == 1)
         Time_RD_Base = lefttime;

@@ -60,9 +60,10 @@ public:
     // ---- lesson recording (CFrameCCHSSCLRm_Rec.cpp)
     // Asks for a name (or takes the one given) and starts; false when it did not start.
     bool do_StartRec(const QString &name = QString());
+    // Pauses (on) until the pause notice closes, or ends the pause.
     void do_PauseRec(bool on);
     // Stops; below 8 minutes the teacher is asked whether to throw it away (keep given: no
-    // question). True when a file was written.
+    // question; the answer comes later). True when a file was written.
     bool do_StopRec(int keep = -1);
     void Timer_RecTimer();
     // The initial-state action of a recording: the whole board as it is now.
@@ -100,6 +101,8 @@ private:
     void crt_RecControls();
     void rec_Add(const QByteArray &action) { Rec.add(action); }
     void set_RecButtons();
+    // A notice with the folder's button and a 20-second count-down.
+    void ask_OpenFolder(const QString &text, const QString &dir);
     QMenu *menu_Pieces(int32_t stcol);
     void show_QPInfo();
 };

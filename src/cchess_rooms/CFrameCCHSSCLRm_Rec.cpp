@@ -7,6 +7,8 @@
 #include "CKZCCSCLMng.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroUserOBJ.h"
+#include "ICChsSclRoomHost.h"
 #include "ICChsPlayRoomHost.h"
 #include "dlgfrms/CDlgStrInput.h"
 
@@ -58,7 +60,6 @@ void TFrameCCHSSCLRm::crt_RecControls()
     Btn_StartRec->setObjectName(QStringLiteral("Btn_StartRec"));
     Btn_PauseRec->setObjectName(QStringLiteral("Btn_PauseRec"));
     Btn_StopRec->setObjectName(QStringLiteral("Btn_StopRec"));
-    Btn_PauseRec->setCheckable(true);
     ShpLabel_RecTime = new QLabel(this);
     ShpLabel_RecTime->setStyleSheet(
         QStringLiteral("background:#303030;color:white;font-weight:bold;border-radius:4px;padding:1px 6px;"));
@@ -72,14 +73,16 @@ void TFrameCCHSSCLRm::crt_RecControls()
     Timer_Rec->setInterval(100);
     connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
     connect(Btn_StartRec, &QPushButton::clicked, this, [this] { do_StartRec(); });
-    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { do_PauseRec(on); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { do_PauseRec(true); });
     connect(Btn_StopRec, &QPushButton::clicked, this, [this] { do_StopRec(); });
     set_RecButtons();
 }
 
 void TFrameCCHSSCLRm::set_RecButtons()
 {
-    Btn_StartRec->setEnabled(!Rec.is_inrecing && Rm_IsSound);
+    // Only a teacher with the right to upload Chinese-chess lessons records them.
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    Btn_StartRec->setEnabled(!Rec.is_inrecing && Rm_IsSound && me && me->can_UpLoad_CC());
     Btn_PauseRec->setEnabled(Rec.is_inrecing);
     Btn_StopRec->setEnabled(Rec.is_inrecing);
     ShpLabel_RecTime->setVisible(Rec.is_inrecing);
@@ -141,8 +144,8 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(clean + QLatin1Char('.') + R::get_RecdFileExt(R::RECD_CCHESS));
     if (QFileInfo::exists(path)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QLatin1String("%1%"), clean));
+        // Never over another recording: the teacher may open the folder and pick another name.
+        ask_OpenFolder(tenroText("QP_VDSVMSG3").replace(QLatin1String("%1%"), clean), dir);
         return false;
     }
     str_sv_fname = path;
@@ -154,16 +157,38 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     return true;
 }
 
+void TFrameCCHSSCLRm::ask_OpenFolder(const QString &text, const QString &dir)
+{
+    if (!SclHost) {
+        if (Host)
+            Host->Show_KZFMsgDlg(text);
+        return;
+    }
+    ICChsSclRoomHost *h = SclHost;
+    SclHost->ask_Choice(text, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool open) {
+        if (open)
+            h->open_Folder(dir);
+    });
+}
+
 void TFrameCCHSSCLRm::do_PauseRec(bool on)
 {
-    if (!Rec.is_inrecing)
+    if (!Rec.is_inrecing || Rec.is_inpause == on)
         return;
     Rec.set_Pause(on);
-    if (on)
-        Timer_Rec->stop();
-    else
+    if (!on) {
         Timer_Rec->start();
-    Btn_PauseRec->setChecked(on);
+        return;
+    }
+    Timer_Rec->stop();
+    // The pause lasts as long as its notice, which closes itself after 20 seconds.
+    if (SclHost) {
+        QPointer<TFrameCCHSSCLRm> self(this);
+        SclHost->show_Note(tenroText("MSG_RECPAUSENOTE"), 20, [self] {
+            if (self)
+                self->do_PauseRec(false);
+        });
+    }
 }
 
 void TFrameCCHSSCLRm::Timer_RecTimer()
@@ -183,34 +208,35 @@ bool TFrameCCHSSCLRm::do_StopRec(int keep)
     bool keepIt = true;
     if (Rec.tm_mark < TKZCCLessonRec::MIN_KEEP) {
         if (keep < 0) {
-            // "yes" throws the short recording away; "no" goes on recording
-            const bool away =
-                Host
-                && Host->ask_Query(tenroText("CAP_STOPREC"),
-                                   tenroText("MSG_CTVCD_NT1").replace(QLatin1String("%1%"), QStringLiteral("8")));
-            if (!away)
-                return false;
-            keepIt = false;
-        } else {
-            keepIt = keep > 0;
+            // "yes" throws the short recording away; "no", also when the 30 seconds run out,
+            // goes on recording. The answer comes later: the recording may have ended meanwhile.
+            if (SclHost) {
+                QPointer<TFrameCCHSSCLRm> self(this);
+                SclHost->ask_Choice(tenroText("MSG_CTVCD_NT1").replace(QLatin1String("%1%"), QStringLiteral("8")),
+                                    tenroText("CAP_STPUS_YES"), tenroText("CAP_STPUS_NO"), 30, [self](bool away) {
+                                        if (self && away && self->Rec.is_inrecing)
+                                            self->do_StopRec(0);
+                                    });
+            }
+            return false;
         }
+        keepIt = keep > 0;
     }
     Timer_Rec->stop();
     bool written = false;
     if (keepIt) {
         QString err;
         written = R::save_RecdFile(str_sv_fname, Rec.file_Bytes(), &err);
-        if (Host) {
-            if (written)
-                Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), str_sv_fname));
-            else
-                Host->Show_KZFMsgDlg(err.isEmpty() ? tenroText("ERR_VDDATA") : err);
-        }
+        if (written)
+            ask_OpenFolder(
+                tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), QDir::toNativeSeparators(str_sv_fname)),
+                QFileInfo(str_sv_fname).absolutePath());
+        else if (Host)
+            Host->Show_KZFMsgDlg(err.isEmpty() ? tenroText("ERR_VDDATA") : err);
         if (Rec.sound_Full)
             qCInfo(lcCChess) << "lesson recording: the sound stopped at the buffer's bound";
     }
     Rec.clear();
-    Btn_PauseRec->setChecked(false);
     set_RecButtons();
     upd_Capture();
     return written;

@@ -36,7 +36,7 @@ void TKZCCQXCntGmMng::game_Start(const TKZCChsGameRuleInfo &rule, const QString 
     game_setRule(rule);
     Manul_Chs.initial_sgf();
     Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    Full_Board.ini_StoneToBoard();
+    St_Took.clear();
     Is_InDiscont = false;
     Game_Turn = true;
     Is_GmFstTurn = true;
@@ -80,14 +80,16 @@ void TKZCCQXCntGmMng::ini_QPAllInfo(const TKZCChsGameRuleInfo &rule, const QStri
         UsLkOn_Md = LK_BROWSE;
     }
     // Only the moves the board takes: a refused one ends the list there.
-    Full_Board.ini_StoneToBoard();
+    TKZCCBoard full;
+    full.ini_StoneToBoard();
     KZCCMovPsList kept;
     for (const CSCCMovPs &m : moves) {
-        if (Full_Board.go_Stone(m.src_pos, m.dst_pos) == KZCC_MV_ILLEGAL)
+        if (full.go_Stone(m.src_pos, m.dst_pos) == KZCC_MV_ILLEGAL)
             break;
         kept.append(m);
     }
     Manul_Chs.set_StepList(&kept);
+    St_Took.clear();
     const int32_t n = get_NowStCount();
     if (!isover) {
         Is_GmFstTurn = n % 2 == 0;
@@ -121,11 +123,11 @@ int32_t TKZCCQXCntGmMng::do_MouseGoStone(const QPoint src, const QPoint dst)
     const int32_t rst = go_Stone(src, dst);
     if (rst == KZCC_MV_ILLEGAL)
         return rst;
-    Full_Board.go_Stone(src, dst);
     Game_Turn = false;
     CSCCMovPs mv(src, dst);
     mv.is_chk = rst == KZCC_MV_CHECK;
     Manul_Chs.addLastStep(&mv);
+    set_Took(true);
     ++St_Index;
     Is_GmFstTurn = !Is_GmFstTurn;
     if (on_SelfMove)
@@ -135,9 +137,11 @@ int32_t TKZCCQXCntGmMng::do_MouseGoStone(const QPoint src, const QPoint dst)
 
 int32_t TKZCCQXCntGmMng::game_GoStone(const QPoint &src, const QPoint &dst)
 {
-    // A move the whole game's position refuses would leave the record unplayable.
-    if (Full_Board.go_Stone(src, dst) == KZCC_MV_ILLEGAL)
+    // Points off the board are no move at all.
+    if (!kzcc_OnBoard(src) || !kzcc_OnBoard(dst))
         return KZCC_MV_ILLEGAL;
+    // Every move the server relays is the game's: recorded even when this board refuses it, so
+    // that the record, the study copy and the turn follow the game.
     CSCCMovPs mv(src, dst);
     Manul_Chs.addLastStep(&mv);
     Is_GmFstTurn = !Is_GmFstTurn;
@@ -147,6 +151,7 @@ int32_t TKZCCQXCntGmMng::game_GoStone(const QPoint &src, const QPoint &dst)
     const int32_t rst = go_Stone(src, dst);
     sel_pos = QPoint(-1, -1);
     Game_Turn = true;
+    set_Took(rst != KZCC_MV_ILLEGAL);
     ++St_Index;
     return rst;
 }
@@ -185,20 +190,43 @@ void TKZCCQXCntGmMng::to_Index(int32_t idx)
     idx = std::clamp(idx, 0, get_NowStCount());
     the_board->ini_StoneToBoard();
     St_Index = 0;
-    while (St_Index < idx && play_At(false) != KZCC_MV_ILLEGAL) { }
+    while (St_Index < idx)
+        play_At(false);
     ini_StonesAndData();
 }
 
-// The move at St_Index; the index grows only when the board took it.
+void TKZCCQXCntGmMng::set_Took(bool took)
+{
+    if (St_Index < 0)
+        return;
+    if (St_Took.size() <= St_Index)
+        St_Took.resize(St_Index + 1);
+    St_Took[St_Index] = took;
+}
+
+// The move at St_Index; a move the board refuses is counted all the same, so that the index
+// stays the record's.
 int32_t TKZCCQXCntGmMng::play_At(bool painted)
 {
     if (St_Index < 0 || St_Index >= get_NowStCount())
         return KZCC_MV_ILLEGAL;
     const CSCCMovPs &m = Manul_Chs.stone_id.at(St_Index);
     const int32_t rst = painted ? go_Stone(m.src_pos, m.dst_pos) : go_LogicStone(m.src_pos, m.dst_pos);
-    if (rst != KZCC_MV_ILLEGAL)
-        ++St_Index;
+    set_Took(rst != KZCC_MV_ILLEGAL);
+    ++St_Index;
     return rst;
+}
+
+// One record move back; the board takes back only what it took.
+bool TKZCCQXCntGmMng::back_One(bool painted)
+{
+    if (St_Index <= 0)
+        return false;
+    const bool took = St_Index - 1 < St_Took.size() && St_Took[St_Index - 1];
+    if (took && !(painted ? goBack_OneStepBase() == 1 : go_LogicBackOneStep()))
+        return false;
+    --St_Index;
+    return true;
 }
 
 int32_t TKZCCQXCntGmMng::go_Next()
@@ -224,7 +252,8 @@ int32_t TKZCCQXCntGmMng::go_Next5()
     if (Mng_Mode == MD_NONE || count == 0 || St_Index >= count)
         return KZCC_MV_ILLEGAL;
     if (Mng_Mode == MD_OVER) {
-        for (int i = 0; i < 5 && play_At(false) != KZCC_MV_ILLEGAL; ++i) { }
+        for (int i = 0; i < 5 && St_Index < count; ++i)
+            play_At(false);
         to_ResizeBdSize();
         return 0;
     }
@@ -233,7 +262,8 @@ int32_t TKZCCQXCntGmMng::go_Next5()
         return KZCC_MV_ILLEGAL;
     }
     const int32_t k = std::min(5, count - lk_Limit());
-    for (int i = 0; i < k && play_At(false) != KZCC_MV_ILLEGAL; ++i) { }
+    for (int i = 0; i < k && St_Index < count; ++i)
+        play_At(false);
     // The eight is added for every user here, players and managers too.
     if (St_Index + LKON_DELAY >= count)
         UsLkOn_Md = LK_FOLLOW;
@@ -247,7 +277,8 @@ int32_t TKZCCQXCntGmMng::go_End()
     if (Mng_Mode == MD_NONE || count == 0 || St_Index >= count)
         return KZCC_MV_ILLEGAL;
     if (Mng_Mode == MD_OVER) {
-        while (play_At(false) != KZCC_MV_ILLEGAL) { }
+        while (St_Index < count)
+            play_At(false);
         to_ResizeBdSize();
         return 0;
     }
@@ -255,7 +286,8 @@ int32_t TKZCCQXCntGmMng::go_End()
         UsLkOn_Md = LK_FOLLOW;
         return KZCC_MV_ILLEGAL;
     }
-    while (lk_Limit() < count && play_At(false) != KZCC_MV_ILLEGAL) { }
+    while (lk_Limit() < count)
+        play_At(false);
     UsLkOn_Md = LK_FOLLOW;
     to_ResizeBdSize();
     return 0;
@@ -267,9 +299,8 @@ int32_t TKZCCQXCntGmMng::go_Pres()
     if (Mng_Mode == MD_NONE || St_Index <= 0 || count == 0)
         return 0;
     if (Mng_Mode == MD_OVER || count > LKON_DELAY || can_LkOnWithGmUsAct()) {
-        if (goBack_OneStepBase() != 1)
+        if (!back_One(true))
             return 0;
-        --St_Index;
         if (Mng_Mode != MD_OVER)
             UsLkOn_Md = LK_BROWSE;
         return 1;
@@ -284,8 +315,7 @@ int32_t TKZCCQXCntGmMng::go_Pres5()
     if (Mng_Mode == MD_NONE || St_Index <= 0 || count == 0)
         return 0;
     if (Mng_Mode == MD_OVER || count > LKON_DELAY || can_LkOnWithGmUsAct()) {
-        for (int i = 0; i < 5 && St_Index > 0 && go_LogicBackOneStep(); ++i)
-            --St_Index;
+        for (int i = 0; i < 5 && back_One(false); ++i) { }
         if (Mng_Mode != MD_OVER)
             UsLkOn_Md = LK_BROWSE;
         to_ResizeBdSize();

@@ -78,12 +78,14 @@ public:
     bool Is_GmFstTurn = true;
 
 private:
-    // The whole game's position, so that a received move is checked before it is stored.
-    TKZCCBoard Full_Board;
+    // Per record move up to St_Index: whether the shown board took it.
+    QList<bool> St_Took;
     int32_t lk_Limit() const { return can_LkOnWithGmUsAct() ? St_Index : St_Index + LKON_DELAY; }
     bool in_Game() const { return Mng_Mode == MD_PLAY || Mng_Mode == MD_PAUSE; }
     void to_Index(int32_t idx);
     int32_t play_At(bool painted);
+    bool back_One(bool painted);
+    void set_Took(bool took);
     void ShowCtrl_MouseDown(QMouseEvent *e);
     void ShowCtrl_MouseMove(QMouseEvent *e);
 };

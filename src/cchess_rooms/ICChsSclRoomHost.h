@@ -41,6 +41,14 @@ public:
     // The window's yes/no question with its 20-second count-down, which ends as "no". It is asked
     // from the event loop: the answer comes later, when the room may be gone.
     virtual void ask_Sure(const QString &text, std::function<void(bool)> answer) = 0;
+    // The window's box with two captions and a count-down of that many seconds, which ends as
+    // the second caption; asked from the event loop like ask_Sure.
+    virtual void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                            std::function<void(bool)> answer) = 0;
+    // A notice that closes itself after that many seconds; closed runs when it has gone.
+    virtual void show_Note(const QString &text, int seconds, std::function<void()> closed) = 0;
+    // Opens a folder in the desktop's file browser.
+    virtual void open_Folder(const QString &path) = 0;
     // Leaves the window's full screen when it is on.
     virtual void leave_FullScreen() = 0;
     // The record folder, the save dialog and its message box.

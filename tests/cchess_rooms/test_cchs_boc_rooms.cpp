@@ -392,6 +392,30 @@ TEST(CChsBocLkOnRoom, ManagersRevokeTheRoomOthersCallAManager)
     EXPECT_FALSE(r.rm->Mnu_RmNotRmd->isEnabled());
 }
 
+// The commentator's room has the same menu: for a platform or contest manager the revocation
+// of the broadcast tied to its relayed game, once; a plain user never gets it.
+TEST(CChsBocRoom, ManagersRevokeTheBroadcastOnce)
+{
+    for (const int32_t role : {0, int32_t(USTPPTF_QXCNTMNG)}) {
+        TRoomRig r;
+        r.c.me->ustp_ptf = role;
+        auto *rm = new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+        TCCBocRmState st;
+        st.rlyrmid = 31;
+        st.rmid = 40;
+        st.gmnowstatus = 2;
+        rm->ini_FstSetInfo(st, KZCC_GAMEINFO());
+        const bool mng = role != 0;
+        EXPECT_EQ(rm->room_Menu(), mng ? rm->PMnu_RmMenu : rm->R_UsOptMenu) << role;
+        if (mng) {
+            rm->Mnu_RmNotRmd->trigger();
+            EXPECT_EQ(r.boc.revoked, QStringList{"31,40"});
+            EXPECT_FALSE(rm->Mnu_RmNotRmd->isEnabled());
+        }
+        delete rm;
+    }
+}
+
 // The small board fills its panel once shown.
 TEST(CChsBocLkOnRoom, SmallBoardFitsItsPanel)
 {

@@ -179,9 +179,9 @@ TEST(CChsCntGmMng, EntryAndRefusedMoves)
     e.m->ini_QPAllInfo(rule(600, 10), "u1", false, QString(), bad);
     EXPECT_EQ(e.m->get_NowStCount(), 6);
     EXPECT_EQ(e.board_Moves(), 6);
-    // A received move the board refuses is dropped: nothing stored, the turn stays.
+    // A received move with a point off the board is no move: nothing stored, the turn stays.
     const bool turn = e.m->Is_GmFstTurn;
-    EXPECT_EQ(e.m->game_GoStone(QPoint(4, 9), QPoint(4, 5)), KZCC_MV_ILLEGAL);
+    EXPECT_EQ(e.m->game_GoStone(QPoint(4, 9), QPoint(4, 10)), KZCC_MV_ILLEGAL);
     EXPECT_EQ(e.m->get_NowStCount(), 6);
     EXPECT_EQ(e.m->Is_GmFstTurn, turn);
     // An over game is shown whole, whoever enters.
@@ -189,6 +189,56 @@ TEST(CChsCntGmMng, EntryAndRefusedMoves)
     o.m->ini_QPAllInfo(rule(600, 10), "u1", true, "RL+", quiet_Moves(12));
     EXPECT_EQ(o.m->St_Index, 12);
     EXPECT_EQ(o.m->Mng_Mode, M::MD_OVER);
+}
+
+// A received move the board refuses is the game's all the same: recorded, the turn passes and
+// the navigation counts it, taking back on the board only what the board took.
+TEST(CChsCntGmMng, RefusedReceivedMoveIsRecordedAndCounted)
+{
+    struct Row
+    {
+        int32_t role;
+        bool mng;
+        int shown; // record moves shown after 17 arrivals
+    };
+    for (const Row r : {Row{1, false, 17}, Row{-1, true, 17}, Row{-1, false, 9}}) {
+        SCOPED_TRACE(QStringLiteral("role %1 mng %2").arg(r.role).arg(r.mng).toStdString());
+        TBoard b(r.role, r.mng);
+        b.feed(0, 6);
+        const bool turn = b.m->Is_GmFstTurn;
+        // the red king cannot jump four rows
+        b.m->game_GoStone(QPoint(4, 9), QPoint(4, 5));
+        EXPECT_EQ(b.m->get_NowStCount(), 7);
+        EXPECT_NE(b.m->Is_GmFstTurn, turn);
+        EXPECT_EQ(b.m->Manul_Chs.stone_id.last().src_pos, QPoint(4, 9));
+        b.feed(6, 16);
+        EXPECT_EQ(b.m->get_NowStCount(), 17);
+        EXPECT_EQ(b.m->St_Index, r.shown);
+        EXPECT_EQ(b.board_Moves(), r.shown - 1);
+        // after the game: the whole record both ways, and back over the refused move
+        b.m->game_Over();
+        EXPECT_EQ(b.m->St_Index, 17);
+        EXPECT_EQ(b.board_Moves(), 16);
+        b.m->go_Start();
+        EXPECT_EQ(b.board_Moves(), 0);
+        b.m->go_End();
+        EXPECT_EQ(b.m->St_Index, 17);
+        EXPECT_EQ(b.board_Moves(), 16);
+        const std::pair<int, int> back[] = {{12, 11}, {7, 6}};
+        for (const auto &[st, moves] : back) {
+            b.m->go_Pres5();
+            EXPECT_EQ(b.m->St_Index, st);
+            EXPECT_EQ(b.board_Moves(), moves);
+        }
+        for (const auto &[st, moves] : {std::pair{6, 6}, std::pair{5, 5}}) {
+            EXPECT_EQ(b.m->go_Pres(), 1);
+            EXPECT_EQ(b.m->St_Index, st);
+            EXPECT_EQ(b.board_Moves(), moves);
+        }
+        b.m->go_Next5();
+        EXPECT_EQ(b.m->St_Index, 10);
+        EXPECT_EQ(b.board_Moves(), 9);
+    }
 }
 
 TEST(CChsCntGmMng, OwnClicksSelectReselectAndNeverSendAnIllegalMove)
@@ -393,9 +443,16 @@ TEST(CChsCntGmRoom, OwnMoveSendsTimePlusStepAndTheEchoOnlyCorrectsTheClock)
     EXPECT_EQ(rm->GmTm_Sct.tm_remall, 590);
     EXPECT_TRUE(rm->manager()->Game_Turn);
     EXPECT_TRUE(rm->Btn_ToStdOff->isEnabled());
-    // A move the board refuses is dropped.
-    g.c.bean->dts_CCQXCntGm_RecStepGo(30, "u2", 1, QPoint(4, 0), QPoint(4, 5));
-    EXPECT_EQ(rm->manager()->get_NowStCount(), 2);
+    // A move the board refuses is recorded, its time kept, and the player told.
+    rm->manager()->click_Point({0, 8});
+    rm->manager()->click_Point({0, 7});
+    g.c.take();
+    g.c.bean->dts_CCQXCntGm_RecStepGo(30, "u2", 580, QPoint(4, 0), QPoint(4, 5));
+    EXPECT_EQ(rm->manager()->get_NowStCount(), 4);
+    EXPECT_EQ(rm->manager()->get_HisStoneMVCount(), 3);
+    EXPECT_EQ(rm->GmTm_Sct.tm_remall, 580);
+    EXPECT_TRUE(rm->manager()->Game_Turn);
+    EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_CCBDOUTSTEPREC"));
 }
 
 TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)

@@ -57,18 +57,50 @@ TEST(CChsPlay, OwnMoveSendsTimeWithIncrementAndTheOtherPlaysIt)
     EXPECT_EQ(g.plies(g.a), 1);
     EXPECT_TRUE(g.a.room(7)->manager()->Game_Turn);
     EXPECT_EQ(g.a.room(7)->Time_RD_Base, 605);
-    // The echo of the own move and an illegal or empty-source server move change nothing.
-    g.b.bean->dotrs_CChsGMGoStoneByOther("b", 7, 1, B1, C3);
-    g.a.bean->dotrs_CChsGMGoStoneByOther("b", 7, 1, QPoint(4, 5), QPoint(4, 4));
-    g.a.bean->dotrs_CChsGMGoStoneByOther("b", 7, 1, QPoint(0, 9), QPoint(5, 5));
-    EXPECT_EQ(g.plies(g.b), 1);
-    EXPECT_EQ(g.plies(g.a), 1);
-    EXPECT_EQ(g.b.room(7)->Time_RD_Base, 605);
     // While the opponent is disconnected the board takes no click.
     g.a.room(7)->manager()->Is_InDiscont = true;
     g.a.room(7)->manager()->click_Point(C8);
     g.a.room(7)->manager()->click_Point(QPoint(2, 2));
     EXPECT_EQ(g.a.take(), QStringList{});
+}
+
+// A move message by case, at red after his first move: the server's echo of the own move sets
+// only the own clock; the opponent's move is played also while the own request waits (pause);
+// one the board refuses (blocked, an own piece) leaves board and clocks and is told in the memo.
+TEST(CChsPlay, ReceivedMoveByCase)
+{
+    struct Case
+    {
+        const char *what;
+        const char *mover;
+        QPoint from, to;
+        bool paused;
+        int plies, rd, bk;
+        bool told;
+    };
+    const Case cases[] = {
+        {"echo", "b", B1, C3, false, 1, 42, 600, false},
+        {"playing", "a", B10, C8, false, 2, 605, 42, false},
+        {"paused", "a", B10, C8, true, 2, 605, 42, false},
+        {"blocked", "a", {0, 0}, {0, 5}, false, 1, 605, 600, true},
+        {"own piece", "a", {0, 9}, {0, 8}, false, 1, 605, 600, true},
+        {"empty point", "a", {4, 5}, {4, 4}, false, 1, 605, 600, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        Game g;
+        g.move(g.b, B1, C3);
+        TFrameCCHSPlayRoom *rm = g.b.room(7);
+        if (k.paused)
+            rm->set_GmPause();
+        g.b.bean->dotrs_CChsGMGoStoneByOther(k.mover, 7, 42, k.from, k.to);
+        EXPECT_EQ(g.plies(g.b), k.plies);
+        EXPECT_EQ(rm->Time_RD_Base, k.rd);
+        EXPECT_EQ(rm->Time_BK_Base, k.bk);
+        EXPECT_EQ(rm->manager()->Game_Turn, k.plies == 2);
+        EXPECT_EQ(rm->manager()->Mng_Mode, k.paused ? TKZCCGMPlayMng::MD_PAUSE : TKZCCGMPlayMng::MD_PLAY);
+        EXPECT_EQ(rm->Memo_ResultInfo->toPlainText().contains("MSG_CCBDOUTSTEP"), k.told);
+    }
 }
 
 TEST(CChsPlay, ExhaustedTimeIsSentAsMinusOneWithoutIncrement)

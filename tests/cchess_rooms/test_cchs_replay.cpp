@@ -10,9 +10,11 @@
 #include "CIlbcVoiceCodec.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "ICChsSclRoomHost.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -257,6 +259,129 @@ public:
     QWidget page;
 };
 
+// The recording's boxes as the teacher's room asks them of the main window: each one with its
+// captions and count-down; the test closes or answers the last one.
+class TRecBoxes : public ICChsSclRoomHost
+{
+public:
+    QStringList boxes, folders;
+    std::function<void(bool)> answer;
+    std::function<void()> closed;
+    void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> a) override
+    {
+        boxes << QStringLiteral("%1 [%2|%3] %4s").arg(text, okcap, clscap).arg(seconds);
+        answer = std::move(a);
+    }
+    void show_Note(const QString &text, int seconds, std::function<void()> c) override
+    {
+        boxes << QStringLiteral("%1 %2s").arg(text).arg(seconds);
+        closed = std::move(c);
+    }
+    void open_Folder(const QString &path) override { folders << path; }
+    bool is_VoicePlaying() override { return false; }
+    bool open_VoicePlayer() override { return false; }
+    void reopen_VoicePlayer() override { }
+    void close_VoicePlayer() override { }
+    void send_UdpHello() override { }
+    void send_RecvByUdp(int32_t, bool) override { }
+    void show_VolCtrl(QWidget *, bool) override { }
+    QString get_ChatLine(const QString &, const QString &msg, bool) override { return msg; }
+    QString get_ChatLine(const QString &, int32_t msgid, bool) override { return QString::number(msgid); }
+    void dotrs_AppComInRoom(int32_t) override { }
+    void ask_Sure(const QString &text, std::function<void(bool)> a) override
+    {
+        boxes << text;
+        answer = std::move(a);
+    }
+    void leave_FullScreen() override { }
+    ICCRecordHost *get_CCRecordHost() override { return nullptr; }
+    bool is_UserInList(int32_t, const QString &) override { return false; }
+    void do_UserMenuItem(const QString &, int32_t, const QString &) override { }
+};
+
+// Only a teacher with the Chinese-chess upload right may start a recording, by level or, when
+// his scores are known, by their level.
+TEST(CChsLessonRec, StartNeedsTheUploadRight)
+{
+    struct Case
+    {
+        int32_t level;
+        bool sound, can;
+    };
+    for (const Case k : {Case{13, true, false}, Case{14, true, true}, Case{20, false, false}}) {
+        TTeacher t;
+        t.me->us_cchs_level = k.level;
+        auto *room = t.open_Room();
+        room->set_IsSound(k.sound);
+        EXPECT_EQ(room->Btn_StartRec->isEnabled(), k.can) << k.level;
+        // after a recording the button follows the right again
+        if (k.can) {
+            ASSERT_TRUE(room->do_StartRec(QStringLiteral("a")));
+            EXPECT_FALSE(room->Btn_StartRec->isEnabled());
+            EXPECT_TRUE(room->Btn_PauseRec->isEnabled());
+            room->do_StopRec(0);
+            EXPECT_TRUE(room->Btn_StartRec->isEnabled());
+            EXPECT_FALSE(room->Btn_PauseRec->isEnabled());
+        }
+        delete room;
+    }
+}
+
+// A used name offers its folder; the pause lasts as long as its notice; a short recording asks
+// for 30 seconds whether to throw it away ("no" goes on); a kept one offers its folder.
+TEST(CChsLessonRec, NoticesWithCountDownsAndTheFolder)
+{
+    TRigEnv env;
+    TTeacher t;
+    TRecBoxes h;
+    auto *room = t.open_Room();
+    room->SclHost = &h;
+    const QString dir = t.recDir.path();
+    QFile used(QDir(dir).filePath(QStringLiteral("used.cgd")));
+    ASSERT_TRUE(used.open(QIODevice::WriteOnly));
+    used.close();
+    EXPECT_FALSE(room->do_StartRec(QStringLiteral("used")));
+    EXPECT_EQ(h.boxes.takeLast(), QStringLiteral("QP_VDSVMSG3 [QP_OPDIR|CAP_CLOSE] 20s"));
+    h.answer(true);
+    EXPECT_EQ(h.folders.takeLast(), dir);
+
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("talk")));
+    t.ticks(10);
+    room->Btn_PauseRec->click();
+    EXPECT_EQ(h.boxes.takeLast(), QStringLiteral("MSG_RECPAUSENOTE 20s"));
+    EXPECT_FALSE(room->Timer_Rec->isActive());
+    t.ticks(50);
+    EXPECT_EQ(room->Rec.tm_mark, 11);
+    h.closed();
+    EXPECT_TRUE(room->Timer_Rec->isActive());
+    EXPECT_FALSE(room->Rec.is_inpause);
+    t.ticks(4);
+    EXPECT_EQ(room->Rec.tm_mark, 15);
+
+    // short: the question, "no" records on, "yes" throws it away
+    EXPECT_FALSE(room->do_StopRec());
+    EXPECT_EQ(h.boxes.takeLast(), QStringLiteral("MSG_CTVCD_NT1 [CAP_STPUS_YES|CAP_STPUS_NO] 30s"));
+    h.answer(false);
+    EXPECT_TRUE(room->Rec.is_inrecing);
+    EXPECT_FALSE(room->do_StopRec());
+    h.answer(true);
+    EXPECT_FALSE(room->Rec.is_inrecing);
+    EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
+    // an answer after the recording ended changes nothing
+    h.answer(true);
+
+    // long enough: written without a question, the notice offers the folder
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("long")));
+    room->Rec.tm_mark = TKZCCLessonRec::MIN_KEEP;
+    EXPECT_TRUE(room->do_StopRec());
+    EXPECT_TRUE(QFileInfo::exists(room->str_sv_fname));
+    EXPECT_TRUE(h.boxes.takeLast().endsWith(QStringLiteral(" [QP_OPDIR|CAP_CLOSE] 20s")));
+    h.answer(true);
+    EXPECT_EQ(h.folders.takeLast(), QFileInfo(room->str_sv_fname).absolutePath());
+    delete room;
+}
+
 // A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
 // the file is game kind 2 with the actions as sent, under a cleaned name, never over another.
 TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
@@ -321,8 +446,7 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
     EXPECT_EQ(r.room->length_Seconds(), 0);
     r.room->seek_ToPercent(100);
     ASSERT_TRUE(room->do_StartRec(QStringLiteral("gone")));
-    t.queryAnswers = {true};
-    EXPECT_FALSE(room->do_StopRec());
+    EXPECT_FALSE(room->do_StopRec(0));
     EXPECT_FALSE(QFileInfo::exists(room->str_sv_fname));
     delete room;
 }

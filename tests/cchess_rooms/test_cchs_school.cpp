@@ -753,6 +753,13 @@ public:
         asked << text;
         answer = std::move(a);
     }
+    void ask_Choice(const QString &text, const QString &, const QString &, int, std::function<void(bool)> a) override
+    {
+        asked << text;
+        answer = std::move(a);
+    }
+    void show_Note(const QString &text, int, std::function<void()>) override { asked << text; }
+    void open_Folder(const QString &) override { }
     void leave_FullScreen() override { fullScreen = false; }
     ICCRecordHost *get_CCRecordHost() override { return &rec; }
     void send_UdpHello() override { ++hellos; }

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace e2ecchessplay {
 
@@ -232,6 +234,42 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
             return r.value("red") == "10001" && r.value("mode") == "2" && r.value("moves").isEmpty();
         })) << out(w).toStdString();
     move(a, "10001", 1, 9, 2, 7);
+}
+
+// Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
+// those seconds, and its move claims more time than it has. The stand-in, which keeps each
+// side's clock, relays the move with the time red really has, and red's own clock takes it
+// from the echo of the own move: both players see the same red clock.
+TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const qint64 pid = progs.at(size_t(b))->proc.processId();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
+    e2e_WaitUntil([] { return false; }, 4000);
+    ASSERT_EQ(::kill(pid_t(pid), SIGCONT), 0);
+    move(b, "10002", 1, 9, 2, 7);
+    const QRegularExpression claim(QStringLiteral("^cchess room \\d+: 10002 claims (\\d+) s, has (\\d+) s$"));
+    int told = -1, has = -1;
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            for (const QString &e : events)
+                if (const auto m = claim.match(e); m.hasMatch()) {
+                    told = m.captured(1).toInt();
+                    has = m.captured(2).toInt();
+                    return true;
+                }
+            return false;
+        },
+        10000))
+        << events.join('\n').toStdString();
+    EXPECT_GE(told - has, 2) << "red's clock stood still";
+    const QString shown =
+        QStringLiteral("%1:%2").arg(has / 60, 2, 10, QLatin1Char('0')).arg(has % 60, 2, 10, QLatin1Char('0'));
+    for (int w : {b, a})
+        EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("rdclock") == shown; }))
+            << last.value("rdclock").toStdString() << " for " << shown.toStdString() << "\n"
+            << out(w).toStdString();
 }
 
 } // namespace e2ecchessplay

@@ -198,16 +198,22 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     // the recording plays back in the replay room to the teacher's board
     ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") == "6"; }));
     const QString teacherBoard = last.value("board");
+    // the notice of the saved file offers its folder; the teacher closes it
+    say(t, "boxes no");
     say(t, "ccsclrec stop");
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: ccsclrec saved=")); }, 15000))
         << out(t).toStdString();
     const QString saved =
         out(t).section(QStringLiteral("ui: ccsclrec saved="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
     EXPECT_TRUE(saved.endsWith(QStringLiteral("/self/e2e lesson.cgd"))) << saved.toStdString();
+    const QString savedBox = QStringLiteral("ui: box ")
+                             + e2e_LangText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), saved)
+                             + QStringLiteral(" -> no");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(savedBox); }, 10000)) << out(t).toStdString();
     // the teacher is asked before he leaves: "no" keeps him in his room
-    say(t, "boxes no");
     say(t, "ccsclpress Btn_RExtRoom");
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("-> no")); }, 10000)) << out(t).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).count(QStringLiteral("-> no")) >= 2; }, 10000))
+        << out(t).toStdString();
     EXPECT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
     // a lesson room has voice: the replay room opens once the teacher has left it
     say(t, "boxes yes");

@@ -30,6 +30,7 @@ struct TCCGame
     // Seconds left of red (0) and black (1) when the side to move started its turn; the turn's
     // time runs unless the game waits for an absent player.
     int clock[2] = {0, 0};
+    int step = 0; // the increment of a move
     QElapsedTimer turn;
     QString absent;
     int regUsed[2] = {0, 0}, drawOffers[2] = {0, 0};
@@ -171,8 +172,10 @@ void cc_Start(TStandinReq &q)
     g->black = g->red == q.conn.uid ? other : q.conn.uid;
     g->board.ini_StoneToBoard();
     const auto rl = games_Of(q.srv).rules.find({q.conn.srvIdx, room});
-    if (rl != games_Of(q.srv).rules.end())
+    if (rl != games_Of(q.srv).rules.end()) {
         g->clock[0] = g->clock[1] = rl->second->to_Seq().get_Seq(1).get_Int(0);
+        g->step = rl->second->to_Seq().get_Seq(1).get_Int(1);
+    }
     g->turn.start();
     const QString red = g->red, black = g->black;
     games_Of(q.srv).games[{q.conn.srvIdx, room}] = std::move(g);
@@ -187,7 +190,9 @@ void cc_Start(TStandinReq &q)
 }
 
 // 0/20101 [room, mover, time, fx, fy, tx, ty]: checked on the stand-in's board, then relayed to
-// the opponent and the watchers. A move out of turn or against the rules goes nowhere.
+// the opponent and the watchers and echoed to the mover. A move out of turn or against the rules
+// goes nowhere. The time relayed is the mover's, but never more than the stand-in's own clock
+// with the increment: a client whose clock stood still (a machine that slept) is told its time.
 bool cc_Move(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -202,6 +207,8 @@ bool cc_Move(TStandinReq &q)
         q.srv.note(QStringLiteral("cchess room %1: move of %2 out of turn refused").arg(room).arg(q.conn.uid));
         return true;
     }
+    const int side = ply % 2;
+    const int own = g->left(side) + g->step;
     const int rst = g->board.go_Stone(src, dst);
     if (rst < 0) {
         q.srv.note(QStringLiteral("cchess room %1: illegal move of %2 refused").arg(room).arg(q.conn.uid));
@@ -209,12 +216,20 @@ bool cc_Move(TStandinReq &q)
     }
     g->lastResult = rst;
     // The mover's own reckoning with its increment; -1 is a spent clock.
-    g->clock[ply % 2] = qMax(0, bd.get_Int(2));
+    int told = bd.get_Int(2);
+    if (told > own) {
+        q.srv.note(
+            QStringLiteral("cchess room %1: %2 claims %3 s, has %4 s").arg(room).arg(q.conn.uid).arg(told).arg(own));
+        told = own;
+    }
+    g->clock[side] = qMax(0, told);
     g->turn.restart();
     q.srv.note(QStringLiteral("cchess room %1: ply %2 by %3 gives %4").arg(room).arg(ply + 1).arg(q.conn.uid).arg(rst));
     QStringList players, watchers;
     room_Parts(q, room, players, watchers);
-    send_To(q.srv, q.conn.srvIdx, QStringList{other_Of(players, q.conn.uid)} + watchers, 0, 20101, bd);
+    send_To(q.srv, q.conn.srvIdx, QStringList{other_Of(players, q.conn.uid), q.conn.uid} + watchers, 0, 20101,
+            *ser_Seq(ser_Int(room), ser_Str(bd.get_Str(1)), ser_Int(told), ser_Int(src.x()), ser_Int(src.y()),
+                     ser_Int(dst.x()), ser_Int(dst.y())));
     return true;
 }
 
@@ -365,8 +380,10 @@ bool cc_Rematch(TStandinReq &q, int head)
     n->black = red == players[0] ? players[1] : players[0];
     n->board.ini_StoneToBoard();
     const auto rl = games_Of(q.srv).rules.find({q.conn.srvIdx, room});
-    if (rl != games_Of(q.srv).rules.end())
+    if (rl != games_Of(q.srv).rules.end()) {
         n->clock[0] = n->clock[1] = rl->second->to_Seq().get_Seq(1).get_Int(0);
+        n->step = rl->second->to_Seq().get_Seq(1).get_Int(1);
+    }
     n->turn.start();
     const QString black = n->black;
     games_Of(q.srv).games[{q.conn.srvIdx, room}] = std::move(n);

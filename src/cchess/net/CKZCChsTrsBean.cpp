@@ -545,8 +545,7 @@ void TKZCChsTrsBean::dotrs_CChsGMGoStoneBySelf(int32_t roomid, const QPoint &src
 void TKZCChsTrsBean::dotrs_CChsGMGoStoneByOther(const QString &usid, int32_t roomid, int32_t lefttime, QPoint srcpt,
                                                 QPoint dstpt)
 {
-    if (usid == own_Id())
-        return;
+    // The echo of the own move goes on too: the room takes the own clock from the server.
     if (ICChsPlayRoom *rm = get_CChsGamePlayRoom(roomid))
         rm->doother_GoStone(usid, srcpt, dstpt, lefttime);
 }

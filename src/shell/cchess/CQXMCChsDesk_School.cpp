@@ -23,7 +23,9 @@
 #include "params/CKZQXContestDftRuleObj.h"
 #include "ICChsListDlgs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 
 namespace qxmcchsdesk_school {
 
@@ -117,6 +119,27 @@ public:
         QMetaObject::invokeMethod(
             this, [c = &m_Core, text, answer] { answer(c->ask_SureBox(text, 20) == 1); }, Qt::QueuedConnection);
     }
+    void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [c = &m_Core, text, okcap, clscap, seconds, answer] {
+                answer(c->wlt_AskSure(text, okcap, clscap, seconds) == 1);
+            },
+            Qt::QueuedConnection);
+    }
+    void show_Note(const QString &text, int seconds, std::function<void()> closed) override
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [c = &m_Core, text, seconds, closed] {
+                c->wlt_ShowMsg(text, seconds);
+                closed();
+            },
+            Qt::QueuedConnection);
+    }
+    void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     void leave_FullScreen() override
     {
         if (m_Core.is_FullScr())
