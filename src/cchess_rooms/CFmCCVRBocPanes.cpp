@@ -1,4 +1,5 @@
 #include "CFmCCVRBocPanes.h"
+#include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
 #include "CKZCCBocGameBoard.h"
@@ -95,15 +96,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Btn_goEnd = nav_Btn(gm, Lay_NavRow, QStringLiteral(">|"), "HINT_GOEND");
     Lay_NavRow->addStretch(1);
     gl->addLayout(Lay_NavRow);
-    Split_Bet = new QWidget(gm);
-    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
-    Split_Bet->setFixedHeight(6);
-    Panel_Bet = new QWidget(gm);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    gl->addWidget(Split_Bet);
-    gl->addWidget(Panel_Bet);
-    Split_Bet->hide();
-    Panel_Bet->hide();
+    GoRoomParts::add_BetPanel(gm, gl, Split_Bet, Panel_Bet);
     ListView_RoomUser = new QTreeWidget(gm);
     ListView_RoomUser->setRootIsDecorated(false);
     doUs_LstVw_IniAllColumns(ListView_RoomUser);

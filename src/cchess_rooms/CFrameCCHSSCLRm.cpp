@@ -1,4 +1,5 @@
 #include "CFrameCCHSSCLRm.h"
+#include "CGoRoomParts.h"
 
 #include "CCChsNetStates.h"
 #include "CKZCCSCLMng.h"
@@ -50,7 +51,7 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Is_SclWorking = true;
     Is_SclPmDgm = Is_SclPmHnd = true;
     Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
-    SBtn_SdSet_RcPw = sd_Button("SBtn_SdSet_RcPw", "SCM_RCMIC");
+    SBtn_SdSet_RcPw = GoRoomParts::text_Btn(this, "SBtn_SdSet_RcPw", "SCM_RCMIC");
     SBtn_SdSet_RcPw->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_RcPw);
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });

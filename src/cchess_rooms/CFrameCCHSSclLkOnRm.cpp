@@ -1,4 +1,5 @@
 #include "CFrameCCHSSclLkOnRm.h"
+#include "CGoRoomParts.h"
 
 #include "CCChsNetStates.h"
 #include "CKZCCSclLkOnMng.h"
@@ -27,10 +28,10 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
     Is_SclWorking = false;
     Is_recSound_Udp = true;
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
-    SBtn_SdSet_PHand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND");
+    SBtn_SdSet_PHand = GoRoomParts::text_Btn(this, "SBtn_SdSet_PHand", "SCM_PHAND");
     SBtn_SdSet_PHand->setCheckable(true);
     SBtn_SdSet_PHand->setEnabled(false);
-    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC");
+    SBtn_SdSet_Renp = GoRoomParts::text_Btn(this, "SBtn_SdSet_Renp", "SCM_RTMIC");
     SBtn_SdSet_Renp->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_PHand);
     Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);

@@ -88,9 +88,9 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
 
     Lay_SdBar = new QHBoxLayout;
     Lay_SdBar->setSpacing(2);
-    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
-    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
-    SBtn_SdSet_Set = sd_Button("SBtn_SdSet_Set", "CAP_PTSET");
+    SBtn_SdSet_WvVol = GoRoomParts::text_Btn(this, "SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
+    SBtn_SdSet_Mic = GoRoomParts::text_Btn(this, "SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
+    SBtn_SdSet_Set = GoRoomParts::text_Btn(this, "SBtn_SdSet_Set", "CAP_PTSET");
     Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
     Lay_SdBar->addWidget(SBtn_SdSet_Set);
@@ -220,19 +220,6 @@ TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
 {
     if (ACWave_In)
         ACWave_In->Close();
-}
-
-QPushButton *TFrameCCHSSclRoomBase::sd_Button(const char *name, const char *hint, const char *cap)
-{
-    // the sound bar's buttons say what they do: the platform's pictures are not here
-    auto *b = new QPushButton(tenroText(cap ? cap : hint), this);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tenroText(hint));
-    b->setFixedHeight(24);
-    // sized to the text, not to the style's minimum button width
-    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
-    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    return b;
 }
 
 // ---- voice

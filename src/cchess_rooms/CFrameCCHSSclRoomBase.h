@@ -189,5 +189,4 @@ protected:
     void sort_Users();
     void set_UserCount();
     void fill_Role(QTreeWidgetItem *item);
-    QPushButton *sd_Button(const char *name, const char *hint, const char *cap = nullptr);
 };

@@ -1,4 +1,5 @@
 #include "CFrameBocPanes.h"
+#include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
 #include "CKZWebBSUtil.h"
@@ -111,15 +112,7 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Lay_GmTab->addWidget(Web_ChatInfo, 2);
     Lay_GmTab->addLayout(crt_ChatRow(gm));
     // The bet panel under the chat: hidden until bet information for the room comes.
-    Split_Bet = new QWidget(gm);
-    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
-    Split_Bet->setFixedHeight(6);
-    Panel_Bet = new QWidget(gm);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    Lay_GmTab->addWidget(Split_Bet);
-    Lay_GmTab->addWidget(Panel_Bet);
-    Split_Bet->hide();
-    Panel_Bet->hide();
+    GoRoomParts::add_BetPanel(gm, Lay_GmTab, Split_Bet, Panel_Bet);
     Page_Info->addTab(gm, fbp::K("CAP_GMINFOHINT"));
 
     auto *info = new QWidget;

@@ -9,6 +9,9 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
 #include "IGoPlayRoomHost.h"
 
 #include <QAction>
@@ -38,6 +41,29 @@ QWidget *GoRoomParts::pnl(QWidget *parent, const char *name)
     auto *w = new QWidget(parent);
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+QPushButton *GoRoomParts::text_Btn(QWidget *parent, const char *name, const char *hint, const char *cap)
+{
+    auto *b = new QPushButton(tenroText(cap ? cap : hint), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tenroText(hint));
+    b->setFixedHeight(24);
+    // sized to the text, not to the style's minimum button width
+    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
+}
+
+void GoRoomParts::add_BetPanel(QWidget *parent, QBoxLayout *col, QWidget *&split, QWidget *&panel)
+{
+    split = pnl(parent, "Split_Bet");
+    split->setFixedHeight(6);
+    panel = pnl(parent, "Panel_Bet");
+    col->addWidget(split);
+    col->addWidget(panel);
+    split->hide();
+    panel->hide();
 }
 
 QAction *GoRoomParts::act(QMenu *menu, const char *name)

@@ -12,6 +12,7 @@ class QAction;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QMenu;
 class QObject;
 class QTimer;
@@ -32,6 +33,11 @@ TKZImgGdiBitBtn *btn(QWidget *parent, const char *name);
 QLabel *lbl(QWidget *parent, const char *name, const QString &text = QString());
 QWidget *pnl(QWidget *parent, const char *name);
 QAction *act(QMenu *menu, const char *name);
+// A button that says what it does (its text key, or the hint's), sized to that text.
+QPushButton *text_Btn(QWidget *parent, const char *name, const char *hint, const char *cap = nullptr);
+// The bet panel and its splitter at the end of a column, hidden until the room's bet information
+// comes.
+void add_BetPanel(QWidget *parent, QBoxLayout *col, QWidget *&split, QWidget *&panel);
 // The user menu's first entries: playing, information (with a separator after it where asked),
 // friend, blocked, short message, money.
 void add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,

@@ -1,4 +1,5 @@
 #include "CFmICQXCntGmRm.h"
+#include "CGoRoomParts.h"
 
 #include <QEvent>
 
@@ -231,14 +232,7 @@ void TFmICQXCntGmRm::build_Controls()
     Memo_GmInfo->setReadOnly(true);
     right->addWidget(Memo_GmInfo, 2);
     // The bet panel under the memo: hidden until the room has bets.
-    Split_Bet = new QWidget(this);
-    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
-    Split_Bet->setFixedHeight(6);
-    Panel_Bet = new QWidget(this);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    right->addWidget(Split_Bet);
-    right->addWidget(Panel_Bet);
-    Panel_Bet->hide();
+    GoRoomParts::add_BetPanel(this, right, Split_Bet, Panel_Bet);
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     LstVw_UsList = new QTreeWidget(this);
     LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));

@@ -1,4 +1,5 @@
 #include "CFrameICBocPanes.h"
+#include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
 #include "CKZICBocMngBase.h"
@@ -94,15 +95,7 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     WB_GMVaryMsg = new QTextBrowser(gm);
     WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     Lay_GmTab->addWidget(WB_GMVaryMsg, 2);
-    Split_Bet = new QWidget(gm);
-    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
-    Split_Bet->setFixedHeight(6);
-    Panel_Bet = new QWidget(gm);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    Lay_GmTab->addWidget(Split_Bet);
-    Lay_GmTab->addWidget(Panel_Bet);
-    Split_Bet->hide();
-    Panel_Bet->hide();
+    GoRoomParts::add_BetPanel(gm, Lay_GmTab, Split_Bet, Panel_Bet);
     crt_UserList(gm);
     WB_ChatInfo = new QTextBrowser(gm);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));

@@ -71,9 +71,9 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     right->addWidget(Label_RmOwnerInfo);
     Lay_SdBar = new QHBoxLayout;
     Lay_SdBar->setSpacing(2);
-    SBtn_SdSet_WvVol = sd_Button("SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
-    SBtn_SdSet_Mic = sd_Button("SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
-    Btn_SdRc = sd_Button("Btn_SdRc", "MENU_SDRC_CAP");
+    SBtn_SdSet_WvVol = GoRoomParts::text_Btn(this, "SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
+    SBtn_SdSet_Mic = GoRoomParts::text_Btn(this, "SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
+    Btn_SdRc = GoRoomParts::text_Btn(this, "Btn_SdRc", "MENU_SDRC_CAP");
     Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
     Lay_SdBar->addStretch();
@@ -189,18 +189,6 @@ void TFrameICHSSclBase::set_CanChat(bool canchat)
     Edt_Chat->setEnabled(can);
     Tools->set_CanChat(can);
     add_SysInfo(GoRoomParts::chat_PermitTip(can));
-}
-
-QPushButton *TFrameICHSSclBase::sd_Button(const char *name, const char *hint, const char *cap)
-{
-    // the sound bar's buttons say what they do: the platform's pictures are not here
-    auto *b = new QPushButton(tenroText(cap ? cap : hint), this);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tenroText(hint));
-    b->setFixedHeight(24);
-    b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 5px; }"));
-    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    return b;
 }
 
 bool TFrameICHSSclBase::can_SaveSGF() const

@@ -159,7 +159,6 @@ public:
     QHBoxLayout *Lay_SdBar = nullptr;
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr;
     QPushButton *Btn_SdRc = nullptr;
-    QPushButton *sd_Button(const char *name, const char *hint, const char *cap = nullptr);
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
 

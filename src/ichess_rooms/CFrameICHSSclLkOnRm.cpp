@@ -1,4 +1,5 @@
 #include "CFrameICHSSclLkOnRm.h"
+#include "CGoRoomParts.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZICQiPuSaver.h"
@@ -29,12 +30,12 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
     Cls->STmS_OwDisNet->move(4, 4);
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
-    Btn_Hand = sd_Button("SBtn_SdSet_PHand", "SCM_PHAND");
+    Btn_Hand = GoRoomParts::text_Btn(this, "SBtn_SdSet_PHand", "SCM_PHAND");
     Btn_Hand->setCheckable(true);
     Btn_Hand->setEnabled(false);
     // the hand and the return of the microphone sit in the sound bar, before its menu
     Lay_SdBar->insertWidget(2, Btn_Hand);
-    SBtn_SdSet_Renp = sd_Button("SBtn_SdSet_Renp", "SCM_RTMIC");
+    SBtn_SdSet_Renp = GoRoomParts::text_Btn(this, "SBtn_SdSet_Renp", "SCM_RTMIC");
     SBtn_SdSet_Renp->setEnabled(false);
     Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
     connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
