@@ -1,11 +1,37 @@
 #pragma once
+#include <QApplication>
+#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QTimer;
 class TQXMForm;
 class TFrameHall;
+
+// What the commands look for: the visible top-level window of type D, and the room frame of type
+// R below root (a visible one first, else the last one found).
+template <class D> D *uiscript_Shown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+template <class R> R *uiscript_Room(const QObject *root)
+{
+    R *lastone = nullptr;
+    for (QFrame *fr : root->findChildren<QFrame *>()) {
+        auto *r = dynamic_cast<R *>(fr);
+        if (!r)
+            continue;
+        if (r->isVisible())
+            return r;
+        lastone = r;
+    }
+    return lastone;
+}
 
 // A test-only command channel, off unless the environment variable TENRO_UI_SCRIPT names a
 // file. The end-to-end tests append lines to that file; each line is acted out on the real

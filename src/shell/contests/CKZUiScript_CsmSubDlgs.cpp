@@ -41,22 +41,6 @@
 
 namespace uiscript_csmsubdlgs {
 
-TDlgCsmVtbMng *openTable()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDlgCsmVtbMng *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-TDlgCmRgsUsOpeBase *openMoves()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDlgCmRgsUsOpeBase *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 template <class D> D *openModal()
 {
     return qobject_cast<D *>(QApplication::activeModalWidget());
@@ -119,14 +103,14 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmvtbin") || cmd == QLatin1String("csmvtbout") || cmd == QLatin1String("csmvtbok")) {
-        TDlgCsmVtbMng *d = openTable();
+        TDlgCsmVtbMng *d = uiscript_Shown<TDlgCsmVtbMng>();
         if (d && cmd == QLatin1String("csmvtbin"))
             d->doOriMvNew(arg.toInt(), 0);
         else if (d && cmd == QLatin1String("csmvtbout"))
             d->doNewMvOri(arg.toInt(), 0);
         else if (d)
             d->doSnd_CstmVtb();
-        dump(openTable());
+        dump(uiscript_Shown<TDlgCsmVtbMng>());
         return true;
     }
     if (cmd == QLatin1String("csmrec")) {
@@ -148,7 +132,7 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmmovebal")) {
-        TDlgCmRgsUsOpeBase *d = openMoves();
+        TDlgCmRgsUsOpeBase *d = uiscript_Shown<TDlgCmRgsUsOpeBase>();
         QStringList sides;
         if (d)
             for (const auto &s : d->sides)
@@ -206,7 +190,7 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmvtbshot")) {
-        if (TDlgCsmVtbMng *d = openTable()) {
+        if (TDlgCsmVtbMng *d = uiscript_Shown<TDlgCsmVtbMng>()) {
             d->grab().save(arg);
             qInfo("ui: csmvtbshot %s", qUtf8Printable(arg));
         }

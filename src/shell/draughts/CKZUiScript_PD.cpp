@@ -27,29 +27,6 @@
 #include <QTreeWidget>
 
 namespace uiscriptpd_detail {
-TDlgPDGmConsult *shownTerms()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDlgPDGmConsult *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-// The draughts play room of the active tab, else the last one open.
-TFmPDQXNmGmPlayRm *pdRoom(TQXMForm *f)
-{
-    TFmPDQXNmGmPlayRm *lastone = nullptr;
-    for (QFrame *fr : f->findChildren<QFrame *>()) {
-        auto *r = dynamic_cast<TFmPDQXNmGmPlayRm *>(fr);
-        if (!r)
-            continue;
-        if (r->isVisible())
-            return r;
-        lastone = r;
-    }
-    return lastone;
-}
-
 QString position(const TKZPDGmPlyMnger &m)
 {
     QStringList w, b;
@@ -76,7 +53,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("pdterms")) {
-        TDlgPDGmConsult *d = shownTerms();
+        TDlgPDGmConsult *d = uiscript_Shown<TDlgPDGmConsult>();
         if (!d) {
             qInfo("ui: pdterms no dialog");
             return true;
@@ -104,7 +81,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
         b->Click();
         return true;
     }
-    TFmPDQXNmGmPlayRm *r = pdRoom(m_Form);
+    TFmPDQXNmGmPlayRm *r = uiscript_Room<TFmPDQXNmGmPlayRm>(m_Form);
     if (!r) {
         qInfo("ui: %s none", qUtf8Printable(cmd));
         return true;

@@ -29,14 +29,6 @@
 #include <QTreeWidget>
 
 namespace uiscriptplay_detail {
-TDialogGameRequest *shownTerms()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDialogGameRequest *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 TFramePlayGoRoom *playRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
@@ -71,7 +63,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptplay_detail;
     if (cmd == QLatin1String("terms")) {
-        TDialogGameRequest *d = shownTerms();
+        TDialogGameRequest *d = uiscript_Shown<TDialogGameRequest>();
         if (!d) {
             qInfo("ui: terms no dialog shown");
             return true;

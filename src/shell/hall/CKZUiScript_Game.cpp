@@ -10,14 +10,6 @@
 #include <QMouseEvent>
 
 namespace uiscriptgame_detail {
-TDialogInvate *shownInvitation()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDialogInvate *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 void press(QWidget *w)
 {
     const QPointF c(w->width() / 2.0, w->height() / 2.0);
@@ -38,7 +30,7 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("answer")) {
-        TDialogInvate *d = shownInvitation();
+        TDialogInvate *d = uiscript_Shown<TDialogInvate>();
         if (!d) {
             qInfo("ui: answer no invitation shown");
             return true;
@@ -47,7 +39,7 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("dump")) {
-        if (TDialogInvate *d = shownInvitation())
+        if (TDialogInvate *d = uiscript_Shown<TDialogInvate>())
             qInfo("ui: invitation from=%s", qUtf8Printable(d->userid));
         return false;
     }

@@ -53,14 +53,6 @@
 #include <QTimer>
 
 namespace uiscripthall_detail {
-TDlgCrtNewRm *shownCrtDlg()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<TDlgCrtNewRm *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
 QRadioButton *typeButton(TDlgCrtNewRm *d, const QString &type)
 {
     if (d->NtBook->currentIndex() == 1)
@@ -216,7 +208,7 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
                 return;
             if (!steps.isEmpty())
                 QTimer::singleShot(0, f, [steps] {
-                    TDlgCrtNewRm *d = shownCrtDlg();
+                    TDlgCrtNewRm *d = uiscript_Shown<TDlgCrtNewRm>();
                     if (!d)
                         return;
                     for (const QString &st : steps)
@@ -234,7 +226,7 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
         qInfo("ui: crtroom tabs=%s", qUtf8Printable(caps.join(QLatin1Char('|'))));
         return true;
     }
-    TDlgCrtNewRm *d = shownCrtDlg();
+    TDlgCrtNewRm *d = uiscript_Shown<TDlgCrtNewRm>();
     if (sub == QLatin1String("dump")) {
         qInfo("ui: crtroom shown=%d page=%d refused=%s", d ? 1 : 0, d ? d->NtBook->currentIndex() : -1,
               qUtf8Printable(d ? d->last_Msg : QString()));

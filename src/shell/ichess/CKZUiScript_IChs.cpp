@@ -42,30 +42,6 @@
 #include <QTextEdit>
 
 namespace uiscriptichs_detail {
-template <class D> D *shown()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-// The chess play room of the active tab, else the last one open.
-TFrameICHSPlayRoom *icRoom(TQXMForm *f)
-{
-    // The room class has no meta-object of its own: found by its C++ type.
-    TFrameICHSPlayRoom *lastone = nullptr;
-    for (QFrame *fr : f->findChildren<QFrame *>()) {
-        auto *r = dynamic_cast<TFrameICHSPlayRoom *>(fr);
-        if (!r)
-            continue;
-        if (r->isVisible())
-            return r;
-        lastone = r;
-    }
-    return lastone;
-}
-
 // The last diagram link of a pane, as the player finds it in the text.
 QString lastDgmLink(const QTextDocument *doc)
 {
@@ -89,7 +65,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("icterms")) {
-        TDlgICGmConsult *d = shown<TDlgICGmConsult>();
+        TDlgICGmConsult *d = uiscript_Shown<TDlgICGmConsult>();
         if (!d) {
             qInfo("ui: icterms no dialog");
             return true;
@@ -137,7 +113,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("icquery")) {
-        TDialogSysInfoQuery *d = shown<TDialogSysInfoQuery>();
+        TDialogSysInfoQuery *d = uiscript_Shown<TDialogSysInfoQuery>();
         if (!d) {
             qInfo("ui: icquery no box");
             return true;
@@ -145,7 +121,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         d->done(arg == QLatin1String("yes") ? TDialogSysInfoQuery::mrOk : TDialogSysInfoQuery::mrCancel);
         return true;
     }
-    TFrameICHSPlayRoom *r = icRoom(m_Form);
+    TFrameICHSPlayRoom *r = uiscript_Room<TFrameICHSPlayRoom>(m_Form);
     if (!r) {
         qInfo("ui: %s none", qUtf8Printable(cmd));
         return true;

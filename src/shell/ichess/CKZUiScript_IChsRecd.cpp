@@ -29,20 +29,6 @@
 #include <QPushButton>
 
 namespace uiscriptichsrecd_detail {
-template <class F> F *room(TQXMForm *f)
-{
-    F *lastone = nullptr;
-    for (QFrame *fr : f->findChildren<QFrame *>()) {
-        auto *r = dynamic_cast<F *>(fr);
-        if (!r)
-            continue;
-        if (r->isVisible())
-            return r;
-        lastone = r;
-    }
-    return lastone;
-}
-
 QString fen(const TKZICShowManagerInterface &m)
 {
     return m.the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0);
@@ -56,7 +42,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("recviewer")) {
         if (sub == QLatin1String("open"))
             m_Form->dotrs_CrtQPPcRm_IC();
-        TFMICQPPc *v = room<TFMICQPPc>(m_Form);
+        TFMICQPPc *v = uiscript_Room<TFMICQPPc>(m_Form);
         if (!v) {
             qInfo("ui: recviewer none");
             return true;
@@ -91,7 +77,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("recreplay")) {
         if (sub == QLatin1String("open") || sub == QLatin1String("ask"))
             m_Form->dotrs_CrtIChsRecoreViewRoom();
-        TFmICHSRecdLkOn *r = room<TFmICHSRecdLkOn>(m_Form);
+        TFmICHSRecdLkOn *r = uiscript_Room<TFmICHSRecdLkOn>(m_Form);
         if (!r) {
             qInfo("ui: recreplay none");
             return true;
@@ -114,7 +100,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("recstudy")) {
         if (sub == QLatin1String("open"))
-            if (TFrameICHSPlayRoom *p = room<TFrameICHSPlayRoom>(m_Form))
+            if (TFrameICHSPlayRoom *p = uiscript_Room<TFrameICHSPlayRoom>(m_Form))
                 if (auto *b = p->findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_RStudy")))
                     b->Click();
         TDlgIChsQPStudy *d = m_Form->ichs_Desk() ? m_Form->ichs_Desk()->get_IChsStudyDlg() : nullptr;

@@ -38,20 +38,6 @@
 #include <QTreeWidget>
 
 namespace uiscriptichsscl_detail {
-TFrameICHSSclBase *sclRoom(TQXMForm *f)
-{
-    TFrameICHSSclBase *lastone = nullptr;
-    for (QFrame *fr : f->findChildren<QFrame *>()) {
-        auto *r = dynamic_cast<TFrameICHSSclBase *>(fr);
-        if (!r)
-            continue;
-        if (r->isVisible())
-            return r;
-        lastone = r;
-    }
-    return lastone;
-}
-
 int32_t pieceType(const QString &s)
 {
     static const QString order = QStringLiteral("kqbnrp");
@@ -70,7 +56,7 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
             b->dotrs_IChsAppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
         return true;
     }
-    TFrameICHSSclBase *r = sclRoom(m_Form);
+    TFrameICHSSclBase *r = uiscript_Room<TFrameICHSSclBase>(m_Form);
     if (!r) {
         qInfo("ui: %s none", qUtf8Printable(cmd));
         return true;
