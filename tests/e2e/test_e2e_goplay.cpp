@@ -29,10 +29,16 @@ using TRoom = TE2EState;
 class E2EGoPlay : public TE2ETest
 {
 protected:
+    TStandinConfig cfg;
+
     void SetUp() override
     {
         started = QDateTime::currentDateTime();
-        start_Standin();
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        // Each normal game ends with a reward to both players.
+        cfg.params.insert("reward.game.copper", "1200");
+        cfg.params.insert("reward.game.diamonds", "3");
+        start_Standin(&cfg);
     }
 
     QString out(int who) { return progs.at(size_t(who))->text(); }
@@ -640,6 +646,20 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
     EXPECT_EQ(room(a).value("result"), "BM+");
     EXPECT_EQ(room(b).value("result"), "BM+");
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
+
+    // The reward of the finished game in each player's chat: the winner's words and the loser's,
+    // with the copper and the diamonds.
+    const QString amounts = e2e_LangText("SMAIL_RWD_COP").replace("%1%", "1,200") + " , "
+                            + e2e_LangText("SMAIL_RWD_DMD").replace("%1%", "3");
+    for (const auto &[who, key] : {std::pair{a, "QXGMMSG_GMWINRWD"}, std::pair{b, "QXGMMSG_GMOTHRWD"}}) {
+        const QString words = e2e_LangText(key).section("%1%", 0, 0);
+        EXPECT_TRUE(roomIs(who,
+                           [&](const TRoom &r) {
+                               const QString chat = QString(r.value("chat")).replace('_', ' ');
+                               return chat.contains(words) && chat.contains(amounts);
+                           }))
+            << key << ": " << last.value("chat").toStdString();
+    }
 }
 
 } // namespace e2egoplay

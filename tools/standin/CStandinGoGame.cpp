@@ -154,6 +154,15 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
     send_To(srv, st, srv.room_Users(srvIdx, g.room), 0, 1249, *ser_Int(g.room));
+    // The reward of a normal game (1/40), to each player, when the configuration gives one.
+    const int copper = srv.cfg.param_Int(QStringLiteral("reward.game.copper"), 0);
+    const int diamonds = srv.cfg.param_Int(QStringLiteral("reward.game.diamonds"), 0);
+    if (copper > 0 || diamonds > 0)
+        for (const QString &p : {g.black, g.white}) {
+            const bool won = score != QLatin1String("0") && p == (winnerCol == 2 ? g.white : g.black);
+            send_To(srv, st, {p}, 1, 40,
+                    *ser_Seq(ser_Int(g.room), ser_Int(won ? 1 : 0), ser_Int(copper), ser_Int(diamonds)));
+        }
     srv.room_GameOver(srvIdx, g.room);
     srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves")
                  .arg(st.info.id)

@@ -13,6 +13,7 @@
 //   room                       prints "ui: room ..." with the room's state (see below)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CKZWebBSUtil.h"
 
 #include "CFramePlayGoRoom.h"
 #include "CKZImgGdiBitBtn.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace uiscriptplay_detail {
@@ -138,7 +140,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // wtclk=<...> eat=<black's/white's>
         // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
         // title=<the room's title> tail=<the last three memo lines, "|" between>
-        // users=<ids in row order> memo=<last memo line>
+        // users=<ids in row order> chat=<last line of the chat pane> memo=<last memo line, to the end>
         QStringList mv;
         for (const TTenroStone &s : m->Logic_Board->get_History().stone_id)
             mv << QStringLiteral("%1,%2,%3").arg(s.pos_x).arg(s.pos_y).arg(s.st_color);
@@ -146,8 +148,12 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         for (int i = 0; i < r->ListView_RoomUser->topLevelItemCount(); ++i)
             users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_RoomUser->topLevelItem(i));
         const QStringList memo = r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList chat =
+            r->SWeb_ChatInfo && r->SWeb_ChatInfo->WebBs_SShow
+                ? r->SWeb_ChatInfo->WebBs_SShow->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                : QStringList();
         qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
-              "eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s tail=%s users=%s memo=%s",
+              "eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s tail=%s users=%s chat=%s memo=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
               qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
               qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
@@ -159,7 +165,9 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
               qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
               qUtf8Printable(word(r->get_FrameTitleInfo())),
               qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),
-              qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(memo.isEmpty() ? QString() : memo.last()));
+              qUtf8Printable(users.join(QLatin1Char(','))),
+              qUtf8Printable(word(chat.isEmpty() ? QString() : chat.last())),
+              qUtf8Printable(memo.isEmpty() ? QString() : memo.last()));
     }
     return true;
 }
