@@ -47,7 +47,6 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace layouttest {
 using namespace shellenv;
@@ -75,26 +74,6 @@ const QList<TRoomKind> &rooms_Of(int kind)
     return kind == 0 ? go : kind == 1 ? cc : kind == 2 ? ic : kind == 3 ? pd : none;
 }
 const QList<TRoomKind> kEveryKindRooms = {TRoomKind::Lottery, TRoomKind::Reward, TRoomKind::NetBoc};
-
-// Rooms whose findings are known and not mended yet: they are printed, not failed, with why.
-const QHash<TRoomKind, const char *> &rooms_Left()
-{
-    static const QHash<TRoomKind, const char *> left = {
-        {TRoomKind::SchoolGo, "tool rows of push buttons narrower than their captions at 1024 wide"},
-        {TRoomKind::SchoolLkOnGo, "the right column's five buttons share 260 pixels"},
-        {TRoomKind::SchoolIC, "tool rows of push buttons narrower than their captions at 1024 wide"},
-        {TRoomKind::SchoolCC, "the placing check box is squeezed at 1024 wide"},
-        {TRoomKind::SGFMaker, "board-side push buttons of 18 pixels carry text captions"},
-        {TRoomKind::BocLkOnGo, "the record-view button is narrower than its caption"},
-        {TRoomKind::RecdLkOnGo, "the judgement button is two pixels short"},
-        {TRoomKind::QPPcGo, "the judgement button is short at 1024 wide"},
-        {TRoomKind::PlayCC, "the coordinates button is three pixels short at 1024 wide"},
-        {TRoomKind::VRGmGo, "the authorisation button lies past the operator panel's edge"},
-        {TRoomKind::VRGmCC, "the authorisation button lies past the operator panel's edge"},
-        {TRoomKind::VRGmIC, "the authorisation button lies past the operator panel's edge"},
-    };
-    return left;
-}
 
 // In the order of TRoomKind.
 QString room_Name(TRoomKind k)
@@ -264,15 +243,10 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             continue;
         }
         settle();
-        const int before = int(failed.size());
         check(name, f);
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())
             failed << report(name, small);
-        if (const char *why = rooms_Left().value(k)) {
-            while (failed.size() > before)
-                std::cout << "left open (" << why << "): " << failed.takeLast().toStdString() << "\n";
-        }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);
             f->PageControl_Main->removeTab(2);
