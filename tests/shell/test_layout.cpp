@@ -228,18 +228,26 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->setGeometry(QRect(QPoint(0, 0), c.screen));
     settle();
 
-    // With TENRO_LAYOUT_SHOTS naming a folder, each window checked is pictured there to be looked at.
+    // With TENRO_LAYOUT_SHOTS naming a folder, each window checked is pictured there to be looked at;
+    // a few crowded ones at the small screen are always kept.
     const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    static const QStringList kept = {QStringLiteral("room SchoolGo"), QStringLiteral("room VRGmGo"),
+                                     QStringLiteral("room SchoolCC"), QStringLiteral("room SchoolIC"),
+                                     QStringLiteral("SendMoney"),     QStringLiteral("EntryUsersEdit")};
+    const bool keep = c.screen.width() < 1600;
     const QString tag = QStringLiteral("%1_%2x%3_").arg(c.kind).arg(c.screen.width()).arg(c.screen.height());
     QStringList failed;
     auto check = [&](const QString &name, QWidget *w) {
         const QStringList found = layoutcheck::problems(w, c.screen);
         if (!found.isEmpty())
             failed << report(name, found);
-        if (!shots.isEmpty()) {
-            QString file = tag + name;
-            file.replace(QLatin1Char(' '), QLatin1Char('_'));
-            w->grab().save(shots + QLatin1Char('/') + file + QStringLiteral(".png"));
+        QString file = tag + name + QStringLiteral(".png");
+        file.replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (!shots.isEmpty())
+            w->grab().save(shots + QLatin1Char('/') + file);
+        if (keep && kept.contains(name)) {
+            QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+            EXPECT_TRUE(w->grab().save(QStringLiteral(TENRO_ARTIFACT_DIR "/layout_") + file));
         }
     };
     f->set_ActivePageIndex(0);
