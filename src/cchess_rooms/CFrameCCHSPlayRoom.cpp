@@ -6,6 +6,7 @@
 #include "CGoRoomParts.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CTenroDrawUtil.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
@@ -97,6 +98,10 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
         tools->addWidget(b);
     llay->addLayout(tools);
     crt_ReviewControls(left, llay, tools);
+    // at 1024 wide the tool row fits with its captions' widths and narrow gaps
+    tools->setSpacing(2);
+    for (QPushButton *b : left->findChildren<QPushButton *>())
+        TTenroDrawUtil::keep_Caption(b);
     lay->addWidget(left, 1);
 
     auto *right = new QWidget(this);

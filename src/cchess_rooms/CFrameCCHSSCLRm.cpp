@@ -4,6 +4,7 @@
 #include "CCChsNetStates.h"
 #include "CKZCCSCLMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CTenroDrawUtil.h"
 #include "CSclClassCtrl.h"
 #include "ICChsSclRoomHost.h"
 #include "CTenroContext.h"
@@ -113,6 +114,10 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
         grid->addWidget(row1[i], 0, i);
     for (int i = 0; i < row2.size(); ++i)
         grid->addWidget(row2[i], 1, i);
+    // at 1024 wide the placing box fits beside buttons of their captions' widths
+    grid->setHorizontalSpacing(2);
+    for (QPushButton *b : Panel_Tools->findChildren<QPushButton *>())
+        TTenroDrawUtil::keep_Caption(b);
     crt_RecControls();
     // a double click gives a raised hand the microphone, as the user menu's item does
     connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *it) {

@@ -43,6 +43,7 @@ void sortById(QTreeWidget *l)
 
 TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg()
 {
+    veil_Content(); // its captions are dark
     resize(607, 644);
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);

@@ -44,6 +44,7 @@ void put_Three(QTreeWidget *view, int i, const QString &text)
 
 TDlgCmRtLmtInfo::TDlgCmRtLmtInfo(int32_t kind) : m_Kind(kind)
 {
+    veil_Content(); // its captions are dark
     set_S_WinIconMaxEnable(false);
     set_S_WinIconMinEnable(false);
     resize(420, 360);

@@ -11,6 +11,7 @@
 
 TDlgCmRtLmtScrAsg::TDlgCmRtLmtScrAsg()
 {
+    veil_Content(); // its captions are dark
     resize(381, 350);
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);

@@ -11,6 +11,7 @@
 
 TDlgCmRtLmtUIdAsg::TDlgCmRtLmtUIdAsg()
 {
+    veil_Content(); // its captions are dark
     resize(374, 614);
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);

@@ -37,6 +37,7 @@ namespace gmtmd = dlgcsmctgmtmope;
 
 TDlgCsmCtGmTmOpe::TDlgCsmCtGmTmOpe()
 {
+    veil_Content(); // its captions are dark
     set_S_WinIconMaxEnable(false);
     set_S_WinIconMinEnable(false);
     set_S_BoardSizeable(false);

@@ -14,6 +14,7 @@
 
 TDlgCsmCtMngUpdRgsLmt::TDlgCsmCtMngUpdRgsLmt()
 {
+    veil_Content(); // its captions are dark
     resize(624, 625);
     set_S_BoardSizeable(false);
     // Contest, team and player names are shown as typed, never as markup.
@@ -30,7 +31,8 @@ TDlgCsmCtMngUpdRgsLmt::TDlgCsmCtMngUpdRgsLmt()
     head->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto *note = new QLabel(QStringLiteral("      ") + tenroText("QXCSMCT_MNG_CTVDNT"), c);
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+    // a darker red: pure red reads at 4 : 1 only on the light veil
+    note->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     g->addWidget(head, 0, 0, 1, 3);
     g->addWidget(note, 1, 0, 1, 3);
     auto edit = [c](bool ro) {
@@ -57,7 +59,7 @@ TDlgCsmCtMngUpdRgsLmt::TDlgCsmCtMngUpdRgsLmt()
     g->addWidget(LbEdt_GpNm2, 4, 1);
     g->addWidget(LbEdt_GpID2, 4, 2);
     RBtn_OnlyRgs = new QRadioButton(tenroText("QXCSMCT_MNG_EDRGOL"), c);
-    RBtn_OnlyRgs->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(255,0,0);"));
+    RBtn_OnlyRgs->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(192,0,0);"));
     RBtn_UpdRgVd = new QRadioButton(tenroText("QXCSMCT_MNG_EDRGVD"), c);
     RBtn_UpdRgVd->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,128,0);"));
     RBtn_OnlyRgs->setChecked(true);

@@ -87,6 +87,7 @@ QStringList numbers(int n)
 
 TDlgCsmVtbMng::TDlgCsmVtbMng()
 {
+    veil_Content(); // its captions are dark
     resize(980, 560);
     set_S_BoardSizeable(false);
     // Contest, team and player names are shown as typed, never as markup.
@@ -100,16 +101,17 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     lay->addWidget(groups, 1);
     Lbl_SetNote_1 = new QLabel(c);
     Lbl_SetNote_1->setTextFormat(Qt::PlainText);
-    Lbl_SetNote_1->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    // a darker red: pure red reads at 4 : 1 only on the light veil
+    Lbl_SetNote_1->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
     Lbl_SetNote_1->setVisible(false);
     lay->addWidget(Lbl_SetNote_1);
     Lbl_OrdRmd_Note = new QLabel(c);
     Lbl_OrdRmd_Note->setTextFormat(Qt::PlainText);
-    Lbl_OrdRmd_Note->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_OrdRmd_Note->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
     Lbl_OrdRmd_Note->setVisible(false);
     lay->addWidget(Lbl_OrdRmd_Note);
     Lbl_SetNote = new QLabel(c);
-    Lbl_SetNote->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
+    Lbl_SetNote->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
     Lbl_SetNote->setText(cdlgcsmvtbmng::T("QXGM_VT_OPEHP"));
     lay->addWidget(Lbl_SetNote);
     auto *bar = new QHBoxLayout;
@@ -239,7 +241,7 @@ void TDlgCsmVtbMng::build_Views()
         btns->addStretch(1);
         if (board.format == CSMCT_PRT) {
             auto *red = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USA"), box);
-            red->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(255,0,0);"));
+            red->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(192,0,0);"));
             auto *blue = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USB"), box);
             blue->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,255);"));
             v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));

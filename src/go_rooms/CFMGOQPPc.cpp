@@ -1,6 +1,7 @@
 #include "CFMGOQPPc.h"
 
 #include "CKZWebBSUtil.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroContext.h"
 #include "CTenroQPPcMng.h"
 #include "CTenroUtils.h"
@@ -114,6 +115,7 @@ void TFMGOQPPc::crt_Controls()
     auto *rl = new QVBoxLayout(Panel_RtBase);
     rl->setContentsMargins(2, 2, 2, 2);
     auto *tools = new QHBoxLayout;
+    tools->setSpacing(2);
     Btn_RExtRoom = fmgoqppc_detail::button(Panel_RtBase, "Btn_RExtRoom", "CAP_EXITROOM");
     Btn_RMenu = fmgoqppc_detail::button(Panel_RtBase, "Btn_RMenu", "CAP_MENU");
     Btn_RStudy = fmgoqppc_detail::button(Panel_RtBase, "Btn_RStudy", "CAP_STUDYGO");
@@ -122,6 +124,7 @@ void TFMGOQPPc::crt_Controls()
     for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom}) {
         // The board side keeps the room's width; these share what is left.
         b->setMinimumWidth(30);
+        TTenroDrawUtil::keep_Caption(b);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tools->addWidget(b);
     }

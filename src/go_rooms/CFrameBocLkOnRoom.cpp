@@ -1,6 +1,7 @@
 #include "CFrameBocLkOnRoom.h"
 
 #include "CTENROGameRuleInfo.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroBocLkOnMng.h"
 #include "CTenroBocSmallBdMng.h"
 #include "CTenroContext.h"
@@ -41,9 +42,11 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     // The viewer's navigation bar heads the commentary tab.
     QWidget *gm = Web_GmVaryInfo->parentWidget();
     auto *nav = new QHBoxLayout;
+    nav->setSpacing(2);
     Lay_GmTab->insertLayout(0, nav);
     crt_NavBar(gm, nav);
     Btn_RefreshWithRmOwner = new QPushButton(fbl::K("BOC_LKONCAP"), gm);
+    TTenroDrawUtil::keep_Caption(Btn_RefreshWithRmOwner);
     nav->addWidget(Btn_RefreshWithRmOwner);
     PMnu_BocStatus = new QMenu(this);
     Mnu_SynVRGm = PMnu_BocStatus->addAction(fbl::K("BOC_SYNBOCSTDY"));

@@ -1,6 +1,7 @@
 #include "CFrameBocPanesBase.h"
 
 #include "CKZWebBSUtil.h"
+#include "CTenroDrawUtil.h"
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -122,6 +123,8 @@ QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, c
     auto *b = new QPushButton(cap, parent);
     b->setToolTip(fbpb::K(hint));
     b->setMaximumWidth(34);
+    // narrower than the style's hint when the bar is short of room
+    TTenroDrawUtil::keep_Caption(b);
     lay->addWidget(b);
     return b;
 }

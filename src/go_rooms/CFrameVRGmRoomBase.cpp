@@ -2,12 +2,14 @@
 
 #include "CDlgEditGmTime.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -300,7 +302,10 @@ void TFrameVRGmRoomBase::crt_Controls()
             w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
         }
     }
-    Btn_AuZtn->setFixedWidth(56);
+    // An ignored width counts as none in the row: the edit took the whole row and pushed the
+    // button past the panel's edge.
+    Btn_AuZtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Btn_AuZtn->setFixedWidth(std::max(56, TTenroDrawUtil::caption_Width(Btn_AuZtn)));
     connect(Btn_SureGmInfo, &QPushButton::clicked, this, [this] { dts_NSdGmInfo(); });
     connect(Btn_GmStart, &QPushButton::clicked, this, [this] { Btn_GmStartClick(); });
     connect(Btn_UpGmInfo, &QPushButton::clicked, this, [this] { dts_UpGmMidInfo(); });

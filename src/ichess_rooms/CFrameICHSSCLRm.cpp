@@ -3,6 +3,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZICSCLMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
@@ -159,6 +160,10 @@ void TFrameICHSSCLRm::crt_Tools()
         g->addWidget(w, 1, c++, 1, 2), ++c;
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_StartRec, Btn_PauseRec, Btn_StopRec, ShpLabel_RecTime})
         g->addWidget(w, 1, c++);
+    // at 1024 wide the tools fit with their captions' widths and narrow gaps
+    g->setHorizontalSpacing(2);
+    for (QPushButton *b : Panel_Tools->findChildren<QPushButton *>())
+        TTenroDrawUtil::keep_Caption(b);
     connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_LessonRec(); });
     connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { pause_LessonRec(on); });
     connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_LessonRec(); });

@@ -22,9 +22,11 @@ TDlgToSrchUser::TDlgToSrchUser()
     QWidget *base = Panel_SPF_ContBase;
     const QString bold = QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;");
     Lbl_Note = new QLabel(tenroText("CAP_SUSRNOTE"), base);
+    // black: a dark red did not read on the blue skin
+    const QString note = QStringLiteral("color: black; font-weight: bold;");
     Lbl_Note->setGeometry(20, 18, 360, 44);
     Lbl_Note->setWordWrap(true);
-    Lbl_Note->setStyleSheet(bold);
+    Lbl_Note->setStyleSheet(note);
     Edit_SData = new QLineEdit(base);
     Edit_SData->setObjectName(QStringLiteral("Edit_SData"));
     Edit_SData->setGeometry(20, 74, 237, 28);

@@ -2,6 +2,7 @@
 #include "CTenroUserDirs.h"
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUtils.h"
 #include "CQXMDlgMnger.h"
 #include "IDialogHub.h"
@@ -31,6 +32,14 @@ TKZDlgRpSkinIntface::TKZDlgRpSkinIntface(bool skinAtShow) : TSPanelSkinForm(null
         apply_MainSkinWhenShown();
     else
         apply_MainSkin();
+}
+
+void TKZDlgRpSkinIntface::veil_Content()
+{
+    Panel_SPF_ContBase->setAutoFillBackground(true);
+    QPalette pal = Panel_SPF_ContBase->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    Panel_SPF_ContBase->setPalette(pal);
 }
 
 void TKZDlgRpSkinIntface::showEvent(QShowEvent *e)

@@ -47,6 +47,9 @@ protected:
     void changeEvent(QEvent *e) override;
     // The filter of a file dialog ("Text files|*.txt") in the form the picker takes.
     static QString trs_Filter(const QString &vclFilter);
+    // The light veil over the content: for dialogs whose captions are dark, which do not read
+    // straight on the blue skin.
+    void veil_Content();
 
 private:
     bool can_Show(const QString &text) const { return !text.isEmpty() && isVisible(); }

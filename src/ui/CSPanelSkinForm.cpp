@@ -440,6 +440,8 @@ void TSPanelSkinForm::paint_SkinBak(QPainter &p, const QImage &skin, QSize size,
     TTenroDrawUtil::draw_InRowBands(p, QRect(0, 0, W, H), [&] {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         draw_SkinPicture(p, skin, W, H, st);
+        // The title bar a shade darker than the skin: the white title reads on light skins too.
+        p.fillRect(QRect(0, 0, W, SPF_TITLE_H + 1), QColor(0, 0, 0, TITLE_SHADE_ALPHA));
         const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
         p.setBrush(Qt::NoBrush);
         if (isMax) {
@@ -493,6 +495,10 @@ void TSPanelSkinForm::draw_SkinBakImg()
 {
     if (pic_SkinBakImage.isNull())
         return;
+    // white on the skin's shaded title bar (TITLE_SHADE_ALPHA), whatever the skin
+    QPalette cp = Lab_Caption->palette();
+    cp.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(cp);
     if (bak_OnDemand) {
         Image_Bak->Picture = QImage();
         Image_Bak->Drawer = [this](QPainter &p) { paint_SkinBak(p); };

@@ -57,6 +57,7 @@ public:
     static constexpr int SPF_CONT_INSET = 5; // content panel's left inset (and half the extra width)
     static constexpr int SPF_CONT_TOP = 31;  // content panel's top
     static constexpr int SPF_TITLE_H = 30;
+    static constexpr int TITLE_SHADE_ALPHA = 72; // black over the skin under the title bar
 
     explicit TSPanelSkinForm(QWidget *parent = nullptr);
     ~TSPanelSkinForm() override;

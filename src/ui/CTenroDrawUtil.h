@@ -15,6 +15,7 @@
 #include <functional>
 
 class QPainter;
+class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -158,6 +159,10 @@ public:
     static void set_CtrlHor_InCntr(const QWidget *src, QWidget *dst);
     static void set_CtrlTop_InCntr(const QWidget *src, QWidget *dst, int offset);
     static void set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst);
+    // A push button's row may share out its width but never cut the caption: the button keeps
+    // at least what its caption (and icon) needs in its present font, not the style's wider hint.
+    static int caption_Width(const QPushButton *btn);
+    static void keep_Caption(QPushButton *btn);
     static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
     static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
     static void set_GmRdyTimeShow(TKZTimeShow *clk);

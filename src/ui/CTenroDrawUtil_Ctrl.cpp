@@ -7,10 +7,13 @@
 #include "IResources.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -88,6 +91,47 @@ void TTenroDrawUtil::set_CtrlTop_InCntr(const QWidget *src, QWidget *dst, int of
 {
     if (src && dst)
         dst->move(dst->x(), src->y() + (src->height() - dst->height()) / 2 + offset);
+}
+
+int TTenroDrawUtil::caption_Width(const QPushButton *btn)
+{
+    const int text = btn->fontMetrics().size(Qt::TextShowMnemonic, btn->text()).width();
+    const int icon = btn->icon().isNull() ? 0 : btn->iconSize().width() + 4;
+    const int menu = btn->menu() ? btn->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, btn) : 0;
+    return text + icon + menu + btn->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btn) + 2;
+}
+
+namespace tenrodrawutilctrl {
+// Widens its button again when the font changes (a frame takes its window's font once placed).
+class TCaptionKeeper : public QObject
+{
+public:
+    static constexpr const char *NAME = "tenro_CaptionKeeper";
+    explicit TCaptionKeeper(QPushButton *btn) : QObject(btn)
+    {
+        setObjectName(QLatin1String(NAME));
+        btn->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            fit(static_cast<QPushButton *>(o));
+        return false;
+    }
+    static void fit(QPushButton *btn)
+    {
+        if (!btn->text().isEmpty())
+            btn->setMinimumWidth(std::max(btn->minimumWidth(), TTenroDrawUtil::caption_Width(btn)));
+    }
+};
+} // namespace tenrodrawutilctrl
+
+void TTenroDrawUtil::keep_Caption(QPushButton *btn)
+{
+    using tenrodrawutilctrl::TCaptionKeeper;
+    TCaptionKeeper::fit(btn);
+    if (!btn->findChild<QObject *>(QLatin1String(TCaptionKeeper::NAME), Qt::FindDirectChildrenOnly))
+        new TCaptionKeeper(btn);
 }
 
 void TTenroDrawUtil::set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst)

@@ -6,7 +6,6 @@
 
 #include "CLayoutCheck.h"
 #include "CPexaRoomFactory.h"
-#include "CSPanelSkinForm.h"
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
@@ -45,9 +44,9 @@
 #include "dlgfrms/CDlgStrInput.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace layouttest {
 using namespace shellenv;
@@ -76,26 +75,6 @@ const QList<TRoomKind> &rooms_Of(int kind)
 }
 const QList<TRoomKind> kEveryKindRooms = {TRoomKind::Lottery, TRoomKind::Reward, TRoomKind::NetBoc};
 
-// Rooms whose findings are known and not mended yet: they are printed, not failed, with why.
-const QHash<TRoomKind, const char *> &rooms_Left()
-{
-    static const QHash<TRoomKind, const char *> left = {
-        {TRoomKind::SchoolGo, "tool rows of push buttons narrower than their captions at 1024 wide"},
-        {TRoomKind::SchoolLkOnGo, "the right column's five buttons share 260 pixels"},
-        {TRoomKind::SchoolIC, "tool rows of push buttons narrower than their captions at 1024 wide"},
-        {TRoomKind::SchoolCC, "the placing check box is squeezed at 1024 wide"},
-        {TRoomKind::SGFMaker, "board-side push buttons of 18 pixels carry text captions"},
-        {TRoomKind::BocLkOnGo, "the record-view button is narrower than its caption"},
-        {TRoomKind::RecdLkOnGo, "the judgement button is two pixels short"},
-        {TRoomKind::QPPcGo, "the judgement button is short at 1024 wide"},
-        {TRoomKind::PlayCC, "the coordinates button is three pixels short at 1024 wide"},
-        {TRoomKind::VRGmGo, "the authorisation button lies past the operator panel's edge"},
-        {TRoomKind::VRGmCC, "the authorisation button lies past the operator panel's edge"},
-        {TRoomKind::VRGmIC, "the authorisation button lies past the operator panel's edge"},
-    };
-    return left;
-}
-
 // In the order of TRoomKind.
 QString room_Name(TRoomKind k)
 {
@@ -108,27 +87,15 @@ QString room_Name(TRoomKind k)
     return QStringLiteral("room ") + QLatin1String(names[int(k)]);
 }
 
-// The dialogs that stand on their own (made without a host), by name. dim: why the contrast of
-// its texts is not measured (null: it is).
+// The dialogs that stand on their own (made without a host), by name.
 struct TDlgMaker
 {
     const char *name;
     std::function<QWidget *()> make;
-    const char *dim = nullptr;
 };
-template <class T> TDlgMaker dlg(const char *name, const char *dim = nullptr)
+template <class T> TDlgMaker dlg(const char *name)
 {
-    return {name, [] { return static_cast<QWidget *>(new T()); }, dim};
-}
-// Captions drawn in their own colours straight on the blue skin picture: a matter of the skin's
-// colours for every such dialog, not of one dialog's layout.
-constexpr const char *kOnSkin = "captions in light colours on the blue skin";
-
-// The title of a skinned window, white on the title bar's picture (every skinned window alike).
-bool skin_Title(const QWidget *w)
-{
-    const auto *f = qobject_cast<const TSPanelSkinForm *>(w->window());
-    return f && w == f->Lab_Caption;
+    return {name, [] { return static_cast<QWidget *>(new T()); }};
 }
 const QList<TDlgMaker> &dialogs()
 {
@@ -143,30 +110,30 @@ const QList<TDlgMaker> &dialogs()
         dlg<TDlgGmTpSel>("GameTypeChoice"),
         dlg<TDlgGrpCtRgsNt>("ClubContestNote"),
         dlg<TDlgQXCntGuessFst>("GuessFirst"),
-        dlg<TDlgSrvLst>("ServerList", kOnSkin),
+        dlg<TDlgSrvLst>("ServerList"),
         dlg<TDlgStrInput>("TextInput"),
         dlg<TDialogSysInfoQuery2>("SystemQuestion2"),
         dlg<TDialogSysInfoQuery3>("SystemQuestion3"),
         dlg<TDlgEditGmTime>("EditGameTime"),
-        dlg<TDialogUserInfo>("UserInformation", kOnSkin),
-        dlg<TDlgSendVirMoney>("SendMoney", kOnSkin),
-        dlg<TDlgMngFnc>("ModeratorFunctions", kOnSkin),
-        dlg<TDlgToSrchUser>("SearchUser", kOnSkin),
+        dlg<TDialogUserInfo>("UserInformation"),
+        dlg<TDlgSendVirMoney>("SendMoney"),
+        dlg<TDlgMngFnc>("ModeratorFunctions"),
+        dlg<TDlgToSrchUser>("SearchUser"),
         dlg<TDlgCCGmConsult>("ChineseChessTerms"),
         dlg<TDlgICGmConsult>("ChessTerms"),
         dlg<TDlgPDGmConsult>("DraughtsTerms"),
         dlg<TDlgRmBetIfAll>("RoomBets"),
-        dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers", kOnSkin),
+        dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers"),
         dlg<TDlgCmRtLmtGrpInfo>("EntryLimitClubs"),
-        dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores", kOnSkin),
-        dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit", kOnSkin),
-        dlg<TDlgCsmCtGmTmOpe>("ContestGameTimes", kOnSkin),
-        dlg<TDlgCmRtLmtGrpAsg>("EntryClubsEdit", kOnSkin),
+        dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores"),
+        dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit"),
+        dlg<TDlgCsmCtGmTmOpe>("ContestGameTimes"),
+        dlg<TDlgCmRtLmtGrpAsg>("EntryClubsEdit"),
         dlg<TDlgMsgNtInput>("ContestNote"),
-        dlg<TDlgCmRtLmtScrAsg>("EntryScoresEdit", kOnSkin),
-        dlg<TDlgCsmVtbMng>("ContestBoard", kOnSkin),
-        dlg<TDlgCmRtLmtUIdAsg>("EntryUsersEdit", kOnSkin),
-        dlg<TDlgCrtNewRm>("CreateRoom", kOnSkin),
+        dlg<TDlgCmRtLmtScrAsg>("EntryScoresEdit"),
+        dlg<TDlgCsmVtbMng>("ContestBoard"),
+        dlg<TDlgCmRtLmtUIdAsg>("EntryUsersEdit"),
+        dlg<TDlgCrtNewRm>("CreateRoom"),
         {"Volumes",
          [] {
              static int mic = 50, wave = 50;
@@ -203,6 +170,34 @@ QStringList boards_Small(const QWidget *room)
     return out;
 }
 
+// The room types' colours in the hall's room list, each against the rows it may lie on.
+QStringList faint_RoomTypes(TFrameHall *hall)
+{
+    int num = 800;
+    for (int type : {1, 3, 4, 5, 11, 21, 22}) {
+        TTenroRoomInfo r;
+        r.room_num = ++num;
+        r.room_type = type;
+        hall->roomAll_Add(r, false);
+    }
+    QStringList out;
+    const QTreeWidget *v = hall->ListView_RmInfo_All;
+    for (int i = 0; i < v->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = v->topLevelItem(i);
+        const QBrush fg = it->foreground(1), bg = it->background(1);
+        for (QPalette::ColorRole row : {QPalette::Base, QPalette::AlternateBase}) {
+            if (row == QPalette::AlternateBase && !v->alternatingRowColors())
+                continue;
+            const QColor text = fg.style() == Qt::NoBrush ? v->palette().color(QPalette::Text) : fg.color();
+            const QColor back = bg.style() == Qt::NoBrush ? v->palette().color(row) : bg.color();
+            const double ratio = tenro_Contrast(text.rgb(), back.rgb());
+            if (ratio < 4.5)
+                out << QStringLiteral("room list: the type \"%1\" at %2 : 1").arg(it->text(1)).arg(ratio, 0, 'f', 1);
+        }
+    }
+    return out;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -233,24 +228,34 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->setGeometry(QRect(QPoint(0, 0), c.screen));
     settle();
 
-    // With TENRO_LAYOUT_SHOTS naming a folder, each window checked is pictured there to be looked at.
+    // With TENRO_LAYOUT_SHOTS naming a folder, each window checked is pictured there to be looked at;
+    // a few crowded ones at the small screen are always kept.
     const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    static const QStringList kept = {QStringLiteral("room SchoolGo"), QStringLiteral("room VRGmGo"),
+                                     QStringLiteral("room SchoolCC"), QStringLiteral("room SchoolIC"),
+                                     QStringLiteral("SendMoney"),     QStringLiteral("EntryUsersEdit")};
+    const bool keep = c.screen.width() < 1600;
     const QString tag = QStringLiteral("%1_%2x%3_").arg(c.kind).arg(c.screen.width()).arg(c.screen.height());
     QStringList failed;
-    auto check = [&](const QString &name, QWidget *w, const char *dim = nullptr) {
-        const layoutcheck::TExempt dimOk = [dim](const QWidget *x) { return dim || skin_Title(x); };
-        const QStringList found = layoutcheck::problems(w, c.screen, {}, dimOk);
+    auto check = [&](const QString &name, QWidget *w) {
+        const QStringList found = layoutcheck::problems(w, c.screen);
         if (!found.isEmpty())
             failed << report(name, found);
-        if (!shots.isEmpty()) {
-            QString file = tag + name;
-            file.replace(QLatin1Char(' '), QLatin1Char('_'));
-            w->grab().save(shots + QLatin1Char('/') + file + QStringLiteral(".png"));
+        QString file = tag + name + QStringLiteral(".png");
+        file.replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (!shots.isEmpty())
+            w->grab().save(shots + QLatin1Char('/') + file);
+        if (keep && kept.contains(name)) {
+            QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+            EXPECT_TRUE(w->grab().save(QStringLiteral(TENRO_ARTIFACT_DIR "/layout_") + file));
         }
     };
     f->set_ActivePageIndex(0);
     settle();
     check(QStringLiteral("main window with the hall"), f);
+    const QStringList types = faint_RoomTypes(f->hall_Frame());
+    if (!types.isEmpty())
+        failed << report(QStringLiteral("hall"), types);
     f->set_ActivePageIndex(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
@@ -264,15 +269,10 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             continue;
         }
         settle();
-        const int before = int(failed.size());
         check(name, f);
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())
             failed << report(name, small);
-        if (const char *why = rooms_Left().value(k)) {
-            while (failed.size() > before)
-                std::cout << "left open (" << why << "): " << failed.takeLast().toStdString() << "\n";
-        }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);
             f->PageControl_Main->removeTab(2);
@@ -287,7 +287,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             std::unique_ptr<QWidget> w(d.make());
             w->show();
             settle();
-            check(QLatin1String(d.name), w.get(), d.dim);
+            check(QLatin1String(d.name), w.get());
         }
         // The wallet is the window's own (it needs the props list, which a loaded window has).
         if (TDlgSelfMnyBox *box = f->wallet_Desk()->crt_WalletBox()) {

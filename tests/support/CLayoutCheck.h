@@ -85,7 +85,10 @@ inline QString text_Cut(const QWidget *w)
         if (const auto *pb = qobject_cast<const QPushButton *>(b)) {
             const QSize t = pb->fontMetrics().size(Qt::TextShowMnemonic, pb->text());
             const int icon = pb->icon().isNull() ? 0 : pb->iconSize().width() + 4;
-            const int need = t.width() + icon + 2 * pb->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pb) / 2;
+            // a menu's arrow takes its own room at the right
+            const int menu = pb->menu() ? pb->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, pb) : 0;
+            const int need =
+                t.width() + icon + menu + 2 * pb->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pb) / 2;
             if (need > have.width() + 1 || t.height() > have.height())
                 return QStringLiteral("caption needs %1x%2, has %3").arg(need).arg(t.height()).arg(sz(have));
             return {};

@@ -128,6 +128,11 @@ TDialogUserInfo::TDialogUserInfo()
 
     PgCtrl_UsCrInfo = new QStackedWidget(base);
     PgCtrl_UsCrInfo->setGeometry(kLeftW, kTopH, kPageW, kPageH);
+    // the pages lie on the light veil: their dark captions did not read on the blue skin
+    PgCtrl_UsCrInfo->setAutoFillBackground(true);
+    QPalette veil = PgCtrl_UsCrInfo->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    PgCtrl_UsCrInfo->setPalette(veil);
     for (int i = 0; i < 6; ++i) {
         auto *b = new TKZImgGdiBitBtn(base);
         TTenroDrawUtil::set_GdiBtnSkin_LightB(b, tenroUi().SFT_NORM, false);

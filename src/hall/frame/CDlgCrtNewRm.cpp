@@ -87,6 +87,11 @@ TDlgCrtNewRm::TDlgCrtNewRm(const TTenroRoomListManager *vrrooms) : m_VRRooms(vrr
     QWidget *base = Panel_SPF_ContBase;
     NtBook = new QStackedWidget(base);
     NtBook->setGeometry(0, 0, 514, 460);
+    // the pages lie on the light veil: their dark captions did not read on the blue skin
+    NtBook->setAutoFillBackground(true);
+    QPalette veil = NtBook->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    NtBook->setPalette(veil);
     NtBook->addWidget(build_PgNorm());
     NtBook->addWidget(build_PgMnger());
     Img_ChsType = new QLabel(base);

@@ -56,6 +56,11 @@ TDlgMngFnc::TDlgMngFnc()
     QWidget *base = Panel_SPF_ContBase;
     PageControl1 = new QStackedWidget(base);
     PageControl1->setGeometry(110, 4, 420, 330);
+    // the pages lie on the light veil: their dark captions did not read on the blue skin
+    PageControl1->setAutoFillBackground(true);
+    QPalette veil = PageControl1->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    PageControl1->setPalette(veil);
     PageControl1->addWidget(build_NoticePage());
     PageControl1->addWidget(build_UserPage(0));
     PageControl1->addWidget(build_UserPage(1));

@@ -17,7 +17,8 @@ QLabel *mnyCap(QWidget *p, const char *key, int y)
 {
     auto *l = new QLabel(tenroText(key), p);
     l->setGeometry(16, y, 300, 24);
-    l->setStyleSheet(QStringLiteral("color: #c08000; font-weight: bold;"));
+    // white: an orange was too dark to read on the blue skin
+    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     return l;
 }
 

@@ -153,11 +153,13 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     it->setText(7, sf ? r->rm_fuser_levelshow : r->rm_suser_levelshow);
     it->setText(8, r->room_status_showstr);
     it->setText(9, msg);
+    // The lottery rooms' orange and the classrooms' green are dark enough to read on the rows (a
+    // light orange read at 2 : 1, a mid green just under 4.5 : 1).
     QColor c;
     switch (r->room_type) {
     case 21:
-    case 22: c = QColor(233, 155, 24); break;
-    case 1: c = QColor(0, 128, 0); break;
+    case 22: c = QColor(160, 88, 0); break;
+    case 1: c = QColor(0, 110, 0); break;
     case 5: c = QColor(128, 0, 128); break;
     case 3:
     case 4: c = QColor(0, 0, 255); break;

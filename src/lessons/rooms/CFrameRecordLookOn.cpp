@@ -4,6 +4,7 @@
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
 #include "CPlayProgress.h"
+#include "CTenroDrawUtil.h"
 #include "CIlbcVoiceCodec.h"
 #include "CTenroContext.h"
 #include "CTenroRecdPlayer.h"
@@ -241,8 +242,11 @@ void TFrameRecordLookOn::crt_Controls()
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RShowNum = new QPushButton(tenroText("CAP_SHOWNUM"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
-    for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RExtRoom})
+    tools->setSpacing(2);
+    for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RExtRoom}) {
+        TTenroDrawUtil::keep_Caption(b);
         tools->addWidget(b);
+    }
     col->addLayout(tools);
 
     connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] {

@@ -54,9 +54,14 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
         if (IRoomFrameHost *h = get_FrameHost())
             h->Show_KZFMsgDlg(t);
     };
+    // The board's corner buttons are 18 pixels square: their captions are hints.
     Btn_ShowNumSt = btn(Panel_LeftBase, "CAP_SHOWNUM");
     Btn_ShowCodP = btn(Panel_LeftBase, "HINT_BOARDCOD");
     Btn_FullScreenP = btn(Panel_LeftBase, "CAP_FULLSCREEN");
+    for (QPushButton *b : {Btn_ShowNumSt, Btn_ShowCodP, Btn_FullScreenP}) {
+        b->setToolTip(b->text());
+        b->setText(QString());
+    }
     connect(Btn_ShowNumSt, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
         Mng_LookOn->draw_boardcod();

@@ -1,4 +1,5 @@
 #include "CFrameSchoolRoom.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserDirs.h"
 
 #include "CACMWaveIn.h"
@@ -129,6 +130,9 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     rows->setContentsMargins(2, 2, 2, 2);
     auto *row = new QHBoxLayout;
     auto *row2 = new QHBoxLayout;
+    // at 1024 wide the lower row fits only with its captions' widths and narrow gaps
+    row->setSpacing(2);
+    row2->setSpacing(2);
     rows->addLayout(row);
     rows->addLayout(row2);
     const auto add = [&](const char *name, const QString &text) {
@@ -333,8 +337,11 @@ void TFrameSchoolRoom::crt_Controls()
     crt_RoomBtns(right);
     Tools->Menu_At = QPoint(0, 0);
     auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(2);
     for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
         bottom->addWidget(b);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        TTenroDrawUtil::keep_Caption(b);
     rcol->addLayout(bottom);
     rcol->addWidget(Edit_Chat);
     main->addWidget(right);

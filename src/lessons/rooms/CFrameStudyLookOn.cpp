@@ -3,6 +3,7 @@
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
+#include "CTenroDrawUtil.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
@@ -149,8 +150,11 @@ void TFrameStudyLookOn::crt_Controls()
     bottom->addWidget(Btn_ChatImgs);
     col->addLayout(bottom);
     auto *rbtns = new QHBoxLayout;
-    for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom})
+    rbtns->setSpacing(2);
+    for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom}) {
+        TTenroDrawUtil::keep_Caption(b);
         rbtns->addWidget(b);
+    }
     col->addLayout(rbtns);
 
     PMnu_SclSet = Cls->PMnu_SclSet;

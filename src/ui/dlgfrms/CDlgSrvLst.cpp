@@ -36,7 +36,8 @@ TDlgSrvLst::TDlgSrvLst()
     QFont nf = env.SFT_NORM;
     nf.setBold(true);
     Lbl_ChgNote->setFont(nf);
-    Lbl_ChgNote->setStyleSheet(QStringLiteral("color:#ff0000"));
+    // a pure red reads at 4 : 1 on white only
+    Lbl_ChgNote->setStyleSheet(QStringLiteral("color:#c00000"));
     Lbl_ChgNote->setGeometry(2 * MARGIN, 8, listW, 22);
 
     LstVw_SrvIf_All = new QTreeWidget(this);
