@@ -12,6 +12,7 @@
 #include "CTenroUtils.h"
 #include "ICChsPlayRoomHost.h"
 #include "ICChsBocRoomHost.h"
+#include "CSclRoomTools.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -103,9 +104,22 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     gl->addWidget(ListView_RoomUser, 1);
     WB_ChatInfo = new QTextBrowser(gm);
     gl->addWidget(WB_ChatInfo, 2);
+    // The chat line: the prepared lines, the text, the faces.
+    auto *chatrow = new QHBoxLayout;
+    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), gm);
+    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Edit_Chat = new QLineEdit(gm);
     Edit_Chat->setMaxLength(100);
-    gl->addWidget(Edit_Chat);
+    Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), gm);
+    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
+    chatrow->addWidget(Btn_PreChatMsg);
+    chatrow->addWidget(Edit_Chat, 1);
+    chatrow->addWidget(Btn_ChatImgs);
+    gl->addLayout(chatrow);
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
         send_ChatMsg(Edit_Chat->text());
         Edit_Chat->clear();
@@ -482,7 +496,9 @@ void TFmCCVRBocPanes::send_ChatMsg(const QString &text)
 void TFmCCVRBocPanes::set_CanChat(bool canchat)
 {
     is_CanChatMsg = is_CanDgmMsg = canchat;
-    Edit_Chat->setEnabled(canchat);
+    for (QWidget *w : {static_cast<QWidget *>(Edit_Chat), static_cast<QWidget *>(Btn_PreChatMsg),
+                       static_cast<QWidget *>(Btn_ChatImgs)})
+        w->setEnabled(canchat);
 }
 
 // ---- study, saving and leaving

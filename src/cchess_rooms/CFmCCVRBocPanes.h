@@ -107,6 +107,7 @@ public:
     QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
+    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
     QPlainTextEdit *Memo_GmInfo = nullptr;
     QMenu *PMnu_RmMenu = nullptr, *R_UsOptMenu = nullptr;
     QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr, *Menu_SaveSGF = nullptr,

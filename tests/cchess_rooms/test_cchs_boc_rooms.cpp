@@ -377,6 +377,23 @@ TEST(CChsBocLkOnRoom, OwnViewCommentaryPageAndLeaving)
 
 // The room menu: a manager gets the board menu with the revocation of the room, used once;
 // anybody else the call for a manager and the saving.
+// The chat line offers the prepared lines and the faces, and all of it follows the chat permission.
+TEST(CChsBocLkOnRoom, ChatLineHasPreparedLinesAndFaces)
+{
+    TLkOnRoomRig r(true);
+    r.rm->ini_FstSetInfo(r.st, KZCC_GAMEINFO());
+    r.c.chosenFace = "0012";
+    r.rm->Edit_Chat->setText("hi ");
+    r.rm->Btn_PreChatMsg->click();
+    r.rm->Btn_ChatImgs->click();
+    EXPECT_EQ(r.c.looks, (QStringList{"prechat:41", "faces"}));
+    EXPECT_EQ(r.rm->Edit_Chat->text(), "hi ///0012");
+    r.rm->set_CanChat(false);
+    for (QWidget *w : {static_cast<QWidget *>(r.rm->Edit_Chat), static_cast<QWidget *>(r.rm->Btn_PreChatMsg),
+                       static_cast<QWidget *>(r.rm->Btn_ChatImgs)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
 TEST(CChsBocLkOnRoom, ManagersRevokeTheRoomOthersCallAManager)
 {
     TLkOnRoomRig r(true);
