@@ -61,7 +61,7 @@ protected:
         e2e_WaitUntil(
             [&] {
                 const QString t = progs[size_t(who)]->text().mid(mark);
-                auto m = QRegularExpression("ui: room(?:=.* users=(\\S*) memo=| none)").match(t);
+                auto m = QRegularExpression("ui: room(?:=.* users=(\\S*) chat=| none)").match(t);
                 if (!m.hasMatch())
                     return false;
                 users = m.captured(1).isNull() ? QStringLiteral("none") : m.captured(1);
