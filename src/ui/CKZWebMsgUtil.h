@@ -155,9 +155,10 @@ QString TKZWebMsgUtil::getGrpScrCntClrGmInfoHtml(const QString &gmhdhtml, const 
     QString r;
     if (!gmlst)
         return r;
+    // Both entities closed: the panes show a bare "&nbsp" as it stands.
     const auto team = [](const QString &nm, const QString &bch) {
         return QStringLiteral("<font style=\"font-size:1.1em;color:#510002\"><b>") + esc(nm)
-               + QStringLiteral("【&nbsp;") + esc(bch) + QStringLiteral("&nbsp】</b></font></td>");
+               + QStringLiteral("【&nbsp;") + esc(bch) + QStringLiteral("&nbsp;】</b></font></td>");
     };
     for (qsizetype i = 0; i < gmlst->size(); ++i) {
         const TPair *p = gmlst->at(i);

@@ -7,6 +7,7 @@
 
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXGameInfo.h"
 
 #include <QObject>
@@ -519,7 +520,91 @@ const TNotice kNotices[] = {
     {3658, R"("2~7")"},
 };
 
+// The game connection of a logged-in user of a game kind, or null.
+TStandinConn *game_Conn(TStandinServer &srv, const QString &uid, int kind)
+{
+    const int idx = srv.game_SrvOf(uid, kind);
+    if (idx < 0)
+        return nullptr;
+    const auto &users = srv.srv_States[size_t(idx)]->users;
+    const auto it = users.find(uid);
+    return it == users.end() ? nullptr : it->conn;
+}
+
+// One side of a team score pairing: the club, its unit and the unit's player.
+struct TGrpScrSide
+{
+    int club;
+    QString clubName;
+    int unit;
+    QString unitName, player, nick;
+};
+
+// A team score pairing of two clubs' units with one game between a player of each.
+std::unique_ptr<TKZQXCntGroupPtInfo> grpScr_Pairing(const QString &cnt, int n, const TGrpScrSide &a,
+                                                    const TGrpScrSide &b, int winner)
+{
+    auto p = std::make_unique<TKZQXCntGroupPtInfo>();
+    p->gpscrct_vtpid = cnt + QStringLiteral("~%1").arg(n);
+    p->gpscrct_gpid_1 = a.club;
+    p->gpscrct_gpnm_1 = a.clubName;
+    p->gpscrct_gpbchid_1 = a.unit;
+    p->gpscrct_gpbchnm_1 = a.unitName;
+    p->gpscrct_gpid_2 = b.club;
+    p->gpscrct_gpnm_2 = b.clubName;
+    p->gpscrct_gpbchid_2 = b.unit;
+    p->gpscrct_gpbchnm_2 = b.unitName;
+    p->gpscrct_winner = winner;
+    auto g = std::make_unique<TKZQXGameInfo>();
+    g->qxgm_cntseqid = cnt;
+    g->qxgm_seqid = p->gpscrct_vtpid + QStringLiteral("~1");
+    g->qxgm_rmid = 5;
+    g->qxgm_fstusid = a.player;
+    g->qxgm_fstusnick = a.nick;
+    g->qxgm_fstusgroup = a.club;
+    g->qxgm_fstusscore = g->qxgm_sctusscore = 1500;
+    g->qxgm_sctusid = b.player;
+    g->qxgm_sctusnick = b.nick;
+    g->qxgm_sctusgroup = b.club;
+    g->qxgm_status = winner ? 3 : 1;
+    g->qxgm_winner = winner;
+    p->add_OwnGame(std::move(g));
+    return p;
+}
+
 } // namespace standin_cntofcl
+
+bool standin_CntOfclGrpScr(TStandinServer &srv, const QString &uid, int round)
+{
+    using namespace standin_cntofcl;
+    TStandinConn *c = game_Conn(srv, uid, 0);
+    if (!c || (round != 1 && round != 2))
+        return false;
+    const TStandinAccount *me = srv.cfg.find_ById(uid);
+    const TGrpScrSide own{1, QStringLiteral("天元棋社"), 1, QStringLiteral("围棋一队"), uid, me ? me->nick : uid};
+    const TGrpScrSide star{2,
+                           QStringLiteral("星阵社"),
+                           21,
+                           QStringLiteral("星阵围棋队"),
+                           QStringLiteral("900021"),
+                           QStringLiteral("星阵棋手")};
+    const TGrpScrSide lin{3,
+                          QStringLiteral("弈林"),
+                          31,
+                          QStringLiteral("弈林一队"),
+                          QStringLiteral("900031"),
+                          QStringLiteral("弈林棋手")};
+    TKZQXCntData_GRPScrCnt d;
+    d.cntinfo->qxcnt_seqid = QStringLiteral("2~1~0~31~8~2026-12-14~20:00");
+    d.cntinfo->qxcnt_CtRound = round;
+    d.cntinfo->qxcnt_ctn_Isactive = round == 2;
+    // Round 1 is played to its end before round 2 goes on without the losing unit.
+    d.gmlst_1.push_back(grpScr_Pairing(d.cntinfo->qxcnt_seqid, 1, own, star, round == 2 ? 2 : 0));
+    if (round == 2)
+        d.gmlst_2.push_back(grpScr_Pairing(d.cntinfo->qxcnt_seqid, 2, star, lin, 0));
+    srv.send(*c, 1, 3575, standin_cnt::wr_GRPScrCntData(d));
+    return true;
+}
 
 void standin_CntOfclPairings(int count, int status)
 {
@@ -549,14 +634,10 @@ void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c)
 int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
 {
     using namespace standin_cntofcl;
-    const int idx = srv.game_SrvOf(uid, kind);
-    if (idx < 0)
+    TStandinConn *conn = game_Conn(srv, uid, kind);
+    if (!conn)
         return 0;
-    const auto &users = srv.srv_States[size_t(idx)]->users;
-    const auto it = users.find(uid);
-    if (it == users.end() || !it->conn)
-        return 0;
-    TStandinConn &c = *it->conn;
+    TStandinConn &c = *conn;
     int sent = 0;
     srv.send(c, 1, 3581, login_Summary(srv));
     ++sent;

@@ -18,6 +18,10 @@ void standin_CntOfclPairings(int count, int status);
 // The summary of running contests that a game login ends with (param cnt.summary=0: none):
 // a score contest with a game, a knockout series with a level and two games.
 void standin_CntOfclLoginSummary(TStandinServer &srv, TStandinConn &c);
+// Sends a logged-in Go user of club 1 the team score contest notice (3575) of a round: in round 1
+// the club's Go unit, with the user as its player, meets a unit of club 2; round 2 follows round 1
+// lost, between clubs 2 and 3 alone. False when the user is not logged in.
+bool standin_CntOfclGrpScr(TStandinServer &srv, const QString &uid, int round);
 // Sends a logged-in user of a game kind the login summary of running contests, then every
 // official contest notice and reply well-formed, then each of them malformed (cut short and of
 // another kind). The number of messages sent; 0 when the user is not logged in.

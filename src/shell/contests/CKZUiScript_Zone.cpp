@@ -1,6 +1,7 @@
 // Test commands of the contest zone: its lists, the hall's score button and the own state.
 //   csmrow <id>   prints "ui: csmrow zone=<0|1> hall=<0|1> users=<user count shown in the zone's list>
 //                 hallusers=<the same in the hall's list> stage=<stage or round shown in the zone's list>"
+//   zonepane      prints "ui: zonepane text=<the notice pane's plain text, its lines joined by " | ">"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -9,10 +10,12 @@
 #include "CKZQXCntZoneLists.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntSelfInfo.h"
+#include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
@@ -46,6 +49,13 @@ bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
         qInfo("ui: csmrow zone=%d hall=%d users=%s hallusers=%s stage=%s", zr ? 1 : 0, hr ? 1 : 0,
               qUtf8Printable(zr ? zr->text(4) : QString()), qUtf8Printable(hr ? hr->text(4) : QString()),
               qUtf8Printable(zr ? zr->text(6) : QString()));
+        return true;
+    }
+    if (cmd == QLatin1String("zonepane")) {
+        const QTextBrowser *pane = z && z->web() ? z->web()->WebBs_SShow.data() : nullptr;
+        const QStringList lines =
+            pane ? pane->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+        qInfo("ui: zonepane text=%s", qUtf8Printable(lines.join(QStringLiteral(" | "))));
         return true;
     }
     if (cmd != QLatin1String("zone"))
