@@ -59,8 +59,8 @@ void TKZUiScript::poll()
     }
 }
 
-namespace uiscript_detail {
-void click(QWidget *w)
+// A left click in the middle of w, as the mouse gives it.
+void uiscript_Click(QWidget *w)
 {
     const QPointF c(w->width() / 2.0, w->height() / 2.0);
     const QPointF g = w->mapToGlobal(c);
@@ -70,6 +70,7 @@ void click(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
+namespace uiscript_detail {
 QStringList column(QTreeWidget *v, int col)
 {
     QStringList out;
@@ -152,9 +153,9 @@ void TKZUiScript::run(const QString &line)
         QApplication::sendEvent(h->Edit_Chat, &press);
         QApplication::sendEvent(h->Edit_Chat, &release);
     } else if (cmd == QLatin1String("autoapply")) {
-        click(h->Btn_AutoReq);
+        uiscript_Click(h->Btn_AutoReq);
     } else if (cmd == QLatin1String("ready")) {
-        click(h->SBtn_GmRdy_All);
+        uiscript_Click(h->SBtn_GmRdy_All);
     } else if (cmd == QLatin1String("dump")) {
         qInfo("ui: users=%s", qUtf8Printable(column(h->ListView_UsInfo_All, 1).join(QLatin1Char(','))));
         qInfo("ui: rooms=%s", qUtf8Printable(column(h->ListView_RmInfo_All, 0).join(QLatin1Char(','))));

@@ -12,21 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTextDocument>
 #include <QTreeWidget>
 
 namespace uiscriptlogin_detail {
-void press(QWidget *w)
-{
-    const QPointF c(w->width() / 2.0, w->height() / 2.0);
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent p(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent r(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &p);
-    QApplication::sendEvent(w, &r);
-}
-
 QString plain(const QString &rich)
 {
     QTextDocument d;
@@ -72,17 +61,17 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
             const int row = rest.toInt();
             if (row >= 0 && row < fl->LstVw_SrvIf_All->topLevelItemCount())
                 fl->LstVw_SrvIf_All->setCurrentItem(fl->LstVw_SrvIf_All->topLevelItem(row));
-            press(fl->SBtn_SvSel);
+            uiscript_Click(fl->SBtn_SvSel);
         } else if (sub == QLatin1String("rgs")) {
             if (fl->Edt_UPft_Nk->isVisible())
                 fl->Edt_UPft_Nk->setText(rest);
-            press(fl->SBtn_UPft_OK);
+            uiscript_Click(fl->SBtn_UPft_OK);
         }
         return true;
     }
     if (cmd == QLatin1String("settings") && arg.startsWith(QLatin1String("shot "))) {
         if (auto *btn = m_Form->Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting")))
-            press(btn);
+            uiscript_Click(btn);
         if (QWidget *dlg = m_Form->QXMDlg_Mnger->get_Dlg(DGTP_USSETTING)) {
             dlg->grab().save(arg.mid(5));
             qInfo("ui: shot %s", qUtf8Printable(arg.mid(5)));

@@ -19,7 +19,6 @@
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -30,16 +29,6 @@ TFmGOQXCntGmRm *cntRoom(TQXMForm *f)
         if (auto *r = dynamic_cast<TFmGOQXCntGmRm *>(f->get_RoomFrameAt(i)))
             return r;
     return nullptr;
-}
-
-void clickButton(QWidget *w)
-{
-    const QPointF c(w->width() / 2.0, w->height() / 2.0);
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent down(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent up(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::sendEvent(w, &up);
 }
 
 QString clockText(const TKZHanvoGmTmMng &c)
@@ -86,7 +75,7 @@ bool TKZUiScript::run_GoCnt(const QString &cmd, const QString &arg)
         if (!b || !b->S_Enabled())
             qInfo("ui: gcntpress %s not possible", qUtf8Printable(arg));
         else
-            clickButton(b);
+            uiscript_Click(b);
     } else if (cmd == QLatin1String("gcntshot")) {
         if (r->grab().save(arg))
             qInfo("ui: gcntshot %s", qUtf8Printable(arg));

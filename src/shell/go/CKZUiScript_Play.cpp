@@ -39,16 +39,6 @@ TFramePlayGoRoom *playRoom(TQXMForm *f)
     return nullptr;
 }
 
-void clickWidget(QWidget *w)
-{
-    const QPointF c(w->width() / 2.0, w->height() / 2.0);
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent down(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent up(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::sendEvent(w, &up);
-}
-
 // A value of the one-line state: blanks become "_".
 QString word(QString s)
 {
@@ -96,7 +86,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             else
                 qInfo("ui: terms %s has no %s", qUtf8Printable(key), qUtf8Printable(val));
         }
-        clickWidget(d->Btn_Agree);
+        uiscript_Click(d->Btn_Agree);
         return true;
     }
     if (cmd == QLatin1String("enter")) {
@@ -130,7 +120,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         if (!b || !b->isEnabled())
             qInfo("ui: press %s not possible", qUtf8Printable(arg));
         else
-            clickWidget(b);
+            uiscript_Click(b);
     } else if (cmd == QLatin1String("power")) {
         r->fupan_NtSdToSendPower(arg);
     } else {

@@ -7,23 +7,9 @@
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-
-namespace uiscriptgame_detail {
-void press(QWidget *w)
-{
-    const QPointF c(w->width() / 2.0, w->height() / 2.0);
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent down(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent up(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::sendEvent(w, &up);
-}
-} // namespace uiscriptgame_detail
 
 bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
 {
-    using namespace uiscriptgame_detail;
     if (cmd == QLatin1String("invite")) {
         if (!user_Menu(arg, TFrameHall::MI_PlayApply))
             qInfo("ui: invite by the main window %s", m_Form->dotrs_GMApply(0, arg) ? "sent" : "refused");
@@ -35,7 +21,7 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
             qInfo("ui: answer no invitation shown");
             return true;
         }
-        press(arg == QLatin1String("accept") ? static_cast<QWidget *>(d->But_OK) : d->But_CANCEL);
+        uiscript_Click(arg == QLatin1String("accept") ? static_cast<QWidget *>(d->But_OK) : d->But_CANCEL);
         return true;
     }
     if (cmd == QLatin1String("dump")) {
