@@ -70,6 +70,13 @@ void uiscript_Click(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
+QString uiscript_Word(QString s)
+{
+    s.replace(QLatin1Char('\r'), QString());
+    s.replace(QLatin1Char('\n'), QLatin1Char('|'));
+    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
 namespace uiscript_detail {
 QStringList column(QTreeWidget *v, int col)
 {

@@ -12,6 +12,8 @@ class TFrameHall;
 
 // A left click in the middle of w, as the mouse gives it.
 void uiscript_Click(QWidget *w);
+// A text as one word of a one-line state: line breaks become "|", blanks "_".
+QString uiscript_Word(QString s);
 // What the commands look for: the visible top-level window of type D, and the room frame of type
 // R below root (a visible one first, else the last one found).
 template <class D> D *uiscript_Shown()

@@ -97,6 +97,8 @@ public:
     // The note that the own unit registered the user; tests answer it through the runner.
     void show_GrpCtRgsNote();
     std::function<void(TDlgGrpCtRgsNt &)> m_GrpCtNoteRunner;
+    // The own unit of a team score notice after the notice's fund is taken (null: none).
+    KZUsGrp_GUnit *unit_AfterFund(int32_t bchid, const QString &nowfd);
 
     // ---- IGrpRelay
     IGrpInfoDlgReset *getDlg_JUsGrpInfo() override;

@@ -112,16 +112,23 @@ TDlgQXGrpJnCnt *TQXMClubDesk::getDlg_GrpCnt() const
     return dynamic_cast<TDlgQXGrpJnCnt *>(grp_Dlg(DGTP_GRPCNT));
 }
 
+// The own club's unit of a team score notice, once the fund the notice carries is taken; null
+// without the club or the unit.
+KZUsGrp_GUnit *TQXMClubDesk::unit_AfterFund(int32_t bchid, const QString &nowfd)
+{
+    if (!SelfGrp_Obj)
+        return nullptr;
+    if (!nowfd.isEmpty())
+        sgrp_RecGpFndChg(nowfd);
+    return SelfGrp_Obj->getUnitRcd(bchid);
+}
+
 // A booked registration or cancellation goes into the club model (the unit's state, its five
 // members, the fund after the fee) before the dialog rebuilds its page; the club page tells it.
 void TQXMClubDesk::qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
                                             const QStringList &uslist, int32_t rgscount)
 {
-    if (!SelfGrp_Obj)
-        return;
-    if (!nowfdct.isEmpty())
-        sgrp_RecGpFndChg(nowfdct);
-    KZUsGrp_GUnit *u = SelfGrp_Obj->getUnitRcd(bchid);
+    KZUsGrp_GUnit *u = unit_AfterFund(bchid, nowfdct);
     if (!u)
         return;
     u->GrpScrCt_AppOk(&uslist);
@@ -172,11 +179,7 @@ void TQXMClubDesk::show_GrpCtRgsNote()
 void TQXMClubDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
                                              const QString &nowfdct)
 {
-    if (!SelfGrp_Obj)
-        return;
-    if (!nowfdct.isEmpty())
-        sgrp_RecGpFndChg(nowfdct);
-    KZUsGrp_GUnit *u = SelfGrp_Obj->getUnitRcd(bchid);
+    KZUsGrp_GUnit *u = unit_AfterFund(bchid, nowfdct);
     if (!u)
         return;
     u->GrpScrCt_Cancel();
@@ -191,11 +194,7 @@ void TQXMClubDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const
 void TQXMClubDesk::qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
                                             const QString &winmny, const QString &nowfd, int32_t rwddmd)
 {
-    if (!SelfGrp_Obj)
-        return;
-    if (!nowfd.isEmpty())
-        sgrp_RecGpFndChg(nowfd);
-    KZUsGrp_GUnit *u = SelfGrp_Obj->getUnitRcd(bchid);
+    KZUsGrp_GUnit *u = unit_AfterFund(bchid, nowfd);
     if (!u)
         return;
     const QStringList members = u->gunit_cnt_scr.ctgrp_uslst;

@@ -43,13 +43,6 @@ TFrameRecordLookOn *lessonRoom(TQXMForm *f)
     return nullptr;
 }
 
-QString words(QString s)
-{
-    s.replace(QLatin1Char('\r'), QString());
-    s.replace(QLatin1Char('\n'), QLatin1Char('|'));
-    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
 void print_Lesson(TFrameRecordLookOn *r)
 {
     const TTenroStudyRMLookOnMng &m = *r->manager();
@@ -63,7 +56,7 @@ void print_Lesson(TFrameRecordLookOn *r)
     qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s pane=%s",
           r->player()->get_Tick(), r->player()->get_Progress(), int(r->is_Playing()), int(r->has_Sound()), m.Now_Mod,
           m.St_Index, int(r->orbitDlg() && r->orbitDlg()->isVisible()), qUtf8Printable(board),
-          qUtf8Printable(marks.join(QLatin1Char(';'))), qUtf8Printable(words(r->pane_Text())));
+          qUtf8Printable(marks.join(QLatin1Char(';'))), qUtf8Printable(uiscript_Word(r->pane_Text())));
 }
 
 } // namespace uiscriptlessons
@@ -88,11 +81,12 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
             d->Memo_ScmDgm->setPlainText(rest);
             d->toSndScmDgm_ToHall();
         } else if (sub == QLatin1String("note"))
-            qInfo("ui: study room=%d note=%s", d->room_num, qUtf8Printable(words(d->Memo_ScmDgm->toPlainText())));
+            qInfo("ui: study room=%d note=%s", d->room_num,
+                  qUtf8Printable(uiscript_Word(d->Memo_ScmDgm->toPlainText())));
         else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
             qInfo("ui: study mode=%d st=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,
-                  qUtf8Printable(words(memo.mid(qMax(0, int(memo.size()) - 12)).join(QLatin1Char('\n')))));
+                  qUtf8Printable(uiscript_Word(memo.mid(qMax(0, int(memo.size()) - 12)).join(QLatin1Char('\n')))));
         }
         return true;
     }

@@ -49,13 +49,6 @@ template <class T> T *findRoom(TQXMForm *f)
     return nullptr;
 }
 
-QString word(QString s)
-{
-    s.replace(QLatin1Char('\r'), QString());
-    s.replace(QLatin1Char('\n'), QLatin1Char('|'));
-    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
 void press(QWidget *room, const QString &name)
 {
     auto *b = room->findChild<QPushButton *>(name);
@@ -103,7 +96,8 @@ bool runVRGm(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: vrgm room=%d info=%d mode=%d moves=%s turn=%d bk=%d/%d wt=%d/%d saved=%d auth=%s title=%s",
               r->get_RoomNum(), r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, qUtf8Printable(moves.join(QLatin1Char(';'))),
               r->manager()->is_BlackStTurn() ? 1 : 2, r->LmtTm_BK, r->LmtSct_BK, r->LmtTm_WT, r->LmtSct_WT,
-              r->Is_QPSaved ? 1 : 0, qUtf8Printable(r->AuthBoc_UserID), qUtf8Printable(word(r->get_FrameTitleInfo())));
+              r->Is_QPSaved ? 1 : 0, qUtf8Printable(r->AuthBoc_UserID),
+              qUtf8Printable(uiscript_Word(r->get_FrameTitleInfo())));
     } else {
         return false;
     }
@@ -151,7 +145,8 @@ bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
     } else if (sub == QLatin1String("state")) {
         qInfo("ui: qppc mode=%d step=%d rows=%d idx=%d title=%s page=%s", r->manager()->Now_Mod,
               r->manager()->get_NowStepIndex(), d->Lists[shown]->row_Count(), r->Now_StIdx,
-              qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(r->WB_GMVaryMsg->toPlainText())));
+              qUtf8Printable(uiscript_Word(r->get_FrameTitleInfo())),
+              qUtf8Printable(uiscript_Word(r->WB_GMVaryMsg->toPlainText())));
     } else {
         return false;
     }

@@ -57,13 +57,6 @@ template <class T> T *findRoom(TQXMForm *f)
     return nullptr;
 }
 
-QString word(QString s)
-{
-    s.replace(QLatin1Char('\r'), QString());
-    s.replace(QLatin1Char('\n'), QLatin1Char('|'));
-    return s.replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
 QPoint square(const QString &s)
 {
     if (s.size() < 2 || s[0] < u'a' || s[0] > u'h' || s[1] < u'1' || s[1] > u'8')
@@ -180,7 +173,7 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: bocic type=%d mode=%d idx=%d rec=%d study=%d marks=%d page=%d fen=%s live=%s over=%d label=%s",
               r->get_RoomType(), b->Mng_Mode, b->Index_QPStep, b->rec_Count(), int(b->St_AddMoves.size()),
               int(b->Add_Marks.size()), r->Now_StIdx, qUtf8Printable(fen(b)), qUtf8Printable(fen(r->smallBoard())),
-              r->gm_now_mode == 3 ? 1 : 0, qUtf8Printable(word(r->Label_BocMngUserInfo->text())));
+              r->gm_now_mode == 3 ? 1 : 0, qUtf8Printable(uiscript_Word(r->Label_BocMngUserInfo->text())));
     } else {
         return false;
     }
