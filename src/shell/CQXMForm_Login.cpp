@@ -359,7 +359,9 @@ void TQXMForm::dotrs_LogFstOk(int)
 {
     // A new hall for every login, in place before the lists that follow the answer.
     crt_FrameHall();
-    if (!m_Terminated)
+    // An end asked for while loading stands: the loader's last step ends the client with the
+    // logout.
+    if (!m_Terminated && !m_CloseAfterLoad)
         Is_TerminaForm = false;
     Is_ToTrsSrv = false;
     dotrs_PreCntSvByUdp();

@@ -298,6 +298,23 @@ TEST_F(MainWnd, EndingWhileLoadingWaitsForTheThreads)
     EXPECT_FALSE(form->get_IsLoadRes_B());
 }
 
+// The end asked for while loading stands when the login's answer comes before the loader ends.
+TEST_F(MainWnd, EndingWhileLoadingOutlastsTheLoginAnswer)
+{
+    make();
+    // As the program starts: the window first, pictures in slices on the loop.
+    form->m_ShowFirst = true;
+    form->do_Set_GmTp(false, 0, "10086", "key", "");
+    ASSERT_TRUE(form->is_Loading());
+    form->terminate_Form();
+    form->dotrs_LogFstOk(0);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(terminated, 1);
+    EXPECT_TRUE(asks.isEmpty());
+}
+
 namespace {
 class TThrowOutOfRange : public TTENRONETTransActionBean
 {
