@@ -68,6 +68,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     set_BakOnDemand(true);
     PT_SF_DEFAULT = true;
     Is_FstLdMRes = true;
+    m_NoDefaultBtn = true;
     m_OwnRoomFactory = std::make_unique<TPexaRoomFactory>(this);
     m_RoomFactory = m_OwnRoomFactory.get();
     USBE_PAGE_DFTIDX = 0;

@@ -18,6 +18,7 @@ TDlgCtGmFullScrInterface::TDlgCtGmFullScrInterface() : TSPanelSkinForm(nullptr)
     const TTenroUiEnv &env = tenroUi();
     apply_MainSkin();
     room_num = NO_ROOM;
+    m_NoDefaultBtn = true;
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);
     set_S_WinIconMinEnable(false);

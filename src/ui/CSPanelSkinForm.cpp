@@ -702,6 +702,10 @@ void TSPanelSkinForm::keyPressEvent(QKeyEvent *e)
         e->ignore();
         return;
     }
+    if (m_NoDefaultBtn && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->ignore();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -148,6 +148,10 @@ protected:
     void Img_NormClick();
     void Img_CloseClick();
 
+    // Windows that hold rooms have no default button: Return in a room's chat line must not also
+    // press whichever room button the dialog took as its default.
+    bool m_NoDefaultBtn = false;
+
 private:
     struct TBakAhead;
     void draw_SkinBakImg();

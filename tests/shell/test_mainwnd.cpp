@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -313,6 +316,25 @@ TEST_F(MainWnd, EndingWhileLoadingOutlastsTheLoginAnswer)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(terminated, 1);
     EXPECT_TRUE(asks.isEmpty());
+}
+
+// Return in a room's line edit is the line's alone: the window presses no default button with it.
+TEST_F(MainWnd, ReturnInALineEditPressesNoRoomButton)
+{
+    ASSERT_TRUE(load());
+    auto *flip = new QPushButton(QStringLiteral("flip"), form->Panel_SPF_ContBase);
+    auto *chat = new QLineEdit(form->Panel_SPF_ContBase);
+    int flips = 0, sent = 0;
+    QObject::connect(flip, &QPushButton::clicked, [&] { ++flips; });
+    QObject::connect(chat, &QLineEdit::returnPressed, [&] { ++sent; });
+    flip->show();
+    chat->show();
+    // As the window takes the first button of its focus chain when it is shown.
+    flip->setDefault(true);
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(chat, &ret);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(flips, 0);
 }
 
 namespace {
