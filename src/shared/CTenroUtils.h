@@ -81,6 +81,9 @@ public:
     static void to_getStrBySplit(const QString &text, const QString &sep, int32_t &count, QStringList &parts);
     static QStringList to_getStrLstBySplit(const QString &text, const QString &sep);
     static QStringList to_getStrLstBySplit(const QString &text);
+    // "Text(*.a)|*.a|Text(*.b;*.c)|*.b;*.c", as the record code names its file types, in the form
+    // Qt's file dialogs read: "Text (*.a);;Text (*.b *.c)". A text without a bar stays as it is.
+    static QString get_QtFileFilter(const QString &filter);
     // Line getters over the lines of a memo or rich edit (the widgets hand over their lines).
     static QString get_MemoLinesString(const QStringList &lines, bool &hasContent);
     static QString get_MemoLinesString2(const QStringList &lines, bool &hasContent);

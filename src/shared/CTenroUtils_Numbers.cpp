@@ -33,6 +33,23 @@ QStringList TTenroUtils::to_getStrLstBySplit(const QString &text)
     return to_getStrLstBySplit(text, QStringLiteral("\n"));
 }
 
+QString TTenroUtils::get_QtFileFilter(const QString &filter)
+{
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // The shown text may carry its own "(*.ext)"; Qt takes the patterns from the last brackets.
+        QString text = parts[i].trimmed();
+        if (text.endsWith(QLatin1Char(')')) && text.contains(QLatin1Char('(')))
+            text = text.left(text.lastIndexOf(QLatin1Char('('))).trimmed();
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        out << (text.isEmpty() ? QString() : text + QLatin1Char(' ')) + QLatin1Char('(') + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 static bool anyContent(const QStringList &lines)
 {
     for (const QString &l : lines)

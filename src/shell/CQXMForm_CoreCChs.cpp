@@ -6,8 +6,10 @@
 #include "CQXMCChsDesk.h"
 #include "CQXMCntCsm.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTabWidget>
 
 TKZCChsTrsBean *TQXMForm::cchsTrsBean() const
@@ -43,8 +45,12 @@ void TQXMForm::show_DlgCentered(QWidget *dlg)
 QString TQXMForm::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                                    const QString &proposed)
 {
-    (void)defext;
-    return QFileDialog::getSaveFileName(this, QString(), folder + QLatin1Char('/') + proposed, filter);
+    QString path = QFileDialog::getSaveFileName(this, QString(), folder + QLatin1Char('/') + proposed,
+                                                TTenroUtils::get_QtFileFilter(filter));
+    // A name typed without its extension would be a record the record dialogs never list.
+    if (!path.isEmpty() && !defext.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + defext;
+    return path;
 }
 
 QString TQXMForm::error_Text(int32_t errcd) const

@@ -4,6 +4,7 @@
 #include "CDlgPDGmConsult.h"
 #include "CFrameHall.h"
 #include "CKZPDQiPu.h"
+#include "CTenroUtils.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -46,7 +47,7 @@ void TQXMPDDesk::play_PDSound(const QByteArray &wave)
 
 QString TQXMPDDesk::ask_OpenFileName(const QString &filter, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, filter);
+    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, TTenroUtils::get_QtFileFilter(filter));
 }
 
 QString TQXMPDDesk::get_OwnUserId() const
@@ -68,8 +69,7 @@ int TQXMPDDesk::Show_KZFMsgDlg_UsSure(const QString &text, int seconds)
 QString TQXMPDDesk::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                                      const QString &proposed)
 {
-    (void)defext;
-    return QFileDialog::getSaveFileName(m_Core.core_Window(), QString(), folder + QLatin1Char('/') + proposed, filter);
+    return m_Core.ask_SaveFileName(filter, folder, defext, proposed);
 }
 
 // ---- what the main window answers for every room

@@ -1,6 +1,7 @@
 // The lessons desk: its making, the lecture voice in, the teachers' lecture rooms when the window
 // takes the user out, and what the Go lecture rooms ask (their voice path and questions).
 #include "CQXMLessonDesk.h"
+#include "CTenroUtils.h"
 
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
@@ -172,12 +173,12 @@ void TQXMLessonDesk::ask_YesNo(QWidget *, const QString &text, std::function<voi
 QString TQXMLessonDesk::choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir)
 {
     return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_Core.get_QiPuRtPath_Go() : dir,
-                                        qt_Filter(filter));
+                                        TTenroUtils::get_QtFileFilter(filter));
 }
 
 QString TQXMLessonDesk::choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), dir, qt_Filter(filter));
+    return QFileDialog::getSaveFileName(parent, QString(), dir, TTenroUtils::get_QtFileFilter(filter));
 }
 
 QString TQXMLessonDesk::ask_Text(QWidget *, const QString &caption)

@@ -72,9 +72,6 @@ public:
     QString token() override;
 
 private:
-    // "caption(*.ext)|*.ext" as the file dialog takes it.
-    static QString qt_Filter(const QString &filter);
-
     IQXMCore &m_Core;
     // The decoder keeps state from frame to frame: one for the one incoming stream.
     std::unique_ptr<TIlbcVoiceCodec> m_Decoder;

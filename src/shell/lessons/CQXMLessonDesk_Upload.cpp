@@ -4,18 +4,13 @@
 
 #include "CDlgUpdSvd.h"
 #include "CTENROLangDic.h"
+#include "CTenroUtils.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "IMainWndLookup.h"
 #include "IQXMCore.h"
 
 #include <QFileDialog>
-
-QString TQXMLessonDesk::qt_Filter(const QString &filter)
-{
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    return bar < 0 ? filter : filter.left(bar);
-}
 
 namespace qxmlessondesk_upload {
 
@@ -63,7 +58,7 @@ int32_t TQXMLessonDesk::club_Id()
 
 QString TQXMLessonDesk::choose_File(QWidget *parent, const QString &filter, const QString &dir)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), dir, qt_Filter(filter));
+    return QFileDialog::getOpenFileName(parent, QString(), dir, TTenroUtils::get_QtFileFilter(filter));
 }
 
 void TQXMLessonDesk::show_Msg(QWidget *, const QString &text)

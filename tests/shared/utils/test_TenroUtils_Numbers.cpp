@@ -26,6 +26,22 @@ TEST(TenroUtilsNumbers, SplitKeepsInnerEmptyPartsButNoTrailingOne)
     EXPECT_EQ(TTenroUtils::to_getStrLstBySplit("l1\nl2"), QStringList({"l1", "l2"}));
 }
 
+TEST(TenroUtilsNumbers, FileFiltersInTheDialogsForm)
+{
+    const struct
+    {
+        const char *in, *want;
+    } cases[] = {
+        {"(*.pdn)|*.pdn", "(*.pdn)"},
+        {"棋谱文件(*.ccf)|*.ccf", "棋谱文件 (*.ccf)"},
+        {"PGN(*.pgn)|*.pgn|Own(*.icf)|*.icf", "PGN (*.pgn);;Own (*.icf)"},
+        {"Records|*.sgf;*.sgn", "Records (*.sgf *.sgn)"},
+        {"rec file (*.igd)", "rec file (*.igd)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TTenroUtils::get_QtFileFilter(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
+}
+
 TEST(TenroUtilsNumbers, LineGettersNeedContent)
 {
     bool has = true;
