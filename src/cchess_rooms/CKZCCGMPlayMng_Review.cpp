@@ -32,6 +32,9 @@ void TKZCCGMPlayMng::fupan_Begin()
 
 void TKZCCGMPlayMng::fupan_End()
 {
+    // Every board goes back to the game's last move, where the result still shown belongs.
+    do_EndStudy();
+    doqp_goEnd();
     clear_AddMark();
     St_AddMoves.clear();
     add_mode = -1;

@@ -5,6 +5,7 @@
 #include "CTENRONETTransActionRoot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace playmgr_discuss {
 bool isStoneColour(int32_t c)
@@ -107,6 +108,14 @@ int32_t TTenroGamePlayManager::set_ToDiscuss()
 
 void TTenroGamePlayManager::set_DiscussOver()
 {
+    // Every board goes back to the game's last move, where the result still shown belongs.
+    if (Now_Mod == PLAYMOD_STUDYPLAY)
+        leave_StudyPlay();
+    if (Now_Mod == PLAYMOD_DISCUSS) {
+        const bool sound = std::exchange(Is_SoundPlay, false);
+        jump_To(int32_t(SGF_Info.stone_id.size()), false);
+        Is_SoundPlay = sound;
+    }
     Now_Mod = PLAYMOD_NONE;
     Is_DiscussOwner = false;
     IS_INDISCONT = false;

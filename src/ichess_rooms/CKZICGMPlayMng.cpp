@@ -161,6 +161,10 @@ void TKZICGMPlayMng::fupan_Mid_Study(int32_t stdx, const QList<KZIC_MOVPOS> &str
 
 void TKZICGMPlayMng::fupan_End()
 {
+    // The board goes back to the game's last move, where the result still shown belongs.
+    do_EndStudy();
+    if (Mng_Mode == MD_REVIEW)
+        doqp_goEnd();
     Mng_Mode = MD_WAIT;
 }
 

@@ -155,7 +155,9 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(same("forward", [](const TRv &r) { return r.value("idx") == "2"; }));
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_DiscussOver", 20269));
-    ASSERT_NO_FATAL_FAILURE(same("over", [](const TRv &r) { return r.value("discuss") == "0"; }));
+    // Both boards are back at the game's last move, where the result shown belongs.
+    ASSERT_NO_FATAL_FAILURE(
+        same("over", [](const TRv &r) { return r.value("discuss") == "0" && r.value("idx") == "6"; }));
 
     // Every review request was sent once by the user who acted, none in answer to a notice.
     const QList<std::pair<int, int>> byA = {{20241, 1}, {20245, 1}, {20255, 1}, {20263, 2}, {20265, 1},

@@ -411,6 +411,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     // The review: the owner opens it after the server allows it, hands the power to the watcher,
     // the watcher steps back to the start, the owner takes the power back and ends the review.
     ASSERT_TRUE(frame(false, "10001", 0, 1249));
+    const int played = moveCount(room(a));
+    ASSERT_GT(played, 1);
     ASSERT_TRUE(e2e_WaitUntil(
         [&] {
             say(a, "press Btn_BgDiscuss");
@@ -428,7 +430,10 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     say(a, "press Btn_RecPower");
     EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("power") == "0"; })) << out(c).toStdString();
     say(a, "press Btn_DiscussOver");
-    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("discuss") == "0"; })) << out(c).toStdString();
+    // Every board is back at the game's last move, where the result shown belongs.
+    for (int w : {a, c})
+        EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("discuss") == "0" && moveCount(r) == played; }))
+            << out(w).toStdString();
 
     // A rematch with the colours exchanged: both agree, the owner starts it, B plays black.
     const QString nickB = srv.config().find_ById("10002")->nick;

@@ -515,8 +515,16 @@ TEST_F(PlayMng, BrowsingTheRecord)
     EXPECT_EQ(frames(), (QStringList{"0/1252 7", "0/1254 7", "0/1258 7", "0/1260 7", "0/1256 7", "0/1262 [7,5]"}));
     EXPECT_EQ(m->Logic_Board->get_NowBoardStones().size(), 4);
 
+    // Ended two moves back and inside a trial: the board is the game's end again, and says nothing.
+    const QList<TTenroStone> atEnd = m->Logic_Board->get_NowBoardStones();
+    m->go_Pres(true);
+    m->go_Pres(true);
+    m->set_ToStudyPlay();
+    frames();
     m->set_DiscussOver();
     EXPECT_EQ(m->Now_Mod, PLAYMOD_NONE);
+    EXPECT_EQ(m->Logic_Board->get_NowBoardStones(), atEnd);
+    EXPECT_TRUE(frames().isEmpty());
     EXPECT_EQ(m->go_Next(true), 0);
     EXPECT_TRUE(frames().isEmpty());
 }

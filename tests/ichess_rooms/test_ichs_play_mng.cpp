@@ -122,6 +122,16 @@ TEST(ICPlayMng, ReviewReplayStudyAndMarks)
     r.click("b8");
     r.click("c6");
     EXPECT_EQ(r.mng.Index_StdStep, 1);
+
+    // Ended one move back inside a study line: the board is the game's end again.
+    r.mng.do_EndStudy();
+    r.mng.doqp_goPres();
+    ASSERT_TRUE(r.mng.do_BeginStudy());
+    r.mng.dofp_recGoStone(sq("b8"), sq("c6"), 0);
+    r.mng.fupan_End();
+    EXPECT_EQ(r.mng.Mng_Mode, TKZICGMPlayMng::MD_WAIT);
+    EXPECT_EQ(r.mng.Index_QPStep, 3);
+    EXPECT_EQ(r.mng.the_board->play_history.stone_movs.size(), 3);
 }
 
 // A pawn taking onto the last rank asks the piece before the move goes to the room, with its
