@@ -252,6 +252,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = crt_Button(rightw, "Btn_ChatImgs", QString());
     Btn_ChatImgs->setFixedSize(22, 22);
+    TTenroDrawUtil::set_SmallBtn_ChatImg(Btn_ChatImgs);
     chat->addWidget(Btn_PreChatMsg);
     chat->addWidget(Edit_Chat, 1);
     chat->addWidget(Btn_ChatImgs);

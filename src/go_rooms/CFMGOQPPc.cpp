@@ -2,6 +2,7 @@
 
 #include "CKZWebBSUtil.h"
 #include "CTenroDrawUtil.h"
+#include "IResources.h"
 #include "CTenroContext.h"
 #include "CTenroQPPcMng.h"
 #include "CTenroUtils.h"
@@ -74,6 +75,7 @@ void TFMGOQPPc::crt_Controls()
     Btn_FullScreenP = fmgoqppc_detail::button(Panel_BDBase, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
     for (QPushButton *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP})
         b->setFixedSize(18, 18);
+    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
     ll->addWidget(Panel_BDBase, 1);
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
@@ -488,6 +490,8 @@ void TFMGOQPPc::Btn_ShowToolsClick()
     const bool show = Panel_Bottom->isHidden();
     Panel_Bottom->setVisible(show);
     Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+    TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
+                                   show ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- judgement

@@ -698,7 +698,7 @@ void TFramePlayGoRoom::ini_FrameCtrls()
     for (TKZImgGdiBitBtn *b : {Btn_RExtRoom, Btn_ToLoss, Btn_BgDiscuss, Btn_DiscussOver})
         TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ui.SFT_NORM, false);
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, ui.SFT_NORM, false);
+    TTenroDrawUtil::set_SmallBtn_ChatImg(Btn_ChatImgs);
     auto pic = [res](const QList<QImage> &l, int i) { return res ? listPic(l, i) : QImage(); };
     const QList<QImage> noList;
     const QList<QImage> &tools = res ? res->NormToolsBtnList : noList;

@@ -129,6 +129,7 @@ void TFrameVRGmRoomBase::crt_Controls()
     Btn_ShowCod->setObjectName(QStringLiteral("Btn_ShowCod"));
     Btn_ShowCod->setFixedSize(18, 18);
     Btn_ShowCod->setToolTip(tenroText("HINT_BOARDCOD"));
+    TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCod, nullptr);
     Panel_RightBase = new QWidget(this);
     Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
     Panel_RightBase->setFixedWidth(286);

@@ -1,5 +1,7 @@
 #include "CFMICQPPc.h"
 
+#include "CTenroDrawUtil.h"
+#include "IResources.h"
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
 #include "CKZICQiPuSaver.h"
@@ -76,6 +78,8 @@ void TFMICQPPc::crt_Controls()
     Btn_FullScreenP = button(Panel_BDBase, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
     for (QPushButton *b : {Btn_TrsBoard, Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP})
         b->setFixedSize(18, 18);
+    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
+    TTenroDrawUtil::set_BtnPicture(Btn_TrsBoard, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, 13);
     ll->addWidget(Panel_BDBase, 1);
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
@@ -185,6 +189,8 @@ void TFMICQPPc::crt_Controls()
         const bool show = Panel_Bottom->isHidden();
         Panel_Bottom->setVisible(show);
         Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+        TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
+                                       show ? 1 : 0);
     });
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { Mnu_LocalSGFClick(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });

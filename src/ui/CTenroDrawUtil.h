@@ -163,6 +163,12 @@ public:
     // at least what its caption (and icon) needs in its present font, not the style's wider hint.
     static int caption_Width(const QPushButton *btn);
     static void keep_Caption(QPushButton *btn);
+    // A plain push button drawn with entry i of a picture list of the resources (its disabled look
+    // from the second list); an entry missing leaves the button as it is.
+    static void set_BtnPicture(QPushButton *btn, const char *list, const char *disabledList, int i);
+    // The small buttons at a board's edge, any of them null: tool pictures 1 (tool bar), 2
+    // (coordinates) and 3 (full screen).
+    static void set_BoardEdgeBtns(QPushButton *tools, QPushButton *cod, QPushButton *full);
     static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
     static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
     static void set_GmRdyTimeShow(TKZTimeShow *clk);

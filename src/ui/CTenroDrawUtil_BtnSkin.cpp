@@ -5,6 +5,9 @@
 #include "CTenroImage.h"
 #include "IResources.h"
 
+#include <QIcon>
+#include <QPushButton>
+
 namespace {
 QImage pic(const char *name)
 {
@@ -508,6 +511,26 @@ void TTenroDrawUtil::set_SmallIcon_Btn(TKZImgGdiBitBtn *btn, const QImage &icon,
     btn->set_S_IconAlignment(taCenter);
     bakCtrl(btn, bak);
     btn->to_rePaint();
+}
+
+void TTenroDrawUtil::set_BtnPicture(QPushButton *btn, const char *list, const char *disabledList, int i)
+{
+    const QImage normal = lst(list, i);
+    if (!btn || normal.isNull())
+        return;
+    QIcon icon(QPixmap::fromImage(normal));
+    if (const QImage off = lst(disabledList, i); !off.isNull())
+        icon.addPixmap(QPixmap::fromImage(off), QIcon::Disabled);
+    btn->setIcon(icon);
+    // A button of fixed size keeps a pixel of its face around the picture.
+    btn->setIconSize(normal.size().boundedTo(btn->maximumSize() - QSize(2, 2)));
+}
+
+void TTenroDrawUtil::set_BoardEdgeBtns(QPushButton *tools, QPushButton *cod, QPushButton *full)
+{
+    int i = 1;
+    for (QPushButton *b : {tools, cod, full})
+        set_BtnPicture(b, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, i++);
 }
 
 void TTenroDrawUtil::set_SmallBtn_ChatImg(TKZImgGdiBitBtn *btn)

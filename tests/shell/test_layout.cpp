@@ -28,6 +28,7 @@
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
 #include "CDlgRmBetIfAll.h"
+#include "CKZQXRmBetClrInfo.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgToSrchUser.h"
 #include "dlgfrms/CDialogFaceImgs.h"
@@ -122,7 +123,13 @@ const QList<TDlgMaker> &dialogs()
         dlg<TDlgCCGmConsult>("ChineseChessTerms"),
         dlg<TDlgICGmConsult>("ChessTerms"),
         dlg<TDlgPDGmConsult>("DraughtsTerms"),
-        dlg<TDlgRmBetIfAll>("RoomBets"),
+        {"RoomBets",
+         [] {
+             // as a room opens it: with the room's bet information
+             auto *d = new TDlgRmBetIfAll();
+             d->iniData_BetIf_Copy(TKZQXRmBetClrInfo());
+             return static_cast<QWidget *>(d);
+         }},
         dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers"),
         dlg<TDlgCmRtLmtGrpInfo>("EntryLimitClubs"),
         dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores"),

@@ -1,7 +1,8 @@
 #pragma once
 // What a window shows cut, misplaced or hard to read, as a list of lines naming the widget: a
 // visible label, button, combo box or line edit smaller than its minimum size hint, an image
-// button whose caption does not fit even in its shrunk font or runs over its icon, a child outside
+// button whose caption does not fit even in its shrunk font or runs over its icon, a button that
+// shows nothing at all, a child outside
 // its parent, a label whose text has a contrast below 4.5 : 1 against what is behind it, and a
 // window larger than the screen.
 #include "CKZImgGdiBitBtn.h"
@@ -64,6 +65,16 @@ inline bool in_Viewport(const QWidget *w)
         return false;
     const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
     return area && area->viewport() == p;
+}
+
+// A button that shows neither a caption nor a picture is a blank square to the player.
+inline bool blank_Button(const QWidget *w)
+{
+    if (const auto *b = qobject_cast<const QPushButton *>(w))
+        return b->text().trimmed().isEmpty() && b->icon().isNull();
+    if (const auto *ib = qobject_cast<const TKZImgGdiBitBtn *>(w))
+        return ib->Caption().trimmed().isEmpty() && (!ib->S_IsShowIcon() || ib->S_ShowPic().isNull());
+    return false;
 }
 
 inline QString text_Cut(const QWidget *w)
@@ -172,6 +183,8 @@ inline void walk(const QWidget *w, const TExempt &exempt, const TExempt &dimOk, 
         const QString cut = text_Cut(c);
         if (!cut.isEmpty())
             out << name_Of(c) + QStringLiteral(": ") + cut;
+        if (blank_Button(c))
+            out << name_Of(c) + QStringLiteral(": shows neither a caption nor a picture");
         const QString dim = dimOk && dimOk(c) ? QString() : low_Contrast(c, window, shot);
         if (!dim.isEmpty())
             out << name_Of(c) + QStringLiteral(": ") + dim;

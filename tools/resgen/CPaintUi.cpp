@@ -1305,7 +1305,8 @@ void gen_UiLibs(TResOut &out)
             out.putPng("TENROC", 2010 + i,
                        textPlate(60, 24, QString::fromUtf8(vs[i]), hsv(0.0 + i * 0.17, 0.65, 0.8), 13));
     }
-    putPair(out, "TENROC", 11001, 11101, badges(8, 24, chars("♫♪■▶‖✋✎☰"), 0.3));
+    // The sound bar: start again, pause, continue, volume, microphone, settings, hand, take back.
+    putPair(out, "TENROC", 11001, 11101, badges(8, 24, chars("↺‖▶♪◎⚙✋←"), 0.3));
     putPair(out, "TENROC", 12001, 12101, badges(9, 20, chars("⇤«◀▶»⇥↷⟲⟳"), 0.58));
     putPair(out, "TENROC", 12050, 12150, badges(14, 20, chars("⚙☰✎A#↺✓✗★⚑▣◎✂⌫"), 0.1));
     putPair(out, "TENROC", 8001, 8301, badges(6, 24, chars("⚖✎☰⚑⊙✉"), 0.75));

@@ -1,5 +1,6 @@
 #include "CFmXQRecdLkOnBase.h"
 
+#include "CTenroDrawUtil.h"
 #include "CACMWaveOut.h"
 #include "CLessonsLog.h"
 #include "CKZWebBSUtil.h"
@@ -78,6 +79,7 @@ void TFmXQRecdLkOnBase::crt_Controls()
     Btn_FullScreenP = button(Panel_LeftBase, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
     for (QPushButton *b : {Btn_ShowCodP, Btn_FullScreenP})
         b->setFixedSize(18, 18);
+    TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCodP, Btn_FullScreenP);
 
     auto *right = new QWidget(split);
     auto *rl = new QVBoxLayout(right);

@@ -1,4 +1,6 @@
 #include "CFrameSGFMaker.h"
+#include "IResources.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserDirs.h"
 
 #include "CTenroContext.h"
@@ -62,6 +64,8 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
         b->setToolTip(b->text());
         b->setText(QString());
     }
+    TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCodP, Btn_FullScreenP);
+    TTenroDrawUtil::set_BtnPicture(Btn_ShowNumSt, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, 4);
     connect(Btn_ShowNumSt, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
         Mng_LookOn->draw_boardcod();

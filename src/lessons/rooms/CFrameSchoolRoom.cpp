@@ -1,5 +1,6 @@
 #include "CFrameSchoolRoom.h"
 #include "CTenroDrawUtil.h"
+#include "IResources.h"
 #include "CTenroUserDirs.h"
 
 #include "CACMWaveIn.h"
@@ -267,6 +268,7 @@ void TFrameSchoolRoom::crt_Controls()
     Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
     Panel_Tools = new QWidget(left);
     Panel_Tools->setObjectName(QStringLiteral("Panel_Tools"));
     Panel_Tools->setFixedHeight(72);
@@ -307,9 +309,11 @@ void TFrameSchoolRoom::crt_Controls()
     SBtn_SdSet_RcPw = button(users, "SBtn_SdSet_RcPw", QString());
     SBtn_SdSet_Set = button(users, "SBtn_SdSet_Set", QString());
     const char *hints[] = {"SCM_MIC", "CAP_SOUNDVOLUME", "SCM_RCMIC", "CAP_PTSET"};
+    const int pics[] = {4, 3, 7, 5};
     int i = 0;
     for (QPushButton *b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol, SBtn_SdSet_RcPw, SBtn_SdSet_Set}) {
         b->setFixedSize(24, 24);
+        TTenroDrawUtil::set_BtnPicture(b, TResName::SclWvBtnList, TResName::SclWvBtnAList, pics[i]);
         b->setToolTip(tenroText(hints[i++]));
         btns->addWidget(b);
     }
@@ -376,6 +380,8 @@ void TFrameSchoolRoom::crt_Controls()
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         Panel_Tools->setVisible(Panel_Tools->isHidden());
         Btn_ShowTools->setToolTip(tenroText(Panel_Tools->isHidden() ? "HINT_SHOWTOOLBAR" : "HINT_HIDETOOLBAR"));
+        TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
+                                       !Panel_Tools->isHidden() ? 1 : 0);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroDrawUtil.h"
+#include "IResources.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
@@ -95,6 +96,7 @@ void TFrameStudyLookOn::crt_Controls()
         b->setFixedSize(18, 18);
     Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCodP, Btn_FullScreenP);
     Panel_LeftBase->installEventFilter(this);
 
     PageCtrl = new QTabWidget(this);
@@ -132,9 +134,11 @@ void TFrameStudyLookOn::crt_Controls()
     SBtn_SdSet_Renp = button(users, "SBtn_SdSet_Renp", QString());
     SBtn_SdSet_Set = button(users, "SBtn_SdSet_Set", QString());
     const char *hints[] = {"CAP_SOUNDVOLUME", "SCM_MIC", "SCM_PHAND", "SCM_RTMIC", "CAP_PTSET"};
+    const int pics[] = {3, 4, 6, 7, 5};
     int i = 0;
     for (QPushButton *b : {SBtn_SdSet_WvVol, SBtn_SdSet_Mic, SBtn_SdSet_PHand, SBtn_SdSet_Renp, SBtn_SdSet_Set}) {
         b->setFixedSize(24, 24);
+        TTenroDrawUtil::set_BtnPicture(b, TResName::SclWvBtnList, TResName::SclWvBtnAList, pics[i]);
         b->setToolTip(tenroText(hints[i++]));
         btns->addWidget(b);
     }
