@@ -136,6 +136,10 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
             ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves").count(';') == 2; }))
                 << out(c).toStdString();
             EXPECT_EQ(last.value("type"), "3");
+            // The watcher's side panels name both players with their own levels, as theirs do.
+            const TRoom seen = last, player = room(a);
+            for (const char *side : {"rdname", "bkname"})
+                EXPECT_EQ(seen.value(side), player.value(side)) << side;
         }
         const int *m = ply % 2 == 0 ? red[(ply / 2) % 2] : black[(ply / 2) % 2];
         if (ply % 2 == 0)

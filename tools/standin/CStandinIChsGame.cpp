@@ -412,6 +412,11 @@ bool watcher_In(TStandinReq &q, int room)
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;
     };
+    // the players' levels as their hall rows give them
+    auto lev = [&](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
     auto moves = ser_Seq();
     for (const KZIC_MOVPOS &m : std::as_const(g->moves))
         moves->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()),
@@ -421,13 +426,14 @@ bool watcher_In(TStandinReq &q, int room)
     if (g->running)
         q.srv.send(q.conn, 1, 30202,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(g->owner),
-                           ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(0), ser_Str(nick(g->black)),
-                           ser_Int(0), ser_Bool(owwhite), ser_Int(owwhite ? g->leftWt : g->leftBk),
-                           ser_Int(owwhite ? g->leftBk : g->leftWt)));
+                           ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(lev(g->white)),
+                           ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Bool(owwhite),
+                           ser_Int(owwhite ? g->leftWt : g->leftBk), ser_Int(owwhite ? g->leftBk : g->leftWt)));
     else
         q.srv.send(q.conn, 1, 30204,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
-                           ser_Int(0), ser_Str(nick(g->black)), ser_Int(0), ser_Str(g->result), ser_Str(g->owner)));
+                           ser_Int(lev(g->white)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),
+                           ser_Str(g->owner)));
     return true;
 }
 

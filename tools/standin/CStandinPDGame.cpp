@@ -267,6 +267,11 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;
     };
+    // the players' levels as their hall rows give them
+    auto lev = [&](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
     // -1 waiting, 3 running, 4 over.
     const int status = g->running ? 3 : g->started ? 4 : -1;
     auto consult = g->consult ? copy_Of(*g->consult)
@@ -275,9 +280,9 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
                                         ser_Int(0), ser_Int(0));
     q.srv.send(q.conn, 1, 40102,
                ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
-                       ser_Str(nick(g->first)), ser_Int(0), ser_Str(nick(g->second)), ser_Int(0),
-                       ser_Bool(!g->first.isEmpty() && g->first == g->owner), ser_Int(g->leftFst), ser_Int(g->leftSct),
-                       ser_Int(-1), ser_Str(g->result), std::move(consult),
+                       ser_Str(nick(g->first)), ser_Int(lev(g->first)), ser_Str(nick(g->second)),
+                       ser_Int(lev(g->second)), ser_Bool(!g->first.isEmpty() && g->first == g->owner),
+                       ser_Int(g->leftFst), ser_Int(g->leftSct), ser_Int(-1), ser_Str(g->result), std::move(consult),
                        str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves), ser_Seq()));
     return true;
 }

@@ -194,12 +194,13 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
                       .arg(s.dst_pos.y());
         const QStringList memo = r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         qInfo("ui: ccroom=%d type=%d mode=%d turn=%d red=%s black=%s moves=%s rd=%d bk=%d rdclock=%s bkclock=%s "
-              "result=%s memo=%s",
+              "result=%s memo=%s rdname=%s bkname=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, qUtf8Printable(r->gm_usid_rd),
               qUtf8Printable(r->gm_usid_bk), qUtf8Printable(mv.join(QLatin1Char(';'))), r->Time_RD_Base,
               r->Time_BK_Base, qUtf8Printable(word(r->SpTm_Rd_AllTm->text())),
               qUtf8Printable(word(r->SpTm_BK_AllTm->text())), qUtf8Printable(word(r->gm_ovrst)),
-              qUtf8Printable(memo.isEmpty() ? QString() : word(memo.last())));
+              qUtf8Printable(memo.isEmpty() ? QString() : word(memo.last())),
+              qUtf8Printable(word(r->Label_RedName->text())), qUtf8Printable(word(r->Label_BlackName->text())));
     }
     return true;
 }
