@@ -1,6 +1,7 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
 
+#include "CTenroDrawUtil.h"
 #include "CCChsPaneFont.h"
 
 #include "CDlgCChsQPStudy.h"
@@ -128,6 +129,7 @@ void TFmCCQXCntGmRm::crt_Controls()
         f.setBold(true);
         clk->setFont(f);
         clk->setEnabled(false);
+        TTenroDrawUtil::keep_WaitingClockReadable(clk);
     }
     const QImage face = ResMix ? ResMix->get_UsFace() : QImage();
     for (QLabel *l : {Image_RedFace, Image_BKFace})

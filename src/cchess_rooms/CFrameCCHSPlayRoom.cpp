@@ -68,6 +68,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Label_RedName = mklabel();
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00"));
     Clk_Font = SpTm_Rd_AllTm->font();
+    for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
+        TTenroDrawUtil::keep_WaitingClockReadable(clk);
     Img_RstF_WT = mklabel();
     for (QLabel *l : {Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK, Label_LmtmInfo, Label_StpTmInfo,
                       Img_RstF_EQ, ShpLabel_DisCont, Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT})

@@ -149,6 +149,8 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         gi->addWidget(l);
     Panel_FstUser = playerPanel("Panel_FstUser", ImgStone_F, Image_WTFace, Label_WTName, Img_RstF_WT, SpTm_Wt_AllTm,
                                 "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT");
+    for (QLabel *clk : {SpTm_Wt_AllTm, SpTm_BK_AllTm})
+        TTenroDrawUtil::keep_WaitingClockReadable(clk);
     auto *playerCol = new QWidget(this);
     playerCol->setObjectName(QStringLiteral("Panel_GMUsBase"));
     auto *players = new QVBoxLayout(playerCol);

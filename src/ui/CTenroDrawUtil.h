@@ -170,6 +170,9 @@ public:
     // (coordinates) and 3 (full screen).
     static void set_BoardEdgeBtns(QPushButton *tools, QPushButton *cod, QPushButton *full);
     static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
+    // The waiting side's clock is drawn greyed (disabled), yet dark enough to be read on a light
+    // panel.
+    static void keep_WaitingClockReadable(QWidget *clk);
     static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
     static void set_GmRdyTimeShow(TKZTimeShow *clk);
     static QString get_TimeStringShow(int seconds);

@@ -142,6 +142,17 @@ void TTenroDrawUtil::set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst)
 
 // ---- clocks ---------------------------------------------------------------------------------------
 
+void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
+{
+    if (!clk)
+        return;
+    QPalette p = clk->palette();
+    // 5 : 1 on the rooms' near-white panels, where the style's grey gives 1.8 : 1
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::Disabled, r, QColor(0x6e, 0x6e, 0x6e));
+    clk->setPalette(p);
+}
+
 static void styleClock(TKZTimeShow *clk, QFont f, unsigned int sup, unsigned int zero, unsigned int off, int fields)
 {
     f.setBold(true);
