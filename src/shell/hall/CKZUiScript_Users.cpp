@@ -4,6 +4,8 @@
 #include "CQXMHallDesk.h"
 
 #include "dlgfrms/CDialogRecShortMsg.h"
+#include "CDialogSysInfoQuery.h"
+#include "CKZWrdLabel.h"
 #include "CFrameHall.h"
 #include "IDialogHub.h"
 
@@ -104,6 +106,15 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         const auto msgs = shownMsgs();
         if (!msgs.isEmpty() && msgs.last()->grab().save(arg))
             qInfo("ui: shotmsg %s", qUtf8Printable(arg));
+        return true;
+    }
+    if (cmd == QLatin1String("notices")) {
+        // notices: the message boxes up on the screen, as "ui: notices n=<count> texts=<a | b>"
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                texts << oneLine(d->Label_Info->Caption().trimmed());
+        qInfo("ui: notices n=%d texts=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1String(" | "))));
         return true;
     }
     if (cmd == QLatin1String("boxes")) {
