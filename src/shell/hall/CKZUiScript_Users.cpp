@@ -118,7 +118,12 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("boxes")) {
-        // boxes <yes|no> [ms]: questions are answered after ms
+        // boxes <yes|no> [ms]: questions are answered after ms; boxes real: the boxes are shown
+        // again and wait for the user
+        if (arg == QLatin1String("real")) {
+            m_Form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
+            return true;
+        }
         answer_Boxes(arg.section(QLatin1Char(' '), 0, 0) == QLatin1String("yes") ? 1 : 2,
                      arg.section(QLatin1Char(' '), 1, 1).toInt());
         return true;
