@@ -102,6 +102,7 @@ public:
     void add_GameInfo(const QString &text) override;
     void doself_GoStone(const QPoint &src, const QPoint &dst, int32_t mvrst) override;
     void doother_GoStone(const QString &usid, const QPoint &src, const QPoint &dst, int32_t lefttime) override;
+    bool take_BackUnconfirmed() override;
     void do_RecRegApp() override;
     void do_RecRegApp(const QString &usid) override;
     void do_RecRegRsp(bool agree) override;
@@ -234,6 +235,8 @@ public:
     int32_t Time_RD_Base = -1, Time_BK_Base = -1;
     int32_t Time_RD_Step = 0, Time_BK_Step = 0;
     int32_t time_discont = 300;
+    // Own moves sent whose echo from the server has not come yet.
+    int32_t own_Unconfirmed = 0;
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
     // Diagrams that came during a game, shown after it.

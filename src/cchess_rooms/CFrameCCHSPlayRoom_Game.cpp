@@ -12,6 +12,8 @@
 #include "ICCBoardHost.h"
 #include "ICChsPlayRoomHost.h"
 
+#include <algorithm>
+#include <utility>
 #include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
@@ -144,6 +146,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     Mng_GamePlay->game_Start(col);
+    own_Unconfirmed = 0;
     hide_ResultPics();
     SpTm_Rd_AllTm->show();
     SpTm_BK_AllTm->show();
@@ -177,6 +180,8 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
     set_ButtonOpe();
     send_Room(TRS_GOSTONE, {QString::number(left), QString::number(src.x()), QString::number(src.y()),
                             QString::number(dst.x()), QString::number(dst.y())});
+    if (SFRM_TYPE == 2)
+        ++own_Unconfirmed;
     follow_Study(src, dst);
     // Only the mover claims: the other client pauses on the same result.
     if (mvrst == KZCC_MV_KILLKING || mvrst == KZCC_MV_NOREPLY) {
@@ -192,6 +197,18 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
         else
             send_Room(20037);
     }
+}
+
+bool TFrameCCHSPlayRoom::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(own_Unconfirmed, 0);
+    const int32_t mode = Mng_GamePlay->Mng_Mode;
+    if (SFRM_TYPE != 2 || n <= 0 || (mode != TKZCCGMPlayMng::MD_PLAY && mode != TKZCCGMPlayMng::MD_PAUSE))
+        return false;
+    for (int32_t k = 0; k < n && Mng_GamePlay->goBack_OneStep(); ++k)
+        Mng_GamePlay->Game_Turn = true;
+    add_GameInfo(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src, const QPoint &dst, int32_t lefttime)
@@ -223,6 +240,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
     const int32_t own = Mng_GamePlay->self_color;
     if (usid == own_Id()) {
         // The server's echo of the own move: the server's reckoning of the own time stands.
+        own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
         if (own != 1 && own != 2)
             return;
         const bool running = Timer_Cal->isActive();

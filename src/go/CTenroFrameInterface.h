@@ -128,6 +128,11 @@ public:
     virtual void game_setTime(int32_t, int32_t, int32_t) { }
     virtual void game_setTime(int32_t, int32_t) { }
     virtual void game_to_GamePass(bool) { }
+    // The server's echo of an own move or pass: it reached the server.
+    virtual void net_OwnMoveConfirmed() { }
+    // After a lost link: the own moves the server never confirmed come off the board, which then
+    // shows what the server has; true when there was one.
+    virtual bool take_BackUnconfirmed() { return false; }
     virtual void game_ShowRegret() { }
     virtual void game_setRegret(bool) { }
     virtual void game_ShowStandOff() { }

@@ -107,6 +107,8 @@ public:
     void game_setTime(int32_t bstime, int32_t secct) override;
     void game_LkOnsetTime(int32_t stcol, int32_t bstime, int32_t secct) override;
     void game_to_GamePass(bool isfromnet) override;
+    void net_OwnMoveConfirmed() override;
+    bool take_BackUnconfirmed() override;
     void game_to_AppRegret();
     void game_ShowRegret() override;
     void game_setRegret(bool isagree) override;

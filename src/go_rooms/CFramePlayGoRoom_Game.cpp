@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace playgoroom_game {
 constexpr int32_t TRS_PASS = 1101;
@@ -399,9 +400,35 @@ void TFramePlayGoRoom::game_to_GamePass(bool isfromnet)
     int32_t bstime = 0, sctct = 0;
     get_BsTimeAndSctCt(bstime, sctct);
     send_Room(TRS_PASS, {num(bstime), num(sctct)});
+    ++m.Own_Unconfirmed;
     const int32_t remaining = limit - sf_pass_count;
     say_SysNotice(remaining > 0 ? tenroText("GAME_MSG_PSCTRM").replace(QStringLiteral("%1%"), num(remaining))
                                 : tenroText("GAME_MSG_PSCTRMZO"));
+}
+
+void TFramePlayGoRoom::net_OwnMoveConfirmed()
+{
+    int32_t &n = Mng_GamePlay->Own_Unconfirmed;
+    n = std::max(0, n - 1);
+}
+
+bool TFramePlayGoRoom::take_BackUnconfirmed()
+{
+    TTenroGamePlayManager &m = *Mng_GamePlay;
+    const int32_t n = std::exchange(m.Own_Unconfirmed, 0);
+    if (SFRM_TYPE == FRMTP_LOOKON || n <= 0 || m.Now_Mod != PLAYMOD_PLAY)
+        return false;
+    for (int32_t k = 0; k < n; ++k) {
+        const auto &hist = m.Logic_Board->get_History().stone_id;
+        const bool pass = !hist.empty() && !m.Logic_Board->is_OnBoard(hist.back().pos_x, hist.back().pos_y);
+        if (m.game_RegretOne() != 1)
+            break;
+        m.Game_Turn = !m.Game_Turn;
+        if (pass && sf_pass_count > 0)
+            --sf_pass_count;
+    }
+    add_GameInfo(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 // ---------------------------------------------------------------- take-backs

@@ -88,6 +88,7 @@ void TTenroGamePlayManager::game_Start()
     clear_Board();
     Now_Mod = PLAYMOD_PLAY;
     Is_BlackTurn = true;
+    Own_Unconfirmed = 0;
     orbit_cancel();
     if (Game_Rule.yield_count < 2) {
         Game_Turn = Game_Rule.stone_col != STONE_WHITE;
@@ -505,6 +506,7 @@ void TTenroGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X
         Room_Frame->get_BsTimeAndSctCt(bstime, sctct);
     TTENRONETTransActionRoot::do_SendTrs(TRS_PLAYSTONE,
                                          {num(Room_ID), num(col), num(x), num(y), num(bstime), num(sctct)});
+    ++Own_Unconfirmed;
     send_GoStoneMsg(x, y, col);
 }
 

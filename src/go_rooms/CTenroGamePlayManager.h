@@ -151,6 +151,8 @@ public:
     TTENROGameRuleInfo Game_Rule;
     bool Game_Turn = true;
     bool IS_INDISCONT = false;
+    // Own moves and passes sent whose echo from the server has not come yet.
+    int32_t Own_Unconfirmed = 0;
     int32_t Yd_index = 0;
     int32_t St_Index = 0;
     int32_t Play_Index = 0;

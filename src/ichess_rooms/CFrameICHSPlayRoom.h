@@ -62,6 +62,8 @@ public:
     int32_t gm_uslv_wt = 0, gm_uslv_bk = 0;
     QString gm_ovrst;
     int32_t time_discont = 300;
+    // Own moves sent whose echo from the server has not come yet.
+    int32_t own_Unconfirmed = 0;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;
     int32_t Now_QPNumID = 0;
@@ -180,6 +182,7 @@ public:
     void add_GameInfo(const QString &text) override;
     void doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pwchg, int32_t rst) override;
     void doother_GoStone(const QString &usid, QPoint srcpst, QPoint dstpst, int32_t lftime, int32_t pwchg) override;
+    bool take_BackUnconfirmed() override;
     void do_RecRegApp() override;
     void do_RecRegApp(const QString &usid) override;
     void do_RecRegRsp(bool isagree) override;

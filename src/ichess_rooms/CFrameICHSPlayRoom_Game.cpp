@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 // The game flow of the chess play room: start, moves, clocks, take-back, draw offers,
 // resignation, claims, disconnection, coming back and the end of the game.
@@ -432,6 +434,7 @@ void TFrameICHSPlayRoom::set_GmStart()
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     Mng_GamePlay->game_Start(GM_RuleInfo.stone_col == 2 ? 2 : 1);
+    own_Unconfirmed = 0;
     start_Clocks(GM_RuleInfo.time_base, GM_RuleInfo.time_base);
     cal_Start();
     Timer_HeatBeat->start();
@@ -464,6 +467,8 @@ void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pw
     const QString rm = QString::number(get_RoomNum());
     send(30020, {rm, QString::number(mytime), QString::number(srcpst.x()), QString::number(srcpst.y()),
                  QString::number(dstpst.x()), QString::number(dstpst.y()), QString::number(pwchg)});
+    if (SFRM_TYPE == RMTP_PLAY)
+        ++own_Unconfirmed;
     if (rst == KZIC_MV_KILLKING || rst == KZIC_MV_MATE) {
         set_GmPause();
         send(30027, {rm});
@@ -509,6 +514,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
     int32_t col, r = KZIC_MV_ILLEGAL;
     if (echo) {
         // The server's echo of the own move: only the clock follows it.
+        own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
         col = is_SelfIsFirst() == 1 ? 1 : 2;
     } else {
         col = Mng_GamePlay->get_StoneCol(srcpst);
@@ -533,6 +539,18 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
         set_GmPause();
     if (!echo && Mng_GamePlay->is_SysRuleJd_Note())
         add_ChatMsg(Mng_GamePlay->get_SysRuleJd_Str().toHtmlEscaped());
+}
+
+bool TFrameICHSPlayRoom::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(own_Unconfirmed, 0);
+    const int32_t mode = Mng_GamePlay->Mng_Mode;
+    if (SFRM_TYPE != RMTP_PLAY || n <= 0 || (mode != TKZICGMPlayMng::MD_PLAY && mode != TKZICGMPlayMng::MD_PAUSE))
+        return false;
+    for (int32_t k = 0; k < n && Mng_GamePlay->goBack_OneStep(); ++k)
+        Mng_GamePlay->Game_Turn = true;
+    add_GameInfo(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 // ---- take-back and draw

@@ -55,6 +55,9 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   shotmsg <file>  saves a picture of the shown received short message
 //   friend <usid>   adds the user as a friend through the hall user menu
 //   boxes <yes|no>  from now on message boxes are answered so, each printed as "ui: box <text>"
+//   boxes real      from now on message boxes are shown again and wait for the user
+//   notices         prints "ui: notices n=<count> texts=<texts, " | " between>" for the message
+//                   boxes up on the screen
 //   close           closes the main window as the user would, answering its questions yes
 //   dump            also prints "ui: hallprev=<the line before the hall pane's last>",
 //                   "ui: shortmsg from=<id> text=<text>" for each shown short

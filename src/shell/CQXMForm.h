@@ -248,8 +248,9 @@ public:
     int ask(TKZBoxAsk &a) override;
     // The address last tried, as the connection boxes' detail line.
     QString get_ConnAddrNote() const;
-    // After a lost link: the rooms take no input and their clocks stop.
-    void freeze_Rooms();
+    // After a lost link: the rooms take no input and their clocks stop; own moves the server did
+    // not confirm come off the boards. True when there was such a move.
+    bool freeze_Rooms();
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
     void Show_KZFMsgDlg2(const QString &showstr);
@@ -1052,6 +1053,7 @@ public:
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
     void Show_KZFMsgDlg(const QString &showstr) override;
+    void show_Notice(const QString &showstr, int showtm) override;
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
     QString get_OwnUserId() const override;
 

@@ -40,7 +40,8 @@ int TQXMForm::ask(TKZBoxAsk &a)
     // Modal boxes are not shown while the main window is hidden: the answer is "no".
     if (!Is_SelfShowWnd || !isVisible())
         return 2;
-    const bool tosetdgs = a.kind == TKZBoxAsk::kMain;
+    // A box nobody waits for stays on top by itself; the small dialogs keep their place.
+    const bool tosetdgs = a.kind == TKZBoxAsk::kMain && !a.noWait;
     if (tosetdgs)
         set_SmDlgsOnTop(false);
     const int r = m_BoxRunner ? m_BoxRunner(a) : 2;
@@ -69,6 +70,19 @@ void TQXMForm::Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp)
     a.onlyOk = true;
     a.showTime = showtm;
     a.stayOnTop = true;
+    ask(a);
+}
+
+void TQXMForm::show_Notice(const QString &showstr, int showtm)
+{
+    if (showstr.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = showstr;
+    a.onlyOk = true;
+    a.showTime = showtm;
+    a.noWait = true;
     ask(a);
 }
 

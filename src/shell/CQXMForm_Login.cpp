@@ -716,18 +716,23 @@ void TQXMForm::end_WithConnErr()
         to_TerminateApp();
         return;
     }
-    freeze_Rooms();
-    TTenroFailBox::show_WarnThen(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
-                                 get_ConnAddrNote(), [self = QPointer<TQXMForm>(this)] {
+    QString detail = get_ConnAddrNote();
+    if (freeze_Rooms() && LANG_DIC)
+        detail += (detail.isEmpty() ? QString() : QStringLiteral("\n"))
+                  + LANG_DIC->get_String(QStringLiteral("MSG_MOVENOTSENT"));
+    TTenroFailBox::show_WarnThen(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(), detail,
+                                 [self = QPointer<TQXMForm>(this)] {
                                      if (self)
                                          self->to_TerminateApp();
                                  });
 }
 
-void TQXMForm::freeze_Rooms()
+bool TQXMForm::freeze_Rooms()
 {
     // While the box is read no move may look as if it went out: every room (tabs and full-screen
-    // windows) takes no more input and its clocks stop where they stood.
+    // windows) takes no more input and its clocks stop where they stood, and a move the server
+    // never confirmed is taken off the board.
+    bool unsent = false;
     for (QWidget *w : QApplication::allWidgets()) {
         auto *f = dynamic_cast<TTenroFrameInterface *>(w);
         if (!f)
@@ -735,7 +740,9 @@ void TQXMForm::freeze_Rooms()
         for (QTimer *t : f->findChildren<QTimer *>())
             t->stop();
         f->setEnabled(false);
+        unsent = f->take_BackUnconfirmed() || unsent;
     }
+    return unsent;
 }
 
 QString TQXMForm::get_ConnAddrNote() const

@@ -99,6 +99,9 @@ public:
     virtual QString get_OwnUserId() const = 0;
     virtual const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) = 0;
     virtual void Show_KZFMsgDlg(const QString &showstr) = 0;
+    // The same box as a notice that holds nothing: the call returns at once, and the messages
+    // behind the one being handled and the game clocks go on while the box is up.
+    virtual void show_Notice(const QString &showstr, int showtm) = 0;
     // The window dialogs belong to, and whether it is shown to the user.
     virtual QWidget *main_Widget() = 0;
     virtual bool is_SelfShown() const = 0;

@@ -268,6 +268,13 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
     set_DlgInScreenCenter(box);
+    if (a.noWait) {
+        // Modal to the user, but no loop of its own: the events behind the caller go on.
+        box->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+        box->show();
+        return 0;
+    }
     const int r = box->exec();
     if (!box)
         return mrCancel;

@@ -43,7 +43,8 @@ public:
     // Length of one count-down step; one second in the program, shorter in tests.
     static int tick_IntervalMs;
 
-    // Shows a box as asked: centred, modal, freed afterwards; the result and the mark in a.
+    // Shows a box as asked: centred, modal, freed afterwards; the result and the mark in a (0 for a
+    // box nobody waits for).
     static int ask_Modal(TKZBoxAsk &a);
 
 protected:

@@ -13,6 +13,10 @@ struct TKZBoxAsk
     int showTime = 24;                // count-down seconds; negative: none
     QString notRemindCaption;         // kNotRemind only
     bool stayOnTop = true;
+    // Nobody waits for the answer: the box is shown and the call returns at once, so that the
+    // caller's events (the network's, the clocks') go on while it is up. It goes by its button or
+    // its count-down and is freed then.
+    bool noWait = false;
 
     // filled by the box
     bool notRemind = false;
@@ -24,7 +28,7 @@ class IDialogHub
 {
 public:
     virtual ~IDialogHub() = default;
-    // The modal result: 1 OK, 2 cancel, close or time-out.
+    // The modal result: 1 OK, 2 cancel, close or time-out (0 when nobody waits).
     virtual int ask(TKZBoxAsk &a) = 0;
 };
 

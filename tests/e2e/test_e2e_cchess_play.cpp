@@ -240,6 +240,53 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     move(a, "10001", 1, 9, 2, 7);
 }
 
+// Red's link stalls on his turn, his move goes into it and is lost on the way, then the link breaks:
+// his box says that the move did not reach the server, and his board shows the server's moves.
+TEST_F(E2ECChessPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    const TRoom before = room(b);
+    srv.stalled_Users.insert("10002");
+    const int sent = count(true, "10002", 0, 20101);
+    say(b, "ccclick 2 7");
+    say(b, "ccclick 1 9");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moves").endsWith("2,7,1,9"); })) << out(b).toStdString();
+    srv.drop_User("10002");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains(lost); }, 20000)) << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(b);
+    EXPECT_EQ(after.value("moves"), before.value("moves")) << out(b).toStdString();
+    EXPECT_EQ(after.value("turn"), before.value("turn"));
+    EXPECT_TRUE(after.value("memo").contains(lost)) << after.value("memo").toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 20101), sent);
+    say(b, "failbox");
+    EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
+}
+
+// Red's program dies and comes back while black leaves both notices (red lost the line, red is back)
+// unanswered: red's next move reaches black's board with the notices still up.
+TEST_F(E2ECChessPlay, OpponentsMoveGoesOnBehindOpenNotices)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    say(a, "boxes real");
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    const int gone = int(frames.size());
+    progs[size_t(b)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    b = runPexa("10002", 1);
+    say(b, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 20216, gone)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
+        << out(b).toStdString();
+    move(b, "10002", 2, 7, 1, 9);
+    const TE2EState shown = dump_State(a, "notices", "notices", "texts");
+    EXPECT_TRUE(shown.value("texts").contains(e2e_LangText("MSG_DISCTCOMBACK"))) << shown.value("texts").toStdString();
+}
+
 // Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
 // those seconds, and its move claims more time than it has. The stand-in, which keeps each
 // side's clock, relays the move with the time red really has, and red's own clock takes it

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace e2egoplay {
 
@@ -602,6 +604,87 @@ TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
     EXPECT_EQ(count(true, "10001", 0, 701), sent);
     say(a, "failbox");
     EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
+// B's link stalls in B's turn, B's move goes into it and is lost on the way, then the link breaks:
+// B's box says that the move did not reach the server, and B's board shows the server's moves.
+TEST_F(E2EGoPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    play(a, "10001", 2, 6);
+    const TRoom before = room(b);
+
+    srv.stalled_Users.insert("10002");
+    const int sent = count(true, "10002", 0, 701);
+    say(b, "click 6 2");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moves").endsWith("6,2,2"); })) << out(b).toStdString();
+    srv.drop_User("10002");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains(lost); }, 20000)) << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(b);
+    EXPECT_EQ(after.value("moves"), before.value("moves")) << out(b).toStdString();
+    EXPECT_EQ(after.value("turn"), before.value("turn"));
+    EXPECT_TRUE(after.value("memo").contains(lost)) << after.value("memo").toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 701), sent);
+    const TStandinGoGame *g = srv.go_Game(0, roomNum);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->moves.size(), 3);
+    say(b, "failbox");
+    EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
+}
+
+// B's program dies in the middle of a game and comes back while A leaves both notices (B lost the
+// line, B is back) unanswered: B's next move reaches A's board with the notices still up, and A's
+// clock runs behind them.
+TEST_F(E2EGoPlay, OpponentsMoveAndClockGoOnBehindOpenNotices)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0];
+    say(players[1], "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(players[1], "10002", 6, 6);
+    play(a, "10001", 2, 6);
+
+    const int gone = frames.size();
+    progs[size_t(players[1])]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    players[1] = runPexa("10002");
+    const int b = players[1];
+    say(b, "boxes yes");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 0, 1202, gone)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && moveCount(r) == 3; }))
+        << out(b).toStdString();
+
+    const int moved = frames.size();
+    say(b, "click 6 2");
+    ASSERT_TRUE(frame(false, "10001", 0, 701, moved)) << out(b).toStdString();
+    QElapsedTimer late;
+    late.start();
+    ASSERT_TRUE(roomIs(
+        a, [](const TRoom &r) { return r.value("moves").endsWith("6,2,2"); }, 60000))
+        << out(a).toStdString();
+    std::cout << "B's move on A's board " << late.elapsed() << " ms after the stand-in sent it\n";
+    const QString back = e2e_LangText("MSG_DISCTCOMBACK");
+    const TE2EState shown = dump_State(a, "notices", "notices", "texts");
+    EXPECT_GE(shown.value("n").toInt(), 1);
+    EXPECT_TRUE(shown.value("texts").contains(back)) << shown.value("texts").toStdString();
+    const QString clk = last.value("bkclk");
+    EXPECT_TRUE(roomIs(a, [&](const TRoom &r) { return r.value("bkclk") != clk; })) << clk.toStdString();
+    EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(back));
 }
 
 // B's program dies in the middle of a game: A sees the countdown; B starts again, gets the game back

@@ -396,6 +396,59 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
     EXPECT_EQ(last.value("fen"), room(a).value("fen"));
 }
 
+// Black's link stalls on his turn, his move goes into it and is lost on the way, then the link
+// breaks: his box says that the move did not reach the server, and his board shows the server's
+// moves.
+TEST_F(E2EIChsPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "c7", "c5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moving") == "0"; })) << out(b).toStdString();
+    const TRoom before = last;
+    srv.stalled_Users.insert("10002");
+    const int sent = count(true, "10002", 0, 30101);
+    say(b, "icclick d7");
+    say(b, "icclick d6");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moves") == "4"; })) << out(b).toStdString();
+    srv.drop_User("10002");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains(lost); }, 20000)) << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(b);
+    EXPECT_EQ(after.value("moves"), "3");
+    EXPECT_EQ(after.value("fen"), before.value("fen"));
+    EXPECT_EQ(after.value("turn"), before.value("turn"));
+    EXPECT_EQ(count(true, "10002", 0, 30101), sent);
+    say(b, "failbox");
+    EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
+}
+
+// Black's program dies and comes back while White leaves both notices (Black lost the line, Black is
+// back) unanswered: Black's next move reaches White's board with the notices still up.
+TEST_F(E2EIChsPlay, OpponentsMoveGoesOnBehindOpenNotices)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    say(a, "boxes real");
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "c7", "c5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    const int gone = frames.size();
+    progs[size_t(b)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    b = runPexa("10002", 2);
+    say(b, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 30216, gone)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
+        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, "d7", "d6", 4));
+    const TE2EState shown = dump_State(a, "notices", "notices", "texts");
+    EXPECT_TRUE(shown.value("texts").contains(e2e_LangText("MSG_DISCTCOMBACK"))) << shown.value("texts").toStdString();
+}
+
 // White's rook dies on h1; a pawn promoted to a rook later stands there: the two clients agree
 // that White may castle with it, and the castling is played on both boards.
 TEST_F(E2EIChsPlay, PromotedRookOnTheCornerWhereTheRookDiedCastles)

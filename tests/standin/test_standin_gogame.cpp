@@ -64,7 +64,7 @@ protected:
                         ser_Seq(ser_Int(1), ser_Str(ids[from]), ser_Int(tm), ser_Int(3),
                                 ser_Seq(ser_Int(col), ser_Int(x), ser_Int(y))));
     }
-    // A legal move reaches the other player and the watcher, not the mover.
+    // A legal move reaches the other player and the watcher, and comes back to the mover.
     void move(int from, int col, int x, int y, int tm = 50)
     {
         const int n = int(kept().moves.size());
@@ -72,6 +72,7 @@ protected:
         const QString want =
             QStringLiteral(R"([1, "%1", %2, 3, [%3, %4, %5]])").arg(ids[from]).arg(tm).arg(col).arg(x).arg(y);
         ASSERT_EQ(body_Of(game[1 - from], 0, 701), want);
+        ASSERT_EQ(body_Of(game[from], 0, 701), want);
         ASSERT_EQ(body_Of(game[2], 2, 721), want);
         ASSERT_EQ(kept().moves.size(), n + 1);
     }
@@ -81,6 +82,7 @@ protected:
         const int n = int(kept().moves.size());
         send_Move(from, col, x, y);
         EXPECT_TRUE(game[1 - from].none(0, 701));
+        EXPECT_TRUE(game[from].none(0, 701, 50)) << "no echo of a refused move";
         EXPECT_TRUE(game[2].none(2, 721, 50));
         EXPECT_EQ(kept().moves.size(), n);
     }
@@ -107,7 +109,6 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     move(0, 1, 2, 1);
     EXPECT_EQ(kept().board.get_StoneColor(1, 1), STONE_EMPTY) << "captured";
     refused(1, 2, 1, 1); // the ko retake
-    EXPECT_TRUE(game[0].none(0, 701, 50)) << "no echo to the mover";
     // What the clients reported is kept beside what was measured here.
     move(1, 2, 5, 5, 41);
     EXPECT_EQ(kept().reportedTime[2], 41);
@@ -130,11 +131,12 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     EXPECT_EQ(kept().board.get_StoneColor(6, 6), STONE_BLACK);
     EXPECT_FALSE(kept().over);
 
-    // A pass goes to the other player and the watcher; then the ko point is free again.
+    // A pass goes to the other player and the watcher and back to the passer; then the ko point is
+    // free again.
     game[1].send(0, 704, ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(40), ser_Int(3)));
     EXPECT_EQ(body_Of(game[0], 0, 704), R"([1, "10002", 40, 3])");
     EXPECT_EQ(body_Of(game[2], 2, 724), R"([1, 40, 3, "10002"])");
-    EXPECT_TRUE(game[1].none(0, 704, 50));
+    EXPECT_EQ(body_Of(game[1], 0, 704), R"([1, "10002", 40, 3])");
     EXPECT_EQ(kept().moves.last().x, -1);
 
     // A watcher coming in now gets the game so far.

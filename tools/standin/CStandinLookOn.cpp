@@ -83,6 +83,10 @@ template <int Kind, int Head, int CopyHead, TShape Shape> void game_Event(TStand
     }
     if (us.size() > 1)
         send_To(q, {us.at(1 - me)}, Kind, Head, *same);
+    // A move or a pass comes back to its mover as well: the mover's client takes its clock from it
+    // and knows that the move reached the server.
+    if constexpr (Shape == SH_Move || Shape == SH_Pass)
+        send_To(q, {uid}, Kind, Head, *same);
     if (CopyHead != 0)
         send_To(q, us.mid(2), 2, CopyHead, *copy);
     standin_GoAfter(q, room, Kind, Head);

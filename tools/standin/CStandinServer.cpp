@@ -239,6 +239,11 @@ void TStandinServer::on_Read(TStandinConn *c)
 {
     if (c->closing)
         return;
+    if (c->role == TStandinRole::Game && stalled_Users.contains(c->uid)) {
+        const qint64 n = c->skt->readAll().size();
+        note(QStringLiteral("%1: %2 bytes lost on the stalled link").arg(c->who()).arg(n));
+        return;
+    }
     c->inbuf.append(c->skt->readAll());
     qsizetype pos = 0;
     while (!c->closing && c->inbuf.size() - pos >= 4) {

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -130,6 +131,9 @@ public:
     // The game servers drop a user as the real server does: the in-game heartbeat's answer
     // 0/2101 on the user's game connections, which the client takes as a lost connection.
     void drop_GameUser(const QString &uid);
+    // Users whose game links have stalled: what they send is lost on the way, as on a dead line
+    // (nothing of it is read or answered).
+    QSet<QString> stalled_Users;
     bool is_HallOnline(const QString &uid) const;
     // A room made or removed on a game server: every user there hears 2/108 or 0/991.
     void announce_Room(int srvIdx, const TStandinRoom &room);

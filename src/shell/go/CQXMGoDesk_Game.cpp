@@ -481,6 +481,8 @@ void TQXMGoDesk::dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t 
     // The own moves are on the board since the click; only the clock comes from the server.
     if (usid != m_Core.get_OwnUserId())
         rm->net_GoStone(posx, posy, stcol);
+    else
+        rm->net_OwnMoveConfirmed();
     rm->game_setTime(stcol, bstime, secct);
 }
 
@@ -492,6 +494,8 @@ void TQXMGoDesk::dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t 
     const bool own = usid == m_Core.get_OwnUserId();
     if (!own)
         rm->game_to_GamePass(true);
+    else
+        rm->net_OwnMoveConfirmed();
     // The notice carries the passer's clock: the own colour's when the pass is the own one.
     const TTENROGameRuleInfo *rule = rm->get_Rule();
     if (!rule || (rule->stone_col != 1 && rule->stone_col != 2)) {

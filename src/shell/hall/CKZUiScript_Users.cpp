@@ -4,6 +4,8 @@
 #include "CQXMHallDesk.h"
 
 #include "dlgfrms/CDialogRecShortMsg.h"
+#include "CDialogSysInfoQuery.h"
+#include "CKZWrdLabel.h"
 #include "CFrameHall.h"
 #include "IDialogHub.h"
 
@@ -106,8 +108,22 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
             qInfo("ui: shotmsg %s", qUtf8Printable(arg));
         return true;
     }
+    if (cmd == QLatin1String("notices")) {
+        // notices: the message boxes up on the screen, as "ui: notices n=<count> texts=<a | b>"
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                texts << oneLine(d->Label_Info->Caption().trimmed());
+        qInfo("ui: notices n=%d texts=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1String(" | "))));
+        return true;
+    }
     if (cmd == QLatin1String("boxes")) {
-        // boxes <yes|no> [ms]: questions are answered after ms
+        // boxes <yes|no> [ms]: questions are answered after ms; boxes real: the boxes are shown
+        // again and wait for the user
+        if (arg == QLatin1String("real")) {
+            m_Form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
+            return true;
+        }
         answer_Boxes(arg.section(QLatin1Char(' '), 0, 0) == QLatin1String("yes") ? 1 : 2,
                      arg.section(QLatin1Char(' '), 1, 1).toInt());
         return true;

@@ -126,7 +126,8 @@ bool TQXMIChsDesk::can_CrtPlayRoom_IC()
 
 void TQXMIChsDesk::Show_KZFMsgDlg(const QString &showstr)
 {
-    m_Core.Show_KZFMsgDlg(showstr);
+    // The rooms' and the chess handler's notices: the game goes on behind them.
+    m_Core.show_Notice(showstr, 20);
 }
 
 // ---- the main window's game flags

@@ -414,7 +414,8 @@ TDlgCtGmFullScrInterface *TQXMWalletDesk::get_GmFullScrDlg(int32_t roomnum)
 
 void TQXMWalletDesk::Show_KZFMsgDlg(const QString &text)
 {
-    m_Core.wlt_ShowMsg(text, 20);
+    // A room's notice comes in the middle of a message or a click: the game goes on behind it.
+    m_Core.show_Notice(text, 20);
 }
 
 // Kind 1 shows the information, 2 locates the user.

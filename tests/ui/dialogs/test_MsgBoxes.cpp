@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
@@ -153,4 +154,28 @@ TEST(MsgBoxes, DoNotRemindReadAfterClosingThroughTheModalPath)
     });
     EXPECT_EQ(tenro_AskBox(a), 2);
     EXPECT_TRUE(a.notRemind);
+}
+
+// A notice nobody waits for: the call returns at once with the box up and modal, so that the
+// caller's events go on; its count-down closes and frees it.
+TEST(MsgBoxes, NoticeNobodyWaitsForReturnsAtOnceAndGoesByItself)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    TFastTicks fast(2);
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = QStringLiteral("对方已返回，对局继续。");
+    a.onlyOk = true;
+    a.showTime = 20;
+    a.noWait = true;
+    EXPECT_EQ(TDialogSysInfoQuery::ask_Modal(a), 0);
+    QPointer<TDialogSysInfoQuery> box = qobject_cast<TDialogSysInfoQuery *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->Label_Info->Caption().contains(a.text));
+    QEventLoop loop;
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(box.isNull());
 }
