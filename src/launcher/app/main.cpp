@@ -1,4 +1,5 @@
 // The launcher Tenro: start-up checks with the launch library, the hall window, the loop.
+#include "CLauncherLog.h"
 #include "CQPHall.h"
 #include "CQPResourceMIX.h"
 #include "CQPUiScript.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -34,14 +36,19 @@ int main(int argc, char **argv)
     // The skin and buttons of the login dialog are read beside the building of the windows; the
     // skin cache is written once the dialog is on screen.
     TQPResourceMIX::start_BsPreload(folder, TTENROSettingInfoDic::peek_SkinIndex(TTenroUserDirs::config()), true);
+    // The preload decodes with Qt's readers: it ends before the application, however main ends.
+    const auto stopPreload = qScopeGuard([] { TQPResourceMIX::stop_BsPreload(); });
     QStringList params = app.arguments();
     params.removeFirst();
 
     const TTenroStartEnd start = do_CheckTenroStart(params, folder);
     if (start == TTenroStartEnd::Quiet) {
         // A launcher runs already: bring its window forward and end.
-        TTenroRaiseLink::ask_Raise(folder, &app,
-                                   [&app](bool) { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
+        TTenroRaiseLink::ask_Raise(folder, &app, [&app](bool answered) {
+            if (!answered)
+                qCWarning(lcLauncher) << "the running launcher did not answer the request to come forward";
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        });
         app.exec();
         return 0;
     }
