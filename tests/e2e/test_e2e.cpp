@@ -174,8 +174,27 @@ TEST_F(E2E, SecondLauncherOfTheUserRaisesTheFirstAndEndsCleanly)
 {
     QString err;
     ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
-    TE2EProgram &first = run("Tenro", {HALL_TOKEN});
+    const QString script = folder.path + "qpscript.txt";
+    QFile(script).open(QIODevice::WriteOnly);
+    progs.push_back(std::make_unique<TE2EProgram>());
+    TE2EProgram &first = *progs.back();
+    first.env_extra.insert("TENRO_QP_SCRIPT", script);
+    ASSERT_TRUE(first.start(folder.path + "Tenro", {HALL_TOKEN}));
     ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << first.text().toStdString();
+    // The hall window is named for what it is, with the program's icon, and no hidden mark.
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int mark = first.text().size();
+            QFile f(script);
+            f.open(QIODevice::Append);
+            f.write("dump\n");
+            f.close();
+            e2e_WaitUntil([&] { return first.text().mid(mark).contains("ui: note="); }, 3000);
+            return first.text().mid(mark).contains("ui: state=hall");
+        },
+        20000))
+        << first.text().toStdString();
+    EXPECT_TRUE(first.has_Text(QString::fromUtf8("ui: title=天弈棋苑 icon=set\n"))) << first.text().toStdString();
     for (int i = 0; i < 8; ++i) {
         TE2EProgram second;
         second.env_extra.insert("XDG_RUNTIME_DIR", first.runtime.path());
