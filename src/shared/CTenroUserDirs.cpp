@@ -28,11 +28,17 @@ QString xdgFolder(const char *var, const char *fallback)
     return dir;
 }
 
+// A free name beside path with ".old" before the extension (a.old.sgf, a.old2.sgf), so that the
+// file still shows in dialogs that filter by extension.
 QString freeName(const QString &path)
 {
-    QString p = path + QStringLiteral(".old");
+    const QFileInfo fi(path);
+    const QString base = fi.completeBaseName(), ext = fi.suffix();
+    const QString stem = base.isEmpty() || ext.isEmpty() ? path : fi.path() + QLatin1Char('/') + base;
+    const QString tail = base.isEmpty() || ext.isEmpty() ? QString() : QLatin1Char('.') + ext;
+    QString p = stem + QStringLiteral(".old") + tail;
     for (int i = 2; QFileInfo::exists(p); ++i)
-        p = path + QStringLiteral(".old") + QString::number(i);
+        p = stem + QStringLiteral(".old") + QString::number(i) + tail;
     return p;
 }
 
@@ -98,6 +104,13 @@ QString TTenroUserDirs::cache()
     return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+QString TTenroUserDirs::pictures(const QString &root)
+{
+    if (root.isEmpty())
+        return root;
+    return QDir::cleanPath(root) == QDir::cleanPath(data()) ? cache() : withSlash(root);
+}
+
 QString TTenroUserDirs::shipped(const QString &root, const QString &name)
 {
     const QString own = withSlash(root) + name;
@@ -128,7 +141,7 @@ int TTenroUserDirs::move_OldFiles(const QString &programFolder)
     static const Item items[] = {
         {"TENRO.INI", &config},    {"TENRO.INI.bad", &config}, {"QXQp.dat", &config},
         {"QXQp.dat.bad", &config}, {"atuswd.dat", &config},    {"SGF棋谱", &data},
-        {"self", &data},           {"other", &data},           {"tenro_other", &cache},
+        {"self", &data},           {"other", &cache},          {"tenro_other", &cache},
     };
     int n = 0;
     for (const Item &it : items) {

@@ -3,21 +3,23 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 // Qt's own options (QGuiApplication, QApplication), which its application takes off the line.
-const QStringList QtValueOptions{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                 "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
-                                 "stylesheet", "qmljsdebugger"};
+const QStringList QtValueOptions{"platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+                                 "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+                                 "style",       "stylesheet",         "qmljsdebugger"};
 const QStringList QtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 QString optionName(const QString &arg)
@@ -32,8 +34,8 @@ void displayWatch(QtMsgType type, const QMessageLogContext &ctx, const QString &
 {
     if (type == QtFatalMsg) {
         const QByteArray where = qgetenv("WAYLAND_DISPLAY").isEmpty() ? qgetenv("DISPLAY") : qgetenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "%s: cannot open the display %s: start it in a desktop session\n",
-                     qPrintable(watchedName), where.isEmpty() ? "(none)" : where.constData());
+        std::fprintf(stderr, "%s: cannot open the display %s: start it in a desktop session\n", qPrintable(watchedName),
+                     where.isEmpty() ? "(none)" : where.constData());
         std::fflush(stderr);
         ::_exit(1);
     }
@@ -50,8 +52,18 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
-            if (auto *d = qobject_cast<QFileDialog *>(o); d && d->width() < 760)
-                d->resize(760, std::max(d->height(), 460));
+            if (auto *d = qobject_cast<QFileDialog *>(o)) {
+                if (d->width() < 760)
+                    d->resize(760, std::max(d->height(), 460));
+                // The name takes the room the size, type and date columns leave.
+                if (auto *tv = d->findChild<QTreeView *>()) {
+                    QHeaderView *h = tv->header();
+                    h->setStretchLastSection(false);
+                    h->setSectionResizeMode(0, QHeaderView::Stretch);
+                    for (int i = 1; i < h->count(); ++i)
+                        h->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+                }
+            }
         }
         return false;
     }
@@ -103,10 +115,10 @@ int TTenroAppStart::check_Args(const TCommand &cmd, const QStringList &args, con
     platform = platform.section(QLatin1Char(':'), 0, 0);
     const bool x11 = !env.value(QStringLiteral("DISPLAY")).isEmpty();
     const bool wayland = !env.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
-    const bool none = platform.isEmpty()                       ? !x11 && !wayland
-                      : platform == QLatin1String("xcb")       ? !x11
+    const bool none = platform.isEmpty()                              ? !x11 && !wayland
+                      : platform == QLatin1String("xcb")              ? !x11
                       : platform.startsWith(QLatin1String("wayland")) ? !wayland
-                                                               : false;
+                                                                      : false;
     if (none) {
         err = QStringLiteral("%1: no display (DISPLAY is not set): start it in a desktop session\n").arg(cmd.name);
         return 1;
@@ -171,8 +183,7 @@ QIcon TTenroAppStart::app_Icon()
 QString TTenroAppStart::qt_TranslationFile()
 {
     // The programs' texts are Chinese: Qt's buttons and dialogs speak it too.
-    const QString path =
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_zh_CN.qm");
+    const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_zh_CN.qm");
     return QFile::exists(path) ? path : QString();
 }
 

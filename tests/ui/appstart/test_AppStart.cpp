@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QSettings>
 #include <QTranslator>
 
@@ -55,8 +57,7 @@ const ArgsCase ArgsCases[] = {
 };
 
 class AppStartArgs : public ::testing::TestWithParam<ArgsCase>
-{
-};
+{ };
 
 TEST_P(AppStartArgs, AnswersBeforeAnyWindow)
 {
@@ -99,6 +100,9 @@ TEST(AppStart, DressedApplicationHasIconQtTextsAndKeepsQtSettingsInItsFolder)
         dlg.show();
         ASSERT_TRUE(tenro_WaitUntil([&] { return dlg.isVisible(); }));
         EXPECT_GE(dlg.width(), 760);
+        auto *names = dlg.findChild<QTreeView *>();
+        ASSERT_TRUE(names);
+        EXPECT_EQ(names->header()->sectionResizeMode(0), QHeaderView::Stretch);
         dlg.reject();
     }
     QSettings qtOwn(QSettings::UserScope, "QtProject");
