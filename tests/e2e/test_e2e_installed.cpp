@@ -192,11 +192,15 @@ TEST_F(E2EInstalled, LoginAndAGoGameFromAReadOnlyProgramFolderWithAFreshHome)
         EXPECT_TRUE(p->wait_Ended(20000)) << p->text().toStdString();
 
     // Nothing was written into the installed prefix, nothing left in the temporary folder; the
-    // settings, accounts and pictures are the fresh home's.
+    // settings, accounts and pictures are the fresh home's: the pictures, which can be made again,
+    // in its cache folder, the data folder keeping the user's own files alone.
     EXPECT_EQ(listing(prefix), before);
     EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(QFile::exists(config + "TENRO.INI"));
-    EXPECT_TRUE(QFileInfo(home + "/.local/share/tenro/other/faces").isDir());
+    EXPECT_TRUE(QFileInfo(home + "/.cache/tenro/other/faces").isDir());
+    EXPECT_TRUE(QFileInfo::exists(home + "/.cache/tenro/TENRO.ico"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/tenro/other"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/.config/QtProject.conf"));
 }
 
 } // namespace e2einstalled
