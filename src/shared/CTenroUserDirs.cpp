@@ -129,10 +129,17 @@ QString TTenroUserDirs::user_OrShipped(const QString &userDir, const QString &na
 
 int TTenroUserDirs::move_OldFiles(const QString &programFolder)
 {
+    // Pictures an earlier version kept in the data folder belong to the cache folder.
+    int moved = 0;
+    for (const char *name : {"other", "TENRO.ico"}) {
+        const QString old = data() + QLatin1String(name);
+        if (QFileInfo::exists(old))
+            moved += moveInto(old, cache() + QLatin1String(name));
+    }
     const QString from = withSlash(programFolder);
     // An installed program folder is not the user's to change.
     if (from.isEmpty() || ::access(QFile::encodeName(from).constData(), W_OK) != 0)
-        return 0;
+        return moved;
     struct Item
     {
         const char *name;
@@ -143,7 +150,7 @@ int TTenroUserDirs::move_OldFiles(const QString &programFolder)
         {"QXQp.dat.bad", &config}, {"atuswd.dat", &config},    {"SGF棋谱", &data},
         {"self", &data},           {"other", &cache},          {"tenro_other", &cache},
     };
-    int n = 0;
+    int n = moved;
     for (const Item &it : items) {
         const QString name = QString::fromUtf8(it.name);
         if (QFileInfo::exists(from + name))

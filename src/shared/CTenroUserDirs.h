@@ -35,5 +35,7 @@ public:
     // user folders, once: the program folder keeps nothing of it afterwards. Where the user
     // folder has a file of the same name already, it stays and the older one is kept beside it
     // as "<name>.old" (".old2", ...). Answers how many files moved.
+    // Pictures an earlier version kept in the data folder (other/, TENRO.ico) move to the cache
+    // folder the same way.
     static int move_OldFiles(const QString &programFolder);
 };

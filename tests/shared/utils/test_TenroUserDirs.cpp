@@ -103,6 +103,24 @@ TEST(TenroUserDirs, OldFilesOfTheProgramFolderMoveOnceAndNothingIsLost)
     EXPECT_EQ(readFile(cfg + "TENRO.INI"), "new settings");
 }
 
+// An earlier version kept the client's pictures in the data folder: they move to the cache
+// folder even from an installed (read-only) program folder, and the data folder keeps the rest.
+TEST(TenroUserDirs, PicturesOfTheDataFolderMoveToTheCache)
+{
+    const TTestUserDirs user;
+    const QString data = TTenroUserDirs::data(), cache = TTenroUserDirs::cache();
+    ASSERT_TRUE(writeFile(data + "other/faces/1.gif", "face"));
+    ASSERT_TRUE(writeFile(data + "TENRO.ico", "icon"));
+    ASSERT_TRUE(writeFile(data + "SGF棋谱/a.sgf", "game"));
+    ASSERT_TRUE(writeFile(cache + "other/faces/2.gif", "newer face"));
+    EXPECT_EQ(TTenroUserDirs::move_OldFiles("/nonexistent/program/"), 2);
+    EXPECT_EQ(readFile(cache + "other/faces/1.gif"), "face");
+    EXPECT_EQ(readFile(cache + "other/faces/2.gif"), "newer face");
+    EXPECT_EQ(readFile(cache + "TENRO.ico"), "icon");
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"SGF棋谱"});
+    EXPECT_EQ(TTenroUserDirs::move_OldFiles("/nonexistent/program/"), 0);
+}
+
 TEST(TenroUserDirs, TheUsersFileWinsOverTheShippedDefault)
 {
     const TTestUserDirs user;
