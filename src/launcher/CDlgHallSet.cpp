@@ -1,5 +1,6 @@
 #include "CDlgHallSet.h"
 #include "CDlgMFmMessage.h"
+#include "CKZQPExeStDllFnc.h"
 #include "CQPHall.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
@@ -11,9 +12,12 @@
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
+#include "ILaunchLib.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
 #include <QStandardPaths>
@@ -151,9 +155,22 @@ void TDlgHallSet::SBtn_Set_CrtStClick()
 {
     const QString desk =
         desktop_Dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : desktop_Dir;
-    if (TTenroUtils::create_DesktopShotCut(m_hall->LANG_DIC->CAP_TITLE,
-                                           m_hall->RootPath_Hall + QStringLiteral("TenroUpGrade"), desk))
-        Show_KZFMsgDlg(tenroText("MSG_OPE_OK"));
+    // The entry starts the launcher as the menu entry does: the command and icon installed beside
+    // the program folder, or in a build's folder the launcher itself with its start token.
+    const QString root = m_hall->RootPath_Hall;
+    const QString command = QDir::cleanPath(root + QStringLiteral(TENRO_PROGRAM_TO_COMMAND));
+    const QString icon = QDir::cleanPath(root + QStringLiteral(TENRO_PROGRAM_TO_ICON));
+    QStringList exec{command};
+    if (!QFileInfo(command).isExecutable()) {
+        bool found = false;
+        const auto lib = CKZQPExeStDllFnc::load_Lib(root);
+        exec = {root + QStringLiteral("Tenro"), CKZQPExeStDllFnc::call_Get_StExePmt_Hall(lib.get(), found)};
+        if (!found)
+            exec.removeLast();
+    }
+    const bool made = TTenroUtils::create_DesktopShotCut(m_hall->LANG_DIC->CAP_TITLE, exec,
+                                                         QFileInfo::exists(icon) ? icon : QString(), desk);
+    Show_KZFMsgDlg(tenroText(made ? "MSG_OPE_OK" : "MSG_OPE_FAIL"));
 }
 
 void TDlgHallSet::Show_KZFMsgDlg(const QString &showstr)

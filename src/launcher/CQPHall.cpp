@@ -118,8 +118,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     Is_SkinOriBk = false;
     apply_MainSkinWhenShown();
     setFont(ui.SFT_BIG);
-    // The title starts with a mark other programs look for; it is not drawn.
-    set_S_Title(QChar(0x7F) + LANG_DIC->LGS_TITL);
+    // The hall window is the platform's: the task bar names it so (the login dialog has its own).
+    set_S_Title(LANG_DIC->CAP_TITLE);
     setWindowTitle(S_Title());
     QFont cap = ui.SFT_BIG;
     cap.setBold(true);

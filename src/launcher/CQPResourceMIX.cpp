@@ -103,7 +103,7 @@ struct TQPResourceMIX::TBsPreload
 {
     std::thread worker, fonts;
     std::atomic<int> skins{StepFree}, buttons{StepFree}, lgpic_step{StepFree}, titles_step{StepFree};
-    std::atomic<bool> finished{false}, cache_go{true};
+    std::atomic<bool> finished{false}, cache_go{true}, dropped{false};
     QString root;
     int skidx = 0;
     bool skins_ok = false, buttons_ok = false;
@@ -241,6 +241,14 @@ void TQPResourceMIX::release_BsPreload()
 {
     if (bs_Preload())
         bs_Preload()->go_Cache();
+}
+
+void TQPResourceMIX::stop_BsPreload()
+{
+    if (!bs_Preload())
+        return;
+    bs_Preload()->dropped.store(true, std::memory_order_release);
+    bs_Preload().reset();
 }
 
 void TQPResourceMIX::end_Preload()
@@ -381,7 +389,7 @@ void TQPResourceMIX::start_BsPreload(const QString &rootPath, int skidx, bool ho
             stepCv.wait(hold, [p] { return p->cache_go.load(std::memory_order_acquire); });
         }
         waitStep(p->skins);
-        if (p->skins_ok)
+        if (p->skins_ok && !p->dropped.load(std::memory_order_acquire))
             for (int i = 0; i < p->skin_files.size(); ++i)
                 saveFile(skinDir + get_SkinBkImgFName(i), p->skin_files.at(i));
         p->finished.store(true, std::memory_order_release);

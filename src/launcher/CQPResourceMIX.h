@@ -44,6 +44,9 @@ public:
     // holdCache: the skin cache files wait for release_BsPreload (the first window on screen).
     static void start_BsPreload(const QString &rootPath, int skidx, bool holdCache = false);
     static void release_BsPreload();
+    // Ends the preload without writing its cache, waiting for its threads: they use Qt's image
+    // and font readers, which must not outlive the application.
+    static void stop_BsPreload();
     static bool is_BsPreloadDone();
     // Waits for the preload of this folder (its skin cache files written) and lets it go, keeping
     // what was not taken yet.

@@ -82,6 +82,8 @@ void TQPUiScript::run(const QString &line)
         m_hall->ensure_HallCtrls();
         qInfo("ui: nick=%s", qUtf8Printable(m_hall->Lbl_SelfNick->text()));
         qInfo("ui: face=%s", m_hall->Img_UsFace->isVisibleTo(m_hall) ? "shown" : "hidden");
+        qInfo("ui: title=%s icon=%s", qUtf8Printable(m_hall->windowTitle()),
+              m_hall->windowIcon().isNull() ? "none" : "set");
         const QString note = up && up->isVisible() ? up->Lbl_UPft_NkNote->text()
                              : lg && lg->FmDoRgs   ? lg->FmDoRgs->Lbl_AllNt->text()
                                                    : QString();

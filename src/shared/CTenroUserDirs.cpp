@@ -28,11 +28,17 @@ QString xdgFolder(const char *var, const char *fallback)
     return dir;
 }
 
+// A free name beside path with ".old" before the extension (a.old.sgf, a.old2.sgf), so that the
+// file still shows in dialogs that filter by extension.
 QString freeName(const QString &path)
 {
-    QString p = path + QStringLiteral(".old");
+    const QFileInfo fi(path);
+    const QString base = fi.completeBaseName(), ext = fi.suffix();
+    const QString stem = base.isEmpty() || ext.isEmpty() ? path : fi.path() + QLatin1Char('/') + base;
+    const QString tail = base.isEmpty() || ext.isEmpty() ? QString() : QLatin1Char('.') + ext;
+    QString p = stem + QStringLiteral(".old") + tail;
     for (int i = 2; QFileInfo::exists(p); ++i)
-        p = path + QStringLiteral(".old") + QString::number(i);
+        p = stem + QStringLiteral(".old") + QString::number(i) + tail;
     return p;
 }
 
@@ -98,6 +104,13 @@ QString TTenroUserDirs::cache()
     return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+QString TTenroUserDirs::pictures(const QString &root)
+{
+    if (root.isEmpty())
+        return root;
+    return QDir::cleanPath(root) == QDir::cleanPath(data()) ? cache() : withSlash(root);
+}
+
 QString TTenroUserDirs::shipped(const QString &root, const QString &name)
 {
     const QString own = withSlash(root) + name;
@@ -116,10 +129,17 @@ QString TTenroUserDirs::user_OrShipped(const QString &userDir, const QString &na
 
 int TTenroUserDirs::move_OldFiles(const QString &programFolder)
 {
+    // Pictures an earlier version kept in the data folder belong to the cache folder.
+    int moved = 0;
+    for (const char *name : {"other", "TENRO.ico"}) {
+        const QString old = data() + QLatin1String(name);
+        if (QFileInfo::exists(old))
+            moved += moveInto(old, cache() + QLatin1String(name));
+    }
     const QString from = withSlash(programFolder);
     // An installed program folder is not the user's to change.
     if (from.isEmpty() || ::access(QFile::encodeName(from).constData(), W_OK) != 0)
-        return 0;
+        return moved;
     struct Item
     {
         const char *name;
@@ -128,9 +148,9 @@ int TTenroUserDirs::move_OldFiles(const QString &programFolder)
     static const Item items[] = {
         {"TENRO.INI", &config},    {"TENRO.INI.bad", &config}, {"QXQp.dat", &config},
         {"QXQp.dat.bad", &config}, {"atuswd.dat", &config},    {"SGF棋谱", &data},
-        {"self", &data},           {"other", &data},           {"tenro_other", &cache},
+        {"self", &data},           {"other", &cache},          {"tenro_other", &cache},
     };
-    int n = 0;
+    int n = moved;
     for (const Item &it : items) {
         const QString name = QString::fromUtf8(it.name);
         if (QFileInfo::exists(from + name))

@@ -21,6 +21,11 @@ public:
     static QString data();
     static QString cache();
 
+    // The folder below which a root keeps its pictures (other/, TENRO.ico): the user's data
+    // folder keeps them in the cache folder, as they are made or fetched again when gone; any
+    // other root (a program folder, a test's) keeps them itself.
+    static QString pictures(const QString &root);
+
     // A shipped file: the one in root when it is there, else the program folder's.
     static QString shipped(const QString &root, const QString &name);
     // root/name of a user's file, or the program folder's shipped default when the user has none.
@@ -30,5 +35,7 @@ public:
     // user folders, once: the program folder keeps nothing of it afterwards. Where the user
     // folder has a file of the same name already, it stays and the older one is kept beside it
     // as "<name>.old" (".old2", ...). Answers how many files moved.
+    // Pictures an earlier version kept in the data folder (other/, TENRO.ico) move to the cache
+    // folder the same way.
     static int move_OldFiles(const QString &programFolder);
 };

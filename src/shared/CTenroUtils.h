@@ -182,9 +182,11 @@ public:
     static bool decode_FileText(const QByteArray &bytes, QString &text);
     // The same, never failing: bytes that fit nothing are read as Latin-1.
     static QString decode_FileTextLoose(const QByteArray &bytes);
-    // A desktop entry named after the title that starts the program; false when not written.
-    static bool create_DesktopShotCut(const QString &title, const QString &fileName);
-    static bool create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir);
+    // A desktop entry named after the title that runs command (program and arguments) with the
+    // icon (a file, or none when empty), in desktopDir (the user's desktop when empty); false when
+    // not written.
+    static bool create_DesktopShotCut(const QString &title, const QStringList &command, const QString &icon,
+                                      const QString &desktopDir = QString());
     // In the program folder, TenroUpGrade.bak replaces TenroUpGrade (first thing at start-up); a
     // folder this user cannot write (an installed copy) is left as it is.
     static bool doUpFile_Replace_Start(const QString &rootPath);

@@ -32,34 +32,34 @@ QString TTenroUtils::get_FileVersion(const QString &fileName)
     return QString();
 }
 
-bool TTenroUtils::create_DesktopShotCut(const QString &title, const QString &fileName)
+bool TTenroUtils::create_DesktopShotCut(const QString &title, const QStringList &command, const QString &icon,
+                                        const QString &desktop)
 {
-    return create_DesktopShotCut(title, fileName, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-}
-
-bool TTenroUtils::create_DesktopShotCut(const QString &title, const QString &fileName, const QString &desktopDir)
-{
+    const QString desktopDir =
+        desktop.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : desktop;
     // The title names a file: no folder parts and no line breaks that would add entries.
     QString name = title;
     for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char('\r'), QLatin1Char('\n')})
         name.remove(c);
     name = name.trimmed();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || desktopDir.isEmpty() || fileName.isEmpty())
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || desktopDir.isEmpty() || command.isEmpty()
+        || command.first().isEmpty())
         return false;
-    const QFileInfo target(fileName);
-    const QString folder = target.absolutePath();
     auto quoted = [](QString v) {
         v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
         v.replace(QLatin1Char('`'), QLatin1String("\\`")).replace(QLatin1Char('$'), QLatin1String("\\$"));
+        v.replace(QLatin1Char('%'), QLatin1String("%%")); // field codes
         return QLatin1Char('"') + v + QLatin1Char('"');
     };
     auto oneLine = [](QString v) { return v.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
-    const QString text = QStringLiteral("[Desktop Entry]\n") + QStringLiteral("Type=Application\n")
-                         + QStringLiteral("Name=") + name + QLatin1Char('\n') + QStringLiteral("Exec=")
-                         + oneLine(quoted(target.absoluteFilePath())) + QLatin1Char('\n') + QStringLiteral("Path=")
-                         + oneLine(folder) + QLatin1Char('\n') + QStringLiteral("Icon=")
-                         + oneLine(QDir(folder).filePath(QStringLiteral("TENRO.ico"))) + QLatin1Char('\n')
-                         + QStringLiteral("Terminal=false\n");
+    QStringList exec;
+    for (const QString &arg : command)
+        exec << oneLine(quoted(arg));
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + name + QStringLiteral("\nExec=")
+                   + exec.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    if (!icon.isEmpty())
+        text += QStringLiteral("Icon=") + oneLine(icon) + QLatin1Char('\n');
+    text += QStringLiteral("Terminal=false\n");
     if (!QDir().mkpath(desktopDir))
         return false;
     QSaveFile f(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")));

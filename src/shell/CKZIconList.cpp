@@ -1,4 +1,5 @@
 #include "CKZIconList.h"
+#include "CTenroUserDirs.h"
 
 #include <QDir>
 #include <QPainter>
@@ -52,7 +53,7 @@ bool write_MngUsIcons(const QString &rootPath, const QList<QImage> &cells)
 {
     if (cells.size() <= CELL_CTMNGER)
         return false;
-    const QString dir = rootPath + QStringLiteral("other/usicon/");
+    const QString dir = TTenroUserDirs::pictures(rootPath) + QStringLiteral("other/usicon/");
     if (!QDir().mkpath(dir))
         return false;
     return to_UsIcon(cells.at(CELL_NMMNGER)).save(dir + QStringLiteral("-1.bmp"), "BMP")

@@ -1,6 +1,7 @@
 // Chat: sending under the bans; the HTML of a chat line with face pictures; preset messages; a
 // room's line to the handler of its game kind.
 #include "CQXMForm.h"
+#include "CTenroUserDirs.h"
 #include "CQXMClubDesk.h"
 #include "CKZCChsTrsBean.h"
 
@@ -150,7 +151,8 @@ void TQXMForm::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype,
         file = QString::number(k - 400);
     if (!file.isEmpty())
         icimg = TTenroUtils::get_HtmlOnlyIMGString(
-            m_RootPath + QStringLiteral("other/usicon/") + file + QStringLiteral(".bmp"), true);
+            TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/usicon/") + file + QStringLiteral(".bmp"),
+            true);
     const QString lev = get_ChatMsg_UsLevStr(us, chstype);
     if (!lev.isEmpty())
         levstr = QString::fromUtf8("【") + TTenroUtils::esc_HtmlText(lev) + QString::fromUtf8("】");
@@ -217,7 +219,8 @@ QString TQXMForm::get_ShowChatMsg(const QString &userid, int32_t msgid)
 
 QString TQXMForm::get_FaceFile(int n) const
 {
-    const QString f = m_RootPath + QStringLiteral("other/faces/") + QString::number(n) + QStringLiteral(".gif");
+    const QString f = TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/faces/") + QString::number(n)
+                      + QStringLiteral(".gif");
     return QFileInfo::exists(f) ? f : QString();
 }
 
@@ -261,7 +264,7 @@ QString TQXMForm::get_SysTipsWordCivility() const
 
 QStringList TQXMForm::get_SysChsRmOpeInfos() const
 {
-    const QString dir = m_RootPath + QStringLiteral("other/faces/");
+    const QString dir = TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/faces/");
     const QString gap = QStringLiteral("&nbsp;&nbsp;");
     auto img = [&dir](const char *f, bool noborder) {
         return TTenroUtils::get_HtmlOnlyIMGString(dir + QLatin1String(f), noborder);

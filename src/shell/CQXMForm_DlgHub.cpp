@@ -1,6 +1,7 @@
 // The rest of the dialog hub: the game-end animation, the volume pop-up and the list of the
 // dialogs the window holds in its fields.
 #include "CQXMForm.h"
+#include "CTenroUserDirs.h"
 #include "CKZDlgPlace.h"
 
 #include "CACMWaveOut.h"
@@ -31,7 +32,7 @@ void TQXMForm::showDlg_Flash(int32_t flashid)
         return;
     dlg_showflash->to_Close();
     dlg_showflash->move(CKZDlgPlace::calc_FlashPos(frameGeometry(), dlg_showflash->size()));
-    dlg_showflash->to_Show(m_RootPath + QStringLiteral("other/flash/") + name);
+    dlg_showflash->to_Show(TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/flash/") + name);
 }
 
 void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, bool ismic)

@@ -99,7 +99,7 @@ void TQXMForm::crt_FrameLogin()
     fl->pick_Face = [this]() -> QString {
         if (!RES_MIX)
             return {};
-        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(RES_MIX->file_path + QStringLiteral("other/usfaces/"));
+        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(RES_MIX->pic_path + QStringLiteral("other/usfaces/"));
         pick->move(geometry().center() - pick->rect().center());
         const int rc = pick->ShowModal();
         if (!pick)

@@ -361,7 +361,7 @@ TKZLdResResult TQXMForm::do_LoadBsRes_B()
             r.fail = TKZLdResResult::Stopped;
             return r;
         }
-        QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
+        QFile f(TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/grpdsc_temp.ini"));
         if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
             r.grp_dsc = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QImage strip(qMax(1, m_WorkAreaW), 36, QImage::Format_ARGB32_Premultiplied);
@@ -400,7 +400,7 @@ void TQXMForm::doIni_MainRes_Sct()
     m_CanChatAll = true;
     if (m_HallDesk)
         m_HallDesk->reset_Login();
-    QFile f(m_RootPath + QStringLiteral("other/grpdsc_temp.ini"));
+    QFile f(TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/grpdsc_temp.ini"));
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
         Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

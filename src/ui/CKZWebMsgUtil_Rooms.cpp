@@ -1,4 +1,5 @@
 #include "CKZWebMsgUtil.h"
+#include "CTenroUserDirs.h"
 #include "IDlgMainWnd.h"
 
 namespace {
@@ -44,7 +45,7 @@ QString TKZWebMsgUtil::parse_Faces(const QString &text)
 QString TKZWebMsgUtil::faces_Path(const QString &name)
 {
     const IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
-    return (m ? m->RootPath_EXE() : QString()) + QStringLiteral("other/faces/") + name;
+    return (m ? TTenroUserDirs::pictures(m->RootPath_EXE()) : QString()) + QStringLiteral("other/faces/") + name;
 }
 
 QString TKZWebMsgUtil::get_CmInRmWebMsg(int32_t rmid, const QString &showmsg)

@@ -28,8 +28,9 @@ TTenroResourceMIX::TTenroResourceMIX(const QString &rootPath, int gmType, bool s
 {
     if (!file_path.isEmpty() && !file_path.endsWith(QLatin1Char('/')))
         file_path += QLatin1Char('/');
+    pic_path = TTenroUserDirs::pictures(file_path);
     for (const char *d : CacheDirs)
-        QDir().mkpath(file_path + QLatin1String(d)); // errors ignored
+        QDir().mkpath(pic_path + QLatin1String(d)); // errors ignored
     build_Registry();
 }
 
@@ -109,12 +110,12 @@ bool TTenroResourceMIX::load_TextList(TTenroResLib &lib, int id, QStringList &li
 
 QString TTenroResourceMIX::cache_Dir(const QString &sub) const
 {
-    return file_path + sub;
+    return pic_path + sub;
 }
 
 bool TTenroResourceMIX::write_Cache(const QString &relPath, const QByteArray &bytes) const
 {
-    const QString path = file_path + relPath;
+    const QString path = pic_path + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
@@ -127,8 +128,8 @@ bool TTenroResourceMIX::has_Unpacked(const QString &probe) const
     if (!PT_SF_DEFAULT)
         return false;
     if (probe.endsWith(QLatin1Char('/')))
-        return !QDir(file_path + probe).isEmpty(QDir::Files);
-    return QFileInfo::exists(file_path + probe);
+        return !QDir(pic_path + probe).isEmpty(QDir::Files);
+    return QFileInfo::exists(pic_path + probe);
 }
 
 void TTenroResourceMIX::del_Folder(const QString &sub)
@@ -266,7 +267,7 @@ QImage TTenroResourceMIX::get_UsFace(const QString &faceId) const
     // The id comes from other users: only a plain name may become part of a path.
     if (!TDlgUsFaceSel::is_FaceIdOk(faceId))
         return QImage();
-    const QString path = file_path + QStringLiteral("other/usfaces/") + faceId + QStringLiteral(".png");
+    const QString path = pic_path + QStringLiteral("other/usfaces/") + faceId + QStringLiteral(".png");
     if (!QFileInfo::exists(path))
         return QImage();
     return QImage(path, "PNG");

@@ -105,6 +105,8 @@ public:
     // The root: the user's data folder in the game client (downloaded pictures under other/); the
     // resource libraries are read here or, when missing, from the program folder.
     QString file_path;
+    // Where the pictures under other/ are unpacked and downloaded (TTenroUserDirs::pictures).
+    QString pic_path;
     int ImgList_ImgSize = 18;
     bool res_OK = false;
     QString first_facekey;

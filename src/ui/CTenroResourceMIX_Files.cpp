@@ -33,7 +33,7 @@ void TTenroResourceMIX::load_usgrplogos()
         damaged();
         return;
     }
-    QDir().mkpath(file_path + QStringLiteral("other/usicon/"));
+    QDir().mkpath(pic_path + QStringLiteral("other/usicon/"));
     const auto *d = reinterpret_cast<const uchar *>(data.constData());
     // Lengths come from the file: checked against what it holds before anything is read.
     const quint64 len = qFromBigEndian<quint32>(d + 4);

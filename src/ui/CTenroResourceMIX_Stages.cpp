@@ -104,7 +104,7 @@ bool TTenroResourceMIX::bs_Texts()
     QStringConverter::Encoding enc = QStringConverter::Utf8;
     QString html = decodePage(face, &enc);
     const QString faceDir =
-        QString(file_path + QStringLiteral("other/usfaces/")).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QString(pic_path + QStringLiteral("other/usfaces/")).replace(QLatin1Char('\\'), QLatin1Char('/'));
     html.replace(QStringLiteral("%1%"), faceDir, Qt::CaseInsensitive);
     QXUSFaceSel_Html = html;
     const QByteArray jump = lib->get_Data(QStringLiteral("RCDATA"), 600);
@@ -269,7 +269,7 @@ bool TTenroResourceMIX::mn_Icons()
     const QByteArray ico = lib->get_Data(QStringLiteral("RCDATA"), 12510);
     if (ico.isNull())
         return false;
-    QFile::remove(file_path + QStringLiteral("TENRO.ico"));
+    QFile::remove(pic_path + QStringLiteral("TENRO.ico"));
     write_Cache(QStringLiteral("TENRO.ico"), ico);
     listbmp_rmic = lib_Bmp(*lib, 4000);
     listbmp_uspos = lib_Bmp(*lib, 4002);
@@ -489,7 +489,7 @@ bool TTenroResourceMIX::mn_Props()
     if (!lib)
         return false;
     res_OK = false;
-    QDir().mkpath(file_path + QStringLiteral("other/props/"));
+    QDir().mkpath(pic_path + QStringLiteral("other/props/"));
     load_TextList(*lib, 30010, prp_ids);
     load_TextList(*lib, 30011, prpini_name);
     load_TextList(*lib, 30012, prpini_hint);

@@ -1,4 +1,5 @@
 #include "CQXPropsTMnger.h"
+#include "CTenroUserDirs.h"
 
 #include "CKZHanvoLogicDef.h"
 #include "CTenroContext.h"
@@ -635,7 +636,8 @@ QString TQXPropsTMnger::getProps_ImgFileName(int32_t id) const
 {
     if (!get_OnePrpObj(id))
         return QString();
-    const QString path = m_rootPath + QStringLiteral("other/props/") + QString::number(id) + QStringLiteral(".png");
+    const QString path = TTenroUserDirs::pictures(m_rootPath) + QStringLiteral("other/props/") + QString::number(id)
+                         + QStringLiteral(".png");
     return QFileInfo::exists(path) ? path : QString();
 }
 

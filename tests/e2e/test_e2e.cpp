@@ -168,6 +168,48 @@ TEST_F(E2E, LauncherWithAWrongSavedPasswordIsRefusedAndEndsCleanly)
     EXPECT_EQ(tenro.game_Pid(0), 0);
 }
 
+// Starting the launcher again while it runs (a second click on the menu entry) asks the running
+// one to come forward and ends cleanly, every time; the first keeps its hall.
+TEST_F(E2E, SecondLauncherOfTheUserRaisesTheFirstAndEndsCleanly)
+{
+    QString err;
+    ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
+    const QString script = folder.path + "qpscript.txt";
+    QFile(script).open(QIODevice::WriteOnly);
+    progs.push_back(std::make_unique<TE2EProgram>());
+    TE2EProgram &first = *progs.back();
+    first.env_extra.insert("TENRO_QP_SCRIPT", script);
+    ASSERT_TRUE(first.start(folder.path + "Tenro", {HALL_TOKEN}));
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << first.text().toStdString();
+    // The hall window is named for what it is, with the program's icon, and no hidden mark.
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int mark = first.text().size();
+            QFile f(script);
+            f.open(QIODevice::Append);
+            f.write("dump\n");
+            f.close();
+            e2e_WaitUntil([&] { return first.text().mid(mark).contains("ui: note="); }, 3000);
+            return first.text().mid(mark).contains("ui: state=hall");
+        },
+        20000))
+        << first.text().toStdString();
+    EXPECT_TRUE(first.has_Text(QString::fromUtf8("ui: title=天弈棋苑 icon=set\n"))) << first.text().toStdString();
+    for (int i = 0; i < 8; ++i) {
+        TE2EProgram second;
+        second.env_extra.insert("XDG_RUNTIME_DIR", first.runtime.path());
+        ASSERT_TRUE(second.start(folder.path + "Tenro", {HALL_TOKEN}));
+        ASSERT_TRUE(second.wait_Ended(30000)) << i;
+        const std::string out = second.text().toStdString();
+        EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit) << "start " << i << ": " << out;
+        EXPECT_EQ(second.proc.exitCode(), 0) << "start " << i << ": " << out;
+        EXPECT_FALSE(second.has_Text("did not answer")) << "start " << i << ": " << out;
+    }
+    EXPECT_EQ(first.proc.state(), QProcess::Running) << first.text().toStdString();
+    EXPECT_EQ(events.count("hall: 10001 logged in"), 1);
+    EXPECT_FALSE(first.has_Text("box:")) << first.text().toStdString();
+}
+
 // An older run of a development checkout kept its settings, saved accounts and records beside
 // the programs: the first start moves them to the user's folders, logs in with them and leaves
 // nothing of them in the program folder.

@@ -64,7 +64,7 @@ protected:
         prefix = stage->path() + "/usr";
         QString out;
         ASSERT_TRUE(run(TENRO_CMAKE, {"--install", TENRO_BUILD_DIR, "--prefix", prefix}, &out)) << out.toStdString();
-        folder.path = prefix + "/lib/tenro/";
+        folder.path = prefix + "/lib/games/tenro/";
         // A fresh home: the programs and the login preparation find their folders below it.
         home = stage->path() + "/home";
         tmp = stage->path() + "/tmp";
@@ -154,7 +154,7 @@ TEST_F(E2EInstalled, LoginAndAGoGameFromAReadOnlyProgramFolderWithAFreshHome)
     scripts.push_back(QString()); // no command file: the indices of progs and scripts stay aligned
     TE2EProgram &tenro = *progs.back();
     tenro.env_extra.insert("TMPDIR", tmp);
-    ASSERT_TRUE(tenro.start(prefix + "/bin/tenro", {"--game=go"}));
+    ASSERT_TRUE(tenro.start(prefix + "/games/tenro", {"--game=go"}));
     ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
     ASSERT_TRUE(loggedIn("10001")) << tenro.text().toStdString();
     const pid_t pexa = tenro.game_Pid(0);
@@ -192,11 +192,15 @@ TEST_F(E2EInstalled, LoginAndAGoGameFromAReadOnlyProgramFolderWithAFreshHome)
         EXPECT_TRUE(p->wait_Ended(20000)) << p->text().toStdString();
 
     // Nothing was written into the installed prefix, nothing left in the temporary folder; the
-    // settings, accounts and pictures are the fresh home's.
+    // settings, accounts and pictures are the fresh home's: the pictures, which can be made again,
+    // in its cache folder, the data folder keeping the user's own files alone.
     EXPECT_EQ(listing(prefix), before);
     EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(QFile::exists(config + "TENRO.INI"));
-    EXPECT_TRUE(QFileInfo(home + "/.local/share/tenro/other/faces").isDir());
+    EXPECT_TRUE(QFileInfo(home + "/.cache/tenro/other/faces").isDir());
+    EXPECT_TRUE(QFileInfo::exists(home + "/.cache/tenro/TENRO.ico"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/tenro/other"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/.config/QtProject.conf"));
 }
 
 } // namespace e2einstalled

@@ -61,7 +61,8 @@ TEST(HallFonts, SizeThenHeightDecides)
 
 TEST_F(HallLook, TitleTopButtonsAndTheirActions)
 {
-    EXPECT_EQ(hall->windowTitle(), QChar(0x7F) + hall->LANG_DIC->LGS_TITL);
+    // The task bar names the hall after the platform, with no hidden mark in front.
+    EXPECT_EQ(hall->windowTitle(), hall->LANG_DIC->CAP_TITLE);
     EXPECT_EQ(hall->Lab_Caption->text(), hall->LANG_DIC->CAP_TITLE);
     const QStringList caps{"主页", "论坛", "手机大厅", "直播", "棋谱", "设置"};
     ASSERT_EQ(hall->btnlst_top.size(), 6);

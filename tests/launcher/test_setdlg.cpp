@@ -1,12 +1,16 @@
 #include "CHallFixture.h"
 
 #include "CDlgHallSet.h"
+#include "CKZQPExeStDllFnc.h"
+#include "ILaunchLib.h"
 #include "CQPResourceMIX.h"
 #include "CTenroUserDirs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 class HallSetDlg : public HallFixture
@@ -71,21 +75,63 @@ TEST_F(HallSetDlg, AMissingSkinPictureHidesTheChoiceAndOkKeepsTheSavedIndex)
     EXPECT_EQ(TTENROSettingInfoDic(TTenroUserDirs::config(), true).INFO_APPSKIN_BKIMG, 2);
 }
 
-TEST_F(HallSetDlg, TheQuickLinkPointsAtTheUpdater)
+// The shortcut starts the launcher as the menu entry does: the command installed beside the
+// program folder with the installed icon, or in a build's folder the launcher with its token.
+// It says it worked only when the entry was written.
+TEST_F(HallSetDlg, TheQuickLinkStartsTheInstalledLauncherAndTellsWhetherItWasMade)
 {
+    QTemporaryDir prefix;
+    const QString installed = prefix.path() + "/usr/lib/games/tenro/";
+    ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(prefix.path() + "/usr/games")
+                && QDir().mkpath(prefix.path() + "/usr/share/icons/hicolor/scalable/apps"));
+    const QString command = prefix.path() + "/usr/games/tenro";
+    const QString icon = prefix.path() + "/usr/share/icons/hicolor/scalable/apps/tenro.svg";
+    for (const QString &f : {command, icon}) {
+        QFile w(f);
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(command, QFile::permissions(command) | QFile::ExeOwner));
+    const QString root = hall->RootPath_Hall;
+    bool found = false;
+    const QString token = CKZQPExeStDllFnc::call_Get_StExePmt_Hall(CKZQPExeStDllFnc::load_Lib(root).get(), found);
+    ASSERT_TRUE(found);
     QTemporaryDir desk;
-    TDlgHallSet::desktop_Dir = desk.path();
-    TQPHall::setDlg_Runner = [](TDlgHallSet *d) {
-        d->SBtn_Set_CrtStClick();
-        return 2;
+    QFile blocker(desk.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const struct
+    {
+        const char *name;
+        QString root, desktop, exec, iconLine, said;
+    } cases[] = {
+        {"installed", installed, desk.filePath("a"), "Exec=\"" + command + "\"\n", "Icon=" + icon + "\n",
+         tenroText("MSG_OPE_OK")},
+        {"build folder", hall->RootPath_Hall, desk.filePath("b"), "Exec=\"" + root + "Tenro\" \"" + token + "\"\n", "",
+         tenroText("MSG_OPE_OK")},
+        {"desktop cannot be made", installed, desk.filePath("file/c"), "", "", tenroText("MSG_OPE_FAIL")},
     };
-    hall->doShow_SetDlg();
-    TDlgHallSet::desktop_Dir.clear();
-    const QStringList made = QDir(desk.path()).entryList(QDir::Files);
-    ASSERT_EQ(made.size(), 1);
-    QFile f(desk.filePath(made.first()));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(dir.filePath("TenroUpGrade")));
-    EXPECT_EQ(hub.hub.texts, QStringList{tenroText("MSG_OPE_OK")});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        hub.hub.texts.clear();
+        hall->RootPath_Hall = c.root;
+        TDlgHallSet::desktop_Dir = c.desktop;
+        TQPHall::setDlg_Runner = [](TDlgHallSet *d) {
+            d->SBtn_Set_CrtStClick();
+            return 2;
+        };
+        hall->doShow_SetDlg();
+        hall->RootPath_Hall = root;
+        TDlgHallSet::desktop_Dir.clear();
+        EXPECT_EQ(hub.hub.texts, QStringList{c.said});
+        const QStringList made = QDir(c.desktop).entryList(QDir::Files);
+        ASSERT_EQ(made.size(), c.exec.isEmpty() ? 0 : 1);
+        if (made.isEmpty())
+            continue;
+        QFile f(QDir(c.desktop).filePath(made.first()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString entry = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(entry.contains("\n" + c.exec)) << entry.toStdString();
+        EXPECT_EQ(entry.contains("Icon="), !c.iconLine.isEmpty()) << entry.toStdString();
+        EXPECT_TRUE(c.iconLine.isEmpty() || entry.contains("\n" + c.iconLine)) << entry.toStdString();
+    }
 }
 } // namespace

@@ -410,7 +410,7 @@ void TDlgSetting::load_SkinPic()
         CBox_SkinSel->addItem(QString::number(i + 1));
     bool all = n > 0;
     for (int i = 0; i < n; ++i) {
-        const QImage img(m->file_path + QStringLiteral("other/skimg/") + TTenroResourceMIX::get_SkinBkImgFName(i));
+        const QImage img(m->pic_path + QStringLiteral("other/skimg/") + TTenroResourceMIX::get_SkinBkImgFName(i));
         if (img.isNull()) {
             all = false;
             break;

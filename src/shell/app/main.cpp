@@ -4,6 +4,7 @@
 #include "CQXMForm.h"
 #include "CKZUiScript.h"
 
+#include "CTenroAppStart.h"
 #include "CTenroEndSignal.h"
 #include "CTenroSessionBus.h"
 #include "CTenroUiEnv.h"
@@ -18,8 +19,24 @@
 #include <thread>
 #include <memory>
 
+namespace {
+const TTenroAppStart::TCommand PexaCommand{
+    QStringLiteral("Pexa"),
+    QStringLiteral("Pexa TOKEN KIND USER KEY [TICKET]\n\n"
+                   "The game client of the Tenro board-game platform (Go, Chinese chess, international chess,\n"
+                   "international draughts). The launcher tenro starts it after the login with a game key of\n"
+                   "the hall server; it is not started by hand.\n\n"
+                   "  -h, --help     show this help and end\n"
+                   "  -v, --version  show the version and end\n"),
+    {},
+    false};
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // Usage, version and wrong options are answered without a display.
+    if (const int end = TTenroAppStart::check_Args(PexaCommand, argc, argv); end >= 0)
+        return end;
     // The folder of the executable; the resource libraries lie beside it.
     const QString folder = TTenroUserDirs::exe_Folder(argv[0]);
     TTenroUserDirs::set_Program(folder);
@@ -29,7 +46,10 @@ int main(int argc, char **argv)
     TTenroUserDirs::move_OldFiles(folder);
 
     TTenroSessionBus::mark_NoBus();
+    TTenroAppStart::begin_DisplayWatch(PexaCommand.name);
     TPexaApplication app(argc, argv);
+    TTenroAppStart::end_DisplayWatch();
+    TTenroAppStart::dress_App(app, QStringLiteral("tenro"));
     tenro_UseFullHinting();
     // The font list (the font configuration's set-up, several milliseconds) is read beside the
     // start checks and the building of the window: its first text waits only for what is left.

@@ -380,7 +380,7 @@ QString TQXMWalletDesk::pick_Face()
     TTenroResourceMIX *res = m_Core.wlt_Res();
     if (!res)
         return {};
-    QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(res->file_path + QStringLiteral("other/usfaces/"));
+    QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(res->pic_path + QStringLiteral("other/usfaces/"));
     if (QWidget *w = m_Core.wlt_Window())
         pick->move(w->geometry().center() - pick->rect().center());
     pick->setWindowFlag(Qt::WindowStaysOnTopHint);

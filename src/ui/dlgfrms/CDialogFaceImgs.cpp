@@ -1,4 +1,5 @@
 #include "CDialogFaceImgs.h"
+#include "CTenroUserDirs.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
@@ -15,7 +16,7 @@ TDialogFaceImgs::TDialogFaceImgs()
 {
     const TTenroUiEnv &env = tenroUi();
     const IDlgMainWnd *m = tenroCtx().DLG_MAINWND;
-    img_dir = (m ? m->RootPath_EXE() : QString()) + QStringLiteral("other/faces/");
+    img_dir = (m ? TTenroUserDirs::pictures(m->RootPath_EXE()) : QString()) + QStringLiteral("other/faces/");
     resize(320, 176);
     Panel_Base = new QWidget(this);
     auto *lay = new QHBoxLayout(this);

@@ -85,22 +85,40 @@ TEST(TenroUserDirs, OldFilesOfTheProgramFolderMoveOnceAndNothingIsLost)
     EXPECT_EQ(QDir(p).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     const QString cfg = TTenroUserDirs::config(), data = TTenroUserDirs::data();
     EXPECT_EQ(readFile(cfg + "TENRO.INI"), "new settings");
-    EXPECT_EQ(readFile(cfg + "TENRO.INI.old"), "old settings");
+    EXPECT_EQ(readFile(cfg + "TENRO.old.INI"), "old settings");
     EXPECT_EQ(readFile(cfg + "QXQp.dat"), "accounts");
     EXPECT_EQ(readFile(cfg + "atuswd.dat"), "one login");
     EXPECT_EQ(readFile(data + "SGF棋谱/围棋/a.sgf"), "new game");
-    EXPECT_EQ(readFile(data + "SGF棋谱/围棋/a.sgf.old"), "old game");
+    EXPECT_EQ(readFile(data + "SGF棋谱/围棋/a.old.sgf"), "old game");
     EXPECT_EQ(readFile(data + "SGF棋谱/围棋/b.sgf"), "game b");
     EXPECT_EQ(readFile(data + "self/lesson.sgd"), "lesson");
-    EXPECT_EQ(readFile(data + "other/faces/1.gif"), "face");
+    EXPECT_EQ(readFile(TTenroUserDirs::cache() + "other/faces/1.gif"), "face");
     EXPECT_EQ(readFile(TTenroUserDirs::cache() + "tenro_other/skimg/0.jpg"), "skin");
 
     // Once: the next start finds nothing; a later older copy is kept as well, under a free name.
     EXPECT_EQ(TTenroUserDirs::move_OldFiles(p), 0);
     ASSERT_TRUE(writeFile(p + "TENRO.INI", "older still"));
     EXPECT_EQ(TTenroUserDirs::move_OldFiles(p), 1);
-    EXPECT_EQ(readFile(cfg + "TENRO.INI.old2"), "older still");
+    EXPECT_EQ(readFile(cfg + "TENRO.old2.INI"), "older still");
     EXPECT_EQ(readFile(cfg + "TENRO.INI"), "new settings");
+}
+
+// An earlier version kept the client's pictures in the data folder: they move to the cache
+// folder even from an installed (read-only) program folder, and the data folder keeps the rest.
+TEST(TenroUserDirs, PicturesOfTheDataFolderMoveToTheCache)
+{
+    const TTestUserDirs user;
+    const QString data = TTenroUserDirs::data(), cache = TTenroUserDirs::cache();
+    ASSERT_TRUE(writeFile(data + "other/faces/1.gif", "face"));
+    ASSERT_TRUE(writeFile(data + "TENRO.ico", "icon"));
+    ASSERT_TRUE(writeFile(data + "SGF棋谱/a.sgf", "game"));
+    ASSERT_TRUE(writeFile(cache + "other/faces/2.gif", "newer face"));
+    EXPECT_EQ(TTenroUserDirs::move_OldFiles("/nonexistent/program/"), 2);
+    EXPECT_EQ(readFile(cache + "other/faces/1.gif"), "face");
+    EXPECT_EQ(readFile(cache + "other/faces/2.gif"), "newer face");
+    EXPECT_EQ(readFile(cache + "TENRO.ico"), "icon");
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"SGF棋谱"});
+    EXPECT_EQ(TTenroUserDirs::move_OldFiles("/nonexistent/program/"), 0);
 }
 
 TEST(TenroUserDirs, TheUsersFileWinsOverTheShippedDefault)

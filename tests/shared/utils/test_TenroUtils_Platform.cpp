@@ -50,14 +50,22 @@ TEST(TenroUtilsPlatform, DesktopEntry)
 {
     QTemporaryDir dir;
     const QString desk = dir.filePath("Desktop");
-    ASSERT_TRUE(TTenroUtils::create_DesktopShotCut("Ten/ro\nExec=evil", "/opt/tenro/Pexa", desk));
+    ASSERT_TRUE(TTenroUtils::create_DesktopShotCut("Ten/ro\nExec=evil", {"/opt/my games/Tenro", "T$k%1\n"},
+                                                   "/opt/icons/tenro.svg", desk));
     const QString entry = QString::fromUtf8(readFile(desk + "/TenroExec=evil.desktop"));
-    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=TenroExec=evil\n")) << entry.toStdString();
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/tenro/Pexa\"\nPath=/opt/tenro\nIcon=/opt/tenro/TENRO.ico\n"));
-    EXPECT_EQ(entry.count("Exec="), 2); // one key plus the text inside the name
+    EXPECT_EQ(entry, "[Desktop Entry]\nType=Application\nName=TenroExec=evil\n"
+                     "Exec=\"/opt/my games/Tenro\" \"T\\$k%%1\"\nIcon=/opt/icons/tenro.svg\nTerminal=false\n");
+    ASSERT_TRUE(TTenroUtils::create_DesktopShotCut("Plain", {"/usr/games/tenro"}, QString(), desk));
+    EXPECT_EQ(readFile(desk + "/Plain.desktop"), "[Desktop Entry]\nType=Application\nName=Plain\n"
+                                                 "Exec=\"/usr/games/tenro\"\nTerminal=false\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("Tenro.desktop")));
-    EXPECT_FALSE(TTenroUtils::create_DesktopShotCut("", "/opt/tenro/Pexa", desk));
-    EXPECT_FALSE(TTenroUtils::create_DesktopShotCut("../x", "/opt/tenro/Pexa", desk));
+    EXPECT_FALSE(TTenroUtils::create_DesktopShotCut("", {"/opt/tenro/Pexa"}, QString(), desk));
+    EXPECT_FALSE(TTenroUtils::create_DesktopShotCut("../x", {"/opt/tenro/Pexa"}, QString(), desk));
+    EXPECT_FALSE(TTenroUtils::create_DesktopShotCut("x", {}, QString(), desk));
+    // A desktop folder that cannot be made: nothing is claimed.
+    writeFile(dir.filePath("file"), "x");
+    EXPECT_FALSE(
+        TTenroUtils::create_DesktopShotCut("x", {"/usr/games/tenro"}, QString(), dir.filePath("file/Desktop")));
     EXPECT_TRUE(TTenroUtils::get_NowOsIsSuperXP());
 }
 

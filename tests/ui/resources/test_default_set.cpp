@@ -2,8 +2,11 @@
 #include "CCaseName.h"
 #include "CShippedFiles.h"
 #include "ResFixture.h"
+#include "CTestUserDirs.h"
+#include "CTenroUserDirs.h"
 
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QtEndian>
 
 namespace {
@@ -425,4 +428,22 @@ TEST(DefaultSet, AnimationsDecode)
         EXPECT_GT(r.imageCount(), 1) << f.toStdString();
         EXPECT_FALSE(r.read().isNull()) << f.toStdString();
     }
+}
+
+// The game client's root is the user's data folder: what it unpacks and downloads can be made
+// again and goes to the cache folder; the data folder keeps the user's own files alone.
+TEST(DefaultSetFolders, TheUsersDataFolderKeepsItsPicturesInTheCache)
+{
+    const TTestUserDirs user;
+    TTenroUserDirs::set_Program(tenro_ShippedDir());
+    const auto restore = qScopeGuard([] { TTenroUserDirs::set_Program(QString()); });
+    TFakeResHost host;
+    TTenroResourceMIX mix(TTenroUserDirs::data(), 0, true, &host);
+    ASSERT_TRUE(runAllStages(mix)) << mix.res_err_str.toStdString();
+    const QString cache = TTenroUserDirs::cache();
+    EXPECT_EQ(mix.pic_path, cache);
+    EXPECT_TRUE(QFileInfo::exists(cache + "TENRO.ico"));
+    EXPECT_TRUE(QFileInfo::exists(cache + "other/faces/gmnt_3.gif"));
+    EXPECT_TRUE(mix.QXUSFaceSel_Html.contains(cache + "other/usfaces/U10001.png"));
+    EXPECT_EQ(QDir(TTenroUserDirs::data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
