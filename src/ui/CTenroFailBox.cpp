@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -147,7 +148,7 @@ QString TTenroFailBox::get_SettingsBadText()
 
 QString TTenroFailBox::get_SaveFailText(const QString &what)
 {
-    return what + QStringLiteral("未能保存，请检查下面的文件夹是否存在并且可以写入：");
+    return what + QStringLiteral("未能保存到下面的位置，请检查它所在的文件夹是否存在并且可以写入：");
 }
 
 void TTenroFailBox::tell_SaveFailures()
@@ -158,7 +159,10 @@ void TTenroFailBox::tell_SaveFailures()
         if (shown.contains(path))
             return;
         shown.insert(path);
-        show_WarnThen(get_SaveFailText(what), path, [path] { shown.remove(path); });
+        // Shown once the event loop runs again: a window the same step opens (the login dialog at
+        // the start) would otherwise cover it.
+        QTimer::singleShot(
+            0, qApp, [what, path] { show_WarnThen(get_SaveFailText(what), path, [path] { shown.remove(path); }); });
     });
 }
 

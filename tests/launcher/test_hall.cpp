@@ -313,10 +313,12 @@ TEST_F(HallFixture, SettingsAndAccountsThatCannotBeSavedAreToldWithTheirFiles)
     hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
     hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
     const QString folder = TTenroUserDirs::config();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !failBoxes.texts.isEmpty(); }));
     ASSERT_EQ(failBoxes.texts.size(), 1);
     EXPECT_EQ(failBoxes.texts[0], TTenroFailBox::get_SaveFailText("设置") + "\n" + folder + "TENRO.INI");
     login();
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return failBoxes.texts.size() > 1; }));
     ASSERT_EQ(failBoxes.texts.size(), 2);
     EXPECT_EQ(failBoxes.texts[1], TTenroFailBox::get_SaveFailText("登录账号") + "\n" + folder + "QXQp.dat");
 }
