@@ -67,11 +67,11 @@ public:
     static QString get_SysYearAndMonthStr();
     static QString get_SysYearAndMonthStr(const QDate &date);
     // The month folder below a record folder ("<root>/<year and month>/"), made when missing;
+    // empty when it cannot be made.
+    static QString make_MonthFolder(const QString &root);
     // A game record that could not be saved into root's month folder: the player is told where
     // (TTenroUserDirs::tell_SaveFailed).
     static void tell_RecordNotSaved(const QString &root);
-    // empty when it cannot be made.
-    static QString make_MonthFolder(const QString &root);
     static QString get_NowTimeString();
     static QString get_NowTimeString(const QTime &time);
     static int32_t get_NowSec();
