@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -341,6 +342,54 @@ void BM_FloodOfSmallMessages(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FloodOfSmallMessages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same flood as it comes from a socket: in reads of range(0) bytes, handed on after every
+// range(1) reads (what queues while the window is busy). kept_MB: what the process holds more
+// once the flood is handled (the largest over the bursts); cpu_ms: the handling's processor time
+// per burst. Run one case per process (--benchmark_filter): the heap of an earlier case counts.
+void BM_FloodInReads(benchmark::State &state)
+{
+    ensure_App();
+    using R = TTENRONETTransActionRoot;
+    R::clear_AllTrs();
+    R::reg_RecTrs<TReadMove>(0, 701);
+    R::reg_RecTrs<TReadChat>(2, 2001);
+    R::reg_RecTrs<TReadUser>(2, 101);
+    const int n = 100000;
+    const QByteArray stream = small_Stream(n);
+    const qsizetype chunk = state.range(0);
+    const int perDrain = int(state.range(1));
+    TCountSink sink;
+    sink.dispatch = true;
+    TTenroNetRecvUtils recv(&sink);
+    const double before = rss_MB();
+    double kept = 0, cpu = 0;
+    for (auto _ : state) {
+        const std::clock_t c0 = std::clock();
+        int reads = 0;
+        for (qsizetype pos = 0; pos < stream.size(); pos += chunk) {
+            recv.trs_NetReceive(stream.constData() + pos, qMin(chunk, stream.size() - pos));
+            if (++reads % perDrain == 0)
+                QCoreApplication::sendPostedEvents();
+        }
+        QCoreApplication::sendPostedEvents();
+        cpu += 1000.0 * double(std::clock() - c0) / CLOCKS_PER_SEC;
+        kept = std::max(kept, rss_MB() - before);
+    }
+    if (sink.count != qint64(n) * state.iterations())
+        state.SkipWithError("lost messages");
+    state.counters["kept_MB"] = kept;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FloodInReads)
+    ->Args({65536, 1})
+    ->Args({65536, 8})
+    ->Args({65536, 15})
+    ->Args({1000000, 1})
+    ->Args({4000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The yardstick: copying the same number of bytes once.
 void BM_MemcpyReference(benchmark::State &state)

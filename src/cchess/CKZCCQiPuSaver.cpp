@@ -8,8 +8,12 @@ bool TKZCCQiPuSaver::saveToFile(const TKZCCQiPu &rec, ICCRecordHost *host)
 {
     if (!host)
         return false;
-    const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_CChs());
-    return !folder.isEmpty() && rec.writeRecordFile(folder + rec.get_SaveFileName());
+    const QString root = host->get_QiPuRtPath_CChs();
+    const QString folder = TTenroUtils::make_MonthFolder(root);
+    if (!folder.isEmpty() && rec.writeRecordFile(folder + rec.get_SaveFileName()))
+        return true;
+    TTenroUtils::tell_RecordNotSaved(root);
+    return false;
 }
 
 bool TKZCCQiPuSaver::saveToFileByNODate(const TKZCCQiPu &rec, ICCRecordHost *host)

@@ -13,13 +13,15 @@ bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
     QString content, err;
     if (!host || !rec.get_SaveContent(false, content))
         return false;
-    const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_PD());
+    const QString root = host->get_QiPuRtPath_PD();
+    const QString folder = TTenroUtils::make_MonthFolder(root);
     const QString path = folder.isEmpty() ? QString() : TTenroUtils::reserve_FreeFile(folder, rec.fileSafeName());
     const bool ok = !path.isEmpty() && rec.writeFile(path, content, err);
     if (!ok) {
         if (!path.isEmpty())
             QFile::remove(path); // no empty record left behind
         qCWarning(lcDraughts) << "the draughts game record could not be saved" << err;
+        TTenroUtils::tell_RecordNotSaved(root);
     }
     return ok;
 }

@@ -8,8 +8,12 @@ bool TTenroSGFSaver::saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host)
 {
     if (!host)
         return false;
-    const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_Go());
-    return !folder.isEmpty() && rec.writeToFile(folder + rec.fileSafeName());
+    const QString root = host->get_QiPuRtPath_Go();
+    const QString folder = TTenroUtils::make_MonthFolder(root);
+    if (!folder.isEmpty() && rec.writeToFile(folder + rec.fileSafeName()))
+        return true;
+    TTenroUtils::tell_RecordNotSaved(root);
+    return false;
 }
 
 bool TTenroSGFSaver::saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost *host)

@@ -1,4 +1,5 @@
 #include "CKZUsActMng.h"
+#include "CTenroUserDirs.h"
 
 #include "CTenroStrUtils.h"
 
@@ -184,6 +185,7 @@ void TUsActMng::del_OneUsAct(const QString &usid)
 
 TUsActSetMng::TUsActSetMng(const QString &rootPath, TUsActBuild build) : root_path(rootPath), build_kind(build)
 {
+    TTenroUserDirs::remove_SaveLeftovers(root_path, file_Name());
     ini_UsActFrmFile();
 }
 
@@ -287,6 +289,14 @@ QString TUsActSetMng::crt_SvFileString()
 }
 
 int32_t TUsActSetMng::save_UsActFile()
+{
+    const int32_t err = write_UsActFile();
+    if (err != USACT_OK)
+        TTenroUserDirs::tell_SaveFailed(QStringLiteral("登录账号"), file_Path());
+    return err;
+}
+
+int32_t TUsActSetMng::write_UsActFile()
 {
     const QString path = file_Path();
     if (bad_pending && QFileInfo::exists(path)) {

@@ -115,6 +115,7 @@ public:
     int32_t ini_UsActFrmBytes(const QByteArray &raw);
     // Fills the store from a whole text; returns false when some of it was malformed.
     bool ini_UsActFrmString(const QString &actallstr);
+    // A failed write is told to the player (TTenroUserDirs::tell_SaveFailed).
     int32_t save_UsActFile();
     QString crt_SvFileString();
     static QByteArray auto_desbytes(const QByteArray &incbts); // both directions
@@ -137,6 +138,7 @@ public:
     void set_DftActSetAny();
 
 private:
+    int32_t write_UsActFile();
     int32_t read_File();
 
     QString root_path;

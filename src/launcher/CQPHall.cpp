@@ -57,6 +57,7 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
     HallSet_Dic = std::make_unique<THallSetDic>();
     LANG_DIC = std::make_unique<TTENROQPLangDic>();
     SERVLIST_DIC = std::make_unique<TTenroServerListDic>();
+    TTenroFailBox::tell_SaveFailures();
     // One settings file serves both programs.
     SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(TTenroUserDirs::config(), true);
     if (SETTING_DIC->file_Damaged)

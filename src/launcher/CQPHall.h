@@ -249,6 +249,8 @@ private:
     bool ldr_Failed = false, ldr_Exception = false;
     QList<std::function<void()>> m_afterLoad;
     bool m_connecting = false;
+    // A connection note is posted and not shown yet.
+    bool m_ConnNotePending = false;
     // The state of the request whose reply is awaited (0 none): late and repeated replies of the
     // login, registration and profile requests are dropped.
     int32_t m_await = 0;

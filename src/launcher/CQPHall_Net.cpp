@@ -105,6 +105,14 @@ void TQPHall::Client_SocketDisconnect()
         do_Socket_ConnectErr();
         return;
     }
+    if (Sts_Now == QPSTS_LOGGED && NetTrans_Util->get_HeldBytes() > 0) {
+        // Closed in the middle of a message: something the server sent is lost, so the session
+        // cannot be trusted to go on as if nothing happened.
+        qCWarning(lcLauncher) << "the hall closed the link in the middle of a message";
+        NetTrans_Util->opt_NetMsgQueue();
+        do_Socket_ConnectErr();
+        return;
+    }
     // Messages the peer sent before closing are still handed on; then the buffer starts empty
     // and the next request reconnects.
     NetTrans_Util->opt_NetMsgQueue();
@@ -124,6 +132,11 @@ void TQPHall::do_Socket_ConnectErr()
     Sts_Now = QPSTS_LOGIN;
     NetTrans_Util->reSet_NetMsgQuene();
     doShow_LoginDlg(false);
+    // One lost link may be reported on two paths (a broken stream and the link's own close): its
+    // note is shown once.
+    if (m_ConnNotePending)
+        return;
+    m_ConnNotePending = true;
     // The address tried is the first clue when the network is fine: the log and the box name it.
     const QString addr = SERVLIST_DIC->Srv_Hall_IP + QLatin1Char(':') + QString::number(SERVLIST_DIC->Srv_Hall_PORT);
     qCWarning(lcLauncher) << "no connection to the hall server at" << addr
@@ -132,7 +145,8 @@ void TQPHall::do_Socket_ConnectErr()
                          + tenroText("ERR_CONNECT_ADDR").replace(QLatin1String("%1%"), addr);
     // The note is shown after the socket's signal has returned.
     QPointer<TDlgPtLoginNw> dlg = dlg_dlogin;
-    QTimer::singleShot(0, this, [dlg, note] {
+    QTimer::singleShot(0, this, [this, dlg, note] {
+        m_ConnNotePending = false;
         if (dlg)
             dlg->doShowDlg_Note(note);
     });

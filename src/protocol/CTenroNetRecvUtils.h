@@ -63,8 +63,8 @@ private:
     bool m_DrainPosted = false;
     bool m_Broken = false;
     // Frame bytes cut since the last drain ended. A drain after many of them (a long frame, or a
-    // flood of small ones queued at once) gives the heap's free memory back to the system: the
-    // allocator keeps what their values needed otherwise.
-    static constexpr qsizetype GIVE_BackAfter = 1024 * 1024;
+    // flood of small ones, in one read or many) gives the heap's free memory back to the system:
+    // the allocator keeps what their values needed otherwise, a dozen times their bytes.
+    static constexpr qsizetype GIVE_BackAfter = 64 * 1024;
     qsizetype m_CutBytes = 0;
 };

@@ -232,6 +232,7 @@ QString TTENROSettingInfoDic::read_Path() const
 
 void TTENROSettingInfoDic::load_SettingInfo()
 {
+    TTenroUserDirs::remove_SaveLeftovers(m_rootPath, fileName());
     IniDoc doc;
     file_Damaged = false;
     if (QFileInfo(get_FilePath()).size() > MAX_FILE_SIZE) {
@@ -303,10 +304,11 @@ bool TTENROSettingInfoDic::saveSettingInfo()
         doc.set(QLatin1String(e.section), QLatin1String(e.key), text);
     }
     QSaveFile f(get_FilePath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(doc.text().toUtf8());
-    return f.commit();
+    const QByteArray bytes = doc.text().toUtf8();
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    TTenroUserDirs::tell_SaveFailed(QStringLiteral("设置"), get_FilePath());
+    return false;
 }
 
 bool TTENROSettingInfoDic::saveSettingInfo(const TTENROSettingInfoDic *other)

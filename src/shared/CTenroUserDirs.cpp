@@ -1,6 +1,9 @@
 #include "CTenroUserDirs.h"
+#include "CSharedLog.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 
 namespace {
 QString g_program;
+TTenroUserDirs::TSaveFailHook g_saveFailHook;
 
 QString withSlash(QString p)
 {
@@ -157,4 +161,32 @@ int TTenroUserDirs::move_OldFiles(const QString &programFolder)
             n += moveInto(from + name, it.dir() + name);
     }
     return n;
+}
+
+void TTenroUserDirs::set_SaveFailHook(TSaveFailHook hook)
+{
+    g_saveFailHook = std::move(hook);
+}
+
+void TTenroUserDirs::tell_SaveFailed(const QString &what, const QString &path)
+{
+    qCWarning(lcShared).noquote() << "could not save" << what << "to" << path;
+    if (g_saveFailHook)
+        g_saveFailHook(what, path);
+}
+
+int TTenroUserDirs::remove_SaveLeftovers(const QString &folder, const QString &name)
+{
+    // Six letters or digits are QSaveFile's; a kept ".old<n>" copy is not one of them.
+    const QRegularExpression temp(QLatin1Char('^') + QRegularExpression::escape(name)
+                                  + QStringLiteral("\\.(?!old[0-9]+$)[A-Za-z0-9]{6}$"));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = 0;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &fi : files) {
+        if (temp.match(fi.fileName()).hasMatch() && fi.lastModified() < before && QFile::remove(fi.filePath()))
+            ++removed;
+    }
+    return removed;
 }

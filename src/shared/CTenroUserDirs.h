@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // Where the programs find their files. The program folder holds what ships (programs, resource
 // libraries, default data) and is read-only once installed; what a user's use creates lives in
@@ -38,4 +39,14 @@ public:
     // Pictures an earlier version kept in the data folder (other/, TENRO.ico) move to the cache
     // folder the same way.
     static int move_OldFiles(const QString &programFolder);
+
+    // A save of a user's file failed: what names the data ("设置"), path the file. Handed to the
+    // program's hook, which tells the player; without one it is only logged.
+    using TSaveFailHook = std::function<void(const QString &what, const QString &path)>;
+    static void set_SaveFailHook(TSaveFailHook hook);
+    static void tell_SaveFailed(const QString &what, const QString &path);
+
+    // Whole temporary copies "<name>.XXXXXX" that a save killed before its rename left in folder;
+    // those older than a minute (no save still under way) are removed. Answers how many.
+    static int remove_SaveLeftovers(const QString &folder, const QString &name);
 };

@@ -69,6 +69,9 @@ public:
     // The month folder below a record folder ("<root>/<year and month>/"), made when missing;
     // empty when it cannot be made.
     static QString make_MonthFolder(const QString &root);
+    // A game record that could not be saved into root's month folder: the player is told where
+    // (TTenroUserDirs::tell_SaveFailed).
+    static void tell_RecordNotSaved(const QString &root);
     static QString get_NowTimeString();
     static QString get_NowTimeString(const QTime &time);
     static int32_t get_NowSec();

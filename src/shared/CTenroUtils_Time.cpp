@@ -1,4 +1,5 @@
 #include "CTenroUtils.h"
+#include "CTenroUserDirs.h"
 #include "CTenroContext.h"
 
 #include <QDir>
@@ -125,6 +126,11 @@ QString TTenroUtils::make_MonthFolder(const QString &root)
         folder += QLatin1Char('/');
     folder += get_SysYearAndMonthStr() + QLatin1Char('/');
     return QDir().mkpath(folder) ? folder : QString();
+}
+
+void TTenroUtils::tell_RecordNotSaved(const QString &root)
+{
+    TTenroUserDirs::tell_SaveFailed(QStringLiteral("棋谱"), QDir(root).filePath(get_SysYearAndMonthStr()));
 }
 
 QString TTenroUtils::get_SysYearAndMonthStr(const QDate &d)

@@ -133,6 +133,7 @@ bool TQXMForm::ld_Texts()
 {
     TTenroContext &ctx = tenroCtx();
     try {
+        TTenroFailBox::tell_SaveFailures();
         SETTING_DIC = std::make_unique<TTENROSettingInfoDic>(TTenroUserDirs::config(), true);
         if (SETTING_DIC->file_Damaged)
             TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());

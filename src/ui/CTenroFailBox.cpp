@@ -1,4 +1,5 @@
 #include "CTenroFailBox.h"
+#include "CTenroUserDirs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -141,6 +144,26 @@ QString TTenroFailBox::get_FileBadText()
 QString TTenroFailBox::get_SettingsBadText()
 {
     return QStringLiteral("文件 TENRO.INI 损坏! 已改用默认设置。");
+}
+
+QString TTenroFailBox::get_SaveFailText(const QString &what)
+{
+    return what + QStringLiteral("未能保存到下面的位置，请检查它所在的文件夹是否存在并且可以写入：");
+}
+
+void TTenroFailBox::tell_SaveFailures()
+{
+    TTenroUserDirs::set_SaveFailHook([](const QString &what, const QString &path) {
+        // A folder that cannot be written fails every save: one box for a file until it is read.
+        static QSet<QString> shown;
+        if (shown.contains(path))
+            return;
+        shown.insert(path);
+        // Shown once the event loop runs again: a window the same step opens (the login dialog at
+        // the start) would otherwise cover it.
+        QTimer::singleShot(
+            0, qApp, [what, path] { show_WarnThen(get_SaveFailText(what), path, [path] { shown.remove(path); }); });
+    });
 }
 
 QString TTenroFailBox::get_StartFaultText(TTenroStartFault fault, const QString &file)

@@ -36,6 +36,10 @@ public:
     static QString get_FileBadText();
     // The settings file was damaged and set aside; the defaults are used.
     static QString get_SettingsBadText();
+    // A user's file could not be written; the box's detail line is the file's path.
+    static QString get_SaveFailText(const QString &what);
+    // From now on a failed save of a user's file is told in a box (TTenroUserDirs::tell_SaveFailed).
+    static void tell_SaveFailures();
     // The text of a start-up failure; file names the missing or damaged file where there is one.
     static QString get_StartFaultText(TTenroStartFault fault, const QString &file = QString());
 

@@ -192,6 +192,8 @@ public:
 
     // ---- voice codec (the codec itself is a layer of its own; only its file steps are kept)
     bool ilbc_ini = false;
+    // The unpacked codec when the user's folder could not take its file.
+    QByteArray m_CodecHeld;
 
     // Library file of a library name ("TENROL" -> program folder + "TENROL.rcc").
     QString lib_Path(const QString &lib) const;

@@ -1,6 +1,7 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
+#include "CUiLog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,7 +86,7 @@ void TTenroResourceMIX::load_usgrplogos()
 bool TTenroResourceMIX::chk_SdDtFExists()
 {
     const QString unpacked = file_path + QStringLiteral("TENROSR.dat");
-    if (QFileInfo::exists(unpacked))
+    if (!m_CodecHeld.isEmpty() || QFileInfo::exists(unpacked))
         return true;
     QFile packed(TTenroUserDirs::shipped(file_path, QStringLiteral("TENRONBM.dat")));
     if (!packed.exists() || packed.size() > MaxLogoFile || !packed.open(QIODevice::ReadOnly))
@@ -94,14 +95,21 @@ bool TTenroResourceMIX::chk_SdDtFExists()
     if (bytes.size() < 100)
         return false;
     QSaveFile out(unpacked);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.constData() + 4, bytes.size() - 4) != bytes.size() - 4)
-        return false;
-    return out.commit();
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes.constData() + 4, bytes.size() - 4) == bytes.size() - 4
+        && out.commit())
+        return true;
+    // The user's folder cannot be written (read-only, full): the package itself is sound, so
+    // the codec is kept in memory instead of a file.
+    qCWarning(lcUi).noquote() << "the voice codec is kept in memory:" << unpacked
+                              << "could not be written:" << out.errorString();
+    m_CodecHeld = bytes.mid(4);
+    return true;
 }
 
 bool TTenroResourceMIX::ini_IlbcDll()
 {
     // The codec is a layer of the program; the file steps stay so that a broken install is told.
-    ilbc_ini = chk_SdDtFExists() && QFileInfo(file_path + QStringLiteral("TENROSR.dat")).isReadable();
+    ilbc_ini = chk_SdDtFExists()
+               && (!m_CodecHeld.isEmpty() || QFileInfo(file_path + QStringLiteral("TENROSR.dat")).isReadable());
     return ilbc_ini;
 }

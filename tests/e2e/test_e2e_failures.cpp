@@ -4,6 +4,7 @@
 #include "CTenroUserDirs.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -20,10 +21,11 @@ protected:
         return *progs.back();
     }
     // A game client with its test command file; its index into progs and scripts.
-    int pexa(const QString &uid, const QString &key, int kind = 0)
+    int pexa(const QString &uid, const QString &key, int kind = 0, const QHash<QString, QString> &env = {})
     {
         progs.push_back(std::make_unique<TE2EProgram>());
         TE2EProgram &p = *progs.back();
+        p.env_extra = env;
         const QString script = p.runtime.path() + "/ui-script.txt";
         QFile(script).open(QIODevice::WriteOnly);
         p.env_extra.insert("TENRO_UI_SCRIPT", script);
@@ -163,6 +165,30 @@ TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
     ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
     EXPECT_EQ(bad.readAll(), huge);
     EXPECT_LT(QFile(TTenroUserDirs::config() + "TENRO.INI").size(), 4096);
+}
+
+// User folders that cannot be written (a file stands where each should be): the client says
+// which settings file it could not save, keeps the voice codec in memory and logs in.
+TEST_F(E2EFail, PexaWithUserFoldersThatCannotBeWrittenTellsAndGoesOn)
+{
+    start_Standin();
+    QTemporaryDir blocked;
+    for (const char *name : {"config", "data"}) {
+        QFile f(blocked.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const int who =
+        pexa("10001", srv.issue_GameKey("10001", 0), 0,
+             {{"XDG_CONFIG_HOME", blocked.filePath("config")}, {"XDG_DATA_HOME", blocked.filePath("data")}});
+    TE2EProgram &p = *progs[size_t(who)];
+    const QString box = okBox(who);
+    EXPECT_TRUE(box.startsWith(QStringLiteral("设置未能保存"))) << p.text().toStdString();
+    // The box's second line names the file.
+    EXPECT_TRUE(p.has_Text(QStringLiteral("\n") + blocked.filePath("config/tenro/TENRO.INI")))
+        << p.text().toStdString();
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    EXPECT_TRUE(running(who));
+    EXPECT_FALSE(p.has_Text("TENRONBM")) << p.text().toStdString();
 }
 
 struct PexaMisbehaveCase

@@ -1,5 +1,8 @@
 #include "CCaseName.h"
 #include "CKZUsActMng.h"
+#include "CTenroUserDirs.h"
+
+#include <QScopeGuard>
 
 #include <QDir>
 #include <QFile>
@@ -275,9 +278,14 @@ TEST(UsActWrite, FailedWriteReportsAnErrorAndChangesNothing)
 {
     QTemporaryDir dir;
     const QString gone = QDir(dir.path()).filePath("no/such/folder");
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
     TUsActSetMng m(gone);
     EXPECT_EQ(m.set_LstLoginAct("brelk", "1", false, ""), USACT_ERR_WRITE);
     EXPECT_FALSE(QFile::exists(m.file_Path()));
+    // The player is told what was not saved and where.
+    EXPECT_EQ(told, QStringList{"登录账号|" + m.file_Path()});
 
     // The launcher keeps the kind last saved, so the next login in that kind writes again.
     TUsActSetMng l(gone, TUsActSetMng::UsAct_Launcher);

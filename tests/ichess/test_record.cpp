@@ -1,9 +1,11 @@
 #include "CKZICQiPu.h"
 #include "CKZICQiPuSaver.h"
+#include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
 #include "IChsTestSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QDirIterator>
 #include <QFile>
 #include <QStringEncoder>
@@ -238,6 +240,27 @@ TEST_F(IChsRecord, DisplayLists)
     EXPECT_EQ(q.get_QPDate(), "");
     q.game_name = QStringLiteral("Spring cup");
     EXPECT_EQ(q.get_QPSvStr_GmName(), "Spring cup");
+}
+
+// A records folder that cannot be written (here a file stands where it should be): the save
+// fails, leaves nothing and the player is told which folder.
+TEST_F(IChsRecord, ARecordThatCannotBeSavedIsToldWithItsFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QFile blocker(dir.filePath("records"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
+    FakeHost host;
+    host.folder = dir.filePath("records");
+    TKZICQiPu q;
+    fillSample(q);
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFile(q, &host));
+    EXPECT_EQ(told, QStringList{"棋谱|" + dir.filePath("records/" + TTenroUtils::get_SysYearAndMonthStr())});
 }
 
 TEST_F(IChsRecord, SavesIntoTheMonthFolderAndReadsBack)

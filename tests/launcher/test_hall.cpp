@@ -1,6 +1,7 @@
 #include "CHallFixture.h"
 #include "CFmDFPwNt.h"
 #include "CTenroUserDirs.h"
+#include "CTestUserDirs.h"
 #include "ITenroNet.h"
 
 #include "CKZImgGdiBitBtn.h"
@@ -296,6 +297,72 @@ TEST_F(HallFixture, ABrokenStreamFromTheServerEndsTheLinkLikeAConnectionError)
     EXPECT_TRUE(hub.hub.texts[0].startsWith(tenroText("ERR_CONNECT") + "\n"));
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
     EXPECT_FALSE(hall->isVisible());
+}
+
+// A configuration folder that cannot be written (here a file stands where it should be): the
+// player is told what was not saved and where, and the login goes on.
+TEST_F(HallFixture, SettingsAndAccountsThatCannotBeSavedAreToldWithTheirFiles)
+{
+    TTestUserDirs user;
+    {
+        QFile blocker(user.path() + "/config");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    hall.reset();
+    hall = std::make_unique<TQPHall>(dir.path() + "/");
+    hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
+    hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
+    const QString folder = TTenroUserDirs::config();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !failBoxes.texts.isEmpty(); }));
+    ASSERT_EQ(failBoxes.texts.size(), 1);
+    EXPECT_EQ(failBoxes.texts[0], TTenroFailBox::get_SaveFailText("设置") + "\n" + folder + "TENRO.INI");
+    login();
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return failBoxes.texts.size() > 1; }));
+    ASSERT_EQ(failBoxes.texts.size(), 2);
+    EXPECT_EQ(failBoxes.texts[1], TTenroFailBox::get_SaveFailText("登录账号") + "\n" + folder + "QXQp.dat");
+}
+
+// A reply that breaks the stream while the login waits: the broken stream and the link's own
+// close both end the wait, and the player reads one note.
+TEST_F(HallFixture, ABrokenLoginReplyShowsOneNote)
+{
+    const QByteArray cases[] = {
+        QByteArray("\x80\x00\x00\x00", 4),
+        QByteArray("\xff\xff\xff\xff", 4),
+        QByteArray("\xa7\x13\x5c\xe0\x01\x99\x42\x07\xfe\x00\x31\x8b", 12),
+    };
+    for (const QByteArray &reply : cases) {
+        SCOPED_TRACE(reply.toHex().toStdString());
+        hub.hub.texts.clear();
+        type_Login(3, "10001", "pw");
+        ASSERT_FALSE(peer.take_Frame().isEmpty());
+        peer.send_Raw(reply);
+        ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
+        // A second note would have been posted along with the first.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(hub.hub.texts.size(), 1);
+        EXPECT_TRUE(dlg()->isVisible());
+        EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
+        ASSERT_TRUE(peer.wait_Disconnected());
+    }
+}
+
+// A link that closes in the middle of a message after the login has lost what the server sent:
+// the player is told and logs in again.
+TEST_F(HallFixture, ALinkClosedInTheMiddleOfAMessageShowsItsNote)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    peer.send_Raw(QByteArray("\x00\x00\x00\x40\x00\x00\x00\x01", 8));
+    peer.close_Conn();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !hub.hub.texts.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(hub.hub.texts.size(), 1);
+    EXPECT_TRUE(hub.hub.texts[0].startsWith(tenroText("ERR_CONNECT") + "\n"));
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_FALSE(hall->isVisible());
+    EXPECT_EQ(hall->Sts_Now, QPSTS_LOGIN);
 }
 
 // The application's quit closes every shown window; an ending hall must not refuse it.

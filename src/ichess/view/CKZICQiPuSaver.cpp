@@ -10,15 +10,14 @@ bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
 {
     if (!host)
         return false;
-    const QString folder = TTenroUtils::make_MonthFolder(host->get_QiPuRtPath_IChs());
-    if (folder.isEmpty())
-        return false;
-    const QString path = TTenroUtils::reserve_FreeFile(folder, rec.get_SaveFileName());
-    if (path.isEmpty())
-        return false;
-    if (rec.writeRecordFile(path))
+    const QString root = host->get_QiPuRtPath_IChs();
+    const QString folder = TTenroUtils::make_MonthFolder(root);
+    const QString path = folder.isEmpty() ? QString() : TTenroUtils::reserve_FreeFile(folder, rec.get_SaveFileName());
+    if (!path.isEmpty() && rec.writeRecordFile(path))
         return true;
-    QFile::remove(path); // no empty record left behind
+    if (!path.isEmpty())
+        QFile::remove(path); // no empty record left behind
+    TTenroUtils::tell_RecordNotSaved(root);
     return false;
 }
 

@@ -1,4 +1,7 @@
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUserDirs.h"
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -234,4 +237,62 @@ TEST_F(SettingsFile, SkinIndexIsPeekedWithoutTouchingTheFile)
     }
     EXPECT_EQ(TTENROSettingInfoDic::peek_SkinIndex(dir.path()),
               TTENROSettingInfoDic(dir.path(), true).INFO_APPSKIN_BKIMG);
+}
+
+namespace {
+// Records the failed saves told while it lives.
+struct TSaveFailRecorder
+{
+    QStringList told;
+    TSaveFailRecorder()
+    {
+        TTenroUserDirs::set_SaveFailHook(
+            [this](const QString &what, const QString &path) { told << what + "|" + path; });
+    }
+    ~TSaveFailRecorder() { TTenroUserDirs::set_SaveFailHook({}); }
+};
+} // namespace
+
+// A folder that cannot take the file (here: a file stands where the folder should be): every
+// save answers false and is told with the file's path; the settings in use stay.
+TEST_F(SettingsFile, AFailedSaveIsToldWithThePathOfTheFile)
+{
+    writeAll(dir.filePath("blocked"), "not a folder");
+    const QString root = dir.filePath("blocked") + "/";
+    TSaveFailRecorder rec;
+    TTENROSettingInfoDic s(root, true);
+    EXPECT_EQ(rec.told, QStringList{"设置|" + root + "TENRO.INI"});
+    s.INFO_FONT_SIZE = 12;
+    EXPECT_FALSE(s.saveSettingInfo());
+    EXPECT_FALSE(s.doSet_DefaultSetting());
+    EXPECT_EQ(rec.told.size(), 3);
+    // A folder that works again saves without a word.
+    rec.told.clear();
+    TTENROSettingInfoDic ok(dir.path(), true);
+    EXPECT_TRUE(ok.saveSettingInfo());
+    EXPECT_TRUE(rec.told.isEmpty());
+}
+
+// A save killed between writing its temporary copy and the rename leaves "TENRO.INI.XXXXXX"
+// behind; the next start removes such copies once no save can still be using them.
+TEST_F(SettingsFile, TemporaryCopiesLeftByAKilledSaveAreRemovedAtTheNextLoad)
+{
+    const auto make = [&](const QString &name, qint64 ageSecs) {
+        writeAll(dir.filePath(name), kFirstStartFile);
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecs), QFileDevice::FileModificationTime));
+    };
+    make("TENRO.INI.Ab12Cd", 3600);
+    make("TENRO.INI.IivPfZ", 120);
+    make("TENRO.INI.newer1", 0); // a save of the other program may be under way
+    make("TENRO.INI.bad", 3600); // the set-aside damaged file
+    make("TENRO.INI.old100", 3600);
+    make("TENRO.INI.toolong1", 3600);
+    make("OTHER.INI.Ab12Cd", 3600);
+    TTENROSettingInfoDic s(dir.path(), true);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"OTHER.INI.Ab12Cd", "TENRO.INI", "TENRO.INI.bad", "TENRO.INI.newer1",
+                                 "TENRO.INI.old100", "TENRO.INI.toolong1"}));
 }

@@ -1,6 +1,8 @@
 // Loader steps against small libraries made for each case.
 #include "ResFixture.h"
+#include "CTenroUserDirs.h"
 
+#include <QScopeGuard>
 #include <QPainter>
 #include <QtEndian>
 
@@ -409,6 +411,27 @@ TEST(CodecFile, UnpackedFromThePackageAndRemovedAtTheEnd)
     EXPECT_FALSE(shortPack.ini_IlbcDll());
     QFile::remove(dir.file("TENRONBM.dat"));
     EXPECT_FALSE(shortPack.chk_SdDtFExists());
+}
+
+// A user's folder that cannot take the unpacked file (read-only, full; here a file stands where
+// the folder should be) is no damaged program: the codec is kept in memory. A short package is
+// still one.
+TEST(CodecFile, AFolderThatCannotTakeTheFileKeepsTheCodecInMemory)
+{
+    TProgramDir prog(false);
+    writeFile(prog.file("blocked"), "not a folder");
+    TTenroUserDirs::set_Program(prog.path());
+    const auto restore = qScopeGuard([] { TTenroUserDirs::set_Program(QString()); });
+    const QString root = prog.file("blocked") + "/";
+    writeFile(prog.file("TENRONBM.dat"), QByteArray(1000, 'c'));
+    {
+        TTenroResourceMIX mix(root, 0, false);
+        EXPECT_TRUE(mix.ini_IlbcDll());
+        EXPECT_TRUE(mix.chk_SdDtFExists());
+    }
+    writeFile(prog.file("TENRONBM.dat"), QByteArray(99, 'c'));
+    TTenroResourceMIX shortPack(root, 0, false);
+    EXPECT_FALSE(shortPack.ini_IlbcDll());
 }
 
 TEST(CodecFile, DefaultPackageUnpacks)
