@@ -191,4 +191,57 @@ TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
     EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
 }
 
+// A double-score pairing that needs the second player's agreement: he is asked, his answer goes
+// to the server; refused, the room closes and he leaves it (1400), agreed, it stays. The first
+// player is never asked.
+TEST_F(E2EGoCnt, DoubleScorePairingAskedOfTheSecondPlayer)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    say(a, "boxes yes");
+    say(b, "boxes no");
+    for (int w : {a, b})
+        ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
+    TStandinGoCntSetup set;
+    set.room = room = 711;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.needAgree = true;
+    set.readySecs = 600; // no guess comes while the question is answered
+    auto asked = [&](const char *answer) {
+        return e2e_WaitUntil(
+            [&] { return out(b).split('\n').filter("ui: box ").filter(QStringLiteral("-> ") + answer).size() == 1; },
+            15000);
+    };
+
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    auto answer = [&](bool yes) {
+        return QStringLiteral("[%1, \"%2\", %3]").arg(room).arg(set.cntid, yes ? "true" : "false");
+    };
+    ASSERT_TRUE(frame(true, "10002", 0, 5006, 0, answer(false))) << out(b).toStdString();
+    EXPECT_TRUE(asked("no")) << out(b).toStdString();
+    // The server's refusal notice, the leave request, and no room left on the refuser's side.
+    EXPECT_TRUE(frame(false, "10002", 1, 5007)) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 990, 0, "[711, \"10002\"]")) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("room").isEmpty(); })) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("room") == "711"; })) << out(a).toStdString();
+
+    // The new answer is in force before the next pairing comes.
+    say(b, "boxes yes");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).count("ui: run boxes") == 2; }, 10000)) << out(b).toStdString();
+    const int refusals = count(false, "10002", 1, 5007), leaves = count(true, "10002", 0, 990);
+    set.room = room = 712;
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    ASSERT_TRUE(frame(true, "10002", 0, 5006, 0, answer(true))) << out(b).toStdString();
+    EXPECT_TRUE(asked("yes")) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("room") == "712" && r.value("status") == "3"; }))
+        << out(b).toStdString();
+    EXPECT_EQ(count(false, "10002", 1, 5007), refusals);
+    EXPECT_EQ(count(true, "10002", 0, 990), leaves);
+    EXPECT_EQ(count(true, "10001", 0, 5006), 0);
+    EXPECT_FALSE(out(a).contains("ui: box ")) << out(a).toStdString();
+}
+
 } // namespace e2egocnt
