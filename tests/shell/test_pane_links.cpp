@@ -148,18 +148,19 @@ TEST_F(PaneLinks, WebFontSettingReachesTheHallClubAndZonePanes)
                                          club()->WBSw_GrpChatInfo, f->frame_area->WBSw_QXCntTopInfo};
     for (QTextBrowser *b : panes)
         ASSERT_TRUE(b);
-    const QFont saved = tenroUi().SFT_NORM;
-    tenroUi().SFT_NORM.setFamily(QStringLiteral("Tenro Program Face"));
+    // The panes' own face differs from the program's, so that the two can be told apart.
+    const QString program = tenroUi().SFT_NORM.family();
+    for (QTextBrowser *b : panes)
+        b->setFont(QFont(QStringLiteral("Tenro Pane Face")));
     f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = true;
     f->apply_UserSettings();
     for (QTextBrowser *b : panes)
-        EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("Tenro Program Face"))
-            << b->objectName().toStdString();
+        EXPECT_EQ(b->document()->defaultFont().family(), program) << b->objectName().toStdString();
     f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = false;
     f->apply_UserSettings();
     for (QTextBrowser *b : panes)
-        EXPECT_EQ(b->document()->defaultFont().family(), b->font().family()) << b->objectName().toStdString();
-    tenroUi().SFT_NORM = saved;
+        EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("Tenro Pane Face"))
+            << b->objectName().toStdString();
 }
 
 TEST_F(PaneLinks, TheClubPanesLinksReachTheClubFrameAndOtherPanesLinksDoNot)
