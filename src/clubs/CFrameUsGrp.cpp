@@ -4,6 +4,7 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZUserGroup.h"
+#include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 #include "IKZGrpFrameHost.h"
@@ -431,6 +432,11 @@ void TFrameUsGrp::Show_UsWebOpeMenu(const QString &usid)
 }
 
 // ---- chat and diagrams ---------------------------------------------------------------------------
+
+void TFrameUsGrp::reset_WebFont()
+{
+    TKZWebBSUtil::reset_WebFontFamily(WBSw_GrpChatInfo);
+}
 
 void TFrameUsGrp::add_WebShowMsg(const QString &html)
 {

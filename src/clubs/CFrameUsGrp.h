@@ -66,6 +66,8 @@ public:
     void Show_UsWebOpeMenu(const QString &usid);
     void Show_UsScmDgmDlg(const QString &dgmid);
     void add_WebShowMsg(const QString &html);
+    // The web font setting again, on the chat pane.
+    void reset_WebFont();
     void qxgrp_Web_SendChatInfo(const QString &text);
     void qxgrp_toLeaveOff();
     void do_RepaintTree();

@@ -89,6 +89,8 @@ void TFmPDQXNmGmPlayRm::do_ColourDecision()
 {
     int32_t col = GM_RuleInfo.stone_col;
     if (col != 1 && col != 2) {
+        // A fair draw, not the parity of the current second: with that the owner would pick his
+        // colour by the moment he clicks start.
         const int32_t r = Rnd_Col ? Rnd_Col() : int32_t(QRandomGenerator::global()->bounded(2));
         col = r == 0 ? 1 : 2;
         GM_RuleInfo.stone_col = col;

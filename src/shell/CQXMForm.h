@@ -782,7 +782,7 @@ public:
         virtual void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist) = 0;
         virtual QWidget *dlg_Widget() = 0;
         // An empty reply for a later page ends the listing silently (true).
-        virtual bool end_EmptyPage() { return false; }
+        virtual bool end_EmptyPage() = 0;
     };
     IUserSGFDlg *USSGF_DLG = nullptr;
     // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
@@ -1041,6 +1041,8 @@ public:
     void do_CnlDBScrCnt(int32_t chstype) override;
     bool can_AppDbScrGo() override { return m_CanAppDbScrGo && m_CanAppDbScrGo(); }
     bool can_OpenNewRoom_BeAcceptIvt() override;
+    // Answers true on purpose: the tab limit is judged by can_OpenNewRoom where tabs open; this
+    // stays the hook the game-application steps ask.
     bool can_CrtPlayRoom() override { return true; }
     // A new last tab holding a new frame of that kind numbered roomid, made active; null when
     // the factory cannot make the kind (no tab is left behind then).

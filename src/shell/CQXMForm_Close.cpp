@@ -52,6 +52,13 @@ void TQXMForm::send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam)
     QCoreApplication::postEvent(this, new shellclose_detail::TKZRoomWndMsg(msg, wparam, lparam));
 }
 
+void TQXMForm::close_RoomByMsg(int32_t rmid)
+{
+    // Window message 2024 delivered at once: the room closes and its leave request goes out.
+    shellclose_detail::TKZRoomWndMsg m(WM_CLOSEROOM, rmid, rmid);
+    QCoreApplication::sendEvent(this, &m);
+}
+
 void TQXMForm::customEvent(QEvent *e)
 {
     using namespace shellclose_detail;

@@ -546,11 +546,6 @@ void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
         frame_area->core().rec_SelfDBScrCntOver(cntid, gmid);
 }
 
-void TQXMForm::close_RoomByMsg(int32_t rmid)
-{
-    dotrs_CloseCurRoom(rmid, false);
-}
-
 QIcon TQXMForm::get_ListIcon(int32_t idx)
 {
     if (idx < 0 || idx >= IMGLIST_ICONS.size() || IMGLIST_ICONS.at(idx).isNull())

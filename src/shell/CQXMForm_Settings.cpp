@@ -3,7 +3,10 @@
 #include "CQXMForm.h"
 #include "CKZSkinIndices.h"
 
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
+#include "CFrameUsGrp.h"
+#include "CQXMClubDesk.h"
 #include "CKZHotKeySetting.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -76,6 +79,13 @@ void TQXMForm::apply_UserSettings()
         }
         qxmform_settings_detail::hand_Others(*RES_MIX, s);
     }
+    // The hall (with the club frame's pane) and the zone, then every room.
+    if (frame_hall)
+        frame_hall->reset_WebFont();
+    if (auto *club = qobject_cast<TFrameUsGrp *>(m_ClubDesk ? m_ClubDesk->Frame_UsGrp.data() : nullptr))
+        club->reset_WebFont();
+    if (frame_area)
+        frame_area->reset_WebFont();
     for (TTenroFrameInterface *f : get_AllRoomFrame()) {
         f->reset_GoImg(RES_MIX.get());
         f->reset_WebFont();

@@ -133,18 +133,25 @@ void TKZWebBSUtil::clr_AllWBInfo()
     load_Skeleton();
 }
 
+void TKZWebBSUtil::reset_WebFontFamily(QTextBrowser *browser)
+{
+    if (!browser)
+        return;
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    QFont f = browser->document()->defaultFont();
+    if (st && st->INFO_USER_IsWebFontEqPrgFont)
+        f.setFamily(tenroUi().SFT_NORM.family());
+    else
+        f.setFamily(browser->font().family());
+    browser->document()->setDefaultFont(f);
+}
+
 void TKZWebBSUtil::reset_WebFont()
 {
     if (!WebBs_SShow)
         return;
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    QFont f = WebBs_SShow->document()->defaultFont();
-    if (st && st->INFO_USER_IsWebFontEqPrgFont)
-        f.setFamily(tenroUi().SFT_NORM.family());
-    else
-        f.setFamily(WebBs_SShow->font().family());
-    f.setPixelSize(ftsize);
-    WebBs_SShow->document()->setDefaultFont(f);
+    reset_WebFontFamily(WebBs_SShow);
+    apply_Font();
 }
 
 void TKZWebBSUtil::add_CmimHook()

@@ -37,6 +37,8 @@ public:
     void dft_WbFtSize();
     void clr_AllWBInfo();
     void reset_WebFont();
+    // The font family of a pane's text by the setting: the program's normal font, or the pane's own.
+    static void reset_WebFontFamily(QTextBrowser *browser);
     // Room links ask to enter the room from now on (until the pane is cleared).
     void add_CmimHook();
 

@@ -3,15 +3,18 @@
 // start, moves relayed to the players at once and to the watcher ten moves late, counting with
 // the result that black proposes and white accepts, and the records both players save. A second
 // game has no main time and one 10-second period: the player to move lets it run out, its own
-// client alone reports it and the game ends on both. Driven through the clients' test command
-// files (see CKZUiScript_GoCnt.cpp).
+// client alone reports it and the game ends on both. A double-score pairing asks the second
+// player, who refuses once and agrees once. Driven through the clients' test command files (see
+// CKZUiScript_GoCnt.cpp).
 #include "CE2EEnv.h"
 #include "CTenroUserDirs.h"
 #include "CStandinGoCntGame.h"
 
 #include "CTenroSGFInfo.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 
@@ -22,7 +25,11 @@ using TRoom = TE2EState;
 class E2EGoCnt : public TE2ETest
 {
 protected:
-    void SetUp() override { start_Standin(); }
+    void SetUp() override
+    {
+        started = QDateTime::currentDateTime();
+        start_Standin();
+    }
 
     QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
@@ -38,8 +45,10 @@ protected:
     {
         QStringList files;
         QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
+        // The records folder is the process's: records an earlier test's games left are not ours.
         while (it.hasNext())
-            files << it.next();
+            if (const QString f = it.next(); QFileInfo(f).lastModified() >= started)
+                files << f;
         return files;
     }
     // Both players in the room of the stand-in's game, past the guess and started.
@@ -78,6 +87,7 @@ protected:
 
     int a = -1, b = -1;
     int room = 700;
+    QDateTime started;
     TRoom last;
 };
 
@@ -189,6 +199,59 @@ TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
     EXPECT_EQ(count(true, "10002", 0, 5119), 0);
     EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
+}
+
+// A double-score pairing that needs the second player's agreement: he is asked, his answer goes
+// to the server; refused, the room closes and he leaves it (1400), agreed, it stays. The first
+// player is never asked.
+TEST_F(E2EGoCnt, DoubleScorePairingAskedOfTheSecondPlayer)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    say(a, "boxes yes");
+    say(b, "boxes no");
+    // The answers are in force before the first pairing comes.
+    for (int w : {a, b})
+        ASSERT_TRUE(e2e_WaitUntil([&] { return out(w).count("ui: run boxes") == 1; }, 20000)) << out(w).toStdString();
+    TStandinGoCntSetup set;
+    set.room = room = 711;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.needAgree = true;
+    set.readySecs = 600; // no guess comes while the question is answered
+    auto asked = [&](const char *answer) {
+        return e2e_WaitUntil(
+            [&] { return out(b).split('\n').filter("ui: box ").filter(QStringLiteral("-> ") + answer).size() == 1; },
+            15000);
+    };
+
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    auto answer = [&](bool yes) {
+        return QStringLiteral("[%1, \"%2\", %3]").arg(room).arg(set.cntid, yes ? "true" : "false");
+    };
+    ASSERT_TRUE(frame(true, "10002", 0, 5006, 0, answer(false))) << out(b).toStdString();
+    EXPECT_TRUE(asked("no")) << out(b).toStdString();
+    // The server's refusal notice, the leave request, and no room left on the refuser's side.
+    EXPECT_TRUE(frame(false, "10002", 1, 5007)) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 990, 0, "[711, \"10002\"]")) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("room").isEmpty(); })) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("room") == "711"; })) << out(a).toStdString();
+
+    say(b, "boxes yes");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).count("ui: run boxes") == 2; }, 10000)) << out(b).toStdString();
+    const int refusals = count(false, "10002", 1, 5007), leaves = count(true, "10002", 0, 990);
+    set.room = room = 712;
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    ASSERT_TRUE(frame(true, "10002", 0, 5006, 0, answer(true))) << out(b).toStdString();
+    EXPECT_TRUE(asked("yes")) << out(b).toStdString();
+    EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("room") == "712" && r.value("status") == "3"; }))
+        << out(b).toStdString();
+    EXPECT_EQ(count(false, "10002", 1, 5007), refusals);
+    EXPECT_EQ(count(true, "10002", 0, 990), leaves);
+    EXPECT_EQ(count(true, "10001", 0, 5006), 0);
+    EXPECT_FALSE(out(a).contains("ui: box ")) << out(a).toStdString();
 }
 
 } // namespace e2egocnt

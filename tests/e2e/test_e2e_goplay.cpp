@@ -395,6 +395,19 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     snap(c, "e2e_goplay_counted_latewatcher.png");
 
+    // The study button under the finished game's user list opens the study window on the game's
+    // last move, for a player and for the watcher who came back.
+    for (int w : {a, c}) {
+        say(w, "press Btn_RStudy");
+        TE2EState st;
+        EXPECT_TRUE(dump_StateIs(
+            w, "study state", "study",
+            [](const TE2EState &s) { return s.value("all").toInt() == 15 && s.value("st") == s.value("all"); }, st,
+            15000, "memo"))
+            << st.value("st").toStdString() << "/" << st.value("all").toStdString() << "\n"
+            << out(w).toStdString();
+    }
+
     // The saved records (the two players save under the same name in the shared program folder)
     // hold the moves and the result and read back; GNU Go loads them where it is installed.
     const QStringList files = savedRecords();

@@ -171,19 +171,18 @@ TEST_F(IChsBoard, RookCapturedOnItsCornerLeavesNoRightBehind)
     ASSERT_EQ(play(bd, "h2", "h1"), 1);
     ASSERT_EQ(play(bd, "d8", "e8"), 1);
     EXPECT_EQ(play(bd, "e1", "g1"), -1);
-    // Taking the rook's moves back carries both white slots along (each take-back moves every
-    // own slot on the rook's square), so the rights stay lost as the other client keeps them.
+    // Taking everything back gives the position its rights back.
     while (takeBack(bd)) { }
-    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b - - 0 1");
+    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1");
     ASSERT_EQ(play(bd, "e8", "d8"), 1);
-    EXPECT_EQ(play(bd, "e1", "g1"), -1);
-    EXPECT_EQ(play(bd, "e1", "c1"), -1);
+    EXPECT_EQ(play(bd, "e1", "g1"), KZIC_MV_CASTLE);
 }
 
-// Castling rights as both clients keep them: a rook's move carries every slot standing on its
-// source (a dead rook's of either colour too), a captured rook's slot stays where it died, and a
-// take-back brings back only the mover's own slots. Plies are "e2e4", "a7a8R" (promotion) or "-"
-// (take back); the last ply is the castling tried.
+// Castling rights follow the rook slots: a rook's move carries every slot standing on its source
+// (a dead rook's of either colour too), a captured rook's slot stays where it died, and a
+// take-back returns the rights the position had. The king's target list offers a castling
+// exactly when go_Stone makes it. Plies are "e2e4", "a7a8R" (promotion) or "-" (take back); the
+// last ply is the castling tried.
 TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
 {
     struct Case
@@ -192,14 +191,21 @@ TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
         int32_t castling;
     };
     const Case cases[] = {
+        // The one place where the slots and the usual rules part: the rook died on its corner,
+        // the slot stayed there untouched, and a promoted rook (which has no slot) stands there
+        // now with the king never moved.
         {"promoted rook on the corner where the rook died", "8/P7/8/3b4/7k/8/8/4K2R b K - 0 1",
          "d5h1 a7a8R h1c6 a8a2 h4g4 a2h2 g4g5 h2h1 g5g4 e1g1", KZIC_MV_CASTLE},
+        {"the other rook on the corner where the rook died", "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1",
+         "d5h1 a1a2 h1c6 a2h2 e8d8 h2h1 d8e8 e1g1", -1},
         {"dead slot carried off by the capturing rook, then taken back", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
-         "a1a8 e8d7 a8a5 - - - h1h2 e8c8", -1},
+         "a1a8 e8d7 a8a5 - - - h1h2 e8c8", KZIC_MV_CASTLE},
         {"capture on the corner taken back at once", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "a1a8 - h1h2 e8c8",
          KZIC_MV_CASTLE},
+        {"rook takes the rook on the other corner, taken back", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         "h1h8 e8d7 h8h5 d7c7 - - - - a1a2 e8g8", KZIC_MV_CASTLE},
         {"promotion taken back off a dead slot of its colour", "4k3/1P6/1n6/8/8/8/8/R3K3 w Q - 0 1",
-         "a1a8 b6a8 b7a8R - - - e1c1", -1},
+         "a1a8 b6a8 b7a8R - - - e1c1", KZIC_MV_CASTLE},
     };
     for (const Case &c : cases) {
         TKZICBoard bd;
@@ -211,16 +217,18 @@ TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
                 ASSERT_TRUE(takeBack(bd)) << c.name << " ply " << i;
                 continue;
             }
-            const int32_t r = play(bd, p.left(2).constData(), p.mid(2, 2).constData());
+            const QPoint from = sq(p.left(2).constData()), to = sq(p.mid(2, 2).constData());
             if (i + 1 == plies.size()) {
-                EXPECT_EQ(r, c.castling) << c.name;
+                std::unique_ptr<QList<QPoint>> listed(bd.CanMove_Stone(from));
+                ASSERT_TRUE(listed) << c.name;
+                EXPECT_EQ(listed->contains(to), c.castling == KZIC_MV_CASTLE) << c.name;
+                EXPECT_EQ(play(bd, p.left(2).constData(), p.mid(2, 2).constData()), c.castling) << c.name;
                 break;
             }
-            ASSERT_GT(r, 0) << c.name << " ply " << p.constData();
-            if (p.size() == 5) {
-                const QPoint at = sq(p.mid(2, 2).constData());
-                bd.do_PawnChange(at, KZIC_Stone{KZIC_ST_ROOK, at, bd.the_borad[at.x()][at.y()].c_col});
-            }
+            ASSERT_GT(play(bd, p.left(2).constData(), p.mid(2, 2).constData()), 0)
+                << c.name << " ply " << p.constData();
+            if (p.size() == 5)
+                bd.do_PawnChange(to, KZIC_Stone{KZIC_ST_ROOK, to, bd.the_borad[to.x()][to.y()].c_col});
         }
     }
 }

@@ -87,10 +87,7 @@ const PerftCase kCases[] = {
     {"ep pinned diagonally", "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1", 3},
     {"ep discovers check", "8/8/8/2k5/2pP4/8/B7/4K3 b - d3 0 3", 3},
     {"ep along the row", "8/8/3k4/3p4/K1pP3r/8/8/8 b - d3 0 1", 3},
-    // Three plies only: from the fourth a rook takes a rook on its corner, moves on and is
-    // taken back, and the castling right of the rook that died there is then judged as the
-    // other client judges it (lost), not as standard chess does.
-    {"castling through check", "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", 3},
+    {"castling through check", "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq - 0 1", 4},
     {"castling rook attacked", "r3k2r/8/3Q4/8/8/5q2/8/R3K2R b KQkq - 0 1", 3},
     {"promote out of check", "2K2r2/4P3/8/8/8/8/8/3k4 w - - 0 1", 3},
     {"underpromotion", "8/P1k5/K7/8/8/8/8/8 w - - 0 1", 4},
@@ -136,6 +133,42 @@ TEST(IChsPerft, MoveTextsLeaveTheCountsAlone)
     uint64_t refused = 0;
     EXPECT_EQ(icPerft(bd, side, 3, refused), 97862u);
     EXPECT_EQ(refused, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The standard move-count suite to the fourth ply, with its published counts. The rook slots
+// part from the usual rules only where a promoted rook stands on a corner whose rook died there
+// (the board tests hold that case); no position here comes to that within four plies.
+TEST(IChsPerft, StandardSuiteAgreesWithThePublishedCounts)
+{
+    QFile f(QStringLiteral(TENRO_SOURCE_DIR "/tests/ichess/data/perftsuite.epd"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    int positions = 0;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(';'));
+        const QString fen = fields.at(0).trimmed();
+        TKZICBoard bd;
+        bd.Is_BeTrsPgnQP = true;
+        int32_t side = 0;
+        ASSERT_TRUE(bd.ini_BoardByFen(fen, side)) << fen.toStdString();
+        ++positions;
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const QStringList dv = fields.at(i).trimmed().split(QLatin1Char(' '));
+            ASSERT_EQ(dv.size(), 2) << line.toStdString();
+            const int depth = dv.at(0).mid(1).toInt();
+            uint64_t refused = 0;
+            EXPECT_EQ(icPerft(bd, side, depth, refused), dv.at(1).toULongLong())
+                << fen.toStdString() << " depth " << depth;
+            EXPECT_EQ(refused, 0u) << fen.toStdString() << ": listed targets that go_Stone refused";
+        }
+    }
+    EXPECT_EQ(positions, 123);
 }
 
 } // namespace

@@ -143,6 +143,22 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
               QStringList({"0/990 [70000,\"" + f.get_OwnUserId() + "\"]", "0/990 [5,\"" + f.get_OwnUserId() + "\"]"}));
 }
 
+// The Go handler's close (a refused double-score game) is message 2024 handled at once: the tab
+// goes and the leave request is out before the call returns.
+TEST(WndMessages, CloseByMessageLeavesTheRoomAtOnce)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    TFrameRecWnd rec;
+    ASSERT_TRUE(fake(f.open_RoomTab(TRoomKind::CntGmGo, 711, QString(), 0)));
+    const int tabs = f.PageControl_Main->count();
+    f.close_RoomByMsg(711);
+    EXPECT_EQ(rec.frame_Texts(), QStringList{"0/990 [711,\"" + f.get_OwnUserId() + "\"]"});
+    EXPECT_EQ(f.PageControl_Main->count(), tabs - 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The window shown, its main socket on a scripted server, its questions answered in turn.
 struct TCloseEnv
 {

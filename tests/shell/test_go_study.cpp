@@ -7,6 +7,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroLookOnStudyMng.h"
 #include "CQXMGoDesk.h"
+#include "CQXMHallDesk.h"
 #include "IGoCntGmRoomHost.h"
 
 #include <QPlainTextEdit>
@@ -62,6 +63,23 @@ TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
     second->close();
     settle();
     EXPECT_FALSE(f->go_Desk()->get_GoStudyDlg());
+}
+
+// A mute in the window's room takes its diagram button, lifting the mute gives it back; a
+// mute lifted in another room, or one never set, changes nothing.
+TEST_F(GoStudy, DiagramButtonFollowsTheRoomMute)
+{
+    f->go_Desk()->toShowStudyDlg_Go(kRecord, 7, true, 0);
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    auto button = [&] { return dlg->Btn_SdScmDgm->isVisible() && dlg->is_CanDgmMsg; };
+    ASSERT_TRUE(button());
+    f->hall_Desk()->dotrs_UserRecForbidMsg(7, false);
+    EXPECT_FALSE(button());
+    f->hall_Desk()->dotrs_UserRecPermitMsg(8);
+    EXPECT_FALSE(button());
+    f->hall_Desk()->dotrs_UserRecPermitMsg(7);
+    EXPECT_TRUE(button());
 }
 
 // The window opened on a room's game follows that game while it is shown: the contest room asks

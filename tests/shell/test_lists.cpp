@@ -83,6 +83,7 @@ public:
         calls << QStringLiteral("add %1 %2").arg(l.size()).arg(l.value(0).sgf_id);
     }
     QWidget *dlg_Widget() override { return &w; }
+    bool end_EmptyPage() override { return false; }
 };
 
 // A user information dialog as the general handler reaches it.

@@ -14,7 +14,9 @@
 #include "CScriptedPeer.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROTRANSOBJ.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -132,6 +134,33 @@ TEST_F(PaneLinks, ADiagramFromABlockedUserOrForAnotherClubNeverReachesTheHall)
     EXPECT_EQ(f->frame_hall->List_ShowDgm.get_size(), 0);
     EXPECT_FALSE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("spam")));
     EXPECT_FALSE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("other")));
+}
+
+// The setting "web text uses the program font" reaches the hall's information pane, both club
+// panes and the zone's pane when it changes, and the panes' own font when it is off again.
+TEST_F(PaneLinks, WebFontSettingReachesTheHallClubAndZonePanes)
+{
+    joinClub();
+    ASSERT_TRUE(club());
+    f->crt_FrameArea();
+    ASSERT_TRUE(f->frame_area);
+    const QList<QTextBrowser *> panes = {f->frame_hall->WBsw_HallInfo, f->frame_hall->WBSw_GrpChatInfo,
+                                         club()->WBSw_GrpChatInfo, f->frame_area->WBSw_QXCntTopInfo};
+    for (QTextBrowser *b : panes)
+        ASSERT_TRUE(b);
+    // The panes' own face differs from the program's, so that the two can be told apart.
+    const QString program = tenroUi().SFT_NORM.family();
+    for (QTextBrowser *b : panes)
+        b->setFont(QFont(QStringLiteral("Tenro Pane Face")));
+    f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = true;
+    f->apply_UserSettings();
+    for (QTextBrowser *b : panes)
+        EXPECT_EQ(b->document()->defaultFont().family(), program) << b->objectName().toStdString();
+    f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = false;
+    f->apply_UserSettings();
+    for (QTextBrowser *b : panes)
+        EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("Tenro Pane Face"))
+            << b->objectName().toStdString();
 }
 
 TEST_F(PaneLinks, TheClubPanesLinksReachTheClubFrameAndOtherPanesLinksDoNot)

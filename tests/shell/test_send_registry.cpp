@@ -131,7 +131,8 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     for (int id : stillToWrite)
         EXPECT_TRUE(missing.count(id)) << "request " << id
                                        << " has a send class now (or no sender): take it off the list";
-    R::clear_AllTrs();
+    // The program's registration stays: a window loads it once per process, and the tests that
+    // run after this one send through it.
 }
 
 } // namespace send_registry_test

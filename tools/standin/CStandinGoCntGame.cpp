@@ -377,7 +377,7 @@ bool standin_GoCntOpen(TStandinServer &srv, const TStandinGoCntSetup &setup)
     const auto open = ser_Seq(ser_Int(setup.room), ser_Str(setup.cntid), ser_Str(setup.gmid), ser_Str(setup.us1),
                               ser_Str(nick(srv, setup.us1)), ser_Int(level(srv, setup.us1)), ser_Int(1500),
                               ser_Str(setup.us2), ser_Str(nick(srv, setup.us2)), ser_Int(level(srv, setup.us2)),
-                              ser_Int(1500), ser_Int(0), ser_Bool(false), ser_Bool(false), std::move(users));
+                              ser_Int(1500), ser_Int(0), ser_Bool(false), ser_Bool(setup.needAgree), std::move(users));
     send_All(srv, *g, 5005, *open);
     send_All(srv, *g, 5001, *ser_Seq(ser_Int(setup.room), ser_Int(setup.readySecs), ser_Bool(false)));
     // The guess comes when the count-down is over.

@@ -22,6 +22,8 @@ struct TStandinGoCntSetup
     int readySecs = 3;
     // Who guesses right plays black; "" takes user 1.
     QString black;
+    // A double-score game that user 2 must agree to (his answer comes as 5006).
+    bool needAgree = false;
 };
 
 void reg_StandinGoCntGame(TStandinTable &t);

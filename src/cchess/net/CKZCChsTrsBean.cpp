@@ -475,6 +475,8 @@ void TKZCChsTrsBean::dotrs_GMPlayStart(int32_t roomid)
         return;
     TKZCChsGameRuleInfo rule = *rm->get_GmRule();
     if (rule.stone_col == 0) {
+        // A fair draw, not the parity of the current second: with that the owner would pick his
+        // colour by the moment he clicks start.
         rule.stone_col = (rand_Colour ? rand_Colour() : 0) == 0 ? 1 : 2;
         rm->set_GmRule(rule);
     }

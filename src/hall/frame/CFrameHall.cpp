@@ -45,6 +45,13 @@ TFrameHall::~TFrameHall()
     clear_AllList();
 }
 
+void TFrameHall::reset_WebFont()
+{
+    for (TKZWebBSUtil *pane : {SWeb_HallInfo.get(), SWebBws_GrpInfo.get()})
+        if (pane)
+            pane->reset_WebFont();
+}
+
 QString TFrameHall::txt(const char *key) const
 {
     return tenroText(QString::fromLatin1(key));

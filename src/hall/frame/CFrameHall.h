@@ -109,6 +109,8 @@ public:
     // host: the main window's operations (null: the defaults). shield: the chat word filter.
     TFrameHall(QWidget *parent, IHallHost *host, const TKZWordShield *shield = nullptr);
     ~TFrameHall() override;
+    // The web font setting again, on the information pane and the club chat pane.
+    void reset_WebFont();
 
     // ---- IHallLookup
     void user_Add(int usertype, const TTenroUserInfo &newuser, bool isupnum) override;

@@ -428,8 +428,13 @@ int32_t TKZICBoard::go_VirtualStone(QPoint src, QPoint dst)
     return go_Piece(src, dst, false, nullptr);
 }
 
-void TKZICBoard::record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text)
+void TKZICBoard::record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text, const SlotState *before)
 {
+    // Kept in step with the history; a history that went out of step keeps no more marks.
+    if (slots_Before.size() == size_t(play_history.stone_movs.size()))
+        slots_Before.push_back(before ? *before : SlotState{Lst_Pst, Lst_MvCt});
+    else
+        slots_Before.clear();
     play_history.stone_movs.emplaceBack(std::move(mv));
     play_history.dead_rec.emplaceBack(dead);
     KZIC_PGNMOV *pgn = nullptr;
@@ -479,7 +484,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
             Have_King_B = false;
             BKJIANG_POS = QPoint(-1, -1);
         }
-        record_Move(std::move(mv), dead, QString());
+        record_Move(std::move(mv), dead, QString(), nullptr);
         do_PgnLastMove_Rst(mover.c_col, false, false);
         the_borad[src.x()][src.y()] = kEmpty;
         the_borad[dst.x()][dst.y()] = mover;
@@ -497,12 +502,9 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     // The castling slots change only when a king or a rook moves or a rook is taken.
     const bool slotsMove =
         mover.c_type == KZIC_ST_KING || mover.c_type == KZIC_ST_ROOK || target.c_type == KZIC_ST_ROOK;
-    std::array<QPoint, 6> pstSaved;
-    std::array<int32_t, 6> ctSaved;
-    if (slotsMove) {
-        pstSaved = Lst_Pst;
-        ctSaved = Lst_MvCt;
-    }
+    SlotState slotsSaved;
+    if (slotsMove)
+        slotsSaved = SlotState{Lst_Pst, Lst_MvCt};
     // Marks of the position before the move (found again while a search tries its moves): with
     // neither king attacked there, a move of two squares that is not the king's can only uncover
     // a line through the square it leaves.
@@ -530,8 +532,8 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
             the_borad[ep.c_pos.x()][ep.c_pos.y()] = epStone;
         king_Pos(mover.c_col) = kingSaved;
         if (slotsMove) {
-            Lst_Pst = pstSaved;
-            Lst_MvCt = ctSaved;
+            Lst_Pst = slotsSaved.pst;
+            Lst_MvCt = slotsSaved.ct;
         }
         return -1;
     }
@@ -540,7 +542,7 @@ int32_t TKZICBoard::go_Stone(QPoint src, QPoint dst, KZIC_Stone &dead)
     if (hasEp)
         dead = ep;
     mv.is_chk = r == KZIC_MV_CHECK;
-    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text);
+    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text, slotsMove ? &slotsSaved : nullptr);
     doSRule_GMv();
     return r;
 }
@@ -591,7 +593,10 @@ int32_t TKZICBoard::go_Castling(QPoint src, QPoint dst, const KZIC_Stone &dead)
     mv.dst_pos = dst;
     mv.is_kcmv = r == KZIC_MV_CASTLE;
     mv.is_chk = r == KZIC_MV_CHECK || (r == KZIC_MV_CASTLE && mv_castleChk);
-    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text);
+    SlotState before;
+    std::memcpy(&before.pst, saved.pst, sizeof(Lst_Pst));
+    std::memcpy(&before.ct, saved.ct, sizeof(Lst_MvCt));
+    record_Move(std::move(mv), dead, Is_BeTrsPgnQP ? QString() : mv_text, &before);
     doSRule_GMv();
     return r;
 }
@@ -630,6 +635,13 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
     const int32_t pwnChg = lastMv.pwn_chg;
     dst = lastMv.dst_pos;
     src = lastMv.src_pos;
+    std::optional<SlotState> slotsBack;
+    if (slots_Before.size() == size_t(h.stone_movs.size())) {
+        slotsBack = slots_Before.back();
+        slots_Before.pop_back();
+    } else {
+        slots_Before.clear();
+    }
     h.stone_movs.removeLast();
     dead = h.dead_rec.constLast();
     h.dead_rec.removeLast();
@@ -703,6 +715,12 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
             rookSrc = KZIC_Stone{KZIC_ST_ROOK, corner, col};
             rookDst = KZIC_Stone{KZIC_ST_ROOK, rpos, col};
         }
+    }
+    // A rook's move may have carried a dead rook's slot along, and a take-back that only looks
+    // at the squares cannot tell which slots came with it: the rights go back to what they were.
+    if (slotsBack) {
+        Lst_Pst = slotsBack->pst;
+        Lst_MvCt = slotsBack->ct;
     }
     if (h.stone_movs.isEmpty())
         prevMove = KZIC_MOVPOS();

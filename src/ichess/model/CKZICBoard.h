@@ -102,7 +102,13 @@ private:
     bool is_Occupied(int32_t x, int32_t y) const { return the_borad[x][y].c_type > 0 && the_borad[x][y].c_col > 0; }
     QPoint &king_Pos(int32_t col) { return col == KZIC_COL_WHITE ? WHITEJIANG_POS : BKJIANG_POS; }
     const KZIC_MOVPOS *last_Move() const;
-    void record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text);
+    struct SlotState
+    {
+        std::array<QPoint, 6> pst;
+        std::array<int32_t, 6> ct;
+    };
+    // before: the castling slots as they stood before the move (nullptr: the move left them alone).
+    void record_Move(KZIC_MOVPOS &&mv, const KZIC_Stone &dead, const QString &text, const SlotState *before);
     int32_t go_Castling(QPoint src, QPoint dst, const KZIC_Stone &dead);
     bool temp_Legal(QPoint src, QPoint dst);
     // The mover's king is not attacked once src has gone to dst (ep: a pawn taken en passant).
@@ -124,6 +130,9 @@ private:
     bool have_StartLast = false; // an en-passant chance given by a FEN, before the first move
     KZIC_MOVPOS start_LastMove;
     std::vector<std::unique_ptr<KZIC_PGNMOV>> spare_Pgn; // move texts taken back, for reuse
+    // The castling slots before each move of the history, so that a take-back returns exactly
+    // the rights the position had.
+    std::vector<SlotState> slots_Before;
     // The board byte for byte as mark_Check last saw it, with the kings' squares and whether
     // each was attacked there (-1 not yet known).
     KZIC_Stone seen_Board[8][8];

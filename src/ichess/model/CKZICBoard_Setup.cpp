@@ -15,6 +15,7 @@ void TKZICBoard::clear_Board()
             the_borad[x][y] = kNoStone;
     add_stones.clear();
     play_history.clear_allcont();
+    slots_Before.clear();
     Have_King_W = Have_King_B = false;
     WHITEJIANG_POS = BKJIANG_POS = QPoint(-1, -1);
     Lst_Pst.fill(QPoint(-1, -1));

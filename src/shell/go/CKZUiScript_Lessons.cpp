@@ -12,7 +12,8 @@
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
 //                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
 //   study count          the study window starts counting
-//   study state          prints "ui: study mode=<mode> st=<move> memo=<the memo's last 12 lines>"
+//   study state          prints "ui: study mode=<mode> st=<move> all=<moves of the record>
+//                        memo=<the memo's last 12 lines>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMGoDesk.h"
@@ -85,7 +86,8 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
                   qUtf8Printable(uiscript_Word(d->Memo_ScmDgm->toPlainText())));
         else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
-            qInfo("ui: study mode=%d st=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,
+            qInfo("ui: study mode=%d st=%d all=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,
+                  d->manager()->SGF_Info ? int(d->manager()->SGF_Info->stone_id.size()) : -1,
                   qUtf8Printable(uiscript_Word(memo.mid(qMax(0, int(memo.size()) - 12)).join(QLatin1Char('\n')))));
         }
         return true;

@@ -66,6 +66,8 @@ void TQXMHallDesk::dotrs_UserRecPermitMsg(int rmid)
         return;
     if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
         shell_Guarded("set_CanChat", [&] { frm->set_CanChat(true); });
+    // The ban took the room's study window its diagram button; the window gets it back.
+    m_Core.set_StudyDlgsCanSdDgm(rmid, true);
 }
 
 void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
