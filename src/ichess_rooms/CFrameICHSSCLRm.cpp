@@ -66,10 +66,15 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
     connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
     connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
-        if (QTreeWidgetItem *it = ListView_UserAll->currentItem())
-            give_Mic(doUs_LstVw_getUsid(it));
+        QTreeWidgetItem *it = ListView_UserAll->currentItem();
+        const QString usid = it ? doUs_LstVw_getUsid(it) : QString();
+        if (can_GiveMic(usid))
+            give_Mic(usid);
     });
     connect(Btn_RcMic, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
+    connect(ListView_UserAll, &QTreeWidget::currentItemChanged, this, [this] { upd_RoomButtons(); });
+    Usid_Mic = UsId_Owner = own_Id();
+    upd_RoomButtons();
     set_ButtonOpe();
     set_RecButtons();
 }
@@ -86,12 +91,73 @@ void TFrameICHSSCLRm::set_PmDgm(bool on)
         b->doSnd_Scl_OnOffDgm(get_RoomNum(), on);
 }
 
+bool TFrameICHSSCLRm::can_GiveMic(const QString &usid) const
+{
+    return Rm_IsSound && !usid.isEmpty() && usid != own_Id() && Us_Hands.contains(usid)
+           && doUs_LstVw_GetUsItem(ListView_UserAll, usid);
+}
+
+void TFrameICHSSCLRm::upd_RoomButtons()
+{
+    if (!Btn_SelMic)
+        return;
+    QTreeWidgetItem *it = ListView_UserAll->currentItem();
+    Btn_SelMic->setEnabled(it && can_GiveMic(doUs_LstVw_getUsid(it)));
+    // taking back is there only while a pupil speaks
+    Btn_RcMic->setEnabled(Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != own_Id());
+}
+
 void TFrameICHSSCLRm::give_Mic(const QString &usid)
 {
     if (usid.isEmpty())
         return;
+    const QString was = Usid_Mic;
+    Usid_Mic = usid;
+    upd_Capture();
+    if (was != usid)
+        for (const QString &id : {was, usid})
+            fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, id));
+    upd_RoomButtons();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->doSnd_Scl_SelMicUser(get_RoomNum(), usid);
+    // the server learns where to send the pupil's voice before it comes
+    if (Host)
+        Host->send_UdpHello();
+}
+
+void TFrameICHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    if (Usid_Mic == me && Host)
+        Host->send_UdpHello();
+    Usid_Mic = usid;
+    upd_Capture();
+    if (!usid.isEmpty() && usid != me) {
+        // a pupil speaks: his voice plays here, and the note names him
+        if (Host)
+            Host->open_VoicePlayer();
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(usid) : nullptr) {
+            Us_Hands.remove(usid);
+            const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
+            if (!note.isEmpty())
+                add_SysInfo(note);
+            upd_AllUsView();
+        }
+        upd_RoomButtons();
+        return;
+    }
+    add_Notice(tenroText("SCM_PUNT10"));
+    upd_AllUsView();
+    if (Host)
+        Host->close_VoicePlayer();
+}
+
+void TFrameICHSSCLRm::del_user(const QString &userid)
+{
+    TFrameICHSSclBase::del_user(userid);
+    // a pupil who leaves with the microphone gives it back
+    if (!userid.isEmpty() && userid == Usid_Mic && userid != own_Id())
+        dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
 
 TFrameICHSSCLRm::~TFrameICHSSCLRm()
@@ -351,9 +417,10 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
                                     const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
 {
     set_RoomNum(roomid);
-    UsId_Owner = own_Id();
-    if (Usid_Mic.isEmpty())
-        Usid_Mic = UsId_Owner;
+    // back in the room: the microphone is the teacher's again
+    UsId_Owner = Usid_Mic = own_Id();
+    if (Host)
+        Host->close_VoicePlayer();
     for (const QString &id : ushndlst)
         if (!id.isEmpty())
             Us_Hands.insert(id);
@@ -398,8 +465,12 @@ void TFrameICHSSCLRm::exit_Room_Frc()
         Timer_Rec->stop();
         set_RecButtons();
     }
-    if (Host)
+    if (Host) {
+        // a pupil's voice playing here stops with the room
+        if (!Usid_Mic.isEmpty() && Usid_Mic != own_Id())
+            Host->close_VoicePlayer();
         Host->post_CloseRoom(get_RoomNum());
+    }
 }
 
 // ---- lesson recording

@@ -82,6 +82,11 @@ public:
     void set_PmHnd(bool on);
     void set_PmDgm(bool on);
     void give_Mic(const QString &usid);
+    // The microphone goes only to a pupil with a raised hand in a room with voice.
+    bool can_GiveMic(const QString &usid) const;
+    void upd_RoomButtons() override;
+    void del_user(const QString &userid) override;
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
     QPushButton *Btn_PmHnd = nullptr, *Btn_PmDgm = nullptr, *Btn_SelMic = nullptr, *Btn_RcMic = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;

@@ -2,6 +2,7 @@
 #include "CQXMIChsDesk.h"
 
 #include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
 #include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
 #include "CKZICQiPuSaver.h"
@@ -60,6 +61,29 @@ public:
     }
     void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Core.doNt_Snd_SclRmSdSound(rmid, coded); }
     void send_UdpHello() override { m_Core.send_UdpHello(); }
+    bool is_VoicePlaying() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(false);
+        return out && !out->is_Closed();
+    }
+    bool open_VoicePlayer() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(true);
+        return out && (!out->is_Closed() || out->OpenByFormat_Ilbc());
+    }
+    void reopen_VoicePlayer() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(true);
+        if (!out)
+            return;
+        out->Close();
+        out->OpenByFormat_Ilbc();
+    }
+    void close_VoicePlayer() override
+    {
+        if (TACMWaveOut *out = m_Core.voice_Player(false))
+            out->Close();
+    }
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.doNt_Snd_CgRecSoundTp(rmid, udp); }
     void send_ChatText(int32_t rmid, const QString &text) override { m_Core.dotrs_SendChatTxtMsg(rmid, text); }
