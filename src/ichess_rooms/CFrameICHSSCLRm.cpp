@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -209,7 +210,6 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_StartRec = tool(Panel_Tools, "Btn_StartRec", "CAP_STARTREC");
     Btn_PauseRec = tool(Panel_Tools, "Btn_PauseRec", "CAP_PAUSEREC");
     Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
-    Btn_PauseRec->setCheckable(true);
     ShpLabel_RecTime = new QLabel(Panel_Tools);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
     ShpLabel_RecTime->hide();
@@ -231,7 +231,7 @@ void TFrameICHSSCLRm::crt_Tools()
     for (QPushButton *b : Panel_Tools->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
     connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_LessonRec(); });
-    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { pause_LessonRec(on); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { pause_LessonRec(true); });
     connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_LessonRec(); });
 
     for (int col = 1; col <= 2; ++col) {
@@ -529,11 +529,11 @@ bool TFrameICHSSCLRm::wants_Capture() const
 void TFrameICHSSCLRm::set_RecButtons()
 {
     const bool on = Rec.is_Recording();
-    Btn_StartRec->setEnabled(!on);
-    Btn_PauseRec->setEnabled(on);
+    // recording takes a room with voice and the right to upload chess lessons
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    Btn_StartRec->setEnabled(!on && Rm_IsSound && me && me->can_UpLoad_IC());
+    Btn_PauseRec->setEnabled(on && !Rec.is_Paused());
     Btn_StopRec->setEnabled(on);
-    if (!on)
-        Btn_PauseRec->setChecked(false);
     ShpLabel_RecTime->setVisible(on);
 }
 
@@ -551,7 +551,8 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
     const QDir dir(Host->get_RecdDir());
     const QString path = dir.filePath(safe + QLatin1Char('.') + TTenroRecdUtils::get_RecdFileExt(3));
     if (QFileInfo::exists(path)) {
-        Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe));
+        // never over another recording: the teacher may open the folder and pick another name
+        ask_OpenFolder(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe), dir.absolutePath());
         return false;
     }
     Rec.start(path, Mng_Scl->crt_IniAction());
@@ -561,20 +562,39 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
     return true;
 }
 
+void TFrameICHSSCLRm::ask_OpenFolder(const QString &text, const QString &dir)
+{
+    if (!Host)
+        return;
+    IICSclRoomHost *h = Host;
+    Host->ask_Choice(text, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool open) {
+        if (open)
+            h->open_Folder(dir);
+    });
+}
+
 void TFrameICHSSCLRm::pause_LessonRec(bool on)
 {
+    if (!Rec.is_Recording() || Rec.is_Paused() == on)
+        return;
     Rec.set_Pause(on);
-    Btn_PauseRec->setChecked(Rec.is_Paused());
-    if (Rec.is_Paused() && Host)
-        Host->Show_KZFMsgDlg(tenroText("MSG_RECPAUSENOTE"));
+    set_RecButtons();
+    if (!on || !Host)
+        return;
+    // The pause lasts as long as its notice, which closes itself after 20 seconds.
+    QPointer<TFrameICHSSCLRm> self(this);
+    Host->show_Note(tenroText("MSG_RECPAUSENOTE"), 20, [self] {
+        if (self)
+            self->pause_LessonRec(false);
+    });
 }
 
 bool TFrameICHSSCLRm::write_Recording()
 {
     QString err;
     if (Rec.stop_Write(&err)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+        ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
+                       QFileInfo(Rec.path()).absolutePath());
         return true;
     }
     // Nothing is lost: the lesson stays in memory until it is written elsewhere.
@@ -584,7 +604,8 @@ bool TFrameICHSSCLRm::write_Recording()
     const QString other = Host->ask_SaveAsPath(this, Rec.path());
     if (other.isEmpty() || !Rec.stop_Write(&err, other))
         return false;
-    Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+    ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
+                   QFileInfo(Rec.path()).absolutePath());
     return true;
 }
 

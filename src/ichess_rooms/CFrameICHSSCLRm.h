@@ -54,7 +54,10 @@ public:
     void start_LessonRec();
     // Starts recording under that name; false (nothing started) for an unusable or taken name.
     bool start_Recording(const QString &name);
+    // The pause lasts as long as its self-closing notice.
     void pause_LessonRec(bool on);
+    // A notice with the open-folder button and a 20-second count-down.
+    void ask_OpenFolder(const QString &text, const QString &dir);
     // Stops: a recording shorter than 8 minutes asks first (and is discarded on yes); the
     // automatic stop writes without asking.
     void stop_LessonRec(bool automatic = false);

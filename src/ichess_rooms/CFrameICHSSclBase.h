@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "IIChsSclRooms.h"
@@ -49,6 +50,14 @@ public:
     virtual QString ask_RecName(QWidget *parent) = 0;
     // A yes/no question; true for yes.
     virtual bool ask_Sure(const QString &text) = 0;
+    // A notice with two buttons and a count-down, answered later from the event loop: true for
+    // the first button.
+    virtual void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                            std::function<void(bool)> answer) = 0;
+    // A notice that closes itself after that many seconds; closed runs when it is gone.
+    virtual void show_Note(const QString &text, int seconds, std::function<void()> closed) = 0;
+    // The folder in the desktop's file manager.
+    virtual void open_Folder(const QString &path) = 0;
     // Another file for a recording that could not be written; empty when cancelled.
     virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
     // ---- voice (the window plays what arrives; rooms capture and send)

@@ -192,6 +192,10 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     say(a, "icsclshow");
     say(a, "shot " + shot);
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    const QString tshot = art.filePath("ichs-teacher-mic.png");
+    say(t, "icsclshow");
+    say(t, "shot " + tshot);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + tshot); }, 10000));
 
     const int back = frames.size();
     say(a, "icsclrtmic");

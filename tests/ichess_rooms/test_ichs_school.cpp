@@ -124,7 +124,11 @@ public:
     QStringList boxes;
     QStringList closed;
 
-    TSclMain() { me.user_id = QStringLiteral("10001"); }
+    TSclMain()
+    {
+        me.user_id = QStringLiteral("10001");
+        me.us_ichs_level = 14; // may record lessons
+    }
 
     IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &, bool teacher) override
     {
@@ -176,6 +180,22 @@ public:
     QString get_RecdDir() override { return recdir; }
     QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
     bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    // The notices with count-downs: the test answers or closes the last one.
+    QStringList notes, folders;
+    std::function<void(bool)> answer;
+    std::function<void()> closedNote;
+    void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> a) override
+    {
+        notes << QStringLiteral("%1 [%2|%3] %4s").arg(text, okcap, clscap).arg(seconds);
+        answer = std::move(a);
+    }
+    void show_Note(const QString &text, int seconds, std::function<void()> closed) override
+    {
+        notes << QStringLiteral("%1 %2s").arg(text).arg(seconds);
+        closedNote = std::move(closed);
+    }
+    void open_Folder(const QString &path) override { folders << path; }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return saveas; }
     int hellos = 0;
     QList<QByteArray> voice;
@@ -1162,6 +1182,67 @@ TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
     EXPECT_EQ(placement(replay.manager()), placement(m));
     EXPECT_EQ(replay.manager()->Mng_Mode, m->Mng_Mode);
     EXPECT_EQ(replay.length_Seconds(), 1800);
+}
+
+// Recording takes voice and the chess upload right; a used name and a written file offer their
+// folder with a 20-second count-down; the pause lasts as long as its self-closing notice.
+TEST_F(ICSchool, RecordingRightNoticesAndPause)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    struct Right
+    {
+        int32_t level;
+        bool sound, can;
+    };
+    for (const Right r : {Right{13, true, false}, Right{14, true, true}, Right{20, false, false}}) {
+        main.me.us_ichs_level = r.level;
+        TFrameICHSSCLRm *t = teacher(20 + r.level);
+        t->set_IsSound(r.sound);
+        EXPECT_EQ(t->Btn_StartRec->isEnabled(), r.can) << r.level << " " << r.sound;
+        t->Btn_StartRec->click();
+        EXPECT_EQ(t->Rec.is_Recording(), r.can) << r.level;
+        t->Rec.discard();
+    }
+    main.me.us_ichs_level = 14;
+    TFrameICHSSCLRm *t = teacher();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+
+    QFile used(QDir(dir.path()).filePath(QStringLiteral("used.igd")));
+    ASSERT_TRUE(used.open(QIODevice::WriteOnly));
+    used.close();
+    EXPECT_FALSE(t->start_Recording(QStringLiteral("used")));
+    ASSERT_FALSE(main.notes.isEmpty());
+    EXPECT_EQ(main.notes.takeLast(), QStringLiteral("<QP_VDSVMSG3> [<QP_OPDIR>|<CAP_CLOSE>] 20s"));
+    main.answer(true);
+    EXPECT_EQ(main.folders.takeLast(), QDir(dir.path()).absolutePath());
+
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("talk")));
+    EXPECT_FALSE(t->Btn_StartRec->isEnabled());
+    ms = 1000;
+    t->Btn_PauseRec->click();
+    EXPECT_EQ(main.notes.takeLast(), QStringLiteral("<MSG_RECPAUSENOTE> 20s"));
+    EXPECT_TRUE(t->Rec.is_Paused());
+    EXPECT_FALSE(t->Btn_PauseRec->isEnabled());
+    ms = 30000; // the clock stands while the notice is open
+    const int32_t mark = t->Rec.tm_mark();
+    main.closedNote();
+    EXPECT_FALSE(t->Rec.is_Paused());
+    EXPECT_TRUE(t->Btn_PauseRec->isEnabled());
+    EXPECT_EQ(t->Rec.tm_mark(), mark);
+
+    ms = 30000 + 480 * 1000;
+    t->stop_LessonRec();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("talk.igd"));
+    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_FALSE(main.notes.isEmpty());
+    EXPECT_TRUE(main.notes.last().endsWith(QStringLiteral(" [<QP_OPDIR>|<CAP_CLOSE>] 20s")))
+        << main.notes.last().toStdString();
+    main.answer(false);
+    EXPECT_TRUE(main.folders.isEmpty());
+    EXPECT_TRUE(t->Btn_StartRec->isEnabled());
 }
 
 // A failed write says so, keeps the lesson and writes it elsewhere; a short lesson is discarded
