@@ -344,6 +344,14 @@ void TFrameCCHSSCLRm::give_Mic(const QString &usid)
 {
     if (!Rm_IsSound || usid.isEmpty() || (usid != own_Id() && !doUs_LstVw_GetUsItem(ListView_RoomUser, usid)))
         return;
+    SBtn_SdSet_RcPw->setEnabled(usid != own_Id());
+    const QString was = Usid_Mic;
+    Usid_Mic = usid;
+    upd_Capture();
+    if (was != usid) {
+        doSc_ReUpdUser(was, false);
+        doSc_ReUpdUser(usid, false);
+    }
     TTENRONETTransActionRoot::do_SendTrs(200, {QString::number(Room_Num), usid});
     if (SclHost)
         SclHost->send_UdpHello();
@@ -381,6 +389,9 @@ void TFrameCCHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
     add_Notice(tenroText("SCM_PUNT10"));
     SBtn_SdSet_RcPw->setEnabled(false);
     upd_AllUsView();
+    // nobody else speaks: the player goes, and with it the choice of how voice comes
+    if (SclHost)
+        SclHost->close_VoicePlayer();
 }
 
 void TFrameCCHSSCLRm::dNet_Snd_PmFtDgm(bool ispms)

@@ -110,15 +110,13 @@ void TFrameCCHSSCLRm::on_Coded(const QByteArray &coded)
 QByteArray TFrameCCHSSCLRm::ini_Action() const
 {
     const TKZCCSCLMng &m = *Mng_Scl;
-    // the pieces of a set-up still in progress are on the board, not yet in the record
+    // A set-up still in progress has its pieces and marks on the board, not yet in the record;
+    // a replay rebuilds a set-up from these two lists, so they are the board's then.
     const bool adding = m.Mng_Mode == SCLMD_CBADD;
     const KZCCStoneList &pieces = adding ? m.the_board->add_stones : m.Manul_Chs->add_stones;
     const QList<KZCC_MARK> &marks = adding ? m.Add_Marks : m.Manul_Chs->add_marks;
-    const QString qp =
-        (m.Mng_Mode == SCLMD_QP || m.Mng_Mode == SCLMD_QPSTUDY) ? m.Manul_Chs->get_SaveQiPuString() : QString();
-    return R::crtMB_CC_INI(m.Mng_Mode, qp, m.Index_QPStep, rec_Pieces(pieces), rec_Marks(marks),
-                           rec_Moves(m.Ply_AddMoves), rec_Moves(m.St_AddMoves),
-                           m.is_StudyMode() ? rec_Marks(m.Add_Marks) : QList<TRecdMark>());
+    return R::crtMB_CC_INI(m.Mng_Mode, m.Manul_Chs->qipu_cont, m.Index_QPStep, rec_Pieces(pieces), rec_Marks(marks),
+                           rec_Moves(m.Ply_AddMoves), rec_Moves(m.St_AddMoves), rec_Marks(m.Add_Marks));
 }
 
 bool TFrameCCHSSCLRm::do_StartRec(const QString &name)

@@ -13,6 +13,7 @@
 #include "CSclRoomTools.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUtils.h"
 #include "IICCntGmRoomHost.h"
@@ -167,7 +168,14 @@ void TFmICQXCntGmRm::build_Controls()
     Btn_ShowCodP = cnt_Btn(this, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
     Btn_TrsBoard = cnt_Btn(this, "Btn_TrsBoard", nullptr, "HINT_TRSBOARD");
     Btn_ShowTools = cnt_Btn(this, "Btn_ShowTools", nullptr, "HINT_HIDETOOLBAR");
-    Btn_ShowTools->set_Caption(QStringLiteral("▾"));
+    // the tool pictures 1 to 3 as in the other rooms; the flip has no picture of its own
+    GoRoomParts::skin_SideTools(m_Res, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, false);
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, tenroUi().SFT_NORM, true);
+    Btn_TrsBoard->set_Caption(QStringLiteral("⇅"));
+    Btn_TrsBoard->set_DrawBoard(false);
+    Btn_TrsBoard->set_OnlyBdInHot(true);
+    for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard, Btn_ShowTools})
+        b->setFixedSize(18, 18);
     corner->addWidget(Btn_FullScreenP);
     corner->addStretch(1);
     corner->addWidget(Btn_TrsBoard);
@@ -585,7 +593,8 @@ void TFmICQXCntGmRm::Btn_ShowToolsClick()
 {
     const bool show = Pnl_Lft_BtmBase->isHidden();
     Pnl_Lft_BtmBase->setVisible(show);
-    Btn_ShowTools->set_Caption(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+    if (m_Res && (show ? 1 : 0) < m_Res->NormToolsBtnList.size())
+        Btn_ShowTools->set_S_ShowPic(m_Res->NormToolsBtnList.at(show ? 1 : 0));
     Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
 }
 

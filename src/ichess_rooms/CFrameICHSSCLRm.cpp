@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -66,10 +67,15 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
     connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
     connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
-        if (QTreeWidgetItem *it = ListView_UserAll->currentItem())
-            give_Mic(doUs_LstVw_getUsid(it));
+        QTreeWidgetItem *it = ListView_UserAll->currentItem();
+        const QString usid = it ? doUs_LstVw_getUsid(it) : QString();
+        if (can_GiveMic(usid))
+            give_Mic(usid);
     });
     connect(Btn_RcMic, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
+    connect(ListView_UserAll, &QTreeWidget::currentItemChanged, this, [this] { upd_RoomButtons(); });
+    Usid_Mic = UsId_Owner = own_Id();
+    upd_RoomButtons();
     set_ButtonOpe();
     set_RecButtons();
 }
@@ -86,12 +92,73 @@ void TFrameICHSSCLRm::set_PmDgm(bool on)
         b->doSnd_Scl_OnOffDgm(get_RoomNum(), on);
 }
 
+bool TFrameICHSSCLRm::can_GiveMic(const QString &usid) const
+{
+    return Rm_IsSound && !usid.isEmpty() && usid != own_Id() && Us_Hands.contains(usid)
+           && doUs_LstVw_GetUsItem(ListView_UserAll, usid);
+}
+
+void TFrameICHSSCLRm::upd_RoomButtons()
+{
+    if (!Btn_SelMic)
+        return;
+    QTreeWidgetItem *it = ListView_UserAll->currentItem();
+    Btn_SelMic->setEnabled(it && can_GiveMic(doUs_LstVw_getUsid(it)));
+    // taking back is there only while a pupil speaks
+    Btn_RcMic->setEnabled(Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != own_Id());
+}
+
 void TFrameICHSSCLRm::give_Mic(const QString &usid)
 {
     if (usid.isEmpty())
         return;
+    const QString was = Usid_Mic;
+    Usid_Mic = usid;
+    upd_Capture();
+    if (was != usid)
+        for (const QString &id : {was, usid})
+            fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, id));
+    upd_RoomButtons();
     if (TKZGnrlTrsBean *b = gnrlTrsBean())
         b->doSnd_Scl_SelMicUser(get_RoomNum(), usid);
+    // the server learns where to send the pupil's voice before it comes
+    if (Host)
+        Host->send_UdpHello();
+}
+
+void TFrameICHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
+{
+    const QString me = own_Id();
+    if (Usid_Mic == me && Host)
+        Host->send_UdpHello();
+    Usid_Mic = usid;
+    upd_Capture();
+    if (!usid.isEmpty() && usid != me) {
+        // a pupil speaks: his voice plays here, and the note names him
+        if (Host)
+            Host->open_VoicePlayer();
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(usid) : nullptr) {
+            Us_Hands.remove(usid);
+            const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
+            if (!note.isEmpty())
+                add_SysInfo(note);
+            upd_AllUsView();
+        }
+        upd_RoomButtons();
+        return;
+    }
+    add_Notice(tenroText("SCM_PUNT10"));
+    upd_AllUsView();
+    if (Host)
+        Host->close_VoicePlayer();
+}
+
+void TFrameICHSSCLRm::del_user(const QString &userid)
+{
+    TFrameICHSSclBase::del_user(userid);
+    // a pupil who leaves with the microphone gives it back
+    if (!userid.isEmpty() && userid == Usid_Mic && userid != own_Id())
+        dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
 
 TFrameICHSSCLRm::~TFrameICHSSCLRm()
@@ -143,7 +210,6 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_StartRec = tool(Panel_Tools, "Btn_StartRec", "CAP_STARTREC");
     Btn_PauseRec = tool(Panel_Tools, "Btn_PauseRec", "CAP_PAUSEREC");
     Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
-    Btn_PauseRec->setCheckable(true);
     ShpLabel_RecTime = new QLabel(Panel_Tools);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
     ShpLabel_RecTime->hide();
@@ -165,7 +231,7 @@ void TFrameICHSSCLRm::crt_Tools()
     for (QPushButton *b : Panel_Tools->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
     connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_LessonRec(); });
-    connect(Btn_PauseRec, &QPushButton::clicked, this, [this](bool on) { pause_LessonRec(on); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { pause_LessonRec(true); });
     connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_LessonRec(); });
 
     for (int col = 1; col <= 2; ++col) {
@@ -351,9 +417,10 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
                                     const TICMoveList &ststdymvlist, const TICMarkList &stdymklist)
 {
     set_RoomNum(roomid);
-    UsId_Owner = own_Id();
-    if (Usid_Mic.isEmpty())
-        Usid_Mic = UsId_Owner;
+    // back in the room: the microphone is the teacher's again
+    UsId_Owner = Usid_Mic = own_Id();
+    if (Host)
+        Host->close_VoicePlayer();
     for (const QString &id : ushndlst)
         if (!id.isEmpty())
             Us_Hands.insert(id);
@@ -398,8 +465,12 @@ void TFrameICHSSCLRm::exit_Room_Frc()
         Timer_Rec->stop();
         set_RecButtons();
     }
-    if (Host)
+    if (Host) {
+        // a pupil's voice playing here stops with the room
+        if (!Usid_Mic.isEmpty() && Usid_Mic != own_Id())
+            Host->close_VoicePlayer();
         Host->post_CloseRoom(get_RoomNum());
+    }
 }
 
 // ---- lesson recording
@@ -458,11 +529,11 @@ bool TFrameICHSSCLRm::wants_Capture() const
 void TFrameICHSSCLRm::set_RecButtons()
 {
     const bool on = Rec.is_Recording();
-    Btn_StartRec->setEnabled(!on);
-    Btn_PauseRec->setEnabled(on);
+    // recording takes a room with voice and the right to upload chess lessons
+    const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+    Btn_StartRec->setEnabled(!on && Rm_IsSound && me && me->can_UpLoad_IC());
+    Btn_PauseRec->setEnabled(on && !Rec.is_Paused());
     Btn_StopRec->setEnabled(on);
-    if (!on)
-        Btn_PauseRec->setChecked(false);
     ShpLabel_RecTime->setVisible(on);
 }
 
@@ -480,7 +551,8 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
     const QDir dir(Host->get_RecdDir());
     const QString path = dir.filePath(safe + QLatin1Char('.') + TTenroRecdUtils::get_RecdFileExt(3));
     if (QFileInfo::exists(path)) {
-        Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe));
+        // never over another recording: the teacher may open the folder and pick another name
+        ask_OpenFolder(tenroText("QP_VDSVMSG3").replace(QStringLiteral("%1%"), safe), dir.absolutePath());
         return false;
     }
     Rec.start(path, Mng_Scl->crt_IniAction());
@@ -490,20 +562,39 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
     return true;
 }
 
+void TFrameICHSSCLRm::ask_OpenFolder(const QString &text, const QString &dir)
+{
+    if (!Host)
+        return;
+    IICSclRoomHost *h = Host;
+    Host->ask_Choice(text, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool open) {
+        if (open)
+            h->open_Folder(dir);
+    });
+}
+
 void TFrameICHSSCLRm::pause_LessonRec(bool on)
 {
+    if (!Rec.is_Recording() || Rec.is_Paused() == on)
+        return;
     Rec.set_Pause(on);
-    Btn_PauseRec->setChecked(Rec.is_Paused());
-    if (Rec.is_Paused() && Host)
-        Host->Show_KZFMsgDlg(tenroText("MSG_RECPAUSENOTE"));
+    set_RecButtons();
+    if (!on || !Host)
+        return;
+    // The pause lasts as long as its notice, which closes itself after 20 seconds.
+    QPointer<TFrameICHSSCLRm> self(this);
+    Host->show_Note(tenroText("MSG_RECPAUSENOTE"), 20, [self] {
+        if (self)
+            self->pause_LessonRec(false);
+    });
 }
 
 bool TFrameICHSSCLRm::write_Recording()
 {
     QString err;
     if (Rec.stop_Write(&err)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+        ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
+                       QFileInfo(Rec.path()).absolutePath());
         return true;
     }
     // Nothing is lost: the lesson stays in memory until it is written elsewhere.
@@ -513,7 +604,8 @@ bool TFrameICHSSCLRm::write_Recording()
     const QString other = Host->ask_SaveAsPath(this, Rec.path());
     if (other.isEmpty() || !Rec.stop_Write(&err, other))
         return false;
-    Host->Show_KZFMsgDlg(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), Rec.path()));
+    ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
+                   QFileInfo(Rec.path()).absolutePath());
     return true;
 }
 

@@ -54,7 +54,10 @@ public:
     void start_LessonRec();
     // Starts recording under that name; false (nothing started) for an unusable or taken name.
     bool start_Recording(const QString &name);
+    // The pause lasts as long as its self-closing notice.
     void pause_LessonRec(bool on);
+    // A notice with the open-folder button and a 20-second count-down.
+    void ask_OpenFolder(const QString &text, const QString &dir);
     // Stops: a recording shorter than 8 minutes asks first (and is discarded on yes); the
     // automatic stop writes without asking.
     void stop_LessonRec(bool automatic = false);
@@ -82,6 +85,11 @@ public:
     void set_PmHnd(bool on);
     void set_PmDgm(bool on);
     void give_Mic(const QString &usid);
+    // The microphone goes only to a pupil with a raised hand in a room with voice.
+    bool can_GiveMic(const QString &usid) const;
+    void upd_RoomButtons() override;
+    void del_user(const QString &userid) override;
+    void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
     QPushButton *Btn_PmHnd = nullptr, *Btn_PmDgm = nullptr, *Btn_SelMic = nullptr, *Btn_RcMic = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;

@@ -74,6 +74,9 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     SBtn_SdSet_WvVol = GoRoomParts::text_Btn(this, "SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
     SBtn_SdSet_Mic = GoRoomParts::text_Btn(this, "SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
     Btn_SdRc = GoRoomParts::text_Btn(this, "Btn_SdRc", "MENU_SDRC_CAP");
+    Image_IsSound = new QLabel(QStringLiteral("-"), this);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
+    Lay_SdBar->addWidget(Image_IsSound);
     Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
     Lay_SdBar->addStretch();
@@ -133,13 +136,19 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     root->addLayout(right, 1);
 
     auto *sdrc = new QMenu(Btn_SdRc);
-    QAction *udp = sdrc->addAction(tenroText("MENU_SDRC_UDP"), this, [this] { choose_RecvMode(true); });
-    QAction *tcp = sdrc->addAction(tenroText("MENU_SDRC_TCP"), this, [this] { choose_RecvMode(false); });
-    udp->setCheckable(true);
-    tcp->setCheckable(true);
-    connect(sdrc, &QMenu::aboutToShow, this, [this, udp, tcp] {
-        udp->setChecked(Is_recSound_Udp);
-        tcp->setChecked(!Is_recSound_Udp);
+    Menu_SdRc_UDP = sdrc->addAction(tenroText("MENU_SDRC_UDP"), this, [this] { choose_RecvMode(true); });
+    Menu_SdRc_TCP = sdrc->addAction(tenroText("MENU_SDRC_TCP"), this, [this] { choose_RecvMode(false); });
+    for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP}) {
+        a->setCheckable(true);
+        a->setEnabled(false);
+    }
+    Menu_SdRc_UDP->setChecked(true);
+    // the choice is there only while voice plays here
+    connect(sdrc, &QMenu::aboutToShow, this, [this] {
+        for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP})
+            a->setEnabled(is_Playing());
+        Menu_SdRc_UDP->setChecked(Is_recSound_Udp);
+        Menu_SdRc_TCP->setChecked(!Is_recSound_Udp);
     });
     Btn_SdRc->setMenu(sdrc);
     crt_UserMenu();
@@ -207,13 +216,33 @@ bool TFrameICHSSclBase::Menu_SaveSGFClick()
     return rh && TKZICQiPuSaver::saveToFileByNODate(*Board->Manul_Chs, rh);
 }
 
-void TFrameICHSSclBase::choose_RecvMode(bool udp)
+bool TFrameICHSSclBase::is_Playing() const
 {
-    if (Is_recSound_Udp == udp)
-        return;
+    return Host && Host->is_VoicePlaying();
+}
+
+void TFrameICHSSclBase::set_IsSound(bool issound)
+{
+    Rm_IsSound = issound;
+    Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));
+    upd_AllUsView();
+}
+
+bool TFrameICHSSclBase::choose_RecvMode(bool udp)
+{
+    if (!Host || !is_Playing() || Is_recSound_Udp == udp)
+        return false;
+    Host->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    if (Host)
-        Host->send_RecvByUdp(get_RoomNum(), udp);
+    Menu_SdRc_UDP->setChecked(udp);
+    Menu_SdRc_TCP->setChecked(!udp);
+    if (get_RoomType() == 4) {
+        // the pupil starts the player afresh, by UDP after telling the server where he is
+        if (udp)
+            Host->send_UdpHello();
+        Host->reopen_VoicePlayer();
+    }
+    return true;
 }
 
 bool TFrameICHSSclBase::wants_Capture() const
@@ -310,6 +339,7 @@ void TFrameICHSSclBase::del_user(const QString &userid)
 {
     delete doUs_LstVw_GetUsItem(ListView_UserAll, userid);
     Us_Hands.remove(userid);
+    upd_RoomButtons();
 }
 
 QString TFrameICHSSclBase::own_Id() const
@@ -419,6 +449,7 @@ void TFrameICHSSclBase::upd_AllUsView()
     for (int i = 0; i < ListView_UserAll->topLevelItemCount(); ++i)
         fill_Role(ListView_UserAll->topLevelItem(i));
     sort_Users();
+    upd_RoomButtons();
 }
 
 void TFrameICHSSclBase::crt_UserMenu()
@@ -535,6 +566,7 @@ void TFrameICHSSclBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
         Us_Hands.remove(usid);
     // the picture changes in place; the order waits for the next change of the list
     fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usid));
+    upd_RoomButtons();
 }
 
 void TFrameICHSSclBase::pane_Link(QTextBrowser *pane, const QUrl &url)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "IIChsSclRooms.h"
@@ -49,6 +50,14 @@ public:
     virtual QString ask_RecName(QWidget *parent) = 0;
     // A yes/no question; true for yes.
     virtual bool ask_Sure(const QString &text) = 0;
+    // A notice with two buttons and a count-down, answered later from the event loop: true for
+    // the first button.
+    virtual void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                            std::function<void(bool)> answer) = 0;
+    // A notice that closes itself after that many seconds; closed runs when it is gone.
+    virtual void show_Note(const QString &text, int seconds, std::function<void()> closed) = 0;
+    // The folder in the desktop's file manager.
+    virtual void open_Folder(const QString &path) = 0;
     // Another file for a recording that could not be written; empty when cancelled.
     virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
     // ---- voice (the window plays what arrives; rooms capture and send)
@@ -60,6 +69,13 @@ public:
     virtual void send_Voice(int32_t rmid, const QByteArray &coded) = 0;
     // The own user id by UDP to the server's voice address, so that voice finds this client.
     virtual void send_UdpHello() = 0;
+    // The window's voice player, which plays what arrives for a school room while it is open.
+    virtual bool is_VoicePlaying() = 0;
+    // Opens the player when it is closed; false when there is no sound output.
+    virtual bool open_VoicePlayer() = 0;
+    // Closes the player and opens it again (a change of delivery starts afresh).
+    virtual void reopen_VoicePlayer() = 0;
+    virtual void close_VoicePlayer() = 0;
     // Where a record is saved (folder, boxes, the save dialog); null when nothing can be saved.
     virtual IICRecordHost *record_Host() = 0;
     // Request 111: this room's voice by UDP (true) or by TCP.
@@ -101,11 +117,7 @@ public:
     void dNet_SclRc_PmFtDgm(bool ispms) override;
     void dNet_SclRc_PmFtHnd(bool ispms) override;
     void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) override;
-    void set_IsSound(bool issound) override
-    {
-        Rm_IsSound = issound;
-        upd_AllUsView();
-    }
+    void set_IsSound(bool issound) override;
     void add_ChatLine(const QString &userid, const QString &html) override;
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
     TKZmcDgmListMng List_ShowDgm;
@@ -153,12 +165,19 @@ public:
     void upd_Capture();
     void ACMWaveIn1Data(const QByteArray &data, int size);
     bool is_OtherUser() const;
-    // How this client takes the room's voice; the server is told only of a change.
-    void choose_RecvMode(bool udp);
+    // How this client takes the room's voice: a choice only while the window's player is open,
+    // and the server is told only of a change; false when nothing changed.
+    bool choose_RecvMode(bool udp);
+    bool is_Playing() const;
+    // The room's own buttons that follow the list, the hands and the microphone.
+    virtual void upd_RoomButtons() { }
     // The sound bar: speaker and microphone volume, the room's own buttons, the receiving menu.
     QHBoxLayout *Lay_SdBar = nullptr;
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr;
     QPushButton *Btn_SdRc = nullptr;
+    QAction *Menu_SdRc_UDP = nullptr, *Menu_SdRc_TCP = nullptr;
+    // Whether the room has voice.
+    QLabel *Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
 

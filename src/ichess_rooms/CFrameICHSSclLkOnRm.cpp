@@ -211,12 +211,23 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
         Is_SclPmHnd = false;
         Us_Hands.clear();
     }
-    if (Rm_IsSound && Host)
-        Host->send_UdpHello();
     SBtn_SdSet_Renp->setEnabled(false);
     Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
     Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
     upd_AllUsView();
+}
+
+void TFrameICHSSclLkOnRm::set_IsSound(bool issound)
+{
+    TFrameICHSSclBase::set_IsSound(issound && Is_SclWorking);
+    if (!Host)
+        return;
+    if (Rm_IsSound) {
+        Host->open_VoicePlayer();
+        Host->send_UdpHello();
+    } else {
+        Host->close_VoicePlayer();
+    }
 }
 
 void TFrameICHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
@@ -394,6 +405,10 @@ void TFrameICHSSclLkOnRm::exit_Room()
         Usid_Mic = UsId_Owner;
         upd_Capture();
     }
-    if (Host)
+    if (Host) {
+        // the lesson's voice stops with the room
+        if (Rm_IsSound)
+            Host->close_VoicePlayer();
         Host->post_CloseRoom(get_RoomNum());
+    }
 }

@@ -56,6 +56,8 @@ public:
     QPushButton *Btn_Hand = nullptr;
     // The server names the microphone holder: the pupil himself may speak and give it back.
     void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
+    // Voice only in a running lesson: the window's player plays it, the server learns where.
+    void set_IsSound(bool issound) override;
     // Gives the microphone back to the teacher.
     void SBtn_SdSet_RenpClick();
     QPushButton *SBtn_SdSet_Renp = nullptr;

@@ -451,6 +451,120 @@ TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)
     delete room;
 }
 
+// What a school board shows: mode, steps, pieces and letter marks.
+QString shown(const TKZCCSclBoardBase &m)
+{
+    QStringList parts;
+    for (const CSCCStone &s : m.the_board->get_NowBoardStones())
+        parts << QStringLiteral("%1%2@%3%4").arg(s.c_col).arg(s.c_type).arg(s.c_pos.x()).arg(s.c_pos.y());
+    QStringList marks;
+    for (const KZCC_MARK &k : m.Add_Marks)
+        marks << QStringLiteral("%1@%2%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
+    return QStringLiteral("mode %1 qp %2 std %3 | %4 | %5")
+        .arg(m.Mng_Mode)
+        .arg(m.Index_QPStep)
+        .arg(m.Index_StdStep)
+        .arg(parts.join(' '), marks.join(' '));
+}
+
+// A recording started from any board opens, replayed by another client, on that board: the
+// set-up in progress with its pieces and marks, a browsed record, studies with letter marks.
+TEST(CChsLessonRec, RecordingStartsFromTheBoardAsItIs)
+{
+    KZCCMovPsList moves{CSCCMovPs({1, 9}, {2, 7}), CSCCMovPs({1, 0}, {2, 2}), CSCCMovPs({7, 7}, {4, 7}),
+                        CSCCMovPs({7, 9}, {6, 7})};
+    TKZCCQiPu qp;
+    qp.set_StepList(&moves);
+    const QString record = qp.get_SaveQiPuString();
+    struct Case
+    {
+        const char *name;
+        std::function<void(TFrameCCHSSCLRm &, TKZCCSCLMng &)> board;
+        int32_t mode;
+    };
+    auto place = [](TKZCCSCLMng &m, int32_t col, int32_t kind, QPoint p) {
+        CSCCStone st;
+        st.c_col = col;
+        st.c_type = kind;
+        m.set_AddToBoardStone(&st);
+        m.add_mode = 1;
+        m.click_Point(p);
+    };
+    auto mark = [](TKZCCSCLMng &m, QPoint p) {
+        m.add_mode = 2;
+        m.click_Point(p);
+    };
+    auto setup = [&](TKZCCSCLMng &m) {
+        m.set_MoadToAdd(true);
+        place(m, KZCC_COL_RED, KZCC_ST_KING, {4, 9});
+        place(m, KZCC_COL_BLACK, KZCC_ST_KING, {3, 0});
+        place(m, KZCC_COL_RED, 5, {0, 5});
+        mark(m, {2, 2});
+    };
+    const QList<Case> cases{
+        {"empty board", [](TFrameCCHSSCLRm &, TKZCCSCLMng &) {}, SCLMD_NONE},
+        {"set-up in progress", [&](TFrameCCHSSCLRm &, TKZCCSCLMng &m) { setup(m); }, SCLMD_CBADD},
+        {"set-up played and studied",
+         [&](TFrameCCHSSCLRm &rm, TKZCCSCLMng &m) {
+             setup(m);
+             m.set_MoadToAdd(false);
+             m.click_Point({0, 5});
+             m.click_Point({1, 5});
+             rm.do_Tool(QStringLiteral("Btn_Study"));
+             m.click_Point({3, 0});
+             m.click_Point({3, 1});
+             mark(m, {6, 6});
+         },
+         SCLMD_CBSTUDY},
+        {"opening studied",
+         [&](TFrameCCHSSCLRm &rm, TKZCCSCLMng &m) {
+             rm.do_Tool(QStringLiteral("Btn_NewBoard"));
+             m.click_Point({1, 9});
+             m.click_Point({2, 7});
+             rm.do_Tool(QStringLiteral("Btn_Study"));
+             m.click_Point({1, 0});
+             m.click_Point({2, 2});
+             mark(m, {4, 4});
+             mark(m, {5, 5});
+         },
+         SCLMD_NBSTUDY},
+        {"record browsed",
+         [&](TFrameCCHSSCLRm &rm, TKZCCSCLMng &) {
+             rm.NtRc_SvSingQP(record);
+             rm.do_Tool(QStringLiteral("Btn_goNext"));
+             rm.do_Tool(QStringLiteral("Btn_goNext"));
+             rm.do_Tool(QStringLiteral("Btn_goNext"));
+         },
+         SCLMD_QP},
+        {"record studied",
+         [&](TFrameCCHSSCLRm &rm, TKZCCSCLMng &m) {
+             rm.NtRc_SvSingQP(record);
+             rm.do_Tool(QStringLiteral("Btn_goNext"));
+             rm.do_Tool(QStringLiteral("Btn_Study"));
+             m.click_Point({1, 0});
+             m.click_Point({2, 2});
+             mark(m, {4, 4});
+         },
+         SCLMD_QPSTUDY},
+    };
+    TReplayRig r;
+    for (const Case &c : cases) {
+        TTeacher t;
+        auto *room = t.open_Room();
+        TKZCCSCLMng &m = *room->manager();
+        c.board(*room, m);
+        ASSERT_EQ(m.Mng_Mode, c.mode) << c.name;
+        ASSERT_TRUE(room->do_StartRec(QString::fromLatin1(c.name)));
+        EXPECT_TRUE(room->do_StopRec(1));
+        QFile f(room->str_sv_fname);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        ASSERT_TRUE(r.room->load_Recording(f.readAll())) << c.name;
+        r.room->seek_ToPercent(100);
+        EXPECT_EQ(shown(r.m()).toStdString(), shown(m).toStdString()) << c.name;
+        delete room;
+    }
+}
+
 // The teacher's own chat and the diagrams that reach his room go into the recording at their
 // marks; chat of listeners and microphone changes do not. The replay shows them in its pane in
 // order with the board actions, and a diagram's line opens the study window.

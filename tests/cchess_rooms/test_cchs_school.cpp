@@ -882,18 +882,32 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));
     EXPECT_FALSE(rm->SBtn_SdSet_RcPw->isEnabled());
     EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT10"));
-
-    // how voice comes: only while it plays, and only a change goes out
-    host.playing = false;
+    // the teacher speaks again: the listener's player is closed, so how voice comes is no choice
+    EXPECT_FALSE(host.playing);
     rm->Cls->Menu_SdRc_TCP->trigger();
     EXPECT_TRUE(host.modes.isEmpty());
     EXPECT_TRUE(rm->Cls->Menu_SdRc_UDP->isChecked());
-    host.playing = true;
+
+    // another listener speaks: the choice works, and only a change goes out
+    rm->dNet_SclRc_WhoMicPw("c", 1);
+    EXPECT_TRUE(host.playing);
     rm->Cls->Menu_SdRc_TCP->trigger();
     rm->Cls->Menu_SdRc_TCP->trigger();
     EXPECT_EQ(host.modes, QStringList{"31 0"});
     EXPECT_TRUE(rm->Cls->Menu_SdRc_TCP->isChecked());
     EXPECT_FALSE(rm->Cls->Menu_SdRc_UDP->isChecked());
+    // the teacher takes it back with the button: the microphone is his at once, the player
+    // goes with the server's notice
+    sent();
+    rm->SBtn_SdSet_RcPw->click();
+    EXPECT_EQ(sent(), QStringList{R"(0/500 [31,"t"])"});
+    EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));
+    EXPECT_FALSE(rm->SBtn_SdSet_RcPw->isEnabled());
+    rm->dNet_SclRc_WhoMicPw("t", 3);
+    EXPECT_FALSE(host.playing);
+    rm->Cls->Menu_SdRc_UDP->trigger();
+    EXPECT_EQ(host.modes, QStringList{"31 0"});
+    EXPECT_TRUE(rm->Cls->Menu_SdRc_TCP->isChecked());
 }
 
 TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)

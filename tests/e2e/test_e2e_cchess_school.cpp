@@ -408,6 +408,17 @@ TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersBy
     EXPECT_GT(f.share, 0.5);
     std::printf("cchess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
                 (long long)lat[0]);
+
+    // the teacher takes it back: the listener's voice player closes at his side, and how voice
+    // comes is no choice until a listener speaks again
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("play") == "1"; })) << out(t).toStdString();
+    say(t, "ccsclmic 10001");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mic") == "10001" && r.value("play") == "0"; }))
+        << out(t).toStdString();
+    const int back = frames.size();
+    say(t, "ccsclrecv tcp");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("recv") == "udp"; })) << out(t).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 61, back), 0);
 }
 
 } // namespace e2ecchessschool

@@ -160,15 +160,31 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
         << out(a).toStdString();
     EXPECT_FALSE(last.value("owner").isEmpty());
 
+    // the teacher may give it only to a raised hand; his take-back button waits for a speaker
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("users") == "3" && r.value("rtmic") == "0"; }))
+        << out(t).toStdString();
     say(t, "icsclmic 10002");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclmic offered=0"); }, 10000))
+        << out(t).toStdString();
+    say(a, "icsclhand up");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:26"); }))
+        << out(t).toStdString();
+    const int given = frames.size();
+    say(t, "icsclmic 10002");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclmic offered=1"); }, 10000))
+        << out(t).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 500, given)) << out(t).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 500, mark), 1) << "not given while no hand was up";
     ASSERT_TRUE(roomIs(a, [](const TE2EState &r) {
         return r.value("mic") == "10002" && r.value("rtmic") == "1" && r.value("rows") == "10001:28,10002:27,10003:-";
     })) << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TE2EState &r) {
         return r.value("mic") == "10002" && r.value("rtmic") == "0" && r.value("rows") == "10001:28,10003:-,10002:27";
     })) << out(b).toStdString();
-    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:27"); }))
-        << out(t).toStdString();
+    // the teacher may take the microphone back now
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
+        return r.value("rows").contains("10002:27") && r.value("rtmic") == "1";
+    })) << out(t).toStdString();
 
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
@@ -176,6 +192,10 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     say(a, "icsclshow");
     say(a, "shot " + shot);
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    const QString tshot = art.filePath("ichs-teacher-mic.png");
+    say(t, "icsclshow");
+    say(t, "shot " + tshot);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + tshot); }, 10000));
 
     const int back = frames.size();
     say(a, "icsclrtmic");
@@ -187,7 +207,7 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
         return r.value("mic") == "10001" && r.value("rows") == "10001:28,10003:-,10002:-";
     })) << out(b).toStdString();
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
-        return r.value("mic") == "10001" && r.value("rows").contains("10002:-");
+        return r.value("mic") == "10001" && r.value("rows").contains("10002:-") && r.value("rtmic") == "0";
     })) << out(t).toStdString();
     // given back once: the button is off and nothing more goes out
     say(a, "icsclrtmic");
@@ -281,6 +301,10 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
         GTEST_SKIP() << "no PulseAudio";
     t = run("10001", pt);
     const int a = run("10002", pa), b = run("10003", pb);
+    // Every client's address from the login is known before the lesson: voice by datagrams reaches
+    // only those who tell it again in the lesson.
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, uid, 2, 109)) << uid;
     const int mark = frames.size();
     say(t, "icsclcreate");
     ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
@@ -311,10 +335,16 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
     EXPECT_EQ(count(false, "10002", 1, 62), 0);
     EXPECT_GT(count(false, "10003", 1, 62), 0);
 
-    // The teacher hands A the microphone: A's tone is heard at the teacher.
+    // The teacher hands A the microphone: A's tone is heard at the teacher, by datagrams, which
+    // reach him only because he told the server where he is.
+    say(a, "icsclhand up");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:26"); }))
+        << out(t).toStdString();
     say(t, "icsclmic 10002");
     ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("mic") == "10002" && r.value("capture") == "1"; }))
         << out(a).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("play") == "1" && r.value("rtmic") == "1"; }))
+        << out(t).toStdString();
     heard.clear();
     lat.clear();
     listen(pa, {&pt}, 600, heard, lat);
@@ -322,8 +352,29 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
     const e2epulse::TToneFound f = e2epulse::find_Tone(heard[0], 600);
     EXPECT_GT(f.rms, 1000) << "teacher heard " << heard[0].size() << " bytes";
     EXPECT_GT(f.share, 0.5);
+    EXPECT_EQ(count(false, "10001", 1, 62), 0);
     std::printf("chess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
                 (long long)lat[0]);
+
+    // The teacher takes it back: nothing plays at his side any more. B goes back to datagrams and
+    // hears the teacher by UDP.
+    say(t, "icsclmic 10001");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
+        return r.value("mic") == "10001" && r.value("play") == "0" && r.value("rtmic") == "0";
+    })) << out(t).toStdString();
+    const int byTcp = count(false, "10003", 1, 62);
+    const int back = frames.size();
+    say(b, "icsclrecv udp");
+    ASSERT_TRUE(frame(true, "10003", 0, 61, back)) << out(b).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TE2EState &r) { return r.value("play") == "1"; })) << out(b).toStdString();
+    heard.clear();
+    lat.clear();
+    listen(pt, {&pb}, 500, heard, lat);
+    ASSERT_EQ(heard.size(), 1);
+    const e2epulse::TToneFound g = e2epulse::find_Tone(heard[0], 500);
+    EXPECT_GT(g.rms, 1000) << "pupil B heard " << heard[0].size() << " bytes";
+    EXPECT_GT(g.share, 0.5);
+    EXPECT_EQ(count(false, "10003", 1, 62), byTcp);
 }
 
 } // namespace e2eichsschool

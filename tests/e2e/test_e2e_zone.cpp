@@ -3,6 +3,7 @@
 // whose balances reach the user record (silver as silver), the cancellation once the button is
 // free again, and the double-score registration and its cancellation.
 #include "CE2EEnv.h"
+#include "CStandinCntOfcl.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,5 +105,45 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     ASSERT_TRUE(zoneIs(
         a, [](const TE2EState &s) { return s.value("dbstate") == "0"; }, z))
         << out(a).toStdString();
+}
+// Knockout series and level contests announced after the login are written into the zone's pane
+// as they come: a personal and a team series, a changed level with its series; a notice whose
+// series root is of the other form is not taken.
+TEST_F(E2EZone, KnockoutSeriesNoticesAreWrittenIntoThePane)
+{
+    const int a = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 1, 3581));
+    say(a, "zonetab");
+    struct Case
+    {
+        const char *name;
+        int head;
+        const char *root, *level, *text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"team root in a personal notice", 3561, "1~9~0~2~2026~9~20260101", "2~9~0~21~2026~9", "e2e-wrong-one", false},
+        {"personal series", 3561, "1~7~0~1~2026~7~20260101", "2~7~0~21~2026~7", "e2e-personal", true},
+        {"personal root in a team notice", 3566, "1~10~0~1~2026~10~20260101", "2~10~0~41~2026~10", "e2e-wrong-two",
+         false},
+        {"team series", 3566, "1~8~0~2~2026~8~20260101", "2~8~0~41~2026~8", "e2e-team", true},
+        {"changed level", 3588, "", "2~7~0~21~2026~7", "e2e-second-stage", true},
+    };
+    for (const Case &c : cases)
+        ASSERT_TRUE(standin_CntOfclSeries(srv, "10003", c.head, c.root, c.level, c.text)) << c.name;
+    TE2EState pane;
+    ASSERT_TRUE(dump_StateIs(
+        a, "zonepane", "zonepane",
+        [&](const TE2EState &p) {
+            for (const Case &c : cases)
+                if (c.shown && !p.value("text").contains(QLatin1String(c.text)))
+                    return false;
+            return true;
+        },
+        pane, 20000, "text"))
+        << out(a).toStdString();
+    for (const Case &c : cases)
+        EXPECT_EQ(pane.value("text").contains(QLatin1String(c.text)), c.shown) << c.name;
 }
 } // namespace e2ezone

@@ -101,6 +101,11 @@ struct TCntRoomRig
         prev = tenroCtx().USER_INFO;
         tenroCtx().USER_INFO = &me;
         ichsWndTargets().rooms = &reg;
+        // the board's small buttons take tool pictures 0 to 3, each its own colour
+        for (const QColor c : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+            rig.res->NormToolsBtnList.append(rig_Solid(16, 16, c));
+            rig.res->NormToolsBtnAList.append(rig_Solid(16, 16, c.darker()));
+        }
         room = std::make_unique<TFmICQXCntGmRm>(&rig.panel, &host, &cnt, &rig.host, rig.res.get());
         room->set_ClockSource([this] { return ms; });
         reg.room = room.get();

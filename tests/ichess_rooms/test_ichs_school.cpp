@@ -25,6 +25,7 @@
 #include "FakeLangDic.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +124,11 @@ public:
     QStringList boxes;
     QStringList closed;
 
-    TSclMain() { me.user_id = QStringLiteral("10001"); }
+    TSclMain()
+    {
+        me.user_id = QStringLiteral("10001");
+        me.us_ichs_level = 14; // may record lessons
+    }
 
     IRoomFrame *crt_IChsSclRoomTab(int32_t roomid, const QString &, bool teacher) override
     {
@@ -175,6 +180,22 @@ public:
     QString get_RecdDir() override { return recdir; }
     QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
     bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    // The notices with count-downs: the test answers or closes the last one.
+    QStringList notes, folders;
+    std::function<void(bool)> answer;
+    std::function<void()> closedNote;
+    void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> a) override
+    {
+        notes << QStringLiteral("%1 [%2|%3] %4s").arg(text, okcap, clscap).arg(seconds);
+        answer = std::move(a);
+    }
+    void show_Note(const QString &text, int seconds, std::function<void()> closed) override
+    {
+        notes << QStringLiteral("%1 %2s").arg(text).arg(seconds);
+        closedNote = std::move(closed);
+    }
+    void open_Folder(const QString &path) override { folders << path; }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return saveas; }
     int hellos = 0;
     QList<QByteArray> voice;
@@ -182,6 +203,12 @@ public:
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override { return nullptr; }
     void send_Voice(int32_t, const QByteArray &coded) override { voice << coded; }
     void send_UdpHello() override { ++hellos; }
+    bool playing = false;
+    int reopens = 0;
+    bool is_VoicePlaying() override { return playing; }
+    bool open_VoicePlayer() override { return playing = true; }
+    void reopen_VoicePlayer() override { ++reopens; }
+    void close_VoicePlayer() override { playing = false; }
     IICRecordHost *record_Host() override { return nullptr; }
     QStringList recvModes;
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
@@ -863,15 +890,113 @@ TEST_F(ICSchool, VoiceGoesOutFromTheMicrophoneHolder)
     EXPECT_TRUE(t->send_Chat());
     EXPECT_EQ(main.chats, QStringList{"7 look at e4"});
     EXPECT_GT(t->Rec.actions().size(), acts);
+}
 
+// The teacher offers the microphone only to a raised hand in a room with voice; it is the
+// pupil's at once and the server learns by a datagram where to send his voice, which plays here
+// (by UDP or TCP as chosen) until the teacher takes it back; the note names the pupil.
+TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TFrameICHSSCLRm *t = teacher(9);
+    for (const char *id : {"u2", "u3"})
+        t->add_user(*main.user(id), true);
+    sent();
+    const auto row = [t](const char *id) {
+        t->ListView_UserAll->setCurrentItem(t->doUs_LstVw_GetUsItem(t->ListView_UserAll, id));
+    };
+    EXPECT_FALSE(t->Btn_RcMic->isEnabled()) << "the teacher holds it";
+    row("u2");
+    EXPECT_FALSE(t->Btn_SelMic->isEnabled()) << "no raised hand";
+    t->dNet_SclRc_UsACHnd("u2", true);
+    EXPECT_TRUE(t->Btn_SelMic->isEnabled());
+    t->set_IsSound(false);
+    EXPECT_FALSE(t->Btn_SelMic->isEnabled()) << "no voice";
+    t->Btn_SelMic->click();
+    EXPECT_TRUE(sent().isEmpty());
+    t->set_IsSound(true);
+    row("u3");
+    EXPECT_FALSE(t->Btn_SelMic->isEnabled());
+    row("u2");
+
+    const int hellos = main.hellos;
+    t->Btn_SelMic->click();
+    EXPECT_EQ(sent(), QStringList{R"(0/500 [9,"u2"])"});
+    EXPECT_EQ(main.hellos, hellos + 1);
+    EXPECT_EQ(t->Usid_Mic, "u2");
+    EXPECT_TRUE(t->Btn_RcMic->isEnabled());
+    EXPECT_EQ(t->role_Icon("u2"), TSclClassCtrl::ICON_MIC);
+    EXPECT_FALSE(t->choose_RecvMode(false)) << "nothing plays yet";
+    // the server names him: his voice plays here, the note says who speaks
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+    EXPECT_EQ(main.hellos, hellos + 1);
+    EXPECT_TRUE(main.playing);
+    EXPECT_TRUE(t->pane_Html().contains("SCM_PUNT1")) << t->pane_Html().toStdString();
+    EXPECT_FALSE(t->Us_Hands.contains("u2"));
+    EXPECT_TRUE(t->choose_RecvMode(false));
+    EXPECT_FALSE(t->choose_RecvMode(false));
+    EXPECT_EQ(main.recvModes, QStringList{"9 0"});
+    EXPECT_EQ(main.reopens, 0);
+    // another pupil named while one speaks: no datagram
+    t->dNet_SclRc_WhoMicPw("u3", 1);
+    EXPECT_EQ(main.hellos, hellos + 1);
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+
+    // taken back: his at once, the player goes with the server's word, the choice with it
+    t->Btn_RcMic->click();
+    EXPECT_EQ(sent(), QStringList{R"(0/500 [9,"10001"])"});
+    EXPECT_EQ(t->Usid_Mic, "10001");
+    EXPECT_FALSE(t->Btn_RcMic->isEnabled());
+    t->dNet_SclRc_WhoMicPw("10001", 3);
+    EXPECT_FALSE(main.playing);
+    EXPECT_TRUE(t->pane_Html().contains("SCM_PUNT10"));
+    EXPECT_FALSE(t->choose_RecvMode(true));
+    EXPECT_EQ(main.recvModes, QStringList{"9 0"});
+    // a holder who leaves gives it back
+    t->dNet_SclRc_WhoMicPw("u3", 1);
+    EXPECT_TRUE(main.playing);
+    t->del_user("u3");
+    EXPECT_EQ(t->Usid_Mic, "10001");
+    EXPECT_FALSE(main.playing);
+    EXPECT_FALSE(t->Btn_RcMic->isEnabled());
+    gnrlTargets().rooms = nullptr;
+}
+
+// A pupil in a lesson with voice plays it and tells the server where he is; how it comes is a
+// choice only while it plays: TCP starts the player afresh, UDP too after a new registration.
+TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
+{
     TLesson l;
     l.mode = 4;
+    const int hellos = main.hellos;
     TFrameICHSSclLkOnRm *p = pupil(l, 8, "t1");
-    EXPECT_EQ(main.hellos, 1);
-    // Voice by UDP from the start; TCP chosen, then UDP again; no request without a change.
-    p->choose_RecvMode(true);
-    p->choose_RecvMode(false);
-    p->choose_RecvMode(true);
+    EXPECT_TRUE(main.playing);
+    EXPECT_EQ(p->Image_IsSound->text(), QStringLiteral("♪"));
+    EXPECT_EQ(main.hellos, hellos + 1);
+    QMenu *menu = p->Btn_SdRc->menu();
+    emit menu->aboutToShow();
+    EXPECT_TRUE(p->Menu_SdRc_TCP->isEnabled());
+    EXPECT_TRUE(p->Menu_SdRc_UDP->isChecked());
+    p->Menu_SdRc_UDP->trigger();
+    p->Menu_SdRc_TCP->trigger();
+    EXPECT_EQ(main.reopens, 1);
+    EXPECT_EQ(main.hellos, hellos + 1);
+    p->Menu_SdRc_UDP->trigger();
+    EXPECT_EQ(main.recvModes, (QStringList{"8 0", "8 1"}));
+    EXPECT_EQ(main.reopens, 2);
+    EXPECT_EQ(main.hellos, hellos + 2);
+    EXPECT_TRUE(p->Menu_SdRc_UDP->isChecked());
+
+    // the teacher gone: no voice, no player, no choice
+    p->del_user("t1");
+    EXPECT_FALSE(main.playing);
+    EXPECT_EQ(p->Image_IsSound->text(), QStringLiteral("-"));
+    emit menu->aboutToShow();
+    EXPECT_FALSE(p->Menu_SdRc_TCP->isEnabled());
+    EXPECT_FALSE(p->choose_RecvMode(false));
     EXPECT_EQ(main.recvModes, (QStringList{"8 0", "8 1"}));
 }
 
@@ -1057,6 +1182,67 @@ TEST_F(ICSchool, RecordedLessonReplaysToTheSameBoard)
     EXPECT_EQ(placement(replay.manager()), placement(m));
     EXPECT_EQ(replay.manager()->Mng_Mode, m->Mng_Mode);
     EXPECT_EQ(replay.length_Seconds(), 1800);
+}
+
+// Recording takes voice and the chess upload right; a used name and a written file offer their
+// folder with a 20-second count-down; the pause lasts as long as its self-closing notice.
+TEST_F(ICSchool, RecordingRightNoticesAndPause)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    struct Right
+    {
+        int32_t level;
+        bool sound, can;
+    };
+    for (const Right r : {Right{13, true, false}, Right{14, true, true}, Right{20, false, false}}) {
+        main.me.us_ichs_level = r.level;
+        TFrameICHSSCLRm *t = teacher(20 + r.level);
+        t->set_IsSound(r.sound);
+        EXPECT_EQ(t->Btn_StartRec->isEnabled(), r.can) << r.level << " " << r.sound;
+        t->Btn_StartRec->click();
+        EXPECT_EQ(t->Rec.is_Recording(), r.can) << r.level;
+        t->Rec.discard();
+    }
+    main.me.us_ichs_level = 14;
+    TFrameICHSSCLRm *t = teacher();
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+
+    QFile used(QDir(dir.path()).filePath(QStringLiteral("used.igd")));
+    ASSERT_TRUE(used.open(QIODevice::WriteOnly));
+    used.close();
+    EXPECT_FALSE(t->start_Recording(QStringLiteral("used")));
+    ASSERT_FALSE(main.notes.isEmpty());
+    EXPECT_EQ(main.notes.takeLast(), QStringLiteral("<QP_VDSVMSG3> [<QP_OPDIR>|<CAP_CLOSE>] 20s"));
+    main.answer(true);
+    EXPECT_EQ(main.folders.takeLast(), QDir(dir.path()).absolutePath());
+
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("talk")));
+    EXPECT_FALSE(t->Btn_StartRec->isEnabled());
+    ms = 1000;
+    t->Btn_PauseRec->click();
+    EXPECT_EQ(main.notes.takeLast(), QStringLiteral("<MSG_RECPAUSENOTE> 20s"));
+    EXPECT_TRUE(t->Rec.is_Paused());
+    EXPECT_FALSE(t->Btn_PauseRec->isEnabled());
+    ms = 30000; // the clock stands while the notice is open
+    const int32_t mark = t->Rec.tm_mark();
+    main.closedNote();
+    EXPECT_FALSE(t->Rec.is_Paused());
+    EXPECT_TRUE(t->Btn_PauseRec->isEnabled());
+    EXPECT_EQ(t->Rec.tm_mark(), mark);
+
+    ms = 30000 + 480 * 1000;
+    t->stop_LessonRec();
+    EXPECT_FALSE(t->Rec.is_Recording());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("talk.igd"));
+    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_FALSE(main.notes.isEmpty());
+    EXPECT_TRUE(main.notes.last().endsWith(QStringLiteral(" [<QP_OPDIR>|<CAP_CLOSE>] 20s")))
+        << main.notes.last().toStdString();
+    main.answer(false);
+    EXPECT_TRUE(main.folders.isEmpty());
+    EXPECT_TRUE(t->Btn_StartRec->isEnabled());
 }
 
 // A failed write says so, keeps the lesson and writes it elsewhere; a short lesson is discarded

@@ -3,6 +3,7 @@
 // the holder and the hands, and a teacher whose line drops is awaited once, as a chess lesson.
 #include "CStandinClient.h"
 
+#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 namespace standinichsschool_test {
@@ -42,13 +43,25 @@ protected:
 
 TEST_F(StandinIChsSchool, MicrophoneHandsVoiceAndALatePupilsState)
 {
-    // The teacher holds the microphone first; a pupil's voice goes nowhere.
+    // The teacher holds the microphone first; a pupil's voice goes nowhere, and a pupil who takes
+    // voice by datagrams but never said where gets none.
     gb.send(0, 60, ser_Seq(ser_Int(room), ser_Bytes(QByteArray(760, 'b'))));
     ga.send(0, 60, ser_Seq(ser_Int(room), ser_Bytes(QByteArray(760, 'a'))));
-    auto v = gb.next(1, 62);
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v->get_BdSeq().get_Bytes(1), QByteArray(760, 'a'));
+    EXPECT_TRUE(gb.none(1, 62));
     EXPECT_TRUE(ga.none(1, 62));
+    // registered: the voice comes as a datagram
+    QUdpSocket u;
+    ASSERT_TRUE(u.bind(QHostAddress::LocalHost, 0));
+    u.writeDatagram(QByteArray("10002"), QHostAddress::LocalHost, srv.servers().at(0).udpPort);
+    ASSERT_TRUE(gb.next(2, 109));
+    ga.send(0, 60, ser_Seq(ser_Int(room), ser_Bytes(QByteArray(760, 'a'))));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return u.hasPendingDatagrams(); }));
+    QByteArray dg(int(u.pendingDatagramSize()), '\0');
+    u.readDatagram(dg.data(), dg.size());
+    EXPECT_EQ(dg, QByteArray(760, 'a'));
+    EXPECT_TRUE(gb.none(1, 62));
+    // by TCP as chosen (the hand below shows the choice was taken first)
+    gb.send(0, 61, ser_Seq(ser_Int(room), ser_Bool(false)));
 
     gb.send(0, 507, ser_Seq(ser_Int(room), ser_Bool(true)));
     auto hand = ga.next(1, 508);
@@ -62,7 +75,12 @@ TEST_F(StandinIChsSchool, MicrophoneHandsVoiceAndALatePupilsState)
     EXPECT_EQ(st->get_BdSeq().get_Str(5), QStringLiteral("10001"));
     EXPECT_EQ(standin_Text(&st->get_BdSeq().get_Seq(13)), QStringLiteral("[\"10002\"]"));
     EXPECT_TRUE(gc.none(1, 1025)); // no Go board state
+    ga.send(0, 60, ser_Seq(ser_Int(room), ser_Bytes(QByteArray(760, 'a'))));
+    auto v = gb.next(1, 62);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->get_BdSeq().get_Bytes(1), QByteArray(760, 'a'));
 
+    ga.send(0, 61, ser_Seq(ser_Int(room), ser_Bool(false)));
     ga.send(0, 500, ser_Seq(ser_Int(room), ser_Str("10002")));
     auto mic = gc.next(1, 502);
     ASSERT_TRUE(mic);

@@ -36,6 +36,9 @@ protected:
         auto made = ga.next(1, 1024);
         ASSERT_TRUE(made);
         room = made->get_BdSeq().get_Int(0);
+        // both take voice by TCP, so that it reaches these clients without datagrams
+        ga.send(0, 61, ser_Seq(ser_Int(room), ser_Bool(false)));
+        gb.send(0, 61, ser_Seq(ser_Int(room), ser_Bool(false)));
         gb.send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
         ASSERT_TRUE(gb.next(1, 1025));
         ASSERT_TRUE(ga.next(1, 1016));

@@ -655,3 +655,19 @@ int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
     }
     return sent;
 }
+
+bool standin_CntOfclSeries(TStandinServer &srv, const QString &uid, int head, const QString &root, const QString &level,
+                           const QString &text)
+{
+    using namespace standin_cntofcl;
+    TStandinConn *c = game_Conn(srv, uid, 0);
+    if (!c)
+        return false;
+    if (head == 3588)
+        srv.send(*c, 1, head, level_Rec(level, text, 3));
+    else
+        srv.send(*c, 1, head,
+                 ser_Seq(ser_Str(root), ser_Str(text), ser_Str(QString()), ser_Bool(false),
+                         ser_Seq(level_Rec(level, text))));
+    return true;
+}

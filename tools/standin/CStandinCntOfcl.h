@@ -26,3 +26,8 @@ bool standin_CntOfclGrpScr(TStandinServer &srv, const QString &uid, int round);
 // official contest notice and reply well-formed, then each of them malformed (cut short and of
 // another kind). The number of messages sent; 0 when the user is not logged in.
 int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind);
+// Sends a logged-in Go user a knockout series notice (3561 personal, 3566 team) of that series id
+// with one level contest of that id, both with the text; or, with level only, the changed level
+// contest (3588). False when the user is not logged in.
+bool standin_CntOfclSeries(TStandinServer &srv, const QString &uid, int head, const QString &root, const QString &level,
+                           const QString &text);

@@ -6,6 +6,7 @@
 #include "CStandinServer.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -26,6 +27,8 @@ struct TLecture
     bool candgm = true, canhnd = true;
     QStringList hands;
     QStringList tcp; // listeners who receive the voice by TCP
+    // Users who gave their voice address while in the lecture: only they get datagrams.
+    QSet<QString> udpHere;
     QList<QPair<int, QByteArray>> log;
     // The board as the teacher gets it back: mode 10-13, record and step, stones and marks of
     // the free board and of the trial (each item as its message carried it).
@@ -264,11 +267,12 @@ void voice(TStandinReq &q)
         const auto u = st.users.constFind(uid);
         if (uid == q.conn.uid || u == st.users.cend() || !u->conn)
             continue;
-        // Datagrams of 99 bytes or fewer are registrations, never voice.
-        if (!l->tcp.contains(uid) && u->udpPort && st.udp && data.size() > 99)
-            st.udp->writeDatagram(data, QHostAddress::LocalHost, u->udpPort);
-        else
+        // Datagrams of 99 bytes or fewer are registrations, never voice: such voice goes by TCP.
+        // A client that takes voice by UDP but gave no address in the lecture gets none.
+        if (l->tcp.contains(uid) || data.size() <= 99)
             q.srv.send(*u->conn, 1, 62, ser_Seq(ser_Int(room), ser_Bytes(data)));
+        else if (l->udpHere.contains(uid) && u->udpPort && st.udp)
+            st.udp->writeDatagram(data, QHostAddress::LocalHost, u->udpPort);
     }
 }
 
@@ -296,6 +300,7 @@ void listener_Out(TStandinServer &srv, int srvIdx, int room, TLecture &l, const 
 {
     l.hands.removeAll(uid);
     l.tcp.removeAll(uid);
+    l.udpHere.remove(uid);
     if (l.mic != uid || uid == l.owner)
         return;
     l.mic = l.owner;
@@ -401,6 +406,16 @@ bool standin_LectureIn(TStandinReq &q, int room)
         q.srv.send(*t->conn, 1, 1016,
                    ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(me != st.users.cend() ? me->udpPort : 0)));
     return true;
+}
+
+void standin_LectureUdp(TStandinServer &srv, int srvIdx, const QString &uid)
+{
+    using namespace standinlecture_detail;
+    const TSrv &st = srv_Of(srv, srvIdx);
+    each_Lecture(srv, srvIdx, [&](int room, TLecture &l) {
+        if (uid == l.owner || st.rooms.value(room).users.contains(uid))
+            l.udpHere.insert(uid);
+    });
 }
 
 void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)

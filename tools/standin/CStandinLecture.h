@@ -16,6 +16,9 @@ void standin_LectureNew(TStandinServer &srv, int srvIdx, int room, const QString
 void standin_LectureLog(TStandinReq &q, int room, int head, const QByteArray &encbody);
 // A user entered a room: a listener of a lecture gets its state; true when the room is a lecture.
 bool standin_LectureIn(TStandinReq &q, int room);
+// A user gave his voice address by UDP: the lectures he is in may send him voice by datagrams
+// from now on. An address given before he came into a lecture may be stale by then.
+void standin_LectureUdp(TStandinServer &srv, int srvIdx, const QString &uid);
 // A user's connection went: a microphone he held as a listener is the teacher's again (502); a
 // teacher's listeners wait for him (509), then the lecture ends (510). A teacher who leaves his
 // room ends his lecture at once.

@@ -366,6 +366,7 @@ void TStandinServer::on_Udp(int srvIdx)
         if (m_trace)
             note(QStringLiteral("udp %1: registration of %2 from port %3").arg(st.info.id, uid).arg(d.senderPort()));
         it->udpPort = d.senderPort();
+        standin_LectureUdp(*this, srvIdx, uid);
         if (!it->udpOk) {
             it->udpOk = true;
             note(QStringLiteral("game %1: %2 registered UDP").arg(st.info.id, uid));

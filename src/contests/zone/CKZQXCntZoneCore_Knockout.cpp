@@ -217,7 +217,7 @@ void TKZQXCntZoneCore::qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, c
                                               bool isupdweb, bool isupdbtns)
 {
     TKZQXCntAreaRelay::qxcnt_Rec_JSCntInfo_PS(cntinfo, ctslist, isupdweb, isupdbtns);
-    if (isupdbtns)
+    if (isupdbtns && cntinfo.qxcnt_type == CNTTP_JSPS_ALL)
         rfsh_SelfJsCntBtn(cntinfo.qxcnt_chstype);
 }
 

@@ -4,7 +4,8 @@
 //   ccscl                     prints "ui: ccscl room=<number> type=<1|4> mode=<board mode> idx=<record
 //                             step> std=<study moves> marks=<A@x,y;...> users=<ids> mic=<holder>
 //                             sound=<0|1> capture=<0|1> away=<count-down shown> hands=<ids>
-//                             pmhnd=<0|1> enabled=<0|1> board=<position>"
+//                             pmhnd=<0|1> enabled=<0|1> play=<0|1 the window's voice player open>
+//                             recv=<udp|tcp> board=<position>"
 //   ccsclpress <button>       a click on the teacher room's tool of that name (Btn_NewBoard, ...)
 //   ccscladd <on|off>         the teacher's add switch
 //   ccsclpiece <col> <kind>   the pending set-up piece (colour 1 red, 2 black; kinds 1-7)
@@ -151,12 +152,13 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
             if (r->role_Icon(id) == TSclClassCtrl::ICON_HAND)
                 hands << id;
         qInfo("ui: ccscl room=%d type=%d mode=%d idx=%d std=%d marks=%s users=%s mic=%s sound=%d capture=%d away=%d "
-              "hands=%s pmhnd=%d enabled=%d board=%s",
+              "hands=%s pmhnd=%d enabled=%d play=%d recv=%s board=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
               qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(r->user_Ids().join(QLatin1Char(','))),
               qUtf8Printable(r->Usid_Mic), r->Rm_IsSound ? 1 : 0, r->capture_Open() ? 1 : 0,
               r->Cls->count_DownShown() ? 1 : 0, qUtf8Printable(hands.join(QLatin1Char(','))), r->Is_SclPmHnd ? 1 : 0,
-              r->isEnabled() ? 1 : 0, qUtf8Printable(scl_Position(*m->the_board)));
+              r->isEnabled() ? 1 : 0, r->is_Playing() ? 1 : 0, r->Is_recSound_Udp ? "udp" : "tcp",
+              qUtf8Printable(scl_Position(*m->the_board)));
         return true;
     }
     if (cmd == QLatin1String("ccsclshot")) {

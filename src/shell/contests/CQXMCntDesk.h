@@ -133,6 +133,8 @@ private:
     void set_HallRoomStatus(int32_t rmid, int32_t status, bool delpreang);
     // Removes games of a contest; with mark their hall rooms are marked deleted first.
     void del_Games(const QString &cntid, bool mark, const QStringList &gmids);
+    // A knockout series of that root type into the model, and into the zone's pane when asked.
+    void add_Series(const TKZQXContestInfo &root, const TList<TKZQXContestInfo> &levels, int32_t type, bool toweb);
     void write_Series(const QString &rootid);
     // A team score contest's pairings and the own club's units: their score registrations follow
     // the round, and a unit out after the first round gets the loss notice in the club pane.

@@ -320,24 +320,29 @@ void TQXMCntDesk::qxcnt_Rec_IniAllCntAndSelfInfo(
 
 // ---- knockout contests
 
-void TQXMCntDesk::qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist, bool,
-                                         bool)
+void TQXMCntDesk::qxcnt_Rec_JSCntInfo_PS(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
+                                         bool isupdweb, bool)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
-    if (!m)
-        return;
-    const auto lv = qxmcntdesk::view_Of(ctslist);
-    m->add_NewJSContest(&cntinfo, &lv);
+    add_Series(cntinfo, ctslist, CNTTP_JSPS_ALL, isupdweb);
 }
 
 void TQXMCntDesk::qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, const TList<TKZQXContestInfo> &ctslist,
-                                            bool)
+                                            bool isupdweb)
+{
+    add_Series(cntinfo, ctslist, CNTTP_JSGRP_ALL, isupdweb);
+}
+
+void TQXMCntDesk::add_Series(const TKZQXContestInfo &root, const TList<TKZQXContestInfo> &levels, int32_t type,
+                             bool toweb)
 {
     TKZQXCntGmMng *m = m_Core.cnt_Model();
-    if (!m)
+    // a personal notice carries a personal series root, a team notice a team one
+    if (!m || root.qxcnt_type != type)
         return;
-    const auto lv = qxmcntdesk::view_Of(ctslist);
-    m->add_NewJSContest(&cntinfo, &lv);
+    const auto lv = qxmcntdesk::view_Of(levels);
+    m->add_NewJSContest(&root, &lv);
+    if (toweb)
+        write_Series(root.qxcnt_seqid);
 }
 
 void TQXMCntDesk::qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel)
@@ -401,11 +406,14 @@ void TQXMCntDesk::rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXC
         m->add_CntJSGRPRstListInfo(cntid, qxmcntdesk::view_Of(uslst));
 }
 
-void TQXMCntDesk::qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool, bool)
+void TQXMCntDesk::qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool)
 {
     if (TKZQXCntGmMng *m = m_Core.cnt_Model())
         m->add_NewJSContest(&subcntinfo);
     m_Console->ntf_PsJsCntChanged();
+    // the stored level keeps its series, which the pane shows again
+    if (const TKZQXContestInfo *lv = isupdweb ? contest(subcntinfo.qxcnt_seqid) : nullptr)
+        write_Series(lv->qxcnt_prntseqid);
 }
 
 // ---- knockout stages, texts and pairings

@@ -9,7 +9,9 @@
 //   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
 //   icsclload <file>       loads a local record onto the teacher's board
 //   icsclshow              brings the school room's tab to the front
-//   icsclmic <user>        the teacher gives the microphone (to himself: takes it back)
+//   icsclmic <user>        the teacher gives the microphone with his button on that user's row
+//                          (to himself: takes it back); prints "ui: icsclmic offered=<0|1>"
+//   icsclhand <up|down>    the pupil raises or lowers his hand
 //   icsclrecv <udp|tcp>    how this client takes the room's voice
 //   icsclrtmic             the pupil's button that gives the microphone back
 //   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
@@ -18,7 +20,8 @@
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
 //                          mic=<holder> sound=<0|1> capture=<0|1> enabled=<0|1> rtmic=<0|1 the pupil's
-//                          give-back button enabled> rows=<user:picture,... in list order, - for none>
+//                          give-back or the teacher's take-back button enabled> play=<0|1 the window's
+//                          voice player open> rows=<user:picture,... in list order, - for none>
 //                          owner=<teacher line>" or "ui: icsclroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -28,6 +31,7 @@
 #include "CSclClassCtrl.h"
 #include "CKZICPaintCtrl.h"
 #include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
 #include "CKZICSCLMng.h"
 #include "CKZIChsTrsBean.h"
 
@@ -80,21 +84,29 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
             rows << r->doUs_LstVw_getUsid(it) + u':' + (pic < 0 ? QStringLiteral("-") : QString::number(pic));
         }
         auto *pupil = dynamic_cast<TFrameICHSSclLkOnRm *>(r);
+        auto *teacher = dynamic_cast<TFrameICHSSCLRm *>(r);
+        const QPushButton *rt = pupil ? pupil->SBtn_SdSet_Renp : teacher ? teacher->Btn_RcMic : nullptr;
+        const TACMWaveOut *out = m_Form->voice_Player(false);
         qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
-              "capture=%d enabled=%d rtmic=%d rows=%s owner=%s",
+              "capture=%d enabled=%d rtmic=%d play=%d rows=%s owner=%s",
               r->get_RoomNum(), r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,
               qUtf8Printable(bd->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(mk.isEmpty() ? QStringLiteral("-") : mk.join(u',')), int(r->user_Ids().size()),
               bd->paint_ctrl->is_Moving() ? 1 : 0,
               qUtf8Printable(r->Usid_Mic.isEmpty() ? QStringLiteral("-") : r->Usid_Mic), r->Rm_IsSound ? 1 : 0,
-              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0, r->isEnabled() ? 1 : 0,
-              pupil && pupil->SBtn_SdSet_Renp->isEnabled() ? 1 : 0, qUtf8Printable(rows.join(u',')),
+              r->ACWave_In && !r->ACWave_In->is_Closed() ? 1 : 0, r->isEnabled() ? 1 : 0, rt && rt->isEnabled() ? 1 : 0,
+              out && !out->is_Closed() ? 1 : 0, qUtf8Printable(rows.join(u',')),
               qUtf8Printable(r->Label_RmOwnerInfo->text().replace(u' ', u'_')));
         return true;
     }
     if (cmd == QLatin1String("icsclrtmic")) {
         if (auto *p = dynamic_cast<TFrameICHSSclLkOnRm *>(r))
             p->SBtn_SdSet_Renp->click();
+        return true;
+    }
+    if (cmd == QLatin1String("icsclhand")) {
+        if (auto *p = dynamic_cast<TFrameICHSSclLkOnRm *>(r))
+            p->do_Hand(arg == QLatin1String("up"));
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {
@@ -146,7 +158,13 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         t->stop_LessonRec();
         qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
     } else if (cmd == QLatin1String("icsclmic")) {
-        t->give_Mic(arg);
+        QPushButton *b = t->Btn_RcMic;
+        if (arg != t->own_Id()) {
+            t->ListView_UserAll->setCurrentItem(t->doUs_LstVw_GetUsItem(t->ListView_UserAll, arg));
+            b = t->Btn_SelMic;
+        }
+        qInfo("ui: icsclmic offered=%d", b->isEnabled() ? 1 : 0);
+        b->click();
     } else if (cmd == QLatin1String("icsclload")) {
         t->load_LocalFile(arg);
     } else {

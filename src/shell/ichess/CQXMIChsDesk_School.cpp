@@ -2,6 +2,7 @@
 #include "CQXMIChsDesk.h"
 
 #include "CACMWaveIn.h"
+#include "CACMWaveOut.h"
 #include "dlgfrms/CDlgStrInput.h"
 #include "CFrameICHSSclBase.h"
 #include "CKZICQiPuSaver.h"
@@ -12,9 +13,11 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 namespace qxmichsdesk_school {
 
@@ -60,6 +63,29 @@ public:
     }
     void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Core.doNt_Snd_SclRmSdSound(rmid, coded); }
     void send_UdpHello() override { m_Core.send_UdpHello(); }
+    bool is_VoicePlaying() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(false);
+        return out && !out->is_Closed();
+    }
+    bool open_VoicePlayer() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(true);
+        return out && (!out->is_Closed() || out->OpenByFormat_Ilbc());
+    }
+    void reopen_VoicePlayer() override
+    {
+        TACMWaveOut *out = m_Core.voice_Player(true);
+        if (!out)
+            return;
+        out->Close();
+        out->OpenByFormat_Ilbc();
+    }
+    void close_VoicePlayer() override
+    {
+        if (TACMWaveOut *out = m_Core.voice_Player(false))
+            out->Close();
+    }
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.doNt_Snd_CgRecSoundTp(rmid, udp); }
     void send_ChatText(int32_t rmid, const QString &text) override { m_Core.dotrs_SendChatTxtMsg(rmid, text); }
@@ -84,6 +110,28 @@ public:
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
     int sdvol_wave() const override { return m_Core.sdvol_Wave(); }
     bool ask_Sure(const QString &text) override { return m_Core.Show_KZFMsgDlg_UsSure(text, 30) == 1; }
+    void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override
+    {
+        // from the event loop, never inside the click that asked
+        QMetaObject::invokeMethod(
+            &m_Desk,
+            [c = &m_Core, text, okcap, clscap, seconds, answer] {
+                answer(c->wlt_AskSure(text, okcap, clscap, seconds) == 1);
+            },
+            Qt::QueuedConnection);
+    }
+    void show_Note(const QString &text, int seconds, std::function<void()> closed) override
+    {
+        QMetaObject::invokeMethod(
+            &m_Desk,
+            [c = &m_Core, text, seconds, closed] {
+                c->wlt_ShowMsg(text, seconds);
+                closed();
+            },
+            Qt::QueuedConnection);
+    }
+    void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     QString ask_SaveAsPath(QWidget *parent, const QString &suggest) override
     {
         return QFileDialog::getSaveFileName(parent, QString(), suggest, QStringLiteral("rec file (*.igd)"));
