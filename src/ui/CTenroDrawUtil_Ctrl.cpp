@@ -147,9 +147,9 @@ void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
     if (!clk)
         return;
     QPalette p = clk->palette();
-    // 5 : 1 on the rooms' near-white panels, where the style's grey gives 1.8 : 1
+    // 8 : 1 on the rooms' near-white panels, where the style's grey gives 1.8 : 1
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
-        p.setColor(QPalette::Disabled, r, QColor(0x6e, 0x6e, 0x6e));
+        p.setColor(QPalette::Disabled, r, QColor(0x50, 0x50, 0x50));
     clk->setPalette(p);
 }
 
