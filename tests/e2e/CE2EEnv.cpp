@@ -35,7 +35,7 @@ bool e2e_WaitUntil(const std::function<bool()> &pred, int ms)
 bool TE2EFolder::make()
 {
     // Copies, not links: nothing a program does may reach the build's program folder.
-    dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/e2e-XXXXXX"));
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/e2e-XXXXXX"));
     if (!dir->isValid())
         return false;
     path = dir->path() + QLatin1Char('/');
