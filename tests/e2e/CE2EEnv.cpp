@@ -393,6 +393,20 @@ bool TE2ETest::wait_Loaded(int who, int ms)
            && p.has_Text("ui: loaded");
 }
 
+bool TE2ETest::hall_Knows(int who, const QString &room, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const QString head = "ui: hallroom " + room + ' ';
+    return e2e_WaitUntil(
+        [&] {
+            const qsizetype mark = p.text().size();
+            say(who, "hallroom " + room);
+            return e2e_WaitUntil([&] { return p.text().indexOf(head, mark) >= 0; }, 5000)
+                   && !p.text().mid(mark).contains(head + "none");
+        },
+        ms);
+}
+
 void TE2ETest::say(int who, const QString &line, int reaches)
 {
     EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();
