@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CNetErrors.h"
+#include "CProtocolLog.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROTRANSOBJ.h"
 
@@ -27,18 +28,22 @@ template <class T> struct TGrpRecList
     }
 };
 
-// The element when it is a Sequence, else null (an unreadable slot as well).
+// The element when it is a Sequence, else null (an empty slot as well); what is left out is logged.
 inline const TTENRONETSERObject *grp_SeqElem(const TTENRONETSERSequenceObject &seq, int i)
 {
     try {
         const TTENRONETSERObject &e = seq.item(i);
-        return e.get_Type() == SER_TAG_SEQUENCE ? &e : nullptr;
-    } catch (...) {
-        return nullptr;
+        if (e.get_Type() == SER_TAG_SEQUENCE)
+            return &e;
+        qCWarning(lcProtocol) << "club list element" << i << "is of kind" << int(e.get_Type()) << "and was left out";
+    } catch (const ENetValueKind &) {
+        qCWarning(lcProtocol) << "club list element" << i << "is empty and was left out";
     }
+    return nullptr;
 }
 
-// Every Sequence element of seq read by the reader, in order.
+// Every Sequence element of seq read by the reader, in order; a record that does not read is
+// left out (and logged), the others are kept.
 template <class T, class Reader> TGrpRecList<T> grp_ReadList(const TTENRONETSERSequenceObject &seq, Reader &&reader)
 {
     TGrpRecList<T> out;
@@ -46,14 +51,16 @@ template <class T, class Reader> TGrpRecList<T> grp_ReadList(const TTENRONETSERS
         if (const TTENRONETSERObject *e = grp_SeqElem(seq, i)) {
             try {
                 out.add(reader(e));
-            } catch (...) {
-                // this record only
+            } catch (const ENetArgOutOfRange &err) {
+                qCWarning(lcProtocol) << "club list record" << i << "was left out:" << err.what();
+            } catch (const ENetValueKind &err) {
+                qCWarning(lcProtocol) << "club list record" << i << "was left out:" << err.what();
             }
         }
     return out;
 }
 
-// The String elements of seq, in order.
+// The String elements of seq, in order; another kind of element is left out (and logged).
 inline QStringList grp_ReadIds(const TTENRONETSERSequenceObject &seq)
 {
     QStringList ids;
@@ -62,7 +69,11 @@ inline QStringList grp_ReadIds(const TTENRONETSERSequenceObject &seq)
             const TTENRONETSERObject &e = seq.item(i);
             if (e.get_Type() == SER_TAG_STRING)
                 ids.append(e.to_Str());
-        } catch (...) {
+            else
+                qCWarning(lcProtocol) << "club id list element" << i << "is of kind" << int(e.get_Type())
+                                      << "and was left out";
+        } catch (const ENetValueKind &) {
+            qCWarning(lcProtocol) << "club id list element" << i << "is empty and was left out";
         }
     }
     return ids;

@@ -40,12 +40,13 @@ void tb_SendBody(int msgid, std::unique_ptr<TTENRONETSERObject> body)
     }
 }
 
-// Runs one step; a failing window does not stop the handler.
+// Runs one step; a failing window does not stop the handler, and its failure is logged.
 template <class F> void tb_Guard(F &&step)
 {
     try {
         step();
     } catch (...) {
+        qCWarning(lcProtocol) << "a window failed to take a notice; it was dropped:" << tenro_ErrWhat();
     }
 }
 
@@ -303,6 +304,8 @@ bool tb_IsActive(int rmid)
         IRoomFrame *now = rooms->get_NowOpenRoomFrame();
         return now && now->get_RoomNum() == rmid;
     } catch (...) {
+        qCWarning(lcProtocol) << "the open room could not be told; room" << rmid
+                              << "counts as not open:" << tenro_ErrWhat();
         return false;
     }
 }

@@ -133,13 +133,13 @@ std::unique_ptr<TTENRONETTransActionBean> TTrsBeanTable::get_SendBean(int trsid)
 
 // ---- dispatcher ------------------------------------------------------------------------
 
-namespace {
 struct TFamilyTables
 {
     TTrsBeanTable general, cchess, ichess, draughts;
     int unsent = 0, last_unsent = 0;
 };
 
+namespace {
 TFamilyTables &tables()
 {
     static TFamilyTables t;
@@ -194,6 +194,15 @@ bool TTENRONETTransActionRoot::reg_SendTrs(int trsid, TTrsBeanMaker maker)
 void TTENRONETTransActionRoot::clear_AllTrs()
 {
     tables() = TFamilyTables();
+}
+
+TTENRONETTransActionRoot::TKeeper::TKeeper() : m_Saved(std::make_unique<TFamilyTables>(tables()))
+{
+}
+
+TTENRONETTransActionRoot::TKeeper::~TKeeper()
+{
+    tables() = std::move(*m_Saved);
 }
 
 static std::unique_ptr<TTENRONETTransActionBean> rec_From(const TTrsBeanTable &t, TNetFamily fam, int kind, int msgid)

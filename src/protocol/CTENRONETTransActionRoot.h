@@ -64,6 +64,8 @@ private:
     int m_RecRows = 0;
 };
 
+struct TFamilyTables;
+
 // Message families by id range (message ids on receipt, request ids on sending).
 enum class TNetFamily { General, CChess, IChess, Draughts, Gomoku, None };
 
@@ -104,6 +106,19 @@ public:
     static void reg_CoreTrs();
     // Empties every table (tests).
     static void clear_AllTrs();
+    // Keeps every table as it stands and puts it back when it goes (tests that register classes
+    // of their own or empty the tables).
+    class TKeeper
+    {
+    public:
+        TKeeper();
+        ~TKeeper();
+        TKeeper(const TKeeper &) = delete;
+        TKeeper &operator=(const TKeeper &) = delete;
+
+    private:
+        std::unique_ptr<TFamilyTables> m_Saved;
+    };
 
     static std::unique_ptr<TTENRONETTransActionBean> get_RecTrsBean(int kind, int msgid);
     static std::unique_ptr<TTENRONETTransActionBean> get_SendTrsBean(int trsid);

@@ -4,6 +4,7 @@
 #include "CTENROTRANSOBJ_Clubs.h"
 
 #include "CKZGpFundMnger.h"
+#include "CSharedLog.h"
 
 // Club fund messages.
 
@@ -142,6 +143,7 @@ public:
             if (!frame.isEmpty())
                 TTENRONETUtils::do_SendBytes(frame);
         } catch (...) {
+            R::report_SendFailed(2253, tenro_ErrWhat());
         }
     }
 };

@@ -35,7 +35,7 @@ bool e2e_WaitUntil(const std::function<bool()> &pred, int ms)
 bool TE2EFolder::make()
 {
     // Copies, not links: nothing a program does may reach the build's program folder.
-    dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/e2e-XXXXXX"));
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/e2e-XXXXXX"));
     if (!dir->isValid())
         return false;
     path = dir->path() + QLatin1Char('/');
@@ -391,6 +391,20 @@ bool TE2ETest::wait_Loaded(int who, int ms)
     TE2EProgram &p = *progs.at(size_t(who));
     return e2e_WaitUntil([&] { return p.has_Text("ui: loaded") || p.proc.state() == QProcess::NotRunning; }, ms)
            && p.has_Text("ui: loaded");
+}
+
+bool TE2ETest::hall_Knows(int who, const QString &room, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const QString head = "ui: hallroom " + room + ' ';
+    return e2e_WaitUntil(
+        [&] {
+            const qsizetype mark = p.text().size();
+            say(who, "hallroom " + room);
+            return e2e_WaitUntil([&] { return p.text().indexOf(head, mark) >= 0; }, 5000)
+                   && !p.text().mid(mark).contains(head + "none");
+        },
+        ms);
 }
 
 void TE2ETest::say(int who, const QString &line, int reaches)

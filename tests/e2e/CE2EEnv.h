@@ -139,4 +139,7 @@ protected:
     // would lose it, so that client's loading has ended first.
     void say(int who, const QString &line, int reaches);
     bool wait_Loaded(int who, int ms = 60000);
+    // True once the client's hall lists the room: a client can enter only a room it has heard
+    // of, and one that logged in before the room was made hears of it a moment after its maker.
+    bool hall_Knows(int who, const QString &room, int ms = 20000);
 };

@@ -40,6 +40,7 @@ protected:
         ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
         ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
         room = last.value("room");
+        ASSERT_TRUE(hall_Knows(l1, room)) << out(l1).toStdString();
         say(l1, "enter " + room);
     }
     // A teacher's command; the request it sends must reach the stand-in.
@@ -165,6 +166,7 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     const int l2 = runPexa("10003", 1);
     ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115))
         << events.join('\n').toStdString();
+    ASSERT_TRUE(hall_Knows(l2, room)) << out(l2).toStdString();
     say(l2, "enter " + room);
     ASSERT_TRUE(frame(false, "10003", 1, 20334)) << out(l2).toStdString();
     listeners << l2;
@@ -369,8 +371,10 @@ TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersBy
     say(t, "ccsclcrt");
     ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
     const QString room = last.value("room");
-    for (int w : {a, b})
+    for (int w : {a, b}) {
+        ASSERT_TRUE(hall_Knows(w, room)) << out(w).toStdString();
         say(w, "enter " + room);
+    }
     for (int w : {a, b})
         ASSERT_TRUE(sclIs(w, [](const TSc &r) { return r.value("sound") == "1"; })) << out(w).toStdString();
     ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("capture") == "1" && r.value("users").count(',') == 2; }))

@@ -361,6 +361,7 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
     // A third client comes to watch in the middle of the game: board and turn of the game.
     const int c = runPexa("10003", 2);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
     say(c, "enter " + QString::number(roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "3"; }))
         << out(c).toStdString();

@@ -59,7 +59,7 @@ protected:
 
     void SetUp() override
     {
-        stage = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/installed-XXXXXX"));
+        stage = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/installed-XXXXXX"));
         ASSERT_TRUE(stage->isValid());
         prefix = stage->path() + "/usr";
         QString out;

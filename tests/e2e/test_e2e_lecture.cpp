@@ -70,6 +70,7 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     const QString room = last.value("room");
     ASSERT_FALSE(room.isEmpty());
 
+    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
     say(a, "enter " + room);
     ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("type") == "4"; })) << out(a).toStdString();
@@ -90,6 +91,7 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     const int b = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(b).toStdString();
     say(b, "boxes yes");
+    ASSERT_TRUE(hall_Knows(b, room)) << out(b).toStdString();
     say(b, "enter " + room);
     ASSERT_TRUE(frame(false, "10003", 1, 1025)) << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(allLike(t, {a, b}, "late listener"));
@@ -209,6 +211,7 @@ TEST_F(E2ELectureVoice, AToneAtTheTeacherIsHeardByBothListenersAndAListenersByTh
     ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("capture") == "1"; })) << out(t).toStdString();
     const QString room = last.value("room");
     for (int who : {a, b}) {
+        ASSERT_TRUE(hall_Knows(who, room)) << out(who).toStdString();
         say(who, "enter " + room);
         ASSERT_TRUE(lectureIs(who, [](const TE2EState &s) { return s.value("sound") == "1"; }))
             << out(who).toStdString();

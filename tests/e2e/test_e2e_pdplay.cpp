@@ -147,6 +147,7 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     // A watcher joins in the middle of the game and sees the same board and moves.
     const int c = runPexa("10003", kDraughts);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
     say(c, "enter " + QString::number(roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "5"; }))
         << out(c).toStdString();

@@ -3,12 +3,14 @@
 #include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroLaunchLib.h"
+#include "CWaitUntil.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -46,31 +48,116 @@ bool saveAutoLogin(const QString &root)
     return set.saveSettingInfo() && acts.set_LstLoginAct("brelk", "10001", true, "secret") == USACT_OK;
 }
 
-// Starts the program offscreen and expects it still running 3 s later (every way out of the
-// start-up ends it at once; its windows keep it running); then ends it. Gives its log.
-QByteArray runOffscreenAWhile(const QString &exe)
+// The launcher's command file (TENRO_QP_SCRIPT) and what the program printed: the test appends a
+// command and waits for its answer on the program's output.
+class TScripted
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(exe, {hallToken()});
-    EXPECT_TRUE(p.waitForStarted(5000));
-    EXPECT_FALSE(p.waitForFinished(3000));
-    EXPECT_EQ(p.state(), QProcess::Running);
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
+public:
+    QProcess proc;
+    QByteArray log;
+
+    TScripted()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TENRO_QP_SCRIPT", m_dir.filePath("commands"));
+        proc.setProcessEnvironment(env);
+        proc.setProcessChannelMode(QProcess::MergedChannels);
     }
-    return p.readAllStandardError();
+    ~TScripted()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(30000);
+        }
+    }
+    QString commands() const { return m_dir.filePath("commands"); }
+    QByteArray read()
+    {
+        log += proc.readAll();
+        return log;
+    }
+    // Waits until the output holds part (false when the program ends first).
+    bool wait_For(const QByteArray &part, int ms = 60000)
+    {
+        return tenro_WaitUntil([&] { return read().contains(part) || proc.state() == QProcess::NotRunning; }, ms)
+               && read().contains(part);
+    }
+    // Gives cmd until the program's answer to it holds answer; each answer is waited for.
+    bool ask_Until(const QString &cmd, const QByteArray &answer, int ms = 60000)
+    {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray ran = "ui: run " + cmd.section(QLatin1Char(' '), 0, 0).toUtf8();
+        while (t.elapsed() < ms && proc.state() != QProcess::NotRunning) {
+            const qsizetype seen = read().count(ran);
+            const qsizetype from = log.size();
+            QFile f(commands());
+            if (!f.open(QIODevice::Append))
+                return false;
+            f.write((cmd + "\n").toUtf8());
+            f.close();
+            if (!tenro_WaitUntil([&] { return read().count(ran) > seen || proc.state() == QProcess::NotRunning; },
+                                 int(qMax<qint64>(1, ms - t.elapsed()))))
+                return false;
+            // The answer follows the command's own line.
+            if (tenro_WaitUntil([&] { return read().indexOf(answer, from) >= 0; }, 2000))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Starts the program offscreen; once its output shows until (when given), expects its login
+// dialog shown by the running program (every way out of the start-up ends it at once; its
+// windows keep it running); then ends it. Gives its log.
+QByteArray runOffscreenUntil(const QString &exe, const QByteArray &until = {})
+{
+    TScripted p;
+    QProcessEnvironment env = p.proc.processEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.proc.setProcessEnvironment(env);
+    p.proc.start(exe, {hallToken()});
+    EXPECT_TRUE(p.proc.waitForStarted(30000));
+    if (!until.isEmpty()) {
+        EXPECT_TRUE(p.wait_For(until)) << p.log.constData();
+    }
+    EXPECT_TRUE(p.ask_Until("login", "ui: login shown=1")) << p.log.constData();
+    EXPECT_EQ(p.proc.state(), QProcess::Running);
+    p.proc.terminate();
+    if (!p.proc.waitForFinished(30000)) {
+        p.proc.kill();
+        p.proc.waitForFinished(30000);
+    }
+    return p.read();
 }
 
 TEST(TenroProgram, StartsOffscreenAndKeepsRunningWithItsWindows)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
-    runOffscreenAWhile(dir.filePath("Tenro"));
+    runOffscreenUntil(dir.filePath("Tenro"));
+}
+
+// Runs the program under Xvfb; once it answers cmd with answer, a picture of the whole screen is
+// saved as shot and the program ended.
+void xvfbShot(TScripted &p, const QStringList &args, const QString &cmd, const QByteArray &answer, const QString &shot)
+{
+    const QString go = p.commands() + ".shoot";
+    const QString script = QStringLiteral("\"%1\" \"%2\" & pid=$!; until [ -e \"%4\" ]; do sleep 0.1; done; "
+                                          "import -window root \"%3\"; kill $pid; wait $pid")
+                               .arg(args.value(0), args.value(1), shot, go);
+    QProcessEnvironment env = p.proc.processEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    p.proc.setProcessEnvironment(env);
+    p.proc.start(QStandardPaths::findExecutable("xvfb-run"), {"-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
+    EXPECT_TRUE(p.ask_Until(cmd, answer)) << p.log.constData();
+    QFile f(go);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(tenro_WaitUntil([&p] { return p.proc.state() == QProcess::NotRunning; }, 60000));
 }
 
 TEST(TenroProgram, PictureUnderXvfb)
@@ -85,15 +172,8 @@ TEST(TenroProgram, PictureUnderXvfb)
     QFile::remove(shot);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
-    const QString script =
-        QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 5; import -window root \"%3\"; kill $pid; wait $pid")
-            .arg(dir.filePath("Tenro"), hallToken(), shot);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    TScripted p;
+    xvfbShot(p, {dir.filePath("Tenro"), hallToken()}, "login", "ui: login shown=1", shot);
     ASSERT_TRUE(QFileInfo::exists(shot));
     EXPECT_GT(QFileInfo(shot).size(), 1000);
 }
@@ -106,9 +186,8 @@ TEST(TenroProgram, WithoutItsNetworkModuleALoginFailsAndTheProgramRuns)
     ASSERT_TRUE(dir.isValid() && makeTenroFolder(dir));
     ASSERT_TRUE(QFile::remove(dir.filePath("TenroNet.so")));
     ASSERT_TRUE(saveAutoLogin(dir.path() + "/"));
-    const QByteArray log = runOffscreenAWhile(dir.filePath("Tenro"));
+    const QByteArray log = runOffscreenUntil(dir.filePath("Tenro"), "no connection to the hall server");
     EXPECT_TRUE(log.contains("no network module")) << log.constData();
-    EXPECT_TRUE(log.contains("no connection to the hall server")) << log.constData();
 }
 
 // The hall window after an automatic login against a hall server on the dictionary's port.
@@ -152,15 +231,8 @@ TEST(TenroProgram, HallPictureAfterAnAutomaticLogin)
     QDir().mkpath(outDir);
     const QString shot = outDir + "/tenro_hall.png";
     QFile::remove(shot);
-    const QString script =
-        QStringLiteral("\"%1\" \"%2\" & pid=$!; sleep 6; import -window root \"%3\"; kill $pid; wait $pid")
-            .arg(root + "Tenro", hallToken(), shot);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
-    ASSERT_TRUE(tenro_WaitUntil([&p] { return p.state() == QProcess::NotRunning; }, 60000));
+    TScripted p;
+    xvfbShot(p, {root + "Tenro", hallToken()}, "dump", "ui: state=hall", shot);
     EXPECT_EQ(logins, 1);
     ASSERT_TRUE(QFileInfo::exists(shot));
 }

@@ -1,5 +1,7 @@
 #include "CTradeFakes.h"
 
+#include <stdexcept>
+
 namespace {
 
 QString tf_Hold(const TKZMnyBalances &h)
@@ -540,5 +542,7 @@ void TTradeRoom::do_RmBet_RecToBetErr(int e)
 void TTradeTargets::open_NetBocRm(int rmid, int chstype, const QString &url, const QString &msg, const QString &key,
                                   int img)
 {
+    if (m_OpenFails)
+        throw std::runtime_error("no room for it");
     log(QStringLiteral("open_NetBocRm %1 %2 %3 %4 %5 %6").arg(rmid).arg(chstype).arg(url, msg, key).arg(img));
 }

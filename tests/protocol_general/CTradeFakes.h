@@ -16,7 +16,8 @@ public:
     ~TTradeTargets() override;
 
     QStringList *m_Log;
-    int m_Answer = 1; // what the yes/no question answers
+    int m_Answer = 1;         // what the yes/no question answers
+    bool m_OpenFails = false; // opening a web-broadcast room throws
     QStringList m_Questions;
 
     // Paid-content list dialogs that exist, and whether they are visible.

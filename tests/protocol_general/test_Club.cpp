@@ -1,4 +1,5 @@
 #include "CGnrlFakes.h"
+#include "CLogCapture.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROTRANSOBJ.h"
 #include "IGrpRelays.h"
@@ -506,6 +507,48 @@ TEST_F(Club, RepliesReachTheClubRelay)
         rec(c.kind, c.msgid, c.body());
         EXPECT_EQ(relay.log, c.log);
         EXPECT_TRUE(wnd.m_Errors.isEmpty()) << wnd.m_Errors.join('|').toStdString();
+    }
+}
+
+// An element a list leaves out is logged with its place and why; the others still reach the relay.
+TEST_F(Club, LeftOutListElementsAreLogged)
+{
+    struct TCase
+    {
+        const char *label;
+        int msgid;
+        TCbBody body;
+        QStringList log, lines;
+    };
+    const TCase cases[] = {
+        {"records",
+         2244,
+         [] {
+             return CQ(CQ(ser_Str("u5"), ser_Str("n5"), ser_Int(2), ser_Str("300"), ser_Str("dt"), ser_Str("n")),
+                       CQ(ser_Str("u6")), ser_Int(1));
+         },
+         {"HisRc [u5:2:300]"},
+         {"club list record 1 was left out: Argument out of range",
+          "club list element 2 is of kind 2 and was left out"}},
+        {"record of wrong kinds",
+         2248,
+         [] { return CQ(CQ(ser_Int(5), ser_Str("n5"), ser_Int(3), ser_Str("-40"), ser_Str("d"))); },
+         {"HisBet []"},
+         {"club list record 0 was left out: Wire value of an unexpected kind"}},
+        {"ids",
+         2220,
+         [] { return CQ(ser_Str("a"), ser_Int(1), ser_Str("b")); },
+         {"AsDp [a,b]"},
+         {"club id list element 1 is of kind 2 and was left out"}},
+        {"whole list", 2220, [] { return CQ(ser_Str("a")); }, {"AsDp [a]"}, {}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        relay.log.clear();
+        TLogCapture cap("tenro.protocol");
+        rec(1, c.msgid, c.body());
+        EXPECT_EQ(relay.log, c.log);
+        EXPECT_EQ(cap.m_Lines, c.lines);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CTradeFakes.h"
+#include "CLogCapture.h"
 #include "CNetErrors.h"
 #include "CTENRONETTransActionRoot.h"
 
@@ -809,8 +810,9 @@ TEST_F(Trade, HugeMailList)
     EXPECT_EQ(count.n, 100000);
 }
 
-// Web-broadcast rooms: the tab by game kind; a description change is stored only for the
-// active room; closing a background room removes its tab without a notice.
+// Web-broadcast rooms: the tab by game kind (a window that fails to open one is logged); a
+// description change is stored only for the active room; closing a background room removes its
+// tab without a notice.
 TEST_F(Trade, WebBroadcastRooms)
 {
     TKZGnrlTrsBean &b = tg.bean;
@@ -818,6 +820,14 @@ TEST_F(Trade, WebBroadcastRooms)
     b.doRec_CrtNetBocRm(9, 4, "http://y", "");
     EXPECT_EQ(take_Log(), (QStringList{"open_NetBocRm 8 1 http://x hello ROOM_NBCPCC 1",
                                        "open_NetBocRm 9 4 http://y  ROOM_NBCPIC 2"}));
+    {
+        tt.m_OpenFails = true;
+        TLogCapture cap("tenro.protocol");
+        b.doRec_CrtNetBocRm(10, 0, "http://z", "");
+        tt.m_OpenFails = false;
+        EXPECT_EQ(cap.m_Lines, QStringList{"a window failed to take a notice; it was dropped: no room for it"});
+        EXPECT_TRUE(take_Log().isEmpty());
+    }
     add_Room(8, FRMTP_NETBOC);
     add_Room(9, FRMTP_NETBOC);
     tg.m_Active = static_cast<TRecRoom *>(tg.m_Tabs.back().get());

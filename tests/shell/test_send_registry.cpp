@@ -105,7 +105,8 @@ std::map<int, std::set<QString>> sender_Ids()
 // classes are still to be written: adding a class means taking its id off this list.
 TEST(SendRegistry, EverySenderIdHasASendClass)
 {
-    // The program's own registration, in its order.
+    // The program's own registration, in its order; the tables are put back afterwards.
+    const R::TKeeper keep;
     R::clear_AllTrs();
     reg_PexaTrs();
 
@@ -131,8 +132,6 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     for (int id : stillToWrite)
         EXPECT_TRUE(missing.count(id)) << "request " << id
                                        << " has a send class now (or no sender): take it off the list";
-    // The program's registration stays: a window loads it once per process, and the tests that
-    // run after this one send through it.
 }
 
 } // namespace send_registry_test

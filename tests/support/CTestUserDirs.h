@@ -2,11 +2,14 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <array>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 // Points the user's folders (XDG configuration, data, cache) at a fresh temporary folder while it
 // lives, so that a test never reads or writes the settings, accounts and records of whoever runs
-// it. The test mains make one for each test process; a test that needs a second fresh set makes
-// its own.
+// it. The test mains make one for each test process and one for each test (TTestUserDirsEach); a
+// test that needs a second fresh set makes its own.
 class TTestUserDirs
 {
 public:
@@ -37,4 +40,30 @@ private:
     QTemporaryDir m_dir;
     std::array<QByteArray, 3> m_old;
     std::array<bool, 3> m_had{};
+};
+
+// Fresh user folders for every test, so that what one test saves (settings, accounts, records)
+// never reaches another, whatever their order; HOME is put back as well when a test changed it.
+class TTestUserDirsEach : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        m_home = qgetenv("HOME");
+        m_hadHome = qEnvironmentVariableIsSet("HOME");
+        m_dirs = std::make_unique<TTestUserDirs>();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        m_dirs.reset();
+        if (m_hadHome)
+            qputenv("HOME", m_home);
+        else
+            qunsetenv("HOME");
+    }
+
+private:
+    std::unique_ptr<TTestUserDirs> m_dirs;
+    QByteArray m_home;
+    bool m_hadHome = false;
 };

@@ -11,6 +11,7 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     const TTestUserDirs userDirs;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TTestUserDirsEach);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -98,10 +98,26 @@ struct TLevelState
     QString info;
     int stage = 1;
 };
-std::map<QString, TLevelState> &levels_Made()
+// What the consoles made on one server: the next series number and the levels. Each server starts
+// afresh, so that a server's first series is always number 1.
+struct TMade
 {
-    static std::map<QString, TLevelState> m;
-    return m;
+    int next = 1;
+    std::map<QString, TLevelState> levels;
+};
+TMade &made(const TStandinServer &srv)
+{
+    static std::map<const TStandinServer *, TMade> m;
+    auto it = m.find(&srv);
+    if (it == m.end()) {
+        it = m.emplace(&srv, TMade()).first;
+        QObject::connect(&srv, &QObject::destroyed, [p = &srv] { m.erase(p); });
+    }
+    return it->second;
+}
+std::map<QString, TLevelState> &levels_Made(const TStandinServer &srv)
+{
+    return made(srv).levels;
 }
 
 // A new series of the chess type: [series id, texts, stage texts, over, [one level]].
@@ -110,12 +126,11 @@ TObj series(TStandinReq &q, int ps)
     const auto &bd = q.msg.get_BdSeq();
     const int chs = bd.get_Int(0);
     const QString note = bd.get_Str(1);
-    static int next = 1;
-    const int n = next++;
+    const int n = made(q.srv).next++;
     const QString root = QStringLiteral("1~%1~%2~%3~2026~%4~20260101").arg(n).arg(chs).arg(ps).arg(n);
     // Personal knockout levels are 21..24, club-team ones 41..44.
     const QString lvl = QStringLiteral("2~%1~%2~%3~2026~%4").arg(n).arg(chs).arg(ps == 1 ? 21 : 41).arg(n);
-    levels_Made()[lvl] = TLevelState{note, 1};
+    levels_Made(q.srv)[lvl] = TLevelState{note, 1};
     auto rec = [&] {
         return ser_Seq(ser_Str(root), ser_Str(note), ser_Str(QString()), ser_Bool(false),
                        ser_Seq(level_Rec(lvl, note)));
@@ -130,8 +145,8 @@ TObj series(TStandinReq &q, int ps)
 TObj stg_Ope(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
-    auto f = levels_Made().find(bd.get_Str(1));
-    if (f != levels_Made().end()) {
+    auto f = levels_Made(q.srv).find(bd.get_Str(1));
+    if (f != levels_Made(q.srv).end()) {
         if (bd.get_Int(2) == 2)
             ++f->second.stage;
         q.srv.send_ToSrv(q.conn.srvIdx, 1, 3588, *level_Rec(f->first, f->second.info, f->second.stage));
@@ -205,7 +220,7 @@ TObj vt_List(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString lvl = bd.get_Str(1);
-    return ser_Seq(ser_Str(bd.get_Str(0)), ser_Str(lvl), levels_Made().count(lvl) ? pairings_Of(lvl) : ser_Seq());
+    return ser_Seq(ser_Str(bd.get_Str(0)), ser_Str(lvl), levels_Made(q.srv).count(lvl) ? pairings_Of(lvl) : ser_Seq());
 }
 
 // S id -> [id, []]
