@@ -33,6 +33,10 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget *aowner, ICChsPlayRoomHost *host,
 {
     run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
     crt_Controls(resmix, boardhost);
+    // The room sits in the main window's dialog: Enter in the chat line would also press the
+    // first of these buttons (the board flip) as the dialog's default.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         doUs_LstVw_AddNew(ListView_RoomUser, me);
     set_ButtonOpe();
@@ -68,6 +72,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Label_RedName = mklabel();
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00"));
     Clk_Font = SpTm_Rd_AllTm->font();
+    TTenroDrawUtil::set_WaitingClockReadable(SpTm_Rd_AllTm);
+    TTenroDrawUtil::set_WaitingClockReadable(SpTm_BK_AllTm);
     Img_RstF_WT = mklabel();
     for (QLabel *l : {Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK, Label_LmtmInfo, Label_StpTmInfo,
                       Img_RstF_EQ, ShpLabel_DisCont, Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT})

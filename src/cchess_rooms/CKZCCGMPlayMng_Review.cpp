@@ -32,6 +32,9 @@ void TKZCCGMPlayMng::fupan_Begin()
 
 void TKZCCGMPlayMng::fupan_End()
 {
+    // The board goes back to where the game ended: the result shown beside it is that position's.
+    if (in_Review())
+        fupan_Begin();
     clear_AddMark();
     St_AddMoves.clear();
     add_mode = -1;

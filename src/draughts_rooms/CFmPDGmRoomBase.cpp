@@ -128,6 +128,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         f.setPointSize(f.pointSize() + 6);
         f.setBold(true);
         clock->setFont(f);
+        TTenroDrawUtil::set_WaitingClockReadable(clock);
         v->addWidget(clock);
         if (!Look.flagBesideFace)
             v->addWidget(flag);

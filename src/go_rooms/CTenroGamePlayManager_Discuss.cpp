@@ -107,6 +107,11 @@ int32_t TTenroGamePlayManager::set_ToDiscuss()
 
 void TTenroGamePlayManager::set_DiscussOver()
 {
+    // The board goes back to where the game ended: the result shown beside it is that position's.
+    if (Now_Mod == PLAYMOD_STUDYPLAY)
+        leave_StudyPlay();
+    if (Now_Mod == PLAYMOD_DISCUSS)
+        jump_To(int32_t(SGF_Info.stone_id.size()), false);
     Now_Mod = PLAYMOD_NONE;
     Is_DiscussOwner = false;
     IS_INDISCONT = false;

@@ -4,6 +4,7 @@
 #include "CFmQXArea.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMCChsDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMCntCsm.h"
 #include "CTenroUserOBJ.h"
 
@@ -44,7 +45,8 @@ QString TQXMForm::ask_SaveFileName(const QString &filter, const QString &folder,
                                    const QString &proposed)
 {
     (void)defext;
-    return QFileDialog::getSaveFileName(this, QString(), folder + QLatin1Char('/') + proposed, filter);
+    return QFileDialog::getSaveFileName(this, QString(), folder + QLatin1Char('/') + proposed,
+                                        TQXMLessonDesk::qt_Filter(filter));
 }
 
 QString TQXMForm::error_Text(int32_t errcd) const

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPainter;
 class QPushButton;
 class QTabWidget;
@@ -164,6 +165,9 @@ public:
     static int caption_Width(const QPushButton *btn);
     static void keep_Caption(QPushButton *btn);
     static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
+    // A clock drawn as a label that is switched off while the other side runs: its digits stay
+    // readable (dark grey instead of the style's faint disabled text).
+    static void set_WaitingClockReadable(QLabel *clk);
     static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
     static void set_GmRdyTimeShow(TKZTimeShow *clk);
     static QString get_TimeStringShow(int seconds);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <algorithm>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -160,6 +161,15 @@ void TTenroDrawUtil::set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool fla
     if (!clk)
         return;
     styleClock(clk, f ? *f : tenroUi().SFT_XBIG, flag ? 159 : 8143367, 128, 8421504, 3);
+}
+
+void TTenroDrawUtil::set_WaitingClockReadable(QLabel *clk)
+{
+    if (!clk)
+        return;
+    QPalette pal = clk->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x59, 0x59, 0x59));
+    clk->setPalette(pal);
 }
 
 void TTenroDrawUtil::set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f)

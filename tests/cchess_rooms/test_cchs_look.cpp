@@ -1,8 +1,12 @@
 // The play room's look: the players' faces, and the buttons that reach the main window (full
 // screen, preset messages, the face picker) or the board (coordinates).
 #include "CCChsRoomRig.h"
+#include "CTextContrast.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +31,17 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Image_RDFace->pixmap().isNull()) << "b plays red";
     EXPECT_TRUE(r->Image_BKFace->pixmap().isNull());
+    // The waiting side's clock (black's: red moves first) is switched off and still readable.
+    {
+        r->resize(1000, 700);
+        r->show();
+        QApplication::processEvents();
+        QLabel *waiting = r->SpTm_BK_AllTm;
+        ASSERT_FALSE(waiting->isEnabled());
+        const QImage shot = r->grab().toImage();
+        const QRect at(waiting->mapTo(r, QPoint(0, 0)), waiting->size());
+        EXPECT_GE(tenro_TextContrast(shot, at), 4.5) << waiting->text().toStdString();
+    }
 
     r->Btn_FullScreen->click();
     r->Btn_PreChatMsg->click();
@@ -44,6 +59,22 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
     r->Btn_ShowCod->click();
     EXPECT_EQ(r->manager()->get_HisStoneMVCount(), 0);
     EXPECT_TRUE(g.a.take().filter("20020").isEmpty());
+    // In the main window (a dialog) Enter sends the chat line and presses no button of the room.
+    {
+        QWidget *page = r->parentWidget();
+        QDialog wnd;
+        r->setParent(&wnd);
+        wnd.show();
+        const bool redDown = r->manager()->get_IsRedDown();
+        r->Edit_Chat->setFocus();
+        r->Edit_Chat->setText("hello");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(r->Edit_Chat, &enter);
+        EXPECT_TRUE(r->Edit_Chat->text().isEmpty()) << "the line was sent";
+        EXPECT_EQ(r->manager()->get_IsRedDown(), redDown) << "the board turned over";
+        r->setParent(page);
+        r->show();
+    }
 
     // The result: the winner's side shows the win picture with the verdict as its tip; where the
     // picture is missing (b's resources here) the verdict's words stand in.

@@ -236,6 +236,38 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     move(a, "10001", 1, 9, 2, 7);
 }
 
+// Black resigns with a watcher in the room: the players and the watcher read the same result
+// line, which names the resignation and the winner.
+TEST_F(E2ECChessPlay, ResignationIsNamedAsSuchOnEveryScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    int roomNum = 0;
+    for (const auto &f : frames)
+        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
+            roomNum = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(roomNum, 0);
+    c = runPexa("10003", 1);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
+    move(b, "10002", 1, 9, 2, 7);
+    say(a, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 20106)) << out(a).toStdString();
+    const QString line = QString::fromUtf8("红胜（黑方认输）");
+    QMap<int, TRoom> seen;
+    for (int w : {a, b, c}) {
+        EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("result") == "RL+" && r.value("memo") == line; }))
+            << last.value("memo").toStdString() << "\n"
+            << out(w).toStdString();
+        seen[w] = last;
+    }
+    // The watcher names the players with the levels the players see.
+    for (const char *name : {"rdname", "bkname"}) {
+        EXPECT_EQ(seen[c].value(name), seen[a].value(name)) << name;
+        EXPECT_EQ(seen[b].value(name), seen[a].value(name)) << name;
+    }
+}
+
 // Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
 // those seconds, and its move claims more time than it has. The stand-in, which keeps each
 // side's clock, relays the move with the time red really has, and red's own clock takes it

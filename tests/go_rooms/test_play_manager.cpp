@@ -515,8 +515,17 @@ TEST_F(PlayMng, BrowsingTheRecord)
     EXPECT_EQ(frames(), (QStringList{"0/1252 7", "0/1254 7", "0/1258 7", "0/1260 7", "0/1256 7", "0/1262 [7,5]"}));
     EXPECT_EQ(m->Logic_Board->get_NowBoardStones().size(), 4);
 
+    // Ended at move 2 (in trial play too): the board shows the game's end, as the result does,
+    // and nothing goes out.
+    EXPECT_EQ(m->go_ToNum(2), 1);
+    frames();
+    m->set_ToStudyPlay();
+    frames();
     m->set_DiscussOver();
     EXPECT_EQ(m->Now_Mod, PLAYMOD_NONE);
+    EXPECT_EQ(m->St_Index, 5);
+    EXPECT_EQ(m->Logic_Board->get_StoneColor(2, 6), STONE_BLACK);
+    EXPECT_EQ(m->Logic_Board->get_NowBoardStones().size(), 4);
     EXPECT_EQ(m->go_Next(true), 0);
     EXPECT_TRUE(frames().isEmpty());
 }

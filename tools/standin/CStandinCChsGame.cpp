@@ -544,10 +544,16 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
     for (const QString &u : q.srv.room_Users(q.conn.srvIdx, room))
         users->add(ser_Str(u));
     const auto nick = [&q](const QString &uid) { return cc_Nick(q.srv, uid); };
+    // The players' levels, as the hall lists them.
+    const auto level = [&q](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
     const bool ownerRed = g->owner == g->red;
-    auto body = ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]),
-                        ser_Str(players[1]), ser_Str(nick(g->red)), ser_Int(0), ser_Str(nick(g->black)), ser_Int(0),
-                        ser_Bool(ownerRed), ser_Int(g->left(ownerRed ? 0 : 1)), ser_Int(g->left(ownerRed ? 1 : 0)));
+    auto body =
+        ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]), ser_Str(players[1]),
+                ser_Str(nick(g->red)), ser_Int(level(g->red)), ser_Str(nick(g->black)), ser_Int(level(g->black)),
+                ser_Bool(ownerRed), ser_Int(g->left(ownerRed ? 0 : 1)), ser_Int(g->left(ownerRed ? 1 : 0)));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20202, *body);
 }
 

@@ -295,7 +295,8 @@ template <TClaim C> void ic_Claim(TStandinReq &q)
     case TClaim::Mate: game_Over(q, room, *g, standin_PairResult("WM", white, true)); break;
     case TClaim::Stalemate: game_Over(q, room, *g, standin_PairResult("WH", white, true)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
-    case TClaim::Violation: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
+    // Claimed by the player whose own move broke a rule: he loses.
+    case TClaim::Violation: game_Over(q, room, *g, standin_PairResult("WR", white, false)); break;
     }
 }
 
@@ -418,16 +419,22 @@ bool watcher_In(TStandinReq &q, int room)
                            ser_Int(m.dst_pos.y()), ser_Int(m.pwn_chg < 0 ? 0 : m.pwn_chg)));
     const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
     const bool owwhite = g->white == g->owner;
+    // The players' levels, as the hall lists them.
+    const auto level = [&q](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
     if (g->running)
         q.srv.send(q.conn, 1, 30202,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(g->owner),
-                           ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(0), ser_Str(nick(g->black)),
-                           ser_Int(0), ser_Bool(owwhite), ser_Int(owwhite ? g->leftWt : g->leftBk),
-                           ser_Int(owwhite ? g->leftBk : g->leftWt)));
+                           ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(level(g->white)),
+                           ser_Str(nick(g->black)), ser_Int(level(g->black)), ser_Bool(owwhite),
+                           ser_Int(owwhite ? g->leftWt : g->leftBk), ser_Int(owwhite ? g->leftBk : g->leftWt)));
     else
         q.srv.send(q.conn, 1, 30204,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
-                           ser_Int(0), ser_Str(nick(g->black)), ser_Int(0), ser_Str(g->result), ser_Str(g->owner)));
+                           ser_Int(level(g->white)), ser_Str(nick(g->black)), ser_Int(level(g->black)),
+                           ser_Str(g->result), ser_Str(g->owner)));
     return true;
 }
 

@@ -227,8 +227,9 @@ template <TClaim C> void pd_Claim(TStandinReq &q)
     switch (C) {
     case TClaim::Resign: game_Over(q, room, *g, standin_PairResult("WL", white, false)); break;
     case TClaim::TimeOut: game_Over(q, room, *g, standin_PairResult("WT", white, false)); break;
-    case TClaim::RuleWin: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
-    case TClaim::RuleLoss: game_Over(q, room, *g, standin_PairResult("WR", white, false)); break;
+    // The loser has no piece or no move left: the winner claims it and the loser reports it.
+    case TClaim::RuleWin: game_Over(q, room, *g, standin_PairResult("WM", white, true)); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, standin_PairResult("WM", white, false)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
     }
 }
@@ -267,6 +268,11 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;
     };
+    // The players' levels, as the hall lists them.
+    const auto level = [&q](const QString &uid) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(uid);
+        return a ? a->level : 0;
+    };
     // -1 waiting, 3 running, 4 over.
     const int status = g->running ? 3 : g->started ? 4 : -1;
     auto consult = g->consult ? copy_Of(*g->consult)
@@ -275,9 +281,9 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
                                         ser_Int(0), ser_Int(0));
     q.srv.send(q.conn, 1, 40102,
                ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
-                       ser_Str(nick(g->first)), ser_Int(0), ser_Str(nick(g->second)), ser_Int(0),
-                       ser_Bool(!g->first.isEmpty() && g->first == g->owner), ser_Int(g->leftFst), ser_Int(g->leftSct),
-                       ser_Int(-1), ser_Str(g->result), std::move(consult),
+                       ser_Str(nick(g->first)), ser_Int(level(g->first)), ser_Str(nick(g->second)),
+                       ser_Int(level(g->second)), ser_Bool(!g->first.isEmpty() && g->first == g->owner),
+                       ser_Int(g->leftFst), ser_Int(g->leftSct), ser_Int(-1), ser_Str(g->result), std::move(consult),
                        str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves), ser_Seq()));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "CDlgPDGmConsult.h"
 #include "CFrameHall.h"
 #include "CKZPDQiPu.h"
+#include "CQXMLessonDesk.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -46,7 +47,7 @@ void TQXMPDDesk::play_PDSound(const QByteArray &wave)
 
 QString TQXMPDDesk::ask_OpenFileName(const QString &filter, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, filter);
+    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, TQXMLessonDesk::qt_Filter(filter));
 }
 
 QString TQXMPDDesk::get_OwnUserId() const
@@ -69,7 +70,8 @@ QString TQXMPDDesk::ask_SaveFileName(const QString &filter, const QString &folde
                                      const QString &proposed)
 {
     (void)defext;
-    return QFileDialog::getSaveFileName(m_Core.core_Window(), QString(), folder + QLatin1Char('/') + proposed, filter);
+    return QFileDialog::getSaveFileName(m_Core.core_Window(), QString(), folder + QLatin1Char('/') + proposed,
+                                        TQXMLessonDesk::qt_Filter(filter));
 }
 
 // ---- what the main window answers for every room
