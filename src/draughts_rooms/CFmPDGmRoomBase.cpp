@@ -831,9 +831,11 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
 
 void TFmPDGmRoomBase::answer_StdOff(const QString &note)
 {
+    // The offerer's clock stands until the answer; here too, so both screens keep the same time.
+    doGm_Pause();
     ask_Text(note + tenroText("MSG_APPSTDOFF"), [](TFmPDGmRoomBase *rm, bool yes) {
-        if (yes)
-            rm->doGm_Pause();
+        if (!yes)
+            rm->doGm_Continue();
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equRst)(rm->get_RoomNum(), yes);
     });

@@ -2,10 +2,12 @@
 
 #include "CDlgHallSet.h"
 #include "CQPResourceMIX.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroUserDirs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -16,6 +18,8 @@ protected:
     {
         TQPHall::setDlg_Runner = nullptr;
         HallFixture::TearDown();
+        // The choices a test saved are not the next test's start.
+        QFile::remove(QDir(TTenroUserDirs::config()).filePath(TTENROSettingInfoDic::fileName()));
     }
 };
 

@@ -131,7 +131,7 @@ TEST(SendRegistry, EverySenderIdHasASendClass)
     for (int id : stillToWrite)
         EXPECT_TRUE(missing.count(id)) << "request " << id
                                        << " has a send class now (or no sender): take it off the list";
-    R::clear_AllTrs();
+    // The program's registration stays for the tests after this one (they register once).
 }
 
 } // namespace send_registry_test

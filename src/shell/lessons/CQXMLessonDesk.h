@@ -71,10 +71,10 @@ public:
     QString ct_Prefix(int32_t gmkind, bool courseware) override;
     QString token() override;
 
-private:
-    // "caption(*.ext)|*.ext" as the file dialog takes it.
+    // "caption(*.ext)|*.ext" as the file dialog takes it (every record dialog of the client).
     static QString qt_Filter(const QString &filter);
 
+private:
     IQXMCore &m_Core;
     // The decoder keeps state from frame to frame: one for the one incoming stream.
     std::unique_ptr<TIlbcVoiceCodec> m_Decoder;
