@@ -65,6 +65,9 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
         QDialog wnd;
         r->setParent(&wnd);
         wnd.show();
+        // No button of the room can become the dialog's default, which Enter would press.
+        for (QPushButton *b : r->findChildren<QPushButton *>())
+            EXPECT_FALSE(b->autoDefault() || b->isDefault()) << b->text().toStdString();
         const bool redDown = r->manager()->get_IsRedDown();
         r->Edit_Chat->setFocus();
         r->Edit_Chat->setText("hello");
