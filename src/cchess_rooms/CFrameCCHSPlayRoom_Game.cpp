@@ -436,6 +436,9 @@ void TFrameCCHSPlayRoom::do_RecRegApp(const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ") + tenroText("MSG_APPREGRET"));
+    // Both players' clocks stand until the answer: so do the watched ones.
+    if (Is_InGaming)
+        Timer_Cal->stop();
 }
 
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
@@ -443,6 +446,8 @@ void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
                  + tenroText(agree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    if (Is_InGaming)
+        Timer_Cal->start();
     if (agree && Mng_GamePlay->get_HisStoneMVCount() > 1) {
         take_BackTwo();
         Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
@@ -522,6 +527,8 @@ void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ") + tenroText("CAP_STANDOFF"));
+    if (Is_InGaming)
+        Timer_Cal->stop();
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
@@ -529,6 +536,9 @@ void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
                  + tenroText(agree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
+    if (!agree && Is_InGaming)
+        Timer_Cal->start();
 }
 
 // ---- resignation

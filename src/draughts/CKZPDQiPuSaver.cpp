@@ -35,8 +35,9 @@ bool TKZPDQiPuSaver::do_SaveQP_ToFile(TKZPDQiPu &rec, IPDRecordHost *host)
         host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
         return false;
     }
-    const QString path = host->ask_SaveFileName(QLatin1String(PDN_FILEFILTER), host->get_QiPuRtPath_PD(),
-                                                QLatin1String(PDN_FILEEXT), rec.fileSafeName());
+    const QString path =
+        host->ask_SaveFileName(tenroText(QStringLiteral("MSG_SGFFILE")) + QLatin1String(PDN_FILEFILTER),
+                               host->get_QiPuRtPath_PD(), QLatin1String(PDN_FILEEXT), rec.fileSafeName());
     if (path.isEmpty())
         return false;
     if (QFileInfo::exists(path) && host->Show_KZFMsgDlg_UsSure(tenroText(QStringLiteral("DTT_MSG_FRPSE")), 20) != 1)

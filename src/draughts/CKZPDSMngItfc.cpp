@@ -658,8 +658,8 @@ void TKZPDSMngItfc::LoadQp_LocalFile()
 {
     if (!board_host)
         return;
-    const QString name =
-        board_host->ask_OpenFileName(QString::fromLatin1(PDN_FILEFILTER), board_host->get_QiPuRtPath_PD());
+    const QString name = board_host->ask_OpenFileName(
+        tenroText(QStringLiteral("MSG_SGFFILE")) + QLatin1String(PDN_FILEFILTER), board_host->get_QiPuRtPath_PD());
     if (!name.isEmpty())
         LoadQp_LocalFile(name);
 }

@@ -128,6 +128,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         f.setPointSize(f.pointSize() + 6);
         f.setBold(true);
         clock->setFont(f);
+        TTenroDrawUtil::keep_WaitingClockReadable(clock);
         v->addWidget(clock);
         if (!Look.flagBesideFace)
             v->addWidget(flag);
@@ -149,8 +150,6 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         gi->addWidget(l);
     Panel_FstUser = playerPanel("Panel_FstUser", ImgStone_F, Image_WTFace, Label_WTName, Img_RstF_WT, SpTm_Wt_AllTm,
                                 "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT");
-    for (QLabel *clk : {SpTm_Wt_AllTm, SpTm_BK_AllTm})
-        TTenroDrawUtil::keep_WaitingClockReadable(clk);
     auto *playerCol = new QWidget(this);
     playerCol->setObjectName(QStringLiteral("Panel_GMUsBase"));
     auto *players = new QVBoxLayout(playerCol);
@@ -833,9 +832,11 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
 
 void TFmPDGmRoomBase::answer_StdOff(const QString &note)
 {
+    // The offerer's clock stands until the answer; here too, so both screens keep the same time.
+    doGm_Pause();
     ask_Text(note + tenroText("MSG_APPSTDOFF"), [](TFmPDGmRoomBase *rm, bool yes) {
-        if (yes)
-            rm->doGm_Pause();
+        if (!yes)
+            rm->doGm_Continue();
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equRst)(rm->get_RoomNum(), yes);
     });

@@ -378,6 +378,9 @@ void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecAp(const QString &usid)
         return;
     }
     add_GmInfo_ToWeb(turn_Key("MSG_APPSTDOFFUS", nick_Of(usid)));
+    // The players' clocks stand until the answer: so do the watched ones.
+    if (Status_CntGm == RMST_PLAYING)
+        clock_Stop();
 }
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
@@ -385,6 +388,8 @@ void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
     add_GmInfo_ToWeb(turn_Key(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO", nick_Of(usid)));
     if (is_SelfPlayGming() && !isagree)
         doGm_Continue();
+    else if (!is_SelfPlayGming() && !isagree && Status_CntGm == RMST_PLAYING)
+        clock_Start();
 }
 
 // ---- resignation and leaving

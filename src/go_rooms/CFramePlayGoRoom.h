@@ -160,6 +160,8 @@ private:
     // Timer_Cal on (restarting the count of elapsed seconds when restart or when it was off).
     void cal_Start(bool restart = true);
     void cal_Stop();
+    // A watched game: an open question of the players stands the clocks (hold) until its answer.
+    void lkOn_HoldClock(bool hold);
     // Whole seconds due since the last tick.
     int32_t cal_DueSeconds();
     void clock_Step(int32_t stcol, bool announce);

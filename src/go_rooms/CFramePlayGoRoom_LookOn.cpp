@@ -100,15 +100,29 @@ void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32
 
 // ---- requests and answers
 
+// An open question (take-back, draw, counting) stands both players' clocks until it is answered;
+// the watched clocks stand with them, so that no gap opens between the screens.
+void TFramePlayGoRoom::lkOn_HoldClock(bool hold)
+{
+    if (!LK_GMING)
+        return;
+    if (hold)
+        cal_Stop();
+    else
+        cal_Start();
+}
+
 void TFramePlayGoRoom::net_LkOnAppRegRet(const QString &usid)
 {
     add_GameInfo(lkOn_Nick(usid) + frameplaygo_lookon::kGap + frameplaygo_lookon::t("MSG_APPREGRET"));
+    lkOn_HoldClock(true);
 }
 
 void TFramePlayGoRoom::net_LkOnRespRegRet(const QString &usid, bool isagree)
 {
     using namespace frameplaygo_lookon;
     add_GameInfo(lkOn_Nick(usid) + kGap + t(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    lkOn_HoldClock(false);
     if (!isagree)
         return;
     // The asker's last move and the answerer's reply.
@@ -119,12 +133,15 @@ void TFramePlayGoRoom::net_LkOnRespRegRet(const QString &usid, bool isagree)
 void TFramePlayGoRoom::net_LkOnAppStdOff(const QString &usid)
 {
     add_GameInfo(lkOn_Nick(usid) + frameplaygo_lookon::kGap + frameplaygo_lookon::t("CAP_STANDOFF"));
+    lkOn_HoldClock(true);
 }
 
 void TFramePlayGoRoom::net_LkOnRespStdOff(const QString &usid, bool isagree)
 {
     using namespace frameplaygo_lookon;
     add_GameInfo(lkOn_Nick(usid) + kGap + t(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    if (!isagree)
+        lkOn_HoldClock(false);
     if (!isagree || !LK_GMING)
         return;
     Mng_GamePlay->SGF_Info.game_result = QStringLiteral("ST");
@@ -134,6 +151,7 @@ void TFramePlayGoRoom::net_LkOnRespStdOff(const QString &usid, bool isagree)
 void TFramePlayGoRoom::net_LkOnAPPCalc(const QString &usid)
 {
     add_GameInfo(lkOn_Nick(usid) + frameplaygo_lookon::kGap + frameplaygo_lookon::t("CAP_APPCALC"));
+    lkOn_HoldClock(true);
 }
 
 void TFramePlayGoRoom::net_LkOnRespCalc(const QString &usid, bool isagree)
@@ -144,6 +162,7 @@ void TFramePlayGoRoom::net_LkOnRespCalc(const QString &usid, bool isagree)
         game_LkOnDoCalc();
     } else {
         add_GameInfo(lkOn_Nick(usid) + kGap + t("MSG_REFUSECALCNO"));
+        lkOn_HoldClock(false);
     }
 }
 

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,8 +28,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
-
-std::function<void(const QString &)> TDlgPtLoginNw::url_Opener;
 
 namespace dlg_ptloginnw {
 // Text colours on the dialog's white input band: each reads at 4.5 : 1 or more. Palettes and
@@ -502,14 +499,8 @@ void TDlgPtLoginNw::do_NetJump(const QString &url)
 {
     if (url.size() <= 4)
         return;
-    const QUrl u(url);
-    // Only web addresses leave the program.
-    if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))
-        return;
-    if (url_Opener)
-        url_Opener(url);
-    else
-        QDesktopServices::openUrl(u);
+    // The hall's opener: web addresses only, and a word when no browser takes it.
+    m_hall->open_Url(url);
 }
 
 // ---- loader ------------------------------------------------------------------------------------

@@ -90,9 +90,6 @@ public:
     void do_LoadResOther();
     void to_PaintInnerBkImg(bool) override { }
 
-    // Opens addresses (tests put their own in place).
-    static std::function<void(const QString &)> url_Opener;
-
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

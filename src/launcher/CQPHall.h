@@ -141,9 +141,11 @@ public:
     static void draw_TopBox(QImage &img);
     static void draw_RightBorder(QImage &img);
     static void draw_GmListVeil(QImage &img, int a1, int a2, bool light);
-    // Opens addresses (tests put their own in place); only http and https leave the program.
-    static std::function<void(const QString &)> url_Opener;
-    static void open_Url(const QString &url);
+    // Opens addresses (tests put their own in place), answering whether a browser took it; only
+    // http and https leave the program. Without a browser the address goes to the clipboard and
+    // a box says so.
+    static std::function<bool(const QString &)> url_Opener;
+    void open_Url(const QString &url);
     // The settings dialog; how it ended (1 OK, 2 cancel). A script may answer in place of the
     // user (tests): it gets the shown dialog and returns its result.
     int doShow_SetDlg();

@@ -7,7 +7,9 @@
 #include "CTenroContext.h"
 #include "CTenroImage.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -18,7 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
-std::function<void(const QString &)> TQPHall::url_Opener;
+std::function<bool(const QString &)> TQPHall::url_Opener;
 
 namespace CQPHall_Look {
 constexpr int TOP_H = 86, GM_W = 236, GAP = 6, BORDER_W = 6;
@@ -46,10 +48,10 @@ void TQPHall::open_Url(const QString &url)
     const QUrl u(url);
     if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))
         return;
-    if (url_Opener)
-        url_Opener(url);
-    else
-        QDesktopServices::openUrl(u);
+    if (url_Opener ? url_Opener(url) : QDesktopServices::openUrl(u))
+        return;
+    QGuiApplication::clipboard()->setText(url);
+    Show_KZFMsgDlg(tenroText("MSG_NOWEBBS").replace(QLatin1String("%1%"), url));
 }
 
 void TQPHall::build_Look()
@@ -118,7 +120,7 @@ void TQPHall::build_Look()
     WBsw_HallInfo->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     WBsw_HallInfo->installEventFilter(this);
     WBsw_HallInfo->viewport()->installEventFilter(this);
-    connect(WBsw_HallInfo, &QTextBrowser::anchorClicked, this, [](const QUrl &u) { open_Url(u.toString()); });
+    connect(WBsw_HallInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &u) { open_Url(u.toString()); });
 }
 
 void TQPHall::load_DefaultBtnPic()

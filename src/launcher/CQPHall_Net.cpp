@@ -6,6 +6,7 @@
 #include "CKZQPGnrlTrsBean.h"
 #include "CLauncherLog.h"
 #include "CQPResourceMIX.h"
+#include "CTENROQPLangDic.h"
 #include "CTenroServerListDic.h"
 #include "IQPUsActStore.h"
 
@@ -246,6 +247,13 @@ void TQPHall::doNtRec_DLogin(int32_t retcode, const QString &usid, const QString
     }
     if (retcode == 3004) {
         doShow_UsUpifDlg(true, QString(), QString());
+        return;
+    }
+    // An account in use elsewhere, or a server for managers only: the password was right, so the
+    // login page says why instead of offering to find the password.
+    if (retcode == 3001 || retcode == 3005) {
+        doShow_LoginDlg(false);
+        dlg_dlogin->doShow_DLgnNote(retcode == 3001 ? LANG_DIC->ERR_LOGINED : LANG_DIC->MNGS_NOLOGIN_NOMNG);
         return;
     }
     doShow_LoginDlg(false);

@@ -29,12 +29,14 @@ void TTENROQPLangDic::ini_LangList(const QStringList *LangDic_List)
     {                                                                                                                  \
 #n, &TTENROQPLangDic::n                                                                                        \
     }
-    static const F texts[] = {QPF(CAP_TITLE), QPF(CAP_AGREE),    QPF(CAP_REFUSE),    QPF(CAP_OK),     QPF(CAP_DTDIR),
-                              QPF(CAP_XLSFT), QPF(CAP_TXTFT),    QPF(CAP_DBUYMNY),   QPF(LGS_TITL),   QPF(LGS_LGQP),
-                              QPF(LGS_LGNK),  QPF(LGS_DOLG),     QPF(LGS_QPNT),      QPF(LGS_PWNT),   QPF(LGS_NKNT),
-                              QPF(LGS_SPWD),  QPF(LGS_SALG),     QPF(LGS_DORG),      QPF(LGS_FGPW),   QPF(LGS_DFPW),
-                              QPF(LGS_FPNT),  QPF(LGS_RTLG),     QPF(MSG_OCTIGM),    QPF(MSG_NEEDDF), QPF(MSG_QTHASR),
-                              QPF(MSG_FRPSE), QPF(MSG_NTBUYMNY), QPF(MSG_FILEFTERR), QPF(MSG_OUTRES)};
+    static const F texts[] = {QPF(CAP_TITLE),  QPF(CAP_AGREE),   QPF(CAP_REFUSE),        QPF(CAP_OK),
+                              QPF(CAP_DTDIR),  QPF(CAP_XLSFT),   QPF(CAP_TXTFT),         QPF(CAP_DBUYMNY),
+                              QPF(LGS_TITL),   QPF(LGS_LGQP),    QPF(LGS_LGNK),          QPF(LGS_DOLG),
+                              QPF(LGS_QPNT),   QPF(LGS_PWNT),    QPF(LGS_NKNT),          QPF(LGS_SPWD),
+                              QPF(LGS_SALG),   QPF(LGS_DORG),    QPF(LGS_FGPW),          QPF(LGS_DFPW),
+                              QPF(LGS_FPNT),   QPF(LGS_RTLG),    QPF(MSG_OCTIGM),        QPF(MSG_NEEDDF),
+                              QPF(MSG_QTHASR), QPF(MSG_FRPSE),   QPF(MSG_NTBUYMNY),      QPF(MSG_FILEFTERR),
+                              QPF(MSG_OUTRES), QPF(ERR_LOGINED), QPF(MNGS_NOLOGIN_NOMNG)};
     static const F urls[] = {QPF(URL_BUYMNY), QPF(URL_HMPAGE), QPF(URL_PHONE),   QPF(URL_QP_GO),  QPF(URL_QP_CC),
                              QPF(URL_QP_IC),  QPF(URL_QP_PD),  QPF(URL_QP_WZQ),  QPF(URL_BOC_GO), QPF(URL_BOC_CC),
                              QPF(URL_BOC_IC), QPF(URL_BOC_PD), QPF(URL_BOC_WZQ), QPF(URL_QPBBS),  QPF(URL_QPHALL)};

@@ -4,6 +4,7 @@
 #include "CFmQXArea.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMCChsDesk.h"
+#include "CQXMLessonDesk.h"
 #include "CQXMCntCsm.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"

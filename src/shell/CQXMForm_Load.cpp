@@ -384,7 +384,9 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     if (!Is_FstLdMRes)
         return;
     Is_FstLdMRes = false;
-    m_CanChatAll = true;
+    // The login runs beside the loading: a chat ban its answer brought (the ban countdown runs)
+    // stands.
+    m_CanChatAll = !Tm_ChkPmtMsg->isActive();
     if (m_HallDesk)
         m_HallDesk->reset_Login();
     Grp_DscList = b.grp_dsc;
@@ -398,7 +400,9 @@ void TQXMForm::doIni_MainRes_Sct()
     if (!Is_FstLdMRes)
         return;
     Is_FstLdMRes = false;
-    m_CanChatAll = true;
+    // The login runs beside the loading: a chat ban its answer brought (the ban countdown runs)
+    // stands.
+    m_CanChatAll = !Tm_ChkPmtMsg->isActive();
     if (m_HallDesk)
         m_HallDesk->reset_Login();
     QFile f(TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/grpdsc_temp.ini"));

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPainter;
 class QPushButton;
 class QTabWidget;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <algorithm>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>

@@ -834,7 +834,7 @@ TEST(CChsCntGmRoom, FullScreenWindowRefusesItsCloseAndHandsItToTheRoom)
     EXPECT_EQ(g.c.cntQueries, QStringList{"MSG_QXCNTQTRMGMG"});
     EXPECT_TRUE(g.c.closed.isEmpty());
     // After the game the close goes to the main window's posted close, without a question.
-    rm->dts_GameOver(1, "RR+");
+    rm->dts_GameOver(1, "RL+");
     EXPECT_FALSE(dlg.close());
     EXPECT_EQ(g.c.closed, QList<int32_t>{30});
     EXPECT_EQ(g.c.cntQueries.size(), 1);

@@ -1,7 +1,9 @@
 // The play room's look: the players' faces, and the buttons that reach the main window (full
 // screen, preset messages, the face picker) or the board (coordinates).
 #include "CCChsRoomRig.h"
+#include "CTextContrast.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,17 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Image_RDFace->pixmap().isNull()) << "b plays red";
     EXPECT_TRUE(r->Image_BKFace->pixmap().isNull());
+    // The waiting side's clock (black's: red moves first) is switched off and still readable.
+    {
+        r->resize(1000, 700);
+        r->show();
+        QApplication::processEvents();
+        QLabel *waiting = r->SpTm_BK_AllTm;
+        ASSERT_FALSE(waiting->isEnabled());
+        const QImage shot = r->grab().toImage();
+        const QRect at(waiting->mapTo(r, QPoint(0, 0)), waiting->size());
+        EXPECT_GE(tenro_TextContrast(shot, at), 4.5) << waiting->text().toStdString();
+    }
 
     r->Btn_FullScreen->click();
     r->Btn_PreChatMsg->click();

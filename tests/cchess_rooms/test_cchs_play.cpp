@@ -385,8 +385,16 @@ TEST(CChsPlay, WatcherFollowsAndNeverSends)
     w.bean->dotrs_CChsGMGoStoneByOther("b", 7, 540, C3, B1);
     EXPECT_EQ(r->manager()->get_HisStoneMVCount(), 3);
     EXPECT_TRUE(r->Is_BlackTurn);
+    // An open question stands the watched clocks as it stands the players'; its answer lets them run.
+    EXPECT_TRUE(r->Timer_Cal->isActive());
     w.bean->dotrs_CChsRecRegApp(7, "b");
+    EXPECT_FALSE(r->Timer_Cal->isActive());
+    w.bean->dotrs_CChsRecRegRst(7, "a", false);
+    EXPECT_TRUE(r->Timer_Cal->isActive());
+    w.bean->dotrs_CChsRecStdOffApp(7, "b");
+    EXPECT_FALSE(r->Timer_Cal->isActive());
     w.bean->dotrs_CChsRecStdOffRst(7, "a", false);
+    EXPECT_TRUE(r->Timer_Cal->isActive());
     EXPECT_TRUE(r->Memo_ResultInfo->toPlainText().contains("nick_b  MSG_APPREGRET"));
     EXPECT_TRUE(r->Memo_ResultInfo->toPlainText().contains("nick_a  MSG_REFUSESTDOFF"));
     for (int i = 0; i < 300; ++i)

@@ -133,6 +133,7 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->text(), QStringLiteral("nick_a"));
     EXPECT_EQ(g.mng(g.a).Index_QPStep, 6);
     g.expectSame("start");
+    const QString final = position(*g.mng(g.a).the_board);
     EXPECT_FALSE(g.rm(g.b).Btn_goPres->isEnabled());
 
     g.rm(g.a).Btn_goPres5->click();
@@ -188,6 +189,9 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     EXPECT_FALSE(g.rm(g.a).Is_Discuss);
     EXPECT_FALSE(g.rm(g.b).Is_Discuss);
     EXPECT_EQ(g.relayed.size(), 12);
+    // The review ended at step 2: both boards are back at the game's end, which the result names.
+    for (TClient *c : g.all)
+        EXPECT_EQ(position(*g.mng(*c).the_board), final);
 }
 
 // Steps at the ends send nothing, except forward five; a watcher's buttons stay off; the 27th

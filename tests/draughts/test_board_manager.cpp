@@ -384,7 +384,8 @@ TEST(PDManager, LocalFiles)
     EXPECT_EQ(r.host.msgs.size(), 2);
 
     r.mng.LoadQp_LocalFile(); // cancelled
-    EXPECT_EQ(r.host.asked, (QStringList{QStringLiteral("(*.pdn)|*.pdn"), r.host.folder}));
+    // The filter names what it lists, as every game's record dialog does.
+    EXPECT_EQ(r.host.asked, (QStringList{QStringLiteral("<MSG_SGFFILE>(*.pdn)|*.pdn"), r.host.folder}));
     EXPECT_EQ(r.mng.Mng_Mode, PDMNG_NONE);
     r.host.answer = good;
     r.mng.LoadQp_LocalFile();

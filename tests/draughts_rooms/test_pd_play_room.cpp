@@ -253,6 +253,18 @@ TEST(PDPlayRoom, ThreeDrawOffersAndAnswers)
     b.r().doGm_GmToEq_RecAp(kOther);
     EXPECT_EQ(b.sent(), (QStringList{"0/40032 [7,F]", "0/40032 [7,T]"}));
     EXPECT_EQ(b.m().Mng_Mode, PDMNG_GMPAUSE);
+
+    // While the box is open the clocks stand here as on the offerer's side; a refusal lets them
+    // run again.
+    TPDRoomRig c;
+    c.start(false);
+    ASSERT_TRUE(c.r().Timer_Cal->isActive());
+    c.r().doGm_GmToEq_RecAp(kOther);
+    ASSERT_EQ(c.host.pendingAsks.size(), 1u);
+    EXPECT_FALSE(c.r().Timer_Cal->isActive());
+    c.host.pendingAsks.front()(false);
+    EXPECT_TRUE(c.r().Timer_Cal->isActive());
+    EXPECT_EQ(c.m().Mng_Mode, PDMNG_GMPLAY);
 }
 
 // Resignation after the box; a game over on the way makes the late answer do nothing.

@@ -11,7 +11,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace e2ecchesscntgm {
 
@@ -121,7 +124,7 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     say(b, "cccntresign");
     ASSERT_TRUE(frame(true, "10002", 0, 22008)) << out(b).toStdString();
     for (const char *uid : {"10001", "10002", "10003"})
-        ASSERT_TRUE(frame(false, uid, 1, 22012, 0, "RR+")) << uid;
+        ASSERT_TRUE(frame(false, uid, 1, 22012, 0, "RL+")) << uid;
     QString result;
     for (int w : {a, b, c}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
@@ -131,7 +134,8 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
             result = last.value("result");
         EXPECT_EQ(last.value("result"), result);
     }
-    EXPECT_FALSE(result.isEmpty());
+    // The line names the resignation and the winner.
+    EXPECT_EQ(result, QString::fromUtf8("红胜（黑方认输）"));
     for (int w : {a, b}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("closeon") == "1"; })) << out(w).toStdString();
     }
@@ -148,6 +152,10 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
         },
         10000);
     ASSERT_FALSE(files.isEmpty());
+    // The newest: other tests of this run save their games in the same folder.
+    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
+        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
+    });
     TKZCCQiPu rec;
     ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
     EXPECT_EQ(rec.stone_id.size(), 10);

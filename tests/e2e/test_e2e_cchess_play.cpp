@@ -11,10 +11,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <signal.h>
+
+#include <algorithm>
 
 namespace e2ecchessplay {
 
@@ -173,6 +176,10 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
         },
         10000);
     ASSERT_FALSE(files.isEmpty());
+    // The newest: other tests of this run save their games in the same folder.
+    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
+        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
+    });
     TKZCCQiPu rec;
     ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
     EXPECT_EQ(rec.stone_id.size(), 9);

@@ -169,8 +169,8 @@ protected:
             EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").endsWith(tail); }))
                 << out(w).toStdString();
     }
-    // Invitation, terms and start between A (owner, black) and B.
-    void startGame(const QString &rule)
+    // A invites B, B accepts: the room is opened (roomNum).
+    void invite()
     {
         const int mark = frames.size(), answered = count(true, "10002", 1, 4);
         say(players[0], "invite 10002", players[1]);
@@ -190,6 +190,22 @@ protected:
                 return roomNum > 0;
             },
             10000));
+    }
+    // Repeats a terms command (the dialog may not be up yet) until the user sent that frame.
+    bool sendTerms(int who, const QString &uid, const QString &cmd, int kind, int id)
+    {
+        const int before = count(true, uid, kind, id);
+        return e2e_WaitUntil(
+            [&] {
+                say(who, cmd);
+                return e2e_WaitUntil([&] { return count(true, uid, kind, id) > before; }, 1000);
+            },
+            20000);
+    }
+    // Invitation, terms and start between A (owner, black) and B.
+    void startGame(const QString &rule)
+    {
+        ASSERT_NO_FATAL_FAILURE(invite());
         const int arranged = count(true, "10001", 0, 601);
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
@@ -488,6 +504,102 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 // A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
 // when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
 // the mover's next move reports its periods whole.
+// The terms go back and forth twice: each side changes what the other proposed, and the game
+// starts on the last terms, which both players' clocks show.
+TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(invite());
+    ASSERT_TRUE(
+        sendTerms(a, "10001", "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0", 0, 601))
+        << out(a).toStdString();
+    // (who changes, what, the frame the other side receives)
+    const struct
+    {
+        int who;
+        const char *uid, *other, *change;
+    } rounds[] = {{b, "10002", "10001", "time_base=5"},
+                  {a, "10001", "10002", "time_count=1"},
+                  {b, "10002", "10001", "time_base=15"},
+                  {a, "10001", "10002", "time_count=5"}};
+    for (const auto &r : rounds) {
+        const int heard = count(false, r.other, 1, 601);
+        ASSERT_TRUE(sendTerms(r.who, r.uid, QStringLiteral("terms change ") + r.change, 1, 602))
+            << r.change << "\n"
+            << out(r.who).toStdString();
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, r.other, 1, 601) > heard; }, 20000))
+            << r.change << " never reached " << r.other;
+    }
+    ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 0, 606)) << out(a).toStdString();
+    // Black moves first: white's clock stands at the agreed 15 minutes and 5 periods on both screens.
+    for (int w : {a, b})
+        EXPECT_TRUE(
+            roomIs(w, [](const TRoom &r) { return r.value("mode") == "2" && r.value("wtclk") == "00:15:00/5"; }))
+            << last.value("wtclk").toStdString() << "\n"
+            << out(w).toStdString();
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+}
+
+// A clock text "HH:MM:SS/periods" in seconds of main time; -1 when it is not one.
+int mainSeconds(const QString &clk)
+{
+    const QStringList hms = clk.section(QLatin1Char('/'), 0, 0).split(QLatin1Char(':'));
+    return hms.size() == 3 ? hms[0].toInt() * 3600 + hms[1].toInt() * 60 + hms[2].toInt() : -1;
+}
+
+// A watcher's clocks stand with the players' while a count request waits five seconds for its
+// answer, and after the count is cancelled the three screens show the same clocks.
+TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
+{
+    players[0] = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+    players[1] = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(invite());
+    ASSERT_TRUE(
+        sendTerms(a, "10001", "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0", 0, 601))
+        << out(a).toStdString();
+    ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 0, 606)) << out(a).toStdString();
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    play(a, "10001", 2, 2, {c});
+    play(b, "10002", 6, 6, {c});
+
+    // White reads the question five seconds, then agrees; black cancels the count.
+    say(b, "boxes yes 5000");
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10002", 0, 802, 0, {}, 30000)) << out(b).toStdString();
+    say(a, "press Btn_CancelDead");
+    ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
+    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    const TRoom ra = room(a), rb = room(b), rc = room(c);
+    for (const char *side : {"bkclk", "wtclk"}) {
+        const int pa = mainSeconds(ra.value(side)), pb = mainSeconds(rb.value(side)), pc = mainSeconds(rc.value(side));
+        ASSERT_GE(pa, 0) << ra.value(side).toStdString();
+        EXPECT_LE(qAbs(pa - pb), 2) << side << " " << ra.value(side).toStdString() << " / "
+                                    << rb.value(side).toStdString();
+        EXPECT_LE(qAbs(pa - pc), 2) << side << " player " << ra.value(side).toStdString() << ", watcher "
+                                    << rc.value(side).toStdString();
+    }
+}
+
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
     players[0] = runPexa("10001");

@@ -171,6 +171,29 @@ TEST_F(E2EHall, TwoClientsListEachOtherChatEnterRoomsPairAndLeave)
     EXPECT_FALSE(dumped(a, "users").contains(nickB));
     EXPECT_FALSE(progs[a]->has_Text("box:")) << progs[a]->text().toStdString();
 }
+// An account that logs in under a chat ban (10004, 600 s) is told so when it tries to chat, and its
+// hall line goes nowhere; the other player's pane never shows it.
+TEST_F(E2EHall, ChatBannedUserIsToldAndHisLineReachesNobody)
+{
+    const TStandinAccount *banned = cfg.find_ById("10004");
+    ASSERT_TRUE(banned && banned->gmLoginCode == 3006) << "the configuration's banned account";
+    const int a = runPexa("10004");
+    ASSERT_TRUE(loggedIn("10004")) << progs[0]->text().toStdString();
+    const int b = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << progs[1]->text().toStdString();
+    say(a, "boxes yes");
+    say(b, "chat line before");
+    ASSERT_TRUE(dumpHas(b, "hallinfo", "line before"));
+    say(a, "chat banned line");
+    const QString told = langText("MSG_FBTMSG_SHOW").section(QLatin1Char('%'), 0, 0);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->has_Text("ui: box " + told); }, 15000))
+        << progs[a]->text().toStdString();
+    // The box came instead of the line: nothing went out, and the other's pane ends as before.
+    EXPECT_EQ(count(true, "10004", 2, 902), 0);
+    EXPECT_FALSE(dumped(b, "hallinfo").contains("banned line"));
+}
+
 // A diagram A shares from his study window reaches B's hall pane under A's nickname, and B's
 // click on it opens it in his Go study window as the hall's.
 TEST_F(E2EHall, ADiagramSharedToTheHallIsListedAndOpensForTheOtherClient)

@@ -10,12 +10,15 @@
 #include "CStandinIChsGame.h"
 #include "CTENROSEROBJ.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <tuple>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace e2eichsplay {
 
@@ -100,12 +103,21 @@ protected:
                 return u.contains("10001") && u.contains("10002");
             })) << out(w).toStdString();
     }
+    const QDateTime started = QDateTime::currentDateTime();
     QStringList savedRecords()
     {
         QStringList files;
         QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
+        while (it.hasNext()) {
+            // Other tests of this run save their games in the same folder.
+            const QString f = it.next();
+            if (QFileInfo(f).lastModified() >= started)
+                files << f;
+        }
+        // The newest first.
+        std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
+            return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
+        });
         return files;
     }
     // Two chess clients logged in, their message boxes answered yes.

@@ -158,8 +158,21 @@ TEST(PlayRoomLookOn, WatcherFollowsMovesPassesAndTakeBack)
     // An agreed take-back takes two moves off; a refused one none.
     f.net_LkOnGoStone(4, 4, STONE_WHITE);
     f.net_LkOnGoStone(5, 5, STONE_BLACK);
+    // An open question stands the watched clocks as it stands the players'; its answer lets
+    // them run.
+    ASSERT_TRUE(f.Timer_Cal->isActive());
     f.net_LkOnAppRegRet("10004");
+    EXPECT_FALSE(f.Timer_Cal->isActive());
     f.net_LkOnRespRegRet("10002", false);
+    EXPECT_TRUE(f.Timer_Cal->isActive());
+    f.net_LkOnAppStdOff("10004");
+    EXPECT_FALSE(f.Timer_Cal->isActive());
+    f.net_LkOnRespStdOff("10002", false);
+    EXPECT_TRUE(f.Timer_Cal->isActive());
+    f.net_LkOnAPPCalc("10004");
+    EXPECT_FALSE(f.Timer_Cal->isActive());
+    f.net_LkOnRespCalc("10002", false);
+    EXPECT_TRUE(f.Timer_Cal->isActive());
     EXPECT_EQ(rig.moves(), 7);
     f.net_LkOnRespRegRet("10002", true);
     EXPECT_EQ(rig.moves(), 5);

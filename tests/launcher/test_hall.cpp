@@ -55,7 +55,7 @@ TEST_F(HallFixture, RefusedLoginShowsTheDialogAgainWithTheFindPasswordPage)
     type_Login(3, "10001", "bad");
     ASSERT_FALSE(peer.take_Frame().isEmpty());
     EXPECT_FALSE(dlg()->Edt_UsAct->isEnabled());
-    peer.send_Msg(1, 81, loginReply(3001));
+    peer.send_Msg(1, 81, loginReply(3002));
     ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Pnl_FgtPwd->isVisible(); }));
     EXPECT_TRUE(dlg()->isVisible());
     EXPECT_TRUE(dlg()->Edt_UsAct->isEnabled());
@@ -67,6 +67,30 @@ TEST_F(HallFixture, RefusedLoginShowsTheDialogAgainWithTheFindPasswordPage)
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));
     EXPECT_LE(note->geometry().right(), dlg()->FmDFPwNt->width());
     EXPECT_GE(dlg()->Pnl_FgtPwd->y(), TDlgPtLoginNw::BANNER_H);
+}
+
+// A refusal that is not about the password says its own reason on the login page, whole, and does
+// not send the player to find a password that was right.
+TEST_F(HallFixture, RefusalsOtherThanAWrongPasswordSayTheirOwnReason)
+{
+    const struct
+    {
+        int code;
+        const char *says;
+    } cases[] = {{3001, "已经在别处登录"}, {3005, "只有管理员"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        type_Login(3, "10001", "pw");
+        ASSERT_FALSE(peer.take_Frame().isEmpty());
+        peer.send_Msg(1, 81, loginReply(c.code));
+        ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Edt_UsAct->isEnabled(); }));
+        EXPECT_TRUE(dlg()->isVisible());
+        EXPECT_FALSE(dlg()->Pnl_FgtPwd->isVisible());
+        const QLabel *note = dlg()->Lbl_IptNote;
+        EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.says))) << note->text().toStdString();
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
+        EXPECT_TRUE(store->m_acts.isEmpty());
+    }
 }
 
 TEST_F(HallFixture, Reply3012RecordsTheNicknameUnderAlias)

@@ -140,7 +140,10 @@ TEST_F(LoginDlg, WithoutSavedAccountsTheDropDownDoesNotOpen)
 TEST_F(LoginDlg, TheFindPasswordLinkOpensOnlyWebAddresses)
 {
     QStringList opened;
-    TDlgPtLoginNw::url_Opener = [&opened](const QString &u) { opened << u; };
+    TQPHall::url_Opener = [&opened](const QString &u) {
+        opened << u;
+        return true;
+    };
     // The address list writes dots as dashes.
     const QString raw = qp_ListValue(hall->RES_MIX->LGURL_DIC, "NTURL_USFDPWD");
     ASSERT_FALSE(raw.isEmpty());
@@ -150,7 +153,7 @@ TEST_F(LoginDlg, TheFindPasswordLinkOpensOnlyWebAddresses)
     dlg()->do_NetJump("file:///etc/passwd");
     dlg()->do_NetJump("http");
     EXPECT_EQ(opened.size(), 1);
-    TDlgPtLoginNw::url_Opener = nullptr;
+    TQPHall::url_Opener = nullptr;
 }
 } // namespace
 

@@ -11,6 +11,8 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroImage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,7 +33,10 @@ protected:
     void SetUp() override
     {
         HallFixture::SetUp();
-        TQPHall::url_Opener = [this](const QString &u) { opened << u; };
+        TQPHall::url_Opener = [this](const QString &u) {
+            opened << u;
+            return true;
+        };
         bool done = false;
         hall->when_AllResOk([&done] { done = true; });
         ASSERT_TRUE(tenro_WaitUntil([&done] { return done; }));
@@ -76,6 +81,19 @@ TEST_F(HallLook, TitleTopButtonsAndTheirActions)
     hall->SBtn_Top_2->Click();
     hall->SBtn_Top_3->Click();
     EXPECT_EQ(opened, (QStringList{hall->LANG_DIC->URL_HMPAGE, hall->LANG_DIC->URL_QPBBS, hall->LANG_DIC->URL_PHONE}));
+    // Without a browser the player is told, and the address waits on the clipboard.
+    TQPHall::url_Opener = [](const QString &) { return false; };
+    const qsizetype boxes = hub.hub.texts.size();
+    hall->SBtn_Top_2->Click();
+    ASSERT_EQ(hub.hub.texts.size(), boxes + 1);
+    EXPECT_TRUE(hub.hub.texts.last().startsWith(QStringLiteral("无法启动浏览器")))
+        << hub.hub.texts.last().toStdString();
+    EXPECT_TRUE(hub.hub.texts.last().endsWith(hall->LANG_DIC->URL_QPBBS));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), hall->LANG_DIC->URL_QPBBS);
+    TQPHall::url_Opener = [this](const QString &u) {
+        opened << u;
+        return true;
+    };
     int shown = 0;
     TQPHall::setDlg_Runner = [&shown](TDlgHallSet *) { return ++shown, 2; };
     hall->SBtn_Top_6->Click();
@@ -99,7 +117,7 @@ TEST_F(HallLook, MenuItemsNeedAnAddressOfMoreThanFiveCharacters)
     hall->mnulst_QP.at(4)->trigger();
     EXPECT_EQ(opened, (QStringList{hall->LANG_DIC->URL_BOC_IC, hall->LANG_DIC->URL_QP_WZQ}));
     // Only web addresses leave the program.
-    TQPHall::open_Url("file:///etc/passwd");
+    hall->open_Url("file:///etc/passwd");
     EXPECT_EQ(opened.size(), 2);
 }
 

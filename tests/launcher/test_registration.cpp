@@ -189,7 +189,10 @@ TEST_F(Registration, LateAndRepeatedRepliesAreIgnored)
 TEST_F(Registration, FindPasswordPageOpensOnlyItsWebAddress)
 {
     QStringList opened;
-    TDlgPtLoginNw::url_Opener = [&](const QString &u) { opened << u; };
+    TQPHall::url_Opener = [&](const QString &u) {
+        opened << u;
+        return true;
+    };
     dlg()->Pnl_DoRgs->hide();
     dlg()->do_ShowPg_FdPwNt();
     ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Pnl_FgtPwd->isVisible(); }));
@@ -197,7 +200,7 @@ TEST_F(Registration, FindPasswordPageOpensOnlyItsWebAddress)
     EXPECT_EQ(opened, QStringList{"http://127.0.0.1/findpwd.html"});
     dlg()->FmDFPwNt->SBtn_Retn->Click();
     EXPECT_FALSE(dlg()->Pnl_FgtPwd->isVisible());
-    TDlgPtLoginNw::url_Opener = nullptr;
+    TQPHall::url_Opener = nullptr;
 }
 
 // The profile dialog after a registration (nickname asked when `needNk`).

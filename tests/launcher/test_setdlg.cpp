@@ -4,6 +4,7 @@
 #include "CKZQPExeStDllFnc.h"
 #include "ILaunchLib.h"
 #include "CQPResourceMIX.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroUserDirs.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@ protected:
     {
         TQPHall::setDlg_Runner = nullptr;
         HallFixture::TearDown();
+        // The choices a test saved are not the next test's start.
+        QFile::remove(QDir(TTenroUserDirs::config()).filePath(TTENROSettingInfoDic::fileName()));
     }
 };
 

@@ -20,7 +20,8 @@ TEST(LoginRules, ResultCodesAndTheirTexts)
         EXPECT_EQ(CKZLoginRules::get_LoginRstAct(a.rst), a.act) << a.rst;
 
     FakeLangDic dic;
-    dic.texts = {{"MSG_TICKOFF_SHOW", "off for %1%"}, {"ERR_UNPWD", "bad password"}};
+    dic.texts = {{"MSG_TICKOFF_SHOW", "off for %1%"}, {"ERR_UNPWD", "bad password"}, {"ERR_LOGINED", "in use"}};
+    EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3001, 0), "in use");
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3007, 120), "off for " + TTenroUtils::get_TimeShowStr(120));
     EXPECT_EQ(CKZLoginRules::get_LoginFailText(&dic, 3002, 0), "bad password");
     // An unlisted refusal still says something.

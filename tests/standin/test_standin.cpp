@@ -216,6 +216,18 @@ TEST_F(StandinTest, ForcedLoginResultsFollowTheAccountOrTheTest)
     EXPECT_TRUE(g1.none(1, 115));
     srv.set_GameLoginResult("10001", 0, 0);
     EXPECT_EQ(gameLogin(g2, "10001", gameKey(h1, "10001", k1)), 0);
+
+    // The banned user's hall line and preset text reach nobody; the next line from another user
+    // is the first that anyone gets, the banned user too.
+    g.send(2, 902, ser_Seq(ser_Int(-1), ser_Str("10003"), ser_Str("banned")));
+    g.send(2, 901, ser_Seq(ser_Int(-1), ser_Str("10003"), ser_Int(20101)));
+    g2.send(2, 902, ser_Seq(ser_Int(-1), ser_Str("10001"), ser_Str("free")));
+    for (TStandinClient *c : {&g, &g2}) {
+        auto line = c->next(2, 902);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->get_BdSeq().get_Str(2), "free");
+    }
+    EXPECT_TRUE(g2.none(2, 901));
 }
 
 TEST_F(StandinTest, TransferKeyMovesToAnotherServerOfTheKind)

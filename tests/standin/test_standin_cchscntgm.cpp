@@ -101,7 +101,7 @@ TEST_F(StandinCChsCntGm, AnnouncedStartedRelayedAndResigned)
     // Black resigns: red (user 1) wins for everybody, once.
     game[1].send(0, 22008, ser_Int(RM));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(body_Of(game[i], 1, 22012), QStringLiteral(R"([%1, 1, "RR+"])").arg(RM)) << i;
+        EXPECT_EQ(body_Of(game[i], 1, 22012), QStringLiteral(R"([%1, 1, "RL+"])").arg(RM)) << i;
     game[0].send(0, 22008, ser_Int(RM));
     EXPECT_TRUE(game[1].none(1, 22012));
 }
@@ -115,11 +115,9 @@ TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsAndAWinClaimTheBoardDoesNotBack
         QString end; // the 22012 body, empty: none
     };
     const Row rows[] = {
-        {1, 22005, true, R"([300, 3, ""])"},
-        {0, 22007, false, R"([300, 2, "RL-"])"},
-        {1, 22009, false, R"([300, 1, "RJ+"])"},
-        {0, 22030, false, R"([300, 3, "SEQ"])"},
-        {0, 22010, false, QString()}, // no king taken, no mate: not a win
+        {1, 22005, true, R"([300, 3, ""])"},     {0, 22007, false, R"([300, 2, "RT-"])"},
+        {1, 22008, false, R"([300, 1, "RL+"])"}, {1, 22009, false, R"([300, 1, "RR+"])"},
+        {0, 22030, false, R"([300, 3, "SEQ"])"}, {0, 22010, false, QString()}, // no king taken, no mate: not a win
     };
     int room = RM;
     for (const Row &r : rows) {

@@ -101,7 +101,8 @@ struct TClaimCase
 TEST_F(StandinIChsGame, ClaimsBecomeResults)
 {
     const TClaimCase cases[] = {{30106, true, "WL-"}, {30106, false, "WL+"}, {30112, true, "WT-"},
-                                {30114, true, "WM+"}, {30114, false, "WM-"}, {30130, false, "SEQ"}};
+                                {30114, true, "WM+"}, {30114, false, "WM-"}, {30130, false, "SEQ"},
+                                {30118, true, "WR-"}};
     for (const TClaimCase &c : cases) {
         const int room = arrange();
         ASSERT_GE(room, 0);

@@ -119,7 +119,7 @@ TEST_F(StandinPDCnt, ClaimsEndTheGame)
     {
         int head, winner;
         const char *code;
-    } cases[] = {{42007, 2, "WT+"}, {42008, 2, "WL+"}, {42009, 2, "WR+"}, {42010, 1, "WR-"}, {42011, 3, "SEQ"}};
+    } cases[] = {{42007, 2, "WT+"}, {42008, 2, "WL+"}, {42009, 2, "WM+"}, {42010, 1, "WM-"}, {42011, 3, "SEQ"}};
     int room = 960;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.head);

@@ -160,7 +160,7 @@ struct TClaimCase
 TEST_F(StandinPDGame, ClaimsBecomeResults)
 {
     const TClaimCase cases[] = {{40040, true, "WL-"}, {40040, false, "WL+"}, {40041, false, "WT+"},
-                                {40042, true, "WR+"}, {40042, false, "WR-"}, {40043, true, "WR-"},
+                                {40042, true, "WM+"}, {40042, false, "WM-"}, {40043, true, "WM-"},
                                 {40044, false, "SEQ"}};
     for (const TClaimCase &c : cases) {
         const int room = started();

@@ -92,8 +92,8 @@ void end_Game(TStandinServer &srv, int room, TCntGame &g, int winner, const QStr
     to_All(srv, g, 22012, *ser_Seq(ser_Int(room), ser_Int(winner), ser_Str(code)));
 }
 
-// Red's result codes from the winner's side: "+" red won, "-" black won; L a time-out, R a
-// resignation, J a ruling, M a mate, T no legal reply.
+// Red's result codes from the winner's side: "+" red won, "-" black won; L a resignation, T a
+// time-out, R a loss by a rule ruling, M a mate or no legal reply.
 QString code_For(const TCntGame &g, const QString &winner, QChar how)
 {
     return QStringLiteral("R") + how + (winner == g.fst ? QLatin1Char('+') : QLatin1Char('-'));
@@ -188,13 +188,13 @@ bool standin_CChsCntGame(TStandinReq &q)
             end_Game(q.srv, room, *g, 3, QString());
         return true;
     }
-    case 22007: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'L')); return true;
-    case 22008: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'R')); return true;
-    case 22009: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'J')); return true;
+    case 22007: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'T')); return true;
+    case 22008: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'L')); return true;
+    case 22009: end_Game(q.srv, room, *g, g->code_Of(g->other(uid)), code_For(*g, g->other(uid), 'R')); return true;
     case 22010:
         // The win is the mover's when his last move took the king or left no reply.
         if (g->lastResult == KZCC_MV_KILLKING || g->lastResult == KZCC_MV_NOREPLY)
-            end_Game(q.srv, room, *g, g->code_Of(uid), code_For(*g, uid, g->lastResult == KZCC_MV_NOREPLY ? 'T' : 'M'));
+            end_Game(q.srv, room, *g, g->code_Of(uid), code_For(*g, uid, 'M'));
         return true;
     case 22030: end_Game(q.srv, room, *g, 3, QStringLiteral("SEQ")); return true;
     default: return true;

@@ -10,6 +10,8 @@
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
+#include <QDateTime>
+
 namespace {
 // Login results.
 constexpr int GM_AlreadyOnline = 3001;
@@ -144,6 +146,8 @@ void game_Login(TStandinReq &q)
     TStandinServer::TGameUser u;
     u.uid = uid;
     u.conn = &q.conn;
+    if (code == GM_ChatBan)
+        u.mutedUntil = QDateTime::currentMSecsSinceEpoch() + qint64(qMax(0, value)) * 1000;
     st.users.insert(uid, u);
     st.order << uid;
     q.srv.note(QStringLiteral("game %1: %2 logged in").arg(st.info.id, uid));

@@ -220,7 +220,9 @@ void go_Arrange(TStandinReq &q)
     send_To(q.srv, *st, {g.challenger}, 0, 602, q.msg.get_Bd());
 }
 
-// 1/602 [code, room | [room, times, game]] from the challenger: passed to the owner as 1/601.
+// 1/602 [code, room | [room, times, game]] from either player: passed to the other as 1/601. A
+// changed proposal is answered the same way by whoever receives it, so the terms may go back and
+// forth until one side agrees or cancels.
 void go_ArrangeAnswer(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -229,7 +231,8 @@ void go_ArrangeAnswer(TStandinReq &q)
     const int room = item.get_Type() == SER_TAG_SEQUENCE ? bd.get_Seq(1).get_Int(0) : item.to_Int();
     QStringList us;
     TSrv *st = gg_Srv(q);
-    if (!st || player_Index(q, room, &us) != 1)
+    const int me = st ? player_Index(q, room, &us) : -1;
+    if (me < 0 || us.size() < 2)
         return;
     TGame *g = gg_Game(*st, room);
     if (code == 2 && g && !g->running) {
@@ -237,7 +240,7 @@ void go_ArrangeAnswer(TStandinReq &q)
         if (!read_Rules(*g, rq.get_Seq(1), rq.get_Seq(2)))
             return;
     }
-    send_To(q.srv, *st, {us.at(0)}, 1, 601, q.msg.get_Bd());
+    send_To(q.srv, *st, {us.at(1 - me)}, 1, 601, q.msg.get_Bd());
 }
 
 // 0/605 [room, black] from a player: the game starts; the other player hears 0/606.

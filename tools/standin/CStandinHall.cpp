@@ -5,7 +5,8 @@
 #include <QTcpSocket>
 
 namespace {
-// Refusals of the hall login; the launcher treats every one alike.
+// Refusals of the hall login: the launcher names the account in use (3001) and offers to find the
+// password for the others.
 constexpr int HALL_AlreadyOnline = 3001;
 constexpr int HALL_WrongPassword = 3002;
 constexpr int HALL_UnknownUser = 3003;

@@ -190,7 +190,8 @@ template <TCntClaim C> void cnt_Claim(TStandinReq &q)
     switch (C) {
     case TCntClaim::TimeOut: cnt_End(q.srv, q.conn.srvIdx, room, *g, other, QStringLiteral("WT") + lose); break;
     case TCntClaim::Resign: cnt_End(q.srv, q.conn.srvIdx, room, *g, other, QStringLiteral("WL") + lose); break;
-    case TCntClaim::Violation: cnt_End(q.srv, q.conn.srvIdx, room, *g, self, QStringLiteral("WR") + win); break;
+    // A rule violation is claimed by the player whose own move broke the rule: he loses.
+    case TCntClaim::Violation: cnt_End(q.srv, q.conn.srvIdx, room, *g, other, QStringLiteral("WR") + lose); break;
     case TCntClaim::Mate: cnt_End(q.srv, q.conn.srvIdx, room, *g, self, QStringLiteral("WM") + win); break;
     case TCntClaim::Stalemate: cnt_End(q.srv, q.conn.srvIdx, room, *g, 3, QStringLiteral("WH") + win); break;
     case TCntClaim::RuleDraw: cnt_End(q.srv, q.conn.srvIdx, room, *g, 3, QStringLiteral("SEQ")); break;

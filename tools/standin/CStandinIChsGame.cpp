@@ -295,7 +295,8 @@ template <TClaim C> void ic_Claim(TStandinReq &q)
     case TClaim::Mate: game_Over(q, room, *g, standin_PairResult("WM", white, true)); break;
     case TClaim::Stalemate: game_Over(q, room, *g, standin_PairResult("WH", white, true)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
-    case TClaim::Violation: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
+    // Claimed by the player whose own move broke a rule: he loses.
+    case TClaim::Violation: game_Over(q, room, *g, standin_PairResult("WR", white, false)); break;
     }
 }
 

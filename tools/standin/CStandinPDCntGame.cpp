@@ -154,10 +154,11 @@ template <TClaim C> void cnt_Claim(TStandinReq &q)
     const QChar win = white ? '+' : '-', lose = white ? '-' : '+';
     switch (C) {
     case TClaim::TimeOut: game_Over(q, room, *g, other, QStringLiteral("WT") + lose); break;
-    // The code's letter says how the game ended: L resignation, T time, R rule.
+    // The code's letter says how the game ended: L resignation, T time, M on the board (the loser
+    // has no piece or no move left; the winner claims it and the loser reports it).
     case TClaim::Resign: game_Over(q, room, *g, other, QStringLiteral("WL") + lose); break;
-    case TClaim::RuleLoss: game_Over(q, room, *g, other, QStringLiteral("WR") + lose); break;
-    case TClaim::RuleWin: game_Over(q, room, *g, self, QStringLiteral("WR") + win); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, other, QStringLiteral("WM") + lose); break;
+    case TClaim::RuleWin: game_Over(q, room, *g, self, QStringLiteral("WM") + win); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, 3, QStringLiteral("SEQ")); break;
     }
 }

@@ -227,8 +227,9 @@ template <TClaim C> void pd_Claim(TStandinReq &q)
     switch (C) {
     case TClaim::Resign: game_Over(q, room, *g, standin_PairResult("WL", white, false)); break;
     case TClaim::TimeOut: game_Over(q, room, *g, standin_PairResult("WT", white, false)); break;
-    case TClaim::RuleWin: game_Over(q, room, *g, standin_PairResult("WR", white, true)); break;
-    case TClaim::RuleLoss: game_Over(q, room, *g, standin_PairResult("WR", white, false)); break;
+    // The loser has no piece or no move left: the winner claims it and the loser reports it.
+    case TClaim::RuleWin: game_Over(q, room, *g, standin_PairResult("WM", white, true)); break;
+    case TClaim::RuleLoss: game_Over(q, room, *g, standin_PairResult("WM", white, false)); break;
     case TClaim::RuleDraw: game_Over(q, room, *g, QStringLiteral("SEQ")); break;
     }
 }

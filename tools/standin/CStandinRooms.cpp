@@ -12,6 +12,8 @@
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
+#include <QDateTime>
+
 namespace {
 constexpr int RM_Full = 9002;
 constexpr int RM_WrongPassword = 9003;
@@ -26,6 +28,19 @@ TSrv *rooms_SrvOf(TStandinReq &q)
     if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
         return nullptr;
     return q.srv.srv_States[size_t(q.conn.srvIdx)].get();
+}
+
+// A user under the chat ban of his login: his lines reach nobody.
+bool chat_Muted(TStandinReq &q)
+{
+    TSrv *st = rooms_SrvOf(q);
+    if (!st)
+        return false;
+    const auto u = st->users.constFind(q.conn.uid);
+    if (u == st->users.cend() || u->mutedUntil <= QDateTime::currentMSecsSinceEpoch())
+        return false;
+    q.srv.note(QStringLiteral("game: chat of %1 dropped: banned").arg(q.conn.uid));
+    return true;
 }
 
 QString clip(const QString &text, int maxlen)
@@ -97,6 +112,8 @@ void room_Chat(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const QString text = clip(bd.get_Str(2), q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
+    if (chat_Muted(q))
+        return;
     if (room == -1) {
         standin_HallChat(q, text);
         return;
@@ -117,6 +134,8 @@ void room_PreChat(TStandinReq &q)
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0), number = bd.get_Int(2);
     const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(number));
+    if (chat_Muted(q))
+        return;
     if (room == -1) {
         if (rooms_SrvOf(q))
             q.srv.send_ToSrv(q.conn.srvIdx, 2, 901, *body);

@@ -84,8 +84,9 @@ public:
         QPointer<TStandinConn> conn;
         bool settings[7] = {true, true, true, true, true, true, true};
         bool udpOk = false;
-        quint16 udpPort = 0; // where the client registered from
-        int act = 1;         // what the hall lists him doing: 1 waiting, 3 playing
+        quint16 udpPort = 0;   // where the client registered from
+        int act = 1;           // what the hall lists him doing: 1 waiting, 3 playing
+        qint64 mutedUntil = 0; // a chat ban of the login: his lines go nowhere before then (ms since the epoch)
     };
     struct TRoomState
     {

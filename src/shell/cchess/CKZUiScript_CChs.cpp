@@ -7,7 +7,8 @@
 //   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
 //   ccroom                    prints "ui: ccroom=<number> type=<2|3> mode=<board mode> turn=<0|1>
 //                             red=<id> black=<id> moves=<fx,fy,tx,ty;...> rd=<secs> bk=<secs>
-//                             result=<code> memo=<last memo line>"
+//                             rdclock=<shown> bkclock=<shown> rdname=<red name label> bkname=<black
+//                             name label> result=<code> memo=<last memo line>"
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
 //                             idx=<record step> std=<study moves> marks=<A@x,y;...> board=<position>"
 //   ccmark <on|off>           the review's mark box

@@ -4,7 +4,8 @@
 //                              game_rule, time_base, time_sec, time_count, stone_col; "first"
 //                              and "idx:<n>" pick by position; regret=on allows take-backs,
 //                              orbit=on the territory judgement) and presses its agree button;
-//                              "terms agree" only agrees
+//                              "terms agree" only agrees; "terms change <field>=<text> ..."
+//                              presses the change button in place of the agree button
 //   click <x> <y>              a left click on that point of the board of the open play room
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
@@ -62,7 +63,15 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         }
         const TDialogGameRequest::TRulePage &p =
             d->PageControl1->currentWidget() == d->TbSht_Contest.page ? d->TbSht_Contest : d->TbSht_FriendShip;
-        for (const QString &kv : arg.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QStringList fields = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool change = !fields.isEmpty() && fields.first() == QLatin1String("change");
+        if (change)
+            fields.removeFirst();
+        if (change && !d->Btn_Edit->isVisible()) {
+            qInfo("ui: terms change not possible");
+            return true;
+        }
+        for (const QString &kv : std::as_const(fields)) {
             const QString key = kv.section(QLatin1Char('='), 0, 0), val = kv.section(QLatin1Char('='), 1);
             QComboBox *box = key == QLatin1String("game_road")    ? p.game_road
                              : key == QLatin1String("game_rule")  ? p.game_rule
@@ -86,7 +95,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             else
                 qInfo("ui: terms %s has no %s", qUtf8Printable(key), qUtf8Printable(val));
         }
-        uiscript_Click(d->Btn_Agree);
+        uiscript_Click(change ? d->Btn_Edit : d->Btn_Agree);
         return true;
     }
     if (cmd == QLatin1String("enter")) {
