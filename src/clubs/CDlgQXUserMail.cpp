@@ -1054,7 +1054,9 @@ void TDlgQXUserMail::dNtRec_DelMailSel(int32_t box, const QStringList &ids)
             delete lv->takeTopLevelItem(i);
     }
     refresh_Box(box);
-    show_Msg(K("MSG_OPE_OK"));
+    // A blocked sender's mail goes without the user asking: only an open mailbox says so.
+    if (isVisible())
+        show_Msg(K("MSG_OPE_OK"));
     if (get_ActivePage() == TbSht_8 && ids.size() == 1 && nmail_lstvwctrl == lv)
         show_RowAfterRemove();
 }

@@ -2,6 +2,7 @@
 #include "CKZICBoard.h"
 
 #include <cstdint>
+#include <utility>
 
 // Counts the leaf positions of the legal move tree through the board's own operations: the
 // legal targets of every piece, moves made with go_Stone and taken back with go_OneBackSt.
@@ -10,6 +11,7 @@ inline uint64_t icPerft(TKZICBoard &bd, int32_t side, int depth, uint64_t &refus
 {
     if (depth == 0)
         return 1;
+    const bool searching = std::exchange(bd.Is_SearchBack, true);
     uint64_t total = 0;
     QList<QPoint> *own = bd.get_OneColAllStone(side);
     const int32_t other = CKZICLogicDef::get_OtherColor(side);
@@ -46,6 +48,7 @@ inline uint64_t icPerft(TKZICBoard &bd, int32_t side, int depth, uint64_t &refus
         delete targets;
     }
     delete own;
+    bd.Is_SearchBack = searching;
     return total;
 }
 

@@ -171,17 +171,20 @@ TEST_F(IChsBoard, RookCapturedOnItsCornerLeavesNoRightBehind)
     ASSERT_EQ(play(bd, "h2", "h1"), 1);
     ASSERT_EQ(play(bd, "d8", "e8"), 1);
     EXPECT_EQ(play(bd, "e1", "g1"), -1);
-    // Taking everything back gives the position its rights back.
+    // Taking the rook's moves back carries both white slots along (each take-back moves every
+    // own slot on the rook's square), so the rights stay lost as the other client keeps them.
     while (takeBack(bd)) { }
-    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1");
+    EXPECT_EQ(bd.get_NowFenString(2), "4k3/8/8/3b4/8/8/8/R3K2R b - - 0 1");
     ASSERT_EQ(play(bd, "e8", "d8"), 1);
-    EXPECT_EQ(play(bd, "e1", "g1"), KZIC_MV_CASTLE);
+    EXPECT_EQ(play(bd, "e1", "g1"), -1);
+    EXPECT_EQ(play(bd, "e1", "c1"), -1);
 }
 
 // Castling rights follow the rook slots: a rook's move carries every slot standing on its source
 // (a dead rook's of either colour too), a captured rook's slot stays where it died, and a
-// take-back returns the rights the position had. The king's target list offers a castling
-// exactly when go_Stone makes it. Plies are "e2e4", "a7a8R" (promotion) or "-" (take back); the
+// take-back brings back only the mover's own slots, as every client keeps them (a search's
+// take-back returns the exact rights instead). The king's target list offers a castling exactly
+// when go_Stone makes it. Plies are "e2e4", "a7a8R" (promotion) or "-" (take back); the
 // last ply is the castling tried.
 TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
 {
@@ -191,21 +194,22 @@ TEST_F(IChsBoard, CastlingRightsFollowTheRookSlots)
         int32_t castling;
     };
     const Case cases[] = {
-        // The one place where the slots and the usual rules part: the rook died on its corner,
-        // the slot stayed there untouched, and a promoted rook (which has no slot) stands there
-        // now with the king never moved.
+        // Where the slots and the usual rules part, 1: the rook died on its corner, the slot
+        // stayed there untouched, and a promoted rook (which has no slot) stands there now with
+        // the king never moved. 2 (the rows with "-"): a dead rook's slot carried off by the
+        // capturing rook stays where it went when the moves are taken back.
         {"promoted rook on the corner where the rook died", "8/P7/8/3b4/7k/8/8/4K2R b K - 0 1",
          "d5h1 a7a8R h1c6 a8a2 h4g4 a2h2 g4g5 h2h1 g5g4 e1g1", KZIC_MV_CASTLE},
         {"the other rook on the corner where the rook died", "4k3/8/8/3b4/8/8/8/R3K2R b KQ - 0 1",
          "d5h1 a1a2 h1c6 a2h2 e8d8 h2h1 d8e8 e1g1", -1},
         {"dead slot carried off by the capturing rook, then taken back", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
-         "a1a8 e8d7 a8a5 - - - h1h2 e8c8", KZIC_MV_CASTLE},
+         "a1a8 e8d7 a8a5 - - - h1h2 e8c8", -1},
         {"capture on the corner taken back at once", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "a1a8 - h1h2 e8c8",
          KZIC_MV_CASTLE},
         {"rook takes the rook on the other corner, taken back", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
-         "h1h8 e8d7 h8h5 d7c7 - - - - a1a2 e8g8", KZIC_MV_CASTLE},
+         "h1h8 e8d7 h8h5 d7c7 - - - - a1a2 e8g8", -1},
         {"promotion taken back off a dead slot of its colour", "4k3/1P6/1n6/8/8/8/8/R3K3 w Q - 0 1",
-         "a1a8 b6a8 b7a8R - - - e1c1", KZIC_MV_CASTLE},
+         "a1a8 b6a8 b7a8R - - - e1c1", -1},
     };
     for (const Case &c : cases) {
         TKZICBoard bd;

@@ -716,9 +716,10 @@ bool TKZICBoard::go_OneBackSt(QPoint &dst, QPoint &src, KZIC_Stone &rookSrc, KZI
             rookDst = KZIC_Stone{KZIC_ST_ROOK, rpos, col};
         }
     }
-    // A rook's move may have carried a dead rook's slot along, and a take-back that only looks
-    // at the squares cannot tell which slots came with it: the rights go back to what they were.
-    if (slotsBack) {
+    // A game's take-back moves back only the mover's own slots, as every client of the game does,
+    // so a dead rook's slot carried off stays where it went. A search takes its trial moves back
+    // to the exact rights it found, so that what it lists is what the position allows.
+    if (slotsBack && Is_SearchBack) {
         Lst_Pst = slotsBack->pst;
         Lst_MvCt = slotsBack->ct;
     }

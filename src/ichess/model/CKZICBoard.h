@@ -29,6 +29,9 @@ public:
     bool Have_King_W = false;
     bool Have_King_B = false;
     bool Is_BeTrsPgnQP = false;
+    // Trial moves of a search (move counts) are taken back with the castling rights exactly as
+    // they were; off, a take-back follows the game's slot rule.
+    bool Is_SearchBack = false;
     QString PgnStr_Fen;
     QString PgnStr_Fen_KCMV;
     QString SRule_Nt;
