@@ -3,6 +3,7 @@
 // asks of the main window.
 #include "CQXMCChsDesk.h"
 
+#include "CQXMVoicePlayer.h"
 #include "IDlgMainWnd.h"
 #include "IQXMCore.h"
 
@@ -90,29 +91,10 @@ class TCChsSclHost : public QObject, public ICChsSclRoomHost
 public:
     explicit TCChsSclHost(TQXMCChsDesk &desk) : QObject(&desk), m_Desk(desk), m_Core(desk.core()) { }
 
-    bool is_VoicePlaying() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(true);
-        return out && !out->is_Closed();
-    }
-    bool open_VoicePlayer() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(true);
-        return out && (!out->is_Closed() || out->OpenByFormat_Ilbc());
-    }
-    void reopen_VoicePlayer() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(true);
-        if (!out)
-            return;
-        out->Close();
-        out->OpenByFormat_Ilbc();
-    }
-    void close_VoicePlayer() override
-    {
-        if (TACMWaveOut *out = m_Core.voice_Player(false))
-            out->Close();
-    }
+    bool is_VoicePlaying() override { return qxmvoiceplayer::is_Playing(m_Core); }
+    bool open_VoicePlayer() override { return qxmvoiceplayer::open(m_Core); }
+    void reopen_VoicePlayer() override { qxmvoiceplayer::reopen(m_Core); }
+    void close_VoicePlayer() override { qxmvoiceplayer::close(m_Core); }
     void ask_Sure(const QString &text, std::function<void(bool)> answer) override
     {
         // from the event loop, never inside the click or message that asked

@@ -1,6 +1,7 @@
 // The chess school rooms' share of the desk: their tabs and what the rooms ask of the window.
 #include "CQXMIChsDesk.h"
 
+#include "CQXMVoicePlayer.h"
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
 #include "dlgfrms/CDlgStrInput.h"
@@ -63,29 +64,10 @@ public:
     }
     void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Core.doNt_Snd_SclRmSdSound(rmid, coded); }
     void send_UdpHello() override { m_Core.send_UdpHello(); }
-    bool is_VoicePlaying() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(false);
-        return out && !out->is_Closed();
-    }
-    bool open_VoicePlayer() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(true);
-        return out && (!out->is_Closed() || out->OpenByFormat_Ilbc());
-    }
-    void reopen_VoicePlayer() override
-    {
-        TACMWaveOut *out = m_Core.voice_Player(true);
-        if (!out)
-            return;
-        out->Close();
-        out->OpenByFormat_Ilbc();
-    }
-    void close_VoicePlayer() override
-    {
-        if (TACMWaveOut *out = m_Core.voice_Player(false))
-            out->Close();
-    }
+    bool is_VoicePlaying() override { return qxmvoiceplayer::is_Playing(m_Core); }
+    bool open_VoicePlayer() override { return qxmvoiceplayer::open(m_Core); }
+    void reopen_VoicePlayer() override { qxmvoiceplayer::reopen(m_Core); }
+    void close_VoicePlayer() override { qxmvoiceplayer::close(m_Core); }
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.doNt_Snd_CgRecSoundTp(rmid, udp); }
     void send_ChatText(int32_t rmid, const QString &text) override { m_Core.dotrs_SendChatTxtMsg(rmid, text); }
