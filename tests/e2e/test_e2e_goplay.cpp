@@ -48,6 +48,14 @@ protected:
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
     }
+    // Both players' clients started and logged in: 10001 in players[0], 10002 in players[1].
+    void startPlayers()
+    {
+        players[0] = runPexa("10001");
+        ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
+        players[1] = runPexa("10002");
+        ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    }
     // The room's state as the client prints it for "room"; empty when it printed nothing in time.
     TRoom room(int who)
     {
@@ -263,10 +271,7 @@ protected:
 
 TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
@@ -508,10 +513,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 // starts on the last terms, which both players' clocks show.
 TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
@@ -559,10 +561,7 @@ int mainSeconds(const QString &clk)
 // answer, and after the count is cancelled the three screens show the same clocks.
 TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
@@ -602,10 +601,7 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
 
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
@@ -659,10 +655,7 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 // on both.
 TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes 5000");
@@ -705,10 +698,7 @@ TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
 // move and both of A's clocks stand; reading the box ends A.
 TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     play(a, "10001", 2, 2);
@@ -735,10 +725,7 @@ TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
 // B's box says that the move did not reach the server, and B's board shows the server's moves.
 TEST_F(E2EGoPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
@@ -772,10 +759,7 @@ TEST_F(E2EGoPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
 // clock runs behind them.
 TEST_F(E2EGoPlay, OpponentsMoveAndClockGoOnBehindOpenNotices)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0];
     say(players[1], "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
@@ -816,10 +800,7 @@ TEST_F(E2EGoPlay, OpponentsMoveAndClockGoOnBehindOpenNotices)
 // on a fresh tab with every move, and both finish it.
 TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
 {
-    players[0] = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
-    players[1] = runPexa("10002");
-    ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0];
     say(a, "boxes yes");
     say(players[1], "boxes yes");
