@@ -27,5 +27,5 @@ bool TKZCCQiPuSaver::saveToFileByNODate(const TKZCCQiPu &rec, ICCRecordHost *hos
     const QString path =
         host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.ccf)|*.ccf"),
                                host->get_QiPuRtPath_CChs(), QStringLiteral("ccf"), rec.get_ProposedFileName());
-    return !path.isEmpty() && rec.writeRecordFile(path);
+    return !path.isEmpty() && TTenroUtils::tell_IfRecordNotSaved(path, rec.writeRecordFile(path));
 }

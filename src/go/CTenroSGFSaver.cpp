@@ -30,5 +30,5 @@ bool TTenroSGFSaver::saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost 
     const QString path =
         host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
                                host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
-    return !path.isEmpty() && rec.writeToFile(path);
+    return !path.isEmpty() && TTenroUtils::tell_IfRecordNotSaved(path, rec.writeToFile(path));
 }

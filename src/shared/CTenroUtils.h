@@ -72,6 +72,8 @@ public:
     // A game record that could not be saved into root's month folder: the player is told where
     // (TTenroUserDirs::tell_SaveFailed).
     static void tell_RecordNotSaved(const QString &root);
+    // The same for a record file the player named, when ok is false; returns ok.
+    static bool tell_IfRecordNotSaved(const QString &path, bool ok);
     static QString get_NowTimeString();
     static QString get_NowTimeString(const QTime &time);
     static int32_t get_NowSec();

@@ -130,7 +130,14 @@ QString TTenroUtils::make_MonthFolder(const QString &root)
 
 void TTenroUtils::tell_RecordNotSaved(const QString &root)
 {
-    TTenroUserDirs::tell_SaveFailed(QStringLiteral("棋谱"), QDir(root).filePath(get_SysYearAndMonthStr()));
+    tell_IfRecordNotSaved(QDir(root).filePath(get_SysYearAndMonthStr()), false);
+}
+
+bool TTenroUtils::tell_IfRecordNotSaved(const QString &path, bool ok)
+{
+    if (!ok)
+        TTenroUserDirs::tell_SaveFailed(QStringLiteral("棋谱"), path);
+    return ok;
 }
 
 QString TTenroUtils::get_SysYearAndMonthStr(const QDate &d)

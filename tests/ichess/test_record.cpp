@@ -263,6 +263,33 @@ TEST_F(IChsRecord, ARecordThatCannotBeSavedIsToldWithItsFolder)
     EXPECT_EQ(told, QStringList{"棋谱|" + dir.filePath("records/" + TTenroUtils::get_SysYearAndMonthStr())});
 }
 
+// A file the player chose that cannot be written is told with its path, in every format.
+TEST_F(IChsRecord, ARecordSavedAsAFileThatCannotBeWrittenIsTold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
+    FakeHost host;
+    TKZICQiPu q;
+    fillSample(q);
+    for (const char *name : {"none/game.icf", "none/game.pgn"}) {
+        told.clear();
+        host.chosen = dir.filePath(name);
+        EXPECT_FALSE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host)) << name;
+        EXPECT_EQ(told, QStringList{"棋谱|" + host.chosen}) << name;
+    }
+    told.clear();
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFileByNODate(q, &host));
+    EXPECT_EQ(told, QStringList{"棋谱|" + host.chosen});
+    // Nothing chosen is nothing to tell.
+    told.clear();
+    host.chosen.clear();
+    EXPECT_FALSE(TKZICQiPuSaver::saveToFile_AllFmt(q, &host));
+    EXPECT_TRUE(told.isEmpty());
+}
+
 TEST_F(IChsRecord, SavesIntoTheMonthFolderAndReadsBack)
 {
     QTemporaryDir dir;

@@ -32,7 +32,7 @@ bool TKZICQiPuSaver::saveToFileByNODate(const TKZICQiPu &rec, IICRecordHost *hos
     const QString path =
         host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.icf)|*.icf"),
                                host->get_QiPuRtPath_IChs(), QStringLiteral("icf"), rec.get_ProposedFileName());
-    return !path.isEmpty() && rec.writeRecordFile(path);
+    return !path.isEmpty() && TTenroUtils::tell_IfRecordNotSaved(path, rec.writeRecordFile(path));
 }
 
 bool TKZICQiPuSaver::saveToFile_AllFmt(const TKZICQiPu &rec, IICRecordHost *host)
@@ -54,5 +54,5 @@ bool TKZICQiPuSaver::saveToFile_AllFmt(const TKZICQiPu &rec, IICRecordHost *host
         return false;
     // "game.PGN" is a PGN file too.
     const bool pgn = path.endsWith(QLatin1String(".pgn"), Qt::CaseInsensitive);
-    return pgn ? rec.writePgnFile(path) : rec.writeRecordFile(path);
+    return TTenroUtils::tell_IfRecordNotSaved(path, pgn ? rec.writePgnFile(path) : rec.writeRecordFile(path));
 }

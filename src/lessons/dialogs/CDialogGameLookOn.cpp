@@ -3,6 +3,7 @@
 #include "CTenroContext.h"
 #include "CTenroLookOnStudyMng.h"
 #include "CTenroSGFInfo.h"
+#include "CTenroUtils.h"
 #include "IGoStudyDlgHost.h"
 
 #include <QAction>
@@ -467,8 +468,7 @@ void TDialogGameLookOn::Btn_SaveSGFClick()
         return;
     TTenroSGFInfo out;
     out.loadFromString(text);
-    if (!out.writeToFile(path))
-        host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
+    TTenroUtils::tell_IfRecordNotSaved(path, out.writeToFile(path));
 }
 
 QString TDialogGameLookOn::get_DgmNote() const

@@ -2,6 +2,7 @@
 #include "IResources.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUserDirs.h"
+#include "CTenroUtils.h"
 
 #include "CTenroContext.h"
 #include "CTenroSGFMakerRMMng.h"
@@ -470,9 +471,12 @@ bool TFrameSGFMaker::save_SingleSGFToFile(const QString &path)
     const QString text = Mng_LookOn->get_SaveSGFString(Edit_SgfName->text(), Edit_SgfResult->text());
     if (text.isEmpty())
         return false;
+    // What was typed stays when the file could not be written.
+    if (!TTenroUtils::tell_IfRecordNotSaved(path, TSgfUnList::write_Text(path, text)))
+        return false;
     Edit_SgfName->clear();
     Edit_SgfResult->clear();
-    return TSgfUnList::write_Text(path, text);
+    return true;
 }
 
 void TFrameSGFMaker::save_SingleSGFToSGFUN()
@@ -503,7 +507,7 @@ void TFrameSGFMaker::upd_SingleSGFToSGFUN()
 
 bool TFrameSGFMaker::save_ToSGFUnFile(const QString &path)
 {
-    return SgfUn.save_SgnFile(path);
+    return TTenroUtils::tell_IfRecordNotSaved(path, SgfUn.save_SgnFile(path));
 }
 
 void TFrameSGFMaker::load_SgfUnItem(int32_t num)

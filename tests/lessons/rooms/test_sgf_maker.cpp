@@ -6,9 +6,11 @@
 #include "../../go_rooms/CVRGmRoomRig.h"
 #include "CFrameSGFMaker.h"
 #include "CTenroSGFMakerRMMng.h"
+#include "CTenroUserDirs.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -157,6 +159,14 @@ TEST(SGFMaker, FilesSavedAndReadBack)
     const QString sgf = dir.filePath("one.sgf");
     r.Edit_SgfName->setText("typed");
     r.Edit_SgfResult->setText("x");
+    // A file that cannot be written is told, and what was typed stays.
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &, const QString &path) { told << path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
+    const QString nowhere = dir.filePath("none/one.sgf");
+    EXPECT_FALSE(r.save_SingleSGFToFile(nowhere));
+    EXPECT_EQ(told, QStringList{nowhere});
+    EXPECT_EQ(r.Edit_SgfName->text(), "typed");
     ASSERT_TRUE(r.save_SingleSGFToFile(sgf));
     QFile s(sgf);
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
