@@ -15,7 +15,7 @@ namespace tenro_clubtrs {
 
 using R = TTENRONETTransActionRoot;
 
-// A request whose body the class builds; a failure sends nothing.
+// A request whose body the class builds; a failure sends nothing and is reported.
 void ct_SendBody(int msgid, const std::function<std::unique_ptr<TTENRONETSERObject>()> &build)
 {
     try {
@@ -23,6 +23,7 @@ void ct_SendBody(int msgid, const std::function<std::unique_ptr<TTENRONETSERObje
         if (!frame.isEmpty())
             TTENRONETUtils::do_SendBytes(frame);
     } catch (...) {
+        R::report_SendFailed(msgid, tenro_ErrWhat());
     }
 }
 

@@ -344,6 +344,11 @@ TEST_F(Club, MessageClassesBuildTheirFrames)
         const QStringList want = *c.frame ? QStringList{QString::fromUtf8(c.frame)} : QStringList{};
         EXPECT_EQ(wnd.frame_Texts(), want);
     }
+    // A body that cannot be built is reported, not dropped without a word.
+    const int before = R::get_UnsentCount();
+    R::do_SendTrs(2607, {"x", "2", "a"});
+    EXPECT_EQ(R::get_UnsentCount(), before + 1);
+    EXPECT_EQ(R::get_LastUnsentId(), 2215);
 }
 
 // The handler's senders: parameter orders, the own ids they add and the guards on selections.
