@@ -55,6 +55,7 @@ public:
     {
         calls << QStringLiteral("move %1 %2").arg(pdn).arg(t);
     }
+    void doGm_GoStn_OwnEcho() override { calls << "echo"; }
     void doGm_RegSt_RecAp(const QString &) override { }
     void doGm_RegSt_RecRst(const QString &, bool) override { }
     void doGm_GmToEq_RecAp(const QString &) override { }
