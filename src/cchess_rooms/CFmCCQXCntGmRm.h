@@ -118,6 +118,7 @@ public:
     // ==== game (CFmCCQXCntGmRm_Game.cpp)
     // The own move from the board (from, to, board result).
     void dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_t mvrst);
+    bool take_BackUnconfirmed() override;
     void dts_SndStdOff();
     void dts_SfGmOver_Snd();
     // Leaving: asks a player first; a player flagged disconnected himself cannot leave.
@@ -153,6 +154,8 @@ public:
     bool IsGmUsDsNet_Fst = false, IsGmUsDsNet_Sct = false;
     int32_t GmUsDsNtCount_Fst = 0, GmUsDsNtCount_Sct = 0;
     int32_t AppStdOff_Count = 0;
+    // Own moves sent whose echo from the server has not come yet.
+    int32_t Own_Unconfirmed = 0;
     QString GmOverRst_ShowStr;
     bool User1_IsFst = true;
     TKZHanvoGmTmMng GmTm_Fst, GmTm_Sct;

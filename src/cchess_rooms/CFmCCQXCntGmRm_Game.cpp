@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace fmccqxcntgmrm_game {
 
@@ -342,6 +344,7 @@ void TFmCCQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     Timer_DisCt->stop();
     SpTm_DisCnt->hide();
     AppStdOff_Count = 0;
+    Own_Unconfirmed = 0;
     GM_RuleInfo = TKZCChsGameRuleInfo();
     TKZCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
     GM_RuleInfo.time_base = stmall;
@@ -509,6 +512,7 @@ void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_
     GmTmMng_ReSetTmVal(redmoved, t);
     if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
         b->dts_CCQXCntGm_AppStepGo(Room_Num, t, src.x(), src.y(), dst.x(), dst.y());
+    ++Own_Unconfirmed;
     addIfTMemo_GmGoStoneRst(mvrst);
     switch (mvrst) {
     case KZCC_MV_KILLKING:
@@ -531,6 +535,7 @@ void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy,
     Timer_Cal->stop();
     if (usid == own_Id() && is_SelfGmUser()) {
         // The server's echo of the own move: only the own clock is corrected.
+        Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
         GmTmMng_ReSetTmVal(!Mng_CntGm->Is_GmFstTurn, lefttime);
         if (Mng_CntGm->Mng_Mode == TKZCCQXCntGmMng::MD_PLAY)
             Timer_Cal->start();
@@ -560,6 +565,18 @@ void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy,
     set_GmToolBtnEnb();
     if (can_ShowClock() && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct)
         Timer_Cal->start();
+}
+
+bool TFmCCQXCntGmRm::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(Own_Unconfirmed, 0);
+    const int32_t mode = Mng_CntGm->Mng_Mode;
+    if (n <= 0 || !is_SelfGmUser() || Status_CntGm != ST_PLAY
+        || (mode != TKZCCQXCntGmMng::MD_PLAY && mode != TKZCCQXCntGmMng::MD_PAUSE))
+        return false;
+    for (int32_t k = 0; k < n && Mng_CntGm->take_BackOwnMove(); ++k) { }
+    add_GmInfo(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 bool TFmCCQXCntGmRm::Is_NeedRfhStdyDlg() const

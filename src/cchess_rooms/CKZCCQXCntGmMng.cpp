@@ -156,6 +156,21 @@ int32_t TKZCCQXCntGmMng::game_GoStone(const QPoint &src, const QPoint &dst)
     return rst;
 }
 
+bool TKZCCQXCntGmMng::take_BackOwnMove()
+{
+    // After the own move the side to move is the other one.
+    if (UsTp_Self == -1 || !in_Game() || Is_GmFstTurn == self_IsRed() || St_Index != get_NowStCount()
+        || !back_One(true))
+        return false;
+    Manul_Chs.removeLastStep();
+    if (St_Took.size() > St_Index)
+        St_Took.resize(St_Index);
+    Is_GmFstTurn = !Is_GmFstTurn;
+    Game_Turn = true;
+    sel_pos = QPoint(-1, -1);
+    return true;
+}
+
 void TKZCCQXCntGmMng::game_Pause()
 {
     if (UsTp_Self == -1)

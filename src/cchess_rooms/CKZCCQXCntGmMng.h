@@ -41,6 +41,9 @@ public:
     // A move from the server: the board result of what was shown, -1 when nothing was shown
     // (a delayed or browsing viewer, or a move the board refuses, which is dropped).
     int32_t game_GoStone(const QPoint &src, const QPoint &dst);
+    // The own last move, which never reached the server, off the board and the record: the turn
+    // is the own again. False when the last move is not the own.
+    bool take_BackOwnMove();
     void game_Pause();
     void game_Continue();
     void game_Over();

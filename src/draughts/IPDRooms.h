@@ -66,6 +66,8 @@ public:
 
     // ---- a running game (other users' actions only, except the draw answer)
     virtual void doGm_GoStn_Other(const QString &pdnstr, int32_t lftm) = 0;
+    // The server's echo of the own move: it reached the server.
+    virtual void doGm_GoStn_OwnEcho() = 0;
     virtual void doGm_RegSt_RecAp(const QString &usid) = 0;
     virtual void doGm_RegSt_RecRst(const QString &usid, bool isagree) = 0;
     virtual void doGm_GmToEq_RecAp(const QString &usid) = 0;
@@ -121,6 +123,8 @@ public:
 
     // ---- a running game
     virtual void doGm_GoStn_Other(const QString &pdnstr, int32_t lftm) = 0;
+    // The server's echo of the own move: it reached the server.
+    virtual void doGm_GoStn_OwnEcho() = 0;
     virtual void doGm_GmToEq_RecAp(const QString &usid) = 0;
     virtual void doGm_GmToEq_RecRst(const QString &usid, bool isagree) = 0;
     virtual void doGm_Over(int32_t winner, const QString &winscr) = 0;

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace pdgmroombase {
 const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
@@ -769,11 +771,39 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
         TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
     if (TKZPDTrsBean *b = bean())
         (b->*Sends.mvStn)(get_RoomNum(), own_Id(), overtime ? 0 : newtm, mng->get_LastMvPdnStr(false));
+    ++Own_Unconfirmed;
     if (overtime) {
         dts_SfGmOver_TmFw();
         return;
     }
     do_Verdict();
+}
+
+void TFmPDGmRoomBase::net_OwnMoveConfirmed()
+{
+    Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
+}
+
+bool TFmPDGmRoomBase::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(Own_Unconfirmed, 0);
+    TKZPDGmPlyMnger *mng = pd_Mnger();
+    if (n <= 0 || !is_SelfPlayGming() || (mng->Mng_Mode != PDMNG_GMPLAY && mng->Mng_Mode != PDMNG_GMPAUSE))
+        return false;
+    // The whole move comes off, every piece it took back on its square; the record and the grid
+    // lose it too.
+    TKZPDQiPu *qp = qp_Record();
+    for (int32_t k = 0; k < n && mng->goBack_OneStepBase(); ++k) {
+        TKZPDQiPuGrid::doSGrid_DelLstPdn(StGrid_Stmv);
+        if (qp)
+            qp->del_LastMvDsc();
+        mng->Is_GmFstTurn = !mng->Is_GmFstTurn;
+        mng->Game_Turn = true;
+    }
+    mng->doParse_NowBd();
+    mng->doDraw_NowBd();
+    add_GmInfo_ToWeb(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 void TFmPDGmRoomBase::do_Verdict(const std::function<void()> &goingOn)

@@ -98,6 +98,8 @@ public:
     // Grows with every arrangement, game and end of game: an answer to a box of an earlier one is
     // dropped.
     int32_t Gm_Serial = 0;
+    // Own moves sent whose echo from the server has not come yet.
+    int32_t Own_Unconfirmed = 0;
     // Users, chat and diagrams.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
@@ -158,6 +160,8 @@ public:
 
     // ---- IPDGmMngRoom: the board hands over the own move and asks for the hall's users
     void doGm_GoStn_Self() override;
+    void net_OwnMoveConfirmed() override;
+    bool take_BackUnconfirmed() override;
     bool is_UserInHall(const QString &usid) const override;
     bool can_OwnMngQXCntRm() const override;
 

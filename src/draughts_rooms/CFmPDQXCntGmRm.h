@@ -89,6 +89,7 @@ public:
 
     // ---- a running game (IPDCntGmRoom)
     void doGm_GoStn_Other(const QString &pdnstr, int32_t lftm) override;
+    void doGm_GoStn_OwnEcho() override { net_OwnMoveConfirmed(); }
     void doGm_GmToEq_RecAp(const QString &usid) override;
     void doGm_GmToEq_RecRst(const QString &usid, bool isagree) override;
     void doGm_Over(int32_t winner, const QString &winscr) override;

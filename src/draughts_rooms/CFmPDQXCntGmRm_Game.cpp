@@ -351,6 +351,7 @@ void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bo
         t->tm_remall = stmall;
     }
     AppStdOff_Count = 0;
+    Own_Unconfirmed = 0;
     Status_CntGm = RMST_PLAYING;
     if (player && m_Host)
         m_Host->set_GmRsting(false);

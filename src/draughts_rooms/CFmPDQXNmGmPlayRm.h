@@ -73,6 +73,7 @@ public:
     void doNt_Rec_CsultRst(int32_t ctrst) override;
     void doGm_Start(const QString &fstusid, const QString &sctusid, const TKZQXNGmConsule &ngmcsobj) override;
     void doGm_GoStn_Other(const QString &pdnstr, int32_t lftm) override;
+    void doGm_GoStn_OwnEcho() override { net_OwnMoveConfirmed(); }
     void doGm_RegSt_RecAp(const QString &usid) override;
     void doGm_RegSt_RecRst(const QString &usid, bool isagree) override;
     void doGm_GmToEq_RecAp(const QString &usid) override;

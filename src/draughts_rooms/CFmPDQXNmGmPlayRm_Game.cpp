@@ -180,6 +180,7 @@ void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusi
     start_Clocks(GM_RuleInfo.time_base, GM_RuleInfo.time_base);
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
+    Own_Unconfirmed = 0;
     Status_CntGm = RMST_PLAYING;
     const bool player = seat == 1 || seat == 2;
     if (player && m_Host)

@@ -145,6 +145,7 @@ public:
     void dts_RecGoStone(const QString &usid, int32_t posx, int32_t posy, int32_t stcol, int32_t lftime,
                         int32_t lfsdcut) override;
     void Btn_PassOneClick();
+    bool take_BackUnconfirmed() override;
     void dts_SndStdOff();
     void dts_RecStdOff(const QString &usid) override;
     void dts_RecRspStdOff(const QString &usid, bool isagree) override;
@@ -249,6 +250,8 @@ public:
     int32_t Int_GmDwCnt = 0;
     int32_t Now_QPNumID = 0;
     int32_t sf_pass_count = 0;
+    // Own moves and passes sent whose echo from the server has not come yet.
+    int32_t Own_Unconfirmed = 0;
     bool RmTp_IsLkON = true;
     bool IS_SDPLAY = true, IS_SDSCT_Fst = true, IS_SDSCT_Sct = true;
     std::unique_ptr<TTenroQXCntGmMng> Mng_CntGm;

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace fmgoqxcntgm_game {
 constexpr int32_t STDOFF_MAX = 3;
@@ -296,6 +297,7 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     SpTm_WT->show();
     ++Now_QPNumID;
     sf_pass_count = 0;
+    Own_Unconfirmed = 0;
     QXCTGM_SeqId = gmid;
     Is_CntGmAtch = isaddgm;
     Pnl_GmReady->hide();
@@ -389,6 +391,7 @@ void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
     SpTm_DisCnt->hide();
     Int_GmDwCnt = 0;
     sf_pass_count = 0;
+    Own_Unconfirmed = 0;
     set_RoomNum(info.rmid);
     QXCnt_SeqId = info.cntid;
     QXCTGM_SeqId = info.gmid;
@@ -502,6 +505,7 @@ void TFmGOQXCntGmRm::dts_SndGoStone(int32_t posx, int32_t posy, int32_t stcol)
     GmTmMng_ReSetTmVal(black, remall, remsct);
     if (TTenroTrsBean *b = fmgoqxcntgm_game::bean())
         b->dts_GoQXGm_AppGoStone(get_RoomNum(), std::max(0, remall), remsct, stcol, posx, posy);
+    ++Own_Unconfirmed;
     set_GmBtnsByStatus();
     set_GmToolBtnEnb();
     show_EatCounts();
@@ -518,6 +522,8 @@ void TFmGOQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t posx, int32_t p
     if (!pass && !Mng_CntGm->Logic_Board->is_OnBoard(posx, posy))
         return;
     cal_Stop();
+    if (own)
+        Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
     if (!own) {
         if (pass) {
             Mng_CntGm->game_PassOne(stcol);
@@ -546,6 +552,25 @@ void TFmGOQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t posx, int32_t p
     set_GmBtnsByStatus();
     set_GmToolBtnEnb();
     show_EatCounts();
+}
+
+bool TFmGOQXCntGmRm::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(Own_Unconfirmed, 0);
+    const int32_t mode = Mng_CntGm->Now_Mod;
+    if (n <= 0 || !is_SelfGmUser() || Status_CntGm != 3 || (mode != CNTMOD_PLAY && mode != CNTMOD_PAUSE))
+        return false;
+    for (int32_t k = 0; k < n; ++k) {
+        const auto &hist = Mng_CntGm->Manul_Chs.stone_id;
+        const bool pass = !hist.isEmpty() && hist.last().pos_x == -1 && hist.last().pos_y == -1;
+        if (!Mng_CntGm->take_BackOwnStep())
+            break;
+        if (pass && sf_pass_count > 0)
+            --sf_pass_count;
+    }
+    show_EatCounts();
+    addGmInfo_ToMemo(tenroText("MSG_MOVENOTSENT"), true);
+    return true;
 }
 
 void TFmGOQXCntGmRm::Btn_PassOneClick()

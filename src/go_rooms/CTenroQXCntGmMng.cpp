@@ -274,6 +274,20 @@ void TTenroQXCntGmMng::game_PassOne(int32_t stcol)
     ++St_Index;
 }
 
+bool TTenroQXCntGmMng::take_BackOwnStep()
+{
+    if (UsTp_Self == -1 || Manul_Chs.stone_id.isEmpty())
+        return false;
+    const int32_t col = Manul_Chs.stone_id.last().st_color;
+    if (col != (UsTp_Self == 1 ? STONE_BLACK : STONE_WHITE) || game_StepBack() != 1)
+        return false;
+    Manul_Chs.stone_id.removeLast();
+    --St_Index;
+    Is_BlackTurn = col == STONE_BLACK;
+    Game_Turn = true;
+    return true;
+}
+
 // ---------------------------------------------------------------- counting
 
 void TTenroQXCntGmMng::set_ModeSingleCalc()

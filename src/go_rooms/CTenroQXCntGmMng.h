@@ -63,6 +63,9 @@ public:
     int32_t game_GoStone(int32_t posx, int32_t posy, int32_t stcol);
     void game_PassOne();
     void game_PassOne(int32_t stcol);
+    // The own last move or pass, which never reached the server, off the board and the record:
+    // the turn is the own again. False when there is none to take.
+    bool take_BackOwnStep();
     void game_Pause();
     void game_Continue();
     void game_Over();

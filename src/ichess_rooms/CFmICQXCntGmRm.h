@@ -61,6 +61,8 @@ public:
     int32_t GmUsDsNtCount_Fst = 0, GmUsDsNtCount_Sct = 0;
     int32_t time_discont = DISCONT_SECS;
     int32_t AppStdOff_Count = 0;
+    // Own moves sent whose echo from the server has not come yet.
+    int32_t Own_Unconfirmed = 0;
     QString GmOverRst_ShowStr;
     int32_t Gm_Winner = -1;
     int32_t Int_GmDwCnt = 0;
@@ -176,6 +178,7 @@ public:
     bool is_SelfDisconNet() const;
     // The own legal move from the board: clock, request, result note and claim.
     void dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int32_t pwchg);
+    bool take_BackUnconfirmed() override;
     void dts_SndStdOff();
     void Btn_ToLossClick();
     void to_CloseRoom();

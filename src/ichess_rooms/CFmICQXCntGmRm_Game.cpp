@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 // The game side of the contest room: opening, ready count-down, guess, start, moves, clocks,
 // claims, draw offers, disconnections and the end of the game.
@@ -294,6 +295,7 @@ void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &
     Timer_DisCt->stop();
     SpTm_DisCt->hide();
     AppStdOff_Count = 0;
+    Own_Unconfirmed = 0;
     rebuild_Rule();
     setSkin_IsLkOn(!player);
     Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
@@ -429,6 +431,7 @@ void TFmICQXCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int
     GmTmMng_ReSetTmVal(moverWhite, clk.tm_remall);
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_ICQXCntGm_AppStepGo(get_RoomNum(), clk.tm_remall, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y(), pwchg);
+    ++Own_Unconfirmed;
     write_ResultNote(rst);
     if (rst == KZIC_MV_KILLKING || rst == KZIC_MV_MATE || rst == KZIC_MV_STALEMATE || rst == KZIC_MV_VIOLATION
         || Mng_CntGm->is_SysRuleJd_Detm()) {
@@ -490,6 +493,7 @@ void TFmICQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t srcx, int32_t s
     const int32_t left = std::max(0, lftime);
     if (usid == own_Id() && is_SelfGmUser()) {
         // The own move coming back sets the own clock only.
+        Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
         if (!Mng_CntGm->is_SysRuleJd_Detm()) {
             cal_Stop();
             GmTmMng_ReSetTmVal(is_SelfIsFirst() == 1, left);
@@ -528,6 +532,18 @@ void TFmICQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t srcx, int32_t s
         toShow_GmRuleInfo(Mng_CntGm->is_SysRuleJd_Note() ? Mng_CntGm->get_SysRuleJd_Str() : QString());
         cal_Start();
     }
+}
+
+bool TFmICQXCntGmRm::take_BackUnconfirmed()
+{
+    const int32_t n = std::exchange(Own_Unconfirmed, 0);
+    const int32_t mode = Mng_CntGm->Mng_Mode;
+    if (n <= 0 || !is_SelfGmUser() || Status_CntGm != 3
+        || (mode != TKZICQXCntGmMng::MD_PLAY && mode != TKZICQXCntGmMng::MD_PAUSE))
+        return false;
+    for (int32_t k = 0; k < n && Mng_CntGm->take_BackOwnMove(); ++k) { }
+    addGmInfo_ToMemo(tenroText("MSG_MOVENOTSENT"));
+    return true;
 }
 
 void TFmICQXCntGmRm::out_OfStep()

@@ -248,6 +248,27 @@ int32_t TKZICQXCntGmMng::game_GoStone(QPoint srcpt, QPoint dstpt, int32_t pwchg,
     return r;
 }
 
+bool TKZICQXCntGmMng::take_BackOwnMove()
+{
+    // After the own move the side to move is the other one.
+    const int32_t n = get_NowStCount();
+    if (UsTp_Self == -1 || (Mng_Mode != MD_PLAY && Mng_Mode != MD_PAUSE) || Is_GmFstTurn == (UsTp_Self == 1) || n <= 0
+        || St_Index != n)
+        return false;
+    back_To(n - 1, true);
+    if (St_Index != n - 1)
+        return false;
+    QPoint dst, src;
+    KZIC_Stone rookSrc, rookDst, moved, dead;
+    KZIC_MOVPOS prev;
+    m_Live->go_OneBackSt(dst, src, rookSrc, rookDst, prev, moved, dead);
+    Manul_Chs->removeLastStep();
+    Is_GmFstTurn = !Is_GmFstTurn;
+    Game_Turn = true;
+    sel_pos = QPoint(-1, -1);
+    return true;
+}
+
 void TKZICQXCntGmMng::game_Pause()
 {
     if (UsTp_Self != -1)

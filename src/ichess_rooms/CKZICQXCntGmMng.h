@@ -60,6 +60,9 @@ public:
     // A move from the server: the result code shown (-1 when the board was not moved). refused
     // is set when the move does not follow from the record: nothing was recorded then.
     int32_t game_GoStone(QPoint srcpt, QPoint dstpt, int32_t pwchg, bool *refused = nullptr);
+    // The own last move, which never reached the server, off the board, the kept position and the
+    // record: the turn is the own again. False when the last move is not the own.
+    bool take_BackOwnMove();
     void game_Pause();
     void game_Continue();
     void game_Over();

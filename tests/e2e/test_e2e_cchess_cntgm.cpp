@@ -52,49 +52,56 @@ protected:
             ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("count").toInt() == plies; }))
                 << out(w).toStdString();
     }
+    // Three clients logged in and past the hall; the pairing announced to all three; both players
+    // guessed and the game begun: the players in full-screen windows, the watcher on a tab.
+    void startGame()
+    {
+        a = runPexa("10001", 1);
+        b = runPexa("10002", 1);
+        c = runPexa("10003", 1);
+        for (const char *uid : {"10001", "10002", "10003"})
+            ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+                << events.join('\n').toStdString();
+        for (int w : {a, b, c}) {
+            say(w, "boxes yes");
+            // The hall is up before the pairing comes, as with a real server.
+            ASSERT_TRUE(e2e_WaitUntil(
+                [&] {
+                    say(w, "cccnt");
+                    return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
+                },
+                20000))
+                << out(w).toStdString();
+        }
+        srvIdx = 0;
+        while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
+            ++srvIdx;
+        ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
+        for (const char *uid : {"10001", "10002", "10003"})
+            ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
+        // Both players guess (the answer goes to the stand-in as 0/5003).
+        ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
+        ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+        ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "1"; }))
+                << out(w).toStdString();
+        EXPECT_EQ(last.value("closeon"), "0");
+        EXPECT_EQ(last.value("role"), "2");
+        ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "0"; }))
+            << out(c).toStdString();
+        // The watcher's room is the active tab.
+        EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
+    }
+    static constexpr int RM = 300;
+    int srvIdx = 0;
     TRoom last;
     int a = -1, b = -1, c = -1;
 };
 
 TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForAll)
 {
-    a = runPexa("10001", 1);
-    b = runPexa("10002", 1);
-    c = runPexa("10003", 1);
-    for (const char *uid : {"10001", "10002", "10003"})
-        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
-            << events.join('\n').toStdString();
-    for (int w : {a, b, c}) {
-        say(w, "boxes yes");
-        // The hall is up before the pairing comes, as with a real server.
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(w, "cccnt");
-                return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
-            },
-            20000))
-            << out(w).toStdString();
-    }
-    int srvIdx = 0;
-    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-        ++srvIdx;
-    constexpr int RM = 300;
-    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
-    for (const char *uid : {"10001", "10002", "10003"})
-        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-    // Both players guess (the answer goes to the stand-in as 0/5003).
-    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
-    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "1"; }))
-            << out(w).toStdString();
-    EXPECT_EQ(last.value("closeon"), "0");
-    EXPECT_EQ(last.value("role"), "2");
-    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "0"; }))
-        << out(c).toStdString();
-    // The watcher's room is the active tab.
-    EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startGame());
 
     // Ten quiet plies: red 10001, black 10002.
     const QPoint plies[][2] = {{{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {0, 7}}, {{0, 1}, {0, 2}},
@@ -170,6 +177,36 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     // After the game a player's window closes on request, without a question.
     say(a, "cccntclose");
     ASSERT_TRUE(frame(true, "10001", 0, 990)) << out(a).toStdString();
+}
+
+// Red's link stalls on his turn, his move goes into it and is lost on the way, then the link breaks:
+// his box and his room say that the move did not reach the server, and his board shows the
+// server's moves.
+TEST_F(E2ECChessCntGm, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(a, "10001", {0, 9}, {0, 8}, 1);
+    move(b, "10002", {0, 0}, {0, 1}, 2);
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("shown") == "2"; })) << out(a).toStdString();
+    const TRoom before = last;
+
+    srv.stalled_Users.insert("10001");
+    const int sent = count(true, "10001", 0, 22001);
+    say(a, "cccntclick 0 8");
+    say(a, "cccntclick 0 7");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("count") == "3"; })) << out(a).toStdString();
+    srv.drop_User("10001");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(lost); }, 20000)) << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = dump_State(a, "cccnt", "cccnt");
+    EXPECT_EQ(after.value("moves"), before.value("moves")) << out(a).toStdString();
+    EXPECT_EQ(after.value("count"), "2");
+    EXPECT_EQ(after.value("shown"), "2");
+    EXPECT_EQ(dump_State(a, "roomtext " + lost, "roomtext").value("found"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 22001), sent);
+    say(a, "failbox");
+    EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
 }
 
 } // namespace e2ecchesscntgm

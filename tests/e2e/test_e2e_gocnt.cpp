@@ -201,6 +201,47 @@ TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
     EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
 }
 
+// Black's link stalls on his turn, his move goes into it and is lost on the way, then the link
+// breaks: his box and his room say that the move did not reach the server, and his board shows the
+// server's moves with the turn his again.
+TEST_F(E2EGoCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TStandinGoCntSetup set;
+    set.room = room = 702;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.readySecs = 1;
+    ASSERT_NO_FATAL_FAILURE(open(set));
+    ASSERT_NO_FATAL_FAILURE(play(a, "10001", 3, 3));
+    ASSERT_NO_FATAL_FAILURE(play(b, "10002", 15, 15));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(a).toStdString();
+    const TRoom before = last;
+
+    srv.stalled_Users.insert("10001");
+    const int sent = count(true, "10001", 0, 5101);
+    say(a, "gcntclick 3 15");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moves").endsWith("3,15,1"); })) << out(a).toStdString();
+    srv.drop_User("10001");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(lost); }, 20000)) << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = dump_State(a, "gcntroom", "gcntroom", "result");
+    EXPECT_EQ(after.value("moves"), before.value("moves")) << out(a).toStdString();
+    EXPECT_EQ(after.value("count"), "2");
+    EXPECT_EQ(after.value("turn"), "1");
+    EXPECT_EQ(dump_State(a, "roomtext " + lost, "roomtext").value("found"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 5101), sent);
+    EXPECT_EQ(standin_GoCntMoves(srv, room).count(';'), 1) << standin_GoCntMoves(srv, room).toStdString();
+    say(a, "failbox");
+    EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
 // A double-score pairing that needs the second player's agreement: he is asked, his answer goes
 // to the server; refused, the room closes and he leaves it (1400), agreed, it stays. The first
 // player is never asked.

@@ -215,4 +215,53 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     }
 }
 
+// White's link stalls on his turn, his move goes into it and is lost on the way, then the link
+// breaks: his box and his room say that the move did not reach the server, and his board shows the
+// server's position with the turn his again.
+TEST_F(E2EIChsCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    a = runPexa("10001", kChessServer);
+    b = runPexa("10002", kChessServer);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    ASSERT_TRUE(standin_IChsCntPair(srv, kChessServer, kRoom, "10001", "10002", 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    const int mark = frames.size();
+    ASSERT_TRUE(standin_IChsCntGuess(srv, kChessServer, kRoom));
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(true, uid, 0, 5003, mark, {}, 40000)) << uid;
+    ASSERT_TRUE(standin_IChsCntStart(srv, kChessServer, kRoom, true, 300, 10));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
+        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(0));
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moving") == "0" && r.value("turn") == "1"; }))
+        << out(a).toStdString();
+    const TRoom before = last;
+
+    srv.stalled_Users.insert("10001");
+    const int sent = count(true, "10001", 0, 32001);
+    say(a, "cicclick b2");
+    say(a, "cicclick b3");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(a).toStdString();
+    srv.drop_User("10001");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(lost); }, 20000)) << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(a);
+    EXPECT_EQ(after.value("moves"), "2") << out(a).toStdString();
+    EXPECT_EQ(after.value("shown"), "2");
+    EXPECT_EQ(after.value("fen"), before.value("fen"));
+    EXPECT_EQ(after.value("turn"), "1");
+    EXPECT_EQ(dump_State(a, "roomtext " + lost, "roomtext").value("found"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 32001), sent);
+    say(a, "failbox");
+    EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
 } // namespace e2eichscnt

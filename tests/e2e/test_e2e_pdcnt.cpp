@@ -169,4 +169,61 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     }();
 }
 
+// White's link stalls on his turn, his move goes into it and is lost on the way, then the link
+// breaks: his box and his room say that the move did not reach the server, and his board shows the
+// server's position with the turn his again.
+TEST_F(E2EPDCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    const int a = runPexa("10001", kDraughts);
+    const int b = runPexa("10002", kDraughts);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    ASSERT_TRUE(standin_PDCntGameStart(srv, kRoom, "10001", "10002", {}, 2, 600, 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
+    const int mark = frames.size();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "pdcguess 0");
+            say(b, "pdcguess 1");
+            return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
+        },
+        40000))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
+        << out(a).toStdString();
+    const QList<QPair<int, int>> sq = game_Squares(3);
+    ASSERT_EQ(sq.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        const int who = i == 0 ? a : b;
+        say(who, QStringLiteral("pdcclick %1").arg(sq[i].first));
+        say(who, QStringLiteral("pdcclick %1").arg(sq[i].second));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == i + 1; }))
+                << out(w).toStdString();
+    }
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moves") == "2"; })) << out(a).toStdString();
+    const TRoom before = last;
+
+    srv.stalled_Users.insert("10001");
+    const int sent = count(true, "10001", 0, 42001);
+    say(a, QStringLiteral("pdcclick %1").arg(sq[2].first));
+    say(a, QStringLiteral("pdcclick %1").arg(sq[2].second));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(a).toStdString();
+    srv.drop_User("10001");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(lost); }, 20000)) << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(a);
+    EXPECT_EQ(after.value("moves"), "2") << out(a).toStdString();
+    EXPECT_EQ(after.value("grid"), before.value("grid"));
+    EXPECT_EQ(after.value("pos"), before.value("pos"));
+    EXPECT_EQ(dump_State(a, "roomtext " + lost, "roomtext").value("found"), "1");
+    EXPECT_EQ(count(true, "10001", 0, 42001), sent);
+    say(a, "failbox");
+    EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
 } // namespace e2epdcnt

@@ -219,4 +219,43 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     }
 }
 
+// White's link stalls on his turn, his triple capture goes into it and is lost on the way, then the
+// link breaks: his box and his room say that the move did not reach the server, and his board shows
+// the server's position again, the three pieces back on their squares.
+TEST_F(E2EPDPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
+    ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4));
+    ASSERT_NO_FATAL_FAILURE(play(b, 31, 26, 5));
+    ASSERT_NO_FATAL_FAILURE(play(a, 16, 21, 6));
+    ASSERT_NO_FATAL_FAILURE(play(b, 36, 31, 7));
+    ASSERT_NO_FATAL_FAILURE(play(a, 17, 22, 8));
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(b).toStdString();
+    const TRoom before = last;
+
+    srv.stalled_Users.insert("10002");
+    const int sent = count(true, "10002", 0, 40020);
+    say(b, "pdclick 26"); // the triple capture, the only move
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("moves") == "9"; })) << out(b).toStdString();
+    EXPECT_EQ(last.value("pos").section(':', 1, 1).split(',').size(), 16) << last.value("pos").toStdString();
+    srv.drop_User("10002");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains(lost); }, 20000)) << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("ERR_CONNECT")));
+    const TRoom after = room(b);
+    EXPECT_EQ(after.value("moves"), "8") << out(b).toStdString();
+    EXPECT_EQ(after.value("pos"), before.value("pos"));
+    EXPECT_EQ(after.value("grid"), before.value("grid"));
+    EXPECT_EQ(after.value("turn"), before.value("turn"));
+    const QString info = dump_State(b, "pdinfo", "pdinfo", "text").value("text");
+    EXPECT_TRUE(info.contains(lost)) << info.toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 40020), sent);
+    say(b, "failbox");
+    EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
+}
+
 } // namespace e2epdplay

@@ -55,6 +55,7 @@ public:
     {
         calls << QStringLiteral("move %1 %2").arg(pdn).arg(t);
     }
+    void doGm_GoStn_OwnEcho() override { calls << "echo"; }
     void doGm_RegSt_RecAp(const QString &) override { }
     void doGm_RegSt_RecRst(const QString &, bool) override { }
     void doGm_GmToEq_RecAp(const QString &) override { }
@@ -161,9 +162,9 @@ TEST(PDWiring, DraughtsRoomReachedThroughTheWindow)
     f->net_GMRMNtMngResult(77, 3);
     R::do_ReceiveTrs(*ser_Message(1, 40021, ser_Seq(ser_Int(77), ser_Str("20002"), ser_Int(80), ser_Str("19-23"))));
     R::do_ReceiveTrs(*ser_Message(1, 40021, ser_Seq(ser_Int(77), ser_Str("10001"), ser_Int(80), ser_Str("32-28"))));
-    ASSERT_EQ(made->calls.size(), 4);
+    ASSERT_EQ(made->calls.size(), 5);
     EXPECT_TRUE(made->calls[0].startsWith("add_ChatMsg ")) << made->calls[0].toStdString();
-    EXPECT_EQ(made->calls.mid(1), (QStringList{"disconnect 20003", "over  SJT", "move 19-23 80"}));
+    EXPECT_EQ(made->calls.mid(1), (QStringList{"disconnect 20003", "over  SJT", "move 19-23 80", "echo"}));
 
     // Leaving while a draughts game is played is asked first.
     made->playing = true;

@@ -350,9 +350,13 @@ void TKZPDTrsBean::dRec_NGm_GmStart(int32_t rmid, const QString &fstusid, const 
 
 void TKZPDTrsBean::dRec_NGm_GmMvStn(int32_t rmid, const QString &usid, int32_t rmtm, const QString &mvpdnstr)
 {
-    if (is_Own(usid))
+    IPDPlayRoom *rm = get_PDNmGmPlayRm(rmid);
+    if (!rm)
         return;
-    if (IPDPlayRoom *rm = get_PDNmGmPlayRm(rmid))
+    // The own move is on the board since the click: its echo only says that it reached the server.
+    if (is_Own(usid))
+        rm->doGm_GoStn_OwnEcho();
+    else
         rm->doGm_GoStn_Other(mvpdnstr, rmtm);
 }
 
@@ -419,9 +423,13 @@ void TKZPDTrsBean::dRec_NGm_BkToGmOther(int32_t rmid, const QString &usid, bool 
 
 void TKZPDTrsBean::dRec_QXPDGm_GmMvStn(int32_t rmid, const QString &usid, int32_t rmtm, const QString &mvpdnstr)
 {
-    if (is_Own(usid))
+    IPDCntGmRoom *rm = get_PDQXCntGmRm(rmid);
+    if (!rm)
         return;
-    if (IPDCntGmRoom *rm = get_PDQXCntGmRm(rmid))
+    // The own move is on the board since the click: its echo only says that it reached the server.
+    if (is_Own(usid))
+        rm->doGm_GoStn_OwnEcho();
+    else
         rm->doGm_GoStn_Other(mvpdnstr, rmtm);
 }
 

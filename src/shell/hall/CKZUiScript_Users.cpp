@@ -7,6 +7,7 @@
 #include "CDialogSysInfoQuery.h"
 #include "CKZWrdLabel.h"
 #include "CFrameHall.h"
+#include "CTenroFrameInterface.h"
 #include "IDialogHub.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -115,6 +117,21 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
             if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
                 texts << oneLine(d->Label_Info->Caption().trimmed());
         qInfo("ui: notices n=%d texts=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1String(" | "))));
+        return true;
+    }
+    if (cmd == QLatin1String("roomtext")) {
+        // roomtext <text>: whether the panes of a room (tab or full-screen window) show the text, as
+        // "ui: roomtext found=<0|1>"
+        bool found = false;
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (!dynamic_cast<TTenroFrameInterface *>(w))
+                continue;
+            for (const QTextEdit *e : w->findChildren<QTextEdit *>())
+                found = found || e->toPlainText().contains(arg);
+            for (const QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>())
+                found = found || e->toPlainText().contains(arg);
+        }
+        qInfo("ui: roomtext found=%d", found ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("boxes")) {

@@ -91,6 +91,7 @@ public:
     {
         rec(QStringLiteral("move %1 %2").arg(pdn).arg(lftm));
     }
+    void doGm_GoStn_OwnEcho() override { rec("echo"); }
     void doGm_RegSt_RecAp(const QString &usid) override { rec("regapp " + usid); }
     void doGm_RegSt_RecRst(const QString &usid, bool ok) override { rec("regrst " + usid + " " + b(ok)); }
     void doGm_GmToEq_RecAp(const QString &usid) override { rec("drawapp " + usid); }

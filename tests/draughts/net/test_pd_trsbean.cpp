@@ -253,14 +253,15 @@ struct TEchoCase
     const char *call; // empty: the room is not called
 };
 
-// Echoes of the own actions are dropped, except the own answer to a draw offer.
+// Echoes of the own actions are dropped, except the own answer to a draw offer; the own move's
+// echo only tells the room that the move arrived.
 TEST_F(PDTrsBean, EchoRules)
 {
     TFakePDRoom *rm = main.add_Room(7);
     TFakePDRoom *ct = main.add_Room(9, PDRm::RMTP_CNTGM);
     const TEchoCase cases[] = {
         {40021, R"([7,"u2",290,"32-28"])", "move 32-28 290"},
-        {40021, R"([7,"10001",290,"32-28"])", ""},
+        {40021, R"([7,"10001",290,"32-28"])", "echo"},
         {40026, R"([7,"u2"])", "regapp u2"},
         {40026, R"([7,"10001"])", ""},
         {40028, R"([7,"u2",T])", "regrst u2 T"},
@@ -270,7 +271,7 @@ TEST_F(PDTrsBean, EchoRules)
         {40033, R"([7,"u2",F])", "drawrst u2 F"},
         {40033, R"([7,"10001",F])", "drawrst 10001 F"},
         {42002, R"([9,"u2",50,"32-28"])", "move 32-28 50"},
-        {42002, R"([9,"10001",50,"32-28"])", ""},
+        {42002, R"([9,"10001",50,"32-28"])", "echo"},
         {42004, R"([9,"u2"])", "drawapp u2"},
         {42004, R"([9,"10001"])", ""},
         {42006, R"([9,"10001",T])", "drawrst 10001 T"},
