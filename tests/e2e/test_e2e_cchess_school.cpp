@@ -357,6 +357,16 @@ protected:
         return dump_StateIs(who, QStringLiteral("ccsclpane"), QStringLiteral("ccpane"), pred, last, ms,
                             QStringLiteral("line"));
     }
+    // A picture of the school room, written once the client says so.
+    void shot(int who, const char *name)
+    {
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        const qsizetype mark = out(who).size();
+        say(who, "ccsclshot " + file);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf(QStringLiteral("ui: ccsclshot"), mark) >= 0; }, 10000));
+    }
     QString hallRow(int who, const QString &room)
     {
         const qsizetype mark = out(who).size();
@@ -388,6 +398,7 @@ TEST_F(E2ECChessSchoolAway, TheTeacherIsNamedForBothAndHisAbsenceCountsDownClear
     // the teacher reads the same line and note as his listener
     ASSERT_TRUE(paneIs(t, [&](const TSc &r) { return r.value("line") == line; })) << out(t).toStdString();
     EXPECT_TRUE(last.value("pane").contains(note)) << last.value("pane").toStdString();
+    shot(t, "e2e_cchess_school_teacher_line.png");
 
     const int gone = int(frames.size());
     progs[size_t(t)]->proc.kill();
@@ -397,6 +408,7 @@ TEST_F(E2ECChessSchoolAway, TheTeacherIsNamedForBothAndHisAbsenceCountsDownClear
         << out(l1).toStdString();
     EXPECT_TRUE(last.value("clock").startsWith("00:00:")) << last.value("clock").toStdString();
     EXPECT_EQ(last.value("clear"), "1");
+    shot(l1, "e2e_cchess_school_listener_waits.png");
 
     // the wait ends: the lesson is over, the clock gone; diagrams are allowed again
     const QString ended = e2e_LangText("MSG_USRMOWNEREXIT"), dgm = e2e_LangText("SCM_PUNT5");

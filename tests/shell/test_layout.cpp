@@ -206,6 +206,17 @@ QStringList unlaid_Edits(const QWidget *room)
     return out;
 }
 
+// A button that shows only a picture tells what it does when the pointer rests on it.
+QStringList mute_Icons(const QWidget *room)
+{
+    QStringList out;
+    for (const QAbstractButton *b : room->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().trimmed().isEmpty() && b->toolTip().trimmed().isEmpty())
+            out << QStringLiteral("%1: a picture without a hint")
+                       .arg(b->objectName().isEmpty() ? QStringLiteral("a button") : b->objectName());
+    return out;
+}
+
 void settle();
 
 // A listener's count-down while the teacher is away (shown here for the room's check): it covers
@@ -328,8 +339,14 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
         }
         settle();
         // (only a listener's room counts down)
-        const QStringList unlaid =
-            unlaid_Edits(frm) + (name.contains(QLatin1String("SchoolLkOn")) ? clock_Covers(frm) : QStringList());
+        // (the lesson rooms, the record viewer and the courseware maker)
+        static const QStringList lessons = {QStringLiteral("School"), QStringLiteral("RecdLkOn"),
+                                            QStringLiteral("QPPcGo"), QStringLiteral("SGFMaker")};
+        const bool lesson =
+            std::any_of(lessons.cbegin(), lessons.cend(), [&](const QString &l) { return name.contains(l); });
+        const QStringList unlaid = unlaid_Edits(frm)
+                                   + (name.contains(QLatin1String("SchoolLkOn")) ? clock_Covers(frm) : QStringList())
+                                   + (lesson ? mute_Icons(frm) : QStringList());
         if (!unlaid.isEmpty())
             failed << report(name, unlaid);
         check(name, f);
