@@ -367,27 +367,28 @@ protected:
         say(who, "ccsclshot " + file);
         EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf(QStringLiteral("ui: ccsclshot"), mark) >= 0; }, 10000));
     }
-    QString hallRow(int who, const QString &room)
-    {
-        const qsizetype mark = out(who).size();
-        say(who, "hallrow " + room);
-        const QString head = "ui: hallrow " + room + ' ';
-        e2e_WaitUntil([&] { return out(who).indexOf(head, mark) >= 0; }, 5000);
-        const qsizetype at = out(who).indexOf(head, mark);
-        return at < 0 ? QString() : out(who).mid(at + head.size()).section(QLatin1Char('\n'), 0, 0);
-    }
 };
 
 TEST_F(E2ECChessSchoolAway, TheTeacherIsNamedForBothAndHisAbsenceCountsDownClearOfHisLine)
 {
-    int l1 = -1;
-    QString room;
-    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    t = runPexa("10001", 1);
+    const int l1 = runPexa("10002", 1);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    say(t, "boxes yes");
+    say(l1, "boxes yes");
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(l1, room)) << out(l1).toStdString();
+    // the classroom's row: the Chinese-chess picture and its teacher in it, then the listener too
+    EXPECT_EQ(hall_Row(l1, room), "users=1 kind=1");
+    say(l1, "enter " + room);
     ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
-    // the classroom's row: the Chinese-chess picture, the teacher and the listener in it
-    EXPECT_TRUE(e2e_WaitUntil([&] { return hallRow(l1, room) == "users=2 kind=1"; }, 15000))
-        << hallRow(l1, room).toStdString();
-    EXPECT_EQ(hallRow(t, room), "users=2 kind=1");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(l1, room) == "users=2 kind=1"; }, 15000))
+        << hall_Row(l1, room).toStdString();
+    EXPECT_EQ(hall_Row(t, room), "users=2 kind=1");
 
     const QString nick = srv.config().find_ById("10001")->nick;
     const QString named = e2e_LangText("CAP_SCLUSER") + " :  " + nick + " ( ";
