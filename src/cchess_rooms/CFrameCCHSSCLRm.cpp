@@ -47,11 +47,15 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
         if (Host)
             Host->Show_KZFMsgDlg(t);
     };
-    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+    // the teacher's own line names him as his listeners see him
+    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         UsId_Owner = Usid_Mic = me->user_id;
+        Label_RmOwnerInfo->setText(owner_Line(*me));
+        add_RmNote(tenroText("SCM_TEACHER") + QStringLiteral(": ") + me->user_nickname);
+    }
     Is_SclWorking = true;
     Is_SclPmDgm = Is_SclPmHnd = true;
-    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
     SBtn_SdSet_RcPw = GoRoomParts::text_Btn(this, "SBtn_SdSet_RcPw", "SCM_RCMIC");
     SBtn_SdSet_RcPw->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_RcPw);

@@ -133,9 +133,7 @@ void TFrameCCHSSclLkOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
         return;
     }
     UsId_Owner = usinfo->user_id;
-    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname
-                               + QStringLiteral(" ( ") + TTenroUserInfo::getUserCCHSLevelString(usinfo->us_cchs_level)
-                               + QStringLiteral(" )"));
+    Label_RmOwnerInfo->setText(owner_Line(*usinfo));
 }
 
 void TFrameCCHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_user)

@@ -81,9 +81,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     rlay->addWidget(WB_RmOwnerMsg, 2);
 
     Cls = new TSclClassCtrl(this, teacher);
-    // the count-down sits over the teacher pane's corner
-    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
-    Cls->STmS_OwDisNet->move(4, 4);
+    Cls->place_Clock(Label_RmOwnerInfo);
     Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
 
     Lay_SdBar = new QHBoxLayout;
@@ -592,6 +590,12 @@ void TFrameCCHSSclRoomBase::add_SysInfo(const QString &html)
 void TFrameCCHSSclRoomBase::add_Notice(const QString &text)
 {
     add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text.toHtmlEscaped()));
+}
+
+QString TFrameCCHSSclRoomBase::owner_Line(const TTenroUserInfo &usinfo)
+{
+    return tenroText("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo.user_nickname + QStringLiteral(" ( ")
+           + TTenroUserInfo::getUserCCHSLevelString(usinfo.us_cchs_level) + QStringLiteral(" )");
 }
 
 void TFrameCCHSSclRoomBase::add_RmNote(const QString &text)

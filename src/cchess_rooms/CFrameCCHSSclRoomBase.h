@@ -90,6 +90,8 @@ public:
     QStringList user_Ids() const;
     // A line in the teacher pane (escaped here).
     void add_RmNote(const QString &text);
+    // The teacher's line: caption, nickname and Chinese-chess level.
+    static QString owner_Line(const TTenroUserInfo &usinfo);
 
     // ---- the user list's pictures and order
     void upd_AllUsView();

@@ -52,7 +52,11 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
     set_Board(Mng_Scl.get());
     crt_Tools();
-    Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
+    // the teacher's own line names him as his pupils see him
+    if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
+        show_OwnerLine(*me);
+    else
+        Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
     Is_SclPmHnd = true;
     Btn_PmHnd = tool(this, "Btn_PmHnd", "SCM_PMS_HND");
     Btn_PmDgm = tool(this, "Btn_PmDgm", "SCM_PMS_DGM");

@@ -26,9 +26,7 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     set_Board(Mng_Scl.get());
     Panel_Tools->hide();
     Cls = new TSclClassCtrl(this, false);
-    // the count-down sits over the teacher pane's corner
-    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
-    Cls->STmS_OwDisNet->move(4, 4);
+    Cls->place_Clock(Label_RmOwnerInfo);
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
     Btn_Hand = GoRoomParts::text_Btn(this, "SBtn_SdSet_PHand", "SCM_PHAND");
     Btn_Hand->setCheckable(true);

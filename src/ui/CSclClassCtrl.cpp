@@ -5,6 +5,7 @@
 #include "CTenroUtils.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -95,6 +96,25 @@ void TSclClassCtrl::popup_SetMenu(QWidget *btn, bool playing)
 }
 
 // ---- the teacher's absence
+
+void TSclClassCtrl::place_Clock(QWidget *line)
+{
+    QWidget *room = qobject_cast<QWidget *>(parent());
+    if (!room || !line)
+        return;
+    for (QBoxLayout *l : room->findChildren<QBoxLayout *>()) {
+        const int at = l->indexOf(line);
+        if (at < 0)
+            continue;
+        // a row of its own: the line beside it may be as wide as the column
+        if (auto *outer = qobject_cast<QBoxLayout *>(l->parent()); outer && l->direction() == QBoxLayout::LeftToRight) {
+            outer->insertWidget(outer->indexOf(l) + 1, STmS_OwDisNet);
+        } else {
+            l->insertWidget(at + 1, STmS_OwDisNet);
+        }
+        return;
+    }
+}
 
 void TSclClassCtrl::show_Clock()
 {

@@ -50,6 +50,9 @@ public:
     QLabel *STmS_OwDisNet = nullptr;
     QTimer *Timer_OwDsNet = nullptr;
     int32_t OwDs_Left = 0;
+    // The clock goes on its own row under the teacher's line (in the box layout that holds the
+    // line), so it covers neither the line nor the teacher's pane.
+    void place_Clock(QWidget *line);
     void start_CountDown(int32_t seconds);
     // Hidden and stopped (the teacher is back, or gone for good).
     void stop_CountDown();

@@ -407,6 +407,17 @@ bool TE2ETest::hall_Knows(int who, const QString &room, int ms)
         ms);
 }
 
+QString TE2ETest::hall_Row(int who, const QString &room)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const qsizetype mark = p.text().size();
+    say(who, "hallrow " + room);
+    const QString head = "ui: hallrow " + room + ' ';
+    e2e_WaitUntil([&] { return p.text().indexOf(head, mark) >= 0; }, 5000);
+    const qsizetype at = p.text().indexOf(head, mark);
+    return at < 0 ? QString() : p.text().mid(at + head.size()).section(QLatin1Char('\n'), 0, 0);
+}
+
 void TE2ETest::say(int who, const QString &line, int reaches)
 {
     EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();

@@ -142,4 +142,7 @@ protected:
     // True once the client's hall lists the room: a client can enter only a room it has heard
     // of, and one that logged in before the room was made hears of it a moment after its maker.
     bool hall_Knows(int who, const QString &room, int ms = 20000);
+    // The hall's row of the room as "users=<people> kind=<game kind of its picture>" (the client's
+    // hallrow command); empty when no answer came.
+    QString hall_Row(int who, const QString &room);
 };

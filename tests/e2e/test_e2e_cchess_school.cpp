@@ -338,6 +338,88 @@ TEST_F(E2ECChessSchool, TheTeacherReturnsToHisRoomAfterHisProgramDied)
     ASSERT_TRUE(sclIs(l1, [](const TSc &r) { return r.value("pmhnd") == "0"; })) << out(l1).toStdString();
 }
 
+// What teacher and listener read about the teacher: the hall lists the classroom as a Chinese-chess
+// room with both of them in it; both see the teacher named on the teacher's line; when his program
+// dies the listener counts down under that line, clear of it and of the teacher's pane, and when
+// the server stops waiting the lesson is over.
+class E2ECChessSchoolAway : public E2ECChessSchool
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        cfg.params.insert(QStringLiteral("school_wait"), QStringLiteral("15"));
+        start_Standin(&cfg);
+    }
+    bool paneIs(int who, const std::function<bool(const TSc &)> &pred, int ms = 20000)
+    {
+        return dump_StateIs(who, QStringLiteral("ccsclpane"), QStringLiteral("ccpane"), pred, last, ms,
+                            QStringLiteral("line"));
+    }
+    // A picture of the school room, written once the client says so.
+    void shot(int who, const char *name)
+    {
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        const qsizetype mark = out(who).size();
+        say(who, "ccsclshot " + file);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf(QStringLiteral("ui: ccsclshot"), mark) >= 0; }, 10000));
+    }
+};
+
+TEST_F(E2ECChessSchoolAway, TheTeacherIsNamedForBothAndHisAbsenceCountsDownClearOfHisLine)
+{
+    t = runPexa("10001", 1);
+    const int l1 = runPexa("10002", 1);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    say(t, "boxes yes");
+    say(l1, "boxes yes");
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(sclIs(t, [](const TSc &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(l1, room)) << out(l1).toStdString();
+    // the classroom's row: the Chinese-chess picture and its teacher in it, then the listener too
+    EXPECT_EQ(hall_Row(l1, room), "users=1 kind=1");
+    say(l1, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(l1, room) == "users=2 kind=1"; }, 15000))
+        << hall_Row(l1, room).toStdString();
+    EXPECT_EQ(hall_Row(t, room), "users=2 kind=1");
+
+    const QString nick = srv.config().find_ById("10001")->nick;
+    const QString named = e2e_LangText("CAP_SCLUSER") + " :  " + nick + " ( ";
+    ASSERT_TRUE(paneIs(l1, [&](const TSc &r) { return r.value("line").startsWith(named); })) << out(l1).toStdString();
+    const QString line = last.value("line");
+    const QString note = QString(e2e_LangText("SCM_TEACHER") + ": " + nick).replace(' ', '_');
+    EXPECT_TRUE(last.value("pane").contains(note)) << last.value("pane").toStdString();
+    // the teacher reads the same line and note as his listener
+    ASSERT_TRUE(paneIs(t, [&](const TSc &r) { return r.value("line") == line; })) << out(t).toStdString();
+    EXPECT_TRUE(last.value("pane").contains(note)) << last.value("pane").toStdString();
+    shot(t, "e2e_cchess_school_teacher_line.png");
+
+    const int gone = int(frames.size());
+    progs[size_t(t)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(l1).toStdString();
+    const QString away = e2e_LangText("SCM_PUNT11").replace("%1%", nick);
+    ASSERT_TRUE(paneIs(l1, [&](const TSc &r) { return r.value("line") == away && r.value("clock") != "-"; }))
+        << out(l1).toStdString();
+    EXPECT_TRUE(last.value("clock").startsWith("00:00:")) << last.value("clock").toStdString();
+    EXPECT_EQ(last.value("clear"), "1");
+    shot(l1, "e2e_cchess_school_listener_waits.png");
+
+    // the wait ends: the lesson is over, the clock gone; diagrams are allowed again
+    const QString ended = e2e_LangText("MSG_USRMOWNEREXIT"), dgm = e2e_LangText("SCM_PUNT5");
+    ASSERT_TRUE(paneIs(
+        l1, [&](const TSc &r) { return r.value("line") == ended && r.value("clock") == "-"; }, 40000))
+        << out(l1).toStdString();
+    const QString chat = last.value("chat");
+    EXPECT_TRUE(chat.contains(ended) && chat.indexOf(ended) < chat.indexOf(dgm)) << chat.toStdString();
+}
+
 // The lesson's voice between real clients, each on its own sound server: a tone played into the
 // teacher's microphone is heard at both listeners (one by datagrams, one over its connection),
 // and a listener given the microphone is heard at the teacher.

@@ -97,7 +97,21 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
         << out(t).toStdString();
 
     const int early = login("10002");
+    // the hall lists the classroom as a chess room with its teacher in it, then the pupil too
+    const QString num = QString::number(roomNum);
+    // (the teacher's hall heard of it when it was made, the pupil's at his login)
+    for (int who : {t, early})
+        EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(who, num) == "users=1 kind=2"; }, 15000))
+            << hall_Row(who, num).toStdString();
     ASSERT_NO_FATAL_FAILURE(enter(early, "10002"));
+    // the teacher reads himself named on the teacher's line as his pupil reads him
+    const QString nick = srv.config().find_ById("10001")->nick;
+    ASSERT_TRUE(roomIs(early, [&](const TE2EState &r) { return r.value("owner").contains(nick); }))
+        << out(early).toStdString();
+    const QString owner = last.value("owner");
+    EXPECT_TRUE(roomIs(t, [&](const TE2EState &r) { return r.value("owner") == owner; })) << out(t).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(early, num) == "users=2 kind=2"; }, 15000))
+        << hall_Row(early, num).toStdString();
 
     for (const char *c :
          {"icsclset on", "icsclpiece w k", "icsclclick e1", "icsclpiece w r", "icsclclick a1", "icsclpiece b k",

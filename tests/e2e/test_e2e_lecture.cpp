@@ -71,12 +71,17 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     ASSERT_FALSE(room.isEmpty());
 
     ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
+    // the hall lists the classroom as a Go room with its teacher in it
+    EXPECT_EQ(hall_Row(a, room), "users=1 kind=0");
     say(a, "enter " + room);
     ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("type") == "4"; })) << out(a).toStdString();
     EXPECT_EQ(last.value("running"), "1");
     // the entry was awaited with the window locked; the room that came is usable
     EXPECT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("enabled") == "1"; })) << out(a).toStdString();
+    // and the listener too
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(a, room) == "users=2 kind=0"; }, 15000))
+        << hall_Row(a, room).toStdString();
 
     // Free stones and a letter, then a trial on top.
     for (const char *c : {"click 3 3", "click 15 15", "click 3 15", "tool 24", "click 9 9", "tool 20"})

@@ -45,6 +45,9 @@
 #include "dlgfrms/CDlgStrInput.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -177,6 +180,65 @@ QStringList boards_Small(const QWidget *room)
     return out;
 }
 
+// A line edit its parent's layout does not hold sits where it was made, over what the layout
+// placed: an empty box nobody can tell the use of.
+bool in_Layout(const QLayout *l, const QWidget *w)
+{
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem *it = l->itemAt(i);
+        if (it->widget() == w || (it->layout() && in_Layout(it->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+QStringList unlaid_Edits(const QWidget *room)
+{
+    QStringList out;
+    for (const QLineEdit *e : room->findChildren<QLineEdit *>()) {
+        const QWidget *p = e->parentWidget();
+        if (e->isVisible() && p && p->layout() && !in_Layout(p->layout(), e))
+            out << QStringLiteral("%1 at %2,%3 outside its parent's layout")
+                       .arg(e->objectName().isEmpty() ? QStringLiteral("a line edit") : e->objectName())
+                       .arg(e->x())
+                       .arg(e->y());
+    }
+    return out;
+}
+
+// A button that shows only a picture tells what it does when the pointer rests on it.
+QStringList mute_Icons(const QWidget *room)
+{
+    QStringList out;
+    for (const QAbstractButton *b : room->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().trimmed().isEmpty() && b->toolTip().trimmed().isEmpty())
+            out << QStringLiteral("%1: a picture without a hint")
+                       .arg(b->objectName().isEmpty() ? QStringLiteral("a button") : b->objectName());
+    return out;
+}
+
+void settle();
+
+// A listener's count-down while the teacher is away (shown here for the room's check): it covers
+// neither the teacher's line nor the teacher's pane.
+QStringList clock_Covers(QWidget *room)
+{
+    auto *clock = room->findChild<QLabel *>(QStringLiteral("STmS_OwDisNet"));
+    if (!clock)
+        return {};
+    clock->setText(QStringLiteral("00:01:53"));
+    clock->show();
+    settle();
+    QStringList out;
+    const QRect c(clock->mapTo(room, QPoint(0, 0)), clock->size());
+    for (const char *name : {"Label_RmOwnerInfo", "Label_UsRmOwner", "WB_RmOwnerMsg"}) {
+        const auto *w = room->findChild<QWidget *>(QLatin1String(name));
+        if (w && w->isVisible() && c.intersects(QRect(w->mapTo(room, QPoint(0, 0)), w->size())))
+            out << QStringLiteral("the count-down covers ") + QLatin1String(name);
+    }
+    return out;
+}
+
 // The room types' colours in the hall's room list, each against the rows it may lie on.
 QStringList faint_RoomTypes(TFrameHall *hall)
 {
@@ -276,6 +338,17 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             continue;
         }
         settle();
+        // (only a listener's room counts down)
+        // (the lesson rooms, the record viewer and the courseware maker)
+        static const QStringList lessons = {QStringLiteral("School"), QStringLiteral("RecdLkOn"),
+                                            QStringLiteral("QPPcGo"), QStringLiteral("SGFMaker")};
+        const bool lesson =
+            std::any_of(lessons.cbegin(), lessons.cend(), [&](const QString &l) { return name.contains(l); });
+        const QStringList unlaid = unlaid_Edits(frm)
+                                   + (name.contains(QLatin1String("SchoolLkOn")) ? clock_Covers(frm) : QStringList())
+                                   + (lesson ? mute_Icons(frm) : QStringList());
+        if (!unlaid.isEmpty())
+            failed << report(name, unlaid);
         check(name, f);
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())

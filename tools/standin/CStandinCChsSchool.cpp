@@ -230,11 +230,13 @@ bool standin_CChsSchool(TStandinReq &q)
         while (st.rooms.contains(num))
             ++num;
         TStandinRoom room;
+        room.kind = st.info.kind;
         room.num = num;
         room.type = 1;
         room.desc = bd.to_Seq().get_Str(0);
-        q.srv.announce_Room(q.conn.srvIdx, room);
+        // the hall lists the room with its teacher in it
         st.rooms[num].users = QStringList{q.conn.uid};
+        q.srv.announce_Room(q.conn.srvIdx, room);
         TSclRoom &r = rooms_Of(q.srv).rooms[{q.conn.srvIdx, num}];
         r = TSclRoom{};
         r.teacher = q.conn.uid;

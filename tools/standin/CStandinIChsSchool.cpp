@@ -105,8 +105,9 @@ void scl_Create(TStandinReq &q)
     cfg.type = 1;
     cfg.pwd = pwd;
     cfg.desc = desc;
-    q.srv.announce_Room(q.conn.srvIdx, cfg);
+    // the hall lists the room with its teacher in it
     st.rooms[room].users << q.conn.uid;
+    q.srv.announce_Room(q.conn.srvIdx, cfg);
     TLesson &l = lessons()[{q.conn.srvIdx, room}];
     l = TLesson();
     l.teacher = q.conn.uid;

@@ -60,8 +60,9 @@ void scl_Create(TStandinReq &q)
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room), q.conn.uid);
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room) + QStringLiteral(".voice"), voice ? "1" : "0");
     standin_LectureNew(q.srv, q.conn.srvIdx, room, q.conn.uid, voice);
-    q.srv.announce_Room(q.conn.srvIdx, cfg);
+    // the hall lists the room with its teacher in it
     st.rooms[room].users << q.conn.uid;
+    q.srv.announce_Room(q.conn.srvIdx, cfg);
     q.srv.note(QStringLiteral("game %1: %2 teaches in room %3").arg(st.info.id, q.conn.uid).arg(room));
     q.srv.send(q.conn, 1, 1024, ser_Seq(ser_Int(room), ser_Bool(voice)));
 }

@@ -297,12 +297,16 @@ void TDlgCrtNewRm::choose_Page()
     const bool member = me && me->ustype_IsInQXGroup();
     ChkBx_Scl_LmtGrp->setVisible(member);
     Lbl_Scl_LmtGrp->setVisible(member);
-    if (!member)
+    if (!member) {
         ChkBx_Scl_LmtGrp->setChecked(false);
-    else
-        Lbl_Scl_LmtGrp->setText(tenroText("MNY_GRPONCM")
-                                    .replace(QStringLiteral("%1%"), QStringLiteral(" 【 ") + club_Name(me->user_orgid)
-                                                                        + QStringLiteral(" 】 ")));
+    } else {
+        // a club the lists do not name (yet) reads without empty brackets
+        const QString club = club_Name(me->user_orgid).trimmed();
+        Lbl_Scl_LmtGrp->setText(
+            tenroText("MNY_GRPONCM")
+                .replace(QStringLiteral("%1%"),
+                         club.isEmpty() ? QString() : QStringLiteral(" 【 ") + club + QStringLiteral(" 】 ")));
+    }
     if (mng)
         set_RBtnChk_2();
     else

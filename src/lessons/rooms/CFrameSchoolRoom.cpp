@@ -161,21 +161,29 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     for (QPushButton *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
         b->setCheckable(true);
     Btn_BKWTTrs->setChecked(true);
+    // the glyphs are short: the hints say what each does
+    const std::pair<QPushButton *, const char *> hints[] = {
+        {Btn_goStart, "HINT_GOSTART"},     {Btn_goPres5, "HINT_GOPRES5"}, {Btn_goPres, "HINT_GOPRES"},
+        {Btn_goNext, "HINT_GONEXT"},       {Btn_goNext5, "HINT_GONEXT5"}, {Btn_goEnd, "HINT_GOEND"},
+        {Btn_goJump, "HINT_GOJUMP"},       {Btn_BKWTTrs, "HINT_BKWTTRS"}, {Btn_AddBlack, "HINT_ADDBKSTONE"},
+        {Btn_AddWhite, "HINT_ADDWTSTONE"}, {Btn_AddCht, "HINT_ADDCHT"},   {Btn_AddNum, "HINT_ADDNUM"}};
+    for (const auto &[b, key] : hints)
+        b->setToolTip(tenroText(key));
     row->addStretch(1);
     row = row2;
     Btn_ClearMark = add("Btn_ClearMark", tenroText("CAP_CLEARMARK"));
-    Btn_ClearSGF = add("Btn_ClearSGF", tenroText("CAP_CLEARSGF"));
-    Btn_Study = add("Btn_Study", tenroText("CAP_STUDYGO"));
-    Btn_Restore = add("Btn_Restore", tenroText("CAP_RESTORE"));
-    Rbt_BKFirst = new QRadioButton(tenroText("CAP_BLACK"), parent);
-    Rbt_WTFirst = new QRadioButton(tenroText("CAP_WHITE"), parent);
+    Btn_ClearSGF = add("Btn_ClearSGF", tenroText("CAP_CLEARBOARD"));
+    Btn_Study = add("Btn_Study", tenroText("CAP_STUDYPAUSE"));
+    Btn_Restore = add("Btn_Restore", tenroText("CAP_STUDYRESTORE"));
+    Rbt_BKFirst = new QRadioButton(tenroText("CAP_STDOPE_BKFIRST"), parent);
+    Rbt_WTFirst = new QRadioButton(tenroText("CAP_STDOPE_WTFIRST"), parent);
     Rbt_BKFirst->setObjectName(QStringLiteral("Rbt_BKFirst"));
     Rbt_WTFirst->setObjectName(QStringLiteral("Rbt_WTFirst"));
     Rbt_BKFirst->setChecked(true);
     row->addWidget(Rbt_BKFirst);
     row->addWidget(Rbt_WTFirst);
-    Btn_LoadSGF = add("Btn_LoadSGF", tenroText("CAP_LOADSGF"));
-    Btn_ResetBoard = add("Btn_ResetBoard", tenroText("CAP_BOARDSIZE"));
+    Btn_LoadSGF = add("Btn_LoadSGF", tenroText("CAP_LOADSGFFILE"));
+    Btn_ResetBoard = add("Btn_ResetBoard", tenroText("CAP_RESIZEBOARD"));
     Btn_RecStart = add("Btn_StartRec", tenroText("CAP_STARTREC"));
     Btn_RecPause = add("Btn_PauseRec", tenroText("CAP_PAUSEREC"));
     Btn_RecStop = add("Btn_StopRec", tenroText("CAP_STOPREC"));

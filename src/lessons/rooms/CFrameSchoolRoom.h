@@ -140,7 +140,7 @@ public:
                 *Btn_AddBlack = nullptr, *Btn_AddWhite = nullptr, *Btn_AddNum = nullptr, *Btn_AddCht = nullptr,
                 *Btn_ClearMark = nullptr, *Btn_ClearSGF = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,
                 *Btn_LoadSGF = nullptr, *Btn_ResetBoard = nullptr;
-    QLineEdit *Edit_GoJump = nullptr, *Edit_Chat = nullptr;
+    QLineEdit *Edit_GoJump = nullptr;
     QRadioButton *Rbt_BKFirst = nullptr, *Rbt_WTFirst = nullptr;
     QPushButton *SBtn_SdSet_RcPw = nullptr;
     QPushButton *Btn_ShowTools = nullptr, *Btn_RecStart = nullptr, *Btn_RecPause = nullptr, *Btn_RecStop = nullptr;

@@ -125,9 +125,8 @@ void TFrameStudyLookOn::crt_Controls()
     QVBoxLayout *btns = crt_Panes(info, split, users);
     col->addWidget(split, 1);
     Cls = new TSclClassCtrl(this, false);
-    Cls->STmS_OwDisNet->setParent(WB_RmOwnerMsg);
     Cls->STmS_OwDisNet->setStyleSheet(QStringLiteral("background: white; color: #9f0000; font-size: 18px"));
-    Cls->STmS_OwDisNet->move(4, 4);
+    Cls->place_Clock(Label_UsRmOwner);
     SBtn_SdSet_WvVol = button(users, "SBtn_SdSet_WvVol", QString());
     SBtn_SdSet_Mic = button(users, "SBtn_SdSet_Mic", QString());
     SBtn_SdSet_PHand = button(users, "SBtn_SdSet_PHand", QString());

@@ -16,6 +16,10 @@
 //   ccsclhand <up|down>       a listener's own hand
 //   ccsclrecv <udp|tcp>       how this client takes the room's voice
 //   ccsclshot <path>          a picture of the school room
+//   ccsclpane                 prints "ui: ccpane clock=<count-down shown, or -> clear=<1: it covers
+//                             neither the teacher's line nor his pane> pane=<the teacher pane's
+//                             lines, '|' between> chat=<the chat pane's last two lines> line=<the
+//                             teacher's line>" (spaces of the panes' lines as '_')
 //   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
 //                             "ui: ccsclrec saved=<path>"
 //   ccreplay                  prints "ui: ccreplay open=<0|1> playing=<0|1>" of the open replay room
@@ -39,6 +43,7 @@
 #include "CSclClassCtrl.h"
 #include "CDlgCChsQPStudy.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -159,6 +164,24 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
               r->Cls->count_DownShown() ? 1 : 0, qUtf8Printable(hands.join(QLatin1Char(','))), r->Is_SclPmHnd ? 1 : 0,
               r->isEnabled() ? 1 : 0, r->is_Playing() ? 1 : 0, r->Is_recSound_Udp ? "udp" : "tcp",
               qUtf8Printable(scl_Position(*m->the_board)));
+        return true;
+    }
+    if (cmd == QLatin1String("ccsclpane")) {
+        QLabel *clock = r->Cls->STmS_OwDisNet;
+        const auto at = [r](const QWidget *w) { return QRect(w->mapTo(r, QPoint(0, 0)), w->size()); };
+        const bool clear =
+            !clock->isVisible()
+            || (!at(clock).intersects(at(r->Label_RmOwnerInfo)) && !at(clock).intersects(at(r->WB_RmOwnerMsg)));
+        const auto lines = [](const QTextBrowser *b, int last) {
+            QStringList l = b->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (last > 0 && l.size() > last)
+                l = l.mid(l.size() - last);
+            return l.join(QLatin1Char('|')).replace(QLatin1Char(' '), QLatin1Char('_'));
+        };
+        qInfo("ui: ccpane clock=%s clear=%d pane=%s chat=%s line=%s",
+              qUtf8Printable(clock->isVisible() ? clock->text() : QStringLiteral("-")), clear ? 1 : 0,
+              qUtf8Printable(lines(r->WB_RmOwnerMsg, 0)), qUtf8Printable(lines(r->WB_ChatInfo, 2)),
+              qUtf8Printable(r->Label_RmOwnerInfo->text()));
         return true;
     }
     if (cmd == QLatin1String("ccsclshot")) {

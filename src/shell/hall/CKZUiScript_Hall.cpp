@@ -21,6 +21,8 @@
 //                           white=<white (red) player column> black=<black player column>
 //                           text=<room text column>" of its row in the hall's room list, or
 //                           "ui: hallroom <room> none" without one
+//   hallrow <room>          prints "ui: hallrow <room> users=<people column> kind=<game kind whose
+//                           picture the game-kind column shows, -1 for none of them>"
 //   halluser <usid>         prints "ui: halluser <usid> status=<status column>" of his row in the
 //                           hall's list of all users, or "ui: halluser <usid> none"
 //   hallmenu <mail|mute|kick> <usid>  the hall user menu on that user's row: its mail item, or the
@@ -36,11 +38,13 @@
 #include "CDlgMngFnc.h"
 #include "CDlgQXUserMail.h"
 #include "CFrameHall.h"
+#include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QKeyEvent>
@@ -164,6 +168,22 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
                 return true;
             }
         qInfo("ui: hallroom %s none", qUtf8Printable(sub));
+        return true;
+    }
+    if (cmd == QLatin1String("hallrow")) {
+        QTreeWidget *v = hall ? hall->ListView_RmInfo_All : nullptr;
+        for (int i = 0; v && i < v->topLevelItemCount(); ++i)
+            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->text(0) == sub) {
+                const QImage shown = it->icon(2).pixmap(16, 16).toImage();
+                int kind = -1;
+                for (int k = 0; k < 5 && kind < 0; ++k)
+                    if (!shown.isNull()
+                        && shown == m_Form->get_ListIcon(get_ChessTypeImgIdx(k)).pixmap(16, 16).toImage())
+                        kind = k;
+                qInfo("ui: hallrow %s users=%s kind=%d", qUtf8Printable(sub), qUtf8Printable(it->text(3)), kind);
+                return true;
+            }
+        qInfo("ui: hallrow %s none", qUtf8Printable(sub));
         return true;
     }
     if (cmd == QLatin1String("halluser")) {

@@ -4,6 +4,7 @@
 #include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
+#include "IMainWndLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +129,39 @@ TEST_F(CrtNewRmTest, ClubLimitOnlyFromClubId400)
     me.ustp_grp = 0;
     auto d = make();
     EXPECT_TRUE(d->ChkBx_Scl_LmtGrp->isHidden());
+}
+
+// The club limit names the member's club; a club no list names yet gets no empty brackets.
+class ClubNames : public IMainWndLookup
+{
+public:
+    QString name;
+    int32_t get_GroupLogoImgidx(int32_t) const override { return -1; }
+    QString get_GroupName(int32_t) const override { return name; }
+    int32_t get_RoomChessType(int32_t) const override { return 0; }
+    QString get_PropsNameOrNone(int32_t) const override { return {}; }
+    bool get_NowServerName(QString &) const override { return false; }
+};
+
+TEST_F(CrtNewRmTest, ClubLimitNamesTheClubOrNothing)
+{
+    ClubNames clubs;
+    IMainWndLookup *was = tenroCtx().MAIN_LOOKUP;
+    tenroCtx().MAIN_LOOKUP = &clubs;
+    me.ustp_grp = USTPGRP_MEMBER;
+    me.user_orgid = 500;
+    const QString text = tenroText("MNY_GRPONCM");
+    for (const QString &name : {QStringLiteral("棋友会"), QString(), QStringLiteral(" ")}) {
+        clubs.name = name;
+        auto d = make();
+        const QString shown = d->Lbl_Scl_LmtGrp->text();
+        if (name.trimmed().isEmpty())
+            EXPECT_EQ(shown, QString(text).replace(QStringLiteral("%1%"), QString())) << shown.toStdString();
+        else
+            EXPECT_TRUE(shown.contains(QStringLiteral("【 棋友会 】"))) << shown.toStdString();
+    }
+    me.ustp_grp = 0;
+    tenroCtx().MAIN_LOOKUP = was;
 }
 
 TEST_F(CrtNewRmTest, BroadcasterNeedsANameAndRelayedRoomsListed)
