@@ -108,7 +108,9 @@ void TQPUiScript::run(const QString &line)
         QWidget *w = a.at(1) == QLatin1String("hall")      ? static_cast<QWidget *>(m_hall)
                      : a.at(1) == QLatin1String("profile") ? static_cast<QWidget *>(up)
                                                            : static_cast<QWidget *>(lg);
-        if (w && w->grab().save(a.at(2)))
-            qInfo("ui: shot %s", qUtf8Printable(a.at(2)));
+        if (w && w->grab().save(a.at(2))) {
+            const QPoint at = w->mapToGlobal(QPoint(0, 0));
+            qInfo("ui: shot %s at=%d,%d", qUtf8Printable(a.at(2)), at.x(), at.y());
+        }
     }
 }

@@ -17,7 +17,8 @@ class TQPHall;
 //   close                 closes the hall window as its close button does
 //   boxok                 presses OK on the launcher's shown message box ("ui: boxok pressed|none")
 //   login                 prints "ui: login shown=<0|1> enabled=<0|1>" of the login dialog
-//   shot <window> <file>  saves a picture of the login dialog, profile dialog or hall
+//   shot <window> <file>  saves a picture of the login dialog, profile dialog or hall; prints
+//                         "ui: shot <file> at=<x>,<y>" with the window's place on the screen
 class TQPUiScript : public QObject
 {
     Q_OBJECT

@@ -167,6 +167,7 @@ inline void listen(TPulse &speaker, std::initializer_list<TPulse *> hearers, dou
     const qint64 playAt = clock.elapsed();
     play.write(tone(hz, 3000));
     play.closeWriteChannel();
+    // The recorders listen over the tone's three seconds and the way to them.
     e2e_WaitUntil([] { return false; }, 5000);
     play.waitForFinished(5000);
     for (size_t i = 0; i < recs.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QCoreApplication>
@@ -361,6 +362,19 @@ TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
 
     // The box is centred on the 1280 x 800 screen; its yes button sits left of the middle.
     const int yesX = 640 - 139, yesY = 400 + 37;
+    // The screen, and whether it shows a box there: the blue of its title bar right of its title.
+    QImage screen;
+    const auto shoot = [&] { return x.shot(folder.path + "screen.png") && screen.load(folder.path + "screen.png"); };
+    const auto blueBar = [&] {
+        for (int y : {400 - 63, 400 - 57})
+            for (int sx = 500; sx <= 860; sx += 20)
+                if (const QColor c = screen.pixelColor(sx, y); c.blue() - c.red() < 40)
+                    return false;
+        return true;
+    };
+    const auto boxShown = [&] { return shoot() && blueBar(); };
+    // The box's line of text, above its buttons.
+    const auto boxText = [&] { return screen.copy(400, 400 - 35, 480, 30); };
     int mark = frames.size();
     ASSERT_TRUE(standin_AskFee(srv, "10001", 3));
     ASSERT_TRUE(frame(false, "10001", 1, 3020, mark));
@@ -368,9 +382,10 @@ TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
     for (int i = mark; i < frames.size(); ++i)
         if (!frames[i].in && frames[i].id == 3020)
             asked = frames[i].text;
-    e2e_WaitUntil([] { return false; }, 2500);
+    // The click waits for the box on the screen.
+    ASSERT_TRUE(e2e_WaitUntil(boxShown, 20000));
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    EXPECT_TRUE(x.shot(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_question.png")));
+    EXPECT_TRUE(screen.save(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_question.png")));
     ASSERT_TRUE(x.click(yesX, yesY));
     ASSERT_TRUE(frame(true, "10001", 0, 3021, mark)) << p.text().toStdString();
     for (int i = mark; i < frames.size(); ++i)
@@ -380,14 +395,17 @@ TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
     EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
     ASSERT_TRUE(frame(false, "10001", 1, 3001, mark));
 
-    // 200 left: yes opens the buying suggestion and sends nothing.
-    e2e_WaitUntil([] { return false; }, 500);
+    // 200 left: yes opens the buying suggestion and sends nothing. The question comes again once
+    // the first has left the screen.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return shoot() && !blueBar(); }, 20000));
     mark = frames.size();
     ASSERT_TRUE(standin_AskFee(srv, "10001", 3));
-    e2e_WaitUntil([] { return false; }, 2500);
+    ASSERT_TRUE(e2e_WaitUntil(boxShown, 20000));
+    const QImage questionText = boxText();
     ASSERT_TRUE(x.click(yesX, yesY));
-    e2e_WaitUntil([] { return false; }, 2000);
-    EXPECT_TRUE(x.shot(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_buy_suggestion.png")));
+    // The suggestion stands where the question stood, with a text of its own.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return boxShown() && boxText() != questionText; }, 20000));
+    EXPECT_TRUE(screen.save(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_fee_buy_suggestion.png")));
     EXPECT_EQ(count(true, "10001", 0, 3021, mark), 0);
     EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
 }

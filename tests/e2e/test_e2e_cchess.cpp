@@ -52,6 +52,7 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
         const QString shape = QString::fromLatin1(n.shape);
         push(n.kind, n.head, standin_CChsSample(shape));
         push(n.kind, n.head, standin_CChsBroken(shape));
+        // a server's stream comes paced, not all at once
         e2e_WaitUntil([] { return false; }, 10);
     }
     ASSERT_EQ(pushed, 2 * int(notices.size()));

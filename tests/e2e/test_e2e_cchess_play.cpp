@@ -108,12 +108,13 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     move(b, "10002", 1, 9, 2, 7);
     move(a, "10001", 1, 0, 2, 2);
     say(a, "boxes yes 4000");
+    const qsizetype asked = out(a).size();
     say(b, "ccpress Btn_Regret");
     ASSERT_TRUE(frame(false, "10001", 1, 20102)) << out(a).toStdString();
-    e2e_WaitUntil([] { return false; }, 500);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("box: ", asked) >= 0; }, 20000)) << out(a).toStdString();
     const QString heldRed = room(a).value("rd");
     ASSERT_GT(heldRed.toInt(), 0) << "red's main time";
-    e2e_WaitUntil([] { return false; }, 2000);
+    e2e_WaitUntil([] { return false; }, 2000); // the clock stands while the question is open
     EXPECT_EQ(room(a).value("rd"), heldRed) << "red's clock ran under the open question";
     ASSERT_TRUE(frame(true, "10001", 0, 20103, 0, {}, 10000)) << out(a).toStdString();
     say(a, "boxes yes");

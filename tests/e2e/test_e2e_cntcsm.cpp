@@ -37,6 +37,7 @@ TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
         ASSERT_TRUE(gameConn("10001"));
         ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.good())) << n.head;
         ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.broken())) << n.head;
+        // a server's stream comes paced, not all at once
         e2e_WaitUntil([] { return false; }, 10);
     }
     // Read in order: once the last broken copy is counted, every message came through.

@@ -49,7 +49,11 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil([] { return false; }, 1500) || true);
+    // The wizard checks the contest's funds against the own copper, which comes after the login.
+    TE2EState money;
+    ASSERT_TRUE(dump_StateIs(
+        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, money))
+        << out(a).toStdString();
     say(a, "boxes yes");
 
     // Refused first: the wizard is back with everything typed.

@@ -42,14 +42,35 @@ protected:
         }
         return r;
     }
-    // Opens the table and waits until it shows; its first state.
+    // Opens a modal dialog of the zone's record (cmd, answering "ui: <tag> result=0" at once
+    // while the record has not come yet, and then tried again) and asks probe until it shows;
+    // the probe's state that shows it.
+    TE2EState open_Modal(int a, const QString &cmd, const QString &tag, const QString &probe,
+                         const QString &tailKey = QString())
+    {
+        TE2EState st;
+        e2e_WaitUntil(
+            [&] {
+                const qsizetype mark = out(a).size();
+                say(a, cmd);
+                const QString refused = "ui: " + tag + " result=0";
+                e2e_WaitUntil(
+                    [&] {
+                        if (out(a).indexOf(refused, mark) >= 0)
+                            return true;
+                        st = dump_State(a, probe, tag, tailKey);
+                        return st.value("shown") == "1";
+                    },
+                    20000);
+                return st.value("shown") == "1";
+            },
+            20000);
+        return st;
+    }
+    // Opens the table once the record is there and waits until it shows; its first state.
     TE2EState open(int a, const QString &id)
     {
-        say(a, QStringLiteral("csmvtb ") + id);
-        TE2EState st;
-        dump_StateIs(
-            a, "csmvtbin 9", "csmvtb", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "rows");
-        return st;
+        return open_Modal(a, QStringLiteral("csmvtb ") + id, "csmvtb", "csmvtbin 9", "rows");
     }
 };
 
@@ -63,7 +84,6 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
         srv, "10001",
         record(pdb, CSMCT_PDB, {{"20011", "1"}, {"20012", "1"}, {"20013", "1"}, {"20021", "2"}, {"20022", "2"}})));
     ASSERT_TRUE(frame(false, "10001", 1, 3804));
-    e2e_WaitUntil([] { return false; }, 1000);
 
     TE2EState st = open(a, pdb);
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
@@ -105,7 +125,6 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
         srv, "10001",
         record(gpg, CSMCT_GPG,
                {{"30011", "1"}, {"30012", "1"}, {"30013", "1"}, {"30021", "2"}, {"30022", "2"}, {"30023", "2"}})));
-    e2e_WaitUntil([] { return false; }, 1000);
     st = open(a, gpg);
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
     for (int g = 0; g < 2; ++g)
@@ -125,11 +144,9 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     sides.qxcsmct_nowstage = 2;
     sides.qxcsmct_stgisactive = false;
     ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001", sides));
-    e2e_WaitUntil([] { return false; }, 1000);
-    say(a, "csmmove " + mv);
-    e2e_WaitUntil([] { return false; }, 1000);
     mark = frames.size();
-    st = dump_State(a, "csmmovebal", "csmmove");
+    // The probe that finds the dialog shown also presses its balancing move.
+    st = open_Modal(a, "csmmove " + mv, "csmmove", "csmmovebal");
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
     EXPECT_EQ(st.value("sides"), "4,1");
     ASSERT_TRUE(frame(true, "10001", 0, 3860, mark, "40014")) << out(a).toStdString();
@@ -162,21 +179,27 @@ TEST_F(E2ECsmCreate, CreationLimitsChosenInThePickers)
         a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "status"))
         << out(a).toStdString();
     say(a, "csmcrtset 周末杯|甲组|乙组");
+    // Each picker opens from the event loop: its command is said again until the picker has
+    // taken it and the limit shows in the dialog.
     say(a, "csmcrtlmt 0 1");
-    e2e_WaitUntil([] { return false; }, 800);
-    say(a, "csmlmtlev 3 9");
-    say(a, "csmcrtlmt 1 3");
-    e2e_WaitUntil([] { return false; }, 800);
-    say(a, "csmlmtusers  棋友乙 ,棋友丙,禁言者,棋友甲");
     ASSERT_TRUE(dump_StateIs(
-        a, "csmcrtdump", "csmcrt", [](const TE2EState &s) { return s.value("lmt").contains("棋友甲"); }, st, 20000,
+        a, "csmlmtlev 3 9", "csmcrt", [](const TE2EState &s) { return s.value("lmt").startsWith("1:3/9,"); }, st, 20000,
         "status"))
+        << out(a).toStdString();
+    say(a, "csmcrtlmt 1 3");
+    ASSERT_TRUE(dump_StateIs(
+        a, "csmlmtusers  棋友乙 ,棋友丙,禁言者,棋友甲", "csmcrt",
+        [](const TE2EState &s) { return s.value("lmt").contains("棋友甲"); }, st, 20000, "status"))
         << out(a).toStdString();
     EXPECT_EQ(st.value("lmt"), "1:3/9,3:棋友乙/棋友丙/禁言者/棋友甲,0:,0:");
     const int mark = frames.size();
-    for (int i = 0; i < 4 && count(true, "10001", 0, 3800, mark) == 0; ++i) {
+    // Through the pages: the click that leaves the dialog on its page, the last one, sends it.
+    QString step = st.value("step");
+    for (int i = 0; i < 4; ++i) {
         st = dump_State(a, "csmcrtnext", "csmcrt", "status");
-        e2e_WaitUntil([] { return false; }, 500);
+        if (st.value("step") == step)
+            break;
+        step = st.value("step");
     }
     ASSERT_TRUE(frame(true, "10001", 0, 3800, mark)) << st.value("status").toStdString() << out(a).toStdString();
     const auto created = standin_CsmCntTablesCreated(srv);

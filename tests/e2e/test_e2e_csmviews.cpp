@@ -371,6 +371,7 @@ TEST_F(E2ECsmViews, OrganiserReadsTheManagersReview)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).mid(saidB).contains(box("QXCSMCT_MNG_VDOK01", {})); }, 20000))
         << out(b).mid(saidB).toStdString();
     ASSERT_TRUE(frame(false, "10003", 1, 3826, mark));
+    // The other player reads nothing of it: no box comes.
     e2e_WaitUntil([] { return false; }, 1000);
     EXPECT_FALSE(out(c).mid(saidC).contains("ui: box ")) << out(c).mid(saidC).toStdString();
 }

@@ -64,6 +64,7 @@ TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
     const int who = pexa("10001", key);
     TE2EProgram &p = *progs[size_t(who)];
     ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: "); }, 20000)) << p.text().toStdString();
+    // The box stays until it is read.
     e2e_WaitUntil([] { return false; }, 1500);
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
     EXPECT_TRUE(okBox(who).startsWith(e2e_LangText("ERR_CONNECT"))) << p.text().toStdString();

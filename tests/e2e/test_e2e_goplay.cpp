@@ -666,11 +666,12 @@ TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
     play(a, "10001", 2, 6);
     play(b, "10002", 6, 2);
 
+    const qsizetype asked = out(b).size();
     say(a, "press Btn_Regret");
     ASSERT_TRUE(frame(false, "10002", 0, 702)) << out(a).toStdString();
-    e2e_WaitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("box: ", asked) >= 0; }, 20000)) << out(b).toStdString();
     const QString heldA = room(a).value("bkclk"), heldB = room(b).value("bkclk");
-    e2e_WaitUntil([] { return false; }, 2500);
+    e2e_WaitUntil([] { return false; }, 2500); // the clocks stand while the question is open
     EXPECT_EQ(room(a).value("bkclk"), heldA);
     EXPECT_EQ(room(b).value("bkclk"), heldB) << "the asker's clock ran under the open question";
     ASSERT_TRUE(frame(true, "10002", 1, 703, 0, {}, 10000)) << out(b).toStdString();
@@ -711,7 +712,7 @@ TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
     say(a, "click 4 4");
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: click not possible"); }, 10000))
         << out(a).toStdString();
-    e2e_WaitUntil([] { return false; }, 2500);
+    e2e_WaitUntil([] { return false; }, 2500); // nothing moves while the box is up
     const TRoom after = room(a);
     EXPECT_EQ(after.value("moves"), before.value("moves"));
     EXPECT_EQ(after.value("bkclk"), before.value("bkclk"));

@@ -113,8 +113,10 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         EXPECT_EQ(g.value("close"), "0");
     }
     say(a, "boxes no");
+    const qsizetype closed = out(a).size();
     say(a, "cicclose");
-    e2e_WaitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: cicclose asked", closed) >= 0; }, 20000))
+        << out(a).toStdString();
     EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("full") == "1" && r.value("status") == "3"; }));
     say(a, "boxes yes");
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -93,19 +94,46 @@ protected:
             },
             ms);
     }
-    // A picture of the screen (and one of the window itself), kept with the test's artifacts.
+    // True when the pictures are alike but for a few pixels (a blinking cursor, a shaped corner).
+    static bool alike(const QImage &a, const QImage &b, double part = 0.02)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return false;
+        const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+        qint64 differ = 0;
+        for (int r = 0; r < x.height(); ++r)
+            for (int c = 0; c < x.width(); ++c)
+                differ += x.pixel(c, r) != y.pixel(c, r);
+        return differ <= qint64(part * x.width() * x.height());
+    }
+    // A picture of the window itself and one of the screen once it shows the window so, kept with
+    // the test's artifacts.
     void picture(const QString &window, const QString &name)
     {
         const QString dir = QStringLiteral(TENRO_ARTIFACT_DIR);
         QDir().mkpath(dir);
-        e2e_WaitUntil([] { return false; }, 1200); // let the window paint
-        if (!x.display.isEmpty())
-            EXPECT_TRUE(x.shot(dir + "/" + name + ".png")) << name.toStdString();
         const int mark = tenro->text().size();
-        say("shot " + window + " " + dir + "/" + name + "_window.png");
-        EXPECT_TRUE(e2e_WaitUntil([&] { return tenro->text().mid(mark).contains("ui: shot"); }, 10000))
+        const QString own = dir + "/" + name + "_window.png";
+        say("shot " + window + " " + own);
+        const QRegularExpression said("ui: shot .* at=(-?\\d+),(-?\\d+)\n");
+        QRegularExpressionMatch m;
+        ASSERT_TRUE(e2e_WaitUntil([&] { return (m = said.match(tenro->text().mid(mark))).hasMatch(); }, 10000))
             << name.toStdString();
+        if (x.display.isEmpty())
+            return;
+        const QImage win(own);
+        const QRect at(m.captured(1).toInt(), m.captured(2).toInt(), win.width(), win.height());
+        QImage screen;
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                return x.shot(dir + "/" + name + ".png") && screen.load(dir + "/" + name + ".png")
+                       && alike(screen.copy(at), win);
+            },
+            20000))
+            << name.toStdString();
+        last_Screen = screen;
     }
+    QImage last_Screen;
 };
 
 TEST_F(E2ERegister, ANewUserRegistersFillsTheProfileReachesTheHallAndStartsGo)
@@ -161,8 +189,19 @@ TEST_F(E2ERegister, ANewUserRegistersFillsTheProfileReachesTheHallAndStartsGo)
     ASSERT_GT(pexa, 0);
     EXPECT_EQ(e2e::cmdline(pexa).mid(2, 2), (QStringList{"0", uid}));
     if (onScreen) {
-        e2e_WaitUntil([] { return false; }, 2500);
-        EXPECT_TRUE(x.shot(QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_register_pexa.png")));
+        // The client's window has come over the hall once the screen is no longer the hall's and
+        // has stopped changing.
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_register_pexa.png");
+        QImage before = last_Screen, now;
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                if (!x.shot(file) || !now.load(file))
+                    return false;
+                const bool settled = !alike(now, last_Screen, 0.1) && alike(now, before, 0.001);
+                before = now;
+                return settled;
+            },
+            30000));
     }
 
     // Both end as the desktop session ends them.

@@ -126,14 +126,15 @@ TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWrite
 TEST_F(LoginDlg, WithoutSavedAccountsTheDropDownDoesNotOpen)
 {
     store->m_acts.clear();
-    bool opened = false;
-    QTimer::singleShot(0, dlg(), [this, &opened] {
+    bool looked = false, opened = false;
+    QTimer::singleShot(0, dlg(), [this, &looked, &opened] {
+        looked = true;
         opened = dlg()->get_ActSel()->isVisible();
         dlg()->get_ActSel()->set_ModalResult(TKPopupWndBase::mrCancel);
     });
     dlg()->doShowDlg_UsActSel();
     EXPECT_FALSE(dlg()->get_ActSel()->isVisible());
-    tenro_WaitUntil([] { return false; }, 50);
+    ASSERT_TRUE(tenro_WaitUntil([&looked] { return looked; }));
     EXPECT_FALSE(opened);
 }
 

@@ -7,6 +7,7 @@
 #include "CKZQXUSRgsIf.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
+#include "CTenroNetRecvUtils.h"
 #include "CKZClickLabel.h"
 
 #include <QComboBox>
@@ -16,11 +17,9 @@
 #include <QRadioButton>
 #include <QTcpSocket>
 
+#include <sys/ioctl.h>
+
 namespace testregistration {
-void spin(int ms)
-{
-    tenro_WaitUntil([] { return false; }, ms);
-}
 
 // The login dialog with its pages built.
 class Registration : public HallFixture
@@ -49,6 +48,16 @@ protected:
         ASSERT_EQ(peer.take_Frame(), qp_Frame(0, 301, ser_Seq(ser_Str("a@b.c"), ser_Str("Newby"), ser_Str("secret1"))));
         EXPECT_FALSE(dlg()->Edt_UsAct->isEnabled());
         peer.send_Msg(1, 302, ser_Int(code));
+    }
+    // True once the launcher has read and handled everything the peer sent.
+    bool handled()
+    {
+        return peer.wait_Delivered() && tenro_WaitUntil([this] {
+                   const QTcpSocket *s = hall->findChild<QTcpSocket *>();
+                   int unread = -1;
+                   return s && s->bytesAvailable() == 0 && ::ioctl(int(s->socketDescriptor()), FIONREAD, &unread) == 0
+                          && unread == 0 && hall->NetTrans_Util->get_QueueCount() == 0;
+               });
     }
     TDlgUsDUpIf *upif() const { return hall->dlg_usupif; }
     bool upifShown() const { return upif() && upif()->isVisible(); }
@@ -171,15 +180,13 @@ TEST_F(Registration, OtherCodesReturnToThePageWithTheirNote)
 
 TEST_F(Registration, LateAndRepeatedRepliesAreIgnored)
 {
+    register_As(1);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Edt_UsAct->isEnabled(); }));
     // Nothing waits for these: the launcher goes on.
     peer.send_Msg(1, 302, ser_Int(0));
     peer.send_Msg(1, 52, ser_Int(0));
     peer.send_Msg(1, 81, loginReply(0));
-    spin(150);
-    register_As(1);
-    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Edt_UsAct->isEnabled(); }));
-    peer.send_Msg(1, 302, ser_Int(0));
-    spin(150);
+    ASSERT_TRUE(handled());
     EXPECT_FALSE(hall->Is_Terminated);
     EXPECT_FALSE(upif());
     EXPECT_FALSE(hall->isVisible());
@@ -261,7 +268,7 @@ TEST_F(Profile, OkSendsTheProfileAndCodeZeroLogsInAgainByNicknameBeforeTheHallSh
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);
     // A repeated profile reply changes nothing.
     peer.send_Msg(1, 52, ser_Int(0));
-    spin(150);
+    ASSERT_TRUE(handled());
     EXPECT_TRUE(hall->isVisible());
     EXPECT_FALSE(upif()->isVisible());
     EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 TScriptedPeer::TScriptedPeer(QObject *parent) : QObject(parent)
 {
     connect(&m_Srv, &QTcpServer::newConnection, this, &TScriptedPeer::on_NewConnection);
@@ -107,6 +110,17 @@ bool TScriptedPeer::expect_Silence(int ms)
 void TScriptedPeer::send_Msg(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body)
 {
     send_Raw(ser_Message(kind, msgid, std::move(body))->create_NETMessage());
+}
+
+bool TScriptedPeer::wait_Delivered(int ms)
+{
+    return tenro_WaitUntil(
+        [this] {
+            int unacked = -1;
+            return m_Conn && m_Conn->bytesToWrite() == 0
+                   && ::ioctl(int(m_Conn->socketDescriptor()), SIOCOUTQ, &unacked) == 0 && unacked == 0;
+        },
+        ms);
 }
 
 void TScriptedPeer::send_Raw(const QByteArray &bytes)

@@ -41,6 +41,9 @@ public:
     bool expect_Silence(int ms = 200);
 
     void send_Msg(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body);
+    // True once the client's system has taken in every byte sent so far (nothing of it waits to
+    // be acknowledged); what the client program has read of it is for the caller to see.
+    bool wait_Delivered(int ms = 5000);
     void send_Raw(const QByteArray &bytes);
     void close_Conn();
     // Drops the connection with a reset.
