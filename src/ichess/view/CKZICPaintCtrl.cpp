@@ -134,6 +134,9 @@ void TKZICPaintCtrl::Draw_BakImage(bool)
     const int32_t W = img_bgbmp.width(), H = img_bgbmp.height();
     const int32_t sl = sq_Margin(), st = get_SquareTop();
     const int32_t bgTop = is_3D ? u - 40 : 0;
+    // The room above the board is only for the far row's standing pieces: it shows the panel.
+    if (bgTop > 0)
+        clear_Rect(img_bgbmp, QRect(0, 0, W, bgTop));
     QPainter p(&img_bgbmp);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
