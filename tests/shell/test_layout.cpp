@@ -24,6 +24,7 @@
 #include "CDlgCsmVtbMng.h"
 #include "CDlgEditGmTime.h"
 #include "CDlgICGmConsult.h"
+#include "CDlgIChsQPStudy.h"
 #include "CFrameICHSPlayRoom.h"
 #include "CTenroContext.h"
 #include "CDlgMngFnc.h"
@@ -313,6 +314,17 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             page->deleteLater();
         }
         settle();
+    }
+
+    // The chess study window, as it opens and at its smallest.
+    if (c.kind == 2) {
+        TDlgIChsQPStudy d(nullptr, f->res_Mix());
+        d.show();
+        settle();
+        check(QStringLiteral("ChessStudy"), &d);
+        d.resize(d.minimumSize());
+        settle();
+        check(QStringLiteral("ChessStudy smallest"), &d);
     }
 
     // The dialogs do not depend on the game kind: they are looked at with the Go client.
