@@ -260,6 +260,12 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
         << out(a).toStdString();
     for (int w : {b, c})
         EXPECT_EQ(dump_State(w, "icpanes", "icpanes").value("fupan"), "-") << out(w).toStdString();
+    // Pictures of the three screens when a folder is named for them.
+    if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
+        for (int w : {a, b, c}) {
+            say(w, QStringLiteral("shot %1/ichs-result-%2.png").arg(dir).arg(w));
+            e2e_WaitUntil([&] { return out(w).contains("ui: shot"); }, 10000);
+        }
 
     // Black challenges White from the room's user list: the challenge reaches White, whose yes
     // opens a new room for both.
