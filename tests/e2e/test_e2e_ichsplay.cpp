@@ -218,7 +218,8 @@ TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
 }
 
 // A watcher comes in, Black resigns: what each of the three reads in the panes; the owner may
-// review the game; the other player challenges the owner again from the room's user list.
+// review the game and the others follow him; the other player challenges the owner again from
+// the room's user list.
 TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgain)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -260,6 +261,10 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
         << out(a).toStdString();
     for (int w : {b, c})
         EXPECT_EQ(dump_State(w, "icpanes", "icpanes").value("fupan"), "-") << out(w).toStdString();
+    // He starts it: the other player and the watcher follow into the replay of the game.
+    say(a, "icpress Btn_BgDiscuss");
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "5"; })) << out(w).toStdString();
     // Pictures of the three screens when a folder is named for them.
     if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
         for (int w : {a, b, c}) {
