@@ -7,12 +7,14 @@
 #include "CKZICQiPu.h"
 #include "CKZICQiPuSaver.h"
 #include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -47,6 +49,7 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(IICStudyDlgHost *host, TTenroResourceMIX *resmi
     setMinimumSize(690, 540);
     resize(864, 700);
     build_Ui();
+    set_ToolPictures();
     Mng_QPStudy = std::make_unique<TKZICQPStudyMng>(Panel_TopBase, resmix, host ? host->board_Host() : nullptr,
                                                     host ? host->study_Host() : nullptr);
     Panel_TopBase->installEventFilter(this);
@@ -58,6 +61,33 @@ TDlgIChsQPStudy::~TDlgIChsQPStudy()
     if (Panel_TopBase)
         Panel_TopBase->removeEventFilter(this);
     Mng_QPStudy.reset();
+}
+
+// The board's and the set-up's small buttons show the tool pictures; a letter stands in where a
+// picture is missing, the board flip shows its glyph.
+void TDlgIChsQPStudy::set_ToolPictures()
+{
+    Btn_TrsBoard->setText(QStringLiteral("⇅"));
+    Btn_ShowCod->setText(QStringLiteral("#"));
+    const QList<QImage> none;
+    const auto put = [](QPushButton *b, const QImage &img) {
+        if (img.isNull())
+            return false;
+        b->setIcon(QIcon(QPixmap::fromImage(img)));
+        b->setIconSize(QSize(16, 16));
+        b->setText(QString());
+        return true;
+    };
+    const QList<QImage> &tools = Res ? Res->NormToolsBtnList : none;
+    const std::pair<QPushButton *, int> pics[] = {
+        {Btn_ShowCod, 2}, {Btn_AddWhiteStone, 11}, {Btn_AddBlackStone, 12}, {Btn_AddCht, 6}};
+    for (const auto &[b, i] : pics)
+        put(b, tools.value(i));
+    const QList<QImage> &dirs = Res ? Res->DirectBtnList : none;
+    int i = 0;
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (!put(b, dirs.value(i++)))
+            b->setFixedWidth(30);
 }
 
 void TDlgIChsQPStudy::build_Ui()
@@ -84,11 +114,25 @@ void TDlgIChsQPStudy::build_Ui()
     Btn_TrsBoard->setFixedSize(18, 18);
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
 
-    auto *tools = new QWidget(this);
-    tools->setObjectName(QStringLiteral("Panel_BotBase"));
-    tools->setFixedHeight(64);
-    auto *tl = new QHBoxLayout(tools);
-    tl->setContentsMargins(2, 2, 2, 2);
+    // The tool strip holds a centred panel of two rows: stepping and set-up above, the actions
+    // below, so that it fits the narrowest window.
+    auto *strip2 = new QWidget(this);
+    strip2->setObjectName(QStringLiteral("Panel_BotBase"));
+    strip2->setFixedHeight(64);
+    auto *sl = new QHBoxLayout(strip2);
+    sl->setContentsMargins(0, 0, 0, 0);
+    auto *tools = new QWidget(strip2);
+    tools->setObjectName(QStringLiteral("Panel_ToolBase"));
+    sl->addStretch(1);
+    sl->addWidget(tools);
+    sl->addStretch(1);
+    auto *rows = new QVBoxLayout(tools);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
+    auto *tl = new QHBoxLayout;
+    auto *tl2 = new QHBoxLayout;
+    rows->addLayout(tl);
+    rows->addLayout(tl2);
     Btn_goStart = nav_Btn(tools, "|<", "HINT_GOSTART");
     Btn_goPres5 = nav_Btn(tools, "<<", "HINT_GOPRES5");
     Btn_goPres = nav_Btn(tools, "<", "HINT_GOPRES");
@@ -121,9 +165,8 @@ void TDlgIChsQPStudy::build_Ui()
     Btn_ClearSGF = text_Btn(tools, "CAP_CLEARBOARD");
     Btn_ClearMark = text_Btn(tools, "CAP_CLEARMARK");
     for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark})
-        tl->addWidget(b);
-    tl->addStretch(1);
-    left->addWidget(tools);
+        tl2->addWidget(b);
+    left->addWidget(strip2);
 
     auto *right = new QVBoxLayout;
     auto *rightBox = new QWidget(this);

@@ -112,6 +112,7 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    void set_ToolPictures();
     void build_Ui();
     void after_Load();
     bool king_Missing() const;

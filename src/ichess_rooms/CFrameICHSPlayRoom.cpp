@@ -63,6 +63,9 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     Timer_HeatBeat->setInterval(30000);
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     set_ButtonOpe();
+    // Everybody in the room finds himself in its user list, a watcher too.
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
+        add_user(*me, true);
     set_CanChat(true);
     add_SysOpeTips();
 }

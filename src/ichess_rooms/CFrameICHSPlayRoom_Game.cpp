@@ -829,15 +829,26 @@ void TFrameICHSPlayRoom::show_RstFlags(const QString &ovrst)
     Img_RstF_WT->hide();
     Img_RstF_BK->hide();
     Img_RstF_EQ->hide();
-    if (ovrst == QLatin1String("NOUSE") || is_Draw(ovrst)) {
-        Img_RstF_EQ->setText(ovrst == QLatin1String("NOUSE") ? QStringLiteral("×") : QStringLiteral("="));
-        Img_RstF_EQ->show();
+    // The resource's win, draw and void pictures; the verdict's words stay as the tip, and as the
+    // text where a picture is missing.
+    const auto put = [this, &ovrst](QLabel *l, const QImage *img) {
+        const QString text = TKZICQiPu::get_GameOverString(ovrst);
+        if (img && !img->isNull())
+            l->setPixmap(QPixmap::fromImage(*img));
+        else
+            l->setText(text);
+        l->setToolTip(text);
+        l->show();
+    };
+    const bool voided = ovrst == QLatin1String("NOUSE");
+    if (voided || is_Draw(ovrst)) {
+        put(Img_RstF_EQ, m_Res ? (voided ? &m_Res->SGmRstPng_N : &m_Res->SGmRstPng_S) : nullptr);
         ShpLabel_DisCont->hide();
     } else if (is_WhiteWin(ovrst)) {
-        Img_RstF_WT->show();
+        put(Img_RstF_WT, m_Res ? &m_Res->SGmRstPng_W : nullptr);
         SpTm_Wt_AllTm->hide();
     } else {
-        Img_RstF_BK->show();
+        put(Img_RstF_BK, m_Res ? &m_Res->SGmRstPng_W : nullptr);
         SpTm_BK_AllTm->hide();
     }
 }
@@ -934,6 +945,8 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
         Btn_RecPower->show();
         Btn_BgDiscuss->setEnabled(!Is_InDiscuss && Is_CanDiscuss && Mng_GamePlay->Mng_Mode != TKZICGMPlayMng::MD_PLAY);
     }
+    // The tool bar takes the width of the buttons it now shows.
+    place_ToolPanels();
     Btn_DiscussOver->setEnabled(Is_InDiscuss && is_SelfRMOwner());
     if (Is_InDiscuss) {
         Btn_RecPower->setEnabled(is_SelfRMOwner());

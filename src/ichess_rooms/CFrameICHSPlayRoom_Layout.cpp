@@ -86,9 +86,8 @@ void TFrameICHSPlayRoom::build_LeftSide()
         clock->setFont(f);
         // The winner's flag covers the clock after the game.
         flag = label(panel, nullptr, QRect(6, 96, 96, 60));
-        flag->setText(QStringLiteral("★"));
         flag->setAlignment(Qt::AlignCenter);
-        flag->setFont(f);
+        flag->setWordWrap(true);
         flag->hide();
     };
     side(Panel_FstUser, "Panel_FstUser", ImgStone_F, "ImgStone_F", Image_WTFace, "Image_WTFace", Label_WTName,
@@ -101,7 +100,6 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Label_LmtmInfo = label(Panel_GmTimeInfo, nullptr, QRect(2, 4, 104, 18));
     Label_StpTmInfo = label(Panel_GmTimeInfo, nullptr, QRect(2, 24, 104, 18));
     Img_RstF_EQ = label(Panel_GmTimeInfo, nullptr, QRect(2, 44, 104, 20));
-    Img_RstF_EQ->setText(QStringLiteral("="));
     Img_RstF_EQ->setAlignment(Qt::AlignCenter);
     Img_RstF_EQ->hide();
     ShpLabel_DisCont = label(Panel_GmTimeInfo, nullptr, QRect(2, 44, 104, 20));

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,77 @@ TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
         EXPECT_EQ(rec.stone_id.size(), 3) << f.toStdString();
         EXPECT_EQ(rec.game_result, "WL+") << f.toStdString();
     }
+}
+
+// A watcher comes in, Black resigns: what each of the three reads in the panes; the owner may
+// review the game and the others follow him; the other player challenges the owner again from
+// the room's user list.
+TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    const int c = runPexa("10003", 2);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
+    say(c, "enter " + QString::number(roomNum));
+    // The watcher finds himself in the room's user list beside the two players.
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) {
+        const QStringList u = r.value("users").split(QLatin1Char(','));
+        return r.value("moves") == "2" && u.contains("10001") && u.contains("10002") && u.contains("10003");
+    })) << out(c).toStdString();
+
+    const int mark = frames.size();
+    say(b, "icpress Btn_ToLoss");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icquery yes");
+            return frame(true, "10002", 0, 30106, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    // Everybody sees White's win flag on White's pane and Black's time left on his clock.
+    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d$"));
+    for (int w : {a, b, c}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
+        const TRoom p = dump_State(w, "icpanes", "icpanes");
+        EXPECT_EQ(p.value("flag"), "WT") << out(w).toStdString();
+        EXPECT_TRUE(clock.match(p.value("bk")).hasMatch()) << p.value("bk").toStdString();
+        EXPECT_NE(p.value("bk"), "00:00");
+    }
+    // The owner may review the game he played; the others have no review button.
+    TRoom p;
+    EXPECT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "1"; }, p))
+        << out(a).toStdString();
+    for (int w : {b, c})
+        EXPECT_EQ(dump_State(w, "icpanes", "icpanes").value("fupan"), "-") << out(w).toStdString();
+    // He starts it: the other player and the watcher follow into the replay of the game.
+    say(a, "icpress Btn_BgDiscuss");
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "5"; })) << out(w).toStdString();
+    // Pictures of the three screens when a folder is named for them.
+    if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
+        for (int w : {a, b, c}) {
+            say(w, QStringLiteral("shot %1/ichs-result-%2.png").arg(dir).arg(w));
+            e2e_WaitUntil([&] { return out(w).contains("ui: shot"); }, 10000);
+        }
+
+    // Black challenges White from the room's user list: the challenge reaches White, whose yes
+    // opens a new room for both.
+    const int again = frames.size();
+    say(b, "icusmenu 10001");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: icusmenu shown=1 enabled=1"); }, 20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 30004, again)) << out(b).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "answer accept");
+            return frame(false, "10002", 1, 30007, again, {}, 500);
+        },
+        20000))
+        << out(a).toStdString();
 }
 
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -183,7 +184,9 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
     say(a, "recviewer shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    // Told once the picture is written whole.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_GT(QFileInfo(shot).size(), 0);
 }
 
 // With two clients playing, the white player's study window follows the moves and a take-back.
@@ -341,7 +344,9 @@ TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer-dgms.png");
     say(a, "recviewer shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    // Told once the picture is written whole.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_GT(QFileInfo(shot).size(), 0);
 
     // A recording asked for by id: the replay room plays it (no sound device: it says so).
     say(a, "recreplay ask v1");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPalette>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -410,6 +411,40 @@ TEST(ICManager, PictureOfABoardInPlay)
         EXPECT_TRUE(
             shot.save(QStringLiteral(TENRO_ARTIFACT_DIR) + (d3 ? "/ichess_painter_3d.png" : "/ichess_painter.png")));
     }
+}
+
+// A room that paints its own background, as the main window's pages do, whatever its palette says.
+class TPaintedRoom : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(10, 200, 10)); }
+};
+
+// The 3D board leaves room above its frame for the far row's standing pieces: the room shows
+// there, not a band of another colour.
+TEST(ICManager, RoomAboveThe3DBoardShowsThePanel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(
+        QFile::copy(tenro_ShippedDir() + QStringLiteral("KZICS.rcc"), dir.filePath(QStringLiteral("KZICS.rcc"))));
+    TTenroResourceMIX res(dir.path(), 0, false);
+    res.load_icres();
+    ASSERT_TRUE(res.res_OK) << res.res_err_str.toStdString();
+    res.IC_IsStone3D = true;
+    TPaintedRoom room;
+    room.resize(700, 640);
+    QPalette pal = room.palette();
+    pal.setColor(QPalette::Window, QColor(52, 63, 80));
+    room.setPalette(pal);
+    TRecICHost host;
+    TKZICShowManagerInterface mng(&room, &res, &host);
+    mng.ini_Board();
+    room.show();
+    const QImage shot = room.grab().toImage();
+    const QRect sq = mng.paint_ctrl->get_SquareRect(0, 0).translated(mng.paint_ctrl->ctl_board->pos());
+    const QPoint layer = mng.paint_ctrl->ctl_board->pos();
+    ASSERT_GT(sq.top() - layer.y(), 45);
+    EXPECT_EQ(QColor(shot.pixel(sq.center().x(), layer.y() + 2)), QColor(10, 200, 10));
 }
 } // namespace
 

@@ -24,6 +24,9 @@
 #include "CDlgCsmVtbMng.h"
 #include "CDlgEditGmTime.h"
 #include "CDlgICGmConsult.h"
+#include "CDlgIChsQPStudy.h"
+#include "CFrameICHSPlayRoom.h"
+#include "CTenroContext.h"
 #include "CDlgMngFnc.h"
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
@@ -239,6 +242,21 @@ QStringList clock_Covers(QWidget *room)
     return out;
 }
 
+// Shown children of a panel that cover each other.
+QStringList overlapping(const QWidget *panel)
+{
+    QStringList out;
+    QList<const QWidget *> shown;
+    for (const QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown << w;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                out << shown[i]->objectName() + QStringLiteral(" covers ") + shown[j]->objectName();
+    return out;
+}
+
 // The room types' colours in the hall's room list, each against the rows it may lie on.
 QStringList faint_RoomTypes(TFrameHall *hall)
 {
@@ -353,12 +371,33 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())
             failed << report(name, small);
+        // The chess room's owner has one tool more (the review) than the others.
+        if (auto *ic = dynamic_cast<TFrameICHSPlayRoom *>(frm)) {
+            ic->set_RMUserOwner(tenroCtx().USER_INFO);
+            ic->set_ButtonOpe();
+            settle();
+            check(name + QStringLiteral(" of its owner"), f);
+            const QStringList over = overlapping(ic->Panel_LeftBtomTools);
+            if (!over.isEmpty())
+                failed << report(name + QStringLiteral(" of its owner"), over);
+        }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);
             f->PageControl_Main->removeTab(2);
             page->deleteLater();
         }
         settle();
+    }
+
+    // The chess study window, as it opens and at its smallest.
+    if (c.kind == 2) {
+        TDlgIChsQPStudy d(nullptr, f->res_Mix());
+        d.show();
+        settle();
+        check(QStringLiteral("ChessStudy"), &d);
+        d.resize(d.minimumSize());
+        settle();
+        check(QStringLiteral("ChessStudy smallest"), &d);
     }
 
     // The dialogs do not depend on the game kind: they are looked at with the Go client.

@@ -91,7 +91,26 @@ void read_Rule(const TTENRONETSERSequenceObject &bd, int r[6])
 
 void game_Over(TStandinReq &q, int room, TICGame &g, const QString &code)
 {
+    const bool was = g.running;
     standin_PairOver(q, "chess", 30116, room, g, code);
+    // The owner of the finished game may lead its review.
+    if (was && !g.owner.isEmpty())
+        standin_PairSend(q, g.owner, 0, 30240, *ser_Int(room));
+}
+
+// A review request of a room's user (0/30241 ... 0/30269) goes back to the whole room, the sender
+// included, as its notice (1/head + 1).
+void ic_Review(TStandinReq &q)
+{
+    if (!q.msg.MSG_Body)
+        return;
+    const TTENRONETSERObject &bd = *q.msg.MSG_Body;
+    const int room = bd.get_Type() == SER_TAG_SEQUENCE ? bd.to_Seq().get_Int(0) : bd.to_Int();
+    if (!q.srv.room_Users(q.conn.srvIdx, room).contains(q.conn.uid))
+        return;
+    const int head = q.msg.get_Head_Operation();
+    q.srv.note(QStringLiteral("chess room %1: review %2 from %3").arg(room).arg(head).arg(q.conn.uid));
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, head + 1, bd);
 }
 
 // ---- the challenge
@@ -345,6 +364,8 @@ void reg_StandinIChsGame(TStandinTable &t)
     t.add(g, 0, 30115, &read_Then<&ic_Claim<TClaim::Stalemate>>);
     t.add(g, 0, 30130, &read_Then<&ic_Claim<TClaim::RuleDraw>>);
     t.add(g, 0, 30118, &read_Then<&ic_Claim<TClaim::Violation>>);
+    for (int head = 30241; head <= 30269; head += 2)
+        t.add(g, 0, head, &read_Then<&ic_Review>);
 }
 
 namespace standinichsgame_detail {

@@ -89,6 +89,8 @@ void TKZICPaintCtrl::set_BoardCtrlSize()
     ST_UnitSz = u;
     if (!ctl_board || !ctl_chrmarks || !ctl_StMKLayer || !ctl_stMoveImg)
         return;
+    // The 3D board leaves the room above it clear: the panel shows through there.
+    ctl_board->setAttribute(Qt::WA_OpaquePaintEvent, !is_3D);
     place_Layer(ctl_board, QRect(left, top, bw, bh));
     place_Layer(ctl_chrmarks, QRect(left + mx, top + my, 8 * u, 8 * u));
     place_Layer(ctl_StMKLayer, QRect(left + mx, top + my, 8 * u, 8 * u));
@@ -134,6 +136,9 @@ void TKZICPaintCtrl::Draw_BakImage(bool)
     const int32_t W = img_bgbmp.width(), H = img_bgbmp.height();
     const int32_t sl = sq_Margin(), st = get_SquareTop();
     const int32_t bgTop = is_3D ? u - 40 : 0;
+    // The room above the board is only for the far row's standing pieces.
+    if (bgTop > 0)
+        clear_Rect(img_bgbmp, QRect(0, 0, W, bgTop));
     QPainter p(&img_bgbmp);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

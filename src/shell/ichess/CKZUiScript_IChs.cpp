@@ -15,6 +15,12 @@
 //                          sliding, or a check still being shown, takes no click)
 //                          or "ui: icroom none"
 //   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
+//   icpanes                prints "ui: icpanes wt=<white's clock> bk=<black's clock> flag=<WT|BK|EQ|->
+//                          fupan=<-|0|1>" as the player sees them ("-": not shown; fupan: the
+//                          review button hidden, greyed or usable)
+//   icusmenu <usid>        right-clicks that user's row of the room's user list and clicks the
+//                          challenge of the menu that opens; prints "ui: icusmenu shown=<0|1>
+//                          enabled=<0|1>" (or "ui: icusmenu no row")
 //   icchat                 prints "ui: icchat pane=<the room's chat pane as the player reads it>"
 //   iclink                 clicks the last diagram link of the room's chat pane and prints
 //                          "ui: iclink <diagram id>", or "ui: iclink none"
@@ -33,6 +39,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,6 +50,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace uiscriptichs_detail {
 // The last diagram link of a pane, as the player finds it in the text.
@@ -151,6 +162,37 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         }
         qInfo("ui: iclink %s", qUtf8Printable(id));
         r->SWeb_ChatInfo->do_LinkClicked(QUrl(href));
+    } else if (cmd == QLatin1String("icpanes")) {
+        const auto clock = [](const QLabel *l) {
+            return l->isVisibleTo(l->window()) ? l->text() : QStringLiteral("-");
+        };
+        const TKZImgGdiBitBtn *fp = r->Btn_BgDiscuss;
+        const QString flag = r->shown_Flag();
+        qInfo("ui: icpanes wt=%s bk=%s flag=%s fupan=%s", qUtf8Printable(clock(r->SpTm_Wt_AllTm)),
+              qUtf8Printable(clock(r->SpTm_BK_AllTm)), qUtf8Printable(flag.isEmpty() ? QStringLiteral("-") : flag),
+              !fp->isVisibleTo(fp->window()) ? "-"
+              : fp->isEnabled()              ? "1"
+                                             : "0");
+    } else if (cmd == QLatin1String("icusmenu")) {
+        QTreeWidgetItem *it = r->doUs_LstVw_GetUsItem(r->ListView_User, arg);
+        if (!it) {
+            qInfo("ui: icusmenu no row");
+            return true;
+        }
+        QWidget *vp = r->ListView_User->viewport();
+        const QPoint p = r->ListView_User->visualItemRect(it).center();
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, p, vp->mapToGlobal(p));
+        QApplication::sendEvent(vp, &ev);
+        QMenu *m = r->PopMenu_User;
+        QAction *a = r->MenuUs_PlayApply;
+        qInfo("ui: icusmenu shown=%d enabled=%d", m->isVisible() ? 1 : 0, a->isEnabled() ? 1 : 0);
+        const QPointF c = m->actionGeometry(a).center();
+        QMouseEvent press(QEvent::MouseButtonPress, c, m->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, c, m->mapToGlobal(c), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(m, &press);
+        QApplication::sendEvent(m, &release);
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
