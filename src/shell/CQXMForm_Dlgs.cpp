@@ -37,6 +37,7 @@ QRect primaryWorkArea()
 
 int TQXMForm::ask(TKZBoxAsk &a)
 {
+    qInfo("box: %s", qUtf8Printable(a.text));
     // Modal boxes are not shown while the main window is hidden: the answer is "no".
     if (!Is_SelfShowWnd || !isVisible())
         return 2;
@@ -96,6 +97,7 @@ void TQXMForm::Show_KZFMsgDlg2(const QString &showstr)
     a.text = showstr;
     a.onlyOk = true;
     a.showTime = 20;
+    qInfo("box: %s", qUtf8Printable(a.text));
     m_BoxRunner(a);
 }
 

@@ -30,10 +30,11 @@ QImage smallIcon(const char *list, int idx)
 
 int tenro_AskBox(TKZBoxAsk &a)
 {
-    // What a box says also goes to the log: it is read there when nobody sits at the screen.
-    qInfo("box: %s", qUtf8Printable(a.text));
+    // What a box says also goes to the log: it is read there when nobody sits at the screen. A hub
+    // logs its own boxes, which also come from its own calls.
     if (IDialogHub *h = tenroCtx().DIALOG_HUB)
         return h->ask(a);
+    qInfo("box: %s", qUtf8Printable(a.text));
     return TDialogSysInfoQuery::ask_Modal(a);
 }
 

@@ -28,7 +28,8 @@ class IDialogHub
 {
 public:
     virtual ~IDialogHub() = default;
-    // The modal result: 1 OK, 2 cancel, close or time-out (0 when nobody waits).
+    // The modal result: 1 OK, 2 cancel, close or time-out (0 when nobody waits). The program's hub
+    // writes each box's text to the log ("box: ...").
     virtual int ask(TKZBoxAsk &a) = 0;
 };
 
