@@ -602,6 +602,11 @@ void TFmPDGmRoomBase::add_GmInfo_ToWeb(const QString &showmsg)
     add_ChatMsg(TKZWebMsgUtil::get_RmNtWebMsg(showmsg));
 }
 
+void TFmPDGmRoomBase::show_MustCapture()
+{
+    add_GmInfo_ToWeb(tenroText("MSG_PD_MUSTEAT"));
+}
+
 void TFmPDGmRoomBase::add_SysTips(TKZWebBSUtil *pane, bool &done, bool pdnotes)
 {
     const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;

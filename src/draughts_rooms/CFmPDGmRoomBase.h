@@ -158,6 +158,7 @@ public:
 
     // ---- IPDGmMngRoom: the board hands over the own move and asks for the hall's users
     void doGm_GoStn_Self() override;
+    void show_MustCapture() override;
     bool is_UserInHall(const QString &usid) const override;
     bool can_OwnMngQXCntRm() const override;
 
