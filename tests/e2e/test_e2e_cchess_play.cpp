@@ -367,6 +367,10 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     }
     for (int w : {a, b, c})
         EXPECT_FALSE(out(w).contains("invalid nullptr parameter")) << out(w).toStdString();
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_draw_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
 }
 
 } // namespace e2ecchessplay
