@@ -177,6 +177,10 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Btn_TrsBoard = sideBtn("Btn_TrsBoard", QStringLiteral("⇅"));
     Btn_ShowCodP = sideBtn("Btn_ShowCodP", QStringLiteral("#"));
     Btn_ShowTools = sideBtn("Btn_ShowTools", QStringLiteral("▾"));
+    // Pictures only: each names what it does when the pointer rests on it.
+    Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     side->addWidget(Btn_FullScreenP);
     side->addStretch(1);
     side->addWidget(Btn_TrsBoard);
