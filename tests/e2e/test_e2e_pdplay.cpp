@@ -166,6 +166,15 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     // B plays white.
     ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
     ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    // A plain move while the capture is due: nothing moves and B reads why.
+    say(b, "pdclick 31");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            return dump_State(b, "pdinfo", "pdinfo", "text").value("text").contains(e2e_LangText("MSG_PD_MUSTEAT"));
+        },
+        10000))
+        << out(b).toStdString();
+    EXPECT_EQ(room(b).value("moves"), "2");
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3)); // the only capture: one click
     ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4)); // 14x23, its only route: one click
 
