@@ -113,6 +113,7 @@ void TKZPDGmPlyMnger::do_StartBase(const TKZPDGmRuleIf &ruleinfo, const QString 
     Is_InDiscont = false;
     Is_GmFstTurn = true;
     qp_now_stidx = 0;
+    told_MustCapture = -1;
     UsLkOn_Md = PDLKON_FOLLOW;
     if (gm_Room && (!gm_Room->is_UserInHall(fstusid) || !gm_Room->is_UserInHall(sctusid)))
         Is_InDiscont = true;
