@@ -99,6 +99,9 @@ protected:
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "1"; }))
             << out(b).toStdString();
         EXPECT_EQ(room(a).value("wt"), "300");
+        // The room's tab is named as the other games name theirs ("300号对局室").
+        EXPECT_EQ(room(a).value("tab"),
+                  QString::number(roomNum) + e2e_LangText("USPOS_ROOMHD") + e2e_LangText("USPOS_RMGM"));
         // The game's buttons under the board read as a bar of captions, not small squares.
         for (int w : {a, b}) {
             const QString size = room(w).value("resign");
