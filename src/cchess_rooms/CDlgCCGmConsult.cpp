@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,8 @@ using namespace dlgccgmconsult;
 
 TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(tenroText("GAME_CONSULT"));
+    setWindowTitle(tenroText("GAME_REQTITLE") + QStringLiteral("  ※  ") + tenroText("CAP_CPCCHS")
+                   + QStringLiteral("  ※"));
     auto *lay = new QVBoxLayout(this);
     Label_Req = new QLabel(this);
     Label_Acp = new QLabel(this);
@@ -45,12 +47,25 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     CBox_RegCount->addItems({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")});
     CBox_StCol = new QComboBox(this);
     CBox_StCol->addItems({tenroText("GAME_RED"), tenroText("GAME_BLACK"), tenroText("GAME_RANDOM")});
-    form->addRow(CBox_GmType);
-    form->addRow(CBox_AllTime);
-    form->addRow(CBox_StepTime);
-    form->addRow(CkBox_Regret, CBox_RegCount);
-    form->addRow(CBox_StCol);
+    // Each choice under its caption, as the other games' terms show them.
+    auto caption = [](const char *key) { return tenroText(key) + QStringLiteral(" :"); };
+    form->addRow(caption("CAP_GMTYPE"), CBox_GmType);
     lay->addLayout(form);
+    GrpBox_TimeSet = new QGroupBox(tenroText("GAME_TIMESET"), this);
+    auto *tmform = new QFormLayout(GrpBox_TimeSet);
+    tmform->addRow(caption("GAME_TIMEBASE"), CBox_AllTime);
+    tmform->addRow(caption("GAME_ONESTEPADSEC"), CBox_StepTime);
+    lay->addWidget(GrpBox_TimeSet);
+    GrpBox_BaseSet = new QGroupBox(tenroText("GAME_BASESET"), this);
+    auto *bsform = new QFormLayout(GrpBox_BaseSet);
+    CkBox_Regret->setText(caption("GAME_PMTREGRET"));
+    auto *reg = new QHBoxLayout;
+    reg->addWidget(CBox_RegCount);
+    reg->addWidget(new QLabel(tenroText("GAME_COUNTCAP"), GrpBox_BaseSet));
+    reg->addStretch();
+    bsform->addRow(CkBox_Regret, reg);
+    bsform->addRow(caption("GAME_STSELECT"), CBox_StCol);
+    lay->addWidget(GrpBox_BaseSet);
     auto *btns = new QHBoxLayout;
     Btn_Agree = new QPushButton(tenroText("GAME_REQ"), this);
     Btn_Edit = new QPushButton(tenroText("GAME_REREQ"), this);

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class TTenroUserInfo;
@@ -41,6 +42,7 @@ public:
     QComboBox *CBox_GmType = nullptr, *CBox_AllTime = nullptr, *CBox_StepTime = nullptr, *CBox_RegCount = nullptr,
               *CBox_StCol = nullptr;
     QCheckBox *CkBox_Regret = nullptr;
+    QGroupBox *GrpBox_TimeSet = nullptr, *GrpBox_BaseSet = nullptr;
     QPushButton *Btn_Agree = nullptr, *Btn_Edit = nullptr, *Btn_Cancel = nullptr;
 
 private:

@@ -71,10 +71,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     Img_RstF_WT = mklabel();
-    for (QLabel *l : {Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK, Label_LmtmInfo, Label_StpTmInfo,
-                      Img_RstF_EQ, ShpLabel_DisCont, Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT})
-        players->addWidget(l);
-    players->addStretch(1);
+    place_PlayerPanels();
     auto *pw = new QWidget(left);
     pw->setLayout(players);
     pw->setFixedWidth(112);
@@ -116,6 +113,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
     WBsw_ChatInfo = new QTextBrowser(right);
     WBsw_ChatInfo->setOpenLinks(false);
+    connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), right);
@@ -531,16 +529,21 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
 void TFrameCCHSPlayRoom::place_PlayerPanels()
 {
     const bool blackdown = is_SelfIsFirst() == 2;
-    QList<QWidget *> order{Image_BKFace,   Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK,
-                           Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ,   ShpLabel_DisCont,
-                           Image_RDFace,   Label_RedName,   SpTm_Rd_AllTm, Img_RstF_WT};
-    if (blackdown)
-        order = {Image_RDFace, Label_RedName,    SpTm_Rd_AllTm, Img_RstF_WT,     Label_LmtmInfo, Label_StpTmInfo,
-                 Img_RstF_EQ,  ShpLabel_DisCont, Image_BKFace,  Label_BlackName, SpTm_BK_AllTm,  Img_RstF_BK};
-    for (QWidget *w : order)
-        Lay_Players->removeWidget(w);
-    for (int i = 0; i < order.size(); ++i)
-        Lay_Players->insertWidget(i, order[i]);
+    const QList<QWidget *> black{Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK};
+    const QList<QWidget *> red{Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT};
+    const QList<QWidget *> terms{Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, ShpLabel_DisCont};
+    // The other player at the top, the own panel at the bottom, the terms (and a draw's badge,
+    // which belongs to both) in the middle between them.
+    while (QLayoutItem *it = Lay_Players->takeAt(0))
+        delete it;
+    for (QWidget *w : blackdown ? red : black)
+        Lay_Players->addWidget(w);
+    Lay_Players->addStretch(1);
+    for (QWidget *w : terms)
+        Lay_Players->addWidget(w);
+    Lay_Players->addStretch(1);
+    for (QWidget *w : blackdown ? black : red)
+        Lay_Players->addWidget(w);
 }
 
 int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const

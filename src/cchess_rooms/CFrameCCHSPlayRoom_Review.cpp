@@ -43,7 +43,6 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     tools->insertWidget(4, Btn_RStudy);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-    connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
     // The game tool bar is the row of buttons just laid out; it gives way to the review's.
     Panel_LeftBtomTools = new QWidget(left);
     llay->takeAt(llay->indexOf(tools));

@@ -37,7 +37,18 @@ void TKZPDGmPlyMnger::doMouse_Down(Qt::MouseButton Button, Qt::KeyboardModifiers
     const QPoint pt = get_DwCod_BD(X, Y, true);
     if (!is_PdBdPt(pt) || !is_DarkSqr(pt.x(), pt.y()) || isonly_noroad || paint_ctrl->is_Animating())
         return;
+    const bool capturing = the_board->now_stmvlst.isEmpty() && !the_board->now_eatmvlst.isEmpty();
+    const TPDStone *st = the_board->stone_At(pt);
+    const bool onpiece = st && st->is_RealStone();
+    // an own piece that cannot capture, or a square the selected piece cannot reach by capturing
+    const bool plain =
+        capturing && (onpiece ? st->st_col == self_color && !the_board->can_SelStone(pt) : NowSel_Stn != nullptr);
+    const qsizetype moves = the_board->play_history.mvhis_lst.size();
     TKZPDMngClicks::board_Click(*this, pt, [this](TPDMvPsMk *m, const QPoint &d) { return do_ClickMove(m, d); });
+    if (plain && gm_Room && moves == the_board->play_history.mvhis_lst.size() && told_MustCapture != moves) {
+        told_MustCapture = moves;
+        gm_Room->show_MustCapture();
+    }
 }
 
 void TKZPDGmPlyMnger::doSel_Stone(const QPoint &srcpt)
@@ -102,6 +113,7 @@ void TKZPDGmPlyMnger::do_StartBase(const TKZPDGmRuleIf &ruleinfo, const QString 
     Is_InDiscont = false;
     Is_GmFstTurn = true;
     qp_now_stidx = 0;
+    told_MustCapture = -1;
     UsLkOn_Md = PDLKON_FOLLOW;
     if (gm_Room && (!gm_Room->is_UserInHall(fstusid) || !gm_Room->is_UserInHall(sctusid)))
         Is_InDiscont = true;

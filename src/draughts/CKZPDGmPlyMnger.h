@@ -41,6 +41,8 @@ public:
     bool Is_GmFstTurn = true;
     int32_t Gm_Stauts = PDGMST_NONE;
     IPDGmMngRoom *gm_Room = nullptr;
+    // The number of moves at which the user was last told that a capture is due (once a move).
+    qsizetype told_MustCapture = -1;
 
     // ---- overridden steps
     void isStMv_DrawOver() override;

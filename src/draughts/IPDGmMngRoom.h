@@ -11,6 +11,8 @@ public:
 
     // The own move has been played on the board, appended to the record and the turn passed.
     virtual void doGm_GoStn_Self() = 0;
+    // The user tried a plain move while a capture is due: tell him why nothing moved.
+    virtual void show_MustCapture() = 0;
     // False when the user is missing from the hall's list of all users (disconnected).
     virtual bool is_UserInHall(const QString &usid) const = 0;
     // The own user may manage contest rooms (sees contest games without the hold-back); the

@@ -179,6 +179,10 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Btn_TrsBoard = sideBtn("Btn_TrsBoard", QStringLiteral("⇅"));
     Btn_ShowCodP = sideBtn("Btn_ShowCodP", QStringLiteral("#"));
     Btn_ShowTools = sideBtn("Btn_ShowTools", QStringLiteral("▾"));
+    // Pictures only: each names what it does when the pointer rests on it.
+    Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
+    Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
+    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     side->addWidget(Btn_FullScreenP);
     side->addStretch(1);
     side->addWidget(Btn_TrsBoard);
@@ -602,6 +606,11 @@ void TFmPDGmRoomBase::add_GmInfo_ToWeb(const QString &showmsg)
 {
     // The notice text is escaped by the notice builder.
     add_ChatMsg(TKZWebMsgUtil::get_RmNtWebMsg(showmsg));
+}
+
+void TFmPDGmRoomBase::show_MustCapture()
+{
+    add_GmInfo_ToWeb(tenroText("MSG_PD_MUSTEAT"));
 }
 
 void TFmPDGmRoomBase::add_SysTips(TKZWebBSUtil *pane, bool &done, bool pdnotes)

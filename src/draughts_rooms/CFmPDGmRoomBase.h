@@ -162,6 +162,7 @@ public:
     void doGm_GoStn_Self() override;
     void net_OwnMoveConfirmed() override;
     bool take_BackUnconfirmed() override;
+    void show_MustCapture() override;
     bool is_UserInHall(const QString &usid) const override;
     bool can_OwnMngQXCntRm() const override;
 

@@ -38,8 +38,11 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
     setObjectName(QStringLiteral("TFmPDQXNmGmPlayRm"));
     build_Frame(
         [this](QWidget *parent, QHBoxLayout *gm) {
+            // four buttons of a bar about 450 pixels wide under the board, as in the contest room
             auto button = [parent](const char *name, const char *key) {
-                return crt_Button(parent, name, tenroText(key));
+                TKZImgGdiBitBtn *b = crt_Button(parent, name, tenroText(key));
+                b->setMinimumSize(100, 32);
+                return b;
             };
             Btn_Regret = button("Btn_Regret", "CAP_REGRET");
             Btn_StandOff = button("Btn_StandOff", "CAP_STANDOFF");

@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -64,6 +67,27 @@ TEST(CChsConsultDlg, ReceivedProposalAndReadBack)
     EXPECT_EQ(d.Rule_Info.stone_col, 0);
     d.set_RuleInfo(nullptr);
     EXPECT_EQ(d.Rule_Info.stone_col, 0);
+}
+
+// Every choice stands beside its caption: main time, increment, colour and game type (the rig's
+// texts are the dictionary keys).
+TEST(CChsConsultDlg, EveryChoiceHasItsCaption)
+{
+    TRigEnv env;
+    TDlgCCGmConsult d;
+    d.prepare();
+    auto captionOf = [&](QWidget *field) -> QString {
+        for (QFormLayout *f : d.findChildren<QFormLayout *>())
+            if (auto *l = qobject_cast<QLabel *>(f->labelForField(field)))
+                return l->text();
+        return {};
+    };
+    EXPECT_EQ(captionOf(d.CBox_AllTime), QStringLiteral("GAME_TIMEBASE :"));
+    EXPECT_EQ(captionOf(d.CBox_StepTime), QStringLiteral("GAME_ONESTEPADSEC :"));
+    EXPECT_EQ(captionOf(d.CBox_StCol), QStringLiteral("GAME_STSELECT :"));
+    EXPECT_EQ(captionOf(d.CBox_GmType), QStringLiteral("CAP_GMTYPE :"));
+    EXPECT_EQ(d.CkBox_Regret->text(), QStringLiteral("GAME_PMTREGRET :"));
+    EXPECT_TRUE(d.windowTitle().contains(QStringLiteral("CAP_CPCCHS")));
 }
 
 } // namespace test_cchs_consult_dlg

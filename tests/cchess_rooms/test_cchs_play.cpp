@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -138,6 +139,23 @@ TEST(CChsPlay, HorseShuttleDrawIsClaimedByTheMoverOnly)
     EXPECT_EQ(back.game_result, "SEQ");
     EXPECT_EQ(g.a.flashes, QStringList{"7"});
     EXPECT_TRUE(g.a.room(7)->Img_RstF_EQ->isVisibleTo(g.a.room(7)));
+    // The draw's badge stands in the middle of the players' column, between the two players; the
+    // own (black) panel is at the column's foot, the opponent's at its head.
+    {
+        TFrameCCHSPlayRoom *rm = g.a.room(7);
+        rm->window()->resize(1200, 800);
+        rm->window()->show();
+        rm->resize(1200, 760);
+        QApplication::processEvents();
+        const QWidget *col = rm->Img_RstF_EQ->parentWidget();
+        auto y = [col](const QWidget *w) { return w->mapTo(col, w->rect().center()).y(); };
+        EXPECT_LT(y(rm->Label_RedName), y(rm->Img_RstF_EQ));
+        EXPECT_GT(y(rm->Label_BlackName), y(rm->Img_RstF_EQ));
+        EXPECT_LE(qAbs(y(rm->Img_RstF_EQ) - col->height() / 2), col->height() / 8);
+        EXPECT_GT(y(rm->SpTm_BK_AllTm), col->height() * 3 / 4);
+        EXPECT_LT(y(rm->SpTm_Rd_AllTm), col->height() / 4);
+        rm->window()->hide();
+    }
     // The owner's room stays a play room; the challenger's becomes a look-on room.
     EXPECT_EQ(g.a.room(7)->get_RoomType(), 2);
     EXPECT_EQ(g.b.room(7)->get_RoomType(), 3);

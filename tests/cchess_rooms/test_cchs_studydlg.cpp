@@ -247,7 +247,8 @@ TEST(CChsStudyDlg, DiagramLineOpensTheStudyWindow)
     rm.open_DgmLink(QUrl(QStringLiteral("ccdgm:7")));
     rm.open_DgmLink(QUrl(QStringLiteral("http://x/0")));
     EXPECT_FALSE(c.study);
-    rm.open_DgmLink(QUrl(QStringLiteral("ccdgm:0")));
+    // as a click on the line does
+    emit rm.WBsw_ChatInfo->anchorClicked(QUrl(QStringLiteral("ccdgm:0")));
     ASSERT_TRUE(c.study);
     EXPECT_EQ(c.study->manager()->record_Moves(), 1);
     EXPECT_EQ(c.study->Room_Num, 5);

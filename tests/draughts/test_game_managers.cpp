@@ -20,8 +20,10 @@ struct TRecGmRoom : IPDGmMngRoom
     TKZPDSMngItfc *mng = nullptr;
     QStringList absent;
     bool can_mng = false;
+    int told_capture = 0;
 
     void doGm_GoStn_Self() override { sent << (mng ? mng->get_LastMvPdnStr(false) : QString()); }
+    void show_MustCapture() override { ++told_capture; }
     bool is_UserInHall(const QString &usid) const override { return !absent.contains(usid); }
     bool can_OwnMngQXCntRm() const override { return can_mng; }
 };
@@ -145,6 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Not the user's turn: white to move, the user black.
         ClickCase{"OffTurnIgnored", "W:W46,48:B5,7", 2, {7, 12, 5}, "", {5, 7}, {12}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A plain move tried while a capture is due is refused with a word, once for the position; other
+// clicks that do nothing stay silent.
+TEST(PDGmPlyMnger, PlainMoveWhileCaptureIsDueIsExplained)
+{
+    struct Case
+    {
+        const char *fen;
+        std::vector<int> clicks;
+        int told;
+    };
+    for (const Case &c : {Case{"W:W33,48:B28,2", {48}, 1}, Case{"W:W33,48:B28,2", {48, 48, 48}, 1},
+                          Case{"W:WK46,10:B28,50", {46, 41}, 1}, Case{"W:W33,48:B28,2", {28}, 0},
+                          Case{"W:W46,48:B5", {48, 37}, 0}, Case{"W:WK46,10:B28,50", {46, 19}, 0}}) {
+        TPlayRig r;
+        r.startAt(1, QString::fromLatin1(c.fen));
+        for (int n : c.clicks)
+            r.click(n);
+        EXPECT_EQ(r.room.told_capture, c.told) << c.fen << " " << c.clicks.size();
+    }
+}
 
 TEST(PDGmPlyMnger, AfterTheOwnMoveClicksWaitForTheReply)
 {

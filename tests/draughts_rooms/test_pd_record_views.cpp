@@ -7,10 +7,12 @@
 #include "CKZPDQPStudyMnger.h"
 #include "IPDRecordWnds.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 namespace pd_record_views_test {
 using pd_cnt_room_test::gameMoves;
@@ -64,6 +66,22 @@ struct TRoomRig
         return on.join(',');
     }
 };
+
+// Every small picture button of the viewer names what it does when the pointer rests on it.
+TEST(PDQPPcRoom, SmallButtonsHaveHints)
+{
+    TRoomRig t;
+    for (TKZImgGdiBitBtn *b : {t.room.SpBtn_GoStart, t.room.SpBtn_GoPres, t.room.SpBtn_GoNext, t.room.SpBtn_GoEnd,
+                               t.room.Btn_FullScreenP, t.room.Btn_TrsBoard, t.room.Btn_ShowCodP, t.room.Btn_ShowTools})
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    // and the hint comes up on the pointer's rest
+    t.room.show();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), t.room.SpBtn_GoEnd->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(t.room.SpBtn_GoEnd, &rest);
+    EXPECT_EQ(QToolTip::text(), t.room.SpBtn_GoEnd->toolTip());
+    QToolTip::hideText();
+    t.room.hide();
+}
 
 // Controls follow the board's mode; the tick mirrors set-up without acting.
 TEST(PDQPPcRoom, ControlsByMode)

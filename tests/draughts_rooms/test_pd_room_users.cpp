@@ -151,4 +151,12 @@ TEST(PDPlayRoomUsers, PanelOrderFollowsTheBoard)
     EXPECT_GT(col->indexOf(r.r().Panel_FstUser), col->indexOf(r.r().Panel_SctUser));
 }
 
+// The picture buttons beside the board name what they do.
+TEST(PDPlayRoomUsers, BoardButtonsHaveHints)
+{
+    TPDRoomRig r;
+    for (TKZImgGdiBitBtn *b : {r.r().Btn_FullScreenP, r.r().Btn_TrsBoard, r.r().Btn_ShowCodP, r.r().Btn_ShowTools})
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+}
+
 } // namespace pd_play_room_test

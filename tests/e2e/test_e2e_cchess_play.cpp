@@ -331,4 +331,47 @@ TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
             << out(w).toStdString();
 }
 
+// Black thinks, offers a draw and red reads the question three seconds before he agrees: both
+// players and a watcher end on the same clocks, and no program complains on starting the game.
+TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    int roomNum = 0;
+    for (const auto &f : frames)
+        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
+            roomNum = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(roomNum, 0);
+    c = runPexa("10003", 1);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    move(b, "10002", 2, 7, 1, 9);
+    e2e_WaitUntil([] { return false; }, 2000);
+    say(b, "boxes yes 3000");
+    say(a, "ccpress Btn_StandOff");
+    ASSERT_TRUE(frame(false, "10002", 1, 20108, 0, {}, 15000)) << out(b).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; }))
+            << out(w).toStdString();
+    const TRoom ra = room(a);
+    EXPECT_EQ(ra.value("result"), room(c).value("result"));
+    auto secs = [](const QString &t) {
+        return t.contains(':') ? t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt() : t.toInt();
+    };
+    for (int w : {b, c}) {
+        const TRoom r = room(w);
+        for (const char *k : {"rdclock", "bkclock"})
+            EXPECT_LE(qAbs(secs(r.value(k)) - secs(ra.value(k))), 1)
+                << k << " on screen " << w << ": " << r.value(k).toStdString() << " / " << ra.value(k).toStdString();
+    }
+    for (int w : {a, b, c})
+        EXPECT_FALSE(out(w).contains("invalid nullptr parameter")) << out(w).toStdString();
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_draw_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
+}
+
 } // namespace e2ecchessplay

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,15 @@ protected:
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "1"; }))
             << out(b).toStdString();
         EXPECT_EQ(room(a).value("wt"), "300");
+        // The room's tab is named as the other games name theirs ("300号对局室").
+        EXPECT_EQ(room(a).value("tab"),
+                  QString::number(roomNum) + e2e_LangText("USPOS_ROOMHD") + e2e_LangText("USPOS_RMGM"));
+        // The game's buttons under the board read as a bar of captions, not small squares.
+        for (int w : {a, b}) {
+            const QString size = room(w).value("resign");
+            EXPECT_GE(size.section('x', 0, 0).toInt(), 90) << size.toStdString();
+            EXPECT_GE(size.section('x', 1, 1).toInt(), 30) << size.toStdString();
+        }
     }
     QStringList savedRecords()
     {
@@ -116,6 +126,38 @@ protected:
         say(a, "boxes yes");
         say(b, "boxes yes");
     }
+    // A clock as the screen shows it, in seconds: "mm:ss" or the last seconds alone; -1 hidden.
+    static int shownSecs(const TRoom &r, const char *key)
+    {
+        const QString t = r.value(QLatin1String(key));
+        if (t == QLatin1String("hidden") || t.isEmpty())
+            return -1;
+        return t.contains(QLatin1Char(':'))
+                   ? t.section(QLatin1Char(':'), 0, 0).toInt() * 60 + t.section(QLatin1Char(':'), 1).toInt()
+                   : t.toInt();
+    }
+    // Every screen shows the same final clocks (within a second), and hides the same ones.
+    void expectSameClocks(const QList<int> &screens)
+    {
+        const TRoom first = room(screens.first());
+        for (int w : screens) {
+            const TRoom r = room(w);
+            for (const char *k : {"wtclock", "bkclock"}) {
+                const int x = shownSecs(first, k), y = shownSecs(r, k);
+                EXPECT_EQ(x < 0, y < 0) << k << ": " << first.value(k).toStdString() << " / "
+                                        << r.value(k).toStdString();
+                EXPECT_LE(qAbs(x - y), 1) << k << " on screen " << w << ": " << first.value(k).toStdString() << " / "
+                                          << r.value(k).toStdString();
+            }
+        }
+    }
+    // Lets the clock of the side to move run for a few seconds of a pending question or thought.
+    static void letClocksRun(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        e2e_WaitUntil([&] { return t.elapsed() >= ms; }, ms + 5000);
+    }
     int a = -1, b = -1, roomNum = 0;
     TRoom last;
 };
@@ -127,13 +169,25 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     // B plays white.
     ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
     ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    // A plain move while the capture is due: nothing moves and B reads why.
+    say(b, "pdclick 31");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            return dump_State(b, "pdinfo", "pdinfo", "text").value("text").contains(e2e_LangText("MSG_PD_MUSTEAT"));
+        },
+        10000))
+        << out(b).toStdString();
+    EXPECT_EQ(room(b).value("moves"), "2");
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3)); // the only capture: one click
     ASSERT_NO_FATAL_FAILURE(play(a, 14, 0, 4)); // 14x23, its only route: one click
 
-    // B takes back his capture and A's reply; A agrees: two half-moves off both boards.
+    // B takes back his capture and A's reply; A agrees after reading the question a while: two
+    // half-moves off both boards.
     const int tb = frames.size();
     say(b, "pdpress Btn_Regret");
     ASSERT_TRUE(frame(true, "10002", 0, 40025, tb)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 40026, tb)) << out(a).toStdString();
+    letClocksRun(3000);
     ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40027, tb));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
@@ -173,7 +227,8 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "10" && r.value("turn") == "1"; }))
         << out(a).toStdString();
 
-    // A resigns: white (B) wins at every end.
+    // A resigns after some thought: white (B) wins at every end.
+    letClocksRun(3000);
     const int rs = frames.size();
     say(a, "pdpress Btn_ToLoss");
     ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40040, rs));
@@ -199,6 +254,8 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     EXPECT_LE(qAbs(ra.value("wt").toInt() - rb.value("wt").toInt()), 2);
     EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 2);
     EXPECT_EQ(ra.value("type"), "3");
+    // The players' and the watcher's screens end on the same clocks.
+    expectSameClocks({a, b, c});
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("pd-result.png");
@@ -256,6 +313,47 @@ TEST_F(E2EPDPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_EQ(count(true, "10002", 0, 40020), sent);
     say(b, "failbox");
     EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
+}
+
+// A draw offer that waits for its answer, agreed: both players and a watcher end on the same
+// clocks, and so does a watcher who comes in after the end.
+TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const int c = runPexa("10003", kDraughts);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
+    say(c, "enter " + QString::number(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    letClocksRun(2000);
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(c).toStdString();
+
+    // A thinks, offers a draw, and B lets the question wait before he agrees.
+    letClocksRun(2000);
+    const int dr = frames.size();
+    say(a, "pdpress Btn_StandOff");
+    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40030, dr));
+    ASSERT_TRUE(frame(false, "10002", 1, 40031, dr)) << out(b).toStdString();
+    letClocksRun(3000);
+    ASSERT_NO_FATAL_FAILURE(answer(b, "yes", "10002", 40032, dr));
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
+    EXPECT_EQ(room(a).value("result"), room(c).value("result"));
+    expectSameClocks({a, b, c});
+
+    // A watcher who comes in after the end reads the clocks the server gives.
+    letClocksRun(2000);
+    const int d = runPexa("10004", kDraughts);
+    ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(d).toStdString();
+    ASSERT_TRUE(hall_Knows(d, QString::number(roomNum))) << out(d).toStdString();
+    say(d, "enter " + QString::number(roomNum));
+    ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
+        << out(d).toStdString();
+    expectSameClocks({a, b, c, d});
 }
 
 } // namespace e2epdplay

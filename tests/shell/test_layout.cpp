@@ -30,6 +30,7 @@
 #include "CDlgMngFnc.h"
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
+#include "CFmPDQXNmGmPlayRm.h"
 #include "CDlgRmBetIfAll.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CDlgSendVirMoney.h"
@@ -380,6 +381,12 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             const QStringList over = overlapping(ic->Panel_LeftBtomTools);
             if (!over.isEmpty())
                 failed << report(name + QStringLiteral(" of its owner"), over);
+        }
+        // A player's draughts room: the game's buttons under the board.
+        if (auto *pd = dynamic_cast<TFmPDQXNmGmPlayRm *>(frm)) {
+            pd->setSkin_IsLkOn(false);
+            settle();
+            check(name + QStringLiteral(" of a player"), f);
         }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);

@@ -2,6 +2,8 @@
 #include "CStandinPairGame.h"
 #include "CStandinServer.h"
 
+#include <QElapsedTimer>
+
 #include <map>
 #include <memory>
 
@@ -17,7 +19,23 @@ struct TPDGame : TStandinPairGame
     std::unique_ptr<TTENRONETSERObject> consult; // the last proposal, as sent
     bool started = false;
     QStringList moves;
+    // Seconds left of each player when the side to move began its turn; the turn's time runs
+    // while the game runs and no take-back or draw question waits (the players' clocks stand then).
     int leftFst = 0, leftSct = 0;
+    QElapsedTimer turn;
+    bool fst_ToMove() const { return moves.size() % 2 == 0; }
+    bool asking() const { return !regAsker.isEmpty() || !drawAsker.isEmpty(); }
+    int left(bool fst) const
+    {
+        const int run = running && !asking() && fst == fst_ToMove() && turn.isValid() ? int(turn.elapsed() / 1000) : 0;
+        return qMax(0, (fst ? leftFst : leftSct) - run);
+    }
+    // The turn's time so far charged to the side to move; its clock runs on from here.
+    void charge()
+    {
+        (fst_ToMove() ? leftFst : leftSct) = left(fst_ToMove());
+        turn.restart();
+    }
 };
 
 std::map<std::pair<int, int>, std::unique_ptr<TPDGame>> &games()
@@ -68,6 +86,9 @@ std::unique_ptr<TTENRONETSERObject> str_List(const QStringList &l)
 
 void game_Over(TStandinReq &q, int room, TPDGame &g, const QString &code)
 {
+    // The clocks stop where the game ended: a watcher who comes later reads these.
+    if (g.running)
+        g.charge();
     standin_PairOver(q, "draughts", 40045, room, g, code);
 }
 
@@ -140,6 +161,7 @@ void pd_FirstUser(TStandinReq &q)
     g->result.clear();
     const int base = static_cast<const TTENRONETSERSequenceObject &>(*g->consult).get_Int(10);
     g->leftFst = g->leftSct = base;
+    g->turn.restart();
     g->running = true;
     g->started = true;
     q.srv.note(QStringLiteral("draughts: room %1 starts, %2 first").arg(room).arg(fst));
@@ -167,6 +189,7 @@ void pd_Move(TStandinReq &q)
     }
     g->moves << pdn;
     (fst ? g->leftFst : g->leftSct) = left;
+    g->turn.restart();
     q.srv.note(QStringLiteral("draughts: room %1 move %2 %3").arg(room).arg(g->moves.size()).arg(pdn));
     // To everybody in the room, the mover's own copy being the echo.
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 40021,
@@ -181,6 +204,7 @@ template <bool Draw> void pd_Ask(TStandinReq &q)
     TPDGame *g = game_Of(q, room);
     if (!g || !g->running || g->opponent_Of(q.conn.uid).isEmpty())
         return;
+    g->charge();
     (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
     send_ToOthers(q, room, Draw ? 40031 : 40026, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
 }
@@ -197,7 +221,9 @@ template <bool Draw> void pd_Answer(TStandinReq &q)
     // An answer without a question goes nowhere.
     if (asker.isEmpty() || asker != g->opponent_Of(q.conn.uid))
         return;
+    // The clock of the side to move stood while the question waited.
     asker.clear();
+    g->turn.restart();
     const auto body = ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Bool(yes));
     if (Draw) {
         // The answerer hears his own answer too: his room ends its wait with it.
@@ -283,8 +309,9 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
                ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
                        ser_Str(nick(g->first)), ser_Int(lev(g->first)), ser_Str(nick(g->second)),
                        ser_Int(lev(g->second)), ser_Bool(!g->first.isEmpty() && g->first == g->owner),
-                       ser_Int(g->leftFst), ser_Int(g->leftSct), ser_Int(-1), ser_Str(g->result), std::move(consult),
-                       str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves), ser_Seq()));
+                       ser_Int(g->left(true)), ser_Int(g->left(false)), ser_Int(-1), ser_Str(g->result),
+                       std::move(consult), str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves),
+                       ser_Seq()));
     return true;
 }
 

@@ -7,7 +7,10 @@
 //   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
 //   pdroom                 prints "ui: pdroom room=<n> type=<2|3> status=<n> mode=<board mode>
 //                          turn=<0|1> self=<1|2|-1> moves=<n> pos=<W..:B..> grid=<rows> result=<code>
-//                          wt=<s> bk=<s> users=<n>" or "ui: pdroom none"
+//                          wt=<s> bk=<s> users=<n> wtclock=<shown> bkclock=<shown>" or "ui: pdroom none";
+//                          a clock as the player reads it, "hidden" when it is not shown; then
+//                          "resign=<w>x<h>", the size of the shown 认输 button, and "tab=<the room's tab
+//                          caption>" (blanks as "_")
 //   pdshot <file>          the play room's picture saved to the file
 //   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
 #include "CKZUiScript.h"
@@ -24,9 +27,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace uiscriptpd_detail {
+// The caption of the main window's tab that holds the room.
+QString tab_Caption(const QWidget *room)
+{
+    for (QWidget *p = room->parentWidget(); p; p = p->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(p)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i) == room || tabs->widget(i)->isAncestorOf(room))
+                    return tabs->tabText(i);
+            break;
+        }
+    return QStringLiteral("-");
+}
 QString position(const TKZPDGmPlyMnger &m)
 {
     QStringList w, b;
@@ -102,13 +119,16 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
             b->Click();
     } else if (cmd == QLatin1String("pdroom")) {
         const TKZPDQiPu *qp = r->qp_Record();
+        auto shown = [](const QLabel *l) { return l->isVisibleTo(l->window()) ? l->text() : QStringLiteral("hidden"); };
         qInfo("ui: pdroom room=%d type=%d status=%d mode=%d turn=%d self=%d moves=%d pos=%s grid=%s result=%s wt=%d "
-              "bk=%d users=%d",
+              "bk=%d users=%d wtclock=%s bkclock=%s resign=%dx%d tab=%s",
               r->get_RoomNum(), r->get_RoomType(), r->Status_CntGm, m->Mng_Mode, m->Game_Turn ? 1 : 0,
               r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0, qUtf8Printable(position(*m)),
               qUtf8Printable(r->grid_Text().isEmpty() ? QStringLiteral("-") : r->grid_Text()),
               qUtf8Printable(r->GmOverRst_Code.isEmpty() ? QStringLiteral("-") : r->GmOverRst_Code),
-              r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, r->LstVw_UsList->topLevelItemCount());
+              r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, r->LstVw_UsList->topLevelItemCount(),
+              qUtf8Printable(shown(r->SpTm_Wt_AllTm)), qUtf8Printable(shown(r->SpTm_BK_AllTm)), r->Btn_ToLoss->width(),
+              r->Btn_ToLoss->height(), qUtf8Printable(tab_Caption(r).replace(QLatin1Char(' '), QLatin1Char('_'))));
     } else if (cmd == QLatin1String("pdinfo")) {
         qInfo("ui: pdinfo text=%s", qUtf8Printable(r->Wbw_LkOnChat->toPlainText().simplified()));
     } else if (cmd == QLatin1String("pdshot")) {
