@@ -181,6 +181,13 @@ void TFramePlayGoRoom::set_ClockTurnColor(int32_t stcol, bool isactive)
     fillClock(Label_WhiteTime, filled(Shape_WtTimeBase));
 }
 
+void TFramePlayGoRoom::show_ClocksStopped()
+{
+    // After the end no clock is anybody's turn.
+    set_ClockTurnColor(STONE_BLACK, false);
+    set_ClockTurnColor(STONE_WHITE, false);
+}
+
 QString TFramePlayGoRoom::get_TimeStrBySecs(int32_t secs)
 {
     if (secs <= 0)

@@ -9,6 +9,7 @@
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CFramePlayGoRoom.h"
 #include "CDialogUserInfo.h"
 #include "CDlgCCGmConsult.h"
 #include "CDlgCmRtLmtGrpAsg.h"
@@ -45,6 +46,7 @@
 #include "dlgfrms/CDlgStrInput.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -177,6 +179,25 @@ QStringList boards_Small(const QWidget *room)
     return out;
 }
 
+// A picture label smaller than its picture shows only a part of it (a face cut in half).
+QStringList pictures_Cut(const QWidget *room)
+{
+    QStringList out;
+    for (const QLabel *l : room->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->hasScaledContents() || l->pixmap().isNull())
+            continue;
+        const QSize need = l->pixmap().deviceIndependentSize().toSize(), have = l->contentsRect().size();
+        if (need.width() > have.width() || need.height() > have.height())
+            out << QStringLiteral("%1: picture of %2x%3 in %4x%5")
+                       .arg(l->objectName())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(have.width())
+                       .arg(have.height());
+    }
+    return out;
+}
+
 // The room types' colours in the hall's room list, each against the rows it may lie on.
 QStringList faint_RoomTypes(TFrameHall *hall)
 {
@@ -266,6 +287,14 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->set_ActivePageIndex(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
+    // The call-manager button is greyed outside rooms, and still read.
+    if (const auto *cm = f->findChild<TKZImgGdiBitBtn *>(QStringLiteral("SBtn_CallManager"));
+        cm && cm->isVisible() && !cm->isEnabled()) {
+        const QImage shot = f->grab(QRect(cm->mapTo(f, QPoint(0, 0)), cm->size())).toImage();
+        const double ratio = tenro_TextContrast(shot, shot.rect().adjusted(3, 3, -3, -3));
+        if (ratio < 4.5)
+            failed << QStringLiteral("SBtn_CallManager: greyed caption at %1 : 1").arg(ratio, 0, 'f', 1);
+    }
 
     int roomnum = 900;
     for (TRoomKind k : rooms_Of(c.kind) + kEveryKindRooms) {
@@ -280,6 +309,19 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())
             failed << report(name, small);
+        if (auto *play = dynamic_cast<TFramePlayGoRoom *>(frm)) {
+            // After a game: the winner's mark under the player's panel, with its face whole.
+            for (int winner : {1, 2}) {
+                play->doSet_UsIf_GmRst(winner);
+                settle();
+                const QString after =
+                    name + (winner == 1 ? QStringLiteral(" black won") : QStringLiteral(" white won"));
+                check(after, f);
+                const QStringList cut = pictures_Cut(frm);
+                if (!cut.isEmpty())
+                    failed << report(after, cut);
+            }
+        }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);
             f->PageControl_Main->removeTab(2);
