@@ -560,9 +560,7 @@ void TFramePlayGoRoom::doSet_UsIf_GmRst(int32_t winner)
         break;
     default: break;
     }
-    // The panels were sized without the picture: they grow to hold it whole, and shrink back.
-    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
-        p->resize(p->width(), p->sizeHint().height());
+    // The player panels grow to hold the picture whole, and shrink back.
     Panel_LtTopBaseResize();
 }
 

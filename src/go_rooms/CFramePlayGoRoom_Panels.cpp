@@ -120,6 +120,7 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString &ownerid_, const QString
     };
     face(USER_ROOM.get(), ownisblack);
     face(USER_CHALLENGER.get(), !ownisblack);
+    Panel_LtTopBaseResize();
 }
 
 void TFramePlayGoRoom::set_UsFace(int32_t faceid, bool isblack)
@@ -129,6 +130,7 @@ void TFramePlayGoRoom::set_UsFace(int32_t faceid, bool isblack)
     const QImage img = ResMix->get_UsFace(QStringLiteral("U%1").arg(faceid));
     if (!img.isNull())
         (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(img));
+    Panel_LtTopBaseResize();
 }
 
 // ---------------------------------------------------------------- clocks

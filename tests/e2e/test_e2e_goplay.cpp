@@ -562,6 +562,7 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     EXPECT_EQ(last.value("lit").toStdString(), "-");
     const QString bk = last.value("bkclk"), wt = last.value("wtclk");
+    snap(d, "e2e_goplay_resigned_latewatcher.png");
     // Two seconds later nothing has moved.
     ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return !r.isEmpty(); }));
     QElapsedTimer t;
@@ -569,7 +570,6 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     ASSERT_TRUE(e2e_WaitUntil([&] { return t.elapsed() > 2100; }, 5000));
     EXPECT_EQ(room(d).value("bkclk"), bk);
     EXPECT_EQ(room(d).value("wtclk"), wt);
-    snap(d, "e2e_goplay_resigned_latewatcher.png");
 }
 
 // The asker of a count that the other side agrees to gets one box, which says both that the other

@@ -310,6 +310,9 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
         if (!small.isEmpty())
             failed << report(name, small);
         if (auto *play = dynamic_cast<TFramePlayGoRoom *>(frm)) {
+            const QStringList faces = pictures_Cut(frm);
+            if (!faces.isEmpty())
+                failed << report(name, faces);
             // After a game: the winner's mark under the player's panel, with its face whole.
             for (int winner : {1, 2}) {
                 play->doSet_UsIf_GmRst(winner);
