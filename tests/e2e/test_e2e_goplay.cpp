@@ -528,10 +528,24 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     say(c, QStringLiteral("enter %1").arg(roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 3; }))
         << out(c).toStdString();
-    // Main time on both clocks: the watcher's are the players' within a second.
-    const TRoom rc = room(c);
-    EXPECT_LT(shownClock(rc.value("wtclk")).first, 58) << rc.value("wtclk").toStdString();
-    expectSameClocks({a, b, c});
+    // Main time on both clocks: the watcher's are the players' within a second (and the time the
+    // screens took to answer one after the other, white's clock running meanwhile).
+    QElapsedTimer between;
+    between.start();
+    const TRoom ra = room(a);
+    for (int w : {b, c}) {
+        const TRoom r = room(w);
+        const int slack = 1 + int((between.elapsed() + 999) / 1000);
+        for (const char *k : {"bkclk", "wtclk"}) {
+            const auto [s0, p0] = shownClock(ra.value(k));
+            const auto [s1, p1] = shownClock(r.value(k));
+            EXPECT_LE(qAbs(s0 - s1), k == std::string("wtclk") ? slack : 1)
+                << k << " " << ra.value(k).toStdString() << " against " << r.value(k).toStdString() << " on " << w;
+            EXPECT_EQ(p0, p1) << k << " on " << w;
+        }
+        if (w == c)
+            EXPECT_LT(shownClock(r.value("wtclk")).first, 58) << r.value("wtclk").toStdString();
+    }
     // White is to move: its clock is the lit one on all three screens.
     for (int w : {a, b, c})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "w"; })) << last.value("lit").toStdString();
