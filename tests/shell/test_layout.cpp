@@ -9,6 +9,7 @@
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CFmGOQXCntGmRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CDialogUserInfo.h"
 #include "CDlgCCGmConsult.h"
@@ -309,6 +310,20 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
         const QStringList small = boards_Small(frm);
         if (!small.isEmpty())
             failed << report(name, small);
+        if (auto *cnt = dynamic_cast<TFmGOQXCntGmRm *>(frm)) {
+            const QStringList faces = pictures_Cut(frm);
+            if (!faces.isEmpty())
+                failed << report(name, faces);
+            for (int winner : {1, 2}) {
+                cnt->doSet_UsIf_GmRst(winner);
+                settle();
+                const QString after = name + QStringLiteral(" won by player %1").arg(winner);
+                check(after, f);
+                const QStringList cut = pictures_Cut(frm);
+                if (!cut.isEmpty())
+                    failed << report(after, cut);
+            }
+        }
         if (auto *play = dynamic_cast<TFramePlayGoRoom *>(frm)) {
             const QStringList faces = pictures_Cut(frm);
             if (!faces.isEmpty())
