@@ -149,13 +149,14 @@ void TFmGOQXCntGmRm::crt_Controls()
         rst = lbl(p, black ? "Img_RstF_BK" : "Img_RstF_WT");
         top->addWidget(face);
         top->addWidget(stone);
-        top->addWidget(rst);
         v->addLayout(top);
         name = lbl(p, black ? "Label_BlackName" : "Label_WhiteName");
         name->setWordWrap(true);
         v->addWidget(name);
         tm = clock(p, black ? "SpTm_BK" : "SpTm_WT");
         v->addWidget(tm);
+        // the win mark takes the place of the clock it hides, beside the face it would squeeze
+        v->addWidget(rst);
         auto row = [&](QLabel *&cap, QLabel *&val, const char *capn, const char *valn) {
             auto *h = new QHBoxLayout;
             cap = lbl(p, capn);
@@ -267,6 +268,9 @@ void TFmGOQXCntGmRm::crt_Controls()
     Panel_LtTopBase->installEventFilter(this);
     Pnl_GmBoardBase->installEventFilter(this);
     Panel_Bottom->installEventFilter(this);
+    // faces and win marks come and go after the player panels were sized
+    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
+        p->installEventFilter(this);
 }
 
 void TFmGOQXCntGmRm::ini_RoomSkin()
@@ -772,7 +776,9 @@ void TFmGOQXCntGmRm::set_BdSmBtnPos(bool toshow)
 
 bool TFmGOQXCntGmRm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Panel_LtTopBase && event->type() == QEvent::Resize) {
+    if ((watched == Panel_LtTopBase && event->type() == QEvent::Resize)
+        || (event->type() == QEvent::LayoutRequest
+            && (watched == Panel_FstUser || watched == Panel_GmInfo || watched == Panel_SctUser))) {
         set_GmUsPnlPos();
     } else if (watched == Pnl_GmBoardBase && event->type() == QEvent::Resize) {
         // The board is resized once the panel paints again, not at every step of a drag.

@@ -543,6 +543,9 @@ void TFramePlayGoRoom::Panel_LtTopBaseResize()
     const int colw = spare > 0 ? PLAYERCOL_W + spare / 3 : PLAYERCOL_W;
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
     Panel_Top->setGeometry(colw, 0, std::max(0, W - colw), H);
+    // Faces and result marks come after the panels were made: each panel holds what it shows.
+    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
+        p->resize(p->width(), p->sizeHint().height());
     const int left = spare > 0 ? colw - EDGE - Panel_FstUser->width() : EDGE;
     Panel_FstUser->move(left, EDGE);
     Panel_GmInfo->move(left, (H - Panel_GmInfo->height()) / 2);

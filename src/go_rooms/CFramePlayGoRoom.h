@@ -174,7 +174,8 @@ public:
     void game_to_AppCalc();
     void game_ShowReqCalc() override;
     void game_setAppCalc(bool isagree) override;
-    void game_DoCalc();
+    // lead: a notice that goes into the same box, before the counting hint.
+    void game_DoCalc(const QString &lead = QString());
     void net_StoneMarkDead(int32_t posx, int32_t posy, int32_t stcol) override;
     void net_StoneMarkDBAlive(int32_t posx, int32_t posy, int32_t stcol) override;
     void game_to_AppCalcOver();
@@ -376,6 +377,7 @@ public:
     void show_BkTimeInfo();
     void show_WtTimeInfo();
     void set_ClockTurnColor(int32_t stcol, bool isactive);
+    void show_ClocksStopped();
     static QString get_TimeStrBySecs(int32_t secs);
     void add_GameInfo(const QString &text);
     void add_GameInfo(const QStringList &lines);

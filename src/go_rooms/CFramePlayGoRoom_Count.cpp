@@ -152,19 +152,18 @@ void TFramePlayGoRoom::game_setAppCalc(bool isagree)
 {
     if (SFRM_TYPE != FRMTP_PLAY || Mng_GamePlay->Now_Mod != PLAYMOD_PAUSE)
         return;
-    const pgcount::TStill st = pgcount::still(this);
     if (isagree) {
-        game_DoCalc();
-    } else {
-        set_GameContinue();
-        Mng_GamePlay->Now_Mod = PLAYMOD_PLAY;
-        set_ButtonOpe();
+        // One box tells the asker both: a second one would stand over the board as well.
+        game_DoCalc(pgcount::K("MSG_GMAPPCALCOK"));
+        return;
     }
-    if (st.self)
-        pgcount::showBox(pgcount::K(isagree ? "MSG_GMAPPCALCOK" : "MSG_GMAPPCALCNO"));
+    set_GameContinue();
+    Mng_GamePlay->Now_Mod = PLAYMOD_PLAY;
+    set_ButtonOpe();
+    pgcount::showBox(pgcount::K("MSG_GMAPPCALCNO"));
 }
 
-void TFramePlayGoRoom::game_DoCalc()
+void TFramePlayGoRoom::game_DoCalc(const QString &lead)
 {
     cal_Stop();
     // Counting starts before the notice box: marks of the other player that come while it is
@@ -172,7 +171,8 @@ void TFramePlayGoRoom::game_DoCalc()
     Mng_GamePlay->set_ModeSingleCalc();
     set_ButtonOpe();
     show_CountInfo();
-    pgcount::showBox(pgcount::K("MSG_APPLYCALC"));
+    const QString hint = pgcount::K("MSG_APPLYCALC");
+    pgcount::showBox(lead.isEmpty() ? hint : lead + QLatin1Char('\n') + hint);
 }
 
 // ---------------------------------------------------------------- marks of the opponent
@@ -560,6 +560,8 @@ void TFramePlayGoRoom::doSet_UsIf_GmRst(int32_t winner)
         break;
     default: break;
     }
+    // The player panels grow to hold the picture whole, and shrink back.
+    Panel_LtTopBaseResize();
 }
 
 int32_t TFramePlayGoRoom::get_GameOverFlashId(int32_t resultdsc, int32_t resultid) const

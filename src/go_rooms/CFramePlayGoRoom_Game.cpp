@@ -620,6 +620,7 @@ void TFramePlayGoRoom::set_GameOver(int32_t resultdsc, int32_t resultid, const Q
     ++Game_Serial;
     Mng_GamePlay->game_Over();
     cal_Stop();
+    show_ClocksStopped();
     Timer_HeatBeat->stop();
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();

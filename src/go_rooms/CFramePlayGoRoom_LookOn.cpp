@@ -312,6 +312,7 @@ void TFramePlayGoRoom::net_LkOnGmOver(int32_t reskind)
 {
     LK_GMING = false;
     cal_Stop();
+    show_ClocksStopped();
     is_LkOnInGming_ = false;
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
@@ -331,6 +332,7 @@ void TFramePlayGoRoom::net_LkGmOverNotValid()
 {
     LK_GMING = false;
     cal_Stop();
+    show_ClocksStopped();
     is_LkOnInGming_ = false;
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
@@ -464,6 +466,7 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString &bknick, const QString 
     // The game is over: its clock stays off and late result messages are dropped.
     LK_GMING = false;
     cal_Stop();
+    show_ClocksStopped();
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
     Timer_DisCt->stop();

@@ -120,6 +120,7 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString &ownerid_, const QString
     };
     face(USER_ROOM.get(), ownisblack);
     face(USER_CHALLENGER.get(), !ownisblack);
+    Panel_LtTopBaseResize();
 }
 
 void TFramePlayGoRoom::set_UsFace(int32_t faceid, bool isblack)
@@ -129,6 +130,7 @@ void TFramePlayGoRoom::set_UsFace(int32_t faceid, bool isblack)
     const QImage img = ResMix->get_UsFace(QStringLiteral("U%1").arg(faceid));
     if (!img.isNull())
         (isblack ? Image_BKFace : Image_WTFace)->setPixmap(QPixmap::fromImage(img));
+    Panel_LtTopBaseResize();
 }
 
 // ---------------------------------------------------------------- clocks
@@ -179,6 +181,13 @@ void TFramePlayGoRoom::set_ClockTurnColor(int32_t stcol, bool isactive)
     }
     fillClock(Label_BlackTime, filled(Shape_BkTimeBase));
     fillClock(Label_WhiteTime, filled(Shape_WtTimeBase));
+}
+
+void TFramePlayGoRoom::show_ClocksStopped()
+{
+    // After the end no clock is anybody's turn.
+    set_ClockTurnColor(STONE_BLACK, false);
+    set_ClockTurnColor(STONE_WHITE, false);
 }
 
 QString TFramePlayGoRoom::get_TimeStrBySecs(int32_t secs)

@@ -12,6 +12,7 @@
 #include "CSPanelSkinForm.h"
 #include "CTENROLangDic.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroImage.h"
 #include "CTenroResourceMIX.h"
@@ -118,8 +119,12 @@ void TQXMForm::set_RightToolTexts()
     Mnu_CrtSgfMaker->setText(tenroText("USPOS_RMSGFMK"));
     Mnu_CRTQPJ_GO->setText(tenroText("CAP_CPGO"));
     Mnu_UpdSVd->setText(tenroText("CAP_UPLDVID"));
-    if (SBtn_CallManager)
+    if (SBtn_CallManager) {
+        // Skinned as the other buttons: a clear face would leave its greyed caption to whatever
+        // lies behind it.
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(SBtn_CallManager, tenroUi().SFT_BIG, false);
         SBtn_CallManager->set_Caption(tenroText("MENU_CALLPTMNG"));
+    }
 }
 
 void TQXMForm::Btn_BaseToolsClick(int idx)

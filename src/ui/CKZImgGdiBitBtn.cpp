@@ -7,6 +7,56 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+double luminance(const QColor &c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A greyed caption still has to be read: the disabled colour, moved towards black or white
+// (whichever lies further from the face under the caption) until it stands out 4.5 : 1.
+QColor readableOn(const QImage &face, const QRect &r, const QColor &want, const QColor &behind)
+{
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    const QRect in = r.intersected(face.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) {
+            // where the face is clear, what lies behind the button shows
+            const QColor c = face.pixelColor(x, y);
+            const double a = c.alphaF();
+            sum[0] += c.redF() * a + behind.redF() * (1 - a);
+            sum[1] += c.greenF() * a + behind.greenF() * (1 - a);
+            sum[2] += c.blueF() * a + behind.blueF() * (1 - a);
+            ++n;
+        }
+    if (n == 0)
+        return want;
+    const QColor bg = QColor::fromRgbF(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n));
+    if (contrast(want, bg) >= 4.5)
+        return want;
+    const QColor to = contrast(Qt::black, bg) >= contrast(Qt::white, bg) ? QColor(Qt::black) : QColor(Qt::white);
+    QColor c = want;
+    for (int step = 1; step <= 10 && contrast(c, bg) < 4.5; ++step) {
+        const double f = step / 10.0;
+        c = QColor::fromRgbF(float(want.redF() + (to.redF() - want.redF()) * f),
+                             float(want.greenF() + (to.greenF() - want.greenF()) * f),
+                             float(want.blueF() + (to.blueF() - want.blueF()) * f));
+    }
+    return c;
+}
+} // namespace
+
 TKZBtnLayoutOut calc_BtnLabelPos(const TKZBtnLayoutIn &in)
 {
     TKZBtnLayoutOut o;
@@ -518,18 +568,18 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
         }
     }
     if (!ss_caption.isEmpty()) {
-        const QColor c = stidx == FACE_DISABLE ? col_dsb
+        g.setRenderHint(QPainter::TextAntialiasing);
+        const QFont font = fit_Font();
+        const QFontMetrics fm(font);
+        const QRect cap(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2),
+                        fm.height());
+        const QColor c = stidx == FACE_DISABLE ? readableOn(out, cap, col_dsb, palette().color(backgroundRole()))
                          : stidx == FACE_NORM  ? col_nm
                          : stidx == FACE_HOT   ? col_hot
                                                : col_prs;
-        g.setRenderHint(QPainter::TextAntialiasing);
-        const QFont font = fit_Font();
         g.setFont(font);
         g.setPen(c);
-        const QFontMetrics fm(font);
-        g.drawText(
-            QRect(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2), fm.height()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
+        g.drawText(cap, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
     }
     return out;
 }

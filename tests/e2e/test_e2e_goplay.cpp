@@ -211,14 +211,14 @@ protected:
             20000);
     }
     // Invitation, terms and start between A (owner, black) and B.
-    void startGame(const QString &rule)
+    void startGame(const QString &rule, const QString &timeBase = QStringLiteral("first"))
     {
         ASSERT_NO_FATAL_FAILURE(invite());
         const int arranged = count(true, "10001", 0, 601);
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
-                say(players[0], "terms game_road=9 game_rule=" + rule
-                                    + " time_base=first time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on");
+                say(players[0], "terms game_road=9 game_rule=" + rule + " time_base=" + timeBase
+                                    + " time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on");
                 return e2e_WaitUntil([&] { return count(true, "10001", 0, 601) > arranged; }, 1000);
             },
             20000))
@@ -504,6 +504,134 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     for (int w : {a, b})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty(); })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("result"), room(b).value("result"));
+}
+
+// A watcher who comes in the middle of a game shows the players' clocks and lights the clock of
+// the side to move; once black resigns no clock is lit anywhere, nor at a watcher who comes after
+// the end, who reads the same result. (What the finished room tells a newcomer holds no clocks:
+// those stay as the terms set them, and stand.)
+TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "1"));
+    play(a, "10001", 2, 2);
+    // White thinks a few seconds of its minute away before it answers.
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return shownClock(r.value("wtclk")).first <= 57; }));
+    play(b, "10002", 6, 6);
+    play(a, "10001", 2, 6);
+
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 3; }))
+        << out(c).toStdString();
+    // Main time on both clocks: the watcher's are the players' within a second (and the time the
+    // screens took to answer one after the other, white's clock running meanwhile).
+    QElapsedTimer between;
+    between.start();
+    const TRoom ra = room(a);
+    for (int w : {b, c}) {
+        const TRoom r = room(w);
+        const int slack = 1 + int((between.elapsed() + 999) / 1000);
+        for (const char *k : {"bkclk", "wtclk"}) {
+            const auto [s0, p0] = shownClock(ra.value(k));
+            const auto [s1, p1] = shownClock(r.value(k));
+            EXPECT_LE(qAbs(s0 - s1), k == std::string("wtclk") ? slack : 1)
+                << k << " " << ra.value(k).toStdString() << " against " << r.value(k).toStdString() << " on " << w;
+            EXPECT_EQ(p0, p1) << k << " on " << w;
+        }
+        if (w == c)
+            EXPECT_LT(shownClock(r.value("wtclk")).first, 58) << r.value("wtclk").toStdString();
+    }
+    // White is to move: its clock is the lit one on all three screens.
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "w"; })) << last.value("lit").toStdString();
+
+    play(b, "10002", 6, 2, {c});
+    say(a, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("lit") == "-"; }))
+            << w << " lit=" << last.value("lit").toStdString() << "\n"
+            << out(w).toStdString();
+    const QString result = room(a).value("result");
+    EXPECT_EQ(result, "BM-");
+    EXPECT_EQ(room(c).value("result"), result);
+    // The clocks stand where the game left them, the same on every screen.
+    expectSameClocks({a, b, c});
+    snap(a, "e2e_goplay_resigned_black.png");
+    snap(c, "e2e_goplay_resigned_watcher.png");
+
+    // A watcher who comes after the end: the same result, no clock lit and none running.
+    const int d = runPexa("10004");
+    ASSERT_TRUE(loggedIn("10004")) << out(d).toStdString();
+    say(d, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && !r.value("result").isEmpty(); }))
+        << out(d).toStdString();
+    EXPECT_EQ(last.value("result"), result);
+    EXPECT_EQ(last.value("memo"), e2e_LangText("MSG_BLACKMIDLOSS"));
+    EXPECT_EQ(last.value("moves"), room(a).value("moves"));
+    EXPECT_EQ(last.value("lit").toStdString(), "-");
+    const QString bk = last.value("bkclk"), wt = last.value("wtclk");
+    snap(d, "e2e_goplay_resigned_latewatcher.png");
+    // Two seconds later nothing has moved.
+    ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return !r.isEmpty(); }));
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return t.elapsed() > 2100; }, 5000));
+    EXPECT_EQ(room(d).value("bkclk"), bk);
+    EXPECT_EQ(room(d).value("wtclk"), wt);
+}
+
+// The asker of a count that the other side agrees to gets one box, which says both that the other
+// agreed and how to mark; a second count after a cancelled one the same, with the boxes shown as
+// the player sees them: one box up, not two over the board.
+TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    const QString agreed = e2e_LangText("MSG_GMAPPCALCOK"), hint = e2e_LangText("MSG_APPLYCALC");
+    const auto boxes = [&] {
+        QStringList shown;
+        for (const QString &l : out(a).split('\n'))
+            if (l.contains("ui: box ") && (l.contains(agreed) || l.contains(hint)))
+                shown << l;
+        return shown;
+    };
+
+    say(a, "press Btn_AppCalc");
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return !boxes().isEmpty(); }, 10000)) << out(a).toStdString();
+    say(a, "press Btn_CancelDead");
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    ASSERT_EQ(boxes().size(), 1) << boxes().join('\n').toStdString();
+    EXPECT_TRUE(boxes().first().contains(agreed) && boxes().first().contains(hint)) << boxes().first().toStdString();
+
+    // The second count with the boxes on the screen.
+    say(a, "boxes real");
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(a).toStdString();
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        a, "notices", "notices", [](const TE2EState &s) { return s.value("n").toInt() > 0; }, up, 10000, "texts"))
+        << out(a).toStdString();
+    snap(a, "e2e_goplay_second_count_asker.png");
+    // Anything that would come over it has come by now: the answer went before the box.
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "3"; }));
+    up = dump_State(a, "notices", "notices", "texts");
+    EXPECT_EQ(up.value("n"), "1") << up.value("texts").toStdString();
+    EXPECT_TRUE(up.value("texts").contains(agreed) && up.value("texts").contains(hint))
+        << up.value("texts").toStdString();
 }
 
 // A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood

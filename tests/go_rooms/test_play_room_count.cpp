@@ -95,7 +95,8 @@ TEST(PlayRoomCount, OwnRequestAndItsAnswer)
     rig.frame->manager()->game_Pause();
     rig.frame->game_setAppCalc(true);
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_CALC);
-    EXPECT_EQ(rig.frameHost.boxes, (QStringList{"MSG_GMAPPCALCNO", "MSG_APPLYCALC", "MSG_GMAPPCALCOK"}));
+    // one box says both: the other agreed, and how to mark
+    EXPECT_EQ(rig.frameHost.boxes, (QStringList{"MSG_GMAPPCALCNO", "MSG_GMAPPCALCOK\nMSG_APPLYCALC"}));
 }
 
 // A room closed or a game ended while the question was open: the answer is not acted on.

@@ -9,6 +9,8 @@
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CFmGOQXCntGmRm.h"
+#include "CFramePlayGoRoom.h"
 #include "CDialogUserInfo.h"
 #include "CDlgCCGmConsult.h"
 #include "CDlgCmRtLmtGrpAsg.h"
@@ -210,6 +212,25 @@ QStringList unlaid_Edits(const QWidget *room)
     return out;
 }
 
+// A picture label smaller than its picture shows only a part of it (a face cut in half).
+QStringList pictures_Cut(const QWidget *room)
+{
+    QStringList out;
+    for (const QLabel *l : room->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->hasScaledContents() || l->pixmap().isNull())
+            continue;
+        const QSize need = l->pixmap().deviceIndependentSize().toSize(), have = l->contentsRect().size();
+        if (need.width() > have.width() || need.height() > have.height())
+            out << QStringLiteral("%1: picture of %2x%3 in %4x%5")
+                       .arg(l->objectName())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(have.width())
+                       .arg(have.height());
+    }
+    return out;
+}
+
 // A button that shows only a picture tells what it does when the pointer rests on it.
 QStringList mute_Icons(const QWidget *room)
 {
@@ -347,6 +368,14 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->set_ActivePageIndex(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
+    // The call-manager button is greyed outside rooms, and still read.
+    if (const auto *cm = f->findChild<TKZImgGdiBitBtn *>(QStringLiteral("SBtn_CallManager"));
+        cm && cm->isVisible() && !cm->isEnabled()) {
+        const QImage shot = f->grab(QRect(cm->mapTo(f, QPoint(0, 0)), cm->size())).toImage();
+        const double ratio = tenro_TextContrast(shot, shot.rect().adjusted(3, 3, -3, -3));
+        if (ratio < 4.5)
+            failed << QStringLiteral("SBtn_CallManager: greyed caption at %1 : 1").arg(ratio, 0, 'f', 1);
+    }
 
     int roomnum = 900;
     for (TRoomKind k : rooms_Of(c.kind) + kEveryKindRooms) {
@@ -387,6 +416,36 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             pd->setSkin_IsLkOn(false);
             settle();
             check(name + QStringLiteral(" of a player"), f);
+        }
+        if (auto *cnt = dynamic_cast<TFmGOQXCntGmRm *>(frm)) {
+            const QStringList faces = pictures_Cut(frm);
+            if (!faces.isEmpty())
+                failed << report(name, faces);
+            for (int winner : {1, 2}) {
+                cnt->doSet_UsIf_GmRst(winner);
+                settle();
+                const QString after = name + QStringLiteral(" won by player %1").arg(winner);
+                check(after, f);
+                const QStringList cut = pictures_Cut(frm);
+                if (!cut.isEmpty())
+                    failed << report(after, cut);
+            }
+        }
+        if (auto *play = dynamic_cast<TFramePlayGoRoom *>(frm)) {
+            const QStringList faces = pictures_Cut(frm);
+            if (!faces.isEmpty())
+                failed << report(name, faces);
+            // After a game: the winner's mark under the player's panel, with its face whole.
+            for (int winner : {1, 2}) {
+                play->doSet_UsIf_GmRst(winner);
+                settle();
+                const QString after =
+                    name + (winner == 1 ? QStringLiteral(" black won") : QStringLiteral(" white won"));
+                check(after, f);
+                const QStringList cut = pictures_Cut(frm);
+                if (!cut.isEmpty())
+                    failed << report(after, cut);
+            }
         }
         while (f->PageControl_Main->count() > 2) {
             QWidget *page = f->PageControl_Main->widget(2);

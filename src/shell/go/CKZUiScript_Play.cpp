@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextBrowser>
@@ -49,6 +50,18 @@ QString word(QString s)
 QString clock(int32_t base, int32_t sec, int32_t ct)
 {
     return QStringLiteral("%1/%2/%3").arg(base).arg(sec).arg(ct);
+}
+
+// Which clocks are lit as running ("b", "w", "bw" or "-"): any colour but the waiting grey.
+QString litClocks(const TFramePlayGoRoom *r)
+{
+    const QColor idle(128, 128, 128);
+    QString s;
+    if (r->Shape_BkTimeBase->palette().color(QPalette::Window) != idle)
+        s += QLatin1Char('b');
+    if (r->Shape_WtTimeBase->palette().color(QPalette::Window) != idle)
+        s += QLatin1Char('w');
+    return s.isEmpty() ? QStringLiteral("-") : s;
 }
 } // namespace uiscriptplay_detail
 
@@ -136,7 +149,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // room=<number> type=<2|3> mode=<board mode> turn=<own turn 0|1> black=<nick> white=<nick>
         // (blanks in names and the result printed as "_")
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
-        // wtclk=<...> eat=<black's/white's>
+        // wtclk=<...> lit=<clocks lit as running: b, w, bw or -> eat=<black's/white's>
         // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
         // title=<the room's title> tail=<the last three memo lines, "|" between>
         // users=<ids in row order> chat=<last line of the chat pane> memo=<last memo line, to the end>
@@ -152,15 +165,16 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
                 ? r->SWeb_ChatInfo->WebBs_SShow->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 : QStringList();
         qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
-              "eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s tail=%s users=%s chat=%s memo=%s",
+              "lit=%s eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s tail=%s users=%s chat=%s memo=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
               qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
               qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
               qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
               qUtf8Printable(word(r->Label_BlackTime->text())), qUtf8Printable(word(r->Label_BlackSecCout->text())),
               qUtf8Printable(word(r->Label_WhiteTime->text())), qUtf8Printable(word(r->Label_WhiteSecCout->text())),
-              qUtf8Printable(r->Label_BlackEAT->text()), qUtf8Printable(r->Label_WhiteEat->text()),
-              qUtf8Printable(word(m->SGF_Info.game_result)), r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
+              qUtf8Printable(litClocks(r)), qUtf8Printable(r->Label_BlackEAT->text()),
+              qUtf8Printable(r->Label_WhiteEat->text()), qUtf8Printable(word(m->SGF_Info.game_result)),
+              r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
               qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
               qUtf8Printable(word(r->get_FrameTitleInfo())),
               qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),

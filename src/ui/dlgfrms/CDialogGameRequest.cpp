@@ -131,8 +131,17 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
     p.CkBox_Regret = new QCheckBox(cap(LANG_KEY("GAME_PMTREGRET")), p.page);
     p.regret_count = combo(kCounts, QStringLiteral("3"));
     p.regret_count->setEnabled(false);
+    // Without take-backs there is no count: the box stays empty, as the other side sees it.
+    p.regret_count->setCurrentIndex(-1);
     bf->addRow(p.CkBox_Regret, p.regret_count);
-    connect(p.CkBox_Regret, &QCheckBox::toggled, p.regret_count, &QWidget::setEnabled);
+    QComboBox *regret = p.regret_count;
+    connect(p.CkBox_Regret, &QCheckBox::toggled, regret, [regret](bool on) {
+        regret->setEnabled(on);
+        if (!on)
+            regret->setCurrentIndex(-1);
+        else if (regret->currentIndex() < 0)
+            select(regret, QStringLiteral("3"));
+    });
     if (fs) {
         p.ChkBox_Yield = new QCheckBox(cap(LANG_KEY("GAME_YIELDCAP")), p.page);
         QStringList ys;
@@ -151,7 +160,8 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
             road->setEnabled(!on);
             yield->setEnabled(on);
         });
-        p.Edit_WY = new QLineEdit(p.page);
+        // "0" as the answering side sees an untouched field: no compensation by white.
+        p.Edit_WY = new QLineEdit(QStringLiteral("0"), p.page);
         p.Edit_WY->setValidator(new QIntValidator(0, 999999, p.Edit_WY));
         p.Label_WY = new QLabel(QStringLiteral("0~") + QString::number(MAX_WHITE_YIELD), p.page);
         // dark red: pure red on the light page reads at 4 : 1 only

@@ -232,6 +232,57 @@ TEST(GameRequest, FirstShowingComposesFromTheDefaults)
     EXPECT_EQ(fc.results, QVector<int>{2});
 }
 
+// What the inviter composed is what the invitee's dialog shows, field by field: the compensation
+// field, the take-backs and their count (none shown where none are allowed), the line under the
+// field and the rest.
+TEST(GameRequest, BothSidesShowTheSameTerms)
+{
+    TDlgEnvGuard env;
+    const auto shown = [](const TDialogGameRequest::TRulePage &p) {
+        return QStringList{p.game_rule->currentText(),
+                           p.game_road->currentText(),
+                           p.time_base->currentText(),
+                           p.time_sec->currentText(),
+                           p.time_count->currentText(),
+                           p.CkBox_Regret->isChecked() ? QStringLiteral("regret on") : QStringLiteral("regret off"),
+                           p.regret_count->currentText(),
+                           p.ChkBox_Yield->isChecked() ? p.ComBox_Yield->currentText() : QStringLiteral("no handicap"),
+                           p.Edit_WY->text(),
+                           p.Label_Komi->text(),
+                           p.ChkBox_Orbit->isChecked() ? QStringLiteral("judge on") : QStringLiteral("judge off")};
+    };
+    struct Case
+    {
+        int regret;       // the count picked, 0: the box ticked, the count picked, then unticked again
+        const char *komi; // typed into the field, null: left as it was
+    };
+    for (const Case c : {Case{0, nullptr}, Case{5, nullptr}, Case{1, "3"}}) {
+        TDialogGameRequest inviter;
+        inviter.set_FirstShow(true);
+        inviter.set_PageOnly(2);
+        inviter.show();
+        const auto &p = inviter.TbSht_FriendShip;
+        p.game_road->setCurrentIndex(0);
+        p.time_base->setCurrentIndex(1);
+        p.CkBox_Regret->setChecked(true);
+        p.regret_count->setCurrentIndex(p.regret_count->findText(QString::number(c.regret ? c.regret : 1)));
+        if (!c.regret)
+            p.CkBox_Regret->setChecked(false);
+        if (c.komi)
+            p.Edit_WY->setText(QLatin1String(c.komi));
+        const QStringList composed = shown(p);
+        emit inviter.Btn_Agree->clicked();
+
+        TDialogGameRequest invitee;
+        invitee.set_FirstShow(false);
+        invitee.set_Rule(inviter.Rule_Info);
+        invitee.set_PageOnly(2);
+        invitee.show();
+        EXPECT_EQ(shown(invitee.TbSht_FriendShip).join(QStringLiteral(" | ")).toStdString(),
+                  composed.join(QStringLiteral(" | ")).toStdString());
+    }
+}
+
 TEST(GameRequest, OnlyColourOfAContestGame)
 {
     TDlgEnvGuard env;

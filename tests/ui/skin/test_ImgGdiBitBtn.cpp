@@ -3,10 +3,12 @@
 #include "CTenroImage.h"
 #include "FakeResources.h"
 #include "SkinTestUtil.h"
+#include "CTextContrast.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 struct LayoutCase
@@ -208,6 +210,38 @@ TEST_F(ImgBtnFace, GradientNeedsABackgroundControlAndNeverFillsTheDisabledFace)
     EXPECT_NEAR(pixelAt(hot, 30, 2).red(), 88, 12);
     EXPECT_NEAR(pixelAt(hot, 30, 21).red(), 168, 12);
     EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), 100, 100, 100));
+}
+
+// A disabled caption is greyed, yet read: at least 4.5 : 1 against the face under it, whether the
+// face is a light, a mid grey-blue or a dark picture, or clear over its parent's colour.
+TEST_F(ImgBtnFace, DisabledCaptionStaysReadableOnEveryFace)
+{
+    btn->set_Caption(QStringLiteral("呼叫管理员"));
+    btn->set_DrawBoard(false);
+    btn->set_S_Enabled(false);
+    for (const QColor face :
+         {QColor(224, 224, 224), QColor(107, 115, 163), QColor(128, 128, 128), QColor(20, 30, 60)}) {
+        btn->set_S_BKDisablePic(TFakeResources::solid(face));
+        btn->set_S_bkTransparent(false);
+        const QImage dsb = btn->crt_DwDrctBmp(4);
+        const TKZBtnLayoutOut lay = btn->LabelPos();
+        const QRect cap(lay.cap_left, lay.cap_top, QFontMetrics(btn->fit_Font()).horizontalAdvance(btn->Caption()),
+                        QFontMetrics(btn->fit_Font()).height());
+        EXPECT_GE(tenro_TextContrast(dsb, cap), 4.5) << face.name().toStdString();
+    }
+    // A clear face: the parent's colour shows under the caption.
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::Window, QColor(160, 160, 160));
+    host.setPalette(pal);
+    btn->set_S_bkTransparent(true);
+    QImage shown(btn->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(QColor(160, 160, 160));
+    {
+        QPainter p(&shown);
+        p.drawImage(0, 0, btn->crt_DwDrctBmp(4));
+    }
+    const TKZBtnLayoutOut lay = btn->LabelPos();
+    EXPECT_GE(tenro_TextContrast(shown, QRect(lay.cap_left, lay.cap_top, 40, 12)), 4.5);
 }
 
 TEST_F(ImgBtnFace, IconAndCaptionOffsetOnThePressedFace)
