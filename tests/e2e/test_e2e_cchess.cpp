@@ -67,8 +67,10 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
     // Each malformed copy was dropped on its own, each good one taken.
     for (const TStandinCChsHead &n : notices)
         EXPECT_EQ(failed(n.kind, n.head), n.kind == 0 && n.head == 20101 ? 2 : 1) << n.kind << "/" << n.head;
-    // Nothing shown for any of them, and the link never given up.
-    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+    // Nothing shown for any of them but the box of the good error answer (an unlisted code), and the
+    // link never given up.
+    const QString errBox = QStringLiteral("box: 发生错误，错误码：2");
+    EXPECT_EQ(p.text().count("box:"), p.text().count(errBox)) << p.text().toStdString();
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
 
     // Still responsive: heartbeats going on and answered, a room the hall hears of later listed.

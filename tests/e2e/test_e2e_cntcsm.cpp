@@ -4,6 +4,8 @@
 #include "CE2EEnv.h"
 #include "CStandinCntCsm.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace e2ecntcsm {
@@ -47,8 +49,10 @@ TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
     for (const TStandinCntCsmNotice &n : notices)
         EXPECT_EQ(dropped(n.head), 1) << n.head;
 
-    // Nothing shown, the link kept, heartbeats going on and answered.
-    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+    // Nothing shown but the refusal a good answer carries, the link kept, heartbeats going on and
+    // answered.
+    const QRegularExpression box(QStringLiteral("box: [^\\n]*") + e2e_LangText("ERR_CSCT_17003"));
+    EXPECT_EQ(p.text().count("box:"), p.text().count(box)) << p.text().toStdString();
     EXPECT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, mark) >= 3; }, 20000))
         << p.text().toStdString();
     EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
