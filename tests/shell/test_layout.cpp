@@ -27,6 +27,8 @@
 #include "CDlgMngFnc.h"
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
+#include "CDlgQXCntOpe.h"
+#include "CQXMDlgMnger.h"
 #include "CDlgRmBetIfAll.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CDlgSendVirMoney.h"
@@ -45,6 +47,7 @@
 #include "dlgfrms/CDlgStrInput.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -205,6 +208,21 @@ QStringList faint_RoomTypes(TFrameHall *hall)
     return out;
 }
 
+// The all-users list shows every column, the activity column its longest text, without scrolling.
+QStringList users_Cut(TFrameHall *hall)
+{
+    QStringList out;
+    const QTreeWidget *v = hall->ListView_UsInfo_All;
+    if (v->header()->length() > v->viewport()->width())
+        out << QStringLiteral("user list: columns of %1 pixels in a list of %2")
+                   .arg(v->header()->length())
+                   .arg(v->viewport()->width());
+    const QString busy = tenroText(QStringLiteral("USER_PSGMING"));
+    if (v->fontMetrics().horizontalAdvance(busy) + 8 > v->columnWidth(5))
+        out << QStringLiteral("user list: \"%1\" cut in a column of %2").arg(busy).arg(v->columnWidth(5));
+    return out;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -263,6 +281,9 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     const QStringList types = faint_RoomTypes(f->hall_Frame());
     if (!types.isEmpty())
         failed << report(QStringLiteral("hall"), types);
+    const QStringList users = users_Cut(f->hall_Frame());
+    if (!users.isEmpty())
+        failed << report(QStringLiteral("hall"), users);
     f->set_ActivePageIndex(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
@@ -303,6 +324,18 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             check(QStringLiteral("Wallet"), box);
         } else {
             failed << QStringLiteral("Wallet: not made");
+        }
+        // The contest view as a player opens it, each of its pages.
+        f->doRBtn_Cnt();
+        if (auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE))) {
+            for (int pg = 0; pg < 7; ++pg) {
+                v->press_LftBtn(pg);
+                settle();
+                check(QStringLiteral("ContestView page %1").arg(pg + 1), v);
+            }
+            v->close();
+        } else {
+            failed << QStringLiteral("ContestView: not made");
         }
     }
     EXPECT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('\n')).toStdString();
