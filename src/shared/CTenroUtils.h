@@ -7,6 +7,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TKZHanvoSmcDgm;
 
@@ -72,6 +73,10 @@ public:
     // A game record that could not be saved into root's month folder: the player is told where
     // (TTenroUserDirs::tell_SaveFailed).
     static void tell_RecordNotSaved(const QString &root);
+    // A finished game's record saved by itself at path: the game client tells the player where
+    // (the hook it installs; without one nothing is said).
+    static void tell_RecordSaved(const QString &path);
+    static void set_RecordSavedHook(std::function<void(const QString &)> hook);
     static QString get_NowTimeString();
     static QString get_NowTimeString(const QTime &time);
     static int32_t get_NowSec();
