@@ -30,8 +30,9 @@ void user_Card(TStandinReq &q)
         c->add(ser_Int(1500 + 10 * k));
     c->add(ser_Str(a->face));
     const uint seed = qHash(a->id);
+    // his last login, a day early this month
     c->add(ser_Str(QStringLiteral("2026-12-%1 20:%2")
-                       .arg(1 + int(seed % 28), 2, 10, QLatin1Char('0'))
+                       .arg(1 + int(seed % 13), 2, 10, QLatin1Char('0'))
                        .arg(int((seed >> 5) % 60), 2, 10, QLatin1Char('0'))));
     // The user's own money and level, and a record of his own (fixed per account), as the
     // server keeps them.
