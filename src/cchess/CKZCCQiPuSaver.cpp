@@ -10,8 +10,10 @@ bool TKZCCQiPuSaver::saveToFile(const TKZCCQiPu &rec, ICCRecordHost *host)
         return false;
     const QString root = host->get_QiPuRtPath_CChs();
     const QString folder = TTenroUtils::make_MonthFolder(root);
-    if (!folder.isEmpty() && rec.writeRecordFile(folder + rec.get_SaveFileName()))
+    if (!folder.isEmpty() && rec.writeRecordFile(folder + rec.get_SaveFileName())) {
+        TTenroUtils::tell_RecordSaved(folder + rec.get_SaveFileName());
         return true;
+    }
     TTenroUtils::tell_RecordNotSaved(root);
     return false;
 }

@@ -22,6 +22,8 @@ bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
             QFile::remove(path); // no empty record left behind
         qCWarning(lcDraughts) << "the draughts game record could not be saved" << err;
         TTenroUtils::tell_RecordNotSaved(root);
+    } else {
+        TTenroUtils::tell_RecordSaved(path);
     }
     return ok;
 }

@@ -10,8 +10,10 @@ bool TTenroSGFSaver::saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host)
         return false;
     const QString root = host->get_QiPuRtPath_Go();
     const QString folder = TTenroUtils::make_MonthFolder(root);
-    if (!folder.isEmpty() && rec.writeToFile(folder + rec.fileSafeName()))
+    if (!folder.isEmpty() && rec.writeToFile(folder + rec.fileSafeName())) {
+        TTenroUtils::tell_RecordSaved(folder + rec.fileSafeName());
         return true;
+    }
     TTenroUtils::tell_RecordNotSaved(root);
     return false;
 }

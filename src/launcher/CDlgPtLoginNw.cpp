@@ -159,10 +159,11 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     }
     Pnl_FgtPwd = new QWidget(base);
     Pnl_DoRgs = new QWidget(base);
-    // The registration page needs the band's height and 20 more; the find-password page leaves
-    // the banner whole.
-    Pnl_FgtPwd->setGeometry(0, BANNER_H, 372, 250);
-    Pnl_DoRgs->setGeometry(0, BANNER_H - 20, 372, 270);
+    // Both pages take the band under the banner, down to the window's border, and leave the
+    // banner whole.
+    const int pageH = height() - SPF_CONT_TOP - SPF_CONT_INSET - BANNER_H;
+    Pnl_FgtPwd->setGeometry(0, BANNER_H, 372, pageH);
+    Pnl_DoRgs->setGeometry(0, BANNER_H, 372, pageH);
     for (QWidget *p : {Pnl_FgtPwd, Pnl_DoRgs}) {
         p->setAutoFillBackground(true);
         p->hide();

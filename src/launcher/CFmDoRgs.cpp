@@ -65,7 +65,7 @@ TFmDoRgs::TFmDoRgs(TQPHall *hall, QWidget *parent) : QFrame(parent), m_hall(hall
         r.hint->setStyleSheet(QStringLiteral("color:silver;"));
         r.hint->installEventFilter(this);
         r.edt->installEventFilter(this);
-        y += 42;
+        y += 40;
     }
     Img_IptNt = new QLabel(this);
     Img_IptNt->setGeometry(20, y + 4, 16, 16);

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TKZHanvoSmcDgm;
 
@@ -74,6 +75,10 @@ public:
     static void tell_RecordNotSaved(const QString &root);
     // The same for a record file the player named, when ok is false; returns ok.
     static bool tell_IfRecordNotSaved(const QString &path, bool ok);
+    // A finished game's record saved by itself at path: the game client tells the player where
+    // (the hook it installs; without one nothing is said).
+    static void tell_RecordSaved(const QString &path);
+    static void set_RecordSavedHook(std::function<void(const QString &)> hook);
     static QString get_NowTimeString();
     static QString get_NowTimeString(const QTime &time);
     static int32_t get_NowSec();

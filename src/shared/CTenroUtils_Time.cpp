@@ -140,6 +140,25 @@ bool TTenroUtils::tell_IfRecordNotSaved(const QString &path, bool ok)
     return ok;
 }
 
+namespace {
+std::function<void(const QString &)> &recordSavedHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+} // namespace
+
+void TTenroUtils::tell_RecordSaved(const QString &path)
+{
+    if (recordSavedHook())
+        recordSavedHook()(path);
+}
+
+void TTenroUtils::set_RecordSavedHook(std::function<void(const QString &)> hook)
+{
+    recordSavedHook() = std::move(hook);
+}
+
 QString TTenroUtils::get_SysYearAndMonthStr(const QDate &d)
 {
     return QString::number(d.year()) + QLatin1Char('-') + QString::number(d.month());

@@ -166,6 +166,8 @@ void TKZUiScript::run(const QString &line)
     } else if (cmd == QLatin1String("dump")) {
         qInfo("ui: users=%s", qUtf8Printable(column(h->ListView_UsInfo_All, 1).join(QLatin1Char(','))));
         qInfo("ui: rooms=%s", qUtf8Printable(column(h->ListView_RmInfo_All, 0).join(QLatin1Char(','))));
+        qInfo("ui: scorebtn=%s enabled=%d", qUtf8Printable(h->SBtn_AppPSCt->Caption()),
+              h->SBtn_AppPSCt->S_Enabled() ? 1 : 0);
         const QStringList lines = h->WBsw_HallInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         qInfo("ui: hallinfo=%s", qUtf8Printable(lines.isEmpty() ? QString() : lines.last()));
     }

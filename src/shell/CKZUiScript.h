@@ -44,7 +44,8 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   chat <text>     types the text into the hall chat line and presses Enter
 //   autoapply       clicks the automatic pairing button
 //   ready           clicks the readiness button
-//   dump            prints "ui: users=<nicknames in row order>", "ui: rooms=<numbers in row order>"
+//   dump            prints "ui: users=<nicknames in row order>", "ui: rooms=<numbers in row order>",
+//                   "ui: scorebtn=<score-contest button's caption> enabled=<0|1>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
 //   invite <usid>   the hall user menu's game invitation to that user (the main window's

@@ -39,6 +39,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZWordShield.h"
 #include "CPexaRoomFactory.h"
+#include "CTenroUtils.h"
 #include "CQXMDlgMnger.h"
 #include "CTENROLangDic.h"
 #include "CKZQXUSRgsIf.h"
@@ -110,6 +111,8 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
     m_FatalBox = [](const QString &text) { TTenroFailBox::show_Warn(text); };
 
+    TTenroUtils::set_RecordSavedHook([this](const QString &path) { note_RecordSaved(path); });
+
     tenroUi().MainForm = this;
     TTenroContext &ctx = tenroCtx();
     ctx.NET_MAINWND = this;
@@ -118,6 +121,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
 
 TQXMForm::~TQXMForm()
 {
+    TTenroUtils::set_RecordSavedHook(nullptr);
     Is_TerminaForm = true;
     free_LdThreads();
     do_SysWaitDlg_Close(false);

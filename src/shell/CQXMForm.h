@@ -634,6 +634,9 @@ public:
     TVoiceParts *crt_VoiceParts();
 
     // ---- chat and preset messages (CQXMForm_Chat.cpp)
+    // A finished game's record saved by itself: a line names the file, in the room of the own
+    // game (the hall's pane when no open room is the own game's).
+    void note_RecordSaved(const QString &path);
     // 1402 only while the user may chat there; muted everywhere: the mute note instead.
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
     // The preset menu's choice (1401) to RMNUM_CHATMSG, under the same bans.

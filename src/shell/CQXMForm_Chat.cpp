@@ -23,6 +23,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace qxmform_chat {
@@ -314,4 +315,21 @@ bool TQXMForm::sgrp_AddWebShowMsg(const QString &webmsg)
         return false;
     frame_hall->qxgrp_Web_RecChatMsg(webmsg);
     return true;
+}
+
+void TQXMForm::note_RecordSaved(const QString &path)
+{
+    const QString html = TTenroUtils::get_HtmlSystemInfoString(
+        tenroText(QStringLiteral("MSG_QPSAVEDTO"))
+            .replace(QStringLiteral("%1%"), QDir::toNativeSeparators(path).toHtmlEscaped()),
+        QStringLiteral("#165208"));
+    const QString me = USER_INFO ? USER_INFO->user_id : QString();
+    if (!me.isEmpty())
+        for (TTenroFrameInterface *f : get_AllRoomFrame())
+            if (f && (f->gmusid_fst == me || f->gmusid_sct == me)) {
+                f->add_ChatMsg(html);
+                return;
+            }
+    if (frame_hall)
+        frame_hall->add_HallInfo(html, true);
 }

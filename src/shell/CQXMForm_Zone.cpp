@@ -60,6 +60,10 @@ void TQXMForm::crt_FrameArea()
                 [this](int k) { frame_area->core().do_RgsOrCnlPsCnt(k); });
         connect(frame_hall, &TFrameHall::sig_DBScrCntClick, frame_area,
                 [this](int k) { frame_area->core().do_RgsOrCnlDBScrCnt(k); });
+        // The hall switches its score button on when the login is complete; a contest game the
+        // user already plays in keeps it off (a cancel there would do nothing), so the zone's
+        // states are laid on it again after the hall's own setup.
+        connect(this, &TQXMForm::sig_LoginInfoOver, frame_area, [this] { frame_area->core().reSet_AllPsCntBtn(); });
     }
 }
 

@@ -64,6 +64,9 @@ void TQXMGameDesk::ask_Invitation(const QString &usid, const QString &desc, std:
         const int r = m_Core.run_GmDlg(dlg);
         if (dlg)
             dlg->deleteLater();
+        if (dlg && r == TDialogInvate::mrLapsed)
+            if (TFrameHall *h = m_Core.hall_Frame())
+                h->note_InvitationLapsed(usid);
         done(!dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2);
     });
 }

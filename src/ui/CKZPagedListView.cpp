@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -67,6 +68,24 @@ void TKZPagedListView::clr_Rows()
     clear();
     m_Page = 0;
     m_Enough = false;
+    m_EmptyNote.clear();
+}
+
+void TKZPagedListView::set_EmptyNote(const QString &text)
+{
+    m_EmptyNote = text;
+    viewport()->update();
+}
+
+void TKZPagedListView::paintEvent(QPaintEvent *e)
+{
+    QTreeWidget::paintEvent(e);
+    if (m_EmptyNote.isEmpty() || topLevelItemCount() > 0)
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               m_EmptyNote);
 }
 
 bool TKZPagedListView::chk_NeedMore()

@@ -26,8 +26,11 @@ public:
     // The record id of a row (its second cell) and of the current row.
     static QString id_Of(const QTreeWidgetItem *it);
     QString sel_Id() const;
-    // Empties the rows and starts over at page 0, not complete.
+    // Empties the rows (and the empty note) and starts over at page 0, not complete.
     void clr_Rows();
+    // A line shown in the middle of the list while it has no rows (an answer that held none).
+    void set_EmptyNote(const QString &text);
+    QString empty_Note() const { return m_EmptyNote; }
 
     // Paging state.
     int page_Index() const { return m_Page; }
@@ -56,8 +59,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
+    QString m_EmptyNote;
     QHash<QString, QTreeWidgetItem *> m_Rows;
     int m_Page = 0;
     bool m_Enough = false;

@@ -196,6 +196,8 @@ TEST_F(E2E, SecondLauncherOfTheUserRaisesTheFirstAndEndsCleanly)
         20000))
         << first.text().toStdString();
     EXPECT_TRUE(first.has_Text(QString::fromUtf8("ui: title=天弈棋苑 icon=set\n"))) << first.text().toStdString();
+    // the account's own face beside the nickname
+    EXPECT_TRUE(first.has_Text("ui: face=shown")) << first.text().toStdString();
     for (int i = 0; i < 8; ++i) {
         TE2EProgram second;
         second.env_extra.insert("XDG_RUNTIME_DIR", first.runtime.path());

@@ -1,7 +1,8 @@
 // A game between two real clients as a third client's hall shows it, for every game kind: while
 // they play, the room's row names both players in the colour columns and reads "playing", with
 // no English tag in its text column, and both players read "playing" in the list of all users;
-// after the game they wait again, and once both have left the room its row is gone.
+// after the game they wait again, each player is told where his record was saved, and once both
+// have left the room its row is gone.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -64,7 +65,11 @@ const TKindCase kCases[] = {
       {0, "pdterms agree white", true, "10001", 0, 40010},
       {1, "pdterms edit white time=300 regret", true, "10002", 0, 40010},
       {0, "pdterms agree", true, "10001", 0, 40015}},
-     {{0, "pdpress Btn_ToLoss"}, {0, "icquery yes", true, "10001", 0, 40040}},
+     // a move first: a draughts record without moves is not kept
+     {{1, "pdclick 32"},
+      {1, "pdclick 28", true, "10002", 0, 40020},
+      {0, "pdpress Btn_ToLoss"},
+      {0, "icquery yes", true, "10001", 0, 40040}},
      "10002"},
 };
 
@@ -174,6 +179,11 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
     for (const char *uid : {"10001", "10002"})
         EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + waiting))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
+    // Each player is told in the game's room where the record of the game was saved.
+    const QString saved = e2e_LangText("MSG_QPSAVEDTO").section("%1%", 0, 0);
+    ASSERT_FALSE(saved.isEmpty());
+    for (int w : players)
+        EXPECT_TRUE(asks(w, "roomhas", QString::number(room) + ' ' + saved, "yes")) << out(w).toStdString();
 
     // Both leave the room: its row goes, at the players' hall too.
     for (int w : players)

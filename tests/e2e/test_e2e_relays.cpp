@@ -104,4 +104,79 @@ TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
     EXPECT_TRUE(frame(false, "10002", 2, 106, mark, "10001"));
     EXPECT_EQ(progs[b]->proc.state(), QProcess::Running);
 }
+
+// An invitation left unanswered lapses after 15 seconds: both halls say so, the invited one
+// naming the inviter.
+TEST_F(E2ERelays, UnansweredInvitationLapsesWithALineAtBothEnds)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
+    const int mark = frames.size();
+    say(a, "invite 10002", b);
+    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    // the invited client's own answer when its dialog runs out
+    ASSERT_TRUE(frame(true, "10002", 1, 4, mark, "[2, \"10001\"]", 30000)) << out(b).toStdString();
+    const QString lapsed = e2e_LangText("MSG_GAMEAPPLYLAPSED").replace("%1%", srv.config().find_ById("10001")->nick);
+    ASSERT_FALSE(lapsed.isEmpty());
+    EXPECT_TRUE(dumpHas(b, "hallinfo=", lapsed)) << out(b).toStdString();
+    EXPECT_FALSE(dumped(b, "invitation from=").contains("10001"));
+    EXPECT_TRUE(dumpHas(a, "hallinfo=", e2e_LangText("MSG_GAMEAPPLYOVERTIME"))) << out(a).toStdString();
+}
+// The inviter cancels at the terms dialog: the invited player, waiting in the new room, is told.
+TEST_F(E2ERelays, TermsCancelledByTheInviterAreToldToTheInvited)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const int b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
+    const int mark = frames.size();
+    say(a, "invite 10002", b);
+    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    say(b, "answer accept");
+    ASSERT_TRUE(frame(false, "10001", 2, 107, mark)) << out(a).toStdString();
+    // once the terms dialog is up, the inviter cancels it
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int m = out(a).size();
+            say(a, "terms cancel");
+            e2e_WaitUntil([&] { return out(a).mid(m).contains("ui: run terms"); }, 3000);
+            e2e_WaitUntil([] { return false; }, 200);
+            return !out(a).mid(m).contains("terms no dialog shown");
+        },
+        20000))
+        << out(a).toStdString();
+    const QString cancelled = e2e_LangText("MSG_GAMEPLAYCANCEL");
+    ASSERT_FALSE(cancelled.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int m = out(b).size();
+            say(b, "room");
+            e2e_WaitUntil([&] { return out(b).mid(m).contains("ui: room"); }, 3000);
+            return out(b).mid(m).contains(cancelled);
+        },
+        20000))
+        << out(b).toStdString();
+}
+
+// A player of the running score contest's game (the stand-in pairs 10001 with 10002) sees the
+// button's cancel caption switched off: a cancel there does nothing. Another user may register.
+TEST_F(E2ERelays, ScoreButtonIsOffForAPlayerOfTheRunningContest)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    const QString cancel = e2e_LangText("USGP_CNT_SCRCTCANCEL"), join = e2e_LangText("USGP_CNT_JNSCRCT");
+    ASSERT_FALSE(cancel.isEmpty());
+    ASSERT_TRUE(dumpHas(a, "scorebtn=", cancel)) << out(a).toStdString();
+    ASSERT_TRUE(dumpHas(c, "hallinfo=", QString())) << out(c).toStdString();
+    // the hall is up and its setup done: what the buttons show now is what stays
+    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10003")->nick)) << out(a).toStdString();
+    EXPECT_EQ(dumped(a, "scorebtn="), cancel + " enabled=0") << out(a).toStdString();
+    EXPECT_EQ(dumped(c, "scorebtn="), join + " enabled=1") << out(c).toStdString();
+}
 } // namespace e2erelays

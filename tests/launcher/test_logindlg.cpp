@@ -1,6 +1,7 @@
 #include "CHallFixture.h"
 
 #include "CDlgKZUsActSel.h"
+#include "CFmDoRgs.h"
 #include "CQPResourceMIX.h"
 #include "CTENROQPLangDic.h"
 #include "CKZClickLabel.h"
@@ -55,6 +56,20 @@ TEST_F(LoginDlg, EnterLogsInOnlyWhileNoPageIsShown)
     dlg()->Pnl_DoRgs->hide();
     QCoreApplication::sendEvent(dlg(), &enter);
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("10001"), ser_Str("p1"))));
+}
+
+TEST_F(LoginDlg, PagesLeaveTheBannerWholeAndHoldTheirControls)
+{
+    dlg()->do_ShowPg_DRgs();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Pnl_DoRgs->isVisible(); }));
+    for (QWidget *pg : {dlg()->Pnl_DoRgs, dlg()->Pnl_FgtPwd}) {
+        EXPECT_GE(pg->y(), dlg()->Img_LgPic->geometry().bottom() + 1) << pg->objectName().toStdString();
+        EXPECT_LE(pg->geometry().bottom(), pg->parentWidget()->height() - 1);
+    }
+    for (QWidget *w : dlg()->FmDoRgs->findChildren<QWidget *>())
+        if (w->isVisibleTo(dlg()->FmDoRgs) && w->parentWidget() == dlg()->FmDoRgs)
+            EXPECT_TRUE(dlg()->FmDoRgs->rect().contains(w->geometry())) << w->metaObject()->className();
+    dlg()->Pnl_DoRgs->hide();
 }
 
 TEST_F(LoginDlg, TheKindFillsTheFieldsFromItsFirstSavedAccount)

@@ -118,6 +118,16 @@ TEST(GoRcdLists, TypeTreeAndKeys)
     dlg.Tvw_Tips->setCurrentItem(type);
     emit dlg.Tvw_Tips->itemDoubleClicked(type, 0);
     EXPECT_EQ(host.take(), QStringList{"list0:1000," + dic.HDSTR_TENROREC + "10205,0,1,0"});
+    // A type with nothing in it says so in its list, until another type is asked for.
+    dlg.add_UnListInfoToList(1000, 0, 1, QList<TTenroVidInfo>{});
+    EXPECT_EQ(dlg.LstView_All->empty_Note(), env.T("MSG_NOVIDINLIST"));
+    EXPECT_EQ(dlg.PgCtrl->currentWidget(), dlg.LstView_All);
+    QTreeWidgetItem *other = dlg.Tvw_Tips->topLevelItem(2)->child(3);
+    ASSERT_TRUE(other);
+    dlg.Tvw_Tips->setCurrentItem(other);
+    emit dlg.Tvw_Tips->itemDoubleClicked(other, 0);
+    EXPECT_EQ(host.take().size(), 1);
+    EXPECT_TRUE(dlg.LstView_All->empty_Note().isEmpty());
     TDialogServSGFUN un(&host);
     un.set_TypeTable(go_RcdTypeTable(&dic, dic.HDSTR_TENROQPUN));
     type = un.Tvw_Tips->topLevelItem(0)->child(0);

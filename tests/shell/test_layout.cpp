@@ -33,6 +33,8 @@
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
 #include "CFmPDQXNmGmPlayRm.h"
+#include "CDlgQXCntOpe.h"
+#include "CQXMDlgMnger.h"
 #include "CDlgRmBetIfAll.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CDlgSendVirMoney.h"
@@ -54,6 +56,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -307,6 +310,21 @@ QStringList faint_RoomTypes(TFrameHall *hall)
     return out;
 }
 
+// The all-users list shows every column, the activity column its longest text, without scrolling.
+QStringList users_Cut(TFrameHall *hall)
+{
+    QStringList out;
+    const QTreeWidget *v = hall->ListView_UsInfo_All;
+    if (v->header()->length() > v->viewport()->width())
+        out << QStringLiteral("user list: columns of %1 pixels in a list of %2")
+                   .arg(v->header()->length())
+                   .arg(v->viewport()->width());
+    const QString busy = tenroText(QStringLiteral("USER_PSGMING"));
+    if (v->fontMetrics().horizontalAdvance(busy) + 8 > v->columnWidth(5))
+        out << QStringLiteral("user list: \"%1\" cut in a column of %2").arg(busy).arg(v->columnWidth(5));
+    return out;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -365,6 +383,9 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     const QStringList types = faint_RoomTypes(f->hall_Frame());
     if (!types.isEmpty())
         failed << report(QStringLiteral("hall"), types);
+    const QStringList users = users_Cut(f->hall_Frame());
+    if (!users.isEmpty())
+        failed << report(QStringLiteral("hall"), users);
     f->set_ActivePageIndex(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
@@ -481,6 +502,18 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             check(QStringLiteral("Wallet"), box);
         } else {
             failed << QStringLiteral("Wallet: not made");
+        }
+        // The contest view as a player opens it, each of its pages.
+        f->doRBtn_Cnt();
+        if (auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE))) {
+            for (int pg = 0; pg < 7; ++pg) {
+                v->press_LftBtn(pg);
+                settle();
+                check(QStringLiteral("ContestView page %1").arg(pg + 1), v);
+            }
+            v->close();
+        } else {
+            failed << QStringLiteral("ContestView: not made");
         }
     }
     EXPECT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('\n')).toStdString();

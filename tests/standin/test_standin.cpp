@@ -517,4 +517,25 @@ TEST_F(StandinTest, HallChatReadinessRoomsAndApplications)
     ga.send(0, 3, ser_Str("nobody"));
     EXPECT_EQ(ga.next(1, 3)->get_BdSeq().get_Int(0), 1);
 }
+
+// The user card is each user's own: his face as his account has it, a last login before today's
+// test date and record rows (friendly, score contest, knockout) and championships of his own.
+TEST_F(StandinTest, UserCardsAreEachUsersOwn)
+{
+    TStandinClient h, g;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    QStringList cards;
+    for (const char *uid : {"10001", "10002"}) {
+        g.send(0, 120, ser_Seq(ser_Int(1001), ser_Str(QLatin1String(uid)), ser_Int(1)));
+        auto c = g.next(1, 121);
+        ASSERT_TRUE(c) << uid;
+        const auto &b = c->get_BdSeq();
+        EXPECT_EQ(b.get_Str(10), cfg.find_ById(QLatin1String(uid))->face);
+        EXPECT_LT(b.get_Str(11), QStringLiteral("2026-12-14")) << b.get_Str(11).toStdString();
+        // Go: friendly, score-contest and knockout rows, the first championship count
+        cards << QStringList{b.get_Str(11), b.get_Str(18), b.get_Str(19), b.get_Str(20), QString::number(b.get_Int(22))}
+                     .join(QLatin1Char(' '));
+    }
+    EXPECT_NE(cards[0], cards[1]);
+}
 } // namespace

@@ -158,10 +158,25 @@ QImage chatFace(int group, int k, int frame)
     p.setBrush(QColor(60, 30, 10));
     const bool blink = frame == 1 && k % 3 == 0;
     const int mood = k % 6;
+    // six mouths, and the faces of each further row their own eyes: a wink, then dark glasses
+    const int eyes = group == 0 ? k / 6 % 3 : 0;
     if (blink) {
         p.setPen(QPen(QColor(60, 30, 10), 1.4));
         p.drawLine(QPointF(6.5, 10), QPointF(10, 10));
         p.drawLine(QPointF(14, 10), QPointF(17.5, 10));
+    } else if (eyes == 1) {
+        p.setPen(QPen(QColor(60, 30, 10), 1.4));
+        p.drawLine(QPointF(6.5, 10), QPointF(10.5, 10));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(15.5, 10), 1.6, 2.0);
+    } else if (eyes == 2) {
+        p.setBrush(QColor(30, 30, 40));
+        p.drawRoundedRect(QRectF(5, 8, 6, 4.5), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(13, 8, 6, 4.5), 1.5, 1.5);
+        p.setPen(QPen(QColor(30, 30, 40), 1));
+        p.drawLine(QPointF(11, 9.5), QPointF(13, 9.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 30, 10));
     } else {
         p.drawEllipse(QPointF(8.5, 10), 1.6, 2.0);
         p.drawEllipse(QPointF(15.5, 10), 1.6, 2.0);
@@ -1265,9 +1280,9 @@ void gen_UiLibs(TResOut &out)
     out.putPng("TENROC", 2100, badge(24, QString::fromUtf8("¥"), QColor(230, 130, 30)));
     out.putPng("TENROC", 2101, badge(24, QString::fromUtf8("箱"), QColor(60, 140, 210), true));
     out.putPng("TENROC", 2102, badge(24, QString::fromUtf8("♻"), QColor(80, 170, 80)));
-    out.putPng("TENROC", 1001, textPlate(36, 20, QString::fromUtf8("胜"), QColor(210, 50, 40), 14));
-    out.putPng("TENROC", 1002, textPlate(36, 20, QString::fromUtf8("负"), QColor(70, 110, 200), 14));
-    out.putPng("TENROC", 1003, textPlate(36, 20, QString::fromUtf8("和"), QColor(120, 120, 120), 14));
+    out.putPng("TENROC", 1001, textPlate(24, 20, QString::fromUtf8("胜"), QColor(210, 50, 40), 14));
+    out.putPng("TENROC", 1002, textPlate(24, 20, QString::fromUtf8("负"), QColor(70, 110, 200), 14));
+    out.putPng("TENROC", 1003, textPlate(24, 20, QString::fromUtf8("和"), QColor(120, 120, 120), 14));
     {
         QImage inv[5];
         inv[0] = paint_GoStone(true, 0, 40);

@@ -10,7 +10,7 @@ struct TStandinAccount
     QString id; // the platform account number
     QString nick;
     QString pwd;
-    QString face = QStringLiteral("1");
+    QString face = QStringLiteral("U10001"); // a face of the resource library
     int level = 0;
     int role = 0; // platform role: 8 manager, 9 official contest manager
     // A login result the game servers give this account instead of a plain success (0: none);

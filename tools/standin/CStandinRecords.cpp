@@ -22,7 +22,7 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid,
     s->add(ser_Int(0));               // club role
     s->add(ser_Int(100));             // country: the first of the flag pictures
     s->add(ser_Int(0));               // club
-    s->add(ser_Str(a ? a->face : QStringLiteral("1")));
+    s->add(ser_Str(a ? a->face : QStringLiteral("U10001")));
     // Contest scores: "cntscore.<uid>" gives one score for every game kind.
     const int cntscore = cfg.params.value(QStringLiteral("cntscore.") + uid).toInt();
     for (int g = 0; g < 5; ++g)

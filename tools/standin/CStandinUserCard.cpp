@@ -28,13 +28,16 @@ void user_Card(TStandinReq &q)
     c->add(ser_Bool(true));
     for (int k = 0; k < 5; ++k)
         c->add(ser_Int(1500 + 10 * k));
-    c->add(ser_Str(QStringLiteral("U%1").arg(a->face)));
-    c->add(ser_Str(QStringLiteral("2026-12-01 20:30")));
+    c->add(ser_Str(a->face));
+    const uint seed = qHash(a->id);
+    // his last login, a day early this month
+    c->add(ser_Str(QStringLiteral("2026-12-%1 20:%2")
+                       .arg(1 + int(seed % 13), 2, 10, QLatin1Char('0'))
+                       .arg(int((seed >> 5) % 60), 2, 10, QLatin1Char('0'))));
     // The user's own money and level, and a record of his own (fixed per account), as the
     // server keeps them.
     const TStandinPurse &purse = standin_Purse(q.srv, a->id);
     c->add(ser_Str(QString::number(purse.copper)));
-    const uint seed = qHash(a->id);
     for (int k = 0; k < 5; ++k) {
         const uint s = seed >> (3 * k);
         const int wins = int(s % 40), losses = int((s >> 6) % 30), draws = int((s >> 11) % 5);
@@ -43,12 +46,17 @@ void user_Card(TStandinReq &q)
         c->add(ser_Str(QStringLiteral("2102")));
         c->add(ser_Str(QString()));
         c->add(ser_Str(QStringLiteral("%1-%2-%3-%4").arg(wins + losses + draws).arg(wins).arg(losses).arg(draws)));
-        c->add(ser_Str(QStringLiteral("3-2-1-0")));
-        c->add(ser_Str(QStringLiteral("4-3-1-0")));
-        c->add(ser_Str(QStringLiteral("1-0-1-0")));
+        // friendly, score-contest, knockout and other contest games: his own as well
+        const auto row = [](uint r) {
+            const int w = int(r % 7), l = int((r >> 3) % 6), d = int((r >> 6) % 3);
+            return ser_Str(QStringLiteral("%1-%2-%3-%4").arg(w + l + d).arg(w).arg(l).arg(d));
+        };
+        c->add(row(s >> 1));
+        c->add(row(s >> 4));
+        c->add(row(s >> 7));
         c->add(ser_Str(QStringLiteral("0-0-0-0")));
         for (int n = 0; n < 5; ++n)
-            c->add(ser_Int(n == 0 ? 2 : 0));
+            c->add(ser_Int(n == 0 ? int((s >> 9) % 3) : 0));
     }
     c->add(ser_Int(int(purse.dmd)));
     c->add(ser_Str(q.srv.srv_States.empty() ? QString() : q.srv.srv_States.front()->info.id));

@@ -108,14 +108,20 @@ TDlgQXCntOpe::TDlgQXCntOpe(IQXCntConsoleHost *host) : m_Host(host)
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { press_LftBtn(i); });
         tsbtn_list << b;
     }
+    // The pages are laid out 650 x 560; the window is made to hold them whole. They lie on a
+    // light veil: their dark captions do not read on the blue skin.
     PgCtrl_All = new QStackedWidget(base);
-    PgCtrl_All->setGeometry(130, 4, 650, 570);
+    PgCtrl_All->setGeometry(130, 4, 650, 560);
+    PgCtrl_All->setAutoFillBackground(true);
+    QPalette veil = PgCtrl_All->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    PgCtrl_All->setPalette(veil);
     for (int i = 0; i < 7; ++i) {
         QWidget *pg = build_Page(i);
         tbsht_list << pg;
         PgCtrl_All->addWidget(pg);
     }
-    resize(784, 582);
+    resize(130 + 650 + 4 + 2 * SPF_CONT_INSET, 4 + 560 + 4 + SPF_CONT_TOP + SPF_CONT_INSET);
     press_LftBtn(0);
 }
 

@@ -298,7 +298,10 @@ void TDialogUserInfo::set_UsScrImg_Gm(int g, int imgindex, int scid, bool ispic)
     if (ispic) {
         const char *name = scid == 2 ? "uscrimg_win" : scid == 1 ? "uscrimg_fail" : "uscrimg_stdoff";
         IResources *res = tenroUi().RES_MIX;
-        const QImage pic = res ? res->get_Picture(QString::fromLatin1(name)) : QImage();
+        QImage pic = res ? res->get_Picture(QString::fromLatin1(name)) : QImage();
+        // Each result keeps to its own slot: a wider picture would run under the next one.
+        if (pic.width() > img->width() || pic.height() > img->height())
+            pic = pic.scaled(img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         img->setPixmap(pic.isNull() ? QPixmap() : QPixmap::fromImage(pic));
         m_StripState[g * STRIP_COUNT + imgindex] = qBound(0, scid, 2);
         return;

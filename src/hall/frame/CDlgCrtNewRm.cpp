@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QToolTip>
 
 namespace dlgcrtnewrm_detail {
 constexpr int kMsgLen = 60;
@@ -146,6 +147,14 @@ QWidget *TDlgCrtNewRm::build_PgNorm()
     Edit_Pwd->setGeometry(80, 168, 110, 24);
     Edit_Pwd->setMaxLength(8);
     Edit_Pwd->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), Edit_Pwd));
+    // The rule is shown before typing, and said again when a key is refused, rather than letters
+    // vanishing without a word. Shown while typed, hidden afterwards.
+    Edit_Pwd->setPlaceholderText(tenroText("CAP_PWDDIGITS"));
+    Edit_Pwd->setToolTip(tenroText("MSG_PWDDIGITS"));
+    Edit_Pwd->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    connect(Edit_Pwd, &QLineEdit::inputRejected, this, [this] {
+        QToolTip::showText(Edit_Pwd->mapToGlobal(QPoint(0, Edit_Pwd->height())), tenroText("MSG_PWDDIGITS"), Edit_Pwd);
+    });
     Edit_Pwd->setEnabled(false);
     connect(CkBox_Pwd, &QCheckBox::toggled, this, [this](bool on) {
         Edit_Pwd->setEnabled(on);

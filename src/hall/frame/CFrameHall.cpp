@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -223,6 +224,17 @@ void TFrameHall::build_Controls()
     ListView_UsInfo_All = make_List(
         PgCtrl_User, {QString(), ustit, txt("USER_LEVEL"), txt("USER_WINCT"), txt("USER_FAILCT"), txt("USER_HALLPOS")},
         {1, 116, 42, 42, 42, 42});
+    {
+        // The activity column holds "对局中" whole, and the pane keeps every column in view: a
+        // narrow window shrinks the room list, not the level and the counts.
+        const int posw = ListView_UsInfo_All->fontMetrics().horizontalAdvance(txt("USER_PSGMING")) + 16;
+        QTreeWidget *v = ListView_UsInfo_All;
+        v->setColumnWidth(5, qMax(v->columnWidth(5), posw));
+        int all = 0;
+        for (int i = 0; i < v->columnCount(); ++i)
+            all += v->columnWidth(i);
+        rtop->setMinimumWidth(all + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * v->frameWidth() + 2);
+    }
     ListView_Us_FdList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
     ListView_Us_PsList = make_List(PgCtrl_User, {QString(), ustit, txt("USER_HALLPOS")}, {4, 135, 90});
     PgCtrl_User->addWidget(ListView_UsInfo_All);

@@ -287,6 +287,8 @@ public:
     void auto_AppGmStart(int chstype);
     void auto_AppGmContinue();
     void auto_AppGmStop();
+    // An invitation the own user let run out: the hall says so, naming the inviter.
+    void note_InvitationLapsed(const QString &usid);
     void Btn_AutoReqClick();
     void dts_NmGmRdyOrCnl(int chstype);
     void dts_NmGmRdyOrCnl(int chstype, bool doready, bool dosdmsg);

@@ -95,6 +95,17 @@ bool TFrameHall::apply_To(int chstype, const QString &usid)
     return m_Host->dotrs_GMApply(chstype, usid);
 }
 
+void TFrameHall::note_InvitationLapsed(const QString &usid)
+{
+    const TTenroUserInfo *us = get_UserInfo_InAll(usid);
+    const QString nick = us ? us->user_nickname : usid;
+    add_HallInfo(
+        TTenroUtils::get_HtmlSystemInfoString(
+            tenroText(QStringLiteral("MSG_GAMEAPPLYLAPSED")).replace(QStringLiteral("%1%"), nick.toHtmlEscaped()),
+            QStringLiteral("#b10006")),
+        true);
+}
+
 void TFrameHall::auto_AppGmContinue()
 {
     // A loop, not recursion: candidates who left or whom the applier refuses here are passed

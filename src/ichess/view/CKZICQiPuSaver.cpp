@@ -13,8 +13,10 @@ bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
     const QString root = host->get_QiPuRtPath_IChs();
     const QString folder = TTenroUtils::make_MonthFolder(root);
     const QString path = folder.isEmpty() ? QString() : TTenroUtils::reserve_FreeFile(folder, rec.get_SaveFileName());
-    if (!path.isEmpty() && rec.writeRecordFile(path))
+    if (!path.isEmpty() && rec.writeRecordFile(path)) {
+        TTenroUtils::tell_RecordSaved(path);
         return true;
+    }
     if (!path.isEmpty())
         QFile::remove(path); // no empty record left behind
     TTenroUtils::tell_RecordNotSaved(root);

@@ -307,9 +307,15 @@ void TDlgRcdListBase::take_List(int32_t srchkey, int32_t sgrpid, const QList<TRc
 {
     srch_grpid = sgrpid;
     set_SrchCtrlEnable(true);
-    if (rows.isEmpty())
-        return;
     TKZPagedListView *lv = srchkey == KEY_TYPE ? LstView_All : LstView_ScrResult;
+    if (rows.isEmpty()) {
+        // Nothing of this kind: said in the list rather than left blank.
+        if (lv->row_Count() == 0) {
+            lv->set_EmptyNote(tenroText(QStringLiteral("MSG_NOVIDINLIST")));
+            PgCtrl->setCurrentWidget(lv);
+        }
+        return;
+    }
     const int n = int(qMin<qsizetype>(rows.size(), TKZPagedListView::PAGE_SIZE));
     lv->setUpdatesEnabled(false);
     for (int i = 0; i < n; ++i)

@@ -250,6 +250,9 @@ int32_t TQXMCChsDesk::ask_Invitation(const QString &usid, const QString &line)
     if (!dlg)
         return 0;
     dlg->deleteLater();
+    if (r == TDialogInvate::mrLapsed)
+        if (TFrameHall *h = m_Core.hall_Frame())
+            h->note_InvitationLapsed(usid);
     return r == TDialogInvate::mrAccept ? 1 : (r == TDialogInvate::mrRefuse ? 2 : 0);
 }
 

@@ -5,7 +5,8 @@
 //                              and "idx:<n>" pick by position; regret=on allows take-backs,
 //                              orbit=on the territory judgement) and presses its agree button;
 //                              "terms agree" only agrees; "terms change <field>=<text> ..."
-//                              presses the change button in place of the agree button
+//                              presses the change button in place of the agree button;
+//                              "terms cancel" presses its cancel button
 //   click <x> <y>              a left click on that point of the board of the open play room
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
@@ -77,6 +78,10 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         const TDialogGameRequest::TRulePage &p =
             d->PageControl1->currentWidget() == d->TbSht_Contest.page ? d->TbSht_Contest : d->TbSht_FriendShip;
         QStringList fields = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields == QStringList{QStringLiteral("cancel")}) {
+            uiscript_Click(d->Btn_Cancel);
+            return true;
+        }
         const bool change = !fields.isEmpty() && fields.first() == QLatin1String("change");
         if (change)
             fields.removeFirst();

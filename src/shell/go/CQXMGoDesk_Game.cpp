@@ -151,6 +151,9 @@ void TQXMGoDesk::dotrs_RecGMApply(const QString &userid)
         int code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
         if (dlg)
             dlg->deleteLater();
+        if (dlg && r == TDialogInvate::mrLapsed)
+            if (TFrameHall *hall = m_Core.get_Hall())
+                hall->note_InvitationLapsed(userid);
         if (code == 0) {
             if (!m_Core.can_CrtPlayRoom())
                 code = 3;

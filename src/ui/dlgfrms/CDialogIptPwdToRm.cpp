@@ -21,6 +21,7 @@ TDialogIptPwdToRm::TDialogIptPwdToRm() : QDialog(nullptr, Qt::Dialog | Qt::Custo
     ef.setBold(true);
     Edit_Pwd->setFont(ef);
     Edit_Pwd->setAlignment(Qt::AlignCenter);
+    Edit_Pwd->setEchoMode(QLineEdit::Password);
     Edit_Pwd->setGeometry(112, 18, 300, 26);
     Btn_Ok = new TKZImgGdiBitBtn(this);
     Btn_Cancel = new TKZImgGdiBitBtn(this);

@@ -70,6 +70,17 @@ TEST_F(DialogUserInfoTest, ResultStripShowsResultsThenEmptyBoxesUpToMaxCount)
     EXPECT_EQ(dlg->strip_State(0, 20), -1);
 }
 
+TEST_F(DialogUserInfoTest, ResultPicturesStayInTheirOwnSlots)
+{
+    dlg->set_UsAllInfo(card(QStringLiteral("other"), QStringLiteral("Other")));
+    for (int i = 0; i < 4; ++i) {
+        const QLabel *slot = dlg->Img_Scr[0][i];
+        ASSERT_FALSE(slot->pixmap().isNull()) << i;
+        EXPECT_LE(slot->pixmap().width(), slot->width()) << i;
+        EXPECT_LE(slot->pixmap().height(), slot->height()) << i;
+    }
+}
+
 TEST_F(DialogUserInfoTest, ScoreTableSumsRowsAndReadsBadTextsAsZero)
 {
     auto c = card(QStringLiteral("other"), QStringLiteral("Other"));

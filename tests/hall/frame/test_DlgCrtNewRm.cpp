@@ -6,12 +6,15 @@
 #include "DlgTestEnv.h"
 #include "IMainWndLookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace test_dlgcrtnewrm {
@@ -63,6 +66,16 @@ TEST_F(CrtNewRmTest, PasswordRules)
     auto d = make();
     ASSERT_EQ(d->NtBook->currentIndex(), 0);
     d->CkBox_Pwd->setChecked(true);
+    // Only digits are taken, and the dialog says so: before typing and when a letter is refused.
+    EXPECT_EQ(d->Edit_Pwd->placeholderText(), env.T("CAP_PWDDIGITS"));
+    d->show();
+    d->Edit_Pwd->setFocus();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(d->Edit_Pwd, &letter);
+    EXPECT_TRUE(d->Edit_Pwd->text().isEmpty());
+    EXPECT_EQ(QToolTip::text(), env.T("MSG_PWDDIGITS"));
+    QToolTip::hideText();
+    d->hide();
     d->Edit_Pwd->setText(QStringLiteral("   "));
     EXPECT_FALSE(d->to_CrtRmOK());
     EXPECT_EQ(d->last_Msg, env.T("MSG_PWDRMIPT"));

@@ -29,6 +29,9 @@ TEST(InputDialogs, RoomPasswordNeedsAPasswordButNotForTheFee)
     TFinishSpy fe(&e);
     e.open();
     e.Edit_Pwd->setText(QStringLiteral("abc"));
+    // letters are taken; what is typed is not shown
+    EXPECT_EQ(e.Edit_Pwd->text(), QStringLiteral("abc"));
+    EXPECT_NE(e.Edit_Pwd->displayText(), QStringLiteral("abc"));
     emit e.Btn_Ok->clicked();
     emit e.Btn_Cancel->clicked();
     EXPECT_EQ(fe.results.first(), 1);

@@ -5,8 +5,10 @@
 #include "CTestUserDirs.h"
 #include "CTenroUserDirs.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtEndian>
 
 namespace {
@@ -91,6 +93,16 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
         EXPECT_TRUE(w->startsWith("RIFF"));
     EXPECT_TRUE(QFileInfo::exists(dir.file("other/faces/gmnt_3.gif")));
     EXPECT_TRUE(QFileInfo::exists(dir.file("other/faces/bt_max.png")));
+    // Each chat face of a group is a face of its own, not a repeat of another.
+    for (int g = 0; g < mix.face_counts.size(); ++g) {
+        QSet<QByteArray> seen;
+        for (int k = 0; k < mix.face_counts[g]; ++k) {
+            QFile f(dir.file(QStringLiteral("other/faces/%1.gif").arg(1100 + 100 * g + k)));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            seen.insert(f.readAll());
+        }
+        EXPECT_EQ(seen.size(), mix.face_counts[g]) << "group " << g;
+    }
 
     // Game kind.
     switch (kind) {
