@@ -4,6 +4,7 @@
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTENROSettingInfoDic.h"
@@ -613,14 +614,8 @@ void TFrameCCHSPlayRoom::show_Result(const QString &code)
     const QString c = code.trimmed().toUpper();
     // The winner's side shows the win picture, a draw or a void game its own one in the middle;
     // the verdict's words stay as the tip (and as the text when the picture is missing).
-    const auto put = [this, &code](QLabel *l, const QImage *img) {
-        const QString text = TKZCCQiPu::get_GameOverString(code);
-        if (img && !img->isNull())
-            l->setPixmap(QPixmap::fromImage(*img));
-        else
-            l->setText(text);
-        l->setToolTip(text);
-        l->show();
+    const auto put = [&code](QLabel *l, const QImage *img) {
+        TTenroDrawUtil::show_ResultPicture(l, img, TKZCCQiPu::get_GameOverString(code));
     };
     const bool voided = c == QLatin1String("NOUSE");
     if (voided || c == QLatin1String("ST") || c == QLatin1String("SJT") || c == QLatin1String("SEQ")) {

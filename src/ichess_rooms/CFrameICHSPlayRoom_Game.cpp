@@ -3,6 +3,7 @@
 
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "IICPlayRoomHost.h"
 
 #include "CKZICBoard.h"
@@ -831,14 +832,8 @@ void TFrameICHSPlayRoom::show_RstFlags(const QString &ovrst)
     Img_RstF_EQ->hide();
     // The resource's win, draw and void pictures; the verdict's words stay as the tip, and as the
     // text where a picture is missing.
-    const auto put = [this, &ovrst](QLabel *l, const QImage *img) {
-        const QString text = TKZICQiPu::get_GameOverString(ovrst);
-        if (img && !img->isNull())
-            l->setPixmap(QPixmap::fromImage(*img));
-        else
-            l->setText(text);
-        l->setToolTip(text);
-        l->show();
+    const auto put = [&ovrst](QLabel *l, const QImage *img) {
+        TTenroDrawUtil::show_ResultPicture(l, img, TKZICQiPu::get_GameOverString(ovrst));
     };
     const bool voided = ovrst == QLatin1String("NOUSE");
     if (voided || is_Draw(ovrst)) {

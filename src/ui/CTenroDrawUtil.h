@@ -174,6 +174,9 @@ public:
     // The waiting side's clock is drawn greyed (disabled), yet dark enough to be read on a light
     // panel.
     static void keep_WaitingClockReadable(QWidget *clk);
+    // A game's result picture shown on a label, with the verdict's words as its tip (and as its
+    // text when the picture is missing).
+    static void show_ResultPicture(QLabel *l, const QImage *img, const QString &text);
     static void set_DisCNetTimeShow(TKZTimeShow *clk, const QFont *f);
     static void set_GmRdyTimeShow(TKZTimeShow *clk);
     static QString get_TimeStringShow(int seconds);

@@ -154,6 +154,18 @@ void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
     clk->setPalette(p);
 }
 
+void TTenroDrawUtil::show_ResultPicture(QLabel *l, const QImage *img, const QString &text)
+{
+    if (!l)
+        return;
+    if (img && !img->isNull())
+        l->setPixmap(QPixmap::fromImage(*img));
+    else
+        l->setText(text);
+    l->setToolTip(text);
+    l->show();
+}
+
 static void styleClock(TKZTimeShow *clk, QFont f, unsigned int sup, unsigned int zero, unsigned int off, int fields)
 {
     f.setBold(true);
