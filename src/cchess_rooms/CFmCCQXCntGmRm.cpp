@@ -745,7 +745,7 @@ QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
             return PopMenu_User;
         for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
             a->setVisible(true);
-        MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);
+        MenuUs_PlayApply->setEnabled(us->is_CanInvatedGm(CHSTP_CCHS));
         return PopMenu_User;
     }
     MenuUsMNG_FT->menuAction()->setVisible(true);

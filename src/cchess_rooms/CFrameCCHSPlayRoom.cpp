@@ -255,7 +255,7 @@ QMenu *TFrameCCHSPlayRoom::set_UserMenu(const QString &usid)
     MenuUs_TickOff->setVisible(selfowner);
     // The owner cannot put out the challenger.
     MenuUs_TickOff->setEnabled(selfowner && !(USER_CHALLENGER && USER_CHALLENGER->user_id == usid));
-    MenuUs_PlayApply->setEnabled(us->us_cchs_isinvated);
+    MenuUs_PlayApply->setEnabled(us->is_CanInvatedGm(CHSTP_CCHS));
     MenuUs_UsDisOwner->setVisible(selfowner && Is_Discuss);
     MenuUs_UsDisOwner->setEnabled(selfowner && Is_Discuss && DisChg_Usid != usid);
     return PopMenu_User;

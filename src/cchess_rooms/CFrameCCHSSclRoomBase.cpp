@@ -558,8 +558,8 @@ void TFrameCCHSSclRoomBase::prep_UserMenu(const QString &usid, bool fromlist)
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
     const bool isfriend = SclHost && SclHost->is_UserInList(3, usid);
     const bool blocked = SclHost && SclHost->is_UserInList(2, usid);
-    const TSclClassCtrl::TUserMenu m =
-        TSclClassCtrl::user_Menu(teacher, u, me, isfriend, blocked, Rm_IsSound, fromlist, u->us_cchs_isinvated);
+    const TSclClassCtrl::TUserMenu m = TSclClassCtrl::user_Menu(teacher, u, me, isfriend, blocked, Rm_IsSound, fromlist,
+                                                                u->is_CanInvatedGm(CHSTP_CCHS));
     Mnu_Scl_SelPw->setEnabled(m.selmic);
     Mnu_Scl_PlayApply->setEnabled(m.playapply);
     Mnu_Scl_Usinfo->setEnabled(m.usinfo);

@@ -103,13 +103,20 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     CBox_AllTime->setCurrentIndex(alltm >= 0 && alltm < CBox_AllTime->count() ? alltm : 0);
     CBox_StepTime->setCurrentIndex(stptm >= 0 && stptm < CBox_StepTime->count() ? stptm : 0);
     CBox_GmType->setCurrentIndex(0);
-    CBox_RegCount->setCurrentIndex(1);
+    // Without take-backs there is no count: the box stays empty, as the other side sees it.
+    CBox_RegCount->setCurrentIndex(-1);
     CkBox_Regret->setChecked(false);
     CBox_RegCount->setEnabled(false);
     CBox_StCol->setCurrentIndex(2);
     Btn_Edit->hide();
 
-    connect(CkBox_Regret, &QCheckBox::toggled, CBox_RegCount, &QWidget::setEnabled);
+    connect(CkBox_Regret, &QCheckBox::toggled, this, [this](bool on) {
+        CBox_RegCount->setEnabled(on);
+        if (!on)
+            CBox_RegCount->setCurrentIndex(-1);
+        else if (CBox_RegCount->currentIndex() < 0)
+            CBox_RegCount->setCurrentIndex(1);
+    });
     connect(CBox_GmType, &QComboBox::currentIndexChanged, this, [this] { apply_ColourRule(); });
     connect(Btn_Agree, &QPushButton::clicked, this, [this] {
         if (Is_FirstShow)
@@ -170,11 +177,12 @@ void TDlgICGmConsult::fill_FromRule()
     CBox_AllTime->setCurrentIndex(index_Of(csmtm_all_val, Rule_Info.time_base));
     CBox_StepTime->setCurrentIndex(index_Of(csmtm_stpsnd_val, Rule_Info.time_step));
     CkBox_Regret->setChecked(false);
-    CBox_RegCount->setCurrentIndex(0);
+    CBox_RegCount->setCurrentIndex(-1);
     CBox_RegCount->setEnabled(false);
     if (Rule_Info.regt_count > 0) {
         CkBox_Regret->setChecked(true);
         CBox_RegCount->setEnabled(true);
+        CBox_RegCount->setCurrentIndex(0);
         for (int i = 0; i < 3; ++i)
             if (kRegCounts[i] == Rule_Info.regt_count)
                 CBox_RegCount->setCurrentIndex(i);

@@ -83,6 +83,8 @@ void TQXMForm::opt_FullScreen()
         PageControl_Main->tabBar()->show();
         to_maxWindow();
     }
+    // The content follows the title bar at once, whether or not the size changed.
+    to_ReAlign();
     PageControl_Main->update();
 }
 

@@ -398,8 +398,12 @@ void TSPanelSkinForm::to_ReAlign(bool drawBak)
     if (drawBak)
         draw_SkinBakImg();
     Panel_SPF_TitlBase->setGeometry(1, 1, W - 2, SPF_TITLE_H);
-    Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET,
-                                    H - SPF_CONT_TOP - SPF_CONT_INSET);
+    // A window without its title bar (full screen) gives the whole of itself to the content.
+    if (Panel_SPF_TitlBase->isHidden())
+        Panel_SPF_ContBase->setGeometry(0, 0, W, H);
+    else
+        Panel_SPF_ContBase->setGeometry(SPF_CONT_INSET, SPF_CONT_TOP, W - 2 * SPF_CONT_INSET,
+                                        H - SPF_CONT_TOP - SPF_CONT_INSET);
     if (shadow_windlg)
         shadow_windlg->set_FormShape(is_max ? QPolygon() : outline_Region(W, H));
     if (lock)

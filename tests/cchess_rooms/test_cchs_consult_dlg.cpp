@@ -69,6 +69,33 @@ TEST(CChsConsultDlg, ReceivedProposalAndReadBack)
     EXPECT_EQ(d.Rule_Info.stone_col, 0);
 }
 
+// Without take-backs both sides see the same (empty) count; ticking them offers 3.
+TEST(CChsConsultDlg, BothSidesSeeTheSameTakeBackCount)
+{
+    TRigEnv env;
+    TDlgCCGmConsult ask;
+    ask.prepare();
+    ask.read_Controls();
+    TKZCChsGameRuleInfo r = ask.Rule_Info;
+    EXPECT_EQ(r.regt_count, 0);
+    TDlgCCGmConsult recv;
+    recv.set_FirstShow(false);
+    recv.set_RuleInfo(&r);
+    recv.prepare();
+    EXPECT_FALSE(ask.CkBox_Regret->isChecked());
+    EXPECT_FALSE(recv.CkBox_Regret->isChecked());
+    EXPECT_EQ(ask.CBox_RegCount->currentText(), recv.CBox_RegCount->currentText());
+    EXPECT_EQ(recv.CBox_RegCount->currentText(), QString());
+    for (TDlgCCGmConsult *d : {&ask, &recv}) {
+        d->CkBox_Regret->setChecked(true);
+        EXPECT_EQ(d->CBox_RegCount->currentText(), QStringLiteral("3"));
+        d->read_Controls();
+        EXPECT_EQ(d->Rule_Info.regt_count, 3);
+        d->CkBox_Regret->setChecked(false);
+        EXPECT_EQ(d->CBox_RegCount->currentText(), QString());
+    }
+}
+
 // Every choice stands beside its caption: main time, increment, colour and game type (the rig's
 // texts are the dictionary keys).
 TEST(CChsConsultDlg, EveryChoiceHasItsCaption)

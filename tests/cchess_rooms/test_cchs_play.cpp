@@ -552,6 +552,29 @@ TEST(CChsPlay, OwnerCannotKickTheChallenger)
     EXPECT_FALSE(g.b.room(7)->MenuUs_TickOff->isEnabled());
 }
 
+TEST(CChsPlay, GameApplicationOnlyToAnIdleUser)
+{
+    Game g;
+    g.a.know("w");
+    TTenroUserInfo *w = g.a.hall["w"].get();
+    w->us_cchs_isinvated = true;
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    // A user in a game, or one away, cannot be asked for another one.
+    for (int32_t act : {USACT_GMING, USACT_NOT, USACT_REPLAY}) {
+        w->user_act = act;
+        r->set_UserMenu("w");
+        EXPECT_FALSE(r->MenuUs_PlayApply->isEnabled()) << act;
+    }
+    for (int32_t act : {USACT_WAIT, USACT_LKON}) {
+        w->user_act = act;
+        r->set_UserMenu("w");
+        EXPECT_TRUE(r->MenuUs_PlayApply->isEnabled()) << act;
+    }
+    w->us_cchs_isinvated = false;
+    r->set_UserMenu("w");
+    EXPECT_FALSE(r->MenuUs_PlayApply->isEnabled());
+}
+
 TEST(CChsPlay, RoomMenuCallsOrJudges)
 {
     Game g;

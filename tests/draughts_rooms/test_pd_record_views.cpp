@@ -83,6 +83,28 @@ TEST(PDQPPcRoom, SmallButtonsHaveHints)
     t.room.hide();
 }
 
+// The board-side buttons show the tool pictures (full screen 3, coordinates 2, tools 1, turn 13),
+// not a glyph shrunk into the corner.
+TEST(PDQPPcRoom, SideButtonsShowTheToolPictures)
+{
+    TPDBoardRig rig;
+    for (int i = 0; i < 14; ++i)
+        rig.res->NormToolsBtnList.append(rig_Solid(16, 16, QColor(10 * i, 100, 200)));
+    rig.res->NormToolsBtnAList = rig.res->NormToolsBtnList;
+    TRecPDHost bd;
+    TFakeRecWnds wnds;
+    TFMPDQPPc room{&rig.parent, &wnds, &bd, rig.res.get()};
+    const QList<QImage> &tools = rig.res->NormToolsBtnList;
+    const std::pair<TKZImgGdiBitBtn *, int> cases[] = {
+        {room.Btn_FullScreenP, 3}, {room.Btn_ShowCodP, 2}, {room.Btn_ShowTools, 1}, {room.Btn_TrsBoard, 13}};
+    for (const auto &[b, k] : cases) {
+        EXPECT_EQ(b->S_ShowPic(), tools[k]) << b->objectName().toStdString();
+        EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
+    }
+    emit room.Btn_ShowTools->clicked();
+    EXPECT_EQ(room.Btn_ShowTools->S_ShowPic(), tools[0]);
+}
+
 // Controls follow the board's mode; the tick mirrors set-up without acting.
 TEST(PDQPPcRoom, ControlsByMode)
 {

@@ -75,7 +75,7 @@ TEST(ICGmConsult, ProposalValuesToControlsAndBack)
     FakeLangDic dic;
     const TConsultCase cases[] = {
         {"white proposal", rule(900, 10, 2, 3, 1), 4, 4, true, 1, 1, rule(900, 10, 2, 3, 2)},
-        {"black proposal", rule(60, 0, 2, 0, 2), 0, 0, false, 0, 0, rule(60, 0, 2, 0, 1)},
+        {"black proposal", rule(60, 0, 2, 0, 2), 0, 0, false, -1, 0, rule(60, 0, 2, 0, 1)},
         {"random stays random", rule(10800, 60, 2, 5, 0), 11, 9, true, 2, 2, rule(10800, 60, 2, 5, 0)},
         {"time outside the table", rule(1000, 7, 2, 4, 0), 0, 0, true, 0, 2, rule(60, 0, 2, 1, 0)},
     };
@@ -133,6 +133,30 @@ TEST(ICGmConsult, FirstShowingProposesTheControls)
     TDlgICGmConsult w;
     w.Btn_Cancel->click();
     EXPECT_EQ(w.result(), TDlgICGmConsult::mrRefuse);
+}
+
+// Without take-backs both sides see the same (empty) count; ticking them offers 3.
+TEST(ICGmConsult, BothSidesSeeTheSameTakeBackCount)
+{
+    FakeLangDic dic;
+    TDlgICGmConsult ask;
+    ask.prepare_Show();
+    ask.Btn_Agree->click();
+    const TKZIChsGameRuleInfo r = ask.Rule_Info;
+    EXPECT_EQ(r.regt_count, 0);
+    TDlgICGmConsult recv;
+    recv.set_FirstShow(false);
+    recv.set_RuleInfo(&r);
+    recv.prepare_Show();
+    EXPECT_FALSE(recv.CkBox_Regret->isChecked());
+    EXPECT_EQ(ask.CBox_RegCount->currentText(), recv.CBox_RegCount->currentText());
+    EXPECT_EQ(recv.CBox_RegCount->currentText(), QString());
+    for (TDlgICGmConsult *d : {&ask, &recv}) {
+        d->CkBox_Regret->setChecked(true);
+        EXPECT_EQ(d->CBox_RegCount->currentText(), QStringLiteral("3"));
+        d->CkBox_Regret->setChecked(false);
+        EXPECT_EQ(d->CBox_RegCount->currentText(), QString());
+    }
 }
 
 // Players one level apart in a contest game: the colour is fixed; further apart it is free. A

@@ -289,9 +289,12 @@ TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
     EXPECT_TRUE(m.PageControl_Main->tabBar()->isHidden());
     const QRect wa = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(wa.contains(m.geometry())) << m.width() << "x" << m.height();
+    // No empty band where the title was: the content starts at the top and fills the window.
+    EXPECT_EQ(m.Panel_SPF_ContBase->geometry(), m.rect());
     m.opt_FullScreen();
     EXPECT_FALSE(m.is_FullScreen());
     EXPECT_FALSE(m.Panel_SPF_TitlBase->isHidden());
+    EXPECT_GE(m.Panel_SPF_ContBase->y(), m.Panel_SPF_TitlBase->geometry().bottom());
     EXPECT_EQ(m.Panel_RightTools->isVisible(), tools);
     EXPECT_FALSE(m.PageControl_Main->tabBar()->isHidden());
 }
