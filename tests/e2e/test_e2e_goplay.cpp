@@ -727,6 +727,107 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
     }
 }
 
+// A counted result that the owner agrees to and the challenger refuses: the watcher keeps the
+// game running with the players, follows the next move and reads the later resignation as they do.
+TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    play(a, "10001", 2, 2, {c});
+    play(b, "10002", 6, 6, {c});
+    say(a, "press Btn_PassOne");
+    ASSERT_TRUE(frame(true, "10001", 0, 704)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(b).toStdString();
+    say(b, "press Btn_PassOne");
+    ASSERT_TRUE(frame(true, "10002", 0, 704)) << out(b).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(a).toStdString();
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 2, 822)) << out(c).toStdString();
+
+    // The owner sends the result, the challenger refuses it: play goes on everywhere.
+    say(b, "boxes no");
+    say(a, "press Btn_SureDead");
+    say(b, "press Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10001", 0, 805)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 807)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(c).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
+    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    for (int w : {a, b, c}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("result"), "") << w << " " << r.value("tail").toStdString();
+    }
+    expectSameClocks({a, b, c});
+
+    say(b, "boxes yes");
+    play(a, "10001", 2, 6, {c});
+    say(b, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 706)) << out(b).toStdString();
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "BM+" && r.value("lit") == "-"; }))
+            << w << " result=" << last.value("result").toStdString() << "\n"
+            << out(w).toStdString();
+    expectSameClocks({a, b, c});
+}
+
+// A watcher who comes in while the players count: his clocks stand with theirs through the count
+// and after it is cancelled the three screens show the same clocks.
+TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    say(b, "click 6 6");
+    ASSERT_TRUE(frame(true, "10002", 0, 803)) << out(b).toStdString();
+
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 2; }))
+        << out(c).toStdString();
+    EXPECT_TRUE(frame(false, "10003", 2, 823)) << out(c).toStdString();
+    // Three seconds of counting with the watcher in: no clock runs anywhere.
+    QMap<int, TRoom> before;
+    for (int w : {a, b, c})
+        before[w] = room(w);
+    e2e_WaitUntil([] { return false; }, 3000);
+    for (int w : {a, b, c})
+        for (const char *side : {"bkclk", "wtclk"})
+            EXPECT_EQ(room(w).value(side), before[w].value(side)) << side << " on " << w;
+    expectSameClocks({a, b, c});
+
+    say(a, "press Btn_CancelDead");
+    ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
+    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    const TRoom ra = room(a), rc = room(c);
+    for (const char *side : {"bkclk", "wtclk"})
+        EXPECT_LE(qAbs(mainSeconds(ra.value(side)) - mainSeconds(rc.value(side))), 2)
+            << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
+}
+
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());

@@ -341,6 +341,14 @@ void go_AbsentLost(TStandinReq &q)
 
 } // namespace standingogame_detail
 
+bool standin_GoKept(TStandinReq &q, int room)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    const TGame *g = st ? gg_Game(*st, room) : nullptr;
+    return g && g->running;
+}
+
 bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
 {
     using namespace standingogame_detail;
@@ -408,7 +416,11 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         if (!g->counting)
             g->usedMs[g->toMove] += g->turn.elapsed();
         g->counting = true;
+        g->countAsker = q.conn.uid;
+        g->countAgreed = false;
+        g->countMarks.clear();
     } else if (kind == 0 && (head == 802 || head == 807) && g->counting) {
+        g->countAgreed = head == 802 && q.msg.get_BdSeq().get_Bool(1);
         if (head == 807 || !q.msg.get_BdSeq().get_Bool(1)) {
             g->counting = false;
             g->turn.restart();
@@ -418,6 +430,8 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         const int c = stn.get_Int(0);
         if ((c != 1 && c != 2) || !g->board.is_OnBoard(stn.get_Int(1), stn.get_Int(2)))
             return refuse("not a point of the board");
+        if (g->counting)
+            g->countMarks.append({head, {c, stn.get_Int(1), stn.get_Int(2)}});
     } else if (kind == 0 && head == 805) {
         const auto &s = q.msg.get_BdSeq();
         g->winner = s.get_Str(1);
@@ -456,8 +470,13 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head)
         end_Game(q.srv, q.conn.srvIdx, *g, other, QStringLiteral("-2"));
     else if (kind == 1 && head == 709 && q.msg.get_BdSeq().get_Bool(1))
         end_Game(q.srv, q.conn.srvIdx, *g, 1, QStringLiteral("0"));
-    else if (kind == 0 && head == 806)
+    else if (kind == 0 && head == 806) {
+        // Watchers hear the count's result once it is accepted: the challenger may still refuse it
+        // and play on.
+        send_To(q.srv, *st, q.srv.room_Users(q.conn.srvIdx, room).mid(2), 2, 826,
+                *ser_Seq(ser_Int(room), ser_Str(g->winner), ser_Str(g->score)));
         end_Game(q.srv, q.conn.srvIdx, *g, g->colour_Of(g->winner), g->score);
+    }
 }
 
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
@@ -576,6 +595,17 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
                        ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt), ser_Int(level(g->white)),
                        ser_Bool(g->black == g->owner), ser_Int(g->main_Left(1)), ser_Int(g->main_Left(2)), ser_Int(bc),
                        ser_Int(wc)));
+    // A count under way: the entrant gets its request, answer and marks as watchers got them, so
+    // that his clocks stand with the players' and the marks show.
+    if (!g->counting)
+        return;
+    q.srv.send(q.conn, 2, 821, ser_Seq(ser_Int(room), ser_Str(g->countAsker)));
+    if (!g->countAgreed)
+        return;
+    const QString answerer = g->countAsker == g->black ? g->white : g->black;
+    q.srv.send(q.conn, 2, 822, ser_Seq(ser_Int(room), ser_Str(answerer), ser_Bool(true)));
+    for (const auto &[head, m] : std::as_const(g->countMarks))
+        q.srv.send(q.conn, 2, head + 20, ser_Seq(ser_Int(room), ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y))));
 }
 
 bool TStandinServer::ask_GoRematch(int srvIdx, int room, int kind)

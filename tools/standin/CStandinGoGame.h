@@ -42,6 +42,12 @@ struct TStandinGoGame
     QString endWinner, endScore;
     QElapsedTimer turn;
 
+    // The count under way, for a watcher who comes in meanwhile: who asked, whether it was agreed,
+    // and the marks (head 803 dead or 808 shared, point) as they were sent.
+    QString countAsker;
+    bool countAgreed = false;
+    QList<std::pair<int, TMove>> countMarks;
+
     int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
     // The time the side to move has used, the running turn included.
     qint64 used_Ms(int col) const
@@ -57,6 +63,8 @@ struct TStandinGoGame
 
 // Hooks of the game events family: before relaying (false: refused, nothing relayed) and after.
 bool standin_GoBefore(TStandinReq &q, int room, int kind, int head);
+// Whether a Go game is kept in the room (its counted result then reaches watchers when accepted).
+bool standin_GoKept(TStandinReq &q, int room);
 void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
 // A player's line was lost (the room is told) or he logged in again (he gets his game back).
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);

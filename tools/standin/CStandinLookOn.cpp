@@ -87,7 +87,8 @@ template <int Kind, int Head, int CopyHead, TShape Shape> void game_Event(TStand
     // and knows that the move reached the server.
     if constexpr (Shape == SH_Move || Shape == SH_Pass)
         send_To(q, {uid}, Kind, Head, *same);
-    if (CopyHead != 0)
+    // Where the game is kept, a counted result reaches the watchers once it is accepted.
+    if (CopyHead != 0 && !(Head == 805 && standin_GoKept(q, room)))
         send_To(q, us.mid(2), 2, CopyHead, *copy);
     standin_GoAfter(q, room, Kind, Head);
 }

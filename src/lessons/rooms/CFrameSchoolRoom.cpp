@@ -290,6 +290,7 @@ void TFrameSchoolRoom::crt_Controls()
     rcol->setContentsMargins(2, 2, 2, 2);
     auto *head = new QHBoxLayout;
     Image_IsSound = new QLabel(right);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     ShpLabel_RecTime = new QLabel(right);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
     ShpLabel_RecTime->setStyleSheet(
@@ -885,7 +886,7 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
         Timer_Hello->stop();
         close_Capture();
     }
-    Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));
+    show_SoundPicture(issound);
     set_RecBtns();
 }
 

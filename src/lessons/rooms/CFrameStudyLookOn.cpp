@@ -116,6 +116,7 @@ void TFrameStudyLookOn::crt_Controls()
     Label_UsRmOwner->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold"));
     Label_UsRmOwner->setTextFormat(Qt::PlainText);
     Image_IsSound = new QLabel(info);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     head->addWidget(Label_UsRmOwner, 1);
     head->addWidget(Image_IsSound);
     col->addLayout(head);
@@ -670,7 +671,7 @@ void TFrameStudyLookOn::set_IsSound(bool issound)
     Rm_IsSound = issound && Is_SclWorking;
     play_Switch(Rm_IsSound);
     if (Is_SclWorking) {
-        Image_IsSound->setText(Rm_IsSound ? QStringLiteral("♪") : QStringLiteral("-"));
+        show_SoundPicture(Rm_IsSound);
         Image_IsSound->show();
     }
 }

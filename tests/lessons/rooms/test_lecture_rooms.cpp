@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -588,6 +589,37 @@ TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)
 }
 
 // ---- the teacher's voice and microphone
+
+// The sound mark over the tabs is the main window's picture, on both sides, voice on or off.
+TEST(LectureRooms, SoundMarkIsThePicture)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    auto l = r.listener();
+    TGoSclRmState st;
+    st.form = 1025;
+    st.roomid = 5001;
+    st.issound = true;
+    st.ownid = QStringLiteral("20001");
+    st.ownnick = QStringLiteral("T");
+    st.micuserid = QStringLiteral("20001");
+    st.uslist = QStringList{"20001", "10001"};
+    st.sclsts = STUDYMOD_FREE;
+    st.sgfstring = record(4);
+    l->ini_SclRmState(st);
+    ASSERT_TRUE(l->Is_SclWorking);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        t->set_IsSound(on);
+        l->set_IsSound(on);
+        for (QWidget *room : {static_cast<QWidget *>(t.get()), static_cast<QWidget *>(l.get())}) {
+            const auto *mark = room->findChild<QLabel *>(QStringLiteral("Image_IsSound"));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_TRUE(mark->text().isEmpty()) << mark->text().toStdString();
+            EXPECT_FALSE(mark->pixmap().isNull());
+        }
+    }
+}
 
 TEST(LectureTeacher, VoiceGoesOutOnlyWhileHeHoldsItAndIsNotAlone)
 {
