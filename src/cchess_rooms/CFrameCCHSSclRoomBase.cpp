@@ -252,7 +252,7 @@ bool TFrameCCHSSclRoomBase::is_Playing() const
 void TFrameCCHSSclRoomBase::set_IsSound(bool issound)
 {
     Rm_IsSound = issound;
-    Image_IsSound->setText(Rm_IsSound ? QStringLiteral("♪") : QStringLiteral("-"));
+    show_SoundMark(Image_IsSound, Rm_IsSound);
     upd_Capture();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,6 +61,18 @@ void TTenroFrameInterface::set_FrameHost(IRoomFrameHost *host)
 IRoomFrameHost *TTenroFrameInterface::get_FrameHost()
 {
     return g_frameHost;
+}
+
+void TTenroFrameInterface::show_SoundMark(QLabel *l, bool issound)
+{
+    // Cells of the main window's room icon list.
+    constexpr int32_t kCellSndRm = 6, kCellSndRmPSd = 7;
+    if (!l)
+        return;
+    IRoomFrameHost *h = get_FrameHost();
+    const QIcon ic = h ? h->get_ListIcon(issound ? kCellSndRm : kCellSndRmPSd) : QIcon();
+    l->setText(QString());
+    l->setPixmap(ic.pixmap(16, 16));
 }
 
 TTenroFrameInterface::TTenroFrameInterface(QWidget *aowner) : QFrame(aowner)

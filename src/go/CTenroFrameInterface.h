@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class QTreeWidget;
 class TTENROGameRuleInfo;
 class TTenroResourceMIX;
@@ -42,6 +43,8 @@ public:
     // The main window's services for every room (set once by the main window, fakes in tests).
     static void set_FrameHost(IRoomFrameHost *host);
     static IRoomFrameHost *get_FrameHost();
+    // A school room's sound mark: the main window's sound-room or no-sound picture.
+    static void show_SoundMark(QLabel *l, bool issound);
 
     // ---- what every room implements
     virtual void reset_GoImg(TTenroResourceMIX *resmix) = 0;

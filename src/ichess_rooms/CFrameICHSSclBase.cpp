@@ -224,7 +224,7 @@ bool TFrameICHSSclBase::is_Playing() const
 void TFrameICHSSclBase::set_IsSound(bool issound)
 {
     Rm_IsSound = issound;
-    Image_IsSound->setText(issound ? QStringLiteral("♪") : QStringLiteral("-"));
+    show_SoundMark(Image_IsSound, issound);
     upd_AllUsView();
 }
 

@@ -886,7 +886,7 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
         Timer_Hello->stop();
         close_Capture();
     }
-    show_SoundPicture(issound);
+    show_SoundMark(Image_IsSound, issound);
     set_RecBtns();
 }
 

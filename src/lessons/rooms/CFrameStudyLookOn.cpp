@@ -671,7 +671,7 @@ void TFrameStudyLookOn::set_IsSound(bool issound)
     Rm_IsSound = issound && Is_SclWorking;
     play_Switch(Rm_IsSound);
     if (Is_SclWorking) {
-        show_SoundPicture(Rm_IsSound);
+        show_SoundMark(Image_IsSound, Rm_IsSound);
         Image_IsSound->show();
     }
 }

@@ -405,16 +405,6 @@ void TGoSclRoomBase::update_user(const TTenroUserInfo &usinfo)
     doSc_ReUpdUser(usinfo.user_id, false);
 }
 
-void TGoSclRoomBase::show_SoundPicture(bool issound)
-{
-    // Cells of the main window's room icon list.
-    constexpr int32_t kCellSndRm = 6, kCellSndRmPSd = 7;
-    IRoomFrameHost *h = get_FrameHost();
-    const QIcon ic = h ? h->get_ListIcon(issound ? kCellSndRm : kCellSndRmPSd) : QIcon();
-    Image_IsSound->setText(QString());
-    Image_IsSound->setPixmap(ic.pixmap(16, 16));
-}
-
 void TGoSclRoomBase::fill_Role(QTreeWidgetItem *item)
 {
     const QString usid = item->text(goSclRoomBase::kColUsid);

@@ -134,8 +134,6 @@ protected:
     bool send_Chat(const QString &text);
     void close_Capture();
     void fill_Role(QTreeWidgetItem *item);
-    // The sound picture over the tabs: the main window's sound-room or no-sound picture.
-    void show_SoundPicture(bool issound);
     void doSc_ReUpdUser(const QString &usid, bool resort);
     void sort_Users();
     bool less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const;
