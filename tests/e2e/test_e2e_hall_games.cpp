@@ -190,6 +190,10 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
                      + (QLatin1String(uid) == QLatin1String(c.winner) ? " wins=1 losses=0" : " wins=0 losses=1")))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
     EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting + " wins=0 losses=0");
+    // The inviter's room user list shows his opponent's new count too.
+    const QString wl = QLatin1String(c.winner) == QLatin1String("10002") ? "wins=1 losses=0" : "wins=0 losses=1";
+    EXPECT_TRUE(asks(players[0], "roomuser", QString::number(room) + " 10002", wl))
+        << ask(players[0], "roomuser", QString::number(room) + " 10002").toStdString();
     // Each player is told in the game's room where the record of the game was saved.
     const QString saved = e2e_LangText("MSG_QPSAVEDTO").section("%1%", 0, 0);
     ASSERT_FALSE(saved.isEmpty());
