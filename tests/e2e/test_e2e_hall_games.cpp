@@ -120,6 +120,33 @@ protected:
             << s.cmd << "\n"
             << out(who).toStdString();
     }
+    // The Go friendly and total rows ("games-wins-losses-draws") of a user's card, opened anew.
+    QStringList card(int who, const QString &viewer, const QString &uid)
+    {
+        const int sent = count(false, viewer, 1, 121);
+        say(who, "info " + uid);
+        if (!e2e_WaitUntil([&] { return count(false, viewer, 1, 121) > sent; }, 10000))
+            return {};
+        const QString nick = QStringLiteral("nick=") + srv.config().find_ById(uid)->nick + ' ';
+        QStringList rows;
+        e2e_WaitUntil(
+            [&] {
+                const int mark = out(who).size();
+                say(who, "info dump");
+                return e2e_WaitUntil(
+                           [&] {
+                               const auto m = QRegularExpression("ui: info (nick=[^\\n]*) friendly=(\\S+) total=(\\S+)")
+                                                  .match(out(who).mid(mark));
+                               if (m.hasMatch() && m.captured(1).startsWith(nick))
+                                   rows = QStringList{m.captured(2), m.captured(3)};
+                               return m.hasMatch();
+                           },
+                           3000)
+                       && !rows.isEmpty();
+            },
+            10000);
+        return rows;
+    }
     // The server and room of the game, from the stand-in's note of its start.
     int playedRoom(QString &srvId)
     {
@@ -149,6 +176,10 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
         say(w, "boxes yes");
     ASSERT_TRUE(wait_Loaded(watcher));
 
+    // The winner's card before the game (Go cards only: their first page is Go's).
+    const QStringList cardBefore = c.kind == 0 ? card(watcher, "10003", QLatin1String(c.winner)) : QStringList();
+    if (c.kind == 0)
+        ASSERT_EQ(cardBefore.size(), 2);
     for (const TStep &s : c.start)
         ASSERT_NO_FATAL_FAILURE(take(s, players));
     QString srvId;
@@ -194,6 +225,17 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
     const QString wl = QLatin1String(c.winner) == QLatin1String("10002") ? "wins=1 losses=0" : "wins=0 losses=1";
     EXPECT_TRUE(asks(players[0], "roomuser", QString::number(room) + " 10002", wl))
         << ask(players[0], "roomuser", QString::number(room) + " 10002").toStdString();
+    // The winner's card counts the friendly game won, in its row and the total.
+    if (c.kind == 0) {
+        const auto won = [](const QString &row) {
+            QStringList f = row.split('-');
+            for (int i : {0, 1})
+                f[i] = QString::number(f.value(i).toInt() + 1);
+            return f.join('-');
+        };
+        EXPECT_EQ(card(watcher, "10003", QLatin1String(c.winner)),
+                  (QStringList{won(cardBefore[0]), won(cardBefore[1])}));
+    }
     // Each player is told in the game's room where the record of the game was saved.
     const QString saved = e2e_LangText("MSG_QPSAVEDTO").section("%1%", 0, 0);
     ASSERT_FALSE(saved.isEmpty());

@@ -345,10 +345,10 @@ TEST_F(StandinGoGame, GameTypeOpensARoomForBoth)
 namespace standingogame_test {
 // A game with a result counts in both players' records: everyone on the server hears the winner's
 // Go wins and the loser's Go losses (user properties 5 and 6), later user records carry them, and
-// the user card adds them to the totals and the friendly games.
+// the user card adds them to its friendly games (and to no other row).
 TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
 {
-    // The Go total and friendly rows of a card: "games-wins-losses-draws".
+    // The Go contest-game and friendly rows of a card: "games-wins-losses-draws".
     const auto cardRows = [&](const QString &uid) {
         game[2].send(0, 120, ser_Seq(ser_Int(1001), ser_Str(uid), ser_Int(1)));
         auto c = game[2].next(1, 121);
@@ -382,7 +382,7 @@ TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
     EXPECT_EQ(static_cast<const TTENRONETSERSequenceObject &>(*srv.rec_User(ids[1])).get_Int(4), 1);
 
     const QStringList after[2] = {cardRows(ids[0]), cardRows(ids[1])};
-    EXPECT_EQ(after[0], (QStringList{plus(before[0][0], 1, 0), plus(before[0][1], 1, 0)}));
-    EXPECT_EQ(after[1], (QStringList{plus(before[1][0], 0, 1), plus(before[1][1], 0, 1)}));
+    EXPECT_EQ(after[0], (QStringList{before[0][0], plus(before[0][1], 1, 0)}));
+    EXPECT_EQ(after[1], (QStringList{before[1][0], plus(before[1][1], 0, 1)}));
 }
 } // namespace standingogame_test

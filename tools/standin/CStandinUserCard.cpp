@@ -39,12 +39,12 @@ void user_Card(TStandinReq &q)
     const TStandinPurse &purse = standin_Purse(q.srv, a->id);
     c->add(ser_Str(QString::number(purse.copper)));
     // The games played here since the stand-in started are friendly ones: they add to the
-    // totals and the friendly row.
+    // friendly row (the card's total is the sum of its rows).
     const TStandinServer::TGameCounts played = q.srv.game_Counts.value(a->id);
     for (int k = 0; k < 5; ++k) {
         const uint s = seed >> (3 * k);
         const int pw = played.wins[k], pl = played.fails[k], pd = played.draws[k];
-        const int wins = int(s % 40) + pw, losses = int((s >> 6) % 30) + pl, draws = int((s >> 11) % 5) + pd;
+        const int wins = int(s % 40), losses = int((s >> 6) % 30), draws = int((s >> 11) % 5);
         c->add(ser_Int(a->level)); // level
         c->add(ser_Int(10));
         c->add(ser_Str(QStringLiteral("2102")));
