@@ -89,10 +89,18 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
         QStringList strip;
         for (int i = 0; i < TDialogUserInfo::STRIP_COUNT; ++i)
             strip << QString::number(dlg->strip_State(0, i));
-        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s", qUtf8Printable(dlg->Edit_UsNick->text()),
+        // The Go record's friendly and total rows: games-wins-losses-draws.
+        const auto row = [&](int r) {
+            const QTreeWidget *v = dlg->LstVw_Scr[0];
+            const QTreeWidgetItem *it = v && v->topLevelItemCount() > r ? v->topLevelItem(r) : nullptr;
+            return it ? QStringList{it->text(2), it->text(3), it->text(4), it->text(5)}.join(QLatin1Char('-'))
+                      : QString();
+        };
+        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s",
+              qUtf8Printable(dlg->Edit_UsNick->text()),
               qUtf8Printable(dlg->Edit_UsId->isVisible() ? dlg->Edit_UsId->text() : QString()),
               qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(dlg->Edit_Level[0]->text()),
-              qUtf8Printable(strip.join(QLatin1Char(','))));
+              qUtf8Printable(strip.join(QLatin1Char(','))), qUtf8Printable(row(4)), qUtf8Printable(row(5)));
     } else if (arg.startsWith(QLatin1String("shot "))) {
         if (dlg) {
             dlg->grab().save(arg.mid(5));

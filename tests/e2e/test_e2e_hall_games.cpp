@@ -2,7 +2,8 @@
 // they play, the room's row names both players in the colour columns and reads "playing", with
 // no English tag in its text column, and both players read "playing" in the list of all users;
 // after the game they wait again, each player is told where his record was saved, and once both
-// have left the room its row is gone.
+// have left the room its row is gone. The game counts in the players' records: the list of all
+// users shows one more win for the winner and one more loss for the loser.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ struct TKindCase
     QList<TStep> start;  // the invitation to the started game
     QList<TStep> resign; // to the end of the game
     const char *white;   // who the white (red) column shows
+    const char *winner;
 };
 
 const TKindCase kCases[] = {
@@ -40,7 +42,8 @@ const TKindCase kCases[] = {
        0, 601},
       {1, "terms agree", true, "10002", 1, 602}},
      {{1, "press Btn_ToLoss", true, "10002", 0, 706}},
-     "10002"},
+     "10002",
+     "10001"},
     {"cchess",
      1,
      {{0, "ccinvite 10002"},
@@ -49,7 +52,8 @@ const TKindCase kCases[] = {
       {1, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054},
       {0, "ccterms agree", true, "10001", 0, 20056}},
      {{1, "ccpress Btn_ToLoss", true, "10002", 0, 20106}},
-     "10002"},
+     "10002",
+     "10001"},
     {"ichess",
      2,
      {{0, "icinvite 10002"},
@@ -57,6 +61,7 @@ const TKindCase kCases[] = {
       {0, "icterms agree white regret", true, "10001", 0, 30051},
       {1, "icterms agree", true, "10002", 1, 30053}},
      {{1, "icpress Btn_ToLoss"}, {1, "icquery yes", true, "10002", 0, 30106}},
+     "10001",
      "10001"},
     {"draughts",
      3,
@@ -70,6 +75,7 @@ const TKindCase kCases[] = {
       {1, "pdclick 28", true, "10002", 0, 40020},
       {0, "pdpress Btn_ToLoss"},
       {0, "icquery yes", true, "10001", 0, 40040}},
+     "10002",
      "10002"},
 };
 
@@ -114,6 +120,33 @@ protected:
             << s.cmd << "\n"
             << out(who).toStdString();
     }
+    // The Go friendly and total rows ("games-wins-losses-draws") of a user's card, opened anew.
+    QStringList card(int who, const QString &viewer, const QString &uid)
+    {
+        const int sent = count(false, viewer, 1, 121);
+        say(who, "info " + uid);
+        if (!e2e_WaitUntil([&] { return count(false, viewer, 1, 121) > sent; }, 10000))
+            return {};
+        const QString nick = QStringLiteral("nick=") + srv.config().find_ById(uid)->nick + ' ';
+        QStringList rows;
+        e2e_WaitUntil(
+            [&] {
+                const int mark = out(who).size();
+                say(who, "info dump");
+                return e2e_WaitUntil(
+                           [&] {
+                               const auto m = QRegularExpression("ui: info (nick=[^\\n]*) friendly=(\\S+) total=(\\S+)")
+                                                  .match(out(who).mid(mark));
+                               if (m.hasMatch() && m.captured(1).startsWith(nick))
+                                   rows = QStringList{m.captured(2), m.captured(3)};
+                               return m.hasMatch();
+                           },
+                           3000)
+                       && !rows.isEmpty();
+            },
+            10000);
+        return rows;
+    }
     // The server and room of the game, from the stand-in's note of its start.
     int playedRoom(QString &srvId)
     {
@@ -143,6 +176,10 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
         say(w, "boxes yes");
     ASSERT_TRUE(wait_Loaded(watcher));
 
+    // The winner's card before the game (Go cards only: their first page is Go's).
+    const QStringList cardBefore = c.kind == 0 ? card(watcher, "10003", QLatin1String(c.winner)) : QStringList();
+    if (c.kind == 0)
+        ASSERT_EQ(cardBefore.size(), 2);
     for (const TStep &s : c.start)
         ASSERT_NO_FATAL_FAILURE(take(s, players));
     QString srvId;
@@ -159,9 +196,9 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
                          .arg(e2e_LangText("ROOM_GAME"), e2e_LangText("ROOM_GMPLAY"), nick1, nick2)))
         << ask(watcher, "hallroom", QString::number(room)).toStdString();
     for (const char *uid : {"10001", "10002"})
-        EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + playing))
+        EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + playing + " wins=0 losses=0"))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
-    EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting);
+    EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting + " wins=0 losses=0");
     if (c.kind == 0) {
         const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_hall_games_playing.png");
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
@@ -176,9 +213,29 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
                      QStringLiteral("type=%1 status=%2 white=%3 black=%4 text=")
                          .arg(e2e_LangText("ROOM_GAME"), e2e_LangText("ROOM_GMOVER"), nick1, nick2)))
         << ask(watcher, "hallroom", QString::number(room)).toStdString();
+    // Waiting again, the winner with a win and the loser with a loss; the onlooker's count stays.
     for (const char *uid : {"10001", "10002"})
-        EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + waiting))
+        EXPECT_TRUE(
+            asks(watcher, "halluser", QLatin1String(uid),
+                 "status=" + waiting
+                     + (QLatin1String(uid) == QLatin1String(c.winner) ? " wins=1 losses=0" : " wins=0 losses=1")))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
+    EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting + " wins=0 losses=0");
+    // The inviter's room user list shows his opponent's new count too.
+    const QString wl = QLatin1String(c.winner) == QLatin1String("10002") ? "wins=1 losses=0" : "wins=0 losses=1";
+    EXPECT_TRUE(asks(players[0], "roomuser", QString::number(room) + " 10002", wl))
+        << ask(players[0], "roomuser", QString::number(room) + " 10002").toStdString();
+    // The winner's card counts the friendly game won, in its row and the total.
+    if (c.kind == 0) {
+        const auto won = [](const QString &row) {
+            QStringList f = row.split('-');
+            for (int i : {0, 1})
+                f[i] = QString::number(f.value(i).toInt() + 1);
+            return f.join('-');
+        };
+        EXPECT_EQ(card(watcher, "10003", QLatin1String(c.winner)),
+                  (QStringList{won(cardBefore[0]), won(cardBefore[1])}));
+    }
     // Each player is told in the game's room where the record of the game was saved.
     const QString saved = e2e_LangText("MSG_QPSAVEDTO").section("%1%", 0, 0);
     ASSERT_FALSE(saved.isEmpty());

@@ -341,3 +341,48 @@ TEST_F(StandinGoGame, GameTypeOpensARoomForBoth)
     EXPECT_FALSE(game[0].next(2, 107, 300));
 }
 } // namespace standingogame_test
+
+namespace standingogame_test {
+// A game with a result counts in both players' records: everyone on the server hears the winner's
+// Go wins and the loser's Go losses (user properties 5 and 6), later user records carry them, and
+// the user card adds them to its friendly games (and to no other row).
+TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
+{
+    // The Go contest-game and friendly rows of a card: "games-wins-losses-draws".
+    const auto cardRows = [&](const QString &uid) {
+        game[2].send(0, 120, ser_Seq(ser_Int(1001), ser_Str(uid), ser_Int(1)));
+        auto c = game[2].next(1, 121);
+        return c ? QStringList{c->get_BdSeq().get_Str(17), c->get_BdSeq().get_Str(18)} : QStringList();
+    };
+    const auto plus = [](const QString &row, int w, int l) {
+        QStringList f = row.split(QLatin1Char('-'));
+        f[0] = QString::number(f[0].toInt() + w + l);
+        f[1] = QString::number(f[1].toInt() + w);
+        f[2] = QString::number(f[2].toInt() + l);
+        return f.join(QLatin1Char('-'));
+    };
+    const QStringList before[2] = {cardRows(ids[0]), cardRows(ids[1])};
+    ASSERT_EQ(before[0].size(), 2);
+    ASSERT_EQ(before[1].size(), 2);
+
+    start();
+    move(0, 1, 2, 2);
+    game[2].got.clear();
+    game[1].send(0, 706, ser_Int(1)); // B resigns
+    ASSERT_TRUE(game[2].next(0, 1249));
+    QStringList props;
+    while (auto m = game[2].next(1, 118, 200))
+        props << standin_Text(&m->get_Bd());
+    EXPECT_TRUE(props.contains(R"([["10001", [[5, "1"]]]])")) << props.join('\n').toStdString();
+    EXPECT_TRUE(props.contains(R"([["10002", [[6, "1"]]]])")) << props.join('\n').toStdString();
+
+    // Go wins and losses are items 3 and 4 of a user record.
+    const auto rec = srv.rec_User(ids[0]);
+    EXPECT_EQ(static_cast<const TTENRONETSERSequenceObject &>(*rec).get_Int(3), 1);
+    EXPECT_EQ(static_cast<const TTENRONETSERSequenceObject &>(*srv.rec_User(ids[1])).get_Int(4), 1);
+
+    const QStringList after[2] = {cardRows(ids[0]), cardRows(ids[1])};
+    EXPECT_EQ(after[0], (QStringList{before[0][0], plus(before[0][1], 1, 0)}));
+    EXPECT_EQ(after[1], (QStringList{before[1][0], plus(before[1][1], 0, 1)}));
+}
+} // namespace standingogame_test

@@ -111,11 +111,27 @@ TEST_P(StandinHallGames, TheHallSeesTheGameFromItsRoomToItsEnd)
             .contains(QStringLiteral(R"([%1, 3, 2, %2, "Ann", "12", 0, "Bob", "7", 0, 3, "", )").arg(room).arg(c.kind)))
         << standin_Text(&rooms->get_Bd()).toStdString();
 
-    // Ann resigns: the room is listed as over, both wait again.
+    // Ann resigns: the room is listed as over, Bob has won a game of the kind and Ann lost one
+    // (the user properties of the kind's wins and losses), both wait again, and the room user
+    // lists get their whole new records.
     game[0].send(0, c.resign, ser_Int(room));
     EXPECT_EQ(text(watcher.next(1, 119)), QStringLiteral(R"([[%1, [[4, "4"]]]])").arg(room));
+    const int winProp[] = {5, 7, 9, 22}, failProp[] = {6, 8, 10, 23};
+    EXPECT_EQ(text(watcher.next(1, 118)), QStringLiteral(R"([["10002", [[%1, "1"]]]])").arg(winProp[c.kind]));
+    EXPECT_EQ(text(watcher.next(1, 118)), QStringLiteral(R"([["10001", [[%1, "1"]]]])").arg(failProp[c.kind]));
     EXPECT_EQ(text(watcher.next(1, 118)), R"([["10001", [[18, "1"]]]])");
     EXPECT_EQ(text(watcher.next(1, 118)), R"([["10002", [[18, "1"]]]])");
+    for (const char *who : {"10001", "10002"}) {
+        auto rec = watcher.next(2, 105);
+        ASSERT_TRUE(rec) << who;
+        const auto &r = rec->get_BdSeq();
+        EXPECT_EQ(r.get_Str(0), QLatin1String(who));
+        const int won = QLatin1String(who) == QLatin1String("10002") ? 1 : 0;
+        // wins and losses of the kind, activity waiting
+        EXPECT_EQ(r.get_Int(3 + 4 * c.kind), won) << who;
+        EXPECT_EQ(r.get_Int(4 + 4 * c.kind), 1 - won) << who;
+        EXPECT_EQ(r.get_Int(22), 1) << who;
+    }
 
     // The room stays while one of them is in it and goes with the last.
     game[1].send(0, 990, ser_Seq(ser_Int(room), ser_Str("10002")));

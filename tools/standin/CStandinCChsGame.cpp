@@ -119,7 +119,7 @@ void game_Over(TStandinReq &q, int room, TCCGame &g, const QString &code)
     q.srv.note(QStringLiteral("cchess room %1: over with %2").arg(room).arg(code));
     send_To(q.srv, q.conn.srvIdx, players + watchers, 1, 20116,
             *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
-    q.srv.room_GameOver(q.conn.srvIdx, room);
+    q.srv.room_GameOver(q.conn.srvIdx, room, standin_WonByCode(code));
     standin_CChsReviewMayStart(q.srv, q.conn.srvIdx, room, g.owner);
 }
 
@@ -418,7 +418,7 @@ bool cc_AbsentLost(TStandinReq &q)
     q.srv.note(QStringLiteral("cchess room %1: %2 stayed away and lost").arg(room).arg(loser));
     send_To(q.srv, q.conn.srvIdx, q.srv.room_Users(q.conn.srvIdx, room), 0, 1204,
             *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(cc_Nick(q.srv, loser))));
-    q.srv.room_GameOver(q.conn.srvIdx, room);
+    q.srv.room_GameOver(q.conn.srvIdx, room, loser == g->red ? 2 : 1);
     return true;
 }
 

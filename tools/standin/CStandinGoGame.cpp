@@ -163,7 +163,7 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
             send_To(srv, st, {p}, 1, 40,
                     *ser_Seq(ser_Int(g.room), ser_Int(won ? 1 : 0), ser_Int(copper), ser_Int(diamonds)));
         }
-    srv.room_GameOver(srvIdx, g.room);
+    srv.room_GameOver(srvIdx, g.room, score == QLatin1String("0") ? 0 : winnerCol == 2 ? 2 : 1);
     srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves")
                  .arg(st.info.id)
                  .arg(g.room)

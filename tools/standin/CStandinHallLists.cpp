@@ -175,7 +175,7 @@ void TStandinServer::room_GameOn(int srvIdx, int room, const QString &first, con
              .arg(first, second));
 }
 
-void TStandinServer::room_GameOver(int srvIdx, int room)
+void TStandinServer::room_GameOver(int srvIdx, int room, int won)
 {
     if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())
         return;
@@ -185,8 +185,37 @@ void TStandinServer::room_GameOver(int srvIdx, int room)
     r->status = 4;
     send_ToSrv(srvIdx, 1, 119,
                *ser_Seq(ser_Seq(ser_Int(room), ser_Seq(ser_Seq(ser_Int(4), ser_Str(QStringLiteral("4")))))));
+    const int kind = r->cfg.kind;
+    if (won >= 0 && kind >= 0 && kind < 5 && !r->first.isEmpty() && !r->second.isEmpty()) {
+        // User properties of the games won and lost, by game kind; draws have none.
+        static const int winProp[5] = {5, 7, 9, 22, 24};
+        static const int failProp[5] = {6, 8, 10, 23, 25};
+        const auto tell = [&](const QString &uid, int prop, int n) {
+            send_ToSrv(srvIdx, 1, 118,
+                       *ser_Seq(ser_Seq(ser_Str(uid), ser_Seq(ser_Seq(ser_Int(prop), ser_Str(QString::number(n)))))));
+        };
+        if (won == 0) {
+            ++game_Counts[r->first].draws[kind];
+            ++game_Counts[r->second].draws[kind];
+        } else {
+            const QString winner = won == 1 ? r->first : r->second;
+            const QString loser = won == 1 ? r->second : r->first;
+            tell(winner, winProp[kind], ++game_Counts[winner].wins[kind]);
+            tell(loser, failProp[kind], ++game_Counts[loser].fails[kind]);
+        }
+    }
     set_UserAct(srvIdx, r->first, 1);
     set_UserAct(srvIdx, r->second, 1);
+    // The room user lists follow whole records only: the others hear each player's new one.
+    if (won >= 0)
+        for (const QString &p : {r->first, r->second})
+            if (!p.isEmpty())
+                send_ToSrv(srvIdx, 2, 105, *rec_User(p, srvIdx), p);
+}
+
+int standin_WonByCode(const QString &code)
+{
+    return code.endsWith(QLatin1Char('+')) ? 1 : code.endsWith(QLatin1Char('-')) ? 2 : 0;
 }
 
 void TStandinServer::resume_Act(int srvIdx, const QString &uid)

@@ -72,7 +72,7 @@ void standin_PairOver(TStandinReq &q, const char *tag, int head, int room, TStan
     g.result = code;
     q.srv.note(QStringLiteral("%1: room %2 ends %3").arg(QLatin1String(tag)).arg(room).arg(code));
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, head, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Str(code)));
-    q.srv.room_GameOver(q.conn.srvIdx, room);
+    q.srv.room_GameOver(q.conn.srvIdx, room, standin_WonByCode(code));
 }
 
 QString standin_PairResult(const char *code, bool claimerFirst, bool claimerWins)

@@ -11,10 +11,11 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid,
     const int lv = a ? a->level : 0;
     auto s = ser_Seq(ser_Str(uid), ser_Str(nick));
     // Level, wins, fails and the invitation switch of each of the five games.
+    const TGameCounts counts = game_Counts.value(uid);
     for (int g = 0; g < 5; ++g) {
         s->add(ser_Int(lv));
-        s->add(ser_Int(0));
-        s->add(ser_Int(0));
+        s->add(ser_Int(counts.wins[g]));
+        s->add(ser_Int(counts.fails[g]));
         s->add(ser_Bool(true));
     }
     s->add(ser_Int(act));             // activity: waiting or playing

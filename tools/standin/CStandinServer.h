@@ -142,8 +142,10 @@ public:
     // A game began in a room: everyone on the server sees its players and that it is played
     // (1/119), and the players' status becomes playing (1/118).
     void room_GameOn(int srvIdx, int room, const QString &first, const QString &second);
-    // The game of a room ended: it is listed as over, its players as waiting again.
-    void room_GameOver(int srvIdx, int room);
+    // The game of a room ended (won: 1 by its first player, 2 by its second, 0 drawn, -1 no
+    // result): it is listed as over, its players as waiting again, and a result counts in both
+    // players' records of the room's game kind, which everyone on the server hears (1/118).
+    void room_GameOver(int srvIdx, int room, int won);
     // A user's activity (1 waiting, 3 playing) as everyone on the server lists it.
     void set_UserAct(int srvIdx, const QString &uid, int act);
     // A player who logs in again while his game goes on is listed as playing again.
@@ -173,6 +175,12 @@ public:
     QHash<QString, TGameKey> game_Keys;         // by key: one client start each
     std::vector<std::unique_ptr<TSrvState>> srv_States;
     QHash<QString, QPair<int, int>> login_Override; // by user id: code, value
+    // Games won, lost and drawn since the start, by user id and game kind.
+    struct TGameCounts
+    {
+        int wins[5] = {}, fails[5] = {}, draws[5] = {};
+    };
+    QHash<QString, TGameCounts> game_Counts;
 
     void send(TStandinConn &c, int kind, int msgid, std::unique_ptr<TTENRONETSERObject> body);
     // The error reply the clients read: any kind, head -1, [code].
@@ -223,6 +231,9 @@ private:
     int m_maxOutput = 4 * 1024 * 1024;
 };
 
+// Who won by a chess-like result code: 1 the first player ("...+"), 2 the second ("...-"), else 0
+// (a draw).
+int standin_WonByCode(const QString &code);
 // Readable form of a wire value: [1, "text", true, null, [...]].
 QString standin_Text(const TTENRONETSERObject *v);
 // The game servers and hall port of a program folder's server list (TENROL.rcc); false when

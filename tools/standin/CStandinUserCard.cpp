@@ -38,8 +38,12 @@ void user_Card(TStandinReq &q)
     // server keeps them.
     const TStandinPurse &purse = standin_Purse(q.srv, a->id);
     c->add(ser_Str(QString::number(purse.copper)));
+    // The games played here since the stand-in started are friendly ones: they add to the
+    // friendly row (the card's total is the sum of its rows).
+    const TStandinServer::TGameCounts played = q.srv.game_Counts.value(a->id);
     for (int k = 0; k < 5; ++k) {
         const uint s = seed >> (3 * k);
+        const int pw = played.wins[k], pl = played.fails[k], pd = played.draws[k];
         const int wins = int(s % 40), losses = int((s >> 6) % 30), draws = int((s >> 11) % 5);
         c->add(ser_Int(a->level)); // level
         c->add(ser_Int(10));
@@ -47,11 +51,11 @@ void user_Card(TStandinReq &q)
         c->add(ser_Str(QString()));
         c->add(ser_Str(QStringLiteral("%1-%2-%3-%4").arg(wins + losses + draws).arg(wins).arg(losses).arg(draws)));
         // friendly, score-contest, knockout and other contest games: his own as well
-        const auto row = [](uint r) {
-            const int w = int(r % 7), l = int((r >> 3) % 6), d = int((r >> 6) % 3);
+        const auto row = [](uint r, int w0 = 0, int l0 = 0, int d0 = 0) {
+            const int w = int(r % 7) + w0, l = int((r >> 3) % 6) + l0, d = int((r >> 6) % 3) + d0;
             return ser_Str(QStringLiteral("%1-%2-%3-%4").arg(w + l + d).arg(w).arg(l).arg(d));
         };
-        c->add(row(s >> 1));
+        c->add(row(s >> 1, pw, pl, pd));
         c->add(row(s >> 4));
         c->add(row(s >> 7));
         c->add(ser_Str(QStringLiteral("0-0-0-0")));

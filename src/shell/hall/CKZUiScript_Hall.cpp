@@ -192,7 +192,8 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
         QTreeWidget *v = hall->ListView_UsInfo_All;
         for (int i = 0; i < v->topLevelItemCount(); ++i)
             if (const QTreeWidgetItem *it = v->topLevelItem(i); it->data(0, Qt::UserRole).toString() == sub) {
-                qInfo("ui: halluser %s status=%s", qUtf8Printable(sub), qUtf8Printable(it->text(5)));
+                qInfo("ui: halluser %s status=%s wins=%s losses=%s", qUtf8Printable(sub), qUtf8Printable(it->text(5)),
+                      qUtf8Printable(it->text(3)), qUtf8Printable(it->text(4)));
                 return true;
             }
         qInfo("ui: halluser %s none", qUtf8Printable(sub));

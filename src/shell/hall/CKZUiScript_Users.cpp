@@ -7,6 +7,7 @@
 #include "CDialogSysInfoQuery.h"
 #include "CKZWrdLabel.h"
 #include "CFrameHall.h"
+#include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "IDialogHub.h"
 
@@ -117,6 +118,37 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
             if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
                 texts << oneLine(d->Label_Info->Caption().trimmed());
         qInfo("ui: notices n=%d texts=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1String(" | "))));
+        return true;
+    }
+    if (cmd == QLatin1String("roomuser")) {
+        // roomuser <room> <user id>: the wins and losses a room's user list shows for the user, as
+        // "ui: roomuser <room> <user id> wins=<text> losses=<text>" ("... none" without a row)
+        const int room = arg.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString uid = arg.section(QLatin1Char(' '), 1, 1);
+        for (QWidget *w : QApplication::allWidgets()) {
+            const auto *f = dynamic_cast<TTenroFrameInterface *>(w);
+            if (!f || f->get_RoomNum() != room)
+                continue;
+            for (const QTreeWidget *v : w->findChildren<QTreeWidget *>()) {
+                int wc = -1, lc = -1;
+                for (int c = 0; c < v->columnCount(); ++c) {
+                    if (v->headerItem()->text(c) == tenroText("USER_WINCT"))
+                        wc = c;
+                    if (v->headerItem()->text(c) == tenroText("USER_FAILCT"))
+                        lc = c;
+                }
+                for (int i = 0; wc >= 0 && lc >= 0 && i < v->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *it = v->topLevelItem(i);
+                    for (int c = 0; c < v->columnCount(); ++c)
+                        if (it->text(c) == uid || it->data(c, Qt::UserRole).toString() == uid) {
+                            qInfo("ui: roomuser %d %s wins=%s losses=%s", room, qUtf8Printable(uid),
+                                  qUtf8Printable(it->text(wc)), qUtf8Printable(it->text(lc)));
+                            return true;
+                        }
+                }
+            }
+        }
+        qInfo("ui: roomuser %d %s none", room, qUtf8Printable(uid));
         return true;
     }
     if (cmd == QLatin1String("roomtext")) {
