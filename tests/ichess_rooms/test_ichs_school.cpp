@@ -974,7 +974,7 @@ TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
     const int hellos = main.hellos;
     TFrameICHSSclLkOnRm *p = pupil(l, 8, "t1");
     EXPECT_TRUE(main.playing);
-    EXPECT_EQ(p->Image_IsSound->text(), QStringLiteral("♪"));
+    EXPECT_TRUE(p->Rm_IsSound);
     EXPECT_EQ(main.hellos, hellos + 1);
     QMenu *menu = p->Btn_SdRc->menu();
     emit menu->aboutToShow();
@@ -993,7 +993,7 @@ TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
     // the teacher gone: no voice, no player, no choice
     p->del_user("t1");
     EXPECT_FALSE(main.playing);
-    EXPECT_EQ(p->Image_IsSound->text(), QStringLiteral("-"));
+    EXPECT_FALSE(p->Rm_IsSound);
     emit menu->aboutToShow();
     EXPECT_FALSE(p->Menu_SdRc_TCP->isEnabled());
     EXPECT_FALSE(p->choose_RecvMode(false));
