@@ -181,7 +181,7 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     // The plain grey and red of the statuses read at under 4.5 : 1 on the white rows; a shade
     // darker each keeps them apart and readable.
     it->setForeground(8, st == CLR_DEFAULT ? QColor(Qt::black)
-                         : st == CLR_GREY  ? QColor(0x6E, 0x6E, 0x6E)
+                         : st == CLR_GREY  ? QColor(0x5F, 0x5F, 0x5F)
                          : st == CLR_RED   ? QColor(0xD0, 0x00, 0x00)
                                            : QColor::fromRgb(QRgb(st)));
     if (IHallHost *h = host()) {
