@@ -11,6 +11,7 @@
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "ICCBoardHost.h"
 #include "ICChsCntGmRoomHost.h"
@@ -1032,8 +1033,10 @@ void TFmCCQXCntGmRm::dts_GameOver(int32_t winner, const QString &rstcode)
     add_GmInfo(GmOverRst_ShowStr);
     setSkin_IsLkOn(true);
     refresh_ToolButtons();
-    if (player && Host)
+    if (player && Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         Host->save_CCRecord(Mng_CntGm->Manul_Chs);
+    }
     if (Host) {
         Host->update_FormCaption();
         Host->showDlg_Flash(flash);

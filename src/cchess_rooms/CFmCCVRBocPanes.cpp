@@ -9,6 +9,7 @@
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "ICChsPlayRoomHost.h"
 #include "ICChsBocRoomHost.h"
@@ -539,8 +540,10 @@ void TFmCCVRBocPanes::Menu_SaveSGFClick()
             Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    if (Host)
+    if (Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         Host->save_CCRecord(*qp);
+    }
 }
 
 void TFmCCVRBocPanes::exit_Room2()

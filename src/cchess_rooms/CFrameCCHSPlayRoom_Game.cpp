@@ -6,6 +6,7 @@
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
@@ -663,8 +664,10 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     set_ButtonOpe();
     fill_GameRecord(Mng_GamePlay->Manul_Chs);
     // The players keep every finished game; watchers do not.
-    if (SFRM_TYPE == 2 && Host)
+    if (SFRM_TYPE == 2 && Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         Host->save_CCRecord(Mng_GamePlay->Manul_Chs);
+    }
     if (!USER_ROOM || USER_ROOM->user_id != own_Id())
         SFRM_TYPE = 3;
     set_ButtonOpe();

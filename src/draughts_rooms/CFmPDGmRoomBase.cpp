@@ -16,6 +16,7 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IPDBoardHost.h"
 #include "IPDPlayRoomHost.h"
@@ -1074,6 +1075,7 @@ void TFmPDGmRoomBase::do_Save_GmQp(const QString &winscr)
     if (!qp || !m_Host)
         return;
     set_QPProp(TKZPDQiPu::get_GameOverItval(winscr));
+    const TRecordRoomScope scope(get_RoomNum());
     m_Host->save_PDRecord(*qp);
 }
 

@@ -14,6 +14,7 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUiEnv.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 #include "IGoCntGmRoomHost.h"
@@ -976,6 +977,7 @@ void TFmGOQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
         CntHost->doMsg_CntGmOver(QXCnt_SeqId, QXCTGM_SeqId, winner == selfidx, winner == CNTWIN_DRAW);
         bool saved = false;
         try {
+            const TRecordRoomScope scope(get_RoomNum());
             saved = Host->save_GoRecord(Mng_CntGm->Manul_Chs);
         } catch (...) {
             saved = false;

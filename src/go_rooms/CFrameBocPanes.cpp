@@ -8,6 +8,7 @@
 #include "CTenroContext.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
@@ -273,6 +274,7 @@ void TFrameBocPanes::Menu_SaveSGFClick()
         return;
     }
     rec->set_SGFGameInfo(Boc_GmInfo);
+    const TRecordRoomScope scope(get_RoomNum());
     Host->save_GoRecord(*rec);
 }
 

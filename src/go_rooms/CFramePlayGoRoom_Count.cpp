@@ -6,6 +6,7 @@
 #include "CTenroGamePlayManager.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IGoPlayRoomHost.h"
 #include "IRoomFrameHost.h"
@@ -613,8 +614,10 @@ void TFramePlayGoRoom::set_SaveSGFFile(const QString &resultdesc_, bool tofile)
     else
         rec.game_bgmode = pgcount::num(rule.game_rule == 1 ? TTENROGameRuleInfo::DEFAULT_CHN_COMPENSATION
                                                            : TTENROGameRuleInfo::DEFAULT_JPN_COMPENSATION);
-    if (tofile && Host)
+    if (tofile && Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         Host->save_GoRecord(rec);
+    }
 }
 
 QString TFramePlayGoRoom::get_ChnCountText(float x)

@@ -11,6 +11,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IICBoardHost.h"
 #include "IICCntGmRoomHost.h"
@@ -846,8 +847,10 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     add_ChatMsg(TTenroUtils::get_HtmlSystemInfoString(shown.toHtmlEscaped(), QStringLiteral("#0000ff")));
     setSkin_IsLkOn(true);
     set_ToolBtns();
-    if (player && m_Host)
+    if (player && m_Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         m_Host->save_IChsRecord(*Mng_CntGm->Manul_Chs);
+    }
     if (m_Host)
         m_Host->update_FormCaption();
     const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;

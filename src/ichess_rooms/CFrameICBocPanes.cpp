@@ -8,6 +8,7 @@
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
@@ -369,8 +370,10 @@ void TFrameICBocPanes::Menu_SaveSGFClick()
             get_FrameHost()->Show_KZFMsgDlg(ficbp::K("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    if (Host)
+    if (Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         Host->save_IChsRecord(*rec);
+    }
 }
 
 void TFrameICBocPanes::Btn_RStudyClick()

@@ -11,6 +11,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 
 #include "CTENROSettingInfoDic.h"
@@ -891,8 +892,10 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString &, const QString &ovrst)
     if (flash > 0 && m_Host)
         m_Host->showDlg_Flash(flash);
     fill_Record(ovrst);
-    if (SFRM_TYPE == RMTP_PLAY && is_SelfGmUser() && m_Host)
+    if (SFRM_TYPE == RMTP_PLAY && is_SelfGmUser() && m_Host) {
+        const TRecordRoomScope scope(get_RoomNum());
         m_Host->save_IChsRecord(*Mng_GamePlay->Manul_Chs);
+    }
     if (!is_SelfRMOwner())
         SFRM_TYPE = RMTP_LOOKON;
     set_ButtonOpe();

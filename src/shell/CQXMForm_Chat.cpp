@@ -1,6 +1,7 @@
 // Chat: sending under the bans; the HTML of a chat line with face pictures; preset messages; a
 // room's line to the handler of its game kind.
 #include "CQXMForm.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUserDirs.h"
 #include "CQXMClubDesk.h"
 #include "CKZCChsTrsBean.h"
@@ -323,6 +324,12 @@ void TQXMForm::note_RecordSaved(const QString &path)
         tenroText(QStringLiteral("MSG_QPSAVEDTO"))
             .replace(QStringLiteral("%1%"), QDir::toNativeSeparators(path).toHtmlEscaped()),
         QStringLiteral("#165208"));
+    if (const int32_t room = TRecordRoomScope::current(); room > 0)
+        for (TTenroFrameInterface *f : get_AllRoomFrame())
+            if (f && f->get_RoomNum() == room) {
+                f->add_ChatMsg(html);
+                return;
+            }
     const QString me = USER_INFO ? USER_INFO->user_id : QString();
     if (!me.isEmpty())
         for (TTenroFrameInterface *f : get_AllRoomFrame())

@@ -34,7 +34,11 @@ public:
         return f != groups.end() ? f->second : QString();
     }
     int32_t grp_LogoIdx(int32_t grpid) const override { return groups.count(grpid) ? grpid + 100 : -1; }
-    QImage icon_Img(int32_t idx) const override { return idx >= 100 ? TDlgFakeRes::solid(Qt::red, 18, 18) : QImage(); }
+    // club logos from 100, and the Go icon (9)
+    QImage icon_Img(int32_t idx) const override
+    {
+        return idx >= 100 || idx == 9 ? TDlgFakeRes::solid(Qt::red, 18, 18) : QImage();
+    }
     void show_Modal(QDialog *dlg) override
     {
         modalTitles << dlg->windowTitle();

@@ -62,6 +62,9 @@ TEST_F(ViewTest, ContestsGoToThePagesOfTheirType)
     EXPECT_EQ(ids(dlg->LstVw_PsIf_UsLstCnt), QStringList{PSLV});
     EXPECT_EQ(ids(dlg->LstVw_GrpIf_CntLst), QStringList{GPLV});
     EXPECT_EQ(ids(dlg->LstVw_GrpVtb_Cnt), QStringList{GPLV});
+    // the game kind column shows the kind's icon
+    for (const QTreeWidget *lv : {dlg->LstVw_PsIf_CntLevLst, dlg->LstVw_GrpIf_CntLst})
+        EXPECT_FALSE(lv->topLevelItem(0)->icon(0).isNull()) << lv->objectName().toStdString();
     EXPECT_EQ(dlg->Memo_PsVtb_TbInfo->toPlainText(), T("QXCNT_PSOPE_CNTNOVTIF"));
     // A team knockout contest shows its teams with order and score, not the score-team list.
     EXPECT_FALSE(dlg->LstVw_GrpIf_GrpLst->isHidden());

@@ -286,25 +286,32 @@ QStringList overlapping(const QWidget *panel)
 QStringList faint_RoomTypes(TFrameHall *hall)
 {
     int num = 800;
-    for (int type : {1, 3, 4, 5, 11, 21, 22}) {
-        TTenroRoomInfo r;
-        r.room_num = ++num;
-        r.room_type = type;
-        hall->roomAll_Add(r, false);
-    }
+    // every type, and every status of the coloured groups (a finished game reads grey)
+    for (int type : {1, 3, 4, 5, 11, 21, 22})
+        for (int status : {1, 2, 3, 4, 5}) {
+            TTenroRoomInfo r;
+            r.room_num = ++num;
+            r.room_type = type;
+            r.room_status = status;
+            hall->roomAll_Add(r, false);
+        }
     QStringList out;
     const QTreeWidget *v = hall->ListView_RmInfo_All;
     for (int i = 0; i < v->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *it = v->topLevelItem(i);
-        const QBrush fg = it->foreground(1), bg = it->background(1);
-        for (QPalette::ColorRole row : {QPalette::Base, QPalette::AlternateBase}) {
-            if (row == QPalette::AlternateBase && !v->alternatingRowColors())
-                continue;
-            const QColor text = fg.style() == Qt::NoBrush ? v->palette().color(QPalette::Text) : fg.color();
-            const QColor back = bg.style() == Qt::NoBrush ? v->palette().color(row) : bg.color();
-            const double ratio = tenro_Contrast(text.rgb(), back.rgb());
-            if (ratio < 4.5)
-                out << QStringLiteral("room list: the type \"%1\" at %2 : 1").arg(it->text(1)).arg(ratio, 0, 'f', 1);
+        for (int col : {1, 8}) {
+            const QBrush fg = it->foreground(col), bg = it->background(col);
+            for (QPalette::ColorRole row : {QPalette::Base, QPalette::AlternateBase}) {
+                if (row == QPalette::AlternateBase && !v->alternatingRowColors())
+                    continue;
+                const QColor text = fg.style() == Qt::NoBrush ? v->palette().color(QPalette::Text) : fg.color();
+                const QColor back = bg.style() == Qt::NoBrush ? v->palette().color(row) : bg.color();
+                const double ratio = tenro_Contrast(text.rgb(), back.rgb());
+                const QString msg =
+                    QStringLiteral("room list: \"%1\" at %2 : 1").arg(it->text(col)).arg(ratio, 0, 'f', 1);
+                if (ratio < 4.5 && !out.contains(msg))
+                    out << msg;
+            }
         }
     }
     return out;

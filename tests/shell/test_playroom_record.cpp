@@ -3,6 +3,8 @@
 #include "CShellFormEnv.h"
 
 #include "CTenroSGFInfo.h"
+#include "CRecordRoomScope.h"
+#include "CTenroUtils.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -37,6 +39,38 @@ TEST(PlayRoomRecord, SavedUnderTheGoRecordsAndReadBack)
     EXPECT_EQ(back.game_bgmode, "3.75");
     EXPECT_EQ(back.game_result, "W+3.75");
     EXPECT_EQ(back.stone_id.size(), 2);
+}
+
+// A second game with the same opponent in a new room, the first room still open: the saved line
+// goes to the room whose game was saved, and into no other.
+TEST(PlayRoomRecord, SavedLineGoesToTheRoomOfTheSavedGame)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load(1));
+    TQXMForm &f = *env.form;
+    QList<TFakeRoomFrame *> rooms;
+    for (int num : {300, 301}) {
+        auto *r = static_cast<TFakeRoomFrame *>(f.open_RoomTab(TRoomKind::PlayGo, num, QString::number(num), 0));
+        ASSERT_TRUE(r);
+        r->gmusid_fst = QStringLiteral("10001");
+        r->gmusid_sct = QStringLiteral("10002");
+        rooms << r;
+    }
+    auto saved = [](TFakeRoomFrame *r) {
+        return r->calls.filter(QStringLiteral("add_ChatMsg")).filter(QStringLiteral("rec.ccf")).size();
+    };
+    {
+        const TRecordRoomScope scope(301);
+        TTenroUtils::tell_RecordSaved(QStringLiteral("/r/rec.ccf"));
+    }
+    EXPECT_EQ(saved(rooms[0]), 0);
+    EXPECT_EQ(saved(rooms[1]), 1);
+    {
+        const TRecordRoomScope scope(300);
+        TTenroUtils::tell_RecordSaved(QStringLiteral("/r/rec.ccf"));
+    }
+    EXPECT_EQ(saved(rooms[0]), 1);
+    EXPECT_EQ(saved(rooms[1]), 1);
 }
 
 } // namespace shellplayroomrecord

@@ -339,6 +339,8 @@ void TDlgQXCntOpe::add_CntRow(QTreeWidget *lv, const TKZQXContestInfo *c)
                                                        : mc->get_CntStgOrRnd_ShowString(false);
     auto *it = new QTreeWidgetItem(lv, {QString(), c->get_CntGmLevelShowString(c->qxcnt_level), c->qxcnt_info, stg});
     it->setToolTip(0, c->get_ChsTypeShowStr());
+    if (const QImage ic = m_Host ? m_Host->icon_Img(c->get_ChsTypeIconIdx()) : QImage(); !ic.isNull())
+        it->setIcon(0, QIcon(QPixmap::fromImage(ic)));
     it->setData(0, oped::kIdRole, c->qxcnt_seqid);
     it->setData(0, oped::kChsRole, c->qxcnt_chstype);
     it->setData(0, oped::kLevRole, c->qxcnt_level);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,10 +149,12 @@ QWidget *TDlgCrtNewRm::build_PgNorm()
     Edit_Pwd->setMaxLength(8);
     Edit_Pwd->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), Edit_Pwd));
     // The rule is shown before typing, and said again when a key is refused, rather than letters
-    // vanishing without a word. Shown while typed, hidden afterwards.
+    // vanishing without a word. Shown while typed, hidden afterwards; the echo is switched by hand
+    // because Qt's echo-on-edit mode clears the field when typing resumes after a focus change.
     Edit_Pwd->setPlaceholderText(tenroText("CAP_PWDDIGITS"));
     Edit_Pwd->setToolTip(tenroText("MSG_PWDDIGITS"));
-    Edit_Pwd->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    Edit_Pwd->setEchoMode(QLineEdit::Password);
+    Edit_Pwd->installEventFilter(this);
     connect(Edit_Pwd, &QLineEdit::inputRejected, this, [this] {
         QToolTip::showText(Edit_Pwd->mapToGlobal(QPoint(0, Edit_Pwd->height())), tenroText("MSG_PWDDIGITS"), Edit_Pwd);
     });
@@ -215,6 +218,13 @@ QWidget *TDlgCrtNewRm::build_PgNorm()
             w->setVisible(on);
     });
     return pg;
+}
+
+bool TDlgCrtNewRm::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Edit_Pwd && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        Edit_Pwd->setEchoMode(e->type() == QEvent::FocusIn ? QLineEdit::Normal : QLineEdit::Password);
+    return TKZDlgRpSkinIntface::eventFilter(o, e);
 }
 
 QWidget *TDlgCrtNewRm::build_PgMnger()

@@ -178,7 +178,12 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     it->setForeground(5, levelColor(sf ? r->rm_suser_level : r->rm_fuser_level));
     it->setForeground(7, levelColor(sf ? r->rm_fuser_level : r->rm_suser_level));
     const TKZColor st = r->get_RmShowColor_Status();
-    it->setForeground(8, st == CLR_DEFAULT ? QColor(Qt::black) : QColor::fromRgb(QRgb(st)));
+    // The plain grey and red of the statuses read at under 4.5 : 1 on the white rows; a shade
+    // darker each keeps them apart and readable.
+    it->setForeground(8, st == CLR_DEFAULT ? QColor(Qt::black)
+                         : st == CLR_GREY  ? QColor(0x5F, 0x5F, 0x5F)
+                         : st == CLR_RED   ? QColor(0xD0, 0x00, 0x00)
+                                           : QColor::fromRgb(QRgb(st)));
     if (IHallHost *h = host()) {
         it->setIcon(0, h->list_Icon(r->get_RmShowIcon()));
         it->setIcon(2, h->list_Icon(r->get_RmShowIcon_ChessType()));

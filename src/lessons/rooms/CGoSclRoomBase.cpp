@@ -9,6 +9,7 @@
 #include "CTenroSGFInfo.h"
 #include "CTenroStudyRMLookOnMng.h"
 #include "CTenroUserOBJ.h"
+#include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IGoPlayRoomHost.h"
@@ -125,8 +126,10 @@ QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
     Tools->save_Record = [this] {
         if (!Board->SGF_Info)
             Show_KZFMsgDlg_Ifc(tenroText("ERR_NOSGFINFOTOSAVE"));
-        else if (Host)
+        else if (Host) {
+            const TRecordRoomScope scope(get_RoomNum());
             Host->save_GoRecord(*Board->SGF_Info);
+        }
     };
     Btn_RStudy = button(parent, "Btn_RStudy", tenroText("CAP_STUDYGO"));
     Btn_RExtRoom = button(parent, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));

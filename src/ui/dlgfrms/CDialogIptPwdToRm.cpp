@@ -38,6 +38,8 @@ TDialogIptPwdToRm::TDialogIptPwdToRm() : QDialog(nullptr, Qt::Dialog | Qt::Custo
     Btn_Cancel->set_Caption(tenroText(QStringLiteral("CAP_CLOSE")));
     SBtn_BeCsmFee->set_Caption(tenroText(QStringLiteral("MNY_BECSMFEE")));
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, &TDialogIptPwdToRm::Btn_OkClick);
+    // the image buttons are no default button, so Enter in the field confirms by hand
+    connect(Edit_Pwd, &QLineEdit::returnPressed, this, &TDialogIptPwdToRm::Btn_OkClick);
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
     connect(SBtn_BeCsmFee, &TKZImgGdiBitBtn::clicked, this, [this] { done(1); });
     setWindowTitle(tenroText(QStringLiteral("MSG_PWDRMIPT")));

@@ -91,6 +91,29 @@ TEST_F(CrtNewRmTest, PasswordRules)
     EXPECT_TRUE(d->c_pwd.isEmpty());
 }
 
+TEST_F(CrtNewRmTest, PasswordTypedInTwoGoesIsKeptWholeAndShownWhileEdited)
+{
+    auto d = make();
+    d->CkBox_Pwd->setChecked(true);
+    auto type = [&](const QString &digits) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(d->Edit_Pwd, &in);
+        for (QChar c : digits) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(d->Edit_Pwd, &k);
+        }
+        EXPECT_EQ(d->Edit_Pwd->displayText(), d->Edit_Pwd->text()) << "shown while typed";
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(d->Edit_Pwd, &out);
+    };
+    type(QStringLiteral("12"));
+    EXPECT_NE(d->Edit_Pwd->displayText(), QStringLiteral("12")) << "hidden afterwards";
+    type(QStringLiteral("34"));
+    EXPECT_EQ(d->Edit_Pwd->text(), QStringLiteral("1234"));
+    EXPECT_TRUE(d->to_CrtRmOK());
+    EXPECT_EQ(d->c_pwd, QStringLiteral("1234"));
+}
+
 struct FeeCase
 {
     bool sound;

@@ -5,6 +5,8 @@
 #include "dlgfrms/CDlgStrInput.h"
 #include "CKZClickLabel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +37,24 @@ TEST(InputDialogs, RoomPasswordNeedsAPasswordButNotForTheFee)
     emit e.Btn_Ok->clicked();
     emit e.Btn_Cancel->clicked();
     EXPECT_EQ(fe.results.first(), 1);
+}
+
+TEST(InputDialogs, RoomPasswordIsConfirmedWithEnterOnlyWhenTyped)
+{
+    TDlgEnvGuard env;
+    TDialogIptPwdToRm d;
+    TFinishSpy fin(&d);
+    d.open();
+    auto enter = [&] {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.Edit_Pwd, &k);
+    };
+    enter();
+    EXPECT_EQ(fin.size(), 0) << "an empty password leaves the dialog open";
+    d.Edit_Pwd->setText(QStringLiteral("1234"));
+    enter();
+    EXPECT_EQ(fin.results, QVector<int>{1});
+    EXPECT_EQ(d.Edit_Pwd->text(), QStringLiteral("1234"));
 }
 
 TEST(InputDialogs, NameIsTrimmedBlanksRefusedAndLengthLimited)
