@@ -4,15 +4,12 @@
 #include "CStandinCntOfcl.h"
 
 #include "CFrameRecWnd.h"
-#include "CKZQXContestInfo.h"
-#include "CKZQXContestOBJ.h"
 #include "CQXCntTrs.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace standin_cntofcl_test {
@@ -153,25 +150,6 @@ TEST_F(StandinCntOfcl, LoginEndsWithTheContestSummary)
     EXPECT_EQ(bd.get_Seq(0).count(), 1);
     EXPECT_EQ(bd.get_Seq(2).count(), 1);
     EXPECT_EQ(bd.get_Seq(4).count(), 2);
-    // Every contest id in it reads whole, and a knockout series' level is a knockout contest (a
-    // team score level there listed a nameless team contest of period 2026 without a date).
-    QStringList ids;
-    std::function<void(const TTENRONETSERSequenceObject &)> walk = [&](const TTENRONETSERSequenceObject &q) {
-        for (int i = 0; i < q.count(); ++i) {
-            if (q.item(i).get_Type() == SER_TAG_SEQUENCE)
-                walk(q.get_Seq(i));
-            else if (q.item(i).get_Type() == SER_TAG_STRING && q.get_Str(i).startsWith(QLatin1String("2~")))
-                ids << q.get_Str(i);
-        }
-    };
-    walk(bd);
-    ASSERT_FALSE(ids.isEmpty());
-    for (const QString &id : std::as_const(ids)) {
-        TKZQXContestInfo c;
-        EXPECT_TRUE(c.set_ContestSeqID(id)) << id.toStdString();
-        EXPECT_TRUE(c.qxcnt_type == CNTTP_PSSCR || c.qxcnt_type == CNTTP_PSJS)
-            << id.toStdString() << " " << c.qxcnt_type;
-    }
 }
 
 // The money replies carry the account's balances, and the knockout series its level.

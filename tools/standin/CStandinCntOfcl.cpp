@@ -426,12 +426,12 @@ TObj login_Summary(const TStandinServer &srv)
     TKZQXCntData_PSJSCnt js;
     js.cntinfo->qxcnt_seqid = QStringLiteral("1~1~0~1~2026~1~20260101");
     auto lv = std::make_unique<TKZQXContestInfo>();
-    lv->qxcnt_seqid = QStringLiteral("2~1~0~21~2026~1");
+    lv->qxcnt_seqid = QStringLiteral("2~1~0~31~2026~1");
     lv->qxcnt_prntseqid = js.cntinfo->qxcnt_seqid;
     js.ctslist.push_back(std::move(lv));
     auto games = ser_Seq(
-        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~21~2026~1"), QStringLiteral("3~1~0~21~2026~3~1~1"))),
-        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~21~2026~1"), QStringLiteral("3~1~0~21~2026~3~1~2"))));
+        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~1"))),
+        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~2"))));
     return ser_Seq(ser_Seq(wr_PSScrCntData(scr)), ser_Seq(), ser_Seq(wr_PSJSCntData(js)), ser_Seq(), std::move(games),
                    ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq());
 }
@@ -460,7 +460,7 @@ const TNotice kNotices[] = {
     {4526, "[9]"},
     {3560, R"("2~1~0~1~2026~2")"},
     {3582, "[1,1500]"},
-    {3561, R"(["1~2~0~1~2026~2~20260101","a","b",F,[["2~2~0~21~2026~2",T,"a",0,1,1,F,T,F,[],[]]]])"},
+    {3561, R"(["1~2~0~1~2026~2~20260101","a","b",F,[["2~2~0~31~2026~2",T,"a",0,1,1,F,T,F,[],[]]]])"},
     {4503, "[9]"},
     {3506, R"(["1~9","2~9",F,F])"},
     {4505, "[9]"},
@@ -483,11 +483,11 @@ const TNotice kNotices[] = {
     {4521, R"(["2~9",9])"},
     {3524, R"("2~9")"},
     {4523, R"(["2~9",9])"},
-    {3562, R"([[0,"2~1~0~21~2026~1","k3",6,"a","a",0,0,0,"b","b",0,0,0,T,1,0,"",""]])"},
-    {3563, R"(["1~1~0~1~2026~1~20260101","2~1~0~21~2026~1",F,["3~1~0~21~2026~3~1~1"]])"},
+    {3562, R"([[0,"2~1~0~31~2026~1","k3",6,"a","a",0,0,0,"b","b",0,0,0,T,1,0,"",""]])"},
+    {3563, R"(["1~1~0~1~2026~1~20260101","2~1~0~31~2026~1",F,["3~1~0~31~2026~3~1~1"]])"},
     {3583, R"(["1~9","2~9",1,2])"},
     {3586, R"(["2~9",[["10001","n",0,0,0,1]]])"},
-    {3588, R"(["2~1~0~21~2026~1",T,"a",2,1,2,F,T,F,[],[]])"},
+    {3588, R"(["2~1~0~31~2026~1",T,"a",2,1,2,F,T,F,[],[]])"},
     {3592, R"(["2~9",[]])"},
     {3598, R"(["2~9",["10001"],["10002"]])"},
     {3566, R"(["1~3~0~2~2026~2~20260101","a","b",F,[]])"},
