@@ -1,6 +1,7 @@
 #include "CDlgCCGmConsult.h"
 
 #include "CTenroContext.h"
+#include "CKZRegretChoice.h"
 #include "CTenroUserOBJ.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
 
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace dlgccgmconsult {
-
-constexpr int32_t REG_COUNTS[] = {1, 3, 5};
-
-} // namespace dlgccgmconsult
-
-using namespace dlgccgmconsult;
 
 TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
 {
@@ -87,13 +80,7 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     CBox_StCol->setCurrentIndex(2);
     CBox_GmType->setEnabled(false);
 
-    connect(CkBox_Regret, &QCheckBox::toggled, this, [this](bool on) {
-        CBox_RegCount->setEnabled(on);
-        if (!on)
-            CBox_RegCount->setCurrentIndex(-1);
-        else if (CBox_RegCount->currentIndex() < 0)
-            CBox_RegCount->setCurrentIndex(1);
-    });
+    regretchoice::link(CkBox_Regret, CBox_RegCount);
     connect(CBox_GmType, &QComboBox::currentIndexChanged, this, [this] { apply_ColourRule(); });
     connect(Btn_Agree, &QPushButton::clicked, this, [this] {
         if (Is_FirstShow)
@@ -157,17 +144,7 @@ void TDlgCCGmConsult::fill_FromRule()
     const int32_t si = TKZQXCsmCntDftTmSet::get_StpAdSndSelIdx(Rule_Info.time_step);
     CBox_AllTime->setCurrentIndex(ai >= 0 && ai < CBox_AllTime->count() ? ai : 0);
     CBox_StepTime->setCurrentIndex(si >= 0 && si < CBox_StepTime->count() ? si : 0);
-    CkBox_Regret->setChecked(false);
-    CBox_RegCount->setCurrentIndex(-1);
-    CBox_RegCount->setEnabled(false);
-    if (Rule_Info.regt_count > 0) {
-        CkBox_Regret->setChecked(true);
-        CBox_RegCount->setEnabled(true);
-        CBox_RegCount->setCurrentIndex(0);
-        for (int i = 0; i < 3; ++i)
-            if (REG_COUNTS[i] == Rule_Info.regt_count)
-                CBox_RegCount->setCurrentIndex(i);
-    }
+    regretchoice::show(CkBox_Regret, CBox_RegCount, Rule_Info.regt_count);
     CBox_StCol->setCurrentIndex(Rule_Info.stone_col == 1 ? 0 : (Rule_Info.stone_col == 2 ? 1 : 2));
 }
 
@@ -191,7 +168,7 @@ void TDlgCCGmConsult::read_Controls()
     Rule_Info.time_base = csmtm_all_val[size_t(ai >= 0 && ai < 12 ? ai : 0)];
     Rule_Info.time_step = csmtm_stpsnd_val[size_t(si >= 0 && si < 10 ? si : 0)];
     Rule_Info.time_sec = 0;
-    Rule_Info.regt_count = CkBox_Regret->isChecked() ? REG_COUNTS[std::max(CBox_RegCount->currentIndex(), 0) % 3] : 0;
+    Rule_Info.regt_count = regretchoice::chosen(CkBox_Regret, CBox_RegCount);
     const int ci = CBox_StCol->currentIndex();
     Rule_Info.stone_col = ci == 0 ? 1 : (ci == 1 ? 2 : 0);
 }

@@ -2,6 +2,7 @@
 
 #include "params/CKZQXCsmCntDftTmSet.h"
 #include "CTenroContext.h"
+#include "CKZRegretChoice.h"
 #include "CTenroUserOBJ.h"
 
 #include <QCheckBox>
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace dlgicgmconsult {
-
-constexpr int32_t kRegCounts[] = {1, 3, 5};
 
 // Position of a value in a table; 0 when it is none of them.
 template <class T> int index_Of(const T &table, int32_t v)
@@ -110,13 +109,7 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     CBox_StCol->setCurrentIndex(2);
     Btn_Edit->hide();
 
-    connect(CkBox_Regret, &QCheckBox::toggled, this, [this](bool on) {
-        CBox_RegCount->setEnabled(on);
-        if (!on)
-            CBox_RegCount->setCurrentIndex(-1);
-        else if (CBox_RegCount->currentIndex() < 0)
-            CBox_RegCount->setCurrentIndex(1);
-    });
+    regretchoice::link(CkBox_Regret, CBox_RegCount);
     connect(CBox_GmType, &QComboBox::currentIndexChanged, this, [this] { apply_ColourRule(); });
     connect(Btn_Agree, &QPushButton::clicked, this, [this] {
         if (Is_FirstShow)
@@ -165,8 +158,7 @@ void TDlgICGmConsult::store_Choice()
     Rule_Info.time_base = csmtm_all_val[at >= 0 && at < int(csmtm_all_val.size()) ? at : 0];
     Rule_Info.time_step = csmtm_stpsnd_val[st >= 0 && st < int(csmtm_stpsnd_val.size()) ? st : 0];
     Rule_Info.time_sec = 0;
-    const int rc = CBox_RegCount->currentIndex();
-    Rule_Info.regt_count = CkBox_Regret->isChecked() ? kRegCounts[rc >= 0 && rc < 3 ? rc : 0] : 0;
+    Rule_Info.regt_count = regretchoice::chosen(CkBox_Regret, CBox_RegCount);
     const int col = CBox_StCol->currentIndex();
     Rule_Info.stone_col = col == 1 ? 2 : col == 2 ? 0 : 1;
 }
@@ -176,17 +168,7 @@ void TDlgICGmConsult::fill_FromRule()
     CBox_GmType->setCurrentIndex(Rule_Info.game_type == 2 ? 1 : 0);
     CBox_AllTime->setCurrentIndex(index_Of(csmtm_all_val, Rule_Info.time_base));
     CBox_StepTime->setCurrentIndex(index_Of(csmtm_stpsnd_val, Rule_Info.time_step));
-    CkBox_Regret->setChecked(false);
-    CBox_RegCount->setCurrentIndex(-1);
-    CBox_RegCount->setEnabled(false);
-    if (Rule_Info.regt_count > 0) {
-        CkBox_Regret->setChecked(true);
-        CBox_RegCount->setEnabled(true);
-        CBox_RegCount->setCurrentIndex(0);
-        for (int i = 0; i < 3; ++i)
-            if (kRegCounts[i] == Rule_Info.regt_count)
-                CBox_RegCount->setCurrentIndex(i);
-    }
+    regretchoice::show(CkBox_Regret, CBox_RegCount, Rule_Info.regt_count);
     CBox_StCol->setCurrentIndex(Rule_Info.stone_col == 2 ? 1 : Rule_Info.stone_col == 0 ? 2 : 0);
 }
 
