@@ -197,12 +197,12 @@ void TQXMForm::wire_Targets()
     // are made in phase 2.
     wire_ListTargets(true);
     if (!QXCntCsm_Links)
-        QXCntCsm_Links = std::make_unique<TQXMCntCsm>(this);
+        QXCntCsm_Links = std::make_unique<TQXMCntCsm>(&m_Session, &m_Tabs, &m_Boxes, &m_Cnt, &m_ClubCnt);
     if (!QXCsmCntViews_Links)
-        QXCsmCntViews_Links = std::make_unique<TQXMCsmCntViews>(this);
+        QXCsmCntViews_Links = std::make_unique<TQXMCsmCntViews>(&m_Session, &m_Boxes, &m_Cnt, &m_ClubCnt);
     // In front of every other club-contest receiver: made last.
     if (!QXCsmCntDlgs_Links)
-        QXCsmCntDlgs_Links = std::make_unique<TQXMCsmCntDlgs>(this);
+        QXCsmCntDlgs_Links = std::make_unique<TQXMCsmCntDlgs>(&m_Session, &m_Boxes, &m_Cnt, &m_ClubCnt);
     wire_Desks(true);
 }
 

@@ -22,7 +22,18 @@
 #include "IRoomFrameHost.h"
 #include "IRoomRegistry.h"
 #include "IHotKeyHost.h"
-#include "IQXMCore.h"
+#include "IRoomFactory.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
+#include "CQXMToolBar.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -140,15 +151,39 @@ class TQXMForm : public TSPanelSkinForm,
                  public ISessionRelay,
                  public IKeepAliveHost,
                  public IRoomRegistry,
-                 public IHotKeyHost,
-                 public IQXMCore
+                 public IHotKeyHost
 {
     Q_OBJECT
+    friend class TQXMSession;
+    friend class TQXMRoomTabs;
+    friend class TQXMBoxes;
+    friend class TQXMChat;
+    friend class TQXMModeration;
+    friend class TQXMSound;
+    friend class TQXMContests;
+    friend class TQXMClubContests;
+    friend class TQXMSettings;
+    friend class TQXMRecords;
+    friend class TQXMToolBar;
 
 public:
     // rootPath: the program folder with a trailing "/".
     explicit TQXMForm(const QString &rootPath, QWidget *parent = nullptr);
     ~TQXMForm() override;
+
+    // ---- the window's services: what the desks are given of it, each desk only those it uses
+    // (services/). They reach the window's state; the window owns them and outlives the desks.
+    TQXMSession m_Session{*this};
+    TQXMRoomTabs m_Tabs{*this};
+    TQXMBoxes m_Boxes{*this};
+    TQXMChat m_Chat{*this};
+    TQXMModeration m_Mod{*this};
+    TQXMSound m_Sound{*this};
+    TQXMContests m_Cnt{*this};
+    TQXMClubContests m_ClubCnt{*this};
+    TQXMSettings m_Settings{*this};
+    TQXMRecords m_Records{*this};
+    TQXMToolBar m_Tools{*this};
 
     // ---- launch values and loading
     void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);
@@ -181,7 +216,7 @@ public:
     QString PT_GM_TITLE, PT_GM_USID, PT_GM_USKEY, PT_GM_PWD;
     bool PT_SF_DEFAULT = true;
     // The program folder with a trailing "/".
-    QString RootPath_EXE() const override { return m_RootPath; }
+    QString RootPath_EXE() const { return m_RootPath; }
     bool Is_StLdRes_A = false, Is_StLdRes_B = false;
     std::atomic<bool> Is_TerminaForm{false};
     bool Is_FstLdMRes = true, Is_LoadMainRes = false;
@@ -216,7 +251,7 @@ public:
     QImage Bmp_SndRm, Bmp_SndRmPSd, Bmp_NmMnger, Bmp_CtMnger;
     QMenu *PMnu_PreChatMsg = nullptr;
     // The user may chat everywhere (false while barred from chatting).
-    bool IS_CanChatAll() const override { return m_CanChatAll; }
+    bool IS_CanChatAll() const { return m_CanChatAll; }
     QList<QWidget *> trsdlgshowhd_list;
 
     // ---- designer controls
@@ -241,7 +276,7 @@ public:
     // A closed or missing socket sends nothing.
     void net_SendMsg(QTcpSocket *socketctrl, const QByteArray &buf);
     void net_SendMsg(const QByteArray &buf);
-    QString get_ErrorResultString(int errorcode) const override;
+    QString get_ErrorResultString(int errorcode) const;
     QString get_ErrRstStr_Loty(int errorcode, const QString &deftext = QString()) const;
 
     // ---- dialog hub
@@ -270,8 +305,8 @@ public:
     void do_SysWaitDlg_Close(bool unlockwid);
     // A closing dialog asks to be removed from its register and freed once its own close
     // handling has returned (window messages 2029 and 2032).
-    void post_DelMsgDlg(int32_t dlgid) override;
-    void post_DelQXMDlg(int32_t dgtp) override;
+    void post_DelMsgDlg(int32_t dlgid);
+    void post_DelQXMDlg(int32_t dgtp);
     static constexpr int WM_DELMSGDLG = 2029;
     static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
@@ -468,7 +503,7 @@ public:
     void dotrs_LogOut();
     void optLogin_NextSrv(int newsvid);
     const TTenroServerInfo *get_NowSrvInfo() const { return SrvLst_Login.get_NowServer(); }
-    void dts_RecLoginSussOver() override;
+    void dts_RecLoginSussOver();
     void dotrs_RecInfoOver(bool isclosedlg);
     void dts_DSnd_TrsSvKey(const QString &servid);
     void dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey) override;
@@ -479,15 +514,15 @@ public:
     bool to_LeaveAllRooms(bool force);
     // Leaves a room the user was put out of, without the room's own question (the lessons desk
     // leaves its lecture rooms so).
-    void exit_RoomFrc(TTenroFrameInterface *frm) override;
+    void exit_RoomFrc(TTenroFrameInterface *frm);
     void dts_AbnormalDisConnect() override;
     void close_AllConnections() override;
     void dts_Rec_SpUsRgsIf(int mode) override;
     void dts_Rec_SpUsRgsIf_Err(int code) override;
     void dRec_Grl_SckUsDoRgs(int code) override;
     void dRec_Grl_LoginSussIfOver() override;
-    void loginFrame_UsDoRgs(int retcode) override;
-    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) override;
+    void loginFrame_UsDoRgs(int retcode);
+    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
     void Show_Hall();
     void Show_LoginFrame();
 
@@ -507,9 +542,9 @@ public:
     QUdpSocket *UDPSv_Sys = nullptr;
     int32_t Self_FullTmCt = 0, EntRwdRm_DwCt = 0;
     void dts_RecServerHeartBeatInfo() override;
-    void dts_SdHrtBeatWithGmPlay(int rmid, int rmdtm, int scdct) override;
+    void dts_SdHrtBeatWithGmPlay(int rmid, int rmdtm, int scdct);
     void dotrs_PreCntSvByUdp();
-    void dotrs_UDPOK() override;
+    void dotrs_UDPOK();
     // One datagram from the client's UDP socket; errors are not reported.
     void to_SendUdpMsg(const QString &dstip, int dstport, const QByteArray &sdbuff);
     // Where UDP goes to and is accepted from: the current server.
@@ -531,18 +566,18 @@ public:
     // The game kind of the hall's room entry; Go without one.
     int32_t get_RoomChessType(int32_t rmnum);
 
-    // ---- a club's logo and name (CQXMForm_Clubs.cpp), the server's name (CQXMForm_CoreHall.cpp)
+    // ---- a club's logo and name (CQXMForm_Clubs.cpp), the server's name (CQXMForm_Desks.cpp)
     int32_t get_GroupLogoImgidx(int32_t grpid) const;
     QString get_GroupName(int32_t grpid) const;
-    bool get_NowServerName(QString &name) const override;
+    bool get_NowServerName(QString &name) const;
     // A game runs in the room, by its game kind's handler; false for rooms not open.
     bool rm_IsInGming(int32_t rmid);
-    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum) override;
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum);
     bool can_OpenNewRoom();
-    void dotrs_AppComInRoom(int32_t rmid) override;
+    void dotrs_AppComInRoom(int32_t rmid);
     void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
     void to_CloseAllRoomTabs();
-    void doUpdate_PageChged() override;
+    void doUpdate_PageChged();
     // At most this many room tabs besides the hall and the zone (managers may open more).
     static constexpr int MAX_ROOMTABS = 5;
     // The entry rule of a hall room: true when the entry request may go out, with the password.
@@ -561,7 +596,7 @@ public:
     TTenroFrameInterface *dotrs_CrtQPPcRm_PD();
     TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
     // The own school room / a lecture joined as listener (the base frame's part only).
-    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound) override;
+    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound);
     // The full-screen contest window of a contest game id, or null.
     TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
     void PageControl_MainChange(int index);
@@ -574,16 +609,16 @@ public:
     // The tab strip's painter and page events (at creation) and its icons (once loaded).
     void ini_RoomTabs();
     void ini_RoomTabIcons();
-    // The tabs as the Go desk reaches them (IQXMCore)
-    void update_FormCaption() override;
-    void set_ActivePageIndex(int32_t tbindex) override;
-    int32_t get_PageCount() override;
-    bool is_HallRoom(int32_t roomid) override;
-    QString get_OwnUserId() override;
-    void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
-    void close_RoomByMsg(int32_t rmid) override;
-    IGoSvSgfDlg *get_SvSgfDlg() override;
-    void showDlg_InCenter(IGoSvSgfDlg *dlg) override;
+    // The tabs as the room-tab service reaches them
+    void update_FormCaption();
+    void set_ActivePageIndex(int32_t tbindex);
+    int32_t get_PageCount();
+    bool is_HallRoom(int32_t roomid);
+    QString get_OwnUserId();
+    void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid);
+    void close_RoomByMsg(int32_t rmid);
+    IGoSvSgfDlg *get_SvSgfDlg();
+    void showDlg_InCenter(IGoSvSgfDlg *dlg);
     // An entry of the icon list (the room frames' host is the wallet desk).
     QIcon get_ListIcon(int32_t index);
 
@@ -623,7 +658,7 @@ public:
     // The voice output, opened on first use.
     TACMWaveOut *voice_Out();
     // Voice buffers of the parameter table and the window's wave volume, for every voice device.
-    const IVoiceEnv *voice_Env() const override;
+    const IVoiceEnv *voice_Env() const;
     // Sound output and the voice playback, made with the window and gone after it.
     class TVoiceParts;
     struct TVoicePartsDel
@@ -638,7 +673,7 @@ public:
     // game (the hall's pane when no open room is the own game's).
     void note_RecordSaved(const QString &path);
     // 1402 only while the user may chat there; muted everywhere: the mute note instead.
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
+    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
     // The preset menu's choice (1401) to RMNUM_CHATMSG, under the same bans.
     void dotrs_SendPreChatMsg(int32_t msgid);
     // A room sets where its next preset message goes before it pops up PMnu_PreChatMsg.
@@ -653,46 +688,45 @@ public:
     QString get_ShowChatMsg(const QString &msg);
     QString get_ShowChatMsg(int32_t msgid);
     QString get_ShowChatMsg(const QString &userid, int32_t msgid);
-    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
     QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
-    QString get_SysTipsWordCivility() const override;
+    QString get_SysTipsWordCivility() const;
     QStringList get_SysChsRmOpeInfos() const;
     // The file of face n, or empty when there is none.
     QString get_FaceFile(int n) const;
     // A system line in a Go room: school rooms as system information, play rooms as chat.
     void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
-    // Chat lines of a game kind's room (IQXMCore)
-    QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
-    QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
-    // What is said in a room, to the handler of its game kind, and a club pane line (IQXMCore).
-    IRoomTalkTrs *room_TalkTrs(int32_t rmid) override;
-    QString club_ChatLine(const QString &usid, const QString &msg) override;
-    // The club pane's links and the chat's faces, as the hall desk asks them (IQXMCore)
-    void web_UserClick(const QString &usid) override;
-    void web_DgmClick(const QString &dgmid) override;
+    // Chat lines of a game kind's room
+    QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype);
+    QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype);
+    // What is said in a room, to the handler of its game kind, and a club pane line.
+    IRoomTalkTrs *room_TalkTrs(int32_t rmid);
+    QString club_ChatLine(const QString &usid, const QString &msg);
+    // The club pane's links and the chat's faces, as the hall desk asks them
+    void web_UserClick(const QString &usid);
+    void web_DgmClick(const QString &dgmid);
     bool is_ClubPaneClick() const;
-    QString parse_RecChatMsg(const QString &text) const override;
-    // The own club's pane (IQXMCore)
-    void sgrp_UsIfStsChg(const TTenroUserInfo &usif) override;
-    void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) override;
-    bool sgrp_AddWebShowMsg(const QString &webmsg) override;
+    QString parse_RecChatMsg(const QString &text) const;
+    // The own club's pane
+    void sgrp_UsIfStsChg(const TTenroUserInfo &usif);
+    void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo);
+    bool sgrp_AddWebShowMsg(const QString &webmsg);
     // The chat's and the users' receivers of the window's own signals, connected while it is built.
     bool wire_ChatAndUsers();
     bool m_ChatUsWired = wire_ChatAndUsers();
 
     // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
     // The room bans are the hall desk's.
-    bool is_InForbitChatRm(int rmid) const override;
+    bool is_InForbitChatRm(int rmid) const;
     bool is_InForbitEnterRm(int rmid) const;
-    // What the hall desk's moderation leaves to the window (IQXMCore)
+    // What the hall desk's moderation leaves to the window
     // A change of the right to send diagrams reaches the visible study windows: of that room, or
     // every one when rmid is 0.
-    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd) override;
-    void dts_RecIsTickOffPtFm(int pmttm, bool istick) override;
-    void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope) override;
-    void net_GMRMNtMngResult(int rmid, int resid) override;
-    int32_t get_FbtMsgDwct() const override { return fbtmsg_dwct; }
+    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd);
+    void dts_RecIsTickOffPtFm(int pmttm, bool istick);
+    void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope);
+    void net_GMRMNtMngResult(int rmid, int resid);
     // The shared user menu of the rooms: its target, its items and what they do.
     struct USER_POPMENUOPE
     {
@@ -737,21 +771,21 @@ public:
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
-    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;
+    void dotrs_ReqUserInfo(const QString &usid, int32_t kind);
     // The registered user information dialog (type 31), or null, and showing it.
     IUserInfoDlg *getDlg_UserInfo();
     void showDlg_InCenter(IUserInfoDlg *dlg);
-    // The user lists (the hall desk's) and the servers, as the desks ask them (IQXMCore).
-    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
+    // The user lists (the hall desk's) and the servers, as the desks ask them.
+    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid);
     void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid);
-    bool is_UserInList(int32_t usertype, const QString &usid) const override;
-    QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const override;
-    void set_NowServerUserCount(int32_t count) override;
-    int32_t pmt_srv_maxct() const override;
-    QString lgurl_LoginPage() const override;
-    int32_t lgsz_w() const override;
-    void dts_DSnd_TrsSvKey(int32_t svid) override;
-    void upd_ServerUsCounts(const QList<TGoSrvUsCount> &counts) override;
+    bool is_UserInList(int32_t usertype, const QString &usid) const;
+    QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const;
+    void set_NowServerUserCount(int32_t count);
+    int32_t pmt_srv_maxct() const;
+    QString lgurl_LoginPage() const;
+    int32_t lgsz_w() const;
+    void dts_DSnd_TrsSvKey(int32_t svid);
+    void upd_ServerUsCounts(const QList<TGoSrvUsCount> &counts);
     void doPageUrl_BuyGold();
     // Requests of lists, records and settings.
     // The user counts of the servers (after the login data): nothing with no server listed.
@@ -768,7 +802,7 @@ public:
     void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
     void dotrs_ReqUpdateUserSetInfo();
     // Folders of saved game records, one per game, ending in "/"; made when missing.
-    QString get_QiPuRtPath_Go() const override;
+    QString get_QiPuRtPath_Go() const;
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     QString get_QiPuRtPath_PD() const;
@@ -798,7 +832,7 @@ public:
     void doShow_SysSetDlg2();
     void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
     // The volume popup under a room's button for that room's own player (a replay room's).
-    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out) override;
+    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out);
     void set_SelfSysSetting(const TTENROSettingInfoDic &set);
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
     // registration record it fills.
@@ -938,29 +972,26 @@ private:
 public:
     // ---- what the game desks' rooms ask of the main window (CQXMForm_PlayRoom.cpp)
     // room on its tab
-    void post_CloseRoom(int32_t roomnum) override;
-    bool is_FullScreen() const override;
-    void opt_FullScreen() override;
-    void set_GmRsting(bool isrsting) override { USIs_GmRsting = isrsting; }
+    void post_CloseRoom(int32_t roomnum);
+    bool is_FullScreen() const;
+    void opt_FullScreen();
     // game flow
-    void showDlg_Flash(int32_t flashid) override;
+    void showDlg_Flash(int32_t flashid);
     // users, chat and menus
-    bool is_InWordShield(const QString &text) const override;
-    QStringList get_SysOpeTipInfo_RmOpe() const override { return get_SysChsRmOpeInfos(); }
-    void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
-    QString choose_ChatFace(QWidget *anchor) override;
-    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
-    void dts_AppSndVRMny(const QString &usid) override;
-    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
+    bool is_InWordShield(const QString &text) const;
+    void popup_PreChatMsg(int32_t rmid, const QPoint &pos);
+    QString choose_ChatFace(QWidget *anchor);
+    void set_UsOpeMenuRec(int32_t rmid, const QString &usid);
+    void dts_AppSndVRMny(const QString &usid);
+    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid);
     std::shared_ptr<class TDialogFaceImgs> DLG_IMGFACES; // made on first use
 
 public:
     // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp) and the replay room's server record
     // dialog (CQXMForm_GoLists.cpp)
-    int show_ModalDlg(QDialog *dlg) override;
-    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid) override;
+    int show_ModalDlg(QDialog *dlg);
+    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid);
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
-    void set_GmApping(bool on) override { USIs_GmApping = on; }
     // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
     class TShellQPLists *qp_Lists();
     class TShellQPLists *m_QPLists = nullptr;
@@ -991,309 +1022,81 @@ public:
     // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
     class TDialogServVied *get_GoVidDlg(bool make);
     class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
-    void show_GoMaterialDlg(bool courseware) override;
+    void show_GoMaterialDlg(bool courseware);
     void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
     void go_SgfUnArrived();
-    void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override { dts_NtMngRevkBCRM(vrrmid, bcrmid); }
-    // ---- the dispatchers for chess and draughts rooms (CQXMForm_CoreIChsPD.cpp)
-    // The room of that number is a chess room and the chess handler is there.
-    bool ichs_Route(int32_t rmid);
-    bool ichs_HaveGmRoomPlaying();
-    // The room of that number is a draughts room and the draughts handler is there.
-    bool pd_Route(int32_t rmid);
-    bool pd_HaveGmRoomPlaying();
-    // A yes/no box from the event loop; true for yes (no when the window is hidden).
-    void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) override;
     // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
-    void show_PDSvQPListDlg() override;
-    // The frames of every open full-screen contest window.
-    QList<IRoomFrame *> get_FullScrRoomFrames() override;
+    void show_PDSvQPListDlg();
 
-    // ---- the desks (CQXMForm_Desks.cpp): the one of the game kind and the peripheries'
-    // Go desk
-    // The Go desk, made when the client serves Go; null otherwise.
-    class TQXMGoDesk *go_Desk() const { return m_GoDesk.get(); }
-    std::unique_ptr<class TQXMGoDesk> m_GoDesk;
-    // What the Go desk asks of the window (CQXMForm_CoreGo.cpp).
-    bool is_BocFollowStudy() const override;
-    void play_GoSound(const QByteArray &wave) override;
+    // ---- rooms, sounds, users and boxes as the services reach them
+    void play_GoSound(const QByteArray &wave);
     // Voice out: 0/60 [room, bytes] built here and written to the main socket.
-    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata) override;
-    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp) override;
+    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata);
+    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp);
     // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
-    bool Is_HaveVoiceRm() override;
-    const TTenroUserInfo *get_HallUserInfo(const QString &usid) const override;
-    TTenroFrameInterface *get_RoomFrame(int32_t roomid) override;
+    bool Is_HaveVoiceRm();
+    TTenroFrameInterface *get_RoomFrame(int32_t roomid);
     // The Go play room of that number (frame type 2 or 3), or null.
-    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid) override;
-    QList<TTenroFrameInterface *> get_AllRoomFrame() override;
-    void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam) override;
-    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid) override;
-    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid) override;
-    TKZQXCntZoneCore *get_ZoneCore() override;
+    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
+    QList<TTenroFrameInterface *> get_AllRoomFrame();
+    void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam);
+    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
+    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid);
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
-    int32_t get_NowPageRmNum() override;
-    TFrameHall *get_Hall() override { return frame_hall; }
-    const TTENROSettingInfoDic *get_SettingDic() const override { return SETTING_DIC.get(); }
-    TKZGnrlTrsBean *get_GnrlTrs() override { return GnrlTrs_Bean.get(); }
-    QWidget *main_Widget() override { return this; }
-    bool is_SelfShown() const override { return Is_SelfShowWnd && isVisible(); }
-    int run_GmDlg(QDialog *dlg, bool tosetdgs) override;
-    void do_CnlDBScrCnt(int32_t chstype) override;
-    bool can_AppDbScrGo() override { return m_CanAppDbScrGo && m_CanAppDbScrGo(); }
-    bool can_OpenNewRoom_BeAcceptIvt() override;
-    // Answers true on purpose: the tab limit is judged by can_OpenNewRoom where tabs open; this
-    // stays the hook the game-application steps ask.
-    bool can_CrtPlayRoom() override { return true; }
+    int32_t get_NowPageRmNum();
+    bool can_OpenNewRoom_BeAcceptIvt();
     // A new last tab holding a new frame of that kind numbered roomid, made active; null when
     // the factory cannot make the kind (no tab is left behind then).
-    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx) override;
+    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
     // A user-command note to a user (1010): "ps_01" … "ps_04".
-    void do_SendUsCmd(const QString &usid, const QString &cmd) override;
+    void do_SendUsCmd(const QString &usid, const QString &cmd);
     // Leaves a room the client could not open (1400).
-    void dts_SndExtRmMsg(int32_t rmid) override;
+    void dts_SndExtRmMsg(int32_t rmid);
     // The invitation line of the hall pane; empty for no user.
-    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
+    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
-    void Show_KZFMsgDlg(const QString &showstr) override;
-    void show_Notice(const QString &showstr, int showtm) override;
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
-    QString get_OwnUserId() const override;
+    void Show_KZFMsgDlg(const QString &showstr);
+    void show_Notice(const QString &showstr, int showtm);
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid);
+    QString get_OwnUserId() const;
+    // The frames of every open full-screen contest window.
+    QList<IRoomFrame *> get_FullScrRoomFrames();
 
-    // Chinese-chess desk
-    // Made for a Chinese-chess client only (src/shell/cchess); null otherwise.
-    std::unique_ptr<class TQXMCChsDesk> m_CChsDesk;
+    // ---- the desks (CQXMForm_Desks.cpp): the one of the game kind and the peripheries', each
+    // given the services it uses; what the rest of the window asks of them.
+    class TQXMGoDesk *go_Desk() const { return m_GoDesk.get(); }
+    std::unique_ptr<class TQXMGoDesk> m_GoDesk;
     class TQXMCChsDesk *cchs_Desk() const { return m_CChsDesk.get(); }
-    // The desk's handler; null without the desk.
+    std::unique_ptr<class TQXMCChsDesk> m_CChsDesk;
+    // The Chinese-chess desk's handler; null without the desk.
     class TKZCChsTrsBean *cchsTrsBean() const;
-    // IQXMCore (CQXMForm_CoreCChs.cpp)
-    IRoomFrameHost &room_FrameHost() override;
-    IDlgMainWnd &dlg_MainWnd() override;
-    IRoomRegistry &room_Registry() override { return *this; }
-    TTenroResourceMIX *res_Mix() override { return RES_MIX.get(); }
-    TFrameHall *hall_Frame() override { return frame_hall; }
-    bool is_MainShown() const override;
-    int run_GameDlg(QDialog *dlg) override;
-    int run_ModalDlg(QDialog *dlg) override;
-    int ask_SureBox(const QString &text, int seconds) override;
-    void show_DlgCentered(QWidget *dlg) override;
-    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
-                             const QString &proposed) override;
-    QString error_Text(int32_t errcd) const override;
-    QString app_TitlePrefix() const override;
-    QString word_CivilityTip() const override;
-    void update_Caption() override;
-    bool is_FullScr() const override;
-    void toggle_FullScr() override;
-    void show_FlashAnim(int32_t flashid) override;
-    void play_Wave(const QByteArray &wave) override;
-    TTenroFrameInterface *open_GameTab(TRoomKind kind, int32_t rmid, const QString &caption, int32_t imgidx,
-                                       bool activate) override;
-    void show_RoomPage(int tbindex) override;
-    void show_LastRoomPage() override;
-    void post_CloseRoomTab(int32_t rmid) override;
-    void post_CloseRoomNoExit(int32_t rmid) override;
-    bool can_OpenRoom() override;
-    void send_ExitRoom(int32_t rmid) override;
-    TTenroFrameInterface *open_RecdReplayRoom() override;
-    void close_WaitBox() override;
-    QList<IRoomFrame *> fullScr_RoomFrames() override;
-    bool add_FullScrDlg(TDlgCtGmFullScrInterface *dlg) override;
-    bool is_OwnGmApping() const override { return USIs_GmApping; }
-    bool is_GmApping() const override { return USIs_GmApping; }
-    bool is_GmRsting() const override { return USIs_GmRsting; }
-    bool is_GmPlying() const override { return UsIs_GmPlying; }
-    void set_OwnGmApping(bool on) override { USIs_GmApping = on; }
-    bool is_OwnGmRsting() const override { return USIs_GmRsting; }
-    void set_OwnGmRsting(bool on) override { USIs_GmRsting = on; }
-    bool is_OwnGmPlying() const override { return UsIs_GmPlying; }
-    void send_UserCmd(const QString &usid, const QString &cmd) override;
-    void receive_UserCmd(const QString &usid, const QString &cmd) override;
-    QString gm_ApplyLine(const TTenroUserInfo *usinfo) const override;
-    bool apply_Game(int chstype, const QString &usid) override;
-    void send_GameHeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct) override;
-    bool can_AppDbScrGm(int32_t chstype) override;
-    void cancel_DbScrCnt(int32_t chstype) override;
-    TKZQXCntGmMng *cnt_Model() override;
-    void zone_CntGmOver(int32_t chstype, const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override;
-    void zone_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
-    void send_ChatText(int32_t rmid, const QString &text) override;
-    void popup_PreChat(int32_t rmid, const QPoint &pos) override;
-    QString choose_Face(QWidget *anchor) override;
-    bool is_ChatForbidden(int32_t rmid) const override;
-    QString chat_Line(const QString &usid, const QString &msg, int32_t chstype) override;
-    QString chat_Line(const QString &usid, int32_t msgid, int32_t chstype) override;
-    QString chat_LinePlain(const QString &text) override;
-    QString chat_LinePlain(const QString &usid, const QString &msg) override;
-    QString chat_LinePlain(const QString &usid, int32_t msgid) override;
-    void call_Manager(int32_t rmid, int32_t reason) override;
-    void mng_JudgeLoss(int32_t rmid, int32_t resid) override;
-    void kick_FromRoom(int32_t rmid, const QString &usid) override;
-    void forbid_RoomChat(int32_t rmid, const QString &usid) override;
-    void permit_RoomChat(int32_t rmid, const QString &usid) override;
-    void mng_ForbidChatAll(const QString &usid) override;
-    void mng_KickFromPlatform(const QString &usid) override;
-    void open_ShortMsg(const QString &usid) override;
-    void open_SendMoney(const QString &usid) override;
-    TACMWaveOut *voice_Player(bool make) override;
-    int voice_Volume() const override { return sdvol_wave; }
-    void show_VolumeCtrl(QWidget *btn, bool mic) override;
-    void show_VolumeCtrl(QWidget *btn, TACMWaveOut *out) override;
-    void send_UdpHello() override;
-    void send_SclVoice(int32_t rmid, const QByteArray &coded) override;
-    void send_SclRecvMode(int32_t rmid, bool udp) override;
-    QString cc_RecordFolder() const override { return get_QiPuRtPath_CChs(); }
-    QWidget *study_Dlg(int index) const override;
-    void reg_Study(int index, QWidget *dlg) override;
-    void send_SmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override;
-    bool is_FollowStudy() const override;
-    void show_CCRcdList() override;
-    ICChsRcdListDlg *cc_RcdListDlg() override;
-    ICChsSvQPListDlg *cc_SvQPListDlg() override;
-    ICChsUsQPListDlg *cc_UsQPListDlg() override;
-
-    // chess and draughts desks
-    // The desk of the client's game kind, null for the other kinds.
     TQXMIChsDesk *ichs_Desk() const { return m_IChsDesk.get(); }
     TQXMPDDesk *pd_Desk() const { return m_PDDesk.get(); }
     std::unique_ptr<TQXMIChsDesk> m_IChsDesk;
     std::unique_ptr<TQXMPDDesk> m_PDDesk;
-    // Answers the game dialogs in tests (default: shown modally in the middle).
-    int run_GmDlg(QDialog *dlg) override;
-    QWidget *core_Window() override { return this; }
-    bool is_WndShown() const override;
-    TTENROSettingInfoDic *setting_Dic() override { return SETTING_DIC.get(); }
-    const TKZPmtRuleVals &rule_Vals() const override;
-    const TTenroUserInfo *own_User() const override { return USER_INFO.get(); }
-    TKZQXCntZoneCore *cnt_Zone() override;
-    TKZQXCntGmMng *cntGm_Mng() override { return QXCntGm_Mng.get(); }
-    int sdvol_Wave() const override { return sdvol_wave; }
-    TKZGmFullScrDlgMng *fullScr_Dlgs() override { return CtGmDlg_List.get(); }
-
-    // wallet and shop desk
+    // The room of that number is a chess (draughts) room and that handler is there.
+    bool ichs_Route(int32_t rmid);
+    bool ichs_HaveGmRoomPlaying();
+    bool pd_Route(int32_t rmid);
+    bool pd_HaveGmRoomPlaying();
     TQXMWalletDesk *wallet_Desk() const { return m_WalletDesk.get(); }
-    // What the rest of the window asks of the wallet (CQXMForm_CoreWallet.cpp).
     TDlgSelfMnyBox *getDlg_Sts_SelfBox() const;
     void showDlg_UsSelfBox();
     void Show_VrMnyToBuy(int32_t mnytp);
-    QWidget *wlt_Window() override;
-    TQXPropsTMnger *wlt_Props() const override;
-    TTenroResourceMIX *wlt_Res() const override;
-    IDialogHub &wlt_Boxes() override;
-    void wlt_ShowMsg(const QString &text, int seconds) override;
-    int wlt_AskSure(const QString &text, const QString &okcap, const QString &clscap, int seconds) override;
-    void wlt_ShowInCenter(QWidget *dlg) override;
-    bool wlt_ShowRestored(QWidget *dlg) override;
-    int wlt_ShowModal(QDialog *dlg) override;
-    TQXMDlgMnger *wlt_DlgRegister() override;
-    QWidget *wlt_OpenRegDlg(int dgtp, const std::function<QWidget *()> &maker) override;
-    void wlt_DropRegDlg(int dgtp) override;
-    TKZImgGdiBitBtn *wlt_WalletBtn() override;
-    void open_BuyGoldPage() override;
-    void open_ShopPage() override;
-    void wlt_UpdSavedNick(const QString &oldNick, const QString &newNick) override;
-    TFrameHall *wlt_Hall() override;
-    bool wlt_FindClub(int32_t grpId, QString &name) const override;
-    TTenroFrameInterface *wlt_RoomFrame(int32_t rmid, int &tbindex) override;
-    TTenroFrameInterface *wlt_OpenRoomTab(TRoomKind kind, int32_t rmid, const QString &caption,
-                                          int32_t imgidx) override;
-    void wlt_ActivateTab(int tbindex) override;
-    int32_t wlt_ActiveRoom() override;
-    void wlt_UpdateCaption() override;
-    void wlt_PageChanged() override;
-    TDlgCtGmFullScrInterface *wlt_FullScrDlg(int32_t rmid) override;
-    void wlt_SendChat(int32_t rmid, const QString &text) override;
-    void wlt_ExitRoom(int32_t rmid) override;
-    QString wlt_LotteryErr(int32_t code) const override;
-    QString wlt_WordCivility() const override;
-    bool wlt_InWordShield(const QString &text) const override;
-    void wlt_StartRwdCountdown() override;
-    int32_t wlt_RwdCountdown(bool &running) const override;
     std::unique_ptr<TQXMWalletDesk> m_WalletDesk;
-
-    // lessons desk
-    // Made for every game kind (src/shell/lessons).
     class TQXMLessonDesk *lesson_Desk() const { return m_LessonDesk.get(); }
     std::unique_ptr<class TQXMLessonDesk> m_LessonDesk;
-    // What it asks of the window (CQXMForm_CoreLessons.cpp).
-    QString srv_HostName() const override;
-    QString upload_UrlPath() const override;
-    int32_t game_Type() const override { return PT_GM_TYPE; }
-
-    // contest desk
     class TQXMCntDesk *cnt_Desk() const { return m_CntDesk.get(); }
-    TFmQXArea *cnt_ZoneTab() override { return frame_area; }
-    TFrameHall *cnt_Hall() override { return frame_hall; }
-    TKZGnrlTrsBean *cnt_Gnrl() override { return GnrlTrs_Bean.get(); }
-    TKZUserGroup *cnt_OwnClub() override;
-    KZUsGrp_GrpInfo *cnt_Club(int32_t grpid) const override { return get_OneGroupClrInfo(grpid); }
-    int32_t cnt_ClubLogo(int32_t grpid) const override { return get_GroupLogoImgidx(grpid); }
-    QImage cnt_Icon(int32_t idx) const override;
-    QString cnt_ErrText(int32_t code) const override { return get_ErrorResultString(code); }
-    void cnt_ShowMsg(const QString &text) override { Show_KZFMsgDlg(text); }
-    void cnt_ShowMsg(const QString &text, int32_t seconds) override { Show_KZFMsgDlg(text, seconds); }
-    int32_t cnt_AskSure(const QString &text, const QString &okCaption, int32_t seconds) override;
-    void cnt_Later(std::function<void()> fn) override;
-    void cnt_Wait(bool on, const QString &text) override;
-    bool cnt_CanOpenNewRoom() override { return can_OpenNewRoom(); }
-    void cnt_CloseRoom(int32_t rmid) override { dotrs_CloseCurRoom(rmid, true); }
-    void cnt_GoRoomGameOver(int32_t rmid, int32_t winner) override;
-    void cnt_BuyMny(int32_t mnytp) override { Show_VrMnyToBuy(mnytp); }
-    void cnt_BuyGold() override { doPageUrl_BuyGold(); }
-    TDlgSelfMnyBox *cnt_MnyBox() override;
-    void cnt_ShowCsmClrInfo(const TKZQXCsmCntClrInfo &rec) override { toShowDlg_CsmCntClrInfo2(&rec, false); }
-    void cnt_ShowModal(QDialog *dlg) override { showModelDlg_InCenter(dlg, true); }
-    std::function<QWidget *(int)> &cnt_DlgMaker() override { return m_CntDlgMaker; }
-    // The club-contest links' openers (CQXMForm_CoreCnt.cpp).
-    IQXCntArea *cnt_Area() override;
-    int cnt_ActivePage() override;
-    void cnt_RemindStart(int32_t rmid, const QString &cnttype) override;
-    QWidget *cnt_CsmView(int32_t cnttype, bool tofront) override;
-    int cnt_ContactForm(int32_t chstype, QWidget *prntdlg, TCsmCntRgsContact &contact) override;
-    int cnt_LimitEditor(const QString &cntid) override;
-    QWidget *cnt_CrtDlg(int32_t cnttype) override;
-    void cnt_ShowCrtDlg(int32_t cnttype) override;
-    void cnt_CloseCrtDlg(int32_t cnttype) override;
-    void cnt_CsmGmChanged(const QString &gmid) override;
     std::unique_ptr<class TQXMCntDesk> m_CntDesk;
-
-    // mail desk (CQXMForm_CoreClubs.cpp)
     class TQXMMailDesk *mail_Desk() const { return m_MailDesk.get(); }
-    void mail_BtnEnable(bool on) override;
-    void mail_BtnNormal(bool normal) override;
-    void mail_Flash(bool on) override;
     std::unique_ptr<class TQXMMailDesk> m_MailDesk;
-
-    // club desk (CQXMForm_CoreClubs.cpp): made after the mail desk, which it writes mail through
+    // Made after the mail desk, which it writes mail through, and the wallet desk.
     class TQXMClubDesk *club_Desk() const { return m_ClubDesk.get(); }
     // A club of the list of all clubs, or null (the window's club lookups ask the desk).
     KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
-    void club_BtnEnable(bool on) override;
-    void club_Flash(bool on) override;
-    TTenroUserInfo *club_OwnUser() override { return USER_INFO.get(); }
-    void club_SendUserSet() override { dotrs_ReqUpdateUserSetInfo(); }
-    bool club_PaneMsg(const QString &html) override { return sgrp_AddWebShowMsg(html); }
-    void club_ShowDgm(const TKZHanvoSmcDgm &dgm) override;
-    void club_GiftAnswer(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
-                         const QString &cmsnct) override;
-    void club_GiftError(int errcode) override;
-    bool club_CanRgsScrCnt() override;
-    void club_PlaceDlg(QWidget *dlg) override { set_DlgInSFmCenter(dlg); }
-    // The club side of team score contests, which the contest desk passes on.
-    void qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
-                                  const QStringList &uslist, int32_t rgscount) override;
-    void qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt,
-                                   const QString &nowfdct) override;
-    void qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
-                                  const QString &winmny, const QString &nowfd, int32_t rwddmd) override;
     std::unique_ptr<class TQXMClubDesk> m_ClubDesk;
-
-    // hall desk
     class TQXMHallDesk *hall_Desk() const { return m_HallDesk.get(); }
-    // What the hall desk asks of the window besides the shared answers (CQXMForm_CoreHall.cpp).
-    TKZDlgListMng *msg_DlgList() override { return MsgDlg_List.get(); }
-    QWidget *make_UserInfoDlg() override;
     std::unique_ptr<class TQXMHallDesk> m_HallDesk;
 };

@@ -61,12 +61,12 @@ public:
     void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->popup_PreChatMsg(rmid, pos); }
     QString cnt_GmRoomText(const QString &gmid) const override
     {
-        TKZQXGameInfo *gm = m_Form->cnt_Model() ? m_Form->cnt_Model()->get_GameInfo(gmid) : nullptr;
+        TKZQXGameInfo *gm = m_Form->m_Cnt.model() ? m_Form->m_Cnt.model()->get_GameInfo(gmid) : nullptr;
         return gm ? gm->get_GmCntInfo_FRmList() : TKZQXGameInfo::get_GmShowStr(gmid);
     }
     void set_ShopBtnEnabled(bool enabled) override
     {
-        if (TKZImgGdiBitBtn *b = m_Form->wlt_WalletBtn())
+        if (TKZImgGdiBitBtn *b = m_Form->m_Tools.wallet_Btn())
             b->set_S_Enabled(enabled);
     }
     bool *mng_RecSwitch() override { return &m_Form->hall_Desk()->MngFnc_Set_IsRecMsg; }

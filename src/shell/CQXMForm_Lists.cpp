@@ -334,7 +334,7 @@ void TQXMForm::dts_DSnd_TrsSvKey(int32_t svid)
 
 void TQXMForm::doPageUrl_BuyGold()
 {
-    open_BuyGoldPage();
+    m_Tools.open_BuyGold();
 }
 
 // ---- record folders ------------------------------------------------------------------------------

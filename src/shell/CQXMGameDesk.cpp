@@ -1,4 +1,7 @@
 #include "CQXMGameDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
 
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
@@ -12,37 +15,37 @@
 
 bool TQXMGameDesk::is_KindRoom(int32_t rmid)
 {
-    TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid);
+    TTenroFrameInterface *frm = m_Tabs.frame(rmid);
     return frm && frm->get_ChessType() == m_Kind;
 }
 
 bool TQXMGameDesk::hall_UserInPS(const QString &usid)
 {
-    TFrameHall *h = m_Core.hall_Frame();
+    TFrameHall *h = m_Session.hall();
     return h && h->user_IsInPS(usid);
 }
 
 void TQXMGameDesk::hall_AddInfo(const QString &html)
 {
-    if (TFrameHall *h = m_Core.hall_Frame())
+    if (TFrameHall *h = m_Session.hall())
         h->add_HallInfo(html, true);
 }
 
 void TQXMGameDesk::hall_AutoAppStop()
 {
-    if (TFrameHall *h = m_Core.hall_Frame())
+    if (TFrameHall *h = m_Session.hall())
         h->auto_AppGmStop();
 }
 
 void TQXMGameDesk::hall_AutoAppContinue()
 {
-    if (TFrameHall *h = m_Core.hall_Frame(); h && h->Is_AutoApping)
+    if (TFrameHall *h = m_Session.hall(); h && h->Is_AutoApping)
         h->auto_AppGmContinue();
 }
 
 void TQXMGameDesk::hall_ReadyCancel()
 {
-    if (TFrameHall *h = m_Core.hall_Frame())
+    if (TFrameHall *h = m_Session.hall())
         h->dts_NmGmRdyOrCnl(m_Kind, false, true);
 }
 
@@ -53,19 +56,19 @@ void TQXMGameDesk::ask_Later(std::function<void()> fn)
 
 void TQXMGameDesk::ask_Invitation(const QString &usid, const QString &desc, std::function<void(int32_t)> done)
 {
-    if (!m_Core.is_WndShown()) {
+    if (!m_Boxes.is_Shown()) {
         done(2);
         return;
     }
     ask_Later([this, usid, desc, done] {
-        QPointer<TDialogInvate> dlg = new TDialogInvate(m_Core.core_Window());
+        QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
         dlg->set_InvateType(m_Kind);
         dlg->set_UserInfo(usid, desc);
-        const int r = m_Core.run_GmDlg(dlg);
+        const int r = m_Boxes.run_GmDlg(dlg);
         if (dlg)
             dlg->deleteLater();
         if (dlg && r == TDialogInvate::mrLapsed)
-            if (TFrameHall *h = m_Core.hall_Frame())
+            if (TFrameHall *h = m_Session.hall())
                 h->note_InvitationLapsed(usid);
         done(!dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2);
     });
@@ -77,7 +80,7 @@ void TQXMGameDesk::ask_GameType(const QString &nick, int32_t score, std::functio
         int32_t choice = 2;
         QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
         dlg->set_Info(nick, score);
-        m_Core.run_GmDlg(dlg);
+        m_Boxes.run_GmDlg(dlg);
         if (dlg) {
             choice = dlg->gm_sel;
             dlg->deleteLater();

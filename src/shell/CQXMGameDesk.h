@@ -1,5 +1,7 @@
 #pragma once
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +15,10 @@
 class TQXMGameDesk : public QObject
 {
 public:
-    TQXMGameDesk(IQXMCore &core, int kind) : m_Core(core), m_Kind(kind) { }
+    TQXMGameDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, int kind)
+        : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Kind(kind)
+    {
+    }
     ~TQXMGameDesk() override = default;
 
     // The room of that number is open and of the desk's game kind.
@@ -35,6 +40,8 @@ protected:
     // Questions run from the event loop, not inside the message that asked them.
     void ask_Later(std::function<void()> fn);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
     const int m_Kind;
 };

@@ -161,7 +161,7 @@ TEST_F(ClubContestWindow, TeamScoreWinRecorded)
     u->GrpScrCt_AppOk(&ids);
     u->gunit_cnt_scr.ctgrp_cntstus = 4;
     u->gunit_cnt_scr.ctgrp_ctid_clrct = QStringLiteral("C9");
-    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 3, 1, 3, QStringLiteral("800000"), QStringLiteral("5800000"), 0);
+    f->m_ClubCnt.team_SelfWin(QStringLiteral("C9"), 3, 1, 3, QStringLiteral("800000"), QStringLiteral("5800000"), 0);
     EXPECT_EQ(u->gunit_cnt_scr.ctgrp_cntstus, -1);
     EXPECT_TRUE(u->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty());
     EXPECT_EQ(f->club_Desk()->SelfGrp_Obj->group_mnycount, QStringLiteral("5800000"));
@@ -170,8 +170,8 @@ TEST_F(ClubContestWindow, TeamScoreWinRecorded)
     EXPECT_EQ(wins[0]->wct_bchname, QStringLiteral("A"));
     EXPECT_EQ(wins[0]->wct_position, 1);
     EXPECT_EQ(wins[0]->wct_uslst, (QStringList{"nu2", "nu3"}));
-    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 3, 3, 3, QStringLiteral("abc"), QString(), 0);
-    f->qxcnt_Rec_GrpScrCntSfWin(QStringLiteral("C9"), 77, 1, 3, QStringLiteral("100"), QString(), 0);
+    f->m_ClubCnt.team_SelfWin(QStringLiteral("C9"), 3, 3, 3, QStringLiteral("abc"), QString(), 0);
+    f->m_ClubCnt.team_SelfWin(QStringLiteral("C9"), 77, 1, 3, QStringLiteral("100"), QString(), 0);
     EXPECT_EQ(wins.size(), 1u);
 }
 

@@ -28,7 +28,7 @@ protected:
         // Added to whatever the process registered (a second row of a pair is ignored); the
         // tables are never cleared here, since the window's tests register once per process.
         reg_QXCntCsmTrs();
-        links = std::make_unique<TQXMCntCsm>(nullptr);
+        links = std::make_unique<TQXMCntCsm>(nullptr, nullptr, nullptr, nullptr, nullptr);
         bean = std::make_unique<TKZGnrlTrsBean>();
     }
     void TearDown() override

@@ -387,10 +387,10 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->set_ActivePageIndex(0);
     settle();
     check(QStringLiteral("main window with the hall"), f);
-    const QStringList types = faint_RoomTypes(f->hall_Frame());
+    const QStringList types = faint_RoomTypes(f->m_Session.hall());
     if (!types.isEmpty())
         failed << report(QStringLiteral("hall"), types);
-    const QStringList users = users_Cut(f->hall_Frame());
+    const QStringList users = users_Cut(f->m_Session.hall());
     if (!users.isEmpty())
         failed << report(QStringLiteral("hall"), users);
     f->set_ActivePageIndex(1);
@@ -485,7 +485,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
 
     // The chess study window, as it opens and at its smallest.
     if (c.kind == 2) {
-        TDlgIChsQPStudy d(nullptr, f->res_Mix());
+        TDlgIChsQPStudy d(nullptr, f->m_Settings.res());
         d.show();
         settle();
         check(QStringLiteral("ChessStudy"), &d);

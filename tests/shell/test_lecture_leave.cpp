@@ -35,8 +35,10 @@ protected:
         f = env.form.get();
         // Teacher's rooms of three game kinds at once: the Go and chess desks beside the Chinese-chess
         // client's own.
-        f->m_GoDesk = std::make_unique<TQXMGoDesk>(*f);
-        f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(*f);
+        f->m_GoDesk = std::make_unique<TQXMGoDesk>(f->m_Session, f->m_Tabs, f->m_Boxes, f->m_Chat, f->m_Mod, f->m_Sound,
+                                                   f->m_Cnt, f->m_Settings, f->m_Records);
+        f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(f->m_Session, f->m_Tabs, f->m_Boxes, f->m_Chat, f->m_Mod,
+                                                       f->m_Sound, f->m_Cnt, f->m_Settings, f->m_Records);
         f->show();
         real = std::make_unique<TPexaRoomFactory>(f);
         env.factory.maker = [this](TRoomKind k, QWidget *p) { return real->crt_RoomFrame(k, p); };

@@ -85,7 +85,7 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 2);
     // The game handlers reach the zone: double-score games may be offered, and a game that ends
     // without a result frees the registration.
-    EXPECT_TRUE(form->can_AppDbScrGm(1));
+    EXPECT_TRUE(form->m_Cnt.can_AppDbScr(1));
     ASSERT_TRUE(form->m_CanAppDbScrGo);
     EXPECT_TRUE(form->m_CanAppDbScrGo());
     form->area_SelfDBScrCntOver(cnt.qxcnt_seqid, "g1");

@@ -1,85 +1,91 @@
 // Chinese-chess relayed games and broadcasts on the desk.
 #include "CCChsDeskBoc.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSettings.h"
 
 #include "CQXMCChsDesk.h"
 #include "CTenroFrameInterface.h"
 #include "IDlgMainWnd.h"
-#include "IQXMCore.h"
 #include "IRoomFactory.h"
 
 namespace cchsdeskboc {
 constexpr int32_t BOC_TABIMG = 1;
 
-template <class T> T *open_Tab(IQXMCore &c, TRoomKind kind, int32_t rmid, const QString &caption, int32_t img)
+template <class T> T *open_Tab(TQXMRoomTabs &tabs, TRoomKind kind, int32_t rmid, const QString &caption, int32_t img)
 {
-    return dynamic_cast<T *>(c.open_GameTab(kind, rmid, caption, img, true));
+    return dynamic_cast<T *>(tabs.open_Tab(kind, rmid, caption, img, true));
 }
 } // namespace cchsdeskboc
 
 using namespace cchsdeskboc;
 
-TCChsDeskBoc::TCChsDeskBoc(TQXMCChsDesk &desk) : QObject(&desk), m_Desk(desk), m_Core(desk.core())
+TCChsDeskBoc::TCChsDeskBoc(TQXMCChsDesk &desk)
+    : QObject(&desk), m_Desk(desk), m_Session(desk.session()), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()),
+      m_Chat(desk.chat()), m_Settings(desk.settings())
 {
 }
 
 ICChsVRGmRoom *TCChsDeskBoc::crt_CCVRGmRoomTab(int32_t rmid, const QString &caption)
 {
-    return open_Tab<ICChsVRGmRoom>(m_Core, TRoomKind::VRGmCC, rmid, caption, -1);
+    return open_Tab<ICChsVRGmRoom>(m_Tabs, TRoomKind::VRGmCC, rmid, caption, -1);
 }
 
 ICChsBocRoom *TCChsDeskBoc::crt_CCBocRoomTab(int32_t rmid, const QString &caption)
 {
-    return open_Tab<ICChsBocRoom>(m_Core, TRoomKind::BocCC, rmid, caption, BOC_TABIMG);
+    return open_Tab<ICChsBocRoom>(m_Tabs, TRoomKind::BocCC, rmid, caption, BOC_TABIMG);
 }
 
 ICChsBocLkOnRoom *TCChsDeskBoc::crt_CCBocLkOnRoomTab(int32_t rmid, const QString &caption)
 {
-    return open_Tab<ICChsBocLkOnRoom>(m_Core, TRoomKind::BocLkOnCC, rmid, caption, BOC_TABIMG);
+    return open_Tab<ICChsBocLkOnRoom>(m_Tabs, TRoomKind::BocLkOnCC, rmid, caption, BOC_TABIMG);
 }
 
 void TCChsDeskBoc::show_ErrorResult(int32_t errcd)
 {
-    m_Desk.Show_KZFMsgDlg(m_Core.error_Text(errcd));
+    m_Desk.Show_KZFMsgDlg(m_Boxes.error_Text(errcd));
 }
 
 void TCChsDeskBoc::close_RoomNoExit(int32_t roomnum)
 {
-    m_Core.post_CloseRoomNoExit(roomnum);
+    m_Tabs.post_CloseNoExit(roomnum);
 }
 
 bool TCChsDeskBoc::is_BocFollowStudy() const
 {
-    return m_Core.is_FollowStudy();
+    return m_Settings.follow_Study();
 }
 
 bool TCChsDeskBoc::is_FullScreen() const
 {
-    return m_Core.is_FullScr();
+    return m_Tabs.is_FullScreen();
 }
 
 void TCChsDeskBoc::opt_FullScreen()
 {
-    m_Core.toggle_FullScr();
+    m_Tabs.toggle_FullScreen();
 }
 
 int TCChsDeskBoc::show_ModalDlg(QDialog *dlg)
 {
-    return m_Core.run_ModalDlg(dlg);
+    return m_Boxes.run_Modal(dlg);
 }
 
 bool TCChsDeskBoc::is_InWordShield(const QString &text) const
 {
-    return m_Core.dlg_MainWnd().is_InWordShield(text);
+    return m_Boxes.dlg_MainWnd().is_InWordShield(text);
 }
 
 QString TCChsDeskBoc::get_SysTipsWordCivility() const
 {
-    return m_Core.word_CivilityTip();
+    return m_Chat.civility_Tip();
 }
 
 void TCChsDeskBoc::dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid)
 {
-    m_Core.dts_NtMngRevkBCRM(vrrmid, bcrmid);
+    m_Session.revoke_Broadcast(vrrmid, bcrmid);
 }
 
 void TCChsDeskBoc::show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx)

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
-class IQXMCore;
+class TQXMSession;
+class TQXMRoomTabs;
+class TQXMBoxes;
+class TQXMChat;
+class TQXMSettings;
 class TQXMCChsDesk;
 
 // The Chinese-chess desk's side of the relayed-game and broadcast rooms: the handler's room tabs
@@ -34,5 +38,9 @@ public:
 
 private:
     TQXMCChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSettings &m_Settings;
 };

@@ -1,4 +1,9 @@
 #include "CCChsDeskCntGm.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
 
 #include "CDlgCtGmFullScrCC.h"
 #include "CFmCCQXCntGmRm.h"
@@ -10,7 +15,6 @@
 #include "CQXMCChsDesk.h"
 #include "CTenroFrameInterface.h"
 #include "IDlgMainWnd.h"
-#include "IQXMCore.h"
 #include "IRoomFrameHost.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
@@ -27,7 +31,9 @@ constexpr int CC_KIND = 1;
 
 using namespace cchsdeskcntgm;
 
-TCChsDeskCntGm::TCChsDeskCntGm(TQXMCChsDesk &desk) : m_Desk(desk), m_Core(desk.core())
+TCChsDeskCntGm::TCChsDeskCntGm(TQXMCChsDesk &desk)
+    : m_Desk(desk), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()), m_Mod(desk.mod()), m_Cnt(desk.cnt()),
+      m_Settings(desk.settings())
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.cntgm_wait[CC_KIND])
@@ -43,7 +49,7 @@ TCChsDeskCntGm::~TCChsDeskCntGm()
 
 TDlgCtGmFullScrInterface *TCChsDeskCntGm::dlg(int32_t rmid) const
 {
-    return m_Core.room_FrameHost().get_GmFullScrDlg(rmid);
+    return m_Tabs.frame_Host().get_GmFullScrDlg(rmid);
 }
 
 // ---- the handler's side
@@ -51,7 +57,7 @@ TDlgCtGmFullScrInterface *TCChsDeskCntGm::dlg(int32_t rmid) const
 void TCChsDeskCntGm::look_CntGame(const QString &gmid, TCCCntGmLook &out)
 {
     out = TCCCntGmLook();
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     TKZQXGameInfo *gm = m ? m->get_GameInfo(gmid) : nullptr;
     if (!gm)
         return;
@@ -66,10 +72,10 @@ void TCChsDeskCntGm::look_CntGame(const QString &gmid, TCCCntGmLook &out)
 
 ICChsCntGmRoom *TCChsDeskCntGm::crt_CntGmFullScr(int32_t rmid, const QString &gmid)
 {
-    auto *d = new TDlgCtGmFullScrCC(&m_Desk, this, &m_Desk, m_Core.res_Mix());
+    auto *d = new TDlgCtGmFullScrCC(&m_Desk, this, &m_Desk, m_Settings.res());
     d->set_RoomNum(rmid);
     d->set_RoomCtGmId(gmid);
-    if (!m_Core.add_FullScrDlg(d)) {
+    if (!m_Cnt.add_FullScrDlg(d)) {
         delete d;
         return nullptr;
     }
@@ -79,24 +85,24 @@ ICChsCntGmRoom *TCChsDeskCntGm::crt_CntGmFullScr(int32_t rmid, const QString &gm
 void TCChsDeskCntGm::show_CntGmFullScr(int32_t rmid)
 {
     if (TDlgCtGmFullScrInterface *d = dlg(rmid)) {
-        d->upd_AllDlgTitle(m_Core.app_TitlePrefix());
+        d->upd_AllDlgTitle(m_Tabs.title_Prefix());
         d->show();
     }
 }
 
 ICChsCntGmRoom *TCChsDeskCntGm::crt_CntGmTab(int32_t rmid, const QString &caption)
 {
-    return dynamic_cast<ICChsCntGmRoom *>(m_Core.open_GameTab(TRoomKind::CntGmCC, rmid, caption, 1, false));
+    return dynamic_cast<ICChsCntGmRoom *>(m_Tabs.open_Tab(TRoomKind::CntGmCC, rmid, caption, 1, false));
 }
 
 void TCChsDeskCntGm::show_CntGmPage(int tbindex)
 {
-    m_Core.show_RoomPage(tbindex);
+    m_Tabs.show_Page(tbindex);
 }
 
 QList<IRoomFrame *> TCChsDeskCntGm::get_FullScrRoomFrames()
 {
-    return m_Core.fullScr_RoomFrames();
+    return m_Cnt.fullScr_Rooms();
 }
 
 void TCChsDeskCntGm::ask_DbScrGm(const QString &title, const QString &text, const QString &yes, const QString &no,
@@ -113,7 +119,7 @@ void TCChsDeskCntGm::ask_DbScrGm(const QString &title, const QString &text, cons
 
 void TCChsDeskCntGm::post_CloseRoom(int32_t rmid)
 {
-    m_Core.post_CloseRoomTab(rmid);
+    m_Tabs.post_Close(rmid);
 }
 
 // ---- the rooms' side
@@ -131,7 +137,7 @@ void TCChsDeskCntGm::set_CntFullScrDlg(int32_t rmid, bool fullscr)
 
 bool TCChsDeskCntGm::is_MainFullScreen() const
 {
-    return m_Core.is_FullScr();
+    return m_Tabs.is_FullScreen();
 }
 
 bool TCChsDeskCntGm::ask_CntQuery(int32_t rmid, const QString &caption, const QString &text)
@@ -153,8 +159,8 @@ int32_t TCChsDeskCntGm::ask_CntGuessFst(int32_t rmid, bool isptqst)
     QPointer<QDialog> g = c ? c->crt_GuessFstDlg(CC_KIND, isptqst) : nullptr;
     if (!g)
         return -1;
-    g->setParent(m_Core.main_Widget(), g->windowFlags());
-    m_Core.run_GameDlg(g);
+    g->setParent(m_Boxes.window(), g->windowFlags());
+    m_Boxes.run_GmDlg(g);
     if (!g)
         return -1;
     const int idx = c->get_GuessIdx(g);
@@ -196,14 +202,14 @@ void TCChsDeskCntGm::cancel_HallReadyCC()
 
 QString TCChsDeskCntGm::get_CntGmShowStr(const QString &gmid)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     TKZQXGameInfo *gm = m ? m->get_GameInfo(gmid) : nullptr;
     return gm ? gm->get_GmCntInfo() : TKZQXGameInfo::get_GmShowStr(gmid);
 }
 
 QString TCChsDeskCntGm::get_GmStdOffNote(const QString &gmid, bool isaddgm)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     TKZQXGameInfo *gm = m ? m->get_GameInfo(gmid) : nullptr;
     return gm ? gm->get_GmStdOff_OpeShowStr(isaddgm) : QString();
 }
@@ -211,13 +217,13 @@ QString TCChsDeskCntGm::get_GmStdOffNote(const QString &gmid, bool isaddgm)
 QString TCChsDeskCntGm::doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw)
 {
     // The zone shows its own follow-up; nothing comes back for the memo.
-    m_Core.zone_CntGmOver(CC_KIND, cntid, gmid, iswin, isdraw);
+    m_Cnt.game_Over(CC_KIND, cntid, gmid, iswin, isdraw);
     return QString();
 }
 
 void TCChsDeskCntGm::rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
-    m_Core.zone_SelfDBScrCntOver(cntid, gmid);
+    m_Cnt.self_DbScrOver(cntid, gmid);
 }
 
 // ---- the user menu
@@ -229,27 +235,27 @@ bool TCChsDeskCntGm::user_IsInPS(const QString &usid)
 
 void TCChsDeskCntGm::dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid)
 {
-    m_Core.dlg_MainWnd().dotrs_ReqAddUserToSAct(kind, usid);
+    m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(kind, usid);
 }
 
 void TCChsDeskCntGm::dotrs_ShowReqSdMsgDlg(const QString &usid)
 {
-    m_Core.open_ShortMsg(usid);
+    m_Mod.open_ShortMsg(usid);
 }
 
 void TCChsDeskCntGm::dts_AppSndVRMny(const QString &usid)
 {
-    m_Core.open_SendMoney(usid);
+    m_Mod.open_SendMoney(usid);
 }
 
 void TCChsDeskCntGm::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
 {
-    m_Core.mng_ForbidChatAll(usid);
+    m_Mod.forbid_ChatAll(usid);
 }
 
 void TCChsDeskCntGm::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
 {
-    m_Core.mng_KickFromPlatform(usid);
+    m_Mod.kick_FromPlatform(usid);
 }
 
 // ---- contest games waiting for their start

@@ -4,7 +4,11 @@
 #include "ICChsCntGmRoomHost.h"
 #include "IQXCsmCntViews.h"
 
-class IQXMCore;
+class TQXMRoomTabs;
+class TQXMBoxes;
+class TQXMModeration;
+class TQXMContests;
+class TQXMSettings;
 class TQXMCChsDesk;
 class TDlgCtGmFullScrInterface;
 
@@ -61,6 +65,10 @@ public:
 
 private:
     TQXMCChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMModeration &m_Mod;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
     TDlgCtGmFullScrInterface *dlg(int32_t rmid) const;
 };

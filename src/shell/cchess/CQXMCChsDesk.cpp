@@ -1,10 +1,18 @@
 // The Chinese-chess desk: the handler, the services it and the play room ask for, the board's
 // sounds and cursors, and the room frames of Chinese chess.
 #include "CQXMCChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CCChsDeskBoc.h"
 #include "CCChsDeskCntGm.h"
-#include "IQXMCore.h"
 
 #include "CCChsTrs.h"
 #include "CDlgCCGmConsult.h"
@@ -43,9 +51,13 @@ constexpr int32_t CCHS_KIND = 1;
 
 using namespace qxmcchsdesk;
 
-TQXMCChsDesk::TQXMCChsDesk(IQXMCore &core) : m_Core(core)
+TQXMCChsDesk::TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                           TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                           TQXMRecords &records)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt),
+      m_Settings(settings), m_Records(records)
 {
-    m_Bean = std::make_unique<TKZCChsTrsBean>(this, &core.room_Registry());
+    m_Bean = std::make_unique<TKZCChsTrsBean>(this, &tabs.registry());
     // Posted on the desk: a step still waiting when the desk goes is dropped with it.
     m_Bean->run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
 }
@@ -95,7 +107,7 @@ void TQXMCChsDesk::wire_Targets(bool on)
 
 TTenroFrameInterface *TQXMCChsDesk::crt_RoomFrame(TRoomKind kind, QWidget *parent)
 {
-    TTenroResourceMIX *res = m_Core.res_Mix();
+    TTenroResourceMIX *res = m_Settings.res();
     switch (kind) {
     case TRoomKind::PlayCC: return new TFrameCCHSPlayRoom(parent, this, this, res);
     case TRoomKind::QPPcCC: return new TFMCCQPPc(parent, cchs_ViewerHost());
@@ -104,7 +116,7 @@ TTenroFrameInterface *TQXMCChsDesk::crt_RoomFrame(TRoomKind kind, QWidget *paren
     case TRoomKind::BocLkOnCC: return new TFmCCVRBocLKOnRm(parent, this, cchs_BocLinks(), this, res);
     case TRoomKind::SchoolCC: {
         auto *rm = new TFrameCCHSSCLRm(parent, this, this, res);
-        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Core.dlg_MainWnd().RootPath_EXE());
+        rm->Rec_Folder = TTenroRecdUtils::get_RecdFolder(m_Boxes.dlg_MainWnd().RootPath_EXE());
         rm->Voice = cchs_SclVoice();
         rm->SclHost = get_CChsSclHost();
         return rm;
@@ -130,48 +142,48 @@ const TTenroUserInfo *TQXMCChsDesk::get_OwnUser() const
 
 const TTenroUserInfo *TQXMCChsDesk::get_UserInfo_InAll(const QString &usid)
 {
-    return m_Core.room_FrameHost().get_UserInfo_InAll(usid);
+    return m_Tabs.frame_Host().get_UserInfo_InAll(usid);
 }
 
 bool TQXMCChsDesk::user_IsInPS(const QString &usid) const
 {
-    TFrameHall *h = m_Core.hall_Frame();
+    TFrameHall *h = m_Session.hall();
     return h && h->user_IsInPS(usid);
 }
 
 void TQXMCChsDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
 {
-    m_Core.receive_UserCmd(usid, cmd);
+    m_Session.receive_UserCmd(usid, cmd);
 }
 
 void TQXMCChsDesk::do_SendUsCmd(const QString &usid, const QString &cmd)
 {
-    m_Core.send_UserCmd(usid, cmd);
+    m_Session.send_UserCmd(usid, cmd);
 }
 
 bool TQXMCChsDesk::is_GmApping() const
 {
-    return m_Core.is_OwnGmApping();
+    return m_Session.is_Apping();
 }
 
 void TQXMCChsDesk::set_GmApping(bool on)
 {
-    m_Core.set_OwnGmApping(on);
+    m_Session.set_Apping(on);
 }
 
 bool TQXMCChsDesk::is_GmRsting() const
 {
-    return m_Core.is_OwnGmRsting();
+    return m_Session.is_Resting();
 }
 
 void TQXMCChsDesk::set_GmRsting(bool on)
 {
-    m_Core.set_OwnGmRsting(on);
+    m_Session.set_Resting(on);
 }
 
 bool TQXMCChsDesk::is_GmPlying() const
 {
-    return m_Core.is_OwnGmPlying();
+    return m_Session.is_Playing();
 }
 
 bool TQXMCChsDesk::is_CChsInvate() const
@@ -182,7 +194,7 @@ bool TQXMCChsDesk::is_CChsInvate() const
 
 void TQXMCChsDesk::add_HallNote(const QString &text, const QString &colour)
 {
-    TFrameHall *h = m_Core.hall_Frame();
+    TFrameHall *h = m_Session.hall();
     if (!h)
         return;
     // Without a colour the text is a finished HTML line; else it is plain text with outside names.
@@ -192,19 +204,19 @@ void TQXMCChsDesk::add_HallNote(const QString &text, const QString &colour)
 
 QString TQXMCChsDesk::get_GMApplyWebStr_CC(const QString &usid)
 {
-    TFrameHall *h = m_Core.hall_Frame();
-    return m_Core.gm_ApplyLine(h ? h->get_UserInfo_InAll(usid) : nullptr);
+    TFrameHall *h = m_Session.hall();
+    return m_Session.apply_Line(h ? h->get_UserInfo_InAll(usid) : nullptr);
 }
 
 void TQXMCChsDesk::auto_AppGmStop()
 {
-    if (TFrameHall *h = m_Core.hall_Frame())
+    if (TFrameHall *h = m_Session.hall())
         h->auto_AppGmStop();
 }
 
 void TQXMCChsDesk::auto_AppGmContinue()
 {
-    TFrameHall *h = m_Core.hall_Frame();
+    TFrameHall *h = m_Session.hall();
     if (h && h->Is_AutoApping)
         h->auto_AppGmContinue();
 }
@@ -217,17 +229,17 @@ bool TQXMCChsDesk::can_CrtPlayRoom()
 
 bool TQXMCChsDesk::doCan_AppDbScrGm()
 {
-    return m_Core.can_AppDbScrGm(CCHS_KIND);
+    return m_Cnt.can_AppDbScr(CCHS_KIND);
 }
 
 void TQXMCChsDesk::do_CnlDBScrCnt_CC()
 {
-    m_Core.cancel_DbScrCnt(CCHS_KIND);
+    m_Cnt.cancel_DbScr(CCHS_KIND);
 }
 
 void TQXMCChsDesk::dts_NmGmRdyOrCnl_CC()
 {
-    if (TFrameHall *h = m_Core.hall_Frame())
+    if (TFrameHall *h = m_Session.hall())
         h->dts_NmGmRdyOrCnl(CCHS_KIND, false, true);
 }
 
@@ -235,23 +247,23 @@ void TQXMCChsDesk::dts_NmGmRdyOrCnl_CC()
 
 void TQXMCChsDesk::Show_KZFMsgDlg(const QString &text)
 {
-    m_Core.room_FrameHost().Show_KZFMsgDlg(text);
+    m_Tabs.frame_Host().Show_KZFMsgDlg(text);
 }
 
 int32_t TQXMCChsDesk::ask_Invitation(const QString &usid, const QString &line)
 {
     // A hidden window cannot ask: not answered.
-    if (!m_Core.is_MainShown())
+    if (!m_Boxes.is_Shown())
         return 0;
-    QPointer<TDialogInvate> dlg = new TDialogInvate(m_Core.main_Widget());
+    QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
     dlg->set_InvateType(CCHS_KIND);
     dlg->set_UserInfo(usid, line);
-    const int r = m_Core.run_GameDlg(dlg);
+    const int r = m_Boxes.run_GmDlg(dlg);
     if (!dlg)
         return 0;
     dlg->deleteLater();
     if (r == TDialogInvate::mrLapsed)
-        if (TFrameHall *h = m_Core.hall_Frame())
+        if (TFrameHall *h = m_Session.hall())
             h->note_InvitationLapsed(usid);
     return r == TDialogInvate::mrAccept ? 1 : (r == TDialogInvate::mrRefuse ? 2 : 0);
 }
@@ -260,7 +272,7 @@ int32_t TQXMCChsDesk::ask_GmTpSel(const QString &nick, int32_t score)
 {
     QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
     dlg->set_Info(nick, score);
-    m_Core.run_GameDlg(dlg);
+    m_Boxes.run_GmDlg(dlg);
     if (!dlg)
         return 1;
     const int32_t sel = dlg->gm_sel;
@@ -271,9 +283,9 @@ int32_t TQXMCChsDesk::ask_GmTpSel(const QString &nick, int32_t score)
 int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
                                     const QString &acptext, TKZCChsGameRuleInfo &rule)
 {
-    if (!m_Core.is_MainShown())
+    if (!m_Boxes.is_Shown())
         return TDlgCCGmConsult::RES_CANCEL;
-    QPointer<TDlgCCGmConsult> dlg = new TDlgCCGmConsult(m_Core.main_Widget());
+    QPointer<TDlgCCGmConsult> dlg = new TDlgCCGmConsult(m_Boxes.window());
     dlg->set_FirstShow(first);
     dlg->GmType_FstShow = gmtype;
     dlg->user_other = other;
@@ -282,7 +294,7 @@ int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUser
         dlg->set_RuleInfo(&rule);
     dlg->set_UserNick(reqtext, acptext);
     dlg->prepare();
-    const int r = m_Core.run_GameDlg(dlg);
+    const int r = m_Boxes.run_GmDlg(dlg);
     if (!dlg)
         return TDlgCCGmConsult::RES_CANCEL;
     if (r == TDlgCCGmConsult::RES_EDIT || (first && r == TDlgCCGmConsult::RES_AGREE))
@@ -293,7 +305,7 @@ int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUser
 
 bool TQXMCChsDesk::ask_Query(const QString &title, const QString &text)
 {
-    if (!m_Core.is_MainShown())
+    if (!m_Boxes.is_Shown())
         return false;
     TKZBoxAsk a;
     a.kind = TKZBoxAsk::kMain;
@@ -329,52 +341,52 @@ void TQXMCChsDesk::show_RuleNoteDlg(const QString &text)
 
 bool TQXMCChsDesk::can_OpenNewRoom()
 {
-    return m_Core.can_OpenRoom();
+    return m_Tabs.can_Open();
 }
 
 void TQXMCChsDesk::dts_SndExtRmMsg(int32_t rmid)
 {
-    m_Core.send_ExitRoom(rmid);
+    m_Tabs.send_Exit(rmid);
 }
 
 ICChsPlayRoom *TQXMCChsDesk::crt_CChsPlayRoomTab(int32_t rmid, const QString &caption)
 {
-    return dynamic_cast<ICChsPlayRoom *>(m_Core.open_GameTab(TRoomKind::PlayCC, rmid, caption, 1, true));
+    return dynamic_cast<ICChsPlayRoom *>(m_Tabs.open_Tab(TRoomKind::PlayCC, rmid, caption, 1, true));
 }
 
 QString TQXMCChsDesk::get_ShowChatMsg_New(const QString &usid, const QString &msg, int32_t chstype)
 {
-    return m_Core.chat_Line(usid, msg, chstype);
+    return m_Chat.line(usid, msg, chstype);
 }
 
 QString TQXMCChsDesk::get_ShowChatMsg_New(const QString &usid, int32_t msgid, int32_t chstype)
 {
-    return m_Core.chat_Line(usid, msgid, chstype);
+    return m_Chat.line(usid, msgid, chstype);
 }
 
 void TQXMCChsDesk::update_FormCaption()
 {
-    m_Core.update_Caption();
+    m_Tabs.update_Caption();
 }
 
 void TQXMCChsDesk::post_CloseRoom(int32_t roomnum)
 {
-    m_Core.post_CloseRoomTab(roomnum);
+    m_Tabs.post_Close(roomnum);
 }
 
 bool TQXMCChsDesk::is_InForbitChatRm(int32_t rmid) const
 {
-    return m_Core.is_ChatForbidden(rmid);
+    return m_Chat.is_Forbidden(rmid);
 }
 
 bool TQXMCChsDesk::IS_CanChatAll() const
 {
-    return m_Core.dlg_MainWnd().IS_CanChatAll();
+    return m_Boxes.dlg_MainWnd().IS_CanChatAll();
 }
 
 void TQXMCChsDesk::opt_FullScreen()
 {
-    m_Core.toggle_FullScr();
+    m_Tabs.toggle_FullScreen();
 }
 
 void TQXMCChsDesk::send_Trs(int32_t trsid, const QStringList &params)
@@ -384,12 +396,12 @@ void TQXMCChsDesk::send_Trs(int32_t trsid, const QStringList &params)
 
 void TQXMCChsDesk::dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t lefttime, int32_t scdct)
 {
-    m_Core.send_GameHeartBeat(rmid, lefttime, scdct);
+    m_Session.send_HeartBeat(rmid, lefttime, scdct);
 }
 
 void TQXMCChsDesk::showDlg_Flash(int32_t flashid)
 {
-    m_Core.show_FlashAnim(flashid);
+    m_Boxes.show_Flash(flashid);
 }
 
 bool TQXMCChsDesk::save_CCRecord(const TKZCCQiPu &rec)
@@ -401,57 +413,57 @@ bool TQXMCChsDesk::save_CCRecord(const TKZCCQiPu &rec)
 
 void TQXMCChsDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
 {
-    m_Core.send_ChatText(rmid, text);
+    m_Chat.send(rmid, text);
 }
 
 void TQXMCChsDesk::popup_PreChatMsg(int32_t rmid, const QPoint &pos)
 {
-    m_Core.popup_PreChat(rmid, pos);
+    m_Chat.popup_Preset(rmid, pos);
 }
 
 QString TQXMCChsDesk::choose_ChatFace(QWidget *anchor)
 {
-    return m_Core.choose_Face(anchor);
+    return m_Chat.choose_Face(anchor);
 }
 
 void TQXMCChsDesk::dotrs_USCallNTMNG(int32_t rmid, int32_t reason)
 {
-    m_Core.call_Manager(rmid, reason);
+    m_Mod.call_Manager(rmid, reason);
 }
 
 void TQXMCChsDesk::dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid)
 {
-    m_Core.mng_JudgeLoss(rmid, resid);
+    m_Mod.judge_Loss(rmid, resid);
 }
 
 bool TQXMCChsDesk::dotrs_GMApply(int chstype, const QString &usid)
 {
-    return m_Core.apply_Game(chstype, usid);
+    return m_Session.apply_Game(chstype, usid);
 }
 
 void TQXMCChsDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
 {
-    m_Core.kick_FromRoom(rmid, usid);
+    m_Mod.kick(rmid, usid);
 }
 
 // ---- records
 
 QString TQXMCChsDesk::get_QiPuRtPath_CChs() const
 {
-    return m_Core.cc_RecordFolder();
+    return m_Settings.cchs_Folder();
 }
 
 QString TQXMCChsDesk::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                                        const QString &proposed)
 {
-    return m_Core.ask_SaveFileName(filter, folder, defext, proposed);
+    return m_Boxes.ask_SaveFileName(filter, folder, defext, proposed);
 }
 
 // ---- the board
 
 void TQXMCChsDesk::play_CCSound(const QByteArray &wave)
 {
-    m_Core.play_Wave(wave);
+    m_Sound.play_Wave(wave);
 }
 
 QCursor TQXMCChsDesk::get_ProgCursor(int32_t num) const

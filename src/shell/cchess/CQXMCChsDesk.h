@@ -9,7 +9,15 @@
 #include <QPointer>
 #include <memory>
 
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 class ICCRecdRoomHost;
 class ICChsCntGmRoomHost;
 class ICChsListWnd;
@@ -26,7 +34,7 @@ struct TCCSclVoiceHooks;
 // The Chinese-chess desk, made by the main window of a Chinese-chess client: the handler and
 // what it asks of the window, the hosts of the play, school, replay, relayed-game, broadcast and
 // contest rooms, the boards' sounds, where records go and the study window. The window's shared
-// part it reaches through the core it is given. Topics: CQXMCChsDesk.cpp (handler, play room,
+// part it reaches through the services it is given. Topics: CQXMCChsDesk.cpp (handler, play room,
 // boards), CQXMCChsDesk_School.cpp, CQXMCChsDesk_Study.cpp, CCChsDeskBoc.cpp, CCChsDeskCntGm.cpp.
 class TQXMCChsDesk : public QObject,
                      public ICChsTrsMainWnd,
@@ -35,12 +43,22 @@ class TQXMCChsDesk : public QObject,
                      public ICCRecordHost
 {
 public:
-    explicit TQXMCChsDesk(IQXMCore &core);
+    TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                 TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMCChsDesk() override;
     TQXMCChsDesk(const TQXMCChsDesk &) = delete;
     TQXMCChsDesk &operator=(const TQXMCChsDesk &) = delete;
 
-    IQXMCore &core() const { return m_Core; }
+    // The window's services, as the desk's parts reach them.
+    TQXMSession &session() const { return m_Session; }
+    TQXMRoomTabs &tabs() const { return m_Tabs; }
+    TQXMBoxes &boxes() const { return m_Boxes; }
+    TQXMChat &chat() const { return m_Chat; }
+    TQXMModeration &mod() const { return m_Mod; }
+    TQXMSound &sound() const { return m_Sound; }
+    TQXMContests &cnt() const { return m_Cnt; }
+    TQXMSettings &settings() const { return m_Settings; }
+    TQXMRecords &records() const { return m_Records; }
     // The handler's targets pointed at the handler (on) or taken back.
     void wire_Targets(bool on);
     // A room frame of a Chinese-chess kind with this desk as its host; null for other kinds.
@@ -138,7 +156,15 @@ public:
 private:
     void wire_RecordAnswers(bool on);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMSound &m_Sound;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     std::unique_ptr<TKZCChsTrsBean> m_Bean;
     std::unique_ptr<TCChsDeskCntGm> m_CntGm;
     // Children of the desk, made on first use.

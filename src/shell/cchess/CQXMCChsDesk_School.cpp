@@ -2,10 +2,15 @@
 // room, opened by the handler; and the replay room of recorded lessons (room -200) with what it
 // asks of the main window.
 #include "CQXMCChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMRecords.h"
 
-#include "CQXMVoicePlayer.h"
 #include "IDlgMainWnd.h"
-#include "IQXMCore.h"
 
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
@@ -34,16 +39,20 @@ namespace qxmcchsdesk_school {
 class TCChsRecdHost : public QObject, public ICCRecdRoomHost, public IVoiceEnv
 {
 public:
-    explicit TCChsRecdHost(TQXMCChsDesk &desk) : QObject(&desk), m_Desk(desk), m_Core(desk.core()) { }
+    explicit TCChsRecdHost(TQXMCChsDesk &desk)
+        : QObject(&desk), m_Desk(desk), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()), m_Chat(desk.chat()),
+          m_Sound(desk.sound()), m_Records(desk.records())
+    {
+    }
 
-    void post_CloseRoom(int32_t roomnum) override { m_Core.post_CloseRoomTab(roomnum); }
-    bool is_FullScreen() const override { return m_Core.is_FullScr(); }
-    void opt_FullScreen() override { m_Core.toggle_FullScr(); }
+    void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
+    bool is_FullScreen() const override { return m_Tabs.is_FullScreen(); }
+    void opt_FullScreen() override { m_Tabs.toggle_FullScreen(); }
     void Show_KZFMsgDlg(const QString &text) override { m_Desk.Show_KZFMsgDlg(text); }
-    void show_RcdListDlg() override { m_Core.show_CCRcdList(); }
+    void show_RcdListDlg() override { m_Records.show_CCRcdList(); }
     void close_RcdListDlg() override
     {
-        if (ICChsRcdListDlg *d = m_Core.cc_RcdListDlg())
+        if (ICChsRcdListDlg *d = m_Records.cc_RcdListDlg())
             d->close_Dlg();
     }
     QString choose_RecdFile(QWidget *parent) override
@@ -60,16 +69,16 @@ public:
     {
         m_Desk.toShowStudyDlg_CC(dgm, rmid, cansddgm);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Core.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
-    QString get_ShowChatMsg(const QString &text) override { return m_Core.chat_LinePlain(text); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
+    QString get_ShowChatMsg(const QString &text) override { return m_Chat.plain(text); }
     bool can_ChatAll() override { return m_Desk.IS_CanChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
-    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Core.show_VolumeCtrl(btn, out); }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Sound.show_Volume(btn, out); }
 
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
-    int sdvol_wave() const override { return m_Core.voice_Volume(); }
+    int sdvol_wave() const override { return m_Sound.wave_Volume(); }
 
 private:
     const TKZPmtRuleVals &vals() const
@@ -80,7 +89,11 @@ private:
     }
 
     TQXMCChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSound &m_Sound;
+    TQXMRecords &m_Records;
     TIlbcVoiceCodec m_Codec;
 };
 
@@ -89,25 +102,29 @@ private:
 class TCChsSclHost : public QObject, public ICChsSclRoomHost
 {
 public:
-    explicit TCChsSclHost(TQXMCChsDesk &desk) : QObject(&desk), m_Desk(desk), m_Core(desk.core()) { }
+    explicit TCChsSclHost(TQXMCChsDesk &desk)
+        : QObject(&desk), m_Desk(desk), m_Session(desk.session()), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()),
+          m_Chat(desk.chat()), m_Mod(desk.mod()), m_Sound(desk.sound())
+    {
+    }
 
-    bool is_VoicePlaying() override { return qxmvoiceplayer::is_Playing(m_Core); }
-    bool open_VoicePlayer() override { return qxmvoiceplayer::open(m_Core); }
-    void reopen_VoicePlayer() override { qxmvoiceplayer::reopen(m_Core); }
-    void close_VoicePlayer() override { qxmvoiceplayer::close(m_Core); }
+    bool is_VoicePlaying() override { return m_Sound.is_Playing(); }
+    bool open_VoicePlayer() override { return m_Sound.open_Voice(); }
+    void reopen_VoicePlayer() override { m_Sound.reopen_Voice(); }
+    void close_VoicePlayer() override { m_Sound.close_Voice(); }
     void ask_Sure(const QString &text, std::function<void(bool)> answer) override
     {
         // from the event loop, never inside the click or message that asked
         QMetaObject::invokeMethod(
-            this, [c = &m_Core, text, answer] { answer(c->ask_SureBox(text, 20) == 1); }, Qt::QueuedConnection);
+            this, [boxes = &m_Boxes, text, answer] { answer(boxes->ask_Sure(text, 20) == 1); }, Qt::QueuedConnection);
     }
     void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
                     std::function<void(bool)> answer) override
     {
         QMetaObject::invokeMethod(
             this,
-            [c = &m_Core, text, okcap, clscap, seconds, answer] {
-                answer(c->wlt_AskSure(text, okcap, clscap, seconds) == 1);
+            [boxes = &m_Boxes, text, okcap, clscap, seconds, answer] {
+                answer(boxes->ask_Sure(text, okcap, clscap, seconds) == 1);
             },
             Qt::QueuedConnection);
     }
@@ -115,8 +132,8 @@ public:
     {
         QMetaObject::invokeMethod(
             this,
-            [c = &m_Core, text, seconds, closed] {
-                c->wlt_ShowMsg(text, seconds);
+            [boxes = &m_Boxes, text, seconds, closed] {
+                boxes->show_Msg(text, seconds);
                 closed();
             },
             Qt::QueuedConnection);
@@ -124,53 +141,58 @@ public:
     void open_Folder(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     void leave_FullScreen() override
     {
-        if (m_Core.is_FullScr())
-            m_Core.toggle_FullScr();
+        if (m_Tabs.is_FullScreen())
+            m_Tabs.toggle_FullScreen();
     }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
-    void send_UdpHello() override { m_Core.send_UdpHello(); }
-    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.send_SclRecvMode(rmid, udp); }
-    void show_VolCtrl(QWidget *btn, bool mic) override { m_Core.show_VolumeCtrl(btn, mic); }
+    void send_UdpHello() override { m_Sound.send_UdpHello(); }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
+    void show_VolCtrl(QWidget *btn, bool mic) override { m_Sound.show_Volume(btn, mic); }
     QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override
     {
-        return plain ? m_Core.chat_LinePlain(usid, msg) : m_Core.chat_Line(usid, msg, 1);
+        return plain ? m_Chat.plain(usid, msg) : m_Chat.line(usid, msg, 1);
     }
     QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override
     {
-        return plain ? m_Core.chat_LinePlain(usid, msgid) : m_Core.chat_Line(usid, msgid, 1);
+        return plain ? m_Chat.plain(usid, msgid) : m_Chat.line(usid, msgid, 1);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Core.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
     bool is_UserInList(int32_t usertype, const QString &usid) override
     {
-        return m_Core.dlg_MainWnd().is_UserInList(usertype, usid);
+        return m_Boxes.dlg_MainWnd().is_UserInList(usertype, usid);
     }
     void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) override
     {
         if (item == QLatin1String("playapply"))
-            m_Core.apply_Game(1, usid);
+            m_Session.apply_Game(1, usid);
         else if (item == QLatin1String("usinfo"))
-            m_Core.room_FrameHost().dotrs_ReqUserInfo(usid, 1);
+            m_Tabs.frame_Host().dotrs_ReqUserInfo(usid, 1);
         else if (item == QLatin1String("addfd"))
-            m_Core.dlg_MainWnd().dotrs_ReqAddUserToSAct(3, usid);
+            m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(3, usid);
         else if (item == QLatin1String("setpris"))
-            m_Core.dlg_MainWnd().dotrs_ReqAddUserToSAct(2, usid);
+            m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(2, usid);
         else if (item == QLatin1String("sdmsg"))
-            m_Core.open_ShortMsg(usid);
+            m_Mod.open_ShortMsg(usid);
         else if (item == QLatin1String("trsmoney"))
-            m_Core.open_SendMoney(usid);
+            m_Mod.open_SendMoney(usid);
         else if (item == QLatin1String("tickoff"))
-            m_Core.kick_FromRoom(rmid, usid);
+            m_Mod.kick(rmid, usid);
         else if (item == QLatin1String("forbidmsg"))
-            m_Core.forbid_RoomChat(rmid, usid);
+            m_Mod.forbid_Chat(rmid, usid);
         else if (item == QLatin1String("permitmsg"))
-            m_Core.permit_RoomChat(rmid, usid);
+            m_Mod.permit_Chat(rmid, usid);
         else if (item == QLatin1String("mngft"))
-            m_Core.mng_ForbidChatAll(usid);
+            m_Mod.forbid_ChatAll(usid);
     }
 
 private:
     TQXMCChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMSound &m_Sound;
 };
 
 } // namespace qxmcchsdesk_school
@@ -185,13 +207,13 @@ ICChsSclRoomHost *TQXMCChsDesk::get_CChsSclHost()
 IRoomFrame *TQXMCChsDesk::crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const QString &caption)
 {
     TTenroFrameInterface *frm =
-        m_Core.open_GameTab(rmtype == 1 ? TRoomKind::SchoolCC : TRoomKind::SchoolLkOnCC, rmid, caption, 1, false);
+        m_Tabs.open_Tab(rmtype == 1 ? TRoomKind::SchoolCC : TRoomKind::SchoolLkOnCC, rmid, caption, 1, false);
     if (!frm)
         return nullptr;
     // the entry was awaited with the window locked (a class room's entry): it came
     if (rmtype == 4)
-        m_Core.close_WaitBox();
-    m_Core.show_LastRoomPage();
+        m_Boxes.close_Wait();
+    m_Tabs.show_LastPage();
     return frm;
 }
 
@@ -205,7 +227,7 @@ ICCRecdRoomHost *TQXMCChsDesk::get_CChsRecdRoomHost()
 bool TQXMCChsDesk::replay_CChsRecData(const QByteArray &data)
 {
     // the replay room, opened when it is not
-    TTenroFrameInterface *frm = m_Core.open_RecdReplayRoom();
+    TTenroFrameInterface *frm = m_Tabs.open_RecdReplay();
     if (!frm)
         return false;
     frm->Load_RecData(data);
@@ -223,7 +245,6 @@ TCCSclVoiceHooks TQXMCChsDesk::cchs_SclVoice()
             return nullptr;
         return c;
     };
-    IQXMCore *core = &m_Core;
-    v.send_Voice = [core](int32_t rmid, const QByteArray &coded) { core->send_SclVoice(rmid, coded); };
+    v.send_Voice = [sound = &m_Sound](int32_t rmid, const QByteArray &coded) { sound->send_Voice(rmid, coded); };
     return v;
 }

@@ -1,8 +1,12 @@
 // The Chinese-chess desk's study window (one at a time, on the shared study register) and what
 // it, the record viewer, the study board and the record lists ask of the main window.
 #include "CQXMCChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
-#include "IQXMCore.h"
 #include "IRoomRegistry.h"
 
 #include "CDlgCChsQPStudy.h"
@@ -35,9 +39,13 @@ using namespace qxmcchsdesk_study;
 class TCChsStudyLink : public QObject, public ICChsQPViewerHost, public ICCStudyHost, public ICChsListWnd
 {
 public:
-    explicit TCChsStudyLink(TQXMCChsDesk &desk) : QObject(&desk), m_Desk(desk), m_Core(desk.core()) { }
+    explicit TCChsStudyLink(TQXMCChsDesk &desk)
+        : QObject(&desk), m_Desk(desk), m_Session(desk.session()), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()),
+          m_Settings(desk.settings()), m_Records(desk.records())
+    {
+    }
 
-    TTenroResourceMIX *get_ResMix() override { return m_Core.res_Mix(); }
+    TTenroResourceMIX *get_ResMix() override { return m_Settings.res(); }
     ICCBoardHost *get_CCBoardHost() override { return &m_Desk; }
     ICCStudyHost *get_CCStudyHost() override { return this; }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
@@ -47,7 +55,7 @@ public:
         const TTenroUserInfo *me = m_Desk.get_OwnUser();
         return me ? me->user_orgid : 0;
     }
-    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Core.send_SmcDgm(rmid, dgm); }
+    void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Session.send_Diagram(rmid, dgm); }
     void dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm) override
     {
         if (TKZGnrlTrsBean *g = gnrlTrsBean())
@@ -66,14 +74,14 @@ public:
     }
 
     // ---- the record viewer
-    void post_CloseRoom(int32_t roomnum) override { m_Core.post_CloseRoomTab(roomnum); }
-    void update_FormCaption() override { m_Core.update_Caption(); }
+    void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
+    void update_FormCaption() override { m_Tabs.update_Caption(); }
     QString choose_CCRecordFile(QWidget *parent) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), m_Core.cc_RecordFolder(), QStringLiteral("*.ccf"));
+        return QFileDialog::getOpenFileName(parent, QString(), m_Settings.cchs_Folder(), QStringLiteral("*.ccf"));
     }
-    ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Core.cc_SvQPListDlg(); }
-    void show_Centered(QWidget *dlg) override { m_Core.show_DlgCentered(dlg); }
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Records.cc_SvQPListDlg(); }
+    void show_Centered(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override
     {
         m_Desk.toShowStudyDlg_CC(qptext, rmid, cansddgm, stidx);
@@ -84,8 +92,8 @@ public:
     }
 
     // ---- the record lists
-    ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Core.cc_UsQPListDlg(); }
-    ICChsRcdListDlg *get_RcdListDlg() override { return m_Core.cc_RcdListDlg(); }
+    ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Records.cc_UsQPListDlg(); }
+    ICChsRcdListDlg *get_RcdListDlg() override { return m_Records.cc_RcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Desk.get_CCQPPcRm(); }
     bool school_LoadQP(int32_t rmid, const QString &qptext) override
     {
@@ -95,14 +103,14 @@ public:
     bool is_AnyRoomOpen(int32_t rmid) override
     {
         int idx = -1;
-        return m_Core.room_Registry().get_RoomFrame(rmid, idx) != nullptr;
+        return m_Tabs.registry().get_RoomFrame(rmid, idx) != nullptr;
     }
     bool replay_LoadRecData(const QByteArray &data) override { return m_Desk.replay_CChsRecData(data); }
     void open_UserQPStudy(const QString &qptext, ICChsUsQPListDlg *owner) override
     {
         m_Desk.open_UserQPStudy_CC(qptext, owner);
     }
-    void showDlg_InCenter(QWidget *dlg) override { m_Core.show_DlgCentered(dlg); }
+    void showDlg_InCenter(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
     bool is_DlgShown(QWidget *dlg) override { return dlg && dlg->isVisible(); }
     void hide_Dlg(QWidget *dlg) override
     {
@@ -112,7 +120,11 @@ public:
 
 private:
     TQXMCChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
 };
 
 namespace qxmcchsdesk_study {
@@ -272,12 +284,12 @@ ICChsListWnd *TQXMCChsDesk::cchs_ListWnd()
 TFMCCQPPc *TQXMCChsDesk::get_CCQPPcRm()
 {
     int idx = -1;
-    return dynamic_cast<TFMCCQPPc *>(m_Core.room_Registry().get_RoomFrame(QPPC_CC_ROOMID, idx));
+    return dynamic_cast<TFMCCQPPc *>(m_Tabs.registry().get_RoomFrame(QPPC_CC_ROOMID, idx));
 }
 
 TDlgCChsQPStudy *TQXMCChsDesk::get_CChsStudyDlg()
 {
-    return dynamic_cast<TDlgCChsQPStudy *>(m_Core.study_Dlg(kStudyIndex));
+    return dynamic_cast<TDlgCChsQPStudy *>(m_Records.study_Dlg(kStudyIndex));
 }
 
 namespace qxmcchsdesk_study {
@@ -300,14 +312,14 @@ void TQXMCChsDesk::toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool ca
     TDlgCChsQPStudy *dlg = new_StudyDlg(*this, rmid, cansddgm);
     dlg->ini_QUInfo(&rec, true);
     dlg->Now_QPNumID = qpnum;
-    m_Core.reg_Study(kStudyIndex, dlg);
+    m_Records.reg_Study(kStudyIndex, dlg);
 }
 
 void TQXMCChsDesk::toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
 {
     TDlgCChsQPStudy *dlg = new_StudyDlg(*this, rmid, cansddgm);
     dlg->ini_QUInfo(&dgm);
-    m_Core.reg_Study(kStudyIndex, dlg);
+    m_Records.reg_Study(kStudyIndex, dlg);
 }
 
 void TQXMCChsDesk::toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx)
@@ -316,7 +328,7 @@ void TQXMCChsDesk::toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool c
     dlg->ini_QUInfo(qptext, stidx < 0);
     if (stidx >= 0)
         dlg->doGoJump_DxShow(stidx);
-    m_Core.reg_Study(kStudyIndex, dlg);
+    m_Records.reg_Study(kStudyIndex, dlg);
 }
 
 void TQXMCChsDesk::open_UserQPStudy_CC(const QString &qptext, ICChsUsQPListDlg *owner)
@@ -326,5 +338,5 @@ void TQXMCChsDesk::open_UserQPStudy_CC(const QString &qptext, ICChsUsQPListDlg *
     dlg->ini_QUInfo(qptext, true);
     if (owner && owner->dlg_Widget())
         owner->dlg_Widget()->hide();
-    m_Core.reg_Study(kStudyIndex, dlg);
+    m_Records.reg_Study(kStudyIndex, dlg);
 }

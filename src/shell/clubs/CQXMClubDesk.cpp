@@ -2,7 +2,16 @@
 // and the pending applications and invitations, and reach whichever club window is open. Relays
 // for absent windows update only the models.
 #include "CQXMClubDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
+#include "CQXMToolBar.h"
+#include "CQXMWalletDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -26,13 +35,13 @@
 
 bool TKZShellGrpLinks::get_UserInfo_InAll(const QString &usid) const
 {
-    TFrameHall *h = m_Desk.core().get_Hall();
+    TFrameHall *h = m_Desk.session().hall();
     return h && h->get_UserInfo_InAll(usid);
 }
 
 bool TKZShellGrpLinks::get_UserInfo_InPS(const QString &usid) const
 {
-    TFrameHall *h = m_Desk.core().get_Hall();
+    TFrameHall *h = m_Desk.session().hall();
     return h && h->user_IsInPS(usid);
 }
 
@@ -65,7 +74,11 @@ QList<KZUsGrp_GUser *> grp_ValidUsers(const QList<KZUsGrp_GUser *> &l)
 
 using namespace shellclubs_detail;
 
-TQXMClubDesk::TQXMClubDesk(IQXMCore &core, TQXMMailDesk *mail) : m_Core(core), m_Mail(mail)
+TQXMClubDesk::TQXMClubDesk(TQXMSession &session, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                           TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records,
+                           TQXMToolBar &tools, TQXMMailDesk *mail, TQXMWalletDesk *wallet)
+    : m_Session(session), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Cnt(cnt), m_ClubCnt(clubCnt),
+      m_Settings(settings), m_Records(records), m_Tools(tools), m_Mail(mail), m_Wallet(wallet)
 {
     m_GrpLinks = std::make_unique<TKZShellGrpLinks>(*this);
     SelfGrp_Obj = std::make_unique<TKZUserGroup>(m_GrpLinks.get(), m_GrpLinks.get());
@@ -86,12 +99,12 @@ TQXMClubDesk::~TQXMClubDesk()
 
 TTenroUserInfo *TQXMClubDesk::own_User() const
 {
-    return m_Core.club_OwnUser();
+    return m_Session.own_User();
 }
 
 TFrameHall *TQXMClubDesk::hall() const
 {
-    return m_Core.get_Hall();
+    return m_Session.hall();
 }
 
 IKZGrpSetDlg *TQXMClubDesk::grp_SetDlg() const
@@ -114,11 +127,11 @@ void TQXMClubDesk::grp_CloseDlg(int dgtp) const
 
 void TQXMClubDesk::doRBtn_Group()
 {
-    m_Core.club_Flash(false);
+    m_Tools.club_Flash(false);
     if (!Is_ReqGrpClrIf) {
         // The reply opens the dialog.
         set_GrpClrIfIsRequired(false, false);
-        if (TKZGnrlTrsBean *b = m_Core.get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Session.gnrl())
             b->dSnd_GnGrp_ApVtClrLst();
         return;
     }
@@ -128,7 +141,7 @@ void TQXMClubDesk::doRBtn_Group()
 void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
 {
     Is_ReqGrpClrIf = isreq;
-    m_Core.club_BtnEnable(btnenb);
+    m_Tools.club_Enable(btnenb);
 }
 
 KZUsGrp_GrpInfo *TQXMClubDesk::get_OneGroupClrInfo(int32_t grpid) const
@@ -151,7 +164,7 @@ int32_t TQXMClubDesk::get_GroupLogoImgidx(int32_t grpid) const
     const KZUsGrp_GrpInfo *g = get_OneGroupClrInfo(grpid);
     if (!g)
         return -1;
-    return g->get_LogoImgIdx(m_Core.res_Mix() ? int32_t(m_Core.res_Mix()->ListBmp_UsGrpLogo.size()) : 0);
+    return g->get_LogoImgIdx(m_Settings.res() ? int32_t(m_Settings.res()->ListBmp_UsGrpLogo.size()) : 0);
 }
 
 QString TQXMClubDesk::get_GroupName(int32_t grpid) const
@@ -240,9 +253,9 @@ void TQXMClubDesk::qxgrp_Rec_NewAppInfo(const QString &usid, const QString &usni
     if (auto *info = dynamic_cast<IKZGrpInfoDlg *>(dlg)) {
         info->add_OneNewAppInfo(kept);
         if (!dlg->isVisible())
-            m_Core.club_Flash(true);
+            m_Tools.club_Flash(true);
     } else {
-        m_Core.club_Flash(true);
+        m_Tools.club_Flash(true);
     }
 }
 
@@ -523,7 +536,7 @@ void TQXMClubDesk::grp_ShowErr(const char *opekey, void (IKZGrpSetDlg::*enable)(
         (s->*enable)(true);
         s->Show_NPMsgDlg(text, 20);
     } else {
-        m_Core.Show_KZFMsgDlg(text);
+        m_Boxes.show_Msg(text);
     }
 }
 
@@ -592,7 +605,8 @@ void TQXMClubDesk::sgrp_RecUsSdMnyToGrp(const TKZQXGroupRcMnyObj *sdmobj, const 
         if (IKZGrpMnyDlg *m = grp_MnyDlg(); m && v > 0)
             m->dRec_SdMnyToGrp(sdmobj, nowfdct);
     } else if (opemark == 2) {
-        m_Core.club_GiftAnswer(sdmobj, nowfdct, opemark, grpid, cmsnct);
+        if (m_Wallet)
+            m_Wallet->grp_SdMnyOk(sdmobj, nowfdct, opemark, grpid, cmsnct);
     }
 }
 
@@ -600,7 +614,8 @@ void TQXMClubDesk::sgrp_RecErrUsSdMnyToGrp(int errint)
 {
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_SdMnyToGrp_Err(errint);
-    m_Core.club_GiftError(errint);
+    if (m_Wallet)
+        m_Wallet->grp_SdMnyErr(errint);
 }
 
 void TQXMClubDesk::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QString &grpname)
@@ -620,7 +635,7 @@ void TQXMClubDesk::grp_PayoutNotice(const TKZQXGroupDspMnyObj *sobj, const QStri
     text = TTenroUtils::fill_Pmt(text, 4, TTenroUtils::to_splitMoneyStr(share));
     if (!sobj->dpmny_note.isEmpty())
         text += QStringLiteral(" ( ") + sobj->dpmny_note + QStringLiteral(" )");
-    m_Core.Show_KZFMsgDlg(text);
+    m_Boxes.show_Msg(text);
 }
 
 void TQXMClubDesk::sgrp_RecDspMnyOpeOk(const TKZQXGroupDspMnyObj *sobj)
@@ -661,7 +676,7 @@ void TQXMClubDesk::sgrp_RecVdMnyOpeUser(const QString &usid)
     if (IKZGrpMnyDlg *m = grp_MnyDlg())
         m->dRec_VdMnyOpeUser(usid);
     if (const KZUsGrp_GUser *u = SelfGrp_Obj->getUserRcd(usid))
-        m_Core.club_PaneMsg(TKZWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
+        m_Chat.pane_Msg(TKZWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
 }
 
 void TQXMClubDesk::sgrp_RecErrVdMnyOpeUser(int errint)
@@ -709,5 +724,5 @@ void TQXMClubDesk::sgrp_RecHisDpMnyRcd(const QList<TKZQXGroupDspMnyObj *> &l)
 
 void TQXMClubDesk::grp_OpenInfoDlg()
 {
-    m_Core.wlt_OpenRegDlg(DGTP_JUSGRPINFO, m_GrpInfoDlgMaker);
+    m_Boxes.open_RegDlg(DGTP_JUSGRPINFO, m_GrpInfoDlgMaker);
 }

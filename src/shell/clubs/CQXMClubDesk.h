@@ -12,7 +12,16 @@ class IKZGrpCntHost;
 class IKZGrpFrame;
 class IKZGrpMnyDlg;
 class IKZGrpSetDlg;
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
+#include "CQXMToolBar.h"
+class TQXMWalletDesk;
 class TDlgGrpCtRgsNt;
 class TDlgQXGrpJnCnt;
 class TFrameHall;
@@ -31,17 +40,29 @@ class TTenroUserInfo;
 // The club desk: the club relays (the own club, all clubs, the pending applications and
 // invitations), the club frame of the hall's club page, the club dialogs (types 40-43) and the
 // club side of team score contests. Made for every game kind; it reaches the main window only
-// through the core, and writes mail through the mail desk.
+// through its services, writes mail through the mail desk and tells the wallet desk of its gifts.
 class TQXMClubDesk : public QObject, public IGrpRelay
 {
 public:
     // Takes the club replies of the general handler while it lives.
-    TQXMClubDesk(IQXMCore &core, TQXMMailDesk *mail);
+    // The wallet desk hears the answers to its gifts to a club.
+    TQXMClubDesk(TQXMSession &session, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod, TQXMContests &cnt,
+                 TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records, TQXMToolBar &tools,
+                 TQXMMailDesk *mail, TQXMWalletDesk *wallet);
     ~TQXMClubDesk() override;
     TQXMClubDesk(const TQXMClubDesk &) = delete;
     TQXMClubDesk &operator=(const TQXMClubDesk &) = delete;
 
-    IQXMCore &core() const { return m_Core; }
+    // The window's services, as the desk's parts reach them.
+    TQXMSession &session() const { return m_Session; }
+    TQXMBoxes &boxes() const { return m_Boxes; }
+    TQXMChat &chat() const { return m_Chat; }
+    TQXMModeration &mod() const { return m_Mod; }
+    TQXMContests &cnt() const { return m_Cnt; }
+    TQXMClubContests &clubCnt() const { return m_ClubCnt; }
+    TQXMSettings &settings() const { return m_Settings; }
+    TQXMRecords &records() const { return m_Records; }
+    TQXMToolBar &tools() const { return m_Tools; }
     TQXMMailDesk *mail_Desk() const { return m_Mail; }
 
     // ---- the models
@@ -167,8 +188,17 @@ private:
     // Open-or-front of the club list dialog.
     void grp_OpenInfoDlg();
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
+    TQXMToolBar &m_Tools;
     TQXMMailDesk *m_Mail;
+    TQXMWalletDesk *m_Wallet;
     std::unique_ptr<TKZShellGrpLinks> m_GrpLinks;
     std::unique_ptr<TKZShellGrpFrameLinks> m_GrpFrameLinks;
     std::unique_ptr<TKZShellGrpSetNet> m_GrpSetNet;

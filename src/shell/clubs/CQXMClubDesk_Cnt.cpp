@@ -1,7 +1,12 @@
 // The club contest dialog (type 43): its maker, its requests, and the club side of team score
 // contests (the club model and its pages).
 #include "CQXMClubDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
 
 #include "dlgfrms/CDlgGrpCtRgsNt.h"
 #include "CDlgQXGrpJnCnt.h"
@@ -33,41 +38,41 @@ public:
     explicit TKZShellGrpCntHost(TQXMClubDesk &desk) : m_Desk(desk) { }
     void dSnd_GrpCnt_AppScrCt(int32_t grpid, int32_t bchid, const QStringList &ids) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_AppScrCt(grpid, bchid, ids);
     }
     void dSnd_GrpCnt_CnlScrCt(int32_t grpid, int32_t bchid) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_CnlScrCt(grpid, bchid);
     }
     void dSnd_GrpCnt_AppJSPtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid);
     }
     void dSnd_GrpCnt_AppUsVtp(const QString &rootid, const QString &cnid, int32_t grpid, int32_t bchid,
                               const QStringList &ids) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_AppUsVtp(rootid, cnid, grpid, bchid, ids);
     }
     void dSnd_GrpCnt_HisInfo(int32_t grpid) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_HisInfo(grpid);
     }
     void dSnd_GrpCnt_JSCtInfo(int32_t grpid) override
     {
-        if (TKZGnrlTrsBean *b = m_Desk.core().get_GnrlTrs())
+        if (TKZGnrlTrsBean *b = m_Desk.session().gnrl())
             b->dSnd_GrpCnt_JSCtInfo(grpid);
     }
-    bool can_RgsScrCnt() const override { return m_Desk.core().club_CanRgsScrCnt(); }
-    QString err_Text(int32_t code) const override { return m_Desk.core().get_ErrorResultString(code); }
+    bool can_RgsScrCnt() const override { return m_Desk.clubCnt().can_RgsTeamCnt(); }
+    QString err_Text(int32_t code) const override { return m_Desk.boxes().error_Text(code); }
     std::vector<const TKZQXContestInfo *> grp_JSContests() const override
     {
         std::vector<const TKZQXContestInfo *> out;
-        TKZQXCntGmMng *mng = m_Desk.core().cnt_Model();
+        TKZQXCntGmMng *mng = m_Desk.cnt().model();
         if (!mng)
             return out;
         for (const TKZQXContestInfo *root : mng->get_AllJSInfo_ByTp(2))
@@ -137,14 +142,14 @@ void TQXMClubDesk::qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const 
         const KZUsGrp_GUser *m = SelfGrp_Obj->getUserRcd(id);
         nicks << (m ? m->guser_name : id);
     }
-    TFmQXArea *zone = m_Core.cnt_ZoneTab();
+    TFmQXArea *zone = m_Cnt.zone_Tab();
     const TQxCtRgsStsInfoMngCtrl *counts = zone ? zone->core().rgsCounts() : nullptr;
-    m_Core.club_PaneMsg(TKZWebMsgUtil::getGrpScrCntAppOkHtml(
+    m_Chat.pane_Msg(TKZWebMsgUtil::getGrpScrCntAppOkHtml(
         u->gunit_name, u->get_ChsTypeString(), mnycpt, get_MnyKindCaption(mnytp), nicks, rgscount,
         counts ? counts->get_GrpScrCt_NeedCt(u->gunit_chstype, u->gunit_level) : 0));
     if (TDlgQXGrpJnCnt *d = getDlg_GrpCnt())
         d->ntRec_AppScrPtp(bchid, uslist);
-    const TTENROSettingInfoDic *set = m_Core.get_SettingDic();
+    const TTENROSettingInfoDic *set = m_Settings.settings();
     if (set && set->INFO_USER_IsGrpCtRmd && own_User() && uslist.contains(own_User()->user_id))
         show_GrpCtRgsNote();
 }
@@ -157,7 +162,7 @@ void TQXMClubDesk::show_GrpCtRgsNote()
     connect(dlg, &QDialog::finished, this, [this, dlg](int rc) {
         const bool note = dlg->act_note, accept = dlg->act_gpct;
         dlg->deleteLater();
-        TTENROSettingInfoDic *set = m_Core.setting_Dic();
+        TTENROSettingInfoDic *set = m_Settings.settings();
         if (rc != 1 || (note && accept) || !set)
             return;
         const bool changed = set->INFO_USER_IsAcGrpCt != accept;
@@ -165,14 +170,14 @@ void TQXMClubDesk::show_GrpCtRgsNote()
         set->INFO_USER_IsAcGrpCt = accept;
         set->saveSettingInfo();
         if (changed)
-            m_Core.club_SendUserSet();
+            m_Session.send_UserSet();
     });
     if (m_GrpCtNoteRunner) {
         m_GrpCtNoteRunner(*dlg);
         return;
     }
     dlg->setWindowModality(Qt::ApplicationModal);
-    m_Core.club_PlaceDlg(dlg);
+    m_Boxes.place_Centered(dlg);
     dlg->show();
 }
 
@@ -183,8 +188,8 @@ void TQXMClubDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const
     if (!u)
         return;
     u->GrpScrCt_Cancel();
-    m_Core.club_PaneMsg(TKZWebMsgUtil::getGrpScrCntCancelHtml(u->gunit_name, u->get_ChsTypeString(), mnycpt,
-                                                              get_MnyKindCaption(mnytp)));
+    m_Chat.pane_Msg(TKZWebMsgUtil::getGrpScrCntCancelHtml(u->gunit_name, u->get_ChsTypeString(), mnycpt,
+                                                          get_MnyKindCaption(mnytp)));
     if (TDlgQXGrpJnCnt *d = getDlg_GrpCnt())
         d->ntRec_CancelScrPtp(bchid);
 }
@@ -206,7 +211,7 @@ void TQXMClubDesk::qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid,
     qint64 won = winmny.toLongLong(&ok);
     if (!ok)
         won = 0;
-    TKZQXCntGmMng *mng = m_Core.cnt_Model();
+    TKZQXCntGmMng *mng = m_Cnt.model();
     const TKZQXContestInfo *cnt = mng ? mng->get_ContestInfo(cntid) : nullptr;
     if (won > 0 || rwddmd > 0) {
         TKZQXGroupWinCntObj w;
@@ -227,7 +232,7 @@ void TQXMClubDesk::qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid,
             m->addNew_WnCnt(w);
     }
     if (winseq == 1 || winseq == 2)
-        m_Core.club_PaneMsg(TKZWebMsgUtil::getGrpScrCntWinHtml(
-            cnt, u->gunit_name, tenroText(winseq == 1 ? "QXGM_WINNAME_1" : "QXGM_WINNAME_2"), winmny,
-            get_MnyKindCaption(mnytp), rwddmd));
+        m_Chat.pane_Msg(TKZWebMsgUtil::getGrpScrCntWinHtml(cnt, u->gunit_name,
+                                                           tenroText(winseq == 1 ? "QXGM_WINNAME_1" : "QXGM_WINNAME_2"),
+                                                           winmny, get_MnyKindCaption(mnytp), rwddmd));
 }

@@ -1,7 +1,9 @@
 // The mail desk: the mail button's mailbox (register type 100) and writing to a chosen user.
 #include "CQXMMailDesk.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMToolBar.h"
 #include "CKZMsgNoteCmd.h"
-#include "IQXMCore.h"
 
 #include "CDlgQXUserMail.h"
 #include "CFrameHall.h"
@@ -11,8 +13,10 @@
 #include "CTenroUserOBJ.h"
 #include "IKZMailDlgNet.h"
 
-TQXMMailDesk::TQXMMailDesk(IQXMCore &core, IKZMailDlgNet &net, IKZGrpHallLookup &hall)
-    : m_Core(core), m_Net(net), m_Mail(std::make_unique<TKZUsMailMng>(this, &net, &hall))
+TQXMMailDesk::TQXMMailDesk(TQXMSession &session, TQXMBoxes &boxes, TQXMToolBar &tools, IKZMailDlgNet &net,
+                           IKZGrpHallLookup &hall)
+    : m_Session(session), m_Boxes(boxes), m_Tools(tools), m_Net(net),
+      m_Mail(std::make_unique<TKZUsMailMng>(this, &net, &hall))
 {
 }
 
@@ -20,30 +24,30 @@ TQXMMailDesk::~TQXMMailDesk() = default;
 
 IKZMailDlg *TQXMMailDesk::getDlg_QXUserMail()
 {
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
     return reg ? qobject_cast<TDlgQXUserMail *>(reg->get_Dlg(DGTP_QXUSERMAIL)) : nullptr;
 }
 
 void TQXMMailDesk::setRgtBtn_MailEnb(bool enabled)
 {
-    m_Core.mail_BtnEnable(enabled);
+    m_Tools.mail_Enable(enabled);
 }
 
 void TQXMMailDesk::setRgtBtn_Ope_Mail(bool normal)
 {
-    m_Core.mail_BtnNormal(normal);
+    m_Tools.mail_Normal(normal);
 }
 
 void TQXMMailDesk::setFsAtn_NewMail(bool start)
 {
-    m_Core.mail_Flash(start);
+    m_Tools.mail_Flash(start);
 }
 
 QWidget *TQXMMailDesk::opn_MailBox()
 {
     setFsAtn_NewMail(false);
-    return m_Core.wlt_OpenRegDlg(DGTP_QXUSERMAIL,
-                                 [this]() -> QWidget * { return new TDlgQXUserMail(m_Mail.get(), &m_Net); });
+    return m_Boxes.open_RegDlg(DGTP_QXUSERMAIL,
+                               [this]() -> QWidget * { return new TDlgQXUserMail(m_Mail.get(), &m_Net); });
 }
 
 void TQXMMailDesk::doRBtn_Mail()
@@ -53,12 +57,12 @@ void TQXMMailDesk::doRBtn_Mail()
 
 void TQXMMailDesk::dotrs_ToWriteMail(const QString &usid)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     const TTenroUserInfo *u = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
     if (!u)
         return;
     if (hall->user_IsInPS(usid)) {
-        m_Core.Show_KZFMsgDlg(CKZMsgNoteCmd::get_UsPsNoteStr(usid, u->user_nickname, QStringLiteral("ps_01")));
+        m_Boxes.show_Msg(CKZMsgNoteCmd::get_UsPsNoteStr(usid, u->user_nickname, QStringLiteral("ps_01")));
         return;
     }
     const QString nick = u->user_nickname;

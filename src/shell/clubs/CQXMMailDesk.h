@@ -6,18 +6,21 @@
 
 class IKZGrpHallLookup;
 class IKZMailDlgNet;
-class IQXMCore;
+class TQXMSession;
+class TQXMBoxes;
+class TQXMToolBar;
 class QWidget;
 class TKZUsMailMng;
 
 // The mail desk: the own user's mail boxes (the mail model) and the mailbox (register type 100),
 // with writing to a chosen user. Made for every game kind; the tool bar's mail button stays the
-// window's, which the desk asks through the core.
+// window's, which the desk asks through the tool bar service.
 class TQXMMailDesk : public IKZMailMainWnd
 {
 public:
     // net: the general handler's mail requests; hall: whether a user is online or blocked.
-    TQXMMailDesk(IQXMCore &core, IKZMailDlgNet &net, IKZGrpHallLookup &hall);
+    TQXMMailDesk(TQXMSession &session, TQXMBoxes &boxes, TQXMToolBar &tools, IKZMailDlgNet &net,
+                 IKZGrpHallLookup &hall);
     ~TQXMMailDesk() override;
     TQXMMailDesk(const TQXMMailDesk &) = delete;
     TQXMMailDesk &operator=(const TQXMMailDesk &) = delete;
@@ -37,7 +40,9 @@ public:
     void setFsAtn_NewMail(bool start) override;
 
 private:
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMBoxes &m_Boxes;
+    TQXMToolBar &m_Tools;
     IKZMailDlgNet &m_Net;
     std::unique_ptr<TKZUsMailMng> m_Mail;
 };

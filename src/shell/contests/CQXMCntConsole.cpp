@@ -1,8 +1,11 @@
 #include "CQXMCntConsole.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
 
 #include "CQXCntZoneKeep.h"
 #include "CQXMForm.h" // the dialog types only
-#include "IQXMCore.h"
 
 #include "CDlgQXCntMng.h"
 #include "CDlgQXCntOpe.h"
@@ -20,12 +23,14 @@ TTenroUserInfo *TQXMCntConsole::me()
     return tenroCtx().USER_INFO;
 }
 
-TQXMCntConsole::TQXMCntConsole(IQXMCore &core, const TQXCntZoneKeep &keep)
-    : m_Core(core), m_Keep(keep), m_Self(std::make_unique<TKZQXCntSelfInfo>())
+TQXMCntConsole::TQXMCntConsole(TQXMBoxes &boxes, TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings,
+                               const TQXCntZoneKeep &keep)
+    : m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings), m_Keep(keep),
+      m_Self(std::make_unique<TKZQXCntSelfInfo>())
 {
     // The window's maker keeps serving the other register types it served before.
-    m_Prior = core.cnt_DlgMaker();
-    core.cnt_DlgMaker() = [this](int dgtp) { return make(dgtp); };
+    m_Prior = clubCnt.dlg_Maker();
+    clubCnt.dlg_Maker() = [this](int dgtp) { return make(dgtp); };
 }
 
 TQXMCntConsole::~TQXMCntConsole()
@@ -35,7 +40,7 @@ TQXMCntConsole::~TQXMCntConsole()
         g.cnt_mngdlg = nullptr;
     if (m_Ope && g.cnt_opedlg == m_Ope.data())
         g.cnt_opedlg = nullptr;
-    m_Core.cnt_DlgMaker() = m_Prior;
+    m_ClubCnt.dlg_Maker() = m_Prior;
 }
 
 TDlgQXCntMng *TQXMCntConsole::console() const
@@ -109,7 +114,7 @@ void TQXMCntConsole::ntf_PsJsCntChanged()
 
 TKZQXCntGmMng *TQXMCntConsole::cnt_Mng() const
 {
-    return m_Core.cnt_Model();
+    return m_Cnt.model();
 }
 
 // The own knockout records as the window keeps them; the stage each was last refreshed for stays.
@@ -138,34 +143,34 @@ bool TQXMCntConsole::can_RgsQXScrCnt() const
 
 QString TQXMCntConsole::err_Text(int32_t code) const
 {
-    return m_Core.cnt_ErrText(code);
+    return m_Boxes.error_Text(code);
 }
 
 void TQXMCntConsole::show_Msg(const QString &text)
 {
     if (!text.isEmpty())
-        m_Core.cnt_ShowMsg(text);
+        m_Boxes.show_Msg(text);
 }
 
 QString TQXMCntConsole::grp_Name(int32_t grpid) const
 {
-    const KZUsGrp_GrpInfo *g = m_Core.cnt_Club(grpid);
+    const KZUsGrp_GrpInfo *g = m_ClubCnt.club(grpid);
     return g ? g->qxgrp_name : QString();
 }
 
 int32_t TQXMCntConsole::grp_LogoIdx(int32_t grpid) const
 {
-    return m_Core.cnt_ClubLogo(grpid);
+    return m_ClubCnt.club_Logo(grpid);
 }
 
 QImage TQXMCntConsole::icon_Img(int32_t idx) const
 {
-    return m_Core.cnt_Icon(idx);
+    return m_Settings.icon(idx);
 }
 
 void TQXMCntConsole::show_Modal(QDialog *dlg)
 {
-    m_Core.cnt_ShowModal(dlg);
+    m_Boxes.run_Centered(dlg);
 }
 
 QString TQXMCntConsole::self_Id() const

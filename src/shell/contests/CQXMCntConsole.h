@@ -8,7 +8,10 @@
 #include <vector>
 
 class QWidget;
-class IQXMCore;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMClubContests;
+class TQXMSettings;
 struct TQXCntZoneKeep;
 class TDlgQXCntMng;
 class TDlgQXCntOpe;
@@ -21,7 +24,8 @@ class TTenroUserInfo;
 class TQXMCntConsole : public IQXCntConsoleHost
 {
 public:
-    TQXMCntConsole(IQXMCore &core, const TQXCntZoneKeep &keep);
+    TQXMCntConsole(TQXMBoxes &boxes, TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings,
+                   const TQXCntZoneKeep &keep);
     ~TQXMCntConsole() override;
     TQXMCntConsole(const TQXMCntConsole &) = delete;
     TQXMCntConsole &operator=(const TQXMCntConsole &) = delete;
@@ -51,7 +55,10 @@ public:
     bool self_IsPtMng() const override;
 
 private:
-    IQXMCore &m_Core;
+    TQXMBoxes &m_Boxes;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
     const TQXCntZoneKeep &m_Keep;
     std::function<QWidget *(int)> m_Prior;
     QPointer<TDlgQXCntMng> m_Mng;

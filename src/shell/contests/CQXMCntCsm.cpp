@@ -1,7 +1,11 @@
 #include "CQXMCntCsm.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
 
 #include "CFmQXArea.h"
-#include "IQXMCore.h"
 #include "CShellLog.h"
 
 #include "CKZGmFullScrDlgMng.h"
@@ -18,7 +22,9 @@
 
 #include <QTabWidget>
 
-TQXMCntCsm::TQXMCntCsm(IQXMCore *core) : m_Core(core)
+TQXMCntCsm::TQXMCntCsm(TQXMSession *session, TQXMRoomTabs *tabs, TQXMBoxes *boxes, TQXMContests *cnt,
+                       TQXMClubContests *clubCnt)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt)
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.csm_views)
@@ -46,8 +52,8 @@ TQXMCntCsm::~TQXMCntCsm()
 
 TKZQXCntGmMng &TQXMCntCsm::model()
 {
-    if (m_Core && m_Core->cntGm_Mng())
-        return *m_Core->cntGm_Mng();
+    if (m_Cnt && m_Cnt->game_Records())
+        return *m_Cnt->game_Records();
     if (!m_OwnModel)
         m_OwnModel = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
     return *m_OwnModel;
@@ -57,32 +63,32 @@ TKZQXCntGmMng &TQXMCntCsm::model()
 
 int TQXMCntCsm::get_ActivePageIndex() const
 {
-    return m_Core->cnt_ActivePage();
+    return m_Tabs->active_Page();
 }
 
 void TQXMCntCsm::set_ActivePageIndex(int tbindex)
 {
-    m_Core->set_ActivePageIndex(tbindex);
+    m_Tabs->set_Active(tbindex);
 }
 
 void TQXMCntCsm::doUpdate_PageChged()
 {
-    m_Core->doUpdate_PageChged();
+    m_Tabs->page_Changed();
 }
 
 bool TQXMCntCsm::is_Minimized() const
 {
-    return m_Core->core_Window()->isMinimized();
+    return m_Boxes->window()->isMinimized();
 }
 
 void TQXMCntCsm::restore_Window()
 {
-    m_Core->core_Window()->showNormal();
+    m_Boxes->window()->showNormal();
 }
 
 int TQXMCntCsm::get_CtGmDlgCount() const
 {
-    return m_Core->fullScr_Dlgs() ? m_Core->fullScr_Dlgs()->get_DlgCount() : 0;
+    return m_Cnt->fullScr_Dlgs() ? m_Cnt->fullScr_Dlgs()->get_DlgCount() : 0;
 }
 
 const TKZQXContestInfo *TQXMCntCsm::get_ContestInfo_WithGmId(const QString &gmid)
@@ -93,12 +99,12 @@ const TKZQXContestInfo *TQXMCntCsm::get_ContestInfo_WithGmId(const QString &gmid
 
 void TQXMCntCsm::toRemind_CntStart(int rmid, const QString &cnttype)
 {
-    m_Core->cnt_RemindStart(rmid, cnttype);
+    m_ClubCnt->remind_Start(rmid, cnttype);
 }
 
 void TQXMCntCsm::do_SysWaitDlg_Close(bool unlockwid)
 {
-    m_Core->do_SysWaitDlg_Close(unlockwid);
+    m_Boxes->close_Wait(unlockwid);
 }
 
 void TQXMCntCsm::show_MsgBox(const QString &text)

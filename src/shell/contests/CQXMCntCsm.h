@@ -4,7 +4,11 @@
 
 #include <memory>
 
-class IQXMCore;
+class TQXMSession;
+class TQXMRoomTabs;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMClubContests;
 class TKZQXCntGmMng;
 
 // The main window's side of the contest-game and club-organised contest receivers: it brings
@@ -14,7 +18,9 @@ class TKZQXCntGmMng;
 class TQXMCntCsm : public IQXCsmCntViews, public IQXCntGmHost, public IQXCntGmRmWait
 {
 public:
-    explicit TQXMCntCsm(IQXMCore *core);
+    // Without the window's services (null) the links keep to themselves.
+    TQXMCntCsm(TQXMSession *session, TQXMRoomTabs *tabs, TQXMBoxes *boxes, TQXMContests *cnt,
+               TQXMClubContests *clubCnt);
     ~TQXMCntCsm() override;
     TQXMCntCsm(const TQXMCntCsm &) = delete;
     TQXMCntCsm &operator=(const TQXMCntCsm &) = delete;
@@ -97,7 +103,11 @@ private:
     // A new registrant with zeroed counters; country and club from the own record or the hall.
     void csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QString &usnick, int rgsset);
 
-    IQXMCore *m_Core;
+    TQXMSession *m_Session;
+    TQXMRoomTabs *m_Tabs;
+    TQXMBoxes *m_Boxes;
+    TQXMContests *m_Cnt;
+    TQXMClubContests *m_ClubCnt;
     TPDWait m_PDWait;
     std::unique_ptr<TKZQXCntGmMng> m_OwnModel;
 };

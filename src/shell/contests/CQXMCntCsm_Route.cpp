@@ -3,11 +3,14 @@
 // front of this receiver (the organiser console, the information views, the wizards) pass each
 // notice on first and then read the records as changed.
 #include "CQXMCntCsm.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CQXMCntDesk.h"
-#include "IQXMCore.h"
 #include "CQXMCsmCntDlgs.h"
 #include "CKZWebBSUtil.h"
 
@@ -61,7 +64,7 @@ void TQXMCntCsm::csm_Rows(const QString &cntid)
 
 bool TQXMCntCsm::csm_IsOwn(const QString &owid, const QString &ownick) const
 {
-    const TTenroUserInfo *me = m_Core ? m_Core->get_OwnUser() : nullptr;
+    const TTenroUserInfo *me = m_Cnt ? m_Session->own_User() : nullptr;
     return me && ((!owid.isEmpty() && owid == me->user_id) || (!ownick.isEmpty() && ownick == me->user_nickname));
 }
 
@@ -71,10 +74,10 @@ void TQXMCntCsm::csm_AddRgs(TKZQXCsmCntClrInfo &r, const QString &usid, const QS
     u.csmctuser_id = usid;
     u.csmctuser_nick = usnick;
     u.csmctuser_appwhich = QString::number(rgsset);
-    const TTenroUserInfo *me = m_Core ? m_Core->get_OwnUser() : nullptr;
-    const TTenroUserInfo *who = me && me->user_id == usid      ? me
-                                : m_Core && m_Core->cnt_Hall() ? m_Core->cnt_Hall()->get_UserInfo_InAll(usid)
-                                                               : nullptr;
+    const TTenroUserInfo *me = m_Cnt ? m_Session->own_User() : nullptr;
+    const TTenroUserInfo *who = me && me->user_id == usid    ? me
+                                : m_Cnt && m_Session->hall() ? m_Session->hall()->get_UserInfo_InAll(usid)
+                                                             : nullptr;
     if (who) {
         u.csmctuser_ctyid = who->user_countryid;
         u.csmctuser_grpid = who->user_orgid;
@@ -89,8 +92,8 @@ void TQXMCntCsm::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwe
     if (cmcobj.qxcnt_seqid.isEmpty())
         return;
     const TKZQXContestInfo *b = model().add_NewCsmCtBaseInfo(&cmcobj, true);
-    if (b && addwebmsg && m_Core && m_Core->cnt_ZoneTab())
-        m_Core->cnt_ZoneTab()->add_Notice(TKZWebMsgUtil::get_CsmCntHtmlStr<TKZQXCsmCntClrInfo>(b));
+    if (b && addwebmsg && m_Cnt && m_Cnt->zone_Tab())
+        m_Cnt->zone_Tab()->add_Notice(TKZWebMsgUtil::get_CsmCntHtmlStr<TKZQXCsmCntClrInfo>(b));
 }
 
 void TQXMCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmclrobj)
@@ -100,21 +103,21 @@ void TQXMCntCsm::rec_OneCsmCntClrInfo(int reqidx, const TKZQXCsmCntClrInfo &cmcl
     const TKZQXCsmCntClrInfo *stored = model().add_OneCsmCntClrInfo(&cmclrobj);
     if (!stored)
         return;
-    const QString me = m_Core && m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
+    const QString me = m_Cnt && m_Session->own_User() ? m_Session->own_User()->user_id : QString();
     TKZQXContestInfo *b = csm_Base(stored->qxcsmct_seqid);
     if (b && stored->qxcsmct_cttype == CSMCT_PLG && !me.isEmpty() && stored->get_OneRgsUsInfo(me)
         && !b->qxcnt_selfinct) {
         b->qxcnt_selfinct = true;
         csm_Rows(b->qxcnt_seqid);
     }
-    if (m_Core && m_Core->cnt_ZoneTab())
-        m_Core->cnt_ZoneTab()->core().on_CsmClrInfoStored(reqidx, *stored);
+    if (m_Cnt && m_Cnt->zone_Tab())
+        m_Cnt->zone_Tab()->core().on_CsmClrInfoStored(reqidx, *stored);
 }
 
 void TQXMCntCsm::rec_OneCsmCntClrInfo_Err(int reqidx, int)
 {
-    if (m_Core && m_Core->cnt_ZoneTab())
-        m_Core->cnt_ZoneTab()->core().on_CsmClrInfoErr(reqidx);
+    if (m_Cnt && m_Cnt->zone_Tab())
+        m_Cnt->zone_Tab()->core().on_CsmClrInfoErr(reqidx);
 }
 
 // ---- funds
@@ -235,10 +238,10 @@ void TQXMCntCsm::dNtRec_CmC_FSOpeOk(const QString &cntid, int opemark, int ctnow
     csm_Rows(cntid);
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
         r->doRfsh_CntStgOpe(opemark, ctnowstg, round, stgisactv, gpgsetord);
-    if (opemark != PSFANQI_START || !m_Core || !m_Core->cnt_Hall() || !m_Core->cnt_Hall()->SWeb_HallInfo)
+    if (opemark != PSFANQI_START || !m_Cnt || !m_Session->hall() || !m_Session->hall()->SWeb_HallInfo)
         return;
     if (const QString t = b->get_SelfInPlg_GmingStr(); !t.isEmpty())
-        m_Core->cnt_Hall()->SWeb_HallInfo->add_WebShowMsg(t);
+        m_Session->hall()->SWeb_HallInfo->add_WebShowMsg(t);
 }
 
 void TQXMCntCsm::dNtRec_CmC_FSOpeErr(const QString &cntid, int, int errcode)
@@ -322,8 +325,8 @@ void TQXMCntCsm::dNtRec_CmC_VtbOpe(const QString &cntid, int opmark, bool, const
     if (!csm_Base(cntid))
         return;
     // Early-opened rooms revoked: their games go and the hall marks the rooms.
-    if (opmark == VTBOPE_REVOKE && m_Core && m_Core->cnt_Area())
-        m_Core->cnt_Area()->qxcnt_Rec_JSGameDelLst_PS(cntid, true, gmidlst);
+    if (opmark == VTBOPE_REVOKE && m_Cnt && m_Cnt->area())
+        m_Cnt->area()->qxcnt_Rec_JSGameDelLst_PS(cntid, true, gmidlst);
     if (TKZQXCsmCntClrInfo *r = csm_Rec(cntid))
         r->upd_LstVtInfo(opmark, gmidlst);
 }
@@ -345,8 +348,8 @@ void TQXMCntCsm::dNtRec_Cmc_MngDestroyOk(const QString &cntid)
 {
     model().del_OneCsmContBaseInfo(cntid);
     model().cntlistmng->del_OneCsmContClrInfo(cntid);
-    if (m_Core && m_Core->cnt_ZoneTab())
-        m_Core->cnt_ZoneTab()->selfInfo().del_CsmCntInfo(cntid);
+    if (m_Cnt && m_Cnt->zone_Tab())
+        m_Cnt->zone_Tab()->selfInfo().del_CsmCntInfo(cntid);
 }
 
 void TQXMCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const std::vector<int> &gpidlst)
@@ -360,13 +363,13 @@ void TQXMCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const st
     if (!r->mngvd_GetRgsLmt(was1, was2))
         was1 = was2 = -1;
     r->mngvd_DoUpdRgsLmt(opemark, gp1, gp2);
-    if (gp1 <= 0 || gp2 <= 0 || !m_Core || !csm_IsOwn(r->qxcsmct_owuserid, QString()))
+    if (gp1 <= 0 || gp2 <= 0 || !m_Cnt || !csm_IsOwn(r->qxcsmct_owuserid, QString()))
         return;
     // The organiser learns what the manager did with his two clubs; told here, since only this
     // receiver still sees the limit the review replaced.
     const bool same = gp1 == was1 && gp2 == was2;
     auto name = [this](int32_t grpid) {
-        const KZUsGrp_GrpInfo *g = m_Core->cnt_Club(grpid);
+        const KZUsGrp_GrpInfo *g = m_ClubCnt->club(grpid);
         return g ? g->qxgrp_name : QString();
     };
     const QString clubs = QStringLiteral(" %1 , %2 ").arg(name(gp1), name(gp2));
@@ -381,7 +384,7 @@ void TQXMCntCsm::dNtRed_Cmc_MngVdCnt(const QString &cntid, int opemark, const st
                    .replace(QLatin1String("%1%"), r->qxcsmct_name)
                    .replace(QLatin1String("%2%"), clubs);
     if (!text.isEmpty())
-        m_Core->cnt_ShowMsg(text, 20);
+        m_Boxes->show_Msg(text, 20);
 }
 
 void TQXMCntCsm::dRec_Cmc_MngSpcGtmLst(const QString &cntid, const QString &gtmlst)

@@ -4,7 +4,13 @@
 
 #include <memory>
 
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 class TQXMCntConsole;
 class TQXMCntZoneHost;
 class IQXCntZoneHost;
@@ -13,11 +19,12 @@ struct TQXCntZoneKeep;
 // The contest desk: the contest zone's receiver behind the zone tab (the official contest
 // replies land in the contest model and what the model has no place for is kept here), the zone
 // tab's host, and the official contest console and participants' view. Made for every game
-// kind; it reaches the main window only through the core interface.
+// kind; it reaches the main window only through the services it is given.
 class TQXMCntDesk : public IQXCntArea
 {
 public:
-    explicit TQXMCntDesk(IQXMCore &core);
+    TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+                TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMCntDesk() override;
     TQXMCntDesk(const TQXMCntDesk &) = delete;
     TQXMCntDesk &operator=(const TQXMCntDesk &) = delete;
@@ -141,7 +148,13 @@ private:
     void grpScr_Units(const TKZQXContestInfo &cnt, const std::vector<const TKZQXCntGroupPtInfo *> &g1,
                       const std::vector<const TKZQXCntGroupPtInfo *> &g2);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     std::unique_ptr<TQXCntZoneKeep> m_Keep;
     std::unique_ptr<TQXMCntConsole> m_Console;
     std::unique_ptr<TQXMCntZoneHost> m_ZoneHost;

@@ -1,9 +1,15 @@
 #include "CQXMCntDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CQXCntZoneKeep.h"
 #include "CQXMCntConsole.h"
 #include "CQXMCntZoneHost.h"
-#include "IQXMCore.h"
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
@@ -61,9 +67,12 @@ void del_JSCnt(TKZQXCntGmMng &m, const QString &rootseqid, const QString &subseq
 
 } // namespace qxmcntdesk
 
-TQXMCntDesk::TQXMCntDesk(IQXMCore &core)
-    : m_Core(core), m_Keep(std::make_unique<TQXCntZoneKeep>()),
-      m_Console(std::make_unique<TQXMCntConsole>(core, *m_Keep)), m_ZoneHost(std::make_unique<TQXMCntZoneHost>(core))
+TQXMCntDesk::TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+                         TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings),
+      m_Records(records), m_Keep(std::make_unique<TQXCntZoneKeep>()),
+      m_Console(std::make_unique<TQXMCntConsole>(boxes, cnt, clubCnt, settings, *m_Keep)),
+      m_ZoneHost(std::make_unique<TQXMCntZoneHost>(session, tabs, boxes, cnt, clubCnt, settings))
 {
 }
 
@@ -81,14 +90,14 @@ void TQXMCntDesk::wire(bool on)
 {
     IQXCntArea *&t = gnrlTargets().cnt_area;
     if (on) {
-        TFmQXArea *zone = m_Core.cnt_ZoneTab();
+        TFmQXArea *zone = m_Cnt.zone_Tab();
         t = zone ? static_cast<IQXCntArea *>(&zone->core()) : this;
         if (zone)
             zone->core().set_NextArea(this);
     } else {
         if (t == this)
             t = nullptr;
-        if (TFmQXArea *zone = m_Core.cnt_ZoneTab(); zone && zone->core().next_Area() == this)
+        if (TFmQXArea *zone = m_Cnt.zone_Tab(); zone && zone->core().next_Area() == this)
             zone->core().set_NextArea(nullptr);
     }
 }
@@ -145,7 +154,7 @@ void TQXMCntDesk::qxcnt_Rec_SelfCtScrChg(int32_t chstype, int32_t nowscr)
 void TQXMCntDesk::qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, const TList<TKZQXGameInfo> &gmlst_1,
                                          const TList<TKZQXGameInfo> &gmlst_2, const TList<TKZQXGameInfo> &gmlst_3)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     if (!m)
         return;
     TKZQXContestInfo cnt(cntid);
@@ -161,19 +170,19 @@ void TQXMCntDesk::qxcnt_Rec_PsScrCntInfo(const QString &cntid, int32_t nowrd, co
 
 void TQXMCntDesk::rec_ScrCntDel(const QString &cntid)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->del_OneContestInfo(cntid);
 }
 
 void TQXMCntDesk::rec_NewScrCnt(const TKZQXContestInfo &dbcntif, const TKZQXGameInfo &dbgminfo)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_NewDBScrCnt(&dbcntif, &dbgminfo);
 }
 
 void TQXMCntDesk::rec_DBScrCntOver(const QString &cntid)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->del_OneContestInfo(cntid);
 }
 
@@ -181,7 +190,7 @@ void TQXMCntDesk::qxcnt_Rec_GrpScrCntInfo(const QString &cntid, int32_t nowrd, b
                                           const TList<TKZQXCntGroupPtInfo> &gmlst_1,
                                           const TList<TKZQXCntGroupPtInfo> &gmlst_2, bool)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     if (!m)
         return;
     // The contest as held, with the round and the second-round flag of the notice.
@@ -284,9 +293,9 @@ void TQXMCntDesk::qxcnt_Rec_IniAllCntAndSelfInfo(
     const TList<TKZQXGameInfo> &csmgmlst)
 {
     using namespace qxmcntdesk;
-    if (!m_Core.cnt_Model())
+    if (!m_Cnt.model())
         return;
-    TKZQXCntGmMng &m = *m_Core.cnt_Model();
+    TKZQXCntGmMng &m = *m_Cnt.model();
     for (const auto &d : psscrctlst) {
         TKZQXCntGmMng::TGameList games;
         for (const auto *l : {&d->gmlst_1, &d->gmlst_2, &d->gmlst_3})
@@ -335,7 +344,7 @@ void TQXMCntDesk::qxcnt_Rec_JSCntInfo_Group(const TKZQXContestInfo &cntinfo, con
 void TQXMCntDesk::add_Series(const TKZQXContestInfo &root, const TList<TKZQXContestInfo> &levels, int32_t type,
                              bool toweb)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     // a personal notice carries a personal series root, a team notice a team one
     if (!m || root.qxcnt_type != type)
         return;
@@ -347,13 +356,13 @@ void TQXMCntDesk::add_Series(const TKZQXContestInfo &root, const TList<TKZQXCont
 
 void TQXMCntDesk::qxcnt_Rec_PSJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         qxmcntdesk::del_JSCnt(*m, rootseqid, subseqid, allsubdel, jsdel);
 }
 
 void TQXMCntDesk::qxcnt_Rec_GRPJSCnt_Del(const QString &rootseqid, const QString &subseqid, bool allsubdel, bool jsdel)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         qxmcntdesk::del_JSCnt(*m, rootseqid, subseqid, allsubdel, jsdel);
 }
 
@@ -364,10 +373,10 @@ void TQXMCntDesk::qxcnt_Rec_SelfPtJsIf_Upd(const QString &, const QString &, con
 
 void TQXMCntDesk::qxcnt_Rec_JSGame_PS(const TList<TKZQXGameInfo> &gmlst)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_LstGmInfo(qxmcntdesk::view_Of(gmlst));
     // The games' rooms in the hall now show their contest texts.
-    if (TFrameHall *hall = m_Core.cnt_Hall())
+    if (TFrameHall *hall = m_Session.hall())
         for (const auto &gm : gmlst)
             if (const TTenroRoomInfo *r = gm ? hall->get_RoomInfo_InAll(gm->qxgm_rmid) : nullptr)
                 hall->update_RoomView(*r);
@@ -381,34 +390,34 @@ void TQXMCntDesk::qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelp
 void TQXMCntDesk::dRec_CngGmStsChange(const QString &, const QString &gmseqid, int32_t gmsts, int32_t winner,
                                       const QString &winscr)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
-    m_Core.cnt_CsmGmChanged(gmseqid);
+    m_ClubCnt.game_Changed(gmseqid);
 }
 
 void TQXMCntDesk::rec_CntUsListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_CntUsListInfo(cntid, qxmcntdesk::view_Of(uslst));
     m_Console->ntf_PsJsList(cntid, uslst, false);
 }
 
 void TQXMCntDesk::rec_JSPS_RstListInfo(const QString &cntid, const TList<TKZQXCsmCntUserInfo> &uslst)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_CntJSPSRstListInfo(cntid, qxmcntdesk::view_Of(uslst));
     m_Console->ntf_PsJsList(cntid, uslst, true);
 }
 
 void TQXMCntDesk::rec_JSGRP_RstListInfo(const QString &cntid, const TList<TKZQXCntUntJSGrpInfo> &uslst)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_CntJSGRPRstListInfo(cntid, qxmcntdesk::view_Of(uslst));
 }
 
 void TQXMCntDesk::qxcnt_Rec_UpJSCntInfo_PS(const TKZQXContestInfo &subcntinfo, bool isupdweb, bool)
 {
-    if (TKZQXCntGmMng *m = m_Core.cnt_Model())
+    if (TKZQXCntGmMng *m = m_Cnt.model())
         m->add_NewJSContest(&subcntinfo);
     m_Console->ntf_PsJsCntChanged();
     // the stored level keeps its series, which the pane shows again
@@ -446,7 +455,7 @@ int32_t room_Status(int32_t gmsts)
 
 TKZQXContestInfo *TQXMCntDesk::contest(const QString &cntid) const
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     return m && !cntid.isEmpty() ? m->get_ContestInfo(cntid) : nullptr;
 }
 
@@ -499,7 +508,7 @@ void TQXMCntDesk::qxcnt_Rec_USVtIfOpe(const QString &, const QString &subseqid, 
                                       const QStringList &vtidlst)
 {
     TKZQXContestInfo *c = contest(subseqid);
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     if (!c || !m || vtidlst.isEmpty())
         return;
     c->upd_USVtInfo(opmk, vtnote, vtidlst);
@@ -550,7 +559,7 @@ void TQXMCntDesk::qxcnt_Rec_GrpJsCnt_VtbIfChg(const QString &, const QString &cn
 KZUsGrp_GUnit *TQXMCntDesk::own_Unit(int32_t grpid, int32_t bchid) const
 {
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    TKZUserGroup *club = m_Core.cnt_OwnClub();
+    TKZUserGroup *club = m_ClubCnt.own_Club();
     if (!me || !club || grpid != me->user_orgid)
         return nullptr;
     return club->getUnitRcd(bchid);
@@ -580,18 +589,18 @@ void TQXMCntDesk::qxcnt_Rec_GrpAppUsVtpOk(const QString &, const QString &cnid, 
 void TQXMCntDesk::qxcnt_Rec_GrpScrCntSfWin(const QString &cntid, int32_t bchid, int32_t winseq, int32_t mnytp,
                                            const QString &winmny, const QString &nowfd, int32_t rwddmd)
 {
-    m_Core.qxcnt_Rec_GrpScrCntSfWin(cntid, bchid, winseq, mnytp, winmny, nowfd, rwddmd);
+    m_ClubCnt.team_SelfWin(cntid, bchid, winseq, mnytp, winmny, nowfd, rwddmd);
 }
 
 void TQXMCntDesk::qxcnt_Rec_GrpScrCt_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,
                                            const QStringList &uslist, int32_t rgscount)
 {
-    m_Core.qxcnt_Rec_GrpScrCt_AppOk(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
+    m_ClubCnt.team_AppOk(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
 }
 
 void TQXMCntDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct)
 {
-    m_Core.qxcnt_Rec_GrpScrCt_Cancel(bchid, mnytp, mnycpt, nowfdct);
+    m_ClubCnt.team_Cancel(bchid, mnytp, mnycpt, nowfdct);
 }
 
 // ---- what the zone tab's core does alone (it hands none of these on)
@@ -668,7 +677,7 @@ void TQXMCntDesk::qxcnt_Rec_JSPSLastGmOverChpIf(const QString &, const TKZQXCsmC
 
 void TQXMCntDesk::set_HallRoomStatus(int32_t rmid, int32_t status, bool delpreang)
 {
-    TFrameHall *hall = m_Core.cnt_Hall();
+    TFrameHall *hall = m_Session.hall();
     const TTenroRoomInfo *r = hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
     if (!r)
         return;
@@ -680,7 +689,7 @@ void TQXMCntDesk::set_HallRoomStatus(int32_t rmid, int32_t status, bool delprean
 
 void TQXMCntDesk::del_Games(const QString &cntid, bool mark, const QStringList &gmids)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
+    TKZQXCntGmMng *m = m_Cnt.model();
     if (!m)
         return;
     if (mark)
@@ -693,8 +702,8 @@ void TQXMCntDesk::del_Games(const QString &cntid, bool mark, const QStringList &
 // The series with its levels, as the zone's pane shows it.
 void TQXMCntDesk::write_Series(const QString &rootid)
 {
-    TKZQXCntGmMng *m = m_Core.cnt_Model();
-    TFmQXArea *zone = m_Core.cnt_ZoneTab();
+    TKZQXCntGmMng *m = m_Cnt.model();
+    TFmQXArea *zone = m_Cnt.zone_Tab();
     TKZQXContestInfo *root = contest(rootid);
     if (!m || !zone || !root)
         return;

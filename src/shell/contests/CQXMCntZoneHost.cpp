@@ -1,6 +1,10 @@
 #include "CQXMCntZoneHost.h"
-
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
 
 #include "CDlgSelfMnyBox.h"
 #include "CFmQXArea.h"
@@ -17,7 +21,9 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-TQXMCntZoneHost::TQXMCntZoneHost(IQXMCore &core) : m_Core(core)
+TQXMCntZoneHost::TQXMCntZoneHost(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+                                 TQXMClubContests &clubCnt, TQXMSettings &settings)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings)
 {
 }
 
@@ -30,55 +36,55 @@ TTenroUserInfo *TQXMCntZoneHost::me()
 
 void TQXMCntZoneHost::snd_ScrCntApp(int32_t k, int32_t lv)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_ScrCnt_AppPtp(k, lv);
 }
 
 void TQXMCntZoneHost::snd_ScrCntCancel(int32_t k)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_ScrCnt_Cancel(k);
 }
 
 void TQXMCntZoneHost::snd_DBScrCntApp(int32_t k)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_DBScrCnt_AppPtp(k);
 }
 
 void TQXMCntZoneHost::snd_DBScrCntCancel(int32_t k)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_DBScrCnt_Cancel(k);
 }
 
 void TQXMCntZoneHost::snd_PlgRdy(const QString &cntid)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_Cmc_PlgRdyOrNotGm(cntid, true);
 }
 
 void TQXMCntZoneHost::snd_CsmClrIf(const QString &cntid)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_CmC_ApClrIf(0, cntid);
 }
 
 void TQXMCntZoneHost::snd_JSApp(const QString &rootid)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_JSPSCnt_AppPt(rootid);
 }
 
 void TQXMCntZoneHost::snd_JSRdy(const QString &cntid)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_JSPSCnt_RdyGm(cntid);
 }
 
 void TQXMCntZoneHost::snd_JSCnlRdy(const QString &cntid)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_JSPSCnt_CnclRdyGm(cntid);
 }
 
@@ -127,7 +133,7 @@ void TQXMCntZoneHost::set_OwnScoresKnown()
 
 void TQXMCntZoneHost::set_MemberScores(const QString &usid, int32_t go, int32_t cc, int32_t ic)
 {
-    TKZUserGroup *club = m_Core.cnt_OwnClub();
+    TKZUserGroup *club = m_ClubCnt.own_Club();
     KZUsGrp_GUser *g = club ? club->getUserRcd(usid) : nullptr;
     if (!g)
         return;
@@ -150,7 +156,7 @@ void TQXMCntZoneHost::set_OwnScore(int32_t k, int32_t s)
 void TQXMCntZoneHost::set_OwnBalances(const TKZMnyBalances &hold)
 {
     TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
-    if (TDlgSelfMnyBox *box = m_Core.cnt_MnyBox(); box && box->isVisible())
+    if (TDlgSelfMnyBox *box = m_Cnt.money_Box(); box && box->isVisible())
         box->doRefsh_SelfMny();
 }
 
@@ -162,7 +168,7 @@ void TQXMCntZoneHost::add_OwnDiamonds(int64_t d)
 
 QImage TQXMCntZoneHost::list_Icon(int32_t idx) const
 {
-    return m_Core.cnt_Icon(idx);
+    return m_Settings.icon(idx);
 }
 
 int32_t TQXMCntZoneHost::client_ChsType() const
@@ -183,12 +189,12 @@ bool TQXMCntZoneHost::chk_ScrCntFee(int32_t k, int32_t score)
 
 bool TQXMCntZoneHost::can_OpenNewRoom()
 {
-    return m_Core.cnt_CanOpenNewRoom();
+    return m_Tabs.can_Open();
 }
 
 QString TQXMCntZoneHost::error_Text(int32_t code) const
 {
-    return m_Core.cnt_ErrText(code);
+    return m_Boxes.error_Text(code);
 }
 
 void TQXMCntZoneHost::show_Msg(const QString &t)
@@ -200,18 +206,18 @@ void TQXMCntZoneHost::show_Msg(const QString &t, int32_t seconds)
 {
     if (t.isEmpty())
         return;
-    IQXMCore &core = m_Core;
-    core.cnt_Later([&core, t, seconds] { core.cnt_ShowMsg(t, seconds); });
+    TQXMBoxes &boxes = m_Boxes;
+    boxes.later([&boxes, t, seconds] { boxes.show_Msg(t, seconds); });
 }
 
 void TQXMCntZoneHost::show_BuyMny(int32_t mnytp)
 {
-    m_Core.cnt_BuyMny(mnytp);
+    m_Cnt.buy_Money(mnytp);
 }
 
 void TQXMCntZoneHost::wallet_SendFailed(const QString &text)
 {
-    TDlgSelfMnyBox *box = m_Core.cnt_MnyBox();
+    TDlgSelfMnyBox *box = m_Cnt.money_Box();
     if (!box || !box->isVisible())
         return;
     box->dts_Rec_SdMnyToUs_Err();
@@ -227,71 +233,71 @@ void TQXMCntZoneHost::ask_Query(const QString &text, const QString &okCaption, i
 
 void TQXMCntZoneHost::show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec)
 {
-    m_Core.cnt_ShowCsmClrInfo(rec);
+    m_ClubCnt.show_Info(rec);
 }
 
 void TQXMCntZoneHost::set_CsmListsEnabled(bool on)
 {
-    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
+    if (TFmQXArea *zone = m_Cnt.zone_Tab())
         zone->LstVw_CsmCnt_All->setEnabled(on);
-    if (TFrameHall *hall = m_Core.cnt_Hall(); hall && hall->LstVw_CsmCnt_All)
+    if (TFrameHall *hall = m_Session.hall(); hall && hall->LstVw_CsmCnt_All)
         hall->LstVw_CsmCnt_All->setEnabled(on);
 }
 
 void TQXMCntZoneHost::show_Wait(const QString &text)
 {
-    m_Core.cnt_Wait(true, text);
+    m_Boxes.wait(true, text);
 }
 
 void TQXMCntZoneHost::close_Wait()
 {
-    m_Core.cnt_Wait(false, QString());
+    m_Boxes.wait(false, QString());
 }
 
 int32_t TQXMCntZoneHost::ask_SysQuery(const QString &, const QString &text, const QString &okCaption, int32_t seconds,
                                       bool)
 {
-    return m_Core.cnt_AskSure(text, okCaption, seconds);
+    return m_Boxes.ask_Sure(text, okCaption, seconds);
 }
 
 void TQXMCntZoneHost::buy_Gold()
 {
-    m_Core.cnt_BuyGold();
+    m_Cnt.buy_Gold();
 }
 
 void TQXMCntZoneHost::write_ZonePane(const QString &html)
 {
-    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
+    if (TFmQXArea *zone = m_Cnt.zone_Tab())
         zone->add_Notice(html);
 }
 
 void TQXMCntZoneHost::write_HallPane(const QString &html)
 {
-    if (TFrameHall *hall = m_Core.cnt_Hall(); hall && hall->SWeb_HallInfo)
+    if (TFrameHall *hall = m_Session.hall(); hall && hall->SWeb_HallInfo)
         hall->SWeb_HallInfo->add_WebShowMsg(html);
 }
 
 void TQXMCntZoneHost::set_HallScrBtn(int32_t k, bool incnt, bool enabled, const QString &caption)
 {
-    if (TFrameHall *hall = m_Core.cnt_Hall())
+    if (TFrameHall *hall = m_Session.hall())
         hall->reSet_PsCntBtn(k, incnt, caption, enabled);
 }
 
 void TQXMCntZoneHost::set_HallRgsCount(int32_t k, int32_t count)
 {
-    if (TFrameHall *hall = m_Core.cnt_Hall())
+    if (TFrameHall *hall = m_Session.hall())
         hall->usnote_UpdUsCt(k, count, false);
 }
 
 void TQXMCntZoneHost::show_SysNotice(const QString &html)
 {
-    if (TKZGnrlTrsBean *g = m_Core.cnt_Gnrl())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dRec_MngSysMsg(false, false, -1, html);
 }
 
 void TQXMCntZoneHost::btns_Changed()
 {
-    if (TFmQXArea *zone = m_Core.cnt_ZoneTab())
+    if (TFmQXArea *zone = m_Cnt.zone_Tab())
         zone->reFresh_ScrCntBtns();
 }
 
@@ -301,7 +307,7 @@ void TQXMCntZoneHost::tell_RoomGameOver(int32_t k, int32_t rmid, int32_t winner)
 {
     // The Go room hears it from its handler; the chess rooms close with their tab.
     if (k == 0)
-        m_Core.cnt_GoRoomGameOver(rmid, winner);
+        m_Cnt.go_RoomGameOver(rmid, winner);
 }
 
 void TQXMCntZoneHost::ask_PlayAgain(const QString &text, std::function<void(int32_t)> done)
@@ -311,20 +317,21 @@ void TQXMCntZoneHost::ask_PlayAgain(const QString &text, std::function<void(int3
 
 void TQXMCntZoneHost::close_Room(int32_t rmid)
 {
-    m_Core.cnt_CloseRoom(rmid);
+    m_Tabs.close_Room(rmid);
 }
 
 void TQXMCntZoneHost::later_Ask(const QString &text, const QString &okCaption, int32_t seconds,
                                 std::function<void(int32_t)> done)
 {
-    // The zone tab owns the core that waits: while it lives, so does the window.
-    IQXMCore &core = m_Core;
-    QPointer<TFmQXArea> zone = m_Core.cnt_ZoneTab();
-    core.cnt_Later([&core, zone, text, okCaption, seconds, done = std::move(done)] {
+    // The zone tab lives in the window: while it lives, so do the window's services.
+    TQXMBoxes &boxes = m_Boxes;
+    TQXMContests &cnt = m_Cnt;
+    QPointer<TFmQXArea> zone = m_Cnt.zone_Tab();
+    boxes.later([&boxes, &cnt, zone, text, okCaption, seconds, done = std::move(done)] {
         if (!zone)
             return;
-        const int r = core.cnt_AskSure(text, okCaption, seconds);
-        if (zone && core.cnt_ZoneTab() == zone.data())
+        const int r = boxes.ask_Sure(text, okCaption, seconds);
+        if (zone && cnt.zone_Tab() == zone.data())
             done(r);
     });
 }

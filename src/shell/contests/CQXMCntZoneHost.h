@@ -2,16 +2,22 @@
 
 #include "IQXCntZoneHost.h"
 
-class IQXMCore;
+class TQXMSession;
+class TQXMRoomTabs;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMClubContests;
+class TQXMSettings;
 class TTenroUserInfo;
 
 // What the zone tab's core asks of the window around it, each to the window's own operation
-// through the core interface. Boxes are modal: they are shown after the reply at hand, so that
+// through the window's services. Boxes are modal: they are shown after the reply at hand, so that
 // the connection goes on.
 class TQXMCntZoneHost : public IQXCntZoneHost
 {
 public:
-    explicit TQXMCntZoneHost(IQXMCore &core);
+    TQXMCntZoneHost(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+                    TQXMClubContests &clubCnt, TQXMSettings &settings);
 
     void snd_ScrCntApp(int32_t k, int32_t lv) override;
     void snd_ScrCntCancel(int32_t k) override;
@@ -68,5 +74,10 @@ private:
     // Asks after the reply at hand; the answer reaches the zone only while it still exists.
     void later_Ask(const QString &text, const QString &okCaption, int32_t seconds, std::function<void(int32_t)> done);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
 };

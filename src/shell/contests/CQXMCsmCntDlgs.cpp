@@ -1,6 +1,8 @@
 #include "CQXMCsmCntDlgs.h"
-
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
 
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtCrtBase.h"
@@ -39,15 +41,16 @@ ICsmCntSubDlgs *subDlgs()
 
 namespace csmdlgs = qxmform_csmcntdlgs;
 
-TQXMCsmCntDlgs::TQXMCsmCntDlgs(IQXMCore *core) : m_Core(core)
+TQXMCsmCntDlgs::TQXMCsmCntDlgs(TQXMSession *session, TQXMBoxes *boxes, TQXMContests *cnt, TQXMClubContests *clubCnt)
+    : m_Session(session), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt)
 {
-    m_PriorMaker = core ? core->cnt_DlgMaker() : nullptr;
-    if (core)
-        core->cnt_DlgMaker() = [this](int dgtp) { return make(dgtp); };
+    m_PriorMaker = clubCnt ? clubCnt->dlg_Maker() : nullptr;
+    if (clubCnt)
+        clubCnt->dlg_Maker() = [this](int dgtp) { return make(dgtp); };
     TDlgCsmCtCrtBase::name_Taken = [this](const QString &n) { return mng() && mng()->is_EqNameCsmCt(n); };
     TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
         m_CrtWaitKind = kind;
-        m_Core->cnt_Wait(true, tenroText("CAP_WAITMSG_DATAUPD"));
+        m_Boxes->wait(true, tenroText("CAP_WAITMSG_DATAUPD"));
         m_CrtGuard->start(csmdlgs::kCrtGuardMs);
     };
     TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
@@ -90,13 +93,13 @@ TQXMCsmCntDlgs::~TQXMCsmCntDlgs()
     delete m_CrtGuard;
     delete m_Menu.data();
     delete m_Console.data();
-    if (m_Core)
-        m_Core->cnt_DlgMaker() = m_PriorMaker;
+    if (m_Cnt)
+        m_ClubCnt->dlg_Maker() = m_PriorMaker;
 }
 
 TKZQXCntGmMng *TQXMCsmCntDlgs::mng() const
 {
-    return m_Core ? m_Core->cntGm_Mng() : nullptr;
+    return m_Cnt ? m_Cnt->game_Records() : nullptr;
 }
 
 QWidget *TQXMCsmCntDlgs::make(int dgtp)
@@ -111,7 +114,7 @@ QWidget *TQXMCsmCntDlgs::make(int dgtp)
                 };
             else
                 TDlgCsmCtCrtBase::rgs_Picker = nullptr;
-            return crt_CsmCtCrtDlg(k, m_Core->game_Type());
+            return crt_CsmCtCrtDlg(k, m_Session->game_Type());
         }
     return m_PriorMaker ? m_PriorMaker(dgtp) : nullptr;
 }
@@ -137,7 +140,7 @@ void TQXMCsmCntDlgs::show_Console()
         m_Console->activateWindow();
         return;
     }
-    m_Core->showDlg_InCenter(m_Console);
+    m_Boxes->show_Centered(m_Console);
 }
 
 void TQXMCsmCntDlgs::wire_Hall(TFrameHall *fh)
@@ -145,12 +148,12 @@ void TQXMCsmCntDlgs::wire_Hall(TFrameHall *fh)
     if (!fh || !fh->SBtn_CrtCnt)
         return;
     if (!m_Menu) {
-        m_Menu = new QMenu(m_Core->core_Window());
+        m_Menu = new QMenu(m_Boxes->window());
         QMenu *sub = m_Menu->addMenu(tenroText("QXCNT_PSOPE_APPCRTCT"));
         for (int32_t k = CSMCT_FQ; k <= CSMCT_PLG; ++k) {
             QAction *a = sub->addAction(tenroText(csmdlgs::kCrtKeys[k - CSMCT_FQ]));
             a->setObjectName(QStringLiteral("Mn_CrtCt_%1").arg(k));
-            QObject::connect(a, &QAction::triggered, m_Menu, [this, k] { m_Core->cnt_ShowCrtDlg(k); });
+            QObject::connect(a, &QAction::triggered, m_Menu, [this, k] { m_ClubCnt->show_CrtDlg(k); });
         }
         m_Menu->addSeparator();
         QAction *c = m_Menu->addAction(tenroText("QXCSMCT_MNGCAP"));
@@ -158,11 +161,11 @@ void TQXMCsmCntDlgs::wire_Hall(TFrameHall *fh)
         QObject::connect(c, &QAction::triggered, m_Menu, [this] { show_Console(); });
     }
     QPointer<TKZImgGdiBitBtn> b = fh->SBtn_CrtCnt;
-    QObject::connect(b, &TKZImgGdiBitBtn::clicked, m_Core->core_Window(), [this, b] {
+    QObject::connect(b, &TKZImgGdiBitBtn::clicked, m_Boxes->window(), [this, b] {
         if (!b || !m_Menu)
             return;
         // The league format is for contest managers only.
-        const bool mngr = m_Core->get_OwnUser() && m_Core->get_OwnUser()->ustype_IsQXCntMng();
+        const bool mngr = m_Session->own_User() && m_Session->own_User()->ustype_IsQXCntMng();
         for (QAction *a : m_Menu->findChildren<QAction *>(QStringLiteral("Mn_CrtCt_16")))
             a->setVisible(mngr);
         m_Menu->popup(b->mapToGlobal(QPoint(0, b->height() - 3)));
@@ -173,7 +176,7 @@ void TQXMCsmCntDlgs::end_CrtWait()
 {
     m_CrtGuard->stop();
     m_CrtWaitKind = 0;
-    m_Core->do_SysWaitDlg_Close(true);
+    m_Boxes->close_Wait(true);
 }
 
 void TQXMCsmCntDlgs::ntf_GmChanged(const QString &gmid)
@@ -189,7 +192,7 @@ void TQXMCsmCntDlgs::crt_WaitLost()
     if (!kind)
         return;
     end_CrtWait();
-    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Core->cnt_CrtDlg(kind)))
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_ClubCnt->crt_Dlg(kind)))
         d->rec_CrtRefused(tenroText("USGP_MNY_OPEFAIL"));
 }
 
@@ -216,12 +219,12 @@ TKZQXCsmCntClrInfo *TQXMCsmCntDlgs::get_CntRecord(const QString &id) const
 
 QString TQXMCsmCntDlgs::self_Id() const
 {
-    return m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
+    return m_Session->own_User() ? m_Session->own_User()->user_id : QString();
 }
 
 bool TQXMCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
 {
-    const TTenroUserInfo *u = m_Core->get_OwnUser();
+    const TTenroUserInfo *u = m_Session->own_User();
     if (!u)
         return false;
     if (!sum.qxcnt_csm_ownusid.isEmpty())
@@ -231,7 +234,7 @@ bool TQXMCsmCntDlgs::is_SelfOwn(const TKZQXContestInfo &sum) const
 
 bool TQXMCsmCntDlgs::is_UserOnline(const QString &usid) const
 {
-    return m_Core->cnt_Hall() && m_Core->cnt_Hall()->get_UserInfo_InAll(usid) != nullptr;
+    return m_Session->hall() && m_Session->hall()->get_UserInfo_InAll(usid) != nullptr;
 }
 
 // ---- creation
@@ -244,12 +247,12 @@ void TQXMCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool a
     const bool waited = m_CrtWaitKind != 0;
     if (waited)
         end_CrtWait();
-    m_Core->cnt_CloseCrtDlg(cmcobj.qxcnt_type);
+    m_ClubCnt->close_CrtDlg(cmcobj.qxcnt_type);
     if (m_Console)
         if (const TKZQXContestInfo *kept = get_CntBase(cmcobj.qxcnt_seqid))
             m_Console->AddOneSelfCmcBaseIf(*kept);
     if (waited)
-        m_Core->Show_KZFMsgDlg(tenroText("QXCSMCT_MSG_CRTOK"));
+        m_Boxes->show_Msg(tenroText("QXCSMCT_MSG_CRTOK"));
 }
 
 void TQXMCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
@@ -260,10 +263,10 @@ void TQXMCsmCntDlgs::rec_NewCsmCtCrt_Err(int cnttype, int errcd)
     if (text.isEmpty())
         text = tenroText("USGP_MNY_OPEFAIL");
     // The wizard waits hidden: it comes back with everything typed.
-    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_Core->cnt_CrtDlg(cnttype)))
+    if (auto *d = qobject_cast<TDlgCsmCtCrtBase *>(m_ClubCnt->crt_Dlg(cnttype)))
         d->rec_CrtRefused(text);
     else
-        m_Core->Show_KZFMsgDlg(text);
+        m_Boxes->show_Msg(text);
 }
 
 // ---- records

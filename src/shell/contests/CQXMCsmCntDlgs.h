@@ -13,7 +13,10 @@ class QWidget;
 class TDlgCsmCntManage;
 class TFrameHall;
 class TKZQXCntGmMng;
-class IQXMCore;
+class TQXMSession;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMClubContests;
 
 // The main window's side of the club-contest creation wizards and the organiser console: makes
 // them for the dialog register, opens them from the hall's creation menu, and stands in front of
@@ -22,7 +25,8 @@ class IQXMCore;
 class TQXMCsmCntDlgs : public TQXCsmCntRelay, public ICsmCntMngHost
 {
 public:
-    explicit TQXMCsmCntDlgs(IQXMCore *core);
+    // Without the window's services (null) the links keep to themselves.
+    TQXMCsmCntDlgs(TQXMSession *session, TQXMBoxes *boxes, TQXMContests *cnt, TQXMClubContests *clubCnt);
     ~TQXMCsmCntDlgs() override;
     TQXMCsmCntDlgs(const TQXMCsmCntDlgs &) = delete;
     TQXMCsmCntDlgs &operator=(const TQXMCsmCntDlgs &) = delete;
@@ -91,7 +95,10 @@ private:
     TKZQXCntGmMng *mng() const;
     void end_CrtWait();
 
-    IQXMCore *m_Core;
+    TQXMSession *m_Session;
+    TQXMBoxes *m_Boxes;
+    TQXMContests *m_Cnt;
+    TQXMClubContests *m_ClubCnt;
     std::function<QWidget *(int)> m_PriorMaker;
     QPointer<TDlgCsmCntManage> m_Console;
     QPointer<QMenu> m_Menu;

@@ -1,9 +1,12 @@
 // The club contest information views: made per kind for the dialog register, served by the
 // main window, and reached by the club-contest answers after the records have been updated.
 #include "CQXMCsmCntViews.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
 
 #include "CQXMForm.h" // the dialog types and the console interface only
-#include "IQXMCore.h"
 
 #include "CDlgCsmCtIFCore.h"
 #include "CFrameHall.h"
@@ -33,27 +36,28 @@ public:
 
 } // namespace qxmform_csmviews
 
-TQXMCsmCntViews::TQXMCsmCntViews(IQXMCore *core) : m_Core(core)
+TQXMCsmCntViews::TQXMCsmCntViews(TQXMSession *session, TQXMBoxes *boxes, TQXMContests *cnt, TQXMClubContests *clubCnt)
+    : m_Session(session), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt)
 {
-    m_PriorMaker = core ? core->cnt_DlgMaker() : nullptr;
-    if (core)
-        core->cnt_DlgMaker() = [this](int dgtp) { return make_View(dgtp); };
+    m_PriorMaker = clubCnt ? clubCnt->dlg_Maker() : nullptr;
+    if (clubCnt)
+        clubCnt->dlg_Maker() = [this](int dgtp) { return make_View(dgtp); };
     // The contact form and the limit editor are the club contest sub-dialogs' own.
     m_ContactForm = [this](int32_t chstype, QStringList &contacts) {
         TCsmCntRgsContact c;
-        const int r = m_Core->cnt_ContactForm(chstype, m_Core->cnt_CsmView(CSMCT_PLG, false), c);
+        const int r = m_ClubCnt->contact_Form(chstype, m_ClubCnt->view(CSMCT_PLG, false), c);
         if (r == 1)
             contacts = c.toList();
         return r;
     };
-    m_LimitEditor = [this](const QString &cntid) { return m_Core->cnt_LimitEditor(cntid); };
+    m_LimitEditor = [this](const QString &cntid) { return m_ClubCnt->limit_Editor(cntid); };
 }
 
 TQXMCsmCntViews::~TQXMCsmCntViews()
 {
     unhook();
-    if (m_Core)
-        m_Core->cnt_DlgMaker() = m_PriorMaker;
+    if (m_Cnt)
+        m_ClubCnt->dlg_Maker() = m_PriorMaker;
 }
 
 QWidget *TQXMCsmCntViews::make_View(int dgtp)
@@ -74,7 +78,8 @@ QWidget *TQXMCsmCntViews::make_View(int dgtp)
 
 TKZQXCsmCntClrInfo *TQXMCsmCntViews::rec_Mut(const QString &cntid) const
 {
-    return m_Core && m_Core->cntGm_Mng() && !cntid.isEmpty() ? m_Core->cntGm_Mng()->get_CsmCntClrInfo(cntid) : nullptr;
+    return m_Cnt && m_Cnt->game_Records() && !cntid.isEmpty() ? m_Cnt->game_Records()->get_CsmCntClrInfo(cntid)
+                                                              : nullptr;
 }
 
 const TKZQXCsmCntClrInfo *TQXMCsmCntViews::csm_Record(const QString &cntid) const
@@ -84,30 +89,31 @@ const TKZQXCsmCntClrInfo *TQXMCsmCntViews::csm_Record(const QString &cntid) cons
 
 const TKZQXContestInfo *TQXMCsmCntViews::csm_BaseRecord(const QString &cntid) const
 {
-    return m_Core && m_Core->cntGm_Mng() && !cntid.isEmpty() ? m_Core->cntGm_Mng()->get_CsmCntBaseInfo(cntid) : nullptr;
+    return m_Cnt && m_Cnt->game_Records() && !cntid.isEmpty() ? m_Cnt->game_Records()->get_CsmCntBaseInfo(cntid)
+                                                              : nullptr;
 }
 
 bool TQXMCsmCntViews::own_IsMng() const
 {
-    return m_Core && m_Core->get_OwnUser() && m_Core->get_OwnUser()->ustype_IsQXCntMng();
+    return m_Cnt && m_Session->own_User() && m_Session->own_User()->ustype_IsQXCntMng();
 }
 
 QString TQXMCsmCntViews::own_Id() const
 {
-    return m_Core && m_Core->get_OwnUser() ? m_Core->get_OwnUser()->user_id : QString();
+    return m_Cnt && m_Session->own_User() ? m_Session->own_User()->user_id : QString();
 }
 
 TDlgCsmCtIfInterface *TQXMCsmCntViews::view_ByKindAndId(const QString &cntid, bool tofront) const
 {
     const TKZQXCsmCntClrInfo *r = csm_Record(cntid);
-    if (!r || !m_Core)
+    if (!r || !m_Cnt)
         return nullptr;
-    auto *v = qobject_cast<TDlgCsmCtIfInterface *>(m_Core->cnt_CsmView(r->get_CsmCnt_Type(), false));
+    auto *v = qobject_cast<TDlgCsmCtIfInterface *>(m_ClubCnt->view(r->get_CsmCnt_Type(), false));
     // An answer for another contest of the same kind leaves the shown one alone.
     if (!v || v->get_CsmCntSeqId() != cntid)
         return nullptr;
     if (tofront)
-        m_Core->cnt_CsmView(r->get_CsmCnt_Type(), true);
+        m_ClubCnt->view(r->get_CsmCnt_Type(), true);
     return v;
 }
 
@@ -196,19 +202,19 @@ void TQXMCsmCntViews::snd_SpcPlgDws(const QString &cntid, int32_t count)
 QList<int> TQXMCsmCntViews::room_NumsByGmid(const QStringList &gmids) const
 {
     QList<int32_t> rooms;
-    if (!m_Core || !m_Core->cnt_Hall())
+    if (!m_Cnt || !m_Session->hall())
         return rooms;
     QMap<QString, QString> ids;
     for (const QString &g : gmids)
         ids.insert(g, g);
-    if (!m_Core->cnt_Hall()->ListMng_Room_All.get_RoomNumLst_ByGmid(ids, rooms))
+    if (!m_Session->hall()->ListMng_Room_All.get_RoomNumLst_ByGmid(ids, rooms))
         rooms.clear();
     return rooms;
 }
 
 const KZUsGrp_GrpInfo *TQXMCsmCntViews::grp_Info(int32_t grpid) const
 {
-    return m_Core ? m_Core->cnt_Club(grpid) : nullptr;
+    return m_Cnt ? m_ClubCnt->club(grpid) : nullptr;
 }
 
 QString TQXMCsmCntViews::grp_Name(int32_t grpid) const
@@ -219,15 +225,15 @@ QString TQXMCsmCntViews::grp_Name(int32_t grpid) const
 
 void TQXMCsmCntViews::main_Msg(const QString &text)
 {
-    if (!m_Core || text.isEmpty())
+    if (!m_Cnt || text.isEmpty())
         return;
     // After the answer at hand: a box inside it would hold the connection.
-    m_Core->cnt_Later([core = m_Core, text] { core->Show_KZFMsgDlg(text); });
+    m_Boxes->later([boxes = m_Boxes, text] { boxes->show_Msg(text); });
 }
 
 int TQXMCsmCntViews::show_Modal(QDialog *dlg)
 {
-    return m_Core && dlg ? m_Core->showModelDlg_InCenter(dlg, true) : 0;
+    return m_Cnt && dlg ? m_Boxes->run_Centered(dlg, true) : 0;
 }
 
 int TQXMCsmCntViews::open_ContactForm(int32_t chstype, QStringList &contacts)

@@ -6,7 +6,10 @@
 #include <functional>
 
 class QWidget;
-class IQXMCore;
+class TQXMSession;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMClubContests;
 class TKZQXCsmCntClrInfo;
 class TDlgCsmCtIfInterface;
 
@@ -18,7 +21,8 @@ class TDlgCsmCtIfInterface;
 class TQXMCsmCntViews : public TQXCsmCntRelay, public ICsmCtIfHost
 {
 public:
-    explicit TQXMCsmCntViews(IQXMCore *core);
+    // Without the window's services (null) the links keep to themselves.
+    TQXMCsmCntViews(TQXMSession *session, TQXMBoxes *boxes, TQXMContests *cnt, TQXMClubContests *clubCnt);
     ~TQXMCsmCntViews() override;
     TQXMCsmCntViews(const TQXMCsmCntViews &) = delete;
     TQXMCsmCntViews &operator=(const TQXMCsmCntViews &) = delete;
@@ -88,6 +92,9 @@ private:
     QString own_Id() const;
     QWidget *make_View(int dgtp);
 
-    IQXMCore *m_Core;
+    TQXMSession *m_Session;
+    TQXMBoxes *m_Boxes;
+    TQXMContests *m_Cnt;
+    TQXMClubContests *m_ClubCnt;
     std::function<QWidget *(int)> m_PriorMaker;
 };

@@ -1,5 +1,14 @@
 // The draughts desk's making and what the draughts handler asks of the main window.
 #include "CQXMPDDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CKZGmFullScrDlgMng.h"
@@ -11,13 +20,16 @@ namespace qxmpddesk {
 constexpr int PD_KIND = 3;
 } // namespace qxmpddesk
 
-TQXMPDDesk::TQXMPDDesk(IQXMCore &core) : TQXMGameDesk(core, qxmpddesk::PD_KIND), TQXMRoomCalls<IPDPlayRoomHost>(core)
+TQXMPDDesk::TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                       TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records)
+    : TQXMGameDesk(session, tabs, boxes, qxmpddesk::PD_KIND), TQXMRoomCalls<IPDPlayRoomHost>(chat, mod, session),
+      m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
 {
     if (!pdTrsBean())
         m_Trs = std::make_unique<TKZPDTrsBean>();
     TKZPDWndTargets &t = pdWndTargets();
     t.main_wnd = this;
-    t.rooms = &core.room_Registry();
+    t.rooms = &tabs.registry();
 }
 
 TQXMPDDesk::~TQXMPDDesk()
@@ -25,7 +37,7 @@ TQXMPDDesk::~TQXMPDDesk()
     TKZPDWndTargets &t = pdWndTargets();
     if (t.main_wnd == this)
         t.main_wnd = nullptr;
-    if (t.rooms == &m_Core.room_Registry())
+    if (t.rooms == &m_Tabs.registry())
         t.rooms = nullptr;
 }
 
@@ -43,17 +55,17 @@ bool TQXMPDDesk::have_GmRoomPlaying()
 
 const TTenroUserInfo *TQXMPDDesk::get_UserInfo_InAll(const QString &usid)
 {
-    return m_Core.get_UserInfo_InAll(usid);
+    return m_Session.any_User(usid);
 }
 
 QString TQXMPDDesk::get_OwnUserId()
 {
-    return m_Core.get_OwnUserId();
+    return m_Session.own_UserId();
 }
 
 bool TQXMPDDesk::is_PDInvateOn()
 {
-    const TTENROSettingInfoDic *s = m_Core.setting_Dic();
+    const TTENROSettingInfoDic *s = m_Settings.settings();
     return !s || s->INFO_USER_PDInvate;
 }
 
@@ -64,7 +76,7 @@ bool TQXMPDDesk::user_IsInPS_PD(const QString &usid)
 
 void TQXMPDDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
 {
-    m_Core.do_ReceiveUsCmd(usid, cmd);
+    m_Session.receive_UserCmd(usid, cmd);
 }
 
 QString TQXMPDDesk::get_GMApplyWebStr_IC(const TTenroUserInfo *usinfo)
@@ -74,7 +86,7 @@ QString TQXMPDDesk::get_GMApplyWebStr_IC(const TTenroUserInfo *usinfo)
 
 void TQXMPDDesk::do_SendUsCmd_PD(const QString &usid, const QString &cmd)
 {
-    m_Core.do_SendUsCmd(usid, cmd);
+    m_Session.send_UserCmd(usid, cmd);
 }
 
 void TQXMPDDesk::add_HallInfo_PD(const QString &html)
@@ -99,72 +111,72 @@ void TQXMPDDesk::dts_NmGmRdyOrCnl_PD()
 
 bool TQXMPDDesk::can_CrtPlayRoom_PD()
 {
-    return m_Core.can_CrtPlayRoom();
+    return m_Tabs.can_CrtPlayRoom();
 }
 
 void TQXMPDDesk::Show_KZFMsgDlg(const QString &showstr)
 {
-    m_Core.Show_KZFMsgDlg(showstr);
+    m_Boxes.show_Msg(showstr);
 }
 
 // ---- the main window's game flags
 
 bool TQXMPDDesk::is_GmApping()
 {
-    return m_Core.is_GmApping();
+    return m_Session.is_Apping();
 }
 
 void TQXMPDDesk::set_GmApping(bool on)
 {
-    m_Core.set_GmApping(on);
+    m_Session.set_Apping(on);
 }
 
 bool TQXMPDDesk::is_GmRsting()
 {
-    return m_Core.is_GmRsting();
+    return m_Session.is_Resting();
 }
 
 bool TQXMPDDesk::is_GmPlying()
 {
-    return m_Core.is_GmPlying();
+    return m_Session.is_Playing();
 }
 
 // ---- tabs and full-screen windows
 
 bool TQXMPDDesk::can_OpenNewRoom_PD()
 {
-    return m_Core.can_OpenNewRoom();
+    return m_Tabs.can_Open();
 }
 
 void TQXMPDDesk::dts_SndExtRmMsg(int32_t rmid)
 {
-    m_Core.dts_SndExtRmMsg(rmid);
+    m_Tabs.send_Exit(rmid);
 }
 
 IRoomFrame *TQXMPDDesk::crt_PDRoomTab(TPDRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
 {
-    return m_Core.open_RoomTab(kind == TPDRoomKind::CntGm ? TRoomKind::CntGmPD : TRoomKind::PlayPD, roomid, caption,
-                               imgidx);
+    return m_Tabs.open_Tab(kind == TPDRoomKind::CntGm ? TRoomKind::CntGmPD : TRoomKind::PlayPD, roomid, caption,
+                           imgidx);
 }
 
 int32_t TQXMPDDesk::get_PageCount()
 {
-    return m_Core.get_PageCount();
+    return m_Tabs.page_Count();
 }
 
 void TQXMPDDesk::set_ActivePageIndex(int32_t tbindex)
 {
-    m_Core.set_ActivePageIndex(tbindex);
+    m_Tabs.set_Active(tbindex);
 }
 
 void TQXMPDDesk::doUpdate_PageChged()
 {
-    m_Core.doUpdate_PageChged();
+    m_Tabs.page_Changed();
 }
 
 IRoomFrame *TQXMPDDesk::get_PDFullScrRoom(int32_t rmid)
 {
-    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs();
     TDlgCtGmFullScrInterface *dlg = dlgs ? dlgs->get_OneDlg(rmid) : nullptr;
     TTenroFrameInterface *frm = dlg ? dlg->get_GmRmFrame() : nullptr;
     return frm && frm->get_ChessType() == qxmpddesk::PD_KIND ? frm : nullptr;
@@ -172,28 +184,28 @@ IRoomFrame *TQXMPDDesk::get_PDFullScrRoom(int32_t rmid)
 
 void TQXMPDDesk::show_PDFullScrDlg(int32_t rmid)
 {
-    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs();
     TDlgCtGmFullScrInterface *dlg = dlgs ? dlgs->get_OneDlg(rmid) : nullptr;
     if (!dlg)
         return;
-    dlg->upd_AllDlgTitle(m_Core.get_AppTitlePreStr());
+    dlg->upd_AllDlgTitle(m_Tabs.title_Prefix());
     dlg->show();
 }
 
 QList<IRoomFrame *> TQXMPDDesk::get_FullScrRoomFrames()
 {
-    return m_Core.get_FullScrRoomFrames();
+    return m_Cnt.fullScr_Rooms();
 }
 
 const TKZQXGameInfo *TQXMPDDesk::get_CntGameInfo_PD(const QString &gmid)
 {
-    TKZQXCntGmMng *m = m_Core.cntGm_Mng();
+    TKZQXCntGmMng *m = m_Cnt.game_Records();
     return m && !gmid.isEmpty() ? m->get_GameInfo(gmid) : nullptr;
 }
 
 const TKZQXContestInfo *TQXMPDDesk::get_CntContestInfo_PD(const QString &cntid)
 {
-    TKZQXCntGmMng *m = m_Core.cntGm_Mng();
+    TKZQXCntGmMng *m = m_Cnt.game_Records();
     return m && !cntid.isEmpty() ? m->get_ContestInfo(cntid) : nullptr;
 }
 
@@ -201,12 +213,12 @@ const TKZQXContestInfo *TQXMPDDesk::get_CntContestInfo_PD(const QString &cntid)
 
 QString TQXMPDDesk::get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msg, chstype);
+    return m_Chat.line(userid, msg, chstype);
 }
 
 QString TQXMPDDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msgid, chstype);
+    return m_Chat.line(userid, msgid, chstype);
 }
 
 // ---- questions
@@ -223,5 +235,5 @@ void TQXMPDDesk::ask_GmTpSel_PD(const QString &nick, int32_t score, std::functio
 
 void TQXMPDDesk::ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done)
 {
-    m_Core.ask_Query_IC(title, text, std::move(done));
+    m_Boxes.ask_Query(title, text, std::move(done));
 }

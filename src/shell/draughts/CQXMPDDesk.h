@@ -1,4 +1,8 @@
 #pragma once
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 #include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
 #include "CKZPDTrsBean.h"
@@ -17,7 +21,8 @@ class TDlgPDQPStudy;
 class TQXMPDDesk : public TQXMGameDesk, public IPDTrsMainWnd, public TQXMRoomCalls<IPDPlayRoomHost>, public IPDBoardHost
 {
 public:
-    explicit TQXMPDDesk(IQXMCore &core);
+    TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+               TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMPDDesk() override;
 
     // The room of that number is a draughts room and the draughts handler is there.
@@ -101,6 +106,12 @@ public:
     QString get_OwnUserId() const override;
 
 private:
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMSound &m_Sound;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     std::unique_ptr<TKZPDTrsBean> m_Trs;
     std::unique_ptr<IPDCntGmRoomHost> m_CntHost;
     std::unique_ptr<IPDQPPcHost> m_StudyLink;

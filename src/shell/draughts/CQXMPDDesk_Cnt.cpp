@@ -1,6 +1,11 @@
 // The draughts contest room's side of the desk: the full-screen windows it is held in, the
 // contest zone's records and messages, the moderator's judgement and the boxes it asks.
 #include "CQXMPDDesk.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDlgCtGmFullScrPD.h"
@@ -21,13 +26,16 @@ constexpr int kPDKind = 3;
 class TPDCntLink : public IPDCntGmRoomHost
 {
 public:
-    TPDCntLink(TQXMPDDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core) { }
+    TPDCntLink(TQXMPDDesk &desk, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMContests &cnt)
+        : m_Desk(desk), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Cnt(cnt)
+    {
+    }
 
     const TKZQXGameInfo *get_CntGameInfo(const QString &gmid) override { return m_Desk.get_CntGameInfo_PD(gmid); }
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) override
     {
         // The zone shows its own notices and questions.
-        if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+        if (TKZQXCntZoneCore *z = m_Cnt.zone())
             z->doMsg_CntGmOver(kPDKind, cntid, gmid, iswin, isstdoff);
         return {};
     }
@@ -38,28 +46,27 @@ public:
     void dts_NmGmRdyOrCnl_PD() override { m_Desk.dts_NmGmRdyOrCnl_PD(); }
     void set_CntFullScreen(int32_t rmid, bool full) override
     {
-        TDlgCtGmFullScrInterface *dlg = m_Core.get_GmFullScrDlg(rmid);
+        TDlgCtGmFullScrInterface *dlg = m_Cnt.fullScr_Dlg(rmid);
         if (!dlg)
             return;
         full ? dlg->reStore_DlgFullScreen() : dlg->reStore_DlgNorm();
     }
-    bool is_InFullScrDlg(int32_t rmid) override { return m_Core.get_GmFullScrDlg(rmid) != nullptr; }
+    bool is_InFullScrDlg(int32_t rmid) override { return m_Cnt.fullScr_Dlg(rmid) != nullptr; }
     void ask_CntQuery(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override
     {
-        IQXMCore *f = &m_Core;
         QMetaObject::invokeMethod(
             &m_Desk,
-            [f, rmid, title, text, done] {
+            [cnt = &m_Cnt, boxes = &m_Boxes, rmid, title, text, done] {
                 // Over the full-screen window when the room sits in one.
-                if (QPointer<TDlgCtGmFullScrInterface> dlg = f->get_GmFullScrDlg(rmid)) {
+                if (QPointer<TDlgCtGmFullScrInterface> dlg = cnt->fullScr_Dlg(rmid)) {
                     const int r = dlg->showModelDlg_InCenter(title, text);
                     done(dlg && r == TDialogSysInfoQuery::mrOk);
                     return;
                 }
-                QPointer<TDialogSysInfoQuery> box = new TDialogSysInfoQuery(f->core_Window());
+                QPointer<TDialogSysInfoQuery> box = new TDialogSysInfoQuery(boxes->window());
                 box->setWindowTitle(title);
                 box->set_ShowInfo(text);
-                const int r = f->run_GmDlg(box);
+                const int r = boxes->run_GmDlg(box);
                 if (box)
                     box->deleteLater();
                 done(box && r == TDialogSysInfoQuery::mrOk);
@@ -68,11 +75,10 @@ public:
     }
     void ask_GuessFst(int32_t rmid, bool isfst, std::function<void(int32_t)> done) override
     {
-        IQXMCore *f = &m_Core;
         QMetaObject::invokeMethod(
             &m_Desk,
-            [f, rmid, isfst, done] {
-                if (QPointer<TDlgCtGmFullScrInterface> dlg = f->get_GmFullScrDlg(rmid)) {
+            [cnt = &m_Cnt, rmid, isfst, done] {
+                if (QPointer<TDlgCtGmFullScrInterface> dlg = cnt->fullScr_Dlg(rmid)) {
                     done(dlg->show_GuessFstDlg(kPDKind, isfst));
                     return;
                 }
@@ -82,33 +88,36 @@ public:
     }
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg) override
     {
-        return m_Core.get_ShowChatMsg_New(userid, msg, kPDKind);
+        return m_Chat.line(userid, msg, kPDKind);
     }
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid) override
     {
-        return m_Core.get_ShowChatMsg_New(userid, msgid, kPDKind);
+        return m_Chat.line(userid, msgid, kPDKind);
     }
-    bool is_ActiveRoom(int32_t rmid) override { return m_Core.get_NowPageRmNum() == rmid; }
+    bool is_ActiveRoom(int32_t rmid) override { return m_Tabs.active_Room() == rmid; }
 
 private:
     TQXMPDDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMContests &m_Cnt;
 };
 } // namespace qxmpddesk_cnt
 
 IPDCntGmRoomHost *TQXMPDDesk::cnt_Host()
 {
     if (!m_CntHost)
-        m_CntHost = std::make_unique<qxmpddesk_cnt::TPDCntLink>(*this, m_Core);
+        m_CntHost = std::make_unique<qxmpddesk_cnt::TPDCntLink>(*this, m_Tabs, m_Boxes, m_Chat, m_Cnt);
     return m_CntHost.get();
 }
 
 IRoomFrame *TQXMPDDesk::crt_PDFullScrRoom(int32_t rmid, const QString &gmid)
 {
-    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs();
     if (!dlgs)
         return nullptr;
-    auto *dlg = new TDlgCtGmFullScrPD(this, cnt_Host(), this, m_Core.res_Mix());
+    auto *dlg = new TDlgCtGmFullScrPD(this, cnt_Host(), this, m_Settings.res());
     dlg->set_RoomNum(rmid);
     dlg->set_RoomCtGmId(gmid);
     if (dlgs->add_Dlg(dlg) < 0) {

@@ -1,5 +1,12 @@
 // What the draughts play room and the draughts boards ask of the main window.
 #include "CQXMPDDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMSettings.h"
 
 #include "CDlgPDGmConsult.h"
 #include "CFrameHall.h"
@@ -12,7 +19,7 @@
 void TQXMPDDesk::del_UserInAll_PD(const QString &usid)
 {
     // A player whose connection broke is gone from the hall until he comes back.
-    TFrameHall *h = m_Core.hall_Frame();
+    TFrameHall *h = m_Session.hall();
     if (h && !usid.isEmpty())
         h->user_Delete(1, usid);
 }
@@ -22,8 +29,8 @@ void TQXMPDDesk::ask_GmConsult_PD(const QString &ownerid, const QString &chgid, 
 {
     ask_Later([this, ownerid, chgid, rule, fstshow, done] {
         QPointer<TDlgPDGmConsult> dlg = new TDlgPDGmConsult;
-        dlg->ini_DlgInfo(ownerid, chgid, rule, fstshow, m_Core.hall_Frame());
-        const int r = m_Core.run_GmDlg(dlg);
+        dlg->ini_DlgInfo(ownerid, chgid, rule, fstshow, m_Session.hall());
+        const int r = m_Boxes.run_GmDlg(dlg);
         TKZPDGmRuleIf chosen = rule;
         if (dlg) {
             chosen = dlg->Rule_Info;
@@ -42,84 +49,84 @@ bool TQXMPDDesk::save_PDRecord(TKZPDQiPu &rec)
 
 void TQXMPDDesk::play_PDSound(const QByteArray &wave)
 {
-    m_Core.play_GoSound(wave);
+    m_Sound.play_Wave(wave);
 }
 
 QString TQXMPDDesk::ask_OpenFileName(const QString &filter, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(m_Core.core_Window(), QString(), folder, TTenroUtils::get_QtFileFilter(filter));
+    return QFileDialog::getOpenFileName(m_Boxes.window(), QString(), folder, TTenroUtils::get_QtFileFilter(filter));
 }
 
 QString TQXMPDDesk::get_OwnUserId() const
 {
-    const TTenroUserInfo *me = m_Core.own_User();
+    const TTenroUserInfo *me = m_Session.own_User();
     return me ? me->user_id : QString();
 }
 
 QString TQXMPDDesk::get_QiPuRtPath_PD() const
 {
-    return m_Core.get_QiPuRtPath_PD();
+    return m_Settings.pd_Folder();
 }
 
 int TQXMPDDesk::Show_KZFMsgDlg_UsSure(const QString &text, int seconds)
 {
-    return m_Core.Show_KZFMsgDlg_UsSure(text, seconds);
+    return m_Boxes.ask_Sure(text, seconds);
 }
 
 QString TQXMPDDesk::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                                      const QString &proposed)
 {
-    return m_Core.ask_SaveFileName(filter, folder, defext, proposed);
+    return m_Boxes.ask_SaveFileName(filter, folder, defext, proposed);
 }
 
 // ---- what the main window answers for every room
 
 void TQXMPDDesk::post_CloseRoom(int32_t roomnum)
 {
-    m_Core.post_CloseRoom(roomnum);
+    m_Tabs.post_Close(roomnum);
 }
 
 void TQXMPDDesk::update_FormCaption()
 {
-    m_Core.update_FormCaption();
+    m_Tabs.update_Caption();
 }
 
 void TQXMPDDesk::set_GmRsting(bool isrsting)
 {
-    m_Core.set_GmRsting(isrsting);
+    m_Session.set_Resting(isrsting);
 }
 
 bool TQXMPDDesk::is_InForbitChatRm(int32_t rmid) const
 {
-    return m_Core.is_InForbitChatRm(rmid);
+    return m_Chat.is_Forbidden(rmid);
 }
 
 void TQXMPDDesk::opt_FullScreen()
 {
-    m_Core.opt_FullScreen();
+    m_Tabs.toggle_FullScreen();
 }
 
 void TQXMPDDesk::ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done)
 {
-    m_Core.ask_Query_IC(title, text, std::move(done));
+    m_Boxes.ask_Query(title, text, std::move(done));
 }
 
 void TQXMPDDesk::dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct)
 {
-    m_Core.dts_SdHrtBeatWithGmPlay(rmid, rmdtm, scdct);
+    m_Session.send_HeartBeat(rmid, rmdtm, scdct);
 }
 
 void TQXMPDDesk::showDlg_Flash(int32_t flashid)
 {
-    m_Core.showDlg_Flash(flashid);
+    m_Boxes.show_Flash(flashid);
 }
 
 void TQXMPDDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Core.dotrs_AppComInRoom(rmid);
+    m_Tabs.come_In(rmid);
 }
 
 void TQXMPDDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
 {
-    m_Core.dotrs_ReqUserInfo(usid, kind);
+    m_Mod.req_UserInfo(usid, kind);
 }

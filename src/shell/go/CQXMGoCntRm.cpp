@@ -1,17 +1,20 @@
 // What the Go contest game rooms ask of the Go desk.
 #include "CQXMGoCntRm.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
 #include "CQXMGoDesk.h"
 
 #include "CFrameHall.h"
 #include "CKZQXCntZoneCore.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
-#include "IQXMCore.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 QString TQXMGoCntRm::get_CntGmInfoText(const QString &gmid)
 {
-    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
         if (const TKZQXGameInfo *gi = zone->get_GameInfo(gmid)) {
             TKZQXGameInfo copy(*gi);
             return copy.get_GmCntInfo();
@@ -21,7 +24,7 @@ QString TQXMGoCntRm::get_CntGmInfoText(const QString &gmid)
 
 QString TQXMGoCntRm::get_CntGmStdOffNote(const QString &gmid, bool isaddgm)
 {
-    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
         if (const TKZQXGameInfo *gi = zone->get_GameInfo(gmid)) {
             TKZQXGameInfo copy(*gi);
             return copy.get_GmStdOff_OpeShowStr(isaddgm);
@@ -31,7 +34,7 @@ QString TQXMGoCntRm::get_CntGmStdOffNote(const QString &gmid, bool isaddgm)
 
 bool TQXMGoCntRm::get_CntGoCanJudge(const QString &gmid)
 {
-    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
         if (const TKZQXContestInfo *ci = zone->get_ContestInfo_WithGmId(gmid))
             return ci->qxcnt_gocanjudge;
     return true;
@@ -39,18 +42,18 @@ bool TQXMGoCntRm::get_CntGoCanJudge(const QString &gmid)
 
 void TQXMGoCntRm::doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw)
 {
-    if (TKZQXCntZoneCore *zone = m_Core.get_ZoneCore())
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
         zone->doMsg_CntGmOver(0, cntid, gmid, iswin, isdraw);
 }
 
 void TQXMGoCntRm::rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
-    m_Core.area_SelfDBScrCntOver(cntid, gmid);
+    m_Cnt.self_DbScrOver(cntid, gmid);
 }
 
 void TQXMGoCntRm::cancel_NmGmReady()
 {
-    if (TFrameHall *hall = m_Core.get_Hall())
+    if (TFrameHall *hall = m_Session.hall())
         hall->dts_NmGmRdyOrCnl(0, false, true);
 }
 
@@ -61,7 +64,7 @@ int TQXMGoCntRm::ask_GuessFirst(bool isfst)
 
 bool TQXMGoCntRm::is_NowPageRoom(int32_t rmid)
 {
-    return m_Core.get_NowPageRmNum() == rmid;
+    return m_Tabs.active_Room() == rmid;
 }
 
 void TQXMGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol)
@@ -72,10 +75,10 @@ void TQXMGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol
 
 QString TQXMGoCntRm::get_ShowChatMsg(const QString &usid, const QString &msg)
 {
-    return m_Core.get_ShowChatMsg_New(usid, msg, 0);
+    return m_Chat.line(usid, msg, 0);
 }
 
 QString TQXMGoCntRm::get_ShowChatMsg(const QString &usid, int32_t msgid)
 {
-    return m_Core.get_ShowChatMsg_New(usid, msgid, 0);
+    return m_Chat.line(usid, msgid, 0);
 }

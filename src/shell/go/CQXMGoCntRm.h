@@ -1,7 +1,10 @@
 #pragma once
 #include "IGoCntGmRoomHost.h"
 
-class IQXMCore;
+class TQXMSession;
+class TQXMRoomTabs;
+class TQXMChat;
+class TQXMContests;
 class TQXMGoDesk;
 
 // The Go desk's side of the Go contest game rooms: the contest zone's records of the game and the
@@ -10,7 +13,10 @@ class TQXMGoDesk;
 class TQXMGoCntRm : public IGoCntGmRoomHost
 {
 public:
-    TQXMGoCntRm(IQXMCore &core, TQXMGoDesk &desk) : m_Core(core), m_Desk(desk) { }
+    TQXMGoCntRm(TQXMSession &session, TQXMRoomTabs &tabs, TQXMChat &chat, TQXMContests &cnt, TQXMGoDesk &desk)
+        : m_Session(session), m_Tabs(tabs), m_Chat(chat), m_Cnt(cnt), m_Desk(desk)
+    {
+    }
 
     QString get_CntGmInfoText(const QString &gmid) override;
     QString get_CntGmStdOffNote(const QString &gmid, bool isaddgm) override;
@@ -25,6 +31,9 @@ public:
     QString get_ShowChatMsg(const QString &usid, int32_t msgid) override;
 
 private:
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMChat &m_Chat;
+    TQXMContests &m_Cnt;
     TQXMGoDesk &m_Desk; // its study window
 };

@@ -1,5 +1,13 @@
 // The Go desk: its making and wiring, the boards' services and the broadcast rooms' requests.
 #include "CQXMGoDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CQXMGoCntRm.h"
@@ -7,13 +15,15 @@
 #include "CTenroTrsBean.h"
 #include "CTerritoryJudge.h"
 #include "IDialogHub.h"
-#include "IQXMCore.h"
 #include "IRoomRegistry.h"
 
 #include <span>
 
-TQXMGoDesk::TQXMGoDesk(IQXMCore &core)
-    : TQXMRoomCalls<IGoPlayRoomHost>(core), m_Core(core), m_CntGmHost(std::make_unique<TQXMGoCntRm>(core, *this)),
+TQXMGoDesk::TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                       TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records)
+    : TQXMRoomCalls<IGoPlayRoomHost>(chat, mod, session), m_Session(session), m_Tabs(tabs), m_Boxes(boxes),
+      m_Chat(chat), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records),
+      m_CntGmHost(std::make_unique<TQXMGoCntRm>(session, tabs, chat, cnt, *this)),
       m_Judge(std::make_unique<TTerritoryJudge>())
 {
     setObjectName(QStringLiteral("TQXMGoDesk"));
@@ -48,32 +58,32 @@ IGoCntGmRoomHost *TQXMGoDesk::cntGm_Host()
 
 QString TQXMGoDesk::get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msg, chstype);
+    return m_Chat.line(userid, msg, chstype);
 }
 
 QString TQXMGoDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msgid, chstype);
+    return m_Chat.line(userid, msgid, chstype);
 }
 
 void TQXMGoDesk::update_FormCaption()
 {
-    m_Core.update_FormCaption();
+    m_Tabs.update_Caption();
 }
 
 const TTenroUserInfo *TQXMGoDesk::get_UserInfo_InAll(const QString &usid)
 {
-    return m_Core.get_UserInfo_InAll(usid);
+    return m_Session.any_User(usid);
 }
 
 void TQXMGoDesk::set_ActivePageIndex(int32_t tbindex)
 {
-    m_Core.set_ActivePageIndex(tbindex);
+    m_Tabs.set_Active(tbindex);
 }
 
 void TQXMGoDesk::doUpdate_PageChged()
 {
-    m_Core.doUpdate_PageChged();
+    m_Tabs.page_Changed();
 }
 
 IRoomFrame *TQXMGoDesk::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx)
@@ -82,26 +92,26 @@ IRoomFrame *TQXMGoDesk::crt_RoomTab(TGoRoomKind kind, int32_t roomid, const QStr
                                     TRoomKind::BocLkOnGo};
     int openidx = -1;
     if (kind == TGoRoomKind::Boc)
-        if (IRoomFrame *open = m_Core.get_RoomFrame(roomid, openidx); open && open->get_RoomType() == FRMTP_BROADCAST) {
-            m_Core.set_ActivePageIndex(openidx);
+        if (IRoomFrame *open = m_Tabs.frame(roomid, openidx); open && open->get_RoomType() == FRMTP_BROADCAST) {
+            m_Tabs.set_Active(openidx);
             return open;
         }
-    return m_Core.open_RoomTab(map[int(kind)], roomid, caption, imgidx);
+    return m_Tabs.open_Tab(map[int(kind)], roomid, caption, imgidx);
 }
 
 int32_t TQXMGoDesk::get_PageCount()
 {
-    return m_Core.get_PageCount();
+    return m_Tabs.page_Count();
 }
 
 bool TQXMGoDesk::is_HallRoom(int32_t roomid)
 {
-    return m_Core.is_HallRoom(roomid);
+    return m_Tabs.is_HallRoom(roomid);
 }
 
 QString TQXMGoDesk::get_OwnUserId()
 {
-    return m_Core.get_OwnUserId();
+    return m_Session.own_UserId();
 }
 
 bool TQXMGoDesk::ask_SysInfoQuery(const QString &title, const QString &text, const QString &okcap,
@@ -113,39 +123,39 @@ bool TQXMGoDesk::ask_SysInfoQuery(const QString &title, const QString &text, con
     a.text = text;
     a.okCaption = okcap;
     a.cancelCaption = cancelcap;
-    return m_Core.ask(a) == 1;
+    return m_Boxes.ask(a) == 1;
 }
 
 void TQXMGoDesk::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
-    m_Core.area_SelfDBScrCntOver(cntid, gmid);
+    m_Cnt.self_DbScrOver(cntid, gmid);
 }
 
 void TQXMGoDesk::close_RoomByMsg(int32_t rmid)
 {
-    m_Core.close_RoomByMsg(rmid);
+    m_Tabs.close_ByMsg(rmid);
 }
 
 void TQXMGoDesk::show_ErrorResult(int32_t errcd)
 {
-    m_Core.Show_KZFMsgDlg(m_Core.get_ErrorResultString(errcd));
+    m_Boxes.show_Msg(m_Boxes.error_Text(errcd));
 }
 
 IGoSvSgfDlg *TQXMGoDesk::get_SvSgfDlg()
 {
-    return m_Core.get_SvSgfDlg();
+    return m_Records.go_SvSgfDlg();
 }
 
 void TQXMGoDesk::showDlg_InCenter(IGoSvSgfDlg *dlg)
 {
-    m_Core.showDlg_InCenter(dlg);
+    m_Boxes.show_Centered(dlg);
 }
 
 // ---- the boards -------------------------------------------------------------------------------
 
 void TQXMGoDesk::play_GoSound(const QByteArray &wave)
 {
-    m_Core.play_GoSound(wave);
+    m_Sound.play_Wave(wave);
 }
 
 bool TQXMGoDesk::do_DllJudge(const std::vector<int32_t> &stones, std::vector<int32_t> &owners, int32_t size)
@@ -157,7 +167,7 @@ bool TQXMGoDesk::do_DllJudge(const std::vector<int32_t> &stones, std::vector<int
 
 void TQXMGoDesk::send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam)
 {
-    m_Core.send_WndMessage(msg, wparam, lparam);
+    m_Boxes.post_Message(msg, wparam, lparam);
 }
 
 // ---- the broadcast rooms ----------------------------------------------------------------------
@@ -170,12 +180,12 @@ void TQXMGoDesk::dts_BocLkOnExtRm(int32_t vrrmid, int32_t rmid)
 
 void TQXMGoDesk::dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid)
 {
-    m_Core.dts_NtMngRevkBCRM(vrrmid, bcrmid);
+    m_Session.revoke_Broadcast(vrrmid, bcrmid);
 }
 
 bool TQXMGoDesk::is_BocFollowStudy() const
 {
-    return m_Core.is_BocFollowStudy();
+    return m_Settings.follow_Study();
 }
 
 void TQXMGoDesk::dts_BocMngScmDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm)

@@ -1,4 +1,12 @@
 #pragma once
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 #include "CQXMRoomCalls.h"
 #include "IGnrlRelays.h"
 #include "IGoBoardHost.h"
@@ -15,7 +23,6 @@
 #include <memory>
 
 class IGoCntGmRoomHost;
-class IQXMCore;
 class TDialogGameLookOn;
 class TQXMGoCntRm;
 class TTENROGameRuleInfo;
@@ -28,7 +35,7 @@ class TTerritoryJudge;
 // relays, the school relays (the teacher's board to the listeners, rooms opened with their
 // state, voice out), the broadcast rooms' requests, what the Go rooms ask (IGoPlayRoomHost,
 // IGoVRGmRoomHost) and the Go study window. Made by the main window when it serves Go,
-// freed before the shared targets are dropped; it reaches the window only through IQXMCore.
+// freed before the shared targets are dropped; it reaches the window only through its services.
 // Topics live in separate files: CQXMGoDesk.cpp (making, wiring, boards, broadcasts),
 // CQXMGoDesk_Game.cpp, CQXMGoDesk_Watch.cpp, CQXMGoDesk_School.cpp, CQXMGoDesk_Rooms.cpp (the
 // rooms' host), CQXMGoDesk_Study.cpp (the study window); the contest rooms' host is TQXMGoCntRm.
@@ -45,7 +52,8 @@ class TQXMGoDesk : public QObject,
                    public IGoStudyDlgHost
 {
 public:
-    explicit TQXMGoDesk(IQXMCore &core);
+    TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+               TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMGoDesk() override;
 
     // What the Go contest game rooms ask (CQXMGoCntRm.cpp).
@@ -190,7 +198,7 @@ public:
 
     // ---- what the Go rooms ask (CQXMGoDesk_Rooms.cpp): the play, contest, school and broadcast
     // rooms (IGoPlayRoomHost), the relayed-game, record replay and courseware rooms
-    // (IGoVRGmRoomHost); most of it is the window's, through IQXMCore
+    // (IGoVRGmRoomHost); most of it is the window's, through its services
     void post_CloseRoom(int32_t roomnum) override;
     bool is_FullScreen() const override;
     void opt_FullScreen() override;
@@ -238,7 +246,14 @@ private:
     void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
     void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSound &m_Sound;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     std::unique_ptr<TQXMGoCntRm> m_CntGmHost;
     // The territory engine, loaded with the desk (the Go client's second loading stage).
     std::unique_ptr<TTerritoryJudge> m_Judge;

@@ -1,6 +1,11 @@
 // Go game relays: invitations, the rules arrangement, the start, the play-room messages and a
 // player's return to an interrupted game.
 #include "CQXMGoDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
 
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
@@ -17,7 +22,6 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
-#include "IQXMCore.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -77,22 +81,22 @@ using namespace qxmgodesk_game;
 
 bool TQXMGoDesk::dotrs_GMApply(const QString &usid)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
+    TFrameHall *frame_hall = m_Session.hall();
     if (usid.isEmpty() || !frame_hall)
         return false;
     if (frame_hall->user_IsInPS(usid)) {
-        m_Core.do_ReceiveUsCmd(usid, QStringLiteral("ps_03"));
+        m_Session.receive_UserCmd(usid, QStringLiteral("ps_03"));
         return false;
     }
     const TTenroUserInfo *us = frame_hall->get_UserInfo_InAll(usid);
     if (!us)
         return false;
     if (us->ustype_IsNormMng() || us->ustype_IsQXCntMng()) {
-        m_Core.Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
+        m_Boxes.show_Msg(tenroText("ERR_QXADM_NOTAPPGM"));
         return false;
     }
     TTENRONETTransActionRoot::do_SendTrs(1003, {usid});
-    const QString line = m_Core.get_GMApplyWebStr_Go(us);
+    const QString line = m_Session.apply_Line(us);
     if (line.size() > 1)
         frame_hall->add_HallInfo(line, true);
     return true;
@@ -100,20 +104,20 @@ bool TQXMGoDesk::dotrs_GMApply(const QString &usid)
 
 void TQXMGoDesk::dotrs_RecGMApply(const QString &userid)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
+    TFrameHall *frame_hall = m_Session.hall();
     auto answer = [&userid](int code) { TTENRONETTransActionRoot::do_SendTrs(1004, {QString::number(code), userid}); };
     if (userid.isEmpty())
         return;
-    if (const TTENROSettingInfoDic *set = m_Core.get_SettingDic(); set && !set->INFO_USER_IsGmInvate) {
+    if (const TTENROSettingInfoDic *set = m_Settings.settings(); set && !set->INFO_USER_IsGmInvate) {
         answer(1);
         return;
     }
     if (frame_hall && frame_hall->user_IsInPS(userid)) {
         answer(2);
-        m_Core.do_SendUsCmd(userid, QStringLiteral("ps_04"));
+        m_Session.send_UserCmd(userid, QStringLiteral("ps_04"));
         return;
     }
-    if (m_Core.is_GmApping() || m_Core.is_GmRsting() || m_Core.is_GmPlying()) {
+    if (m_Session.is_Apping() || m_Session.is_Resting() || m_Session.is_Playing()) {
         answer(5);
         return;
     }
@@ -121,15 +125,15 @@ void TQXMGoDesk::dotrs_RecGMApply(const QString &userid)
     if (!us)
         return;
     const QString usnick = us->user_nickname;
-    if (!m_Core.can_OpenNewRoom_BeAcceptIvt()) {
+    if (!m_Tabs.can_OpenForInvite()) {
         // Answered before the box so that the inviter does not wait for it.
         answer(3);
-        m_Core.Show_KZFMsgDlg(tenroText("MSG_CNTACPAPPRMOVFW")
-                                  .replace(QStringLiteral("%1%"), QStringLiteral("5"))
-                                  .replace(QStringLiteral("%2%"), usnick));
+        m_Boxes.show_Msg(tenroText("MSG_CNTACPAPPRMOVFW")
+                             .replace(QStringLiteral("%1%"), QStringLiteral("5"))
+                             .replace(QStringLiteral("%2%"), usnick));
         return;
     }
-    m_Core.set_GmApping(true);
+    m_Session.set_Apping(true);
     const QString text = usnick + QStringLiteral("（") + TTenroUserInfo::getUserLevelString(us->user_level)
                          + QStringLiteral(" ") + QString::number(us->user_wins) + tenroText("USER_WINCT")
                          + QStringLiteral(" ") + QString::number(us->user_fails) + tenroText("USER_FAILCT")
@@ -138,36 +142,36 @@ void TQXMGoDesk::dotrs_RecGMApply(const QString &userid)
         TTenroUtils::get_HtmlSystemInfoString(
             tenroText("GAME_APPGOGM").replace(QStringLiteral("%1%"), usnick.toHtmlEscaped()), kRed),
         true);
-    if (!m_Core.is_SelfShown()) {
+    if (!m_Boxes.is_Shown()) {
         answer(2);
-        m_Core.set_GmApping(false);
+        m_Session.set_Apping(false);
         return;
     }
     later(this, [this, userid, text] {
-        QPointer<TDialogInvate> dlg = new TDialogInvate(m_Core.main_Widget());
+        QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
         dlg->set_InvateType(GO_KIND);
         dlg->set_UserInfo(userid, text);
-        const int r = m_Core.run_GmDlg(dlg, true);
+        const int r = m_Boxes.run_GmDlg(dlg, true);
         int code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
         if (dlg)
             dlg->deleteLater();
         if (dlg && r == TDialogInvate::mrLapsed)
-            if (TFrameHall *hall = m_Core.get_Hall())
+            if (TFrameHall *hall = m_Session.hall())
                 hall->note_InvitationLapsed(userid);
         if (code == 0) {
-            if (!m_Core.can_CrtPlayRoom())
+            if (!m_Tabs.can_CrtPlayRoom())
                 code = 3;
-            if (TFrameHall *hall = m_Core.get_Hall())
+            if (TFrameHall *hall = m_Session.hall())
                 hall->auto_AppGmStop();
         }
         TTENRONETTransActionRoot::do_SendTrs(1004, {QString::number(code), userid});
-        m_Core.set_GmApping(false);
+        m_Session.set_Apping(false);
     });
 }
 
 void TQXMGoDesk::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool candbscr)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
+    TFrameHall *frame_hall = m_Session.hall();
     const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(useid) : nullptr;
     if (!us)
         return;
@@ -188,10 +192,10 @@ void TQXMGoDesk::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool 
     const int32_t usscore = us->usScore_GO;
     frame_hall->auto_AppGmStop();
     // An ordinary game replaces a waiting double-score registration.
-    m_Core.do_CnlDBScrCnt(GO_KIND);
+    m_Cnt.cancel_DbScr(GO_KIND);
     frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kGreen), true);
-    if (!candbscr || !m_Core.can_AppDbScrGo()) {
-        if (TKZGnrlTrsBean *gnrl = m_Core.get_GnrlTrs())
+    if (!candbscr || !m_Cnt.can_AppDbScrGo()) {
+        if (TKZGnrlTrsBean *gnrl = m_Session.gnrl())
             gnrl->dSnd_GmTpSel(2, useid);
         return;
     }
@@ -199,41 +203,41 @@ void TQXMGoDesk::dotrs_RecGMResponse(int32_t resint, const QString &useid, bool 
         int choice = 2;
         QPointer<TDlgGmTpSel> dlg = new TDlgGmTpSel;
         dlg->set_Info(usnick, usscore);
-        m_Core.run_GmDlg(dlg, true);
+        m_Boxes.run_GmDlg(dlg, true);
         if (dlg) {
             choice = dlg->gm_sel;
             dlg->deleteLater();
         }
-        if (TKZGnrlTrsBean *gnrl = m_Core.get_GnrlTrs())
+        if (TKZGnrlTrsBean *gnrl = m_Session.gnrl())
             gnrl->dSnd_GmTpSel(choice, useid);
     });
 }
 
 void TQXMGoDesk::dts_RecUsCNotRspGmAppByRmOvFw(const QString &useid)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
+    TFrameHall *frame_hall = m_Session.hall();
     if (!frame_hall)
         return;
-    const QString line = nick(m_Core.get_HallUserInfo(useid)) + QStringLiteral(" ") + tenroText("MSG_RMOVFW_OTHER");
+    const QString line = nick(m_Session.hall_User(useid)) + QStringLiteral(" ") + tenroText("MSG_RMOVFW_OTHER");
     frame_hall->add_HallInfo(TTenroUtils::get_HtmlSystemInfoString(line, kRed), true);
 }
 
 void TQXMGoDesk::dts_RecRmOvFwByGmApp(const QString &useid, int32_t chesstype)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
+    TFrameHall *frame_hall = m_Session.hall();
     const char *cap = chesstype == 1 ? "CAP_CPCCHS" : chesstype == 2 ? "CAP_CPICHS" : "CAP_CPGO";
     QString text = QStringLiteral("[ ") + tenroText(cap) + QStringLiteral(" ] : ");
     if (const TTenroUserInfo *us = frame_hall ? frame_hall->get_UserInfo_InAll(useid) : nullptr)
         text += QStringLiteral(" ") + us->user_nickname + QStringLiteral(" ");
-    m_Core.Show_KZFMsgDlg(text + tenroText("MSG_RMOVFW_SELF"));
+    m_Boxes.show_Msg(text + tenroText("MSG_RMOVFW_SELF"));
 }
 
 // ---- the rules arrangement
 
 void TQXMGoDesk::dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
 {
-    if (!m_Core.get_UserInfo_InAll(challenger) || !m_Core.get_GamePlayRoom(roomid) || !m_Core.get_OwnUser()) {
-        m_Core.set_GmRsting(false);
+    if (!m_Session.any_User(challenger) || !m_Tabs.play_Room(roomid) || !m_Session.own_User()) {
+        m_Session.set_Resting(false);
         return;
     }
     later(this, [this, roomid, page, challenger] { run_FirstGmReqDlg(roomid, page, challenger); });
@@ -241,13 +245,13 @@ void TQXMGoDesk::dotrs_FirstShowGmReqDlg(int32_t roomid, int32_t page, const QSt
 
 void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger)
 {
-    const TTenroUserInfo *ch = m_Core.get_UserInfo_InAll(challenger);
-    QPointer<TTenroFrameInterface> room = m_Core.get_GamePlayRoom(roomid);
-    if (!ch || !room || !m_Core.get_OwnUser()) {
-        m_Core.set_GmRsting(false);
+    const TTenroUserInfo *ch = m_Session.any_User(challenger);
+    QPointer<TTenroFrameInterface> room = m_Tabs.play_Room(roomid);
+    if (!ch || !room || !m_Session.own_User()) {
+        m_Session.set_Resting(false);
         return;
     }
-    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(m_Core.main_Widget());
+    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(m_Boxes.window());
     dlg->set_FirstShow(true);
     if (const TTENROGameRuleInfo *r = room->get_Rule())
         dlg->Rule_Info = *r;
@@ -255,23 +259,23 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
     dlg->set_PageOnly(page);
     bool colfixed = false;
     if (page == 1) {
-        if (m_Core.get_OwnUser()->user_level - ch->user_level == 1) {
+        if (m_Session.own_User()->user_level - ch->user_level == 1) {
             dlg->set_OnlyCol(2);
             colfixed = true;
-        } else if (ch->user_level == m_Core.get_OwnUser()->user_level + 1) {
+        } else if (ch->user_level == m_Session.own_User()->user_level + 1) {
             dlg->set_OnlyCol(1);
             colfixed = true;
         }
     }
-    dlg->set_User(caption(m_Core.get_OwnUser()), caption(ch));
-    const int r = m_Core.run_GmDlg(dlg, false);
+    dlg->set_User(caption(m_Session.own_User()), caption(ch));
+    const int r = m_Boxes.run_GmDlg(dlg, false);
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
         dlg->deleteLater();
     }
     // The room may have closed, or the challenger left, while the dialog was open.
-    TTenroFrameInterface *now = m_Core.get_GamePlayRoom(roomid);
+    TTenroFrameInterface *now = m_Tabs.play_Room(roomid);
     const TTenroUserInfo *nowch = now ? now->get_USER_CHALLENGER() : nullptr;
     if (!same_Room(now, room) || !nowch || nowch->user_id != challenger) {
         qCInfo(lcShell) << "rules proposal for room" << roomid << "dropped: the room or its challenger changed";
@@ -279,7 +283,7 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
     }
     if (!dlg || r == TDialogGameRequest::mrCancel) {
         now->doGm_HeartBeat(false);
-        m_Core.set_GmRsting(false);
+        m_Session.set_Resting(false);
         now->set_USER_CHALLENGER(nullptr);
         now->set_GameReady();
         send_Arrange(roomid, false);
@@ -300,28 +304,28 @@ void TQXMGoDesk::dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo 
 
 void TQXMGoDesk::dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
-    QPointer<TTenroFrameInterface> room = m_Core.get_GamePlayRoom(roomid);
-    if (!room || !m_Core.get_OwnUser()) {
-        m_Core.set_GmRsting(false);
+    TFrameHall *frame_hall = m_Session.hall();
+    QPointer<TTenroFrameInterface> room = m_Tabs.play_Room(roomid);
+    if (!room || !m_Session.own_User()) {
+        m_Session.set_Resting(false);
         return;
     }
     const TTenroUserInfo *owner = room->get_USER_ROOM();
     if (!owner) {
         room->doGm_HeartBeat(false);
-        m_Core.set_GmRsting(false);
+        m_Session.set_Resting(false);
         return;
     }
     if (!room->get_USER_CHALLENGER())
-        room->set_USER_CHALLENGER(m_Core.get_OwnUser());
+        room->set_USER_CHALLENGER(m_Session.own_User());
     const TTenroUserInfo *second = room->get_USER_CHALLENGER();
-    const QString opponent = owner->user_id != m_Core.get_OwnUser()->user_id ? owner->user_id
+    const QString opponent = owner->user_id != m_Session.own_User()->user_id ? owner->user_id
                              : second                                        ? second->user_id
                                                                              : QString();
     if (frame_hall && frame_hall->user_IsInPS(opponent)) {
         send_Arrange(roomid, false);
-        m_Core.do_SendUsCmd(opponent, QStringLiteral("ps_04"));
-        m_Core.set_GmRsting(false);
+        m_Session.send_UserCmd(opponent, QStringLiteral("ps_04"));
+        m_Session.set_Resting(false);
         return;
     }
     later(this, [this, roomid, ruleinfo] { run_GmReqDlg(roomid, ruleinfo); });
@@ -329,14 +333,14 @@ void TQXMGoDesk::dotrs_ShowGmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ru
 
 void TQXMGoDesk::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo)
 {
-    QPointer<TTenroFrameInterface> room = m_Core.get_GamePlayRoom(roomid);
+    QPointer<TTenroFrameInterface> room = m_Tabs.play_Room(roomid);
     const TTenroUserInfo *owner = room ? room->get_USER_ROOM() : nullptr;
     const TTenroUserInfo *second = room ? room->get_USER_CHALLENGER() : nullptr;
-    if (!owner || !second || !m_Core.get_OwnUser()) {
-        m_Core.set_GmRsting(false);
+    if (!owner || !second || !m_Session.own_User()) {
+        m_Session.set_Resting(false);
         return;
     }
-    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(m_Core.main_Widget());
+    QPointer<TDialogGameRequest> dlg = new TDialogGameRequest(m_Boxes.window());
     dlg->set_FirstShow(false);
     dlg->set_Rule(ruleinfo);
     const bool rated = ruleinfo.game_type == 1;
@@ -349,22 +353,22 @@ void TQXMGoDesk::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo
     room->set_Rule(dlg->Rule_Info);
     dlg->set_User(caption(owner), caption(second));
     const QString secondid = second ? second->user_id : QString();
-    const int r = m_Core.run_GmDlg(dlg, false);
+    const int r = m_Boxes.run_GmDlg(dlg, false);
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
         dlg->deleteLater();
     }
-    TTenroFrameInterface *now = m_Core.get_GamePlayRoom(roomid);
+    TTenroFrameInterface *now = m_Tabs.play_Room(roomid);
     const TTenroUserInfo *nowsecond = now ? now->get_USER_CHALLENGER() : nullptr;
     if (!same_Room(now, room) || !nowsecond || nowsecond->user_id != secondid) {
         if (!same_Room(now, room))
-            m_Core.set_GmRsting(false);
+            m_Session.set_Resting(false);
         qCInfo(lcShell) << "rules answer for room" << roomid << "dropped: the room or its players changed";
         return;
     }
     if (!dlg || r == TDialogGameRequest::mrCancel) {
-        m_Core.set_GmRsting(false);
+        m_Session.set_Resting(false);
         now->set_USER_CHALLENGER(nullptr);
         now->doGm_HeartBeat(false);
         send_Arrange(roomid, false);
@@ -387,8 +391,8 @@ void TQXMGoDesk::dotrs_GMPlayOK(int32_t roomid)
 
 void TQXMGoDesk::dotrs_GMPlayCancel(int32_t roomid)
 {
-    m_Core.set_GmRsting(false);
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
+    m_Session.set_Resting(false);
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
     if (!rm)
         return;
     rm->doGm_HeartBeat(false);
@@ -398,11 +402,11 @@ void TQXMGoDesk::dotrs_GMPlayCancel(int32_t roomid)
 
 void TQXMGoDesk::dotrs_GMStart(int32_t roomid)
 {
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
-    if (!rm || !m_Core.get_OwnUser())
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
+    if (!rm || !m_Session.own_User())
         return;
     const TTenroUserInfo *owner = rm->get_USER_ROOM(), *second = rm->get_USER_CHALLENGER();
-    if (!owner || !second || owner->user_id != m_Core.get_OwnUser()->user_id)
+    if (!owner || !second || owner->user_id != m_Session.own_User()->user_id)
         return;
     TTENROGameRuleInfo rule;
     if (const TTENROGameRuleInfo *r = rm->get_Rule())
@@ -412,22 +416,22 @@ void TQXMGoDesk::dotrs_GMStart(int32_t roomid)
         rule.stone_col = QRandomGenerator::global()->bounded(1, 3);
         rm->set_Rule(rule);
     }
-    const QString black = rule.stone_col == 2 ? second->user_id : m_Core.get_OwnUser()->user_id;
+    const QString black = rule.stone_col == 2 ? second->user_id : m_Session.own_User()->user_id;
     TTENRONETTransActionRoot::do_SendTrs(1007, {QString::number(roomid), black});
     dotrs_GMBegin(roomid, black, false);
 }
 
 void TQXMGoDesk::dotrs_GMBegin(int32_t roomid, const QString &black_userid, bool isnet)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
+    TFrameHall *frame_hall = m_Session.hall();
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
     if (!rm || !rm->get_USER_ROOM() || !rm->get_USER_CHALLENGER())
         return;
     if (isnet) {
         TTENROGameRuleInfo rule;
         if (const TTENROGameRuleInfo *r = rm->get_Rule())
             rule = *r;
-        rule.stone_col = black_userid == m_Core.get_OwnUserId() ? 1 : 2;
+        rule.stone_col = black_userid == m_Session.own_UserId() ? 1 : 2;
         rm->set_Rule(rule);
     }
     rm->set_RMType_GMPlay();
@@ -441,24 +445,23 @@ void TQXMGoDesk::dotrs_GMBegin(int32_t roomid, const QString &black_userid, bool
 void TQXMGoDesk::dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QString &user_room,
                                    const QString &user_challenger)
 {
-    TFrameHall *frame_hall = m_Core.get_Hall();
-    m_Core.set_GmRsting(true);
+    TFrameHall *frame_hall = m_Session.hall();
+    m_Session.set_Resting(true);
     if (frame_hall)
         frame_hall->dts_NmGmRdyOrCnl(GO_KIND, false, true);
     const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm =
-        m_Core.can_CrtPlayRoom() ? m_Core.open_RoomTab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
+    TTenroFrameInterface *rm = m_Tabs.can_CrtPlayRoom() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
     if (!rm) {
         // No arrangement can follow: leave the room and take invitations again.
-        m_Core.set_GmRsting(false);
-        m_Core.dts_SndExtRmMsg(roomid);
+        m_Session.set_Resting(false);
+        m_Tabs.send_Exit(roomid);
         return;
     }
-    const bool isowner = user_room == m_Core.get_OwnUserId();
+    const bool isowner = user_room == m_Session.own_UserId();
     const TTenroUserInfo *hallus =
         frame_hall ? frame_hall->get_UserInfo_InAll(isowner ? user_challenger : user_room) : nullptr;
-    rm->set_USER_ROOM(isowner ? m_Core.get_OwnUser() : hallus);
-    rm->set_USER_CHALLENGER(isowner ? hallus : m_Core.get_OwnUser());
+    rm->set_USER_ROOM(isowner ? m_Session.own_User() : hallus);
+    rm->set_USER_CHALLENGER(isowner ? hallus : m_Session.own_User());
     rm->set_GameReady();
     rm->set_GameArrange();
     rm->set_PlayRoomType(FRMTP_PLAY);
@@ -469,7 +472,7 @@ void TQXMGoDesk::dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QStri
 
 void TQXMGoDesk::dRec_NmGmRwdInfo(int32_t rmid, int32_t gmrst, int32_t copct, int32_t dmdct)
 {
-    if (TKZGnrlTrsBean *gnrl = m_Core.get_GnrlTrs())
+    if (TKZGnrlTrsBean *gnrl = m_Session.gnrl())
         gnrl->dRec_NmGmRwdInfo(rmid, gmrst, copct, dmdct);
 }
 
@@ -478,11 +481,11 @@ void TQXMGoDesk::dRec_NmGmRwdInfo(int32_t rmid, int32_t gmrst, int32_t copct, in
 void TQXMGoDesk::dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t posx, int32_t posy, int32_t stcol,
                                    int32_t bstime, int32_t secct)
 {
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
     if (!rm)
         return;
     // The own moves are on the board since the click; only the clock comes from the server.
-    if (usid != m_Core.get_OwnUserId())
+    if (usid != m_Session.own_UserId())
         rm->net_GoStone(posx, posy, stcol);
     else
         rm->net_OwnMoveConfirmed();
@@ -491,10 +494,10 @@ void TQXMGoDesk::dotrs_PlayGoStone(const QString &usid, int32_t roomid, int32_t 
 
 void TQXMGoDesk::dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t bstime, int32_t secct)
 {
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
     if (!rm)
         return;
-    const bool own = usid == m_Core.get_OwnUserId();
+    const bool own = usid == m_Session.own_UserId();
     if (!own)
         rm->game_to_GamePass(true);
     else
@@ -510,109 +513,109 @@ void TQXMGoDesk::dotrs_PlayPassOne(const QString &usid, int32_t roomid, int32_t 
 
 void TQXMGoDesk::dotrs_GMRegRequest(int32_t roomid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_ShowRegret();
 }
 
 void TQXMGoDesk::dotrs_GMRegResponse(int32_t roomid, bool isagree)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_setRegret(isagree);
 }
 
 void TQXMGoDesk::dotrs_GMStdOffRequest(int32_t roomid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_ShowStandOff();
 }
 
 void TQXMGoDesk::dotrs_GMStdOffResponse(int32_t roomid, bool isagree)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_setStandOff(isagree);
 }
 
 void TQXMGoDesk::dotrs_GMSurrend(int32_t roomid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_to_Surrender(true);
 }
 
 void TQXMGoDesk::dotrs_GMTimeFlow(int32_t roomid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_to_TimeFlow(true);
 }
 
 void TQXMGoDesk::dotrs_GMAPPCalcReq(int32_t rmid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->game_ShowReqCalc();
 }
 
 void TQXMGoDesk::dotrs_GMAPPCalcRsp(int32_t roomid, bool isagree)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_setAppCalc(isagree);
 }
 
 void TQXMGoDesk::dotrs_GMContinue(int32_t roomid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->game_ShowCancelCalc();
 }
 
 void TQXMGoDesk::dotrs_GMCalcDeadStone(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->net_StoneMarkDead(posx, posy, stcol);
 }
 
 void TQXMGoDesk::dotrs_GMCalcDBAlive(int32_t roomid, int32_t posx, int32_t posy, int32_t stcol)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(roomid))
         rm->net_StoneMarkDBAlive(posx, posy, stcol);
 }
 
 void TQXMGoDesk::dotrs_GMCalOVERReq(int32_t rmid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->game_ShowCalcOver();
 }
 
 void TQXMGoDesk::dotrs_GMCalResultReq(int32_t rmid, const QString &winner, const QString &score)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->game_ShowCalcResult(winner, score);
 }
 
 void TQXMGoDesk::dotrs_GMCalAgreeRst(int32_t rmid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->game_ShowAgreeCalc();
 }
 
 void TQXMGoDesk::dotrs_RspReGM(int32_t rmid)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->dotrs_RecReGm();
 }
 
 void TQXMGoDesk::dotrs_RspReGM(int32_t rmid, const QString &blackuser)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->dotrs_RecReGm_LKON(blackuser);
 }
 
 void TQXMGoDesk::dotrs_RecRMReGMQuery(int32_t rmid, int32_t regmstus)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->dotrs_RecQueryReGame(regmstus);
 }
 
 void TQXMGoDesk::dotrs_RecCHRspReGM(int32_t rmid, bool isagree)
 {
-    if (TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->dotrs_RecRspReGame(isagree);
 }
 

@@ -1,13 +1,17 @@
 // The Go study window: one at a time on the window's study register, opened from rooms, lists and
 // chat diagrams; it follows the game of the room it was opened from, and what it asks.
 #include "CQXMGoDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CDialogGameLookOn.h"
 #include "CFramePlayGoRoom.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroUserOBJ.h"
-#include "IQXMCore.h"
 
 #include <QFileDialog>
 
@@ -32,7 +36,7 @@ using qxmgodesk_study::kGoStudyIndex;
 
 TDialogGameLookOn *TQXMGoDesk::get_GoStudyDlg() const
 {
-    return dynamic_cast<TDialogGameLookOn *>(m_Core.study_Dlg(kGoStudyIndex));
+    return dynamic_cast<TDialogGameLookOn *>(m_Records.study_Dlg(kGoStudyIndex));
 }
 
 void TQXMGoDesk::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum)
@@ -50,7 +54,7 @@ void TQXMGoDesk::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t
     dlg->ini_StonesInfo(sgftext, jumpstidx < 0);
     if (jumpstidx >= 0)
         dlg->doGoJump_DxShow(jumpstidx);
-    m_Core.reg_StudyDlg(kGoStudyIndex, dlg, false);
+    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, false);
 }
 
 void TQXMGoDesk::toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
@@ -59,7 +63,7 @@ void TQXMGoDesk::toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool
     dlg->set_CanSaveSGF(true);
     dlg->ini_StonesInfo(dgm);
     dlg->toShow_AllNum();
-    m_Core.reg_StudyDlg(kGoStudyIndex, dlg, false);
+    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, false);
 }
 
 bool TQXMGoDesk::Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const
@@ -82,7 +86,7 @@ bool TQXMGoDesk::study_FollowsRoom(int32_t rmid)
     TDialogGameLookOn *dlg = get_GoStudyDlg();
     if (!dlg || rmid <= 0 || dlg->room_num != rmid)
         return false;
-    const auto *room = dynamic_cast<const TFramePlayGoRoom *>(m_Core.get_RoomFrame(rmid));
+    const auto *room = dynamic_cast<const TFramePlayGoRoom *>(m_Tabs.frame(rmid));
     return !room || room->Is_NeedRfhStdyDlg();
 }
 
@@ -108,34 +112,34 @@ void TQXMGoDesk::toStudy_GoFollowRegRet(int32_t rmid)
 
 TTenroResourceMIX *TQXMGoDesk::get_ResMix()
 {
-    return m_Core.res_Mix();
+    return m_Settings.res();
 }
 
 void TQXMGoDesk::Show_KZFMsgDlg(const QString &text)
 {
-    m_Core.Show_KZFMsgDlg(text);
+    m_Boxes.show_Msg(text);
 }
 
 int32_t TQXMGoDesk::get_OwnOrgId() const
 {
-    const TTenroUserInfo *me = m_Core.own_User();
+    const TTenroUserInfo *me = m_Session.own_User();
     return me ? me->user_orgid : 0;
 }
 
 void TQXMGoDesk::dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &dgm)
 {
-    m_Core.dts_SdSmcDgm(rmid, dgm);
+    m_Session.send_Diagram(rmid, dgm);
 }
 
 void TQXMGoDesk::dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm)
 {
-    if (TKZGnrlTrsBean *g = m_Core.get_GnrlTrs())
+    if (TKZGnrlTrsBean *g = m_Session.gnrl())
         g->dSnd_HGpSmcDgm(todest, &dgm);
 }
 
 QString TQXMGoDesk::choose_SaveSgfFile(QWidget *parent, const QString &name)
 {
-    const QString folder = m_Core.get_QiPuRtPath_Go();
+    const QString folder = m_Settings.go_Folder();
     return QFileDialog::getSaveFileName(parent, QString(), folder + QLatin1Char('/') + name + QStringLiteral(".sgf"),
                                         QStringLiteral("(*.sgf)"));
 }

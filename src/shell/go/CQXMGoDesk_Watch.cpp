@@ -1,7 +1,7 @@
 // Look-on and review relays: copies of a game's events to its onlookers' rooms, and the steps
 // of a review to the play room.
 #include "CQXMGoDesk.h"
-#include "IQXMCore.h"
+#include "CQXMRoomTabs.h"
 #include "CSharedLog.h"
 #include "CShellLog.h"
 #include "CTenroFrameInterface.h"
@@ -9,18 +9,18 @@
 namespace qxmgodesk_watch {
 
 // The room open as onlooker under that number, or null.
-IGoLkOnRoom *lkOnRoom(IQXMCore &core, int32_t rmid)
+IGoLkOnRoom *lkOnRoom(TQXMRoomTabs &tabs, int32_t rmid)
 {
-    TTenroFrameInterface *f = core.get_RoomFrame(rmid);
+    TTenroFrameInterface *f = tabs.frame(rmid);
     if (!f || f->get_RoomType() != FRMTP_LOOKON)
         return nullptr;
     return dynamic_cast<IGoLkOnRoom *>(f);
 }
 
 // The Go play room under that number, as player or as onlooker, or null.
-IGoReviewRoom *reviewRoom(IQXMCore &core, int32_t rmid)
+IGoReviewRoom *reviewRoom(TQXMRoomTabs &tabs, int32_t rmid)
 {
-    return dynamic_cast<IGoReviewRoom *>(core.get_GamePlayRoom(rmid));
+    return dynamic_cast<IGoReviewRoom *>(tabs.play_Room(rmid));
 }
 
 } // namespace qxmgodesk_watch
@@ -32,7 +32,7 @@ using qxmgodesk_watch::reviewRoom;
 
 void TQXMGoDesk::net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, int32_t posx, int32_t posy, int32_t stcol)
 {
-    IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid);
+    IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid);
     if (!rm)
         return;
     // A copy the onlooker's board cannot take must not end the client: the next one may fit.
@@ -47,13 +47,13 @@ void TQXMGoDesk::net_LKONGoStone(int32_t rmid, int32_t bstime, int32_t secct, in
 
 void TQXMGoDesk::net_LKONAppRegRet(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnAppRegRet(usid);
 }
 
 void TQXMGoDesk::net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isagree)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid)) {
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid)) {
         rm->net_LkOnRespRegRet(usid, isagree);
         if (isagree)
             toStudy_GoFollowRegRet(rmid);
@@ -62,73 +62,73 @@ void TQXMGoDesk::net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isag
 
 void TQXMGoDesk::net_LKONGoPass(int32_t rmid, const QString &usid, int32_t bstime, int32_t secct)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnGoPass(usid, bstime, secct);
 }
 
 void TQXMGoDesk::net_LKONGMSurrend(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnGMSurrend(usid);
 }
 
 void TQXMGoDesk::net_LKONAppStdOff(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnAppStdOff(usid);
 }
 
 void TQXMGoDesk::net_LKONRespStdOff(int32_t rmid, const QString &usid, bool isagree)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnRespStdOff(usid, isagree);
 }
 
 void TQXMGoDesk::net_LKONGMTimeFlow(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnGMTimeFlow(usid);
 }
 
 void TQXMGoDesk::net_LKONAPPCalc(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnAPPCalc(usid);
 }
 
 void TQXMGoDesk::net_LKONRespCalc(int32_t rmid, const QString &usid, bool isagree)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnRespCalc(usid, isagree);
 }
 
 void TQXMGoDesk::net_LKONStoneMarkDead(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnStoneMarkDead(posx, posy, stcol);
 }
 
 void TQXMGoDesk::net_LKONCalcOver(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnCalcOver(usid);
 }
 
 void TQXMGoDesk::net_LKONCalcResult(int32_t rmid, const QString &winner, const QString &score)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnCalcResult(winner, score);
 }
 
 void TQXMGoDesk::net_LKONCancelCalc(int32_t rmid, const QString &usid)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnCancelCalc(usid);
 }
 
 void TQXMGoDesk::net_LKONStoneMarkDBAlive(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Core, rmid))
+    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
         rm->net_LkOnStoneMarkDBAlive(posx, posy, stcol);
 }
 
@@ -136,84 +136,84 @@ void TQXMGoDesk::net_LKONStoneMarkDBAlive(int32_t rmid, int32_t posx, int32_t po
 
 void TQXMGoDesk::fupan_RecToDiscuss(int32_t rmid, bool isdis)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecToDiscuss(isdis);
 }
 
 void TQXMGoDesk::fupan_RecDSGoPres(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoPres();
 }
 
 void TQXMGoDesk::fupan_RecDSGoPres5(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoPres5();
 }
 
 void TQXMGoDesk::fupan_RecDSGoStart(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoStart();
 }
 
 void TQXMGoDesk::fupan_RecDSGoNext(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoNext();
 }
 
 void TQXMGoDesk::fupan_RecDSGoNext5(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoNext5();
 }
 
 void TQXMGoDesk::fupan_RecDSGoJump(int32_t rmid, int32_t stidx)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSGoJump(stidx);
 }
 
 void TQXMGoDesk::fupan_RecDSToStudyPlay(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSToStudyPlay();
 }
 
 void TQXMGoDesk::fupan_RecDSToStudyOnly(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSToStudyOnly();
 }
 
 void TQXMGoDesk::fupan_RecDSAddStone(int32_t rmid, int32_t posx, int32_t posy, int32_t stcol)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSAddStone(posx, posy, stcol);
 }
 
 void TQXMGoDesk::fupan_RecDSAddMark(int32_t rmid, int32_t posx, int32_t posy, QChar mark)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSAddMark(posx, posy, mark);
 }
 
 void TQXMGoDesk::fupan_RecDSClrMarks(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecDSClrMarks();
 }
 
 void TQXMGoDesk::fupan_RecToOwnDiscuss(int32_t rmid, const QString &usid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecToOwnDiscuss(usid);
 }
 
 void TQXMGoDesk::fupan_RecUsOwnerRecPower(int32_t rmid)
 {
-    if (IGoReviewRoom *rm = reviewRoom(m_Core, rmid))
+    if (IGoReviewRoom *rm = reviewRoom(m_Tabs, rmid))
         rm->fupan_RecUsOwnerRecPower();
 }

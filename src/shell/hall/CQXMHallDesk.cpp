@@ -1,7 +1,16 @@
 // The hall desk: making and wiring, the user relays (play rooms of an agreed game, the friends
 // and blocked lists, the own switches) and the look-ups the shared records ask.
 #include "CQXMHallDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
+#include "CQXMToolBar.h"
 
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -13,7 +22,11 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
-TQXMHallDesk::TQXMHallDesk(IQXMCore &core, QObject *parent) : QObject(parent), m_Core(core)
+TQXMHallDesk::TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                           TQXMModeration &mod, TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings,
+                           TQXMRecords &records, TQXMToolBar &tools, QObject *parent)
+    : QObject(parent), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Cnt(cnt),
+      m_ClubCnt(clubCnt), m_Settings(settings), m_Records(records), m_Tools(tools)
 {
     TKZGnrlTargets &g = gnrlTargets();
     g.main_wnd = this;
@@ -49,35 +62,34 @@ void TQXMHallDesk::reset_Login()
 void TQXMHallDesk::dotrs_CrtGameRoom(int roomid)
 {
     const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm =
-        m_Core.can_CrtPlayRoom() ? m_Core.open_RoomTab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
+    TTenroFrameInterface *rm = m_Tabs.can_CrtPlayRoom() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
     if (!rm) {
         // The server holds us in the room; leave it rather than keep a room nobody sees.
-        m_Core.dts_SndExtRmMsg(roomid);
+        m_Tabs.send_Exit(roomid);
         return;
     }
     rm->set_PlayRoomType(FRMTP_PLAY);
-    rm->set_USER_ROOM(m_Core.get_OwnUser());
+    rm->set_USER_ROOM(m_Session.own_User());
     rm->set_GameReady();
 }
 
 void TQXMHallDesk::dotrs_SetGmRmChallanger(int roomid, int isok)
 {
-    TTenroFrameInterface *rm = m_Core.get_GamePlayRoom(roomid);
+    TTenroFrameInterface *rm = m_Tabs.play_Room(roomid);
     if (!rm || rm->get_RoomType() != FRMTP_PLAY || isok != 3)
         return;
     const TTenroUserInfo *owner = rm->get_USER_ROOM(), *second = rm->get_USER_CHALLENGER();
-    if (!owner || !second || owner->user_id != m_Core.get_OwnUserId())
+    if (!owner || !second || owner->user_id != m_Session.own_UserId())
         return;
     const QString secondnick = second->user_nickname;
     rm->set_USER_CHALLENGER(nullptr);
-    m_Core.Show_KZFMsgDlg(secondnick + QStringLiteral("  ") + tenroText("MSG_CHGERREFUSE"));
+    m_Boxes.show_Msg(secondnick + QStringLiteral("  ") + tenroText("MSG_CHGERREFUSE"));
 }
 
 // The UDP channel is the session's.
 void TQXMHallDesk::dotrs_UDPOK()
 {
-    m_Core.dotrs_UDPOK();
+    m_Session.udp_Ok();
 }
 
 // ---- the friends and blocked lists -----------------------------------------------------------------
@@ -85,14 +97,14 @@ void TQXMHallDesk::dotrs_UDPOK()
 // Only the friends (3) and blocked (2) lists are the server's to change.
 void TQXMHallDesk::dotrs_RspAddUserToSAct(int usertype, const TTenroUserInfo &usinfo)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if ((usertype == 2 || usertype == 3) && hall)
         hall->user_Add(usertype, usinfo, true);
 }
 
 void TQXMHallDesk::dotrs_RspDelUserToSAct(int usertype, const QString &usid)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if ((usertype == 2 || usertype == 3) && hall && !usid.isEmpty())
         hall->user_Delete(usertype, usid);
 }
@@ -102,7 +114,7 @@ void TQXMHallDesk::dotrs_RspDelUserToSAct(int usertype, const QString &usid)
 // The thirteen switches as the settings hold them (8 and 9 are always on).
 USER_SETTING TQXMHallDesk::get_UserSetInfo() const
 {
-    const TTENROSettingInfoDic *set = m_Core.get_SettingDic();
+    const TTENROSettingInfoDic *set = m_Settings.settings();
     if (!set)
         return m_UsSet;
     const TTENROSettingInfoDic &s = *set;
@@ -127,7 +139,7 @@ USER_SETTING TQXMHallDesk::get_UserSetInfo() const
 void TQXMHallDesk::dotrs_RspUserSetInfo(const USER_SETTING &ust)
 {
     m_UsSet = ust;
-    if (TTENROSettingInfoDic *set = m_Core.setting_Dic()) {
+    if (TTENROSettingInfoDic *set = m_Settings.settings()) {
         TTENROSettingInfoDic &s = *set;
         s.INFO_USER_IsGmInvate = ust.IS_RCGMINVAT;
         s.INFO_USER_CCHSInvate = ust.IS_RCCCHSGMINVAT;
@@ -148,19 +160,19 @@ void TQXMHallDesk::dotrs_RspUserSetInfo(const USER_SETTING &ust)
 
 int32_t TQXMHallDesk::get_GroupLogoImgidx(int32_t grpid) const
 {
-    return m_Core.cnt_ClubLogo(grpid);
+    return m_ClubCnt.club_Logo(grpid);
 }
 
 QString TQXMHallDesk::get_GroupName(int32_t grpid) const
 {
     QString name;
-    return m_Core.wlt_FindClub(grpid, name) ? name : QString();
+    return m_ClubCnt.find_Club(grpid, name) ? name : QString();
 }
 
 // The game kind of the hall's room entry; Go without one.
 int32_t TQXMHallDesk::get_RoomChessType(int32_t rmid) const
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     const TTenroRoomInfo *r = hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
     return r ? r->chess_type : 0;
 }
@@ -172,12 +184,12 @@ QString TQXMHallDesk::get_PropsNameOrNone(int32_t propsid) const
 
 bool TQXMHallDesk::get_NowServerName(QString &name) const
 {
-    return m_Core.get_NowServerName(name);
+    return m_Session.server_Name(name);
 }
 
 // The hall's presence: the user is in the hall's list of all users.
 bool TQXMHallDesk::is_UserInHall(const QString &usid) const
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     return hall && !usid.isEmpty() && hall->get_UserInfo_InAll(usid) != nullptr;
 }

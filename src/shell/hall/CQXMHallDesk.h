@@ -8,14 +8,23 @@
 #include <QList>
 #include <QObject>
 
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
+#include "CQXMToolBar.h"
 
 // The hall desk: the hall's users and what the general handler, the shared records and the
 // dialogs ask about them; the room and user updates, entries and exits, and what is said in the
 // hall, the club and the rooms (each room's line to its game's handler); invitations to a play room, the friends and blocked lists, the own
 // switches, short messages, the room bans and the moderators' notices, the user information
 // dialog, the club pane's notices and the look-ups of clubs, rooms, props and servers. Made for
-// every game kind; it reaches the main window only through the core it is given.
+// every game kind; it reaches the main window only through the services it is given.
 class TQXMHallDesk : public QObject,
                      public IGnrlMainWnd,
                      public IUserRelay,
@@ -27,7 +36,9 @@ class TQXMHallDesk : public QObject,
 public:
     // Takes the general handler's window, user and moderation targets, the shared records'
     // look-ups and the dialogs' window while it lives.
-    explicit TQXMHallDesk(IQXMCore &core, QObject *parent = nullptr);
+    TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                 TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records,
+                 TQXMToolBar &tools, QObject *parent = nullptr);
     ~TQXMHallDesk() override;
     TQXMHallDesk(const TQXMHallDesk &) = delete;
     TQXMHallDesk &operator=(const TQXMHallDesk &) = delete;
@@ -135,7 +146,16 @@ private:
     // does; other rooms' lines go to their game's handler.
     void show_HallLine(int32_t roomid, const QString &line);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
+    TQXMToolBar &m_Tools;
     // The switches as the server last sent them, while there are no settings to hold them.
     USER_SETTING m_UsSet;
 };

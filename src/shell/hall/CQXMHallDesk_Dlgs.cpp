@@ -2,8 +2,15 @@
 // pane's notices) and of the dialogs' window (short messages, the user lists, the web panes'
 // links). What belongs to the session, the servers and the dialog hub is the window's.
 #include "CQXMHallDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMToolBar.h"
 #include "CKZWebMsgUtil.h"
-#include "IQXMCore.h"
 
 #include "CDlgRmBetIfAll.h"
 #include "CFmQXArea.h"
@@ -18,40 +25,40 @@
 
 void TQXMHallDesk::dts_RecLoginSussOver()
 {
-    m_Core.dts_RecLoginSussOver();
+    m_Session.login_Over();
 }
 
 void TQXMHallDesk::loginFrame_UsDoRgs(int retcode)
 {
-    m_Core.loginFrame_UsDoRgs(retcode);
+    m_Session.login_Registered(retcode);
 }
 
 bool TQXMHallDesk::IS_CanChatAll() const
 {
-    return m_Core.IS_CanChatAll();
+    return m_Chat.can_ChatAll();
 }
 
 // The chat ban over the whole platform is the window's: its chat and the study windows follow it.
 void TQXMHallDesk::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt)
 {
-    m_Core.dotrs_UserBeForbitMsgAll(canmsg, isshownt);
+    m_Mod.set_CanChatAll(canmsg, isshownt);
 }
 
 // ---- the own club's pane ---------------------------------------------------------------------------
 
 void TQXMHallDesk::sgrp_UsIfStsChg(const TTenroUserInfo &usif)
 {
-    m_Core.sgrp_UsIfStsChg(usif);
+    m_Chat.pane_Member(usif);
 }
 
 void TQXMHallDesk::sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 {
-    m_Core.sgrp_UsScmDgm(dgminfo);
+    m_Chat.pane_Diagram(dgminfo);
 }
 
 bool TQXMHallDesk::sgrp_AddWebShowMsg(const QString &webmsg)
 {
-    return m_Core.sgrp_AddWebShowMsg(webmsg);
+    return m_Chat.pane_Msg(webmsg);
 }
 
 // The club information dialog's user search sits on its invitation page, which is switched off
@@ -76,20 +83,20 @@ QString TQXMHallDesk::get_NmMngSysWebMsg(const QString &webmsg, bool flag)
 
 void TQXMHallDesk::del_Dlg(int dgtype)
 {
-    if (TQXMDlgMnger *reg = m_Core.wlt_DlgRegister())
+    if (TQXMDlgMnger *reg = m_Boxes.dlg_Register())
         reg->del_Dlg(dgtype);
 }
 
 IUserInfoDlg *TQXMHallDesk::getDlg_UserInfo()
 {
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
     return reg ? dynamic_cast<IUserInfoDlg *>(reg->get_Dlg(DLGTP_USERINFO)) : nullptr;
 }
 
 IUserInfoDlg *TQXMHallDesk::crtDlg_UserInfo()
 {
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
-    QWidget *w = reg ? m_Core.make_UserInfoDlg() : nullptr;
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
+    QWidget *w = reg ? m_Mod.make_UserInfoDlg() : nullptr;
     if (!w)
         return nullptr;
     auto *dlg = dynamic_cast<IUserInfoDlg *>(w);
@@ -104,53 +111,53 @@ IUserInfoDlg *TQXMHallDesk::crtDlg_UserInfo()
 void TQXMHallDesk::showDlg_InCenter(IUserInfoDlg *dlg)
 {
     if (auto *w = dynamic_cast<QWidget *>(dlg))
-        m_Core.showDlg_InCenter(w);
+        m_Boxes.show_Centered(w);
 }
 
 // ---- the web panes' links --------------------------------------------------------------------------
 
 void TQXMHallDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Core.dotrs_AppComInRoom(rmid);
+    m_Tabs.come_In(rmid);
 }
 
 // User and diagram links of the club pane open the club frame's menus.
 void TQXMHallDesk::web_UserClick(const QString &usid)
 {
-    m_Core.web_UserClick(usid);
+    m_Chat.user_Click(usid);
 }
 
 void TQXMHallDesk::web_DgmClick(const QString &dgmid)
 {
-    m_Core.web_DgmClick(dgmid);
+    m_Chat.diagram_Click(dgmid);
 }
 
 // A league note, wherever it is shown: the contest's settlement information.
 void TQXMHallDesk::web_CntPlgClick(const QString &cntid)
 {
-    TFmQXArea *zone = m_Core.cnt_ZoneTab();
+    TFmQXArea *zone = m_Cnt.zone_Tab();
     if (zone && !cntid.trimmed().isEmpty())
         zone->core().doLstVw_ReqCsmClrInfo(cntid.trimmed());
 }
 
 QString TQXMHallDesk::parse_RecChatMsg(const QString &text) const
 {
-    return m_Core.parse_RecChatMsg(text);
+    return m_Chat.parse_Faces(text);
 }
 
 QString TQXMHallDesk::RootPath_EXE() const
 {
-    return m_Core.RootPath_EXE();
+    return m_Settings.root_Path();
 }
 
 void TQXMHallDesk::post_DelMsgDlg(int32_t dlgid)
 {
-    m_Core.post_DelMsgDlg(dlgid);
+    m_Boxes.drop_MsgDlg(dlgid);
 }
 
 void TQXMHallDesk::post_DelQXMDlg(int32_t dgtp)
 {
-    m_Core.post_DelQXMDlg(dgtp);
+    m_Boxes.drop_RegDlg(dgtp);
 }
 
 // ---- short messages and the user lists -------------------------------------------------------------
@@ -175,7 +182,7 @@ void TQXMHallDesk::dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid)
 // Kind 2 blocked, 3 friends, anything else the hall's list of all users.
 bool TQXMHallDesk::is_UserInList(int32_t usertype, const QString &usid) const
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if (!hall || usid.isEmpty())
         return false;
     if (usertype == 2)
@@ -187,61 +194,61 @@ bool TQXMHallDesk::is_UserInList(int32_t usertype, const QString &usid) const
 
 int32_t TQXMHallDesk::get_FbtMsgDwct() const
 {
-    return m_Core.get_FbtMsgDwct();
+    return m_Mod.ban_SecondsLeft();
 }
 
 bool TQXMHallDesk::is_InWordShield(const QString &text) const
 {
-    return m_Core.is_InWordShield(text);
+    return m_Chat.in_WordShield(text);
 }
 
 // ---- servers: the session's ------------------------------------------------------------------------
 
 QVector<TDlgSrvItem> TQXMHallDesk::get_ServerList(int32_t &nowIndex) const
 {
-    return m_Core.get_ServerList(nowIndex);
+    return m_Session.server_List(nowIndex);
 }
 
 void TQXMHallDesk::set_NowServerUserCount(int32_t count)
 {
-    m_Core.set_NowServerUserCount(count);
+    m_Session.set_ServerUserCount(count);
 }
 
 // Users of the hall's list, the own user not counted.
 int32_t TQXMHallDesk::get_HallUserCount() const
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     return hall ? hall->ListMng_User_All.get_size() : 0;
 }
 
 int32_t TQXMHallDesk::pmt_srv_maxct() const
 {
-    return m_Core.pmt_srv_maxct();
+    return m_Session.server_MaxUsers();
 }
 
 QString TQXMHallDesk::lgurl_LoginPage() const
 {
-    return m_Core.lgurl_LoginPage();
+    return m_Session.login_Page();
 }
 
 int32_t TQXMHallDesk::lgsz_w() const
 {
-    return m_Core.lgsz_w();
+    return m_Session.login_PageWidth();
 }
 
 void TQXMHallDesk::dts_DSnd_TrsSvKey(int32_t svid)
 {
-    m_Core.dts_DSnd_TrsSvKey(svid);
+    m_Session.move_ToServer(svid);
 }
 
 void TQXMHallDesk::doPageUrl_BuyGold()
 {
-    m_Core.open_BuyGoldPage();
+    m_Tools.open_BuyGold();
 }
 
 TQXMDlgMnger *TQXMHallDesk::get_QXMDlgMnger()
 {
-    return m_Core.wlt_DlgRegister();
+    return m_Boxes.dlg_Register();
 }
 
 // The full-screen contest windows' room-bet dialog.

@@ -1,7 +1,13 @@
 // The hall desk's moderation: short messages received, the room bans and the moderators'
 // notices and calls.
 #include "CQXMHallDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMModeration.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "dlgfrms/CDialogRecShortMsg.h"
 #include "CFrameHall.h"
@@ -25,15 +31,15 @@ void TQXMHallDesk::dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &tex
 {
     if (usid.isEmpty())
         return;
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if (hall && hall->user_IsInPS(usid)) {
-        m_Core.do_SendUsCmd(usid, QStringLiteral("ps_02"));
+        m_Session.send_UserCmd(usid, QStringLiteral("ps_02"));
         return;
     }
-    const TTENROSettingInfoDic *set = m_Core.get_SettingDic();
+    const TTENROSettingInfoDic *set = m_Settings.settings();
     if (set && !set->INFO_USER_IsDrtMsg)
         return;
-    TKZDlgListMng *list = m_Core.msg_DlgList();
+    TKZDlgListMng *list = m_Boxes.msg_Dlgs();
     if (!list)
         return;
     const TTenroUserInfo *us = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
@@ -42,9 +48,9 @@ void TQXMHallDesk::dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &tex
     dlg->sdus_id = usid;
     dlg->set_UsInfo(usid, us ? us->user_nickname : QString(), text, us != nullptr);
     // Over a full-screen contest window it has to stay on top to be seen at all.
-    const TKZGmFullScrDlgMng *full = m_Core.fullScr_Dlgs();
+    const TKZGmFullScrDlgMng *full = m_Cnt.fullScr_Dlgs();
     dlg->setWindowFlag(Qt::WindowStaysOnTopHint, full && full->get_DlgCount() > 0);
-    m_Core.showDlg_InCenter(static_cast<QWidget *>(dlg));
+    m_Boxes.show_Centered(static_cast<QWidget *>(dlg));
     dlg->raise();
 }
 
@@ -55,19 +61,19 @@ void TQXMHallDesk::dotrs_UserRecForbidMsg(int rmid, bool)
     if (FbdRm_ChatListData.contains(rmid))
         return;
     FbdRm_ChatListData.append(rmid);
-    if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
+    if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("set_CanChat", [&] { frm->set_CanChat(false); });
-    m_Core.set_StudyDlgsCanSdDgm(rmid, false);
+    m_Records.set_StudyCanSend(rmid, false);
 }
 
 void TQXMHallDesk::dotrs_UserRecPermitMsg(int rmid)
 {
     if (!FbdRm_ChatListData.removeOne(rmid))
         return;
-    if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
+    if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("set_CanChat", [&] { frm->set_CanChat(true); });
     // The ban took the room's study window its diagram button; the window gets it back.
-    m_Core.set_StudyDlgsCanSdDgm(rmid, true);
+    m_Records.set_StudyCanSend(rmid, true);
 }
 
 void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
@@ -75,38 +81,37 @@ void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
     const QString prefix = tenroText("USER_HALLRMCD") + QLatin1Char(':') + QString::number(rmid);
     if (!FbdRm_EnterListData.contains(rmid))
         FbdRm_EnterListData.append(rmid);
-    if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(rmid))
-        shell_Guarded("exit_Room", [&] { m_Core.exit_RoomFrc(frm); });
-    m_Core.Show_KZFMsgDlg(prefix + QLatin1Char('>')
-                          + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
+    if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
+        shell_Guarded("exit_Room", [&] { m_Tabs.exit_Forced(frm); });
+    m_Boxes.show_Msg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 
 // ---- the platform's bans and verdicts: the session's and the rooms' -------------------------------
 
 void TQXMHallDesk::dts_RecIsTickOffPtFm(int pmttm, bool istick)
 {
-    m_Core.dts_RecIsTickOffPtFm(pmttm, istick);
+    m_Mod.platform_Kick(pmttm, istick);
 }
 
 void TQXMHallDesk::dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope)
 {
-    m_Core.dts_RecIsFbtMsgAll(pmttm, isfbt, ismngope);
+    m_Mod.platform_ChatBan(pmttm, isfbt, ismngope);
 }
 
 void TQXMHallDesk::net_GMRMNtMngResult(int rmid, int resid)
 {
-    m_Core.net_GMRMNtMngResult(rmid, resid);
+    m_Mod.mng_Result(rmid, resid);
 }
 
 // ---- a user calls the managers ---------------------------------------------------------------------
 
 void TQXMHallDesk::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrst)
 {
-    const TTenroUserInfo *me = m_Core.get_OwnUser();
+    const TTenroUserInfo *me = m_Session.own_User();
     if (!MngFnc_Set_IsRecMsg || !me || !me->ustype_CanMnyQXCntRm())
         return;
     QString text = tenroText("USER_HALLRMCD") + QLatin1Char('=') + QString::number(rmid) + QString::fromUtf8("  ；");
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if (const TTenroUserInfo *us = hall ? hall->get_UserInfo_InAll(usid) : nullptr)
         text += us->user_nickname + QString::fromUtf8("（") + tenroText("CAP_USERID") + QString::fromUtf8("：") + usid
                 + QString::fromUtf8("），");
@@ -120,6 +125,6 @@ void TQXMHallDesk::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrs
     a.text = text;
     a.okCaption = tenroText("MENU_CMINROOM");
     a.showTime = 15;
-    if (m_Core.ask(a) == 1)
-        m_Core.dotrs_AppComInRoom(rmid);
+    if (m_Boxes.ask(a) == 1)
+        m_Tabs.come_In(rmid);
 }

@@ -1,7 +1,9 @@
 // The hall desk's share of the rooms: property updates of rooms and users, users entering and
 // leaving, the servers' user counts, and what is said in the hall, the own club and the rooms.
 #include "CQXMHallDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMChat.h"
 
 #include "CFrameHall.h"
 #include "CKZHanvoSmcDgm.h"
@@ -20,11 +22,11 @@ constexpr int32_t RMTALK_CLUB = -2;
 
 void TQXMHallDesk::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if (hall && !rmproplst.isEmpty())
         hall->roomall_updprops(rmproplst);
     // The one receiver of 1/119: open rooms take the items of their own number.
-    for (TTenroFrameInterface *f : m_Core.get_AllRoomFrame()) {
+    for (TTenroFrameInterface *f : m_Tabs.all_Frames()) {
         QList<TTenroRoomPropUpd> own;
         for (const TTenroRoomPropUpd &u : rmproplst)
             if (u.rmid == f->get_RoomNum())
@@ -36,20 +38,20 @@ void TQXMHallDesk::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
 
 void TQXMHallDesk::user_updprops(const QList<TTenroUserPropUpd> &usproplst)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     if (hall && !usproplst.isEmpty())
         hall->user_updprops(usproplst);
 }
 
 void TQXMHallDesk::doNt_Rec_SrvLstUsCt(const QList<TGoSrvUsCount> &srviflst)
 {
-    m_Core.upd_ServerUsCounts(srviflst);
+    m_Session.upd_ServerCounts(srviflst);
 }
 
 void TQXMHallDesk::dotrs_UserEnterRoom(int32_t roomid, const QString &usid)
 {
-    TTenroFrameInterface *frm = m_Core.get_RoomFrame(roomid);
-    const TTenroUserInfo *us = m_Core.get_UserInfo_InAll(usid);
+    TTenroFrameInterface *frm = m_Tabs.frame(roomid);
+    const TTenroUserInfo *us = m_Session.any_User(usid);
     if (!frm || !us)
         return;
     shell_Guarded("add_user", [&] { frm->add_user(*us, false); });
@@ -57,32 +59,32 @@ void TQXMHallDesk::dotrs_UserEnterRoom(int32_t roomid, const QString &usid)
 
 void TQXMHallDesk::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 {
-    if (TTenroFrameInterface *frm = m_Core.get_RoomFrame(roomid))
+    if (TTenroFrameInterface *frm = m_Tabs.frame(roomid))
         shell_Guarded("del_user", [&] { frm->del_user(usid); });
 }
 
 // The school room is a tab of the window.
 void TQXMHallDesk::dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
 {
-    m_Core.dotrs_CrtSchoolRoom(roomid, issound);
+    m_Tabs.open_SchoolRoom(roomid, issound);
 }
 
 // ---- what is said ----------------------------------------------------------------------------------
 
 bool TQXMHallDesk::is_Blocked(const QString &usid)
 {
-    TFrameHall *hall = m_Core.get_Hall();
+    TFrameHall *hall = m_Session.hall();
     return hall && hall->user_IsInPS(usid);
 }
 
 void TQXMHallDesk::show_HallLine(int32_t roomid, const QString &line)
 {
     if (roomid == RMTALK_HALL) {
-        if (TFrameHall *hall = m_Core.get_Hall())
+        if (TFrameHall *hall = m_Session.hall())
             hall->add_HallInfo(line, false);
         return;
     }
-    TTenroFrameInterface *frm = m_Core.get_RoomFrame(roomid);
+    TTenroFrameInterface *frm = m_Tabs.frame(roomid);
     if (frm && (frm->get_RoomType() == FRMTP_LOTTERY || frm->get_RoomType() == FRMTP_REWARD))
         frm->add_ChatMsg(line);
 }
@@ -92,13 +94,13 @@ void TQXMHallDesk::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, cons
     if (is_Blocked(userid))
         return;
     if (roomid == RMTALK_CLUB) {
-        m_Core.sgrp_AddWebShowMsg(m_Core.club_ChatLine(userid, msg));
+        m_Chat.pane_Msg(m_Chat.club_Line(userid, msg));
         return;
     }
-    show_HallLine(roomid, m_Core.get_ShowChatMsg_New(userid, msg, m_Core.game_Type()));
+    show_HallLine(roomid, m_Chat.line(userid, msg, m_Session.game_Type()));
     if (roomid == RMTALK_HALL)
         return;
-    if (IRoomTalkTrs *trs = m_Core.room_TalkTrs(roomid))
+    if (IRoomTalkTrs *trs = m_Chat.room_Talk(roomid))
         trs->dotrs_ShowChatMsg(roomid, userid, msg);
 }
 
@@ -107,17 +109,17 @@ void TQXMHallDesk::dotrs_ShowChatMsg(int32_t roomid, const QString &userid, int3
     if (is_Blocked(userid))
         return;
     // A preset outside the menu shows nothing anywhere.
-    const QString line = m_Core.get_ShowChatMsg_New(userid, msgid, m_Core.game_Type());
+    const QString line = m_Chat.line(userid, msgid, m_Session.game_Type());
     if (line.isEmpty())
         return;
     if (roomid == RMTALK_CLUB) {
-        m_Core.sgrp_AddWebShowMsg(m_Core.chat_LinePlain(userid, msgid));
+        m_Chat.pane_Msg(m_Chat.plain(userid, msgid));
         return;
     }
     show_HallLine(roomid, line);
     if (roomid == RMTALK_HALL)
         return;
-    if (IRoomTalkTrs *trs = m_Core.room_TalkTrs(roomid))
+    if (IRoomTalkTrs *trs = m_Chat.room_Talk(roomid))
         trs->dotrs_ShowChatMsg(roomid, userid, msgid);
 }
 
@@ -125,6 +127,6 @@ void TQXMHallDesk::dts_RecSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
 {
     if (is_Blocked(sminfo.sdgm_usid))
         return;
-    if (IRoomTalkTrs *trs = m_Core.room_TalkTrs(rmid))
+    if (IRoomTalkTrs *trs = m_Chat.room_Talk(rmid))
         trs->dts_RecSmcDgm(rmid, sminfo);
 }

@@ -86,7 +86,7 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         auto *pupil = dynamic_cast<TFrameICHSSclLkOnRm *>(r);
         auto *teacher = dynamic_cast<TFrameICHSSCLRm *>(r);
         const QPushButton *rt = pupil ? pupil->SBtn_SdSet_Renp : teacher ? teacher->Btn_RcMic : nullptr;
-        const TACMWaveOut *out = m_Form->voice_Player(false);
+        const TACMWaveOut *out = m_Form->m_Sound.voice_Player(false);
         qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
               "capture=%d enabled=%d rtmic=%d play=%d rows=%s owner=%s",
               r->get_RoomNum(), r->get_RoomType(), bd->Mng_Mode, bd->Index_QPStep,

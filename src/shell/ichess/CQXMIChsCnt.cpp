@@ -1,4 +1,9 @@
 #include "CQXMIChsCnt.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
 
 #include "CQXMIChsDesk.h"
 #include "CShellLog.h"
@@ -29,7 +34,9 @@ void cnt_AskLater(QObject *desk, std::function<void()> fn)
 }
 } // namespace qxmichscnt
 
-TQXMIChsCnt::TQXMIChsCnt(TQXMIChsDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core)
+TQXMIChsCnt::TQXMIChsCnt(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes,
+                         TQXMContests &cnt, TQXMSettings &settings)
+    : m_Desk(desk), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_Settings(settings)
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.cntgm_wait[qxmichscnt::IC_KIND])
@@ -61,9 +68,9 @@ void TQXMIChsCnt::dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QStr
 TICCntGmLook TQXMIChsCnt::look_CntGame(const QString &gmid)
 {
     TICCntGmLook l;
-    if (!m_Core.cnt_Zone())
+    if (!m_Cnt.zone())
         return l;
-    TKZQXCntZoneCore &z = *m_Core.cnt_Zone();
+    TKZQXCntZoneCore &z = *m_Cnt.zone();
     const TKZQXGameInfo *gm = z.get_GameInfo(gmid);
     if (!gm)
         return l;
@@ -78,7 +85,7 @@ TICCntGmLook TQXMIChsCnt::look_CntGame(const QString &gmid)
 
 QString TQXMIChsCnt::get_CntGmInfo(const QString &gmid)
 {
-    const TKZQXGameInfo *gm = m_Core.cnt_Zone() ? m_Core.cnt_Zone()->get_GameInfo(gmid) : nullptr;
+    const TKZQXGameInfo *gm = m_Cnt.zone() ? m_Cnt.zone()->get_GameInfo(gmid) : nullptr;
     if (!gm)
         return TKZQXGameInfo::get_GmShowStr(gmid);
     TKZQXGameInfo copy(*gm);
@@ -87,7 +94,7 @@ QString TQXMIChsCnt::get_CntGmInfo(const QString &gmid)
 
 QString TQXMIChsCnt::get_CntGmStdOffNote(const QString &gmid, bool isaddgm)
 {
-    const TKZQXGameInfo *gm = m_Core.cnt_Zone() ? m_Core.cnt_Zone()->get_GameInfo(gmid) : nullptr;
+    const TKZQXGameInfo *gm = m_Cnt.zone() ? m_Cnt.zone()->get_GameInfo(gmid) : nullptr;
     if (!gm)
         return QString();
     TKZQXGameInfo copy(*gm);
@@ -98,14 +105,14 @@ QString TQXMIChsCnt::doMsg_CntGmOver(int32_t chstype, const QString &cntid, cons
                                      bool isstdoff)
 {
     // The zone shows its own notice.
-    if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+    if (TKZQXCntZoneCore *z = m_Cnt.zone())
         z->doMsg_CntGmOver(chstype, cntid, gmid, iswin, isstdoff);
     return QString();
 }
 
 void TQXMIChsCnt::rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
-    if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+    if (TKZQXCntZoneCore *z = m_Cnt.zone())
         z->rec_SelfDBScrCntOver(cntid, gmid);
 }
 
@@ -117,7 +124,7 @@ bool TQXMIChsCnt::is_SelfCntMng()
 
 bool TQXMIChsCnt::is_UserCntMng(const QString &usid)
 {
-    const TTenroUserInfo *us = usid.isEmpty() ? nullptr : m_Core.get_UserInfo_InAll(usid);
+    const TTenroUserInfo *us = usid.isEmpty() ? nullptr : m_Session.any_User(usid);
     return us && us->ustype_CanMnyQXCntRm();
 }
 
@@ -130,7 +137,7 @@ void TQXMIChsCnt::cancel_GmReady_IC()
 
 TDlgCtGmFullScrIC *TQXMIChsCnt::get_ICFullScrDlg(int32_t rmid) const
 {
-    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs();
     TDlgCtGmFullScrInterface *d = dlgs ? dlgs->get_OneDlg(rmid) : nullptr;
     return qobject_cast<TDlgCtGmFullScrIC *>(d);
 }
@@ -143,10 +150,10 @@ IRoomFrame *TQXMIChsCnt::get_ICFullScrRoom(int32_t rmid)
 
 IRoomFrame *TQXMIChsCnt::crt_ICFullScrRoom(int32_t rmid, const QString &gmid)
 {
-    TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs();
+    TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs();
     if (!dlgs)
         return nullptr;
-    auto *dlg = new TDlgCtGmFullScrIC(&m_Desk, this, &m_Desk, m_Core.res_Mix());
+    auto *dlg = new TDlgCtGmFullScrIC(&m_Desk, this, &m_Desk, m_Settings.res());
     dlg->set_RoomNum(rmid);
     dlg->set_RoomCtGmId(gmid);
     if (dlgs->add_Dlg(dlg) < 0) {
@@ -161,28 +168,28 @@ IRoomFrame *TQXMIChsCnt::crt_ICFullScrRoom(int32_t rmid, const QString &gmid)
 void TQXMIChsCnt::show_ICFullScrDlg(int32_t rmid)
 {
     if (TDlgCtGmFullScrIC *d = get_ICFullScrDlg(rmid)) {
-        d->upd_AllDlgTitle(m_Core.get_AppTitlePreStr());
+        d->upd_AllDlgTitle(m_Tabs.title_Prefix());
         d->show();
     }
 }
 
 IRoomFrame *TQXMIChsCnt::crt_ICCntRoomTab(int32_t rmid, const QString &caption)
 {
-    return m_Core.open_RoomTab(TRoomKind::CntGmIC, rmid, caption, 2);
+    return m_Tabs.open_Tab(TRoomKind::CntGmIC, rmid, caption, 2);
 }
 
 void TQXMIChsCnt::post_CloseRoom_IC(int32_t rmid, bool sendExit)
 {
     if (sendExit)
-        m_Core.post_CloseRoom(rmid);
+        m_Tabs.post_Close(rmid);
     else
-        m_Core.post_CloseRoomNoExit(rmid);
+        m_Tabs.post_CloseNoExit(rmid);
 }
 
 QList<IRoomFrame *> TQXMIChsCnt::get_ICFullScrRooms()
 {
     QList<IRoomFrame *> l;
-    if (TKZGmFullScrDlgMng *dlgs = m_Core.fullScr_Dlgs())
+    if (TKZGmFullScrDlgMng *dlgs = m_Cnt.fullScr_Dlgs())
         for (TDlgCtGmFullScrInterface *d : dlgs->get_AllDlgs())
             if (auto *ic = qobject_cast<TDlgCtGmFullScrIC *>(d); ic && ic->get_CntRoom())
                 l << ic->get_CntRoom();
@@ -194,7 +201,7 @@ QList<IRoomFrame *> TQXMIChsCnt::get_ICFullScrRooms()
 void TQXMIChsCnt::ask_CntBox(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done)
 {
     if (!get_ICFullScrDlg(rmid)) {
-        m_Core.ask_Query_IC(title, text, std::move(done));
+        m_Boxes.ask_Query(title, text, std::move(done));
         return;
     }
     qxmichscnt::cnt_AskLater(&m_Desk, [this, rmid, title, text, done] {

@@ -4,7 +4,11 @@
 #include "IICCntGmRoomHost.h"
 #include "IQXCsmCntViews.h"
 
-class IQXMCore;
+class TQXMSession;
+class TQXMRoomTabs;
+class TQXMBoxes;
+class TQXMContests;
+class TQXMSettings;
 class TDlgCtGmFullScrIC;
 class TQXMIChsDesk;
 
@@ -15,7 +19,8 @@ class TQXMIChsDesk;
 class TQXMIChsCnt : public IICCntMainWnd, public IICCntGmRoomHost, public IQXCntGmRmWait
 {
 public:
-    TQXMIChsCnt(TQXMIChsDesk &desk, IQXMCore &core);
+    TQXMIChsCnt(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+                TQXMSettings &settings);
     ~TQXMIChsCnt() override;
     TQXMIChsCnt(const TQXMIChsCnt &) = delete;
     TQXMIChsCnt &operator=(const TQXMIChsCnt &) = delete;
@@ -59,5 +64,9 @@ public:
 
 private:
     TQXMIChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
 };

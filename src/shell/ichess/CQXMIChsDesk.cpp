@@ -1,6 +1,15 @@
 // The chess desk's making, what the chess handler asks of the main window and the boards' sounds
 // and promotion question.
 #include "CQXMIChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CDialogPawnChange.h"
 #include "CDlgCtGmFullScrIC.h"
@@ -18,16 +27,19 @@ namespace qxmichsdesk {
 constexpr int IC_KIND = 2;
 } // namespace qxmichsdesk
 
-TQXMIChsDesk::TQXMIChsDesk(IQXMCore &core)
-    : TQXMGameDesk(core, qxmichsdesk::IC_KIND), TQXMRoomCalls<IICPlayRoomHost>(core)
+TQXMIChsDesk::TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                           TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                           TQXMRecords &records)
+    : TQXMGameDesk(session, tabs, boxes, qxmichsdesk::IC_KIND), TQXMRoomCalls<IICPlayRoomHost>(chat, mod, session),
+      m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
 {
     if (!ichsTrsBean())
         m_Trs = std::make_unique<TKZIChsTrsBean>();
     TKZIChsWndTargets &t = ichsWndTargets();
     t.main_wnd = this;
-    t.rooms = &core.room_Registry();
+    t.rooms = &tabs.registry();
     t.boc_wnd = this;
-    m_Cnt = std::make_unique<TQXMIChsCnt>(*this, core);
+    m_CntLinks = std::make_unique<TQXMIChsCnt>(*this, m_Session, m_Tabs, m_Boxes, m_Cnt, m_Settings);
     ini_Records();
 }
 
@@ -36,11 +48,11 @@ TQXMIChsDesk::~TQXMIChsDesk()
     TKZIChsWndTargets &t = ichsWndTargets();
     if (t.main_wnd == this)
         t.main_wnd = nullptr;
-    if (t.rooms == &m_Core.room_Registry())
+    if (t.rooms == &m_Tabs.registry())
         t.rooms = nullptr;
     if (t.boc_wnd == this)
         t.boc_wnd = nullptr;
-    m_Cnt.reset();
+    m_CntLinks.reset();
     if (t.records == m_Study.get())
         t.records = nullptr;
 }
@@ -59,12 +71,12 @@ bool TQXMIChsDesk::have_GmRoomPlaying()
 
 const TTenroUserInfo *TQXMIChsDesk::get_UserInfo_InAll(const QString &usid)
 {
-    return m_Core.get_UserInfo_InAll(usid);
+    return m_Session.any_User(usid);
 }
 
 QString TQXMIChsDesk::get_OwnUserId()
 {
-    return m_Core.get_OwnUserId();
+    return m_Session.own_UserId();
 }
 
 bool TQXMIChsDesk::user_IsInPS_IC(const QString &usid)
@@ -74,12 +86,12 @@ bool TQXMIChsDesk::user_IsInPS_IC(const QString &usid)
 
 void TQXMIChsDesk::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
 {
-    m_Core.do_ReceiveUsCmd(usid, cmd);
+    m_Session.receive_UserCmd(usid, cmd);
 }
 
 void TQXMIChsDesk::do_SendUsCmd_IC(const QString &usid, const QString &cmd)
 {
-    m_Core.do_SendUsCmd(usid, cmd);
+    m_Session.send_UserCmd(usid, cmd);
 }
 
 void TQXMIChsDesk::add_HallInfo_IC(const QString &html)
@@ -109,96 +121,96 @@ void TQXMIChsDesk::cancel_GmReady_IC()
 
 void TQXMIChsDesk::do_CnlDBScrCnt_IC()
 {
-    if (TKZQXCntZoneCore *z = m_Core.cnt_Zone())
+    if (TKZQXCntZoneCore *z = m_Cnt.zone())
         z->do_CnlDBScrCnt(qxmichsdesk::IC_KIND);
 }
 
 bool TQXMIChsDesk::is_ICInvateOn()
 {
-    const TTENROSettingInfoDic *s = m_Core.setting_Dic();
+    const TTENROSettingInfoDic *s = m_Settings.settings();
     return !s || s->INFO_USER_ICHSInvate;
 }
 
 bool TQXMIChsDesk::can_CrtPlayRoom_IC()
 {
-    return m_Core.can_CrtPlayRoom();
+    return m_Tabs.can_CrtPlayRoom();
 }
 
 void TQXMIChsDesk::Show_KZFMsgDlg(const QString &showstr)
 {
     // The rooms' and the chess handler's notices: the game goes on behind them.
-    m_Core.show_Notice(showstr, 20);
+    m_Boxes.show_Notice(showstr, 20);
 }
 
 // ---- the main window's game flags
 
 bool TQXMIChsDesk::is_GmApping()
 {
-    return m_Core.is_GmApping();
+    return m_Session.is_Apping();
 }
 
 void TQXMIChsDesk::set_GmApping(bool on)
 {
-    m_Core.set_GmApping(on);
+    m_Session.set_Apping(on);
 }
 
 bool TQXMIChsDesk::is_GmRsting()
 {
-    return m_Core.is_GmRsting();
+    return m_Session.is_Resting();
 }
 
 void TQXMIChsDesk::set_GmRsting(bool on)
 {
-    m_Core.set_GmRsting(on);
+    m_Session.set_Resting(on);
 }
 
 bool TQXMIChsDesk::is_GmPlying()
 {
-    return m_Core.is_GmPlying();
+    return m_Session.is_Playing();
 }
 
 // ---- tabs
 
 bool TQXMIChsDesk::can_OpenNewRoom_IC()
 {
-    return m_Core.can_OpenNewRoom();
+    return m_Tabs.can_Open();
 }
 
 void TQXMIChsDesk::dts_SndExtRmMsg(int32_t rmid)
 {
-    m_Core.dts_SndExtRmMsg(rmid);
+    m_Tabs.send_Exit(rmid);
 }
 
 IRoomFrame *TQXMIChsDesk::crt_IChsPlayRoomTab(int32_t roomid, const QString &caption)
 {
-    return m_Core.open_RoomTab(TRoomKind::PlayIC, roomid, caption, 2);
+    return m_Tabs.open_Tab(TRoomKind::PlayIC, roomid, caption, 2);
 }
 
 int32_t TQXMIChsDesk::get_PageCount()
 {
-    return m_Core.get_PageCount();
+    return m_Tabs.page_Count();
 }
 
 void TQXMIChsDesk::set_ActivePageIndex(int32_t tbindex)
 {
-    m_Core.set_ActivePageIndex(tbindex);
+    m_Tabs.set_Active(tbindex);
 }
 
 void TQXMIChsDesk::doUpdate_PageChged()
 {
-    m_Core.doUpdate_PageChged();
+    m_Tabs.page_Changed();
 }
 
 // ---- chat lines
 
 QString TQXMIChsDesk::get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msg, chstype);
+    return m_Chat.line(userid, msg, chstype);
 }
 
 QString TQXMIChsDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype)
 {
-    return m_Core.get_ShowChatMsg_New(userid, msgid, chstype);
+    return m_Chat.line(userid, msgid, chstype);
 }
 
 // ---- questions
@@ -217,17 +229,17 @@ void TQXMIChsDesk::ask_GmConsult_IC(const TICConsultAsk &ask,
                                     std::function<void(int32_t, const TKZIChsGameRuleInfo &)> done)
 {
     ask_Later([this, ask, done] {
-        QPointer<TDlgICGmConsult> dlg = new TDlgICGmConsult(m_Core.core_Window());
+        QPointer<TDlgICGmConsult> dlg = new TDlgICGmConsult(m_Boxes.window());
         dlg->set_FirstShow(ask.isfirst);
         if (ask.isfirst)
             dlg->GmType_FstShow = ask.gametype;
         else
             dlg->set_RuleInfo(&ask.rule);
         // The users are looked up now; the dialog only reads their levels while it is open.
-        dlg->user_other = m_Core.get_UserInfo_InAll(ask.otheruser);
-        dlg->user_self = m_Core.own_User();
+        dlg->user_other = m_Session.any_User(ask.otheruser);
+        dlg->user_self = m_Session.own_User();
         dlg->set_UserNick(ask.desc1, ask.desc2);
-        const int r = m_Core.run_GmDlg(dlg);
+        const int r = m_Boxes.run_GmDlg(dlg);
         TKZIChsGameRuleInfo rule;
         if (dlg) {
             rule = dlg->Rule_Info;
@@ -239,20 +251,20 @@ void TQXMIChsDesk::ask_GmConsult_IC(const TICConsultAsk &ask,
 
 void TQXMIChsDesk::ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done)
 {
-    m_Core.ask_Query_IC(title, text, std::move(done));
+    m_Boxes.ask_Query(title, text, std::move(done));
 }
 
 // ---- the chess boards: sounds and the promotion piece
 
 void TQXMIChsDesk::play_ICSound(const QByteArray &wave)
 {
-    m_Core.play_GoSound(wave);
+    m_Sound.play_Wave(wave);
 }
 
 bool TQXMIChsDesk::ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &type)
 {
     // The question goes over the contest game's full-screen window, when it has one.
-    TDlgCtGmFullScrIC *dlg = m_Cnt ? m_Cnt->get_ICFullScrDlg(roomId) : nullptr;
+    TDlgCtGmFullScrIC *dlg = m_CntLinks ? m_CntLinks->get_ICFullScrDlg(roomId) : nullptr;
     if (!dlg)
         return false;
     type = ask_DlgPawnChange(dlg, col);
@@ -261,7 +273,7 @@ bool TQXMIChsDesk::ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &t
 
 int32_t TQXMIChsDesk::ask_DlgPawnChange(QWidget *owner, int32_t col)
 {
-    QPointer<TDialogPawnChange> dlg = new TDialogPawnChange(owner ? owner : m_Core.core_Window(), m_Core.res_Mix());
+    QPointer<TDialogPawnChange> dlg = new TDialogPawnChange(owner ? owner : m_Boxes.window(), m_Settings.res());
     dlg->set_StoneCol(col);
     const QScreen *scr = QGuiApplication::primaryScreen();
     dlg->move(calc_CenterInWorkArea(dlg->sizeHint(), scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768)));

@@ -1,4 +1,8 @@
 #pragma once
+#include "CQXMSound.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 #include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
 #include "CKZIChsTrsBean.h"
@@ -30,14 +34,15 @@ class TQXMIChsDesk : public TQXMGameDesk,
                      public TQXMRoomCalls<IICPlayRoomHost>
 {
 public:
-    explicit TQXMIChsDesk(IQXMCore &core);
+    TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
+                 TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMIChsDesk() override;
 
     // The room of that number is a chess room and the chess handler is there.
     bool is_Route(int32_t rmid);
     bool have_GmRoomPlaying();
     // The contest rooms' side, the school rooms', the record viewer's and the replay room's hosts.
-    TQXMIChsCnt *cnt_Links() const { return m_Cnt.get(); }
+    TQXMIChsCnt *cnt_Links() const { return m_CntLinks.get(); }
     IICSclRoomHost *scl_Host();
     IICQPPcHost *qpPc_Host();
     IICRecdRoomHost *recdRoom_Host();
@@ -121,8 +126,14 @@ private:
     // Where the play room's and the study window's records are saved.
     IICRecordHost *record_Host();
 
+    TQXMChat &m_Chat;
+    TQXMModeration &m_Mod;
+    TQXMSound &m_Sound;
+    TQXMContests &m_Cnt;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     std::unique_ptr<TKZIChsTrsBean> m_Trs;
-    std::unique_ptr<TQXMIChsCnt> m_Cnt;
+    std::unique_ptr<TQXMIChsCnt> m_CntLinks;
     // What the study window and the record answers ask (CQXMIChsDesk_Study.cpp).
     std::unique_ptr<IICRecordWnds> m_Study;
     std::unique_ptr<IICSclRoomHost> m_Scl;

@@ -1,5 +1,9 @@
 // What the chess handler and the chess virtual-game and broadcast rooms ask of the main window.
 #include "CQXMIChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMSettings.h"
 
 #include "CShellLog.h"
 #include "CTenroFrameInterface.h"
@@ -14,45 +18,45 @@ IRoomFrame *TQXMIChsDesk::crt_ICBocRoomTab(int32_t rmtype, int32_t rmid, const Q
     case IChsRm::RMTP_BOCLKON: kind = TRoomKind::BocLkOnIC; break;
     default: qCWarning(lcShell) << "no chess room of type" << rmtype; return nullptr;
     }
-    return m_Core.open_RoomTab(kind, rmid, caption, imgidx);
+    return m_Tabs.open_Tab(kind, rmid, caption, imgidx);
 }
 
 QString TQXMIChsDesk::get_ErrorResultString_IC(int32_t errcd)
 {
-    return m_Core.get_ErrorResultString(errcd);
+    return m_Boxes.error_Text(errcd);
 }
 
 void TQXMIChsDesk::post_CloseBocRoom(int32_t roomnum)
 {
-    m_Core.post_CloseRoomNoExit(roomnum);
+    m_Tabs.post_CloseNoExit(roomnum);
 }
 
 bool TQXMIChsDesk::is_FullScreen() const
 {
-    return m_Core.is_FullScreen();
+    return m_Tabs.is_FullScreen();
 }
 
 void TQXMIChsDesk::opt_FullScreen()
 {
-    m_Core.opt_FullScreen();
+    m_Tabs.toggle_FullScreen();
 }
 
 void TQXMIChsDesk::update_FormCaption()
 {
-    m_Core.update_FormCaption();
+    m_Tabs.update_Caption();
 }
 
 int TQXMIChsDesk::show_ModalDlg(QDialog *dlg)
 {
-    return m_Core.show_ModalDlg(dlg);
+    return m_Boxes.run_Modal(dlg);
 }
 
 void TQXMIChsDesk::dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid)
 {
-    m_Core.dts_BocRevokeRm(vrrmid, bcrmid);
+    m_Session.revoke_Broadcast(vrrmid, bcrmid);
 }
 
 bool TQXMIChsDesk::is_BocFollowStudy() const
 {
-    return m_Core.is_BocFollowStudy();
+    return m_Settings.follow_Study();
 }

@@ -1,5 +1,10 @@
 // What the chess play room asks of the main window: its record, and the services every room has.
 #include "CQXMIChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMModeration.h"
 
 #include "CKZICQiPuSaver.h"
 #include "CShellLog.h"
@@ -15,30 +20,30 @@ bool TQXMIChsDesk::save_IChsRecord(const TKZICQiPu &rec)
 
 void TQXMIChsDesk::post_CloseRoom(int32_t roomnum)
 {
-    m_Core.post_CloseRoom(roomnum);
+    m_Tabs.post_Close(roomnum);
 }
 
 void TQXMIChsDesk::dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct)
 {
-    m_Core.dts_SdHrtBeatWithGmPlay(rmid, rmdtm, scdct);
+    m_Session.send_HeartBeat(rmid, rmdtm, scdct);
 }
 
 void TQXMIChsDesk::showDlg_Flash(int32_t flashid)
 {
-    m_Core.showDlg_Flash(flashid);
+    m_Boxes.show_Flash(flashid);
 }
 
 void TQXMIChsDesk::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg)
 {
-    m_Core.doSet_UsWebScrLvAndIcImgUrl(usid, chstype, levstr, icimg);
+    m_Chat.level_AndIcon(usid, chstype, levstr, icimg);
 }
 
 void TQXMIChsDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Core.dotrs_AppComInRoom(rmid);
+    m_Tabs.come_In(rmid);
 }
 
 void TQXMIChsDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
 {
-    m_Core.dotrs_ReqUserInfo(usid, kind);
+    m_Mod.req_UserInfo(usid, kind);
 }

@@ -1,7 +1,12 @@
 // The chess school rooms' share of the desk: their tabs and what the rooms ask of the window.
 #include "CQXMIChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMSettings.h"
 
-#include "CQXMVoicePlayer.h"
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
 #include "dlgfrms/CDlgStrInput.h"
@@ -25,27 +30,32 @@ namespace qxmichsdesk_school {
 class TIChsSclLink : public IICSclRoomHost, public IVoiceEnv, public IICRecordHost
 {
 public:
-    TIChsSclLink(TQXMIChsDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core) { }
+    TIChsSclLink(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                 TQXMSound &sound, TQXMSettings &settings)
+        : m_Desk(desk), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Sound(sound),
+          m_Settings(settings)
+    {
+    }
 
-    void post_CloseRoom(int32_t roomnum) override { m_Core.post_CloseRoom(roomnum); }
-    void Show_KZFMsgDlg(const QString &text) override { m_Core.Show_KZFMsgDlg(text); }
+    void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
+    void Show_KZFMsgDlg(const QString &text) override { m_Boxes.show_Msg(text); }
     QString choose_ICRecordFile(QWidget *parent) override
     {
         const QString filter = tenroText("MSG_SGFFILE") + QStringLiteral("(*.icf)");
-        return QFileDialog::getOpenFileName(parent, QString(), m_Core.get_QiPuRtPath_IChs(), filter);
+        return QFileDialog::getOpenFileName(parent, QString(), m_Settings.ichs_Folder(), filter);
     }
-    const TTenroUserInfo *get_OwnUser() override { return m_Core.own_User(); }
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return m_Core.get_UserInfo_InAll(usid); }
+    const TTenroUserInfo *get_OwnUser() override { return m_Session.own_User(); }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return m_Session.any_User(usid); }
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
     {
         m_Desk.toShowStudyDlg_IC(qptext, rmid, cansddgm, jumpidx);
     }
-    void update_FormCaption() override { m_Core.update_FormCaption(); }
-    QString get_RecdDir() override { return TTenroRecdUtils::get_RecdFolder(m_Core.RootPath_EXE()); }
+    void update_FormCaption() override { m_Tabs.update_Caption(); }
+    QString get_RecdDir() override { return TTenroRecdUtils::get_RecdFolder(m_Settings.root_Path()); }
     QString ask_RecName(QWidget *) override
     {
         QPointer<TDlgStrInput> dlg = new TDlgStrInput;
-        const int r = m_Core.showModelDlg_InCenter(dlg, true);
+        const int r = m_Boxes.run_Centered(dlg, true);
         const QString name = dlg ? dlg->str_ipt : QString();
         if (dlg)
             dlg->deleteLater();
@@ -62,22 +72,22 @@ public:
             return nullptr;
         return c;
     }
-    void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Core.doNt_Snd_SclRmSdSound(rmid, coded); }
-    void send_UdpHello() override { m_Core.send_UdpHello(); }
-    bool is_VoicePlaying() override { return qxmvoiceplayer::is_Playing(m_Core); }
-    bool open_VoicePlayer() override { return qxmvoiceplayer::open(m_Core); }
-    void reopen_VoicePlayer() override { qxmvoiceplayer::reopen(m_Core); }
-    void close_VoicePlayer() override { qxmvoiceplayer::close(m_Core); }
+    void send_Voice(int32_t rmid, const QByteArray &coded) override { m_Sound.send_Voice(rmid, coded); }
+    void send_UdpHello() override { m_Sound.send_UdpHello(); }
+    bool is_VoicePlaying() override { return m_Sound.is_Playing(); }
+    bool open_VoicePlayer() override { return m_Sound.open_Voice(); }
+    void reopen_VoicePlayer() override { m_Sound.reopen_Voice(); }
+    void close_VoicePlayer() override { m_Sound.close_Voice(); }
     IICRecordHost *record_Host() override { return this; }
-    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Core.doNt_Snd_CgRecSoundTp(rmid, udp); }
-    void send_ChatText(int32_t rmid, const QString &text) override { m_Core.dotrs_SendChatTxtMsg(rmid, text); }
-    void show_VolCtrl(QWidget *btn, bool mic) override { m_Core.show_VolumeCtrl(btn, mic); }
+    void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
+    void send_ChatText(int32_t rmid, const QString &text) override { m_Chat.send(rmid, text); }
+    void show_VolCtrl(QWidget *btn, bool mic) override { m_Sound.show_Volume(btn, mic); }
     IICPlayRoomHost *room_Host() override { return &m_Desk; }
     // ---- IICRecordHost
-    QString get_QiPuRtPath_IChs() const override { return m_Core.get_QiPuRtPath_IChs(); }
+    QString get_QiPuRtPath_IChs() const override { return m_Settings.ichs_Folder(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
     {
-        return m_Core.Show_KZFMsgDlg_UsSure(text, seconds);
+        return m_Boxes.ask_Sure(text, seconds);
     }
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                              const QString &proposed) override
@@ -90,16 +100,16 @@ public:
     // ---- IVoiceEnv: capture buffers as the platform's parameters give them
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
-    int sdvol_wave() const override { return m_Core.sdvol_Wave(); }
-    bool ask_Sure(const QString &text) override { return m_Core.Show_KZFMsgDlg_UsSure(text, 30) == 1; }
+    int sdvol_wave() const override { return m_Sound.wave_Volume(); }
+    bool ask_Sure(const QString &text) override { return m_Boxes.ask_Sure(text, 30) == 1; }
     void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
                     std::function<void(bool)> answer) override
     {
         // from the event loop, never inside the click that asked
         QMetaObject::invokeMethod(
             &m_Desk,
-            [c = &m_Core, text, okcap, clscap, seconds, answer] {
-                answer(c->wlt_AskSure(text, okcap, clscap, seconds) == 1);
+            [boxes = &m_Boxes, text, okcap, clscap, seconds, answer] {
+                answer(boxes->ask_Sure(text, okcap, clscap, seconds) == 1);
             },
             Qt::QueuedConnection);
     }
@@ -107,8 +117,8 @@ public:
     {
         QMetaObject::invokeMethod(
             &m_Desk,
-            [c = &m_Core, text, seconds, closed] {
-                c->wlt_ShowMsg(text, seconds);
+            [boxes = &m_Boxes, text, seconds, closed] {
+                boxes->show_Msg(text, seconds);
                 closed();
             },
             Qt::QueuedConnection);
@@ -120,9 +130,14 @@ public:
     }
 
 private:
-    const TKZPmtRuleVals &vals() const { return m_Core.rule_Vals(); }
+    const TKZPmtRuleVals &vals() const { return m_Settings.rule_Vals(); }
     TQXMIChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSound &m_Sound;
+    TQXMSettings &m_Settings;
 };
 
 } // namespace qxmichsdesk_school
@@ -130,15 +145,16 @@ private:
 IICSclRoomHost *TQXMIChsDesk::scl_Host()
 {
     if (!m_Scl)
-        m_Scl = std::make_unique<qxmichsdesk_school::TIChsSclLink>(*this, m_Core);
+        m_Scl = std::make_unique<qxmichsdesk_school::TIChsSclLink>(*this, m_Session, m_Tabs, m_Boxes, m_Chat, m_Sound,
+                                                                   m_Settings);
     return m_Scl.get();
 }
 
 IRoomFrame *TQXMIChsDesk::crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
 {
-    IRoomFrame *frm = m_Core.open_RoomTab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
+    IRoomFrame *frm = m_Tabs.open_Tab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
     // a pupil's entry was awaited with the window locked (a class room's entry): it came
     if (frm && !teacher)
-        m_Core.do_SysWaitDlg_Close(true);
+        m_Boxes.close_Wait(true);
     return frm;
 }

@@ -2,6 +2,13 @@
 // chess record answers find the list dialogs, the record viewer, the teacher's school room and
 // the lesson replay room.
 #include "CQXMIChsDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
@@ -55,7 +62,12 @@ class TIChsStudyLink : public IICRecordWnds,
                        public IVoiceEnv
 {
 public:
-    TIChsStudyLink(TQXMIChsDesk &desk, IQXMCore &core) : m_Desk(desk), m_Core(core) { }
+    TIChsStudyLink(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                   TQXMSound &sound, TQXMSettings &settings)
+        : m_Desk(desk), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Sound(sound),
+          m_Settings(settings)
+    {
+    }
 
     // ---- list dialogs registered by their opener
     void reg_Dlg(QWidget *dlg)
@@ -82,20 +94,20 @@ public:
     }
     IICQPViewer *get_QPViewer() override
     {
-        TTenroFrameInterface *f = m_Core.get_RoomFrame(kViewerRoom);
+        TTenroFrameInterface *f = m_Tabs.frame(kViewerRoom);
         return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICQPViewer *>(f) : nullptr;
     }
     IICSclTeacherRoom *get_SclTeacherRoom(int32_t rmid) override
     {
-        TTenroFrameInterface *f = m_Core.get_RoomFrame(rmid);
+        TTenroFrameInterface *f = m_Tabs.frame(rmid);
         if (!f || f->get_ChessType() != kStudyChsType || f->get_RoomType() != kTeacherRoomType)
             return nullptr;
         return dynamic_cast<IICSclTeacherRoom *>(f);
     }
-    bool has_Room(int32_t rmid) override { return m_Core.get_RoomFrame(rmid) != nullptr; }
+    bool has_Room(int32_t rmid) override { return m_Tabs.frame(rmid) != nullptr; }
     IICRecdRoom *get_RecdRoomOnTab() override
     {
-        TTenroFrameInterface *f = m_Core.get_RoomFrame(kReplayRoom);
+        TTenroFrameInterface *f = m_Tabs.frame(kReplayRoom);
         return f && f->get_ChessType() == kStudyChsType ? dynamic_cast<IICRecdRoom *>(f) : nullptr;
     }
     void show_UserRecordStudy(const QString &qptext, IICUsQPListDlg *owner) override
@@ -104,16 +116,16 @@ public:
         if (dlg && owner)
             dlg->ownerdlg = owner->dlg_Widget();
     }
-    void showDlg_InCenter(QWidget *dlg) override { m_Core.showDlg_InCenter(dlg); }
-    void Show_KZFMsgDlg(const QString &text) override { m_Core.Show_KZFMsgDlg(text); }
+    void showDlg_InCenter(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
+    void Show_KZFMsgDlg(const QString &text) override { m_Boxes.show_Msg(text); }
 
     // ---- IICStudyDlgHost
     int32_t get_OwnClubId() const override
     {
-        const TTenroUserInfo *me = m_Core.own_User();
+        const TTenroUserInfo *me = m_Session.own_User();
         return me ? me->user_orgid : 0;
     }
-    void snd_DgmToRoom(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Core.dts_SdSmcDgm(rmid, dgm); }
+    void snd_DgmToRoom(int32_t rmid, const TKZHanvoSmcDgm &dgm) override { m_Session.send_Diagram(rmid, dgm); }
     void snd_DgmToHallOrClub(int32_t todest, const TKZHanvoSmcDgm &dgm) override
     {
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
@@ -124,10 +136,10 @@ public:
     IICStudyHost *study_Host() override { return this; }
 
     // ---- IICRecordHost
-    QString get_QiPuRtPath_IChs() const override { return m_Core.get_QiPuRtPath_IChs(); }
+    QString get_QiPuRtPath_IChs() const override { return m_Settings.ichs_Folder(); }
     int32_t Show_KZFMsgDlg_UsSure(const QString &text, int32_t seconds) override
     {
-        return m_Core.Show_KZFMsgDlg_UsSure(text, seconds);
+        return m_Boxes.ask_Sure(text, seconds);
     }
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &,
                              const QString &proposed) override
@@ -154,7 +166,7 @@ public:
     void show_StudyNote(int32_t roomId, const QString &text) override
     {
         if (roomId == kViewerRoom) {
-            TTenroFrameInterface *f = m_Core.get_RoomFrame(kViewerRoom);
+            TTenroFrameInterface *f = m_Tabs.frame(kViewerRoom);
             if (auto *v = f && f->get_ChessType() == kStudyChsType ? dynamic_cast<TFMICQPPc *>(f) : nullptr)
                 v->toShow_QPStdStpNote(text);
             return;
@@ -164,14 +176,14 @@ public:
     }
 
     // ---- IICQPPcHost
-    void post_CloseRoom(int32_t roomnum) override { m_Core.post_CloseRoom(roomnum); }
-    bool is_FullScreen() const override { return m_Core.is_FullScreen(); }
-    void opt_FullScreen() override { m_Core.opt_FullScreen(); }
-    void update_FormCaption() override { m_Core.update_FormCaption(); }
+    void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
+    bool is_FullScreen() const override { return m_Tabs.is_FullScreen(); }
+    void opt_FullScreen() override { m_Tabs.toggle_FullScreen(); }
+    void update_FormCaption() override { m_Tabs.update_Caption(); }
     QString choose_ICRecordFile(QWidget *parent) override
     {
         const QString filter = tenroText("MSG_SGFFILE") + QStringLiteral("(*.icf)");
-        return QFileDialog::getOpenFileName(parent, QString(), m_Core.get_QiPuRtPath_IChs(), filter);
+        return QFileDialog::getOpenFileName(parent, QString(), m_Settings.ichs_Folder(), filter);
     }
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx) override
     {
@@ -181,7 +193,7 @@ public:
     {
         m_Desk.toShowStudyDlg_IC(dgm, rmid, cansddgm);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Core.dotrs_AppComInRoom(rmid); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Tabs.come_In(rmid); }
     QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
     {
         return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
@@ -195,30 +207,35 @@ public:
         if (!m_RcdList && m_RcdListMaker)
             reg_Dlg(m_RcdListMaker());
         if (QWidget *d = m_RcdList.data(); d && !d->isVisible())
-            m_Core.showDlg_InCenter(d);
+            m_Boxes.show_Centered(d);
     }
     QString choose_RecdFile(QWidget *parent) override
     {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.igd)"));
     }
-    QString get_ShowChatMsg(const QString &text) override { return m_Core.get_ShowChatMsg(text); }
-    bool can_ChatAll() override { return m_Core.IS_CanChatAll(); }
+    QString get_ShowChatMsg(const QString &text) override { return m_Chat.plain(text); }
+    bool can_ChatAll() override { return m_Chat.can_ChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
-    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Core.doSDlg_SdVolCtrl(btn, out); }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Sound.show_Volume(btn, out); }
 
     // ---- IVoiceEnv
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
-    int sdvol_wave() const override { return m_Core.sdvol_Wave(); }
+    int sdvol_wave() const override { return m_Sound.wave_Volume(); }
 
     std::function<QWidget *()> m_RcdListMaker;
 
 private:
-    const TKZPmtRuleVals &vals() const { return m_Core.rule_Vals(); }
+    const TKZPmtRuleVals &vals() const { return m_Settings.rule_Vals(); }
 
     TQXMIChsDesk &m_Desk;
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSound &m_Sound;
+    TQXMSettings &m_Settings;
     QPointer<QWidget> m_UsList, m_SvList, m_RcdList;
     TIlbcVoiceCodec m_Codec;
 };
@@ -234,7 +251,8 @@ using qxmichsdesk_study::link;
 void TQXMIChsDesk::ini_Records()
 {
     if (!m_Study)
-        m_Study = std::make_unique<qxmichsdesk_study::TIChsStudyLink>(*this, m_Core);
+        m_Study = std::make_unique<qxmichsdesk_study::TIChsStudyLink>(*this, m_Session, m_Tabs, m_Boxes, m_Chat,
+                                                                      m_Sound, m_Settings);
     ichsWndTargets().records = m_Study.get();
 }
 
@@ -260,13 +278,13 @@ void TQXMIChsDesk::set_RcdListMaker(std::function<QWidget *()> maker)
 
 TDlgIChsQPStudy *TQXMIChsDesk::get_IChsStudyDlg()
 {
-    return dynamic_cast<TDlgIChsQPStudy *>(m_Core.study_Dlg(qxmichsdesk_study::kStudyChsType));
+    return dynamic_cast<TDlgIChsQPStudy *>(m_Records.study_Dlg(qxmichsdesk_study::kStudyChsType));
 }
 
 TDlgIChsQPStudy *TQXMIChsDesk::crt_StudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx,
                                             int32_t qpnum, const TKZICQiPu *rec, const TKZHanvoSmcDgm *dgm)
 {
-    auto *dlg = new TDlgIChsQPStudy(link(m_Study), m_Core.res_Mix(), m_Core.core_Window());
+    auto *dlg = new TDlgIChsQPStudy(link(m_Study), m_Settings.res(), m_Boxes.window());
     dlg->set_RoomNum(rmid);
     dlg->Now_QPNumID = qpnum;
     const bool ok = dgm ? dlg->ini_QUInfo(*dgm) : rec ? dlg->ini_QUInfo(*rec, true) : dlg->ini_QUInfo(qptext, true);
@@ -279,7 +297,7 @@ TDlgIChsQPStudy *TQXMIChsDesk::crt_StudyDlg(const QString &qptext, int32_t rmid,
     if (jumpidx >= 0)
         dlg->doGoJump_DxShow(jumpidx);
     dlg->set_CanSdDgm(cansddgm);
-    m_Core.reg_StudyDlg(qxmichsdesk_study::kStudyChsType, dlg, true);
+    m_Records.reg_StudyDlg(qxmichsdesk_study::kStudyChsType, dlg, true);
     return dlg;
 }
 

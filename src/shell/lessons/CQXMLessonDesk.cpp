@@ -1,6 +1,13 @@
 // The lessons desk: its making, the lecture voice in, the teachers' lecture rooms when the window
 // takes the user out, and what the Go lecture rooms ask (their voice path and questions).
 #include "CQXMLessonDesk.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 #include "CTenroUtils.h"
 
 #include "CACMWaveIn.h"
@@ -18,7 +25,6 @@
 #include "CTenroVoiceFrames.h"
 #include "IDialogHub.h"
 #include "IGoRooms.h"
-#include "IQXMCore.h"
 
 #include "dlgfrms/CDlgStrInput.h"
 
@@ -37,7 +43,10 @@ constexpr qsizetype MAX_PacketFrames = 250;
 
 } // namespace qxmlessondesk
 
-TQXMLessonDesk::TQXMLessonDesk(IQXMCore &core) : m_Core(core), m_Decoder(std::make_unique<TIlbcVoiceCodec>())
+TQXMLessonDesk::TQXMLessonDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                               TQXMSound &sound, TQXMSettings &settings, TQXMRecords &records)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Sound(sound), m_Settings(settings),
+      m_Records(records), m_Decoder(std::make_unique<TIlbcVoiceCodec>())
 {
     setObjectName(QStringLiteral("TQXMLessonDesk"));
     m_DecoderOk = m_Decoder->ilbc_init();
@@ -59,7 +68,7 @@ void TQXMLessonDesk::doNt_Rec_SoundData(int, const QByteArray &sddata)
 
 void TQXMLessonDesk::play_SclVoice(const QByteArray &sddata)
 {
-    TACMWaveOut *out = m_Core.voice_Player(true);
+    TACMWaveOut *out = m_Sound.voice_Player(true);
     if (!out || out->is_Closed() || !m_DecoderOk || sddata.size() < IVoiceCodec::FRAME_BYTES)
         return;
     if (sddata.size() / IVoiceCodec::FRAME_BYTES > qxmlessondesk::MAX_PacketFrames) {
@@ -96,7 +105,7 @@ void TQXMLessonDesk::exit_RoomFrc(TTenroFrameInterface *frm)
 
 bool TQXMLessonDesk::exit_LecturesQry(bool force)
 {
-    for (TTenroFrameInterface *frm : m_Core.get_AllRoomFrame()) {
+    for (TTenroFrameInterface *frm : m_Tabs.all_Frames()) {
         auto *go = dynamic_cast<TFrameSchoolRoom *>(frm);
         auto *cc = dynamic_cast<TFrameCCHSSCLRm *>(frm);
         auto *ic = dynamic_cast<TFrameICHSSCLRm *>(frm);
@@ -111,7 +120,7 @@ bool TQXMLessonDesk::exit_LecturesQry(bool force)
             a.text = tenroText(recording ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
             a.title = a.text;
             a.showTime = 20;
-            if (m_Core.ask(a) != 1)
+            if (m_Boxes.ask(a) != 1)
                 return false;
         }
         if (go)
@@ -124,22 +133,22 @@ bool TQXMLessonDesk::exit_LecturesQry(bool force)
 
 QString TQXMLessonDesk::get_ChatLine(const QString &usid, const QString &msg)
 {
-    return m_Core.get_ShowChatMsg_New(usid, msg, 0);
+    return m_Chat.line(usid, msg, 0);
 }
 
 QString TQXMLessonDesk::get_ChatLine(const QString &usid, int32_t msgid)
 {
-    return m_Core.get_ShowChatMsg_New(usid, msgid, 0);
+    return m_Chat.line(usid, msgid, 0);
 }
 
 TACMWaveOut *TQXMLessonDesk::voice_Out()
 {
-    return m_Core.voice_Player(true);
+    return m_Sound.voice_Player(true);
 }
 
 std::unique_ptr<TACMWaveIn> TQXMLessonDesk::crt_WaveIn(QObject *parent)
 {
-    return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, m_Core.voice_Env(), parent);
+    return std::make_unique<TACMWaveIn>(tenroCtx().AUDIO, m_Sound.voice_Env(), parent);
 }
 
 std::unique_ptr<IVoiceCodec> TQXMLessonDesk::crt_VoiceCodec()
@@ -152,27 +161,27 @@ std::unique_ptr<IVoiceCodec> TQXMLessonDesk::crt_VoiceCodec()
 
 void TQXMLessonDesk::send_Voice(int32_t rmid, const QByteArray &coded)
 {
-    m_Core.send_SclVoice(rmid, coded);
+    m_Sound.send_Voice(rmid, coded);
 }
 
 void TQXMLessonDesk::send_UdpHello()
 {
-    m_Core.send_UdpHello();
+    m_Sound.send_UdpHello();
 }
 
 void TQXMLessonDesk::send_RecvByUdp(int32_t rmid, bool udp)
 {
-    m_Core.send_SclRecvMode(rmid, udp);
+    m_Sound.send_RecvMode(rmid, udp);
 }
 
 void TQXMLessonDesk::ask_YesNo(QWidget *, const QString &text, std::function<void(bool)> answer)
 {
-    m_Core.ask_Query_IC(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
+    m_Boxes.ask_Query(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
 }
 
 QString TQXMLessonDesk::choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_Core.get_QiPuRtPath_Go() : dir,
+    return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_Settings.go_Folder() : dir,
                                         TTenroUtils::get_QtFileFilter(filter));
 }
 
@@ -185,7 +194,7 @@ QString TQXMLessonDesk::ask_Text(QWidget *, const QString &caption)
 {
     QPointer<TDlgStrInput> dlg = new TDlgStrInput();
     dlg->setWindowTitle(caption);
-    const int r = m_Core.showModelDlg_InCenter(dlg, true);
+    const int r = m_Boxes.run_Centered(dlg, true);
     const QString text = dlg && r == 1 && dlg->Edt_Str ? dlg->Edt_Str->text().trimmed() : QString();
     if (dlg)
         dlg->deleteLater();
@@ -194,7 +203,7 @@ QString TQXMLessonDesk::ask_Text(QWidget *, const QString &caption)
 
 void TQXMLessonDesk::show_Note(QWidget *, const QString &text, std::function<void()> closed)
 {
-    m_Core.ask_Query_IC(tenroText("CAP_SYSTIPSHEAD"), text, [closed](bool) {
+    m_Boxes.ask_Query(tenroText("CAP_SYSTIPSHEAD"), text, [closed](bool) {
         if (closed)
             closed();
     });
@@ -207,20 +216,20 @@ void TQXMLessonDesk::open_Folder(const QString &path)
 
 QString TQXMLessonDesk::prog_Dir()
 {
-    return m_Core.RootPath_EXE();
+    return m_Settings.root_Path();
 }
 
 bool TQXMLessonDesk::show_ServerSgfDlg(int32_t rmid)
 {
-    IGoSvSgfDlg *d = m_Core.get_SvSgfDlg();
+    IGoSvSgfDlg *d = m_Records.go_SvSgfDlg();
     if (!d)
         return false;
     d->set_RoomID(rmid);
-    m_Core.showDlg_InCenter(d);
+    m_Boxes.show_Centered(d);
     return true;
 }
 
 void TQXMLessonDesk::show_ServerSgfUnList()
 {
-    m_Core.show_GoMaterialDlg(true);
+    m_Records.show_GoMaterial(true);
 }

@@ -6,7 +6,13 @@
 #include <QObject>
 #include <memory>
 
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMSound.h"
+#include "CQXMSettings.h"
+#include "CQXMRecords.h"
 class TIlbcVoiceCodec;
 class TTenroFrameInterface;
 
@@ -15,13 +21,14 @@ class TTenroFrameInterface;
 // window hands on), hosts the Go lecture rooms' voice path and questions (ILectureRoomHost) and
 // the recording upload dialog (IUpdSvdHost, type 103), and takes the user out of the teachers'
 // lecture rooms when the window closes or changes server. Made by the main window for every game
-// kind; it reaches the window only through IQXMCore. CQXMLessonDesk.cpp (voice, lectures),
+// kind; it reaches the window only through the services it is given. CQXMLessonDesk.cpp (voice, lectures),
 // CQXMLessonDesk_Upload.cpp (the upload dialog's host).
 class TQXMLessonDesk : public QObject, public ISchoolRelay, public ILectureRoomHost, public IUpdSvdHost
 {
 public:
     // Takes the lecture voice of the general handler while it lives.
-    explicit TQXMLessonDesk(IQXMCore &core);
+    TQXMLessonDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMSound &sound,
+                   TQXMSettings &settings, TQXMRecords &records);
     ~TQXMLessonDesk() override;
     TQXMLessonDesk(const TQXMLessonDesk &) = delete;
     TQXMLessonDesk &operator=(const TQXMLessonDesk &) = delete;
@@ -72,7 +79,13 @@ public:
     QString token() override;
 
 private:
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMSound &m_Sound;
+    TQXMSettings &m_Settings;
+    TQXMRecords &m_Records;
     // The decoder keeps state from frame to frame: one for the one incoming stream.
     std::unique_ptr<TIlbcVoiceCodec> m_Decoder;
     bool m_DecoderOk = false;

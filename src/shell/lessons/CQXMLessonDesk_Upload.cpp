@@ -1,6 +1,8 @@
 // What the recording upload dialog (type 103) asks of the lessons desk: the upload service's
 // address, the game kind and the own club, files and the lists of the game's types.
 #include "CQXMLessonDesk.h"
+#include "CQXMSession.h"
+#include "CQXMBoxes.h"
 
 #include "CDlgUpdSvd.h"
 #include "CTENROLangDic.h"
@@ -8,7 +10,6 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "IMainWndLookup.h"
-#include "IQXMCore.h"
 
 #include <QFileDialog>
 
@@ -23,36 +24,36 @@ const TTENROLangDic *lang_Dic()
 
 QWidget *TQXMLessonDesk::crt_UpdSvdDlg()
 {
-    return new TDlgUpdSvd(this, m_Core.main_Widget());
+    return new TDlgUpdSvd(this, m_Boxes.window());
 }
 
 QString TQXMLessonDesk::upload_Host()
 {
-    return m_Core.srv_HostName();
+    return m_Session.srv_HostName();
 }
 
 QString TQXMLessonDesk::upload_PortPath()
 {
-    return m_Core.upload_UrlPath();
+    return m_Session.upload_UrlPath();
 }
 
 int32_t TQXMLessonDesk::game_Kind()
 {
     // The dialog numbers the games as the client does; draughts has no recordings and gets Go's page.
-    const int32_t tp = m_Core.game_Type();
+    const int32_t tp = m_Session.game_Type();
     return tp == 1 || tp == 2 ? tp : 0;
 }
 
 QString TQXMLessonDesk::club_Name()
 {
-    const TTenroUserInfo *me = m_Core.own_User();
+    const TTenroUserInfo *me = m_Session.own_User();
     const IMainWndLookup *lk = tenroCtx().MAIN_LOOKUP;
     return me && lk && me->ustype_IsInQXGroup() ? lk->get_GroupName(me->user_orgid) : QString();
 }
 
 int32_t TQXMLessonDesk::club_Id()
 {
-    const TTenroUserInfo *me = m_Core.own_User();
+    const TTenroUserInfo *me = m_Session.own_User();
     return me && me->ustype_IsInQXGroup() ? me->user_orgid : 0;
 }
 
@@ -63,7 +64,7 @@ QString TQXMLessonDesk::choose_File(QWidget *parent, const QString &filter, cons
 
 void TQXMLessonDesk::show_Msg(QWidget *, const QString &text)
 {
-    m_Core.Show_KZFMsgDlg(text);
+    m_Boxes.show_Msg(text);
 }
 
 QList<QStringList> TQXMLessonDesk::type_Lists(int32_t gmkind)

@@ -1,7 +1,14 @@
 // The wallet and shop desk: the wallet box and what it asks, the money and props replies, the
 // texts of the bet replies and the system reward. Amounts are decimal texts of 64-bit integers.
 #include "CQXMWalletDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMToolBar.h"
 
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
@@ -55,7 +62,11 @@ QString fill(QString text, const QList<std::pair<const char *, QString>> &vals)
 }
 } // namespace qxmwallet_detail
 
-TQXMWalletDesk::TQXMWalletDesk(IQXMCore &core, QObject *parent) : QObject(parent), m_Core(core)
+TQXMWalletDesk::TQXMWalletDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
+                               TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMToolBar &tools,
+                               QObject *parent)
+    : QObject(parent), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Cnt(cnt), m_ClubCnt(clubCnt),
+      m_Settings(settings), m_Tools(tools)
 {
     TKZGnrlTargets &t = gnrlTargets();
     t.props_relay = this;
@@ -96,9 +107,9 @@ void TQXMWalletDesk::dts_QXMny_ReqSelfHold()
 
 TDlgSelfMnyBox *TQXMWalletDesk::crt_WalletBox()
 {
-    TQXPropsTMnger *props = m_Core.wlt_Props();
+    TQXPropsTMnger *props = m_Settings.props();
     if (!USMnyBox_Self && props) {
-        QWidget *owner = m_Core.wlt_Window();
+        QWidget *owner = m_Boxes.window();
         USMnyBox_Self = new TDlgSelfMnyBox(props, this);
         // Held by the desk: closing only hides it.
         USMnyBox_Self->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -118,7 +129,7 @@ TDlgSelfMnyBox *TQXMWalletDesk::wallet_Box() const
 void TQXMWalletDesk::show_WalletBox()
 {
     hall_SetWalletBtnEnabled(false);
-    m_Core.wlt_ShowRestored(crt_WalletBox());
+    m_Boxes.show_Restored(crt_WalletBox());
 }
 
 void TQXMWalletDesk::free_WalletBox()
@@ -214,17 +225,17 @@ void TQXMWalletDesk::Show_VrMnyToBuy(int32_t mnytp)
     a.okCaption = tenroText("QXCNT_USCNTMNY_BUYVIRMNY");
     a.cancelCaption = tenroText("CAP_REFUSE");
     a.showTime = -1;
-    if (m_Core.wlt_Boxes().ask(a) == 1)
+    if (m_Boxes.hub().ask(a) == 1)
         open_BuyGoldPage();
 }
 
 void TQXMWalletDesk::dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount)
 {
-    TQXPropsTMnger *props = m_Core.wlt_Props();
+    TQXPropsTMnger *props = m_Settings.props();
     if (props)
         props->dNet_Rec_SysRwdIf(stsid, scount, 1);
     QWidget *w =
-        m_Core.wlt_OpenRegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); });
+        m_Boxes.open_RegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); });
     if (auto *d = qobject_cast<TDlgSysRdRwdIf *>(w))
         d->do_SetRwdInfo(stsid, scount, 20);
 }
@@ -232,7 +243,7 @@ void TQXMWalletDesk::dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount)
 void TQXMWalletDesk::dRec_RewardRmNewOpen(int32_t, int32_t allbox)
 {
     if (allbox > 0)
-        m_Core.wlt_StartRwdCountdown();
+        m_Session.start_RwdCountdown();
 }
 
 QString TQXMWalletDesk::get_LotRmResultWebMsg(int rmid, const QString &text) const
@@ -262,26 +273,26 @@ bool TQXMWalletDesk::hall_FindUser(const QString &userId, bool &isMng) const
 
 bool TQXMWalletDesk::club_Find(int32_t grpId, QString &name) const
 {
-    return m_Core.wlt_FindClub(grpId, name);
+    return m_ClubCnt.find_Club(grpId, name);
 }
 
 void TQXMWalletDesk::hall_SetWalletBtnEnabled(bool enabled)
 {
     // The hall's wallet button and the tool bar's shop button go together.
-    if (TFrameHall *h = m_Core.wlt_Hall())
+    if (TFrameHall *h = m_Session.hall())
         h->doSetBtnEnb_SfBox(enabled);
-    else if (TKZImgGdiBitBtn *b = m_Core.wlt_WalletBtn())
+    else if (TKZImgGdiBitBtn *b = m_Tools.wallet_Btn())
         b->set_S_Enabled(enabled);
 }
 
 void TQXMWalletDesk::open_BuyGoldPage()
 {
-    m_Core.open_BuyGoldPage();
+    m_Tools.open_BuyGold();
 }
 
 void TQXMWalletDesk::open_ShopPage()
 {
-    m_Core.open_ShopPage();
+    m_Tools.open_Shop();
 }
 
 void TQXMWalletDesk::send_MnyToUser(const QString &ownId, const QString &receiver, bool receiverIsId,
@@ -383,18 +394,18 @@ void TQXMWalletDesk::wallet_ShowMsgImg(const QString &faceId, const QString &tex
 
 void TQXMWalletDesk::main_ShowMsg(const QString &text, int32_t seconds)
 {
-    m_Core.wlt_ShowMsg(text, seconds);
+    m_Boxes.show_Msg(text, seconds);
 }
 
 void TQXMWalletDesk::notice_ShowImgAndStr(const QString &faceId, const QString &text, int32_t seconds)
 {
-    const TQXPropsTMnger *props = m_Core.wlt_Props();
+    const TQXPropsTMnger *props = m_Settings.props();
     auto *d = qobject_cast<TDlgSysRdRwdIf *>(
-        m_Core.wlt_OpenRegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); }));
+        m_Boxes.open_RegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); }));
     if (!d)
         return;
     d->do_SetShowImgAndStr(get_UsFace(faceId), text, seconds);
-    m_Core.wlt_ShowRestored(d);
+    m_Boxes.show_Restored(d);
 }
 
 bool TQXMWalletDesk::has_UsFace(const QString &faceId) const
@@ -404,13 +415,13 @@ bool TQXMWalletDesk::has_UsFace(const QString &faceId) const
 
 void TQXMWalletDesk::hall_UpdSelfRow()
 {
-    if (TFrameHall *hall = m_Core.wlt_Hall())
+    if (TFrameHall *hall = m_Session.hall())
         hall->user_upd_Self();
 }
 
 void TQXMWalletDesk::accounts_UpdNick(const QString &oldNick, const QString &newNick)
 {
-    m_Core.wlt_UpdSavedNick(oldNick, newNick);
+    m_Session.upd_SavedNick(oldNick, newNick);
 }
 
 int32_t TQXMWalletDesk::get_LevUpLimit(int32_t chstype) const
@@ -445,13 +456,13 @@ void TQXMWalletDesk::doNet_Rec_SysPropsLst(int mark, const TQXPropsCtList *own, 
 {
     if (!m_Catalogued)
         m_ListBeforeCatalogue = true;
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->doNet_Rec_SysPropsLst(mark, own, server);
 }
 
 void TQXMWalletDesk::dNet_Rec_SelfOwnSts(const TQXPropsCtList *list)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_Rec_SelfOwnSts(list);
 }
 
@@ -459,33 +470,33 @@ void TQXMWalletDesk::dNet_Rec_BuyStsWGold(int mark, const QString &gold, const T
                                           const TQXPropsCtList *ssndlst)
 {
     // The manager takes the list the system sent along first.
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_Rec_BuyStsWGold(mark, gold, ssndlst, gtptlst);
 }
 
 void TQXMWalletDesk::dNet_Rec_BuyStsWGold_Err(int mark, int code)
 {
     // Buying, exchanging and recycling share one refusal.
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_RecErr_BCR(mark, code);
 }
 
 void TQXMWalletDesk::dNet_Rec_ChgStsWDmd(int mark, const QString &dmd, const TQXPropsCtList *gtptlst,
                                          const TQXPropsCtList *ssndlst)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_Rec_ChgStsWDmd(mark, dmd, ssndlst, gtptlst);
 }
 
 void TQXMWalletDesk::dNet_Rec_ChgStsWDmd_Err(int mark, int code)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_RecErr_BCR(mark, code);
 }
 
 void TQXMWalletDesk::dNet_Rec_RcyStsWCop(int mark, const QString &copper, const TQXPropsCtList *gtptlst)
 {
-    TQXPropsTMnger *p = m_Core.wlt_Props();
+    TQXPropsTMnger *p = m_Settings.props();
     if (!p)
         return;
     p->dNet_Rec_RcyStsWCop(mark, copper, gtptlst);
@@ -493,25 +504,25 @@ void TQXMWalletDesk::dNet_Rec_RcyStsWCop(int mark, const QString &copper, const 
 
 void TQXMWalletDesk::dNet_Rec_RcyStsWCop_Err(int mark, int code)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_RecErr_BCR(mark, code);
 }
 
 void TQXMWalletDesk::dNet_Rec_StUs_Lck(int mark, const QList<int> *consumed, const TQXPropsCtList *got)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_Rec_StUs_Lck(mark, consumed, got);
 }
 
 void TQXMWalletDesk::dNet_Rec_StsUse_Err(int, int, int errid)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_Rec_StsUse_Err(errid);
 }
 
 void TQXMWalletDesk::dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text)
 {
-    TQXPropsTMnger *p = m_Core.wlt_Props();
+    TQXPropsTMnger *p = m_Settings.props();
     if (!p)
         return;
     p->dNet_Rec_StUs_Inf(mark, stsid, text);
@@ -566,12 +577,12 @@ void TQXMWalletDesk::dts_QXMny_RspRmidToBet(int rmid, int, int mnytp, const QStr
 {
     if (errcode <= 0)
         set_Balances(hold);
-    m_Core.wlt_ShowMsg(get_BetToBetText(rmid, mnytp, amount, errcode), 20);
+    m_Boxes.show_Msg(get_BetToBetText(rmid, mnytp, amount, errcode), 20);
 }
 
 void TQXMWalletDesk::dts_QXMny_RecBetPftLos(int rmid, int outcome, int mnytp, const QString &betamt,
                                             const QString &wonamt, const QString &earnings, const TKZMnyBalances &hold)
 {
     set_Balances(hold);
-    m_Core.wlt_ShowMsg(get_BetPftLosText(rmid, outcome, mnytp, betamt, wonamt, earnings), 20);
+    m_Boxes.show_Msg(get_BetPftLosText(rmid, outcome, mnytp, betamt, wonamt, earnings), 20);
 }

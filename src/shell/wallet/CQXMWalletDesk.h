@@ -11,7 +11,14 @@
 #include <memory>
 #include <vector>
 
-class IQXMCore;
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
+#include "CQXMClubContests.h"
+#include "CQXMSettings.h"
+#include "CQXMToolBar.h"
 class TDlgRmBetIfAll;
 class TDlgSelfMnyBox;
 struct TKZQXGroupRcMnyObj;
@@ -20,7 +27,7 @@ class TKZUserRewardInfo;
 // The wallet and shop desk: the wallet box and the props it trades, the money and props
 // replies, the room betting dialog, the lottery, reward-box and web-broadcast rooms and the face
 // and nickname props dialogs, and the host every room frame asks (mostly its bets). Made for every
-// game kind; it reaches the main window only through the core it is given.
+// game kind; it reaches the main window only through the services it is given.
 class TQXMWalletDesk : public QObject,
                        public IWalletBoxHost,
                        public IPropsHost,
@@ -32,7 +39,8 @@ class TQXMWalletDesk : public QObject,
 {
 public:
     // Takes the props and money replies of the general handler and the rooms' host while it lives.
-    explicit TQXMWalletDesk(IQXMCore &core, QObject *parent = nullptr);
+    TQXMWalletDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMContests &cnt,
+                   TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMToolBar &tools, QObject *parent = nullptr);
     ~TQXMWalletDesk() override;
     TQXMWalletDesk(const TQXMWalletDesk &) = delete;
     TQXMWalletDesk &operator=(const TQXMWalletDesk &) = delete;
@@ -201,7 +209,14 @@ private:
     // New balances: stored, and shown by the wallet when it is visible.
     void set_Balances(const TKZMnyBalances &hold);
 
-    IQXMCore &m_Core;
+    TQXMSession &m_Session;
+    TQXMRoomTabs &m_Tabs;
+    TQXMBoxes &m_Boxes;
+    TQXMChat &m_Chat;
+    TQXMContests &m_Cnt;
+    TQXMClubContests &m_ClubCnt;
+    TQXMSettings &m_Settings;
+    TQXMToolBar &m_Tools;
     bool m_Catalogued = false;
     bool m_ListBeforeCatalogue = false; // a props list came while the catalogue was empty
     QPointer<TDlgSelfMnyBox> USMnyBox_Self;

@@ -1,7 +1,13 @@
 // The room betting dialog, the lottery, reward-box and web-broadcast rooms, and the face and
 // nickname props dialogs, as the wallet desk makes, finds and serves them.
 #include "CQXMWalletDesk.h"
-#include "IQXMCore.h"
+#include "CQXMSession.h"
+#include "CQXMRoomTabs.h"
+#include "CQXMBoxes.h"
+#include "CQXMChat.h"
+#include "CQXMContests.h"
+#include "CQXMSettings.h"
+#include "CQXMToolBar.h"
 
 #include "CDlgCtGmFullScrInterface.h"
 #include "CDlgMsgInput.h"
@@ -45,8 +51,8 @@ void TQXMWalletDesk::on_Loaded()
 {
     // The props the shop may offer: the ids, names, hints and placeholder pictures of the props
     // library. A props list that came before them offered nothing: it is asked for again.
-    TQXPropsTMnger *pm = m_Core.wlt_Props();
-    TTenroResourceMIX *res = m_Core.wlt_Res();
+    TQXPropsTMnger *pm = m_Settings.props();
+    TTenroResourceMIX *res = m_Settings.res();
     if (pm && res && !m_Catalogued) {
         pm->prp_ids = res->prp_ids;
         if (!res->ptimg_none.isNull())
@@ -66,7 +72,7 @@ void TQXMWalletDesk::on_Loaded()
         return;
     RmBetIf_Dlg = new TDlgRmBetIfAll;
     RmBetIf_Dlg->is_GloblDlg = true;
-    if (QWidget *owner = m_Core.wlt_Window())
+    if (QWidget *owner = m_Boxes.window())
         RmBetIf_Dlg->setParent(owner, RmBetIf_Dlg->windowFlags());
     RmBetIf_Dlg->hide();
 }
@@ -74,7 +80,7 @@ void TQXMWalletDesk::on_Loaded()
 void TQXMWalletDesk::crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif)
 {
     int idx = -1;
-    if (TTenroFrameInterface *fm = m_Core.wlt_RoomFrame(btclrif.rbtcrf_rmid, idx))
+    if (TTenroFrameInterface *fm = m_Tabs.tab_Frame(btclrif.rbtcrf_rmid, idx))
         fm->do_RmBet_RecClrIf(usopmark, btclrif);
     showDlg_RmBetIf(usopmark, btclrif);
 }
@@ -82,8 +88,8 @@ void TQXMWalletDesk::crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &b
 void TQXMWalletDesk::showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif)
 {
     TDlgRmBetIfAll *d = nullptr;
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
-    if (TDlgCtGmFullScrInterface *full = m_Core.wlt_FullScrDlg(btclrif.rbtcrf_rmid)) {
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
+    if (TDlgCtGmFullScrInterface *full = m_Cnt.fullScr_Dlg(btclrif.rbtcrf_rmid)) {
         d = qobject_cast<TDlgRmBetIfAll *>(reg ? reg->get_Dlg(TDlgRmBetIfAll::DLG_TYPE_FULLSCR) : nullptr);
         if (!d) {
             d = qobject_cast<TDlgRmBetIfAll *>(full->crt_BetClrIfDlg());
@@ -101,7 +107,7 @@ void TQXMWalletDesk::showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &b
     if (d->isVisible())
         d->raise();
     else
-        m_Core.wlt_ShowInCenter(d);
+        m_Boxes.show_Centered(d);
     if (opemark == 1)
         d->do_ShowPg_BetBs();
     else
@@ -112,7 +118,7 @@ void TQXMWalletDesk::close_RmBetDlgs(int32_t roomnum)
 {
     if (RmBetIf_Dlg && RmBetIf_Dlg->bet_rmid == roomnum)
         RmBetIf_Dlg->close();
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
     if (auto *d = qobject_cast<TDlgRmBetIfAll *>(reg ? reg->get_Dlg(TDlgRmBetIfAll::DLG_TYPE_FULLSCR) : nullptr))
         if (d->bet_rmid == roomnum)
             d->close();
@@ -125,16 +131,16 @@ void TQXMWalletDesk::open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, i
                                     const TKZLotList &selfbulist)
 {
     int idx = -1;
-    auto *fm = dynamic_cast<TFmEntLottery2 *>(m_Core.wlt_RoomFrame(rmid, idx));
+    auto *fm = dynamic_cast<TFmEntLottery2 *>(m_Tabs.tab_Frame(rmid, idx));
     if (fm)
-        m_Core.wlt_ActivateTab(idx);
+        m_Tabs.set_Active(idx);
     else
-        fm = dynamic_cast<TFmEntLottery2 *>(m_Core.wlt_OpenRoomTab(
+        fm = dynamic_cast<TFmEntLottery2 *>(m_Tabs.open_Tab(
             TRoomKind::Lottery, rmid, TTenroUtils::fill_Pmt(tenroText("LTRD_PGTP_LT"), 1, QString::number(rmid)), 8));
     if (!fm)
         return;
     fm->ini_LotteryRmInfo(rmid, nowst, cancbuy, lststn, opstdwtm, rmuslist, allbuyst, selfbulist);
-    m_Core.wlt_UpdateCaption();
+    m_Tabs.update_Caption();
 }
 
 void TQXMWalletDesk::open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, int32_t rmdbox,
@@ -142,16 +148,16 @@ void TQXMWalletDesk::open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, 
                                    const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist)
 {
     int idx = -1;
-    auto *fm = dynamic_cast<TFmEntRndReward *>(m_Core.wlt_RoomFrame(rmid, idx));
+    auto *fm = dynamic_cast<TFmEntRndReward *>(m_Tabs.tab_Frame(rmid, idx));
     if (fm)
-        m_Core.wlt_ActivateTab(idx);
+        m_Tabs.set_Active(idx);
     else
-        fm = dynamic_cast<TFmEntRndReward *>(m_Core.wlt_OpenRoomTab(
+        fm = dynamic_cast<TFmEntRndReward *>(m_Tabs.open_Tab(
             TRoomKind::Reward, rmid, TTenroUtils::fill_Pmt(tenroText("LTRD_PGTP_RW"), 1, QString::number(rmid)), 8));
     if (!fm)
         return;
     fm->ini_RwdRmInfo(rmid, nowst, allbox, rmdbox, rmuslist, rwduslist);
-    m_Core.wlt_UpdateCaption();
+    m_Tabs.update_Caption();
 }
 
 void TQXMWalletDesk::open_NetBocRm(int32_t rmid, int32_t chstype, const QString &neturl, const QString &rmmsg,
@@ -161,17 +167,17 @@ void TQXMWalletDesk::open_NetBocRm(int32_t rmid, int32_t chstype, const QString 
     if (!room_InHall(rmid))
         return;
     int idx = -1;
-    auto *fm = dynamic_cast<TFmNetBoc *>(m_Core.wlt_RoomFrame(rmid, idx));
+    auto *fm = dynamic_cast<TFmNetBoc *>(m_Tabs.tab_Frame(rmid, idx));
     if (fm) {
-        m_Core.wlt_ActivateTab(idx);
+        m_Tabs.set_Active(idx);
         return;
     }
-    fm = dynamic_cast<TFmNetBoc *>(m_Core.wlt_OpenRoomTab(
+    fm = dynamic_cast<TFmNetBoc *>(m_Tabs.open_Tab(
         TRoomKind::NetBoc, rmid, TTenroUtils::fill_Pmt(tenroText(captionKey), 1, QString::number(rmid)), imgidx));
     if (!fm)
         return;
     fm->ini_NtBocRmInfo(rmid, chstype, neturl, rmmsg);
-    m_Core.wlt_PageChanged();
+    m_Tabs.page_Changed();
     fm->ini_WebPage_Boc();
 }
 
@@ -182,7 +188,7 @@ void TQXMWalletDesk::open_InfoPropsDlg(int32_t propsId)
     if (propsId != PRPID_CHGFACE && propsId != PRPID_CHGNICK)
         return;
     const int tp = propsId == PRPID_CHGFACE ? TDlgStsChgSysFace::DLG_TYPE : TDlgStsChgNick::DLG_TYPE;
-    TQXMDlgMnger *reg = m_Core.wlt_DlgRegister();
+    TQXMDlgMnger *reg = m_Boxes.dlg_Register();
     QWidget *d = reg ? reg->get_Dlg(tp) : nullptr;
     if (!d) {
         if (propsId == PRPID_CHGFACE)
@@ -196,7 +202,7 @@ void TQXMWalletDesk::open_InfoPropsDlg(int32_t propsId)
     }
     if (USMnyBox_Self)
         USMnyBox_Self->hide();
-    m_Core.wlt_ShowRestored(d);
+    m_Boxes.show_Restored(d);
 }
 
 void TQXMWalletDesk::lottery_ReshSelfSts()
@@ -246,17 +252,17 @@ void TQXMWalletDesk::send_DelNetBocRm(int32_t rmid)
 
 void TQXMWalletDesk::send_Chat(int32_t rmid, const QString &text)
 {
-    m_Core.wlt_SendChat(rmid, text);
+    m_Chat.send(rmid, text);
 }
 
 void TQXMWalletDesk::show_Msg(const QString &text)
 {
-    m_Core.wlt_ShowMsg(text, 20);
+    m_Boxes.show_Msg(text, 20);
 }
 
 bool TQXMWalletDesk::ask_BuyMoney(const QString &text)
 {
-    return m_Core.wlt_AskSure(text, tenroText("QXCNT_USCNTMNY_BUYVIRMNY"), tenroText("CAP_CANCEL"), 20) == 1;
+    return m_Boxes.ask_Sure(text, tenroText("QXCNT_USCNTMNY_BUYVIRMNY"), tenroText("CAP_CANCEL"), 20) == 1;
 }
 
 void TQXMWalletDesk::open_WebPage(const QString &url)
@@ -271,7 +277,7 @@ bool TQXMWalletDesk::edit_RoomMsg(QString &msg)
 {
     QPointer<TDlgMsgInput> d = new TDlgMsgInput;
     d->set_OriMsg(msg);
-    const int r = m_Core.wlt_ShowModal(d);
+    const int r = m_Boxes.run_Centered(d);
     if (!d)
         return false;
     const bool ok = r == 1;
@@ -295,18 +301,18 @@ const TTenroUserInfo *TQXMWalletDesk::user_InHall(const QString &usid) const
 
 bool TQXMWalletDesk::is_InWordShield(const QString &text) const
 {
-    return m_Core.wlt_InWordShield(text);
+    return m_Chat.in_WordShield(text);
 }
 
 QString TQXMWalletDesk::get_SysTipsWordCivility() const
 {
-    return m_Core.wlt_WordCivility();
+    return m_Chat.civility_Tip();
 }
 
 bool TQXMWalletDesk::wallet_BtnEnabled() const
 {
     // The wallet opens from the tool bar's shop button in this client.
-    TKZImgGdiBitBtn *b = m_Core.wlt_WalletBtn();
+    TKZImgGdiBitBtn *b = m_Tools.wallet_Btn();
     return b && b->S_Enabled();
 }
 
@@ -321,45 +327,45 @@ void TQXMWalletDesk::open_WalletBuyPage()
 
 void TQXMWalletDesk::exit_Room(int32_t rmid)
 {
-    m_Core.wlt_ExitRoom(rmid);
+    m_Tabs.leave_Room(rmid);
 }
 
 bool TQXMWalletDesk::is_ActiveRoom(int32_t rmid) const
 {
-    return m_Core.wlt_ActiveRoom() == rmid;
+    return m_Tabs.active_Room() == rmid;
 }
 
 void TQXMWalletDesk::update_Caption()
 {
-    m_Core.wlt_UpdateCaption();
+    m_Tabs.update_Caption();
 }
 
 int32_t TQXMWalletDesk::get_RwdDwCt() const
 {
     bool running = false;
-    return m_Core.wlt_RwdCountdown(running);
+    return m_Session.rwd_Countdown(running);
 }
 
 bool TQXMWalletDesk::is_RwdDwCtRunning() const
 {
     bool running = false;
-    m_Core.wlt_RwdCountdown(running);
+    m_Session.rwd_Countdown(running);
     return running;
 }
 
 QString TQXMWalletDesk::get_ErrStr_Loty(int32_t code) const
 {
-    return m_Core.wlt_LotteryErr(code);
+    return m_Boxes.lottery_Text(code);
 }
 
 TQXPropsTMnger *TQXMWalletDesk::props() const
 {
-    return m_Core.wlt_Props();
+    return m_Settings.props();
 }
 
 void TQXMWalletDesk::betDlg_Closed(int32_t dlgType)
 {
-    m_Core.wlt_DropRegDlg(dlgType);
+    m_Boxes.drop_RegDlg(dlgType);
 }
 
 // ---- IInfoPropsDlgHost -------------------------------------------------------------------------
@@ -371,17 +377,17 @@ void TQXMWalletDesk::send_StsUsInf(int32_t propsId, const QString &text)
 
 QImage TQXMWalletDesk::get_UsFace(const QString &faceId) const
 {
-    TTenroResourceMIX *res = m_Core.wlt_Res();
+    TTenroResourceMIX *res = m_Settings.res();
     return res && TDlgUsFaceSel::is_FaceIdOk(faceId) ? res->get_UsFace(faceId) : QImage();
 }
 
 QString TQXMWalletDesk::pick_Face()
 {
-    TTenroResourceMIX *res = m_Core.wlt_Res();
+    TTenroResourceMIX *res = m_Settings.res();
     if (!res)
         return {};
     QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(res->pic_path + QStringLiteral("other/usfaces/"));
-    if (QWidget *w = m_Core.wlt_Window())
+    if (QWidget *w = m_Boxes.window())
         pick->move(w->geometry().center() - pick->rect().center());
     pick->setWindowFlag(Qt::WindowStaysOnTopHint);
     const int rc = pick->ShowModal();
@@ -394,7 +400,7 @@ QString TQXMWalletDesk::pick_Face()
 
 void TQXMWalletDesk::show_Msg(const QString &text, int32_t seconds)
 {
-    m_Core.wlt_ShowMsg(text, seconds);
+    m_Boxes.show_Msg(text, seconds);
 }
 
 void TQXMWalletDesk::infoDlg_Closed(int32_t dlgType, bool sent)
@@ -402,20 +408,20 @@ void TQXMWalletDesk::infoDlg_Closed(int32_t dlgType, bool sent)
     show_WalletBox();
     if (sent && USMnyBox_Self)
         USMnyBox_Self->doShow_SysWaitIf(true);
-    m_Core.wlt_DropRegDlg(dlgType);
+    m_Boxes.drop_RegDlg(dlgType);
 }
 
 // ---- what every room frame asks ---------------------------------------------------------------
 
 TDlgCtGmFullScrInterface *TQXMWalletDesk::get_GmFullScrDlg(int32_t roomnum)
 {
-    return m_Core.wlt_FullScrDlg(roomnum);
+    return m_Cnt.fullScr_Dlg(roomnum);
 }
 
 void TQXMWalletDesk::Show_KZFMsgDlg(const QString &text)
 {
     // A room's notice comes in the middle of a message or a click: the game goes on behind it.
-    m_Core.show_Notice(text, 20);
+    m_Boxes.show_Notice(text, 20);
 }
 
 // Kind 1 shows the information, 2 locates the user.
@@ -426,18 +432,18 @@ void TQXMWalletDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
 
 const TTenroUserInfo *TQXMWalletDesk::get_UserInfo_InAll(const QString &usid)
 {
-    return m_Core.get_UserInfo_InAll(usid);
+    return m_Session.any_User(usid);
 }
 
 QIcon TQXMWalletDesk::get_ListIcon(int32_t index)
 {
-    const QImage img = m_Core.cnt_Icon(index);
+    const QImage img = m_Settings.icon(index);
     return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
 }
 
 void TQXMWalletDesk::dNet_StsUs_Bet(int32_t bettoolid)
 {
-    if (TQXPropsTMnger *p = m_Core.wlt_Props())
+    if (TQXPropsTMnger *p = m_Settings.props())
         p->dNet_StsUs_Bet(bettoolid);
 }
 

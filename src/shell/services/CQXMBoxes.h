@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class IDialogHub;
+class IDlgMainWnd;
+class IGoSvSgfDlg;
+class QDialog;
+class QWidget;
+class TKZDlgListMng;
+class TQXMDlgMnger;
+class TQXMForm;
+struct TKZBoxAsk;
+
+// Boxes and dialogs over the main window: questions and messages, dialogs run modally or placed in
+// the middle, the wait box, animations, the dialog registers and the texts of result codes.
+class TQXMBoxes
+{
+public:
+    explicit TQXMBoxes(TQXMForm &form) : m_F(form) { }
+
+    // The window dialogs belong to, and whether it is shown to the user (a hidden one asks nothing).
+    QWidget *window();
+    bool is_Shown() const;
+    // A question or message box (1 OK).
+    int ask(TKZBoxAsk &a);
+    void show_Msg(const QString &text);
+    // A box that closes itself after the seconds given.
+    void show_Msg(const QString &text, int seconds);
+    // The same box as a notice that holds nothing: the call returns at once.
+    void show_Notice(const QString &text, int seconds);
+    // Yes/no boxes that answer no by themselves after that many seconds; 1 for yes.
+    int ask_Sure(const QString &text, int seconds);
+    int ask_Sure(const QString &text, const QString &okcap, const QString &clscap, int seconds);
+    int ask_Sure(const QString &text, const QString &okcap, int seconds);
+    // A yes/no box from the event loop; true for yes (no when the window is hidden).
+    void ask_Query(const QString &title, const QString &text, std::function<void(bool)> done);
+    // The invitation, game-type and rules dialogs, run modally (tests answer them); the result.
+    int run_GmDlg(QDialog *dlg);
+    int run_GmDlg(QDialog *dlg, bool tosetdgs);
+    int run_Modal(QDialog *dlg);
+    int run_Centered(QDialog *dlg, bool tosetdgs = true);
+    void show_Centered(QWidget *dlg);
+    void show_Centered(IGoSvSgfDlg *dlg);
+    bool show_Restored(QWidget *dlg);
+    // A dialog placed in the middle of the window.
+    void place_Centered(QWidget *dlg);
+    // The save dialog: the chosen file, or an empty text when the user cancelled.
+    QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
+                             const QString &proposed);
+    void show_Flash(int32_t flashid);
+    // The wait box, locking the window, and its end.
+    void wait(bool on, const QString &text);
+    void close_Wait(bool unlock = true);
+    // Runs after the message at hand, while the window lives; a window message likewise.
+    void later(std::function<void()> fn);
+    void post_Message(int32_t msg, int32_t wparam, int32_t lparam);
+    // The single-instance dialog register: a dialog by type (made by maker when missing), and
+    // the drop a closing dialog asks for (posted); the short-message dialogs likewise.
+    TQXMDlgMnger *dlg_Register();
+    QWidget *open_RegDlg(int dgtp, const std::function<QWidget *()> &maker);
+    void drop_RegDlg(int dgtp);
+    void drop_MsgDlg(int32_t dlgid);
+    TKZDlgListMng *msg_Dlgs();
+    IDialogHub &hub();
+    IDlgMainWnd &dlg_MainWnd();
+    // The text of a result code, of a lottery's.
+    QString error_Text(int32_t code) const;
+    QString lottery_Text(int32_t code) const;
+
+private:
+    TQXMForm &m_F;
+};

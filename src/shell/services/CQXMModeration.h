@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+class TQXMForm;
+
+// The rooms' user menu and the moderators: requests about a user, the user lists, and the bans
+// the server puts on the own user.
+class TQXMModeration
+{
+public:
+    explicit TQXMModeration(TQXMForm &form) : m_F(form) { }
+
+    void call_Manager(int32_t rmid, int32_t reason);
+    void judge_Loss(int32_t rmid, int32_t resid);
+    void kick(int32_t rmid, const QString &usid);
+    void kick_ByMng(int32_t rmid, const QString &usid);
+    void forbid_Chat(int32_t rmid, const QString &usid);
+    void permit_Chat(int32_t rmid, const QString &usid);
+    void forbid_ChatAll(const QString &usid);
+    void kick_FromPlatform(const QString &usid);
+    void open_ShortMsg(const QString &usid);
+    void open_SendMoney(const QString &usid);
+    void req_UserInfo(const QString &usid, int32_t kind);
+    void add_ToList(int32_t usertype, const QString &usid);
+    bool in_List(int32_t usertype, const QString &usid) const;
+    void set_MenuUser(int32_t rmid, const QString &usid);
+    // A new user information dialog (null without a maker).
+    QWidget *make_UserInfoDlg();
+    // The server's bans on the own user: out of the platform, the platform chat ban and its
+    // seconds left; a manager's verdict on a room's game.
+    void platform_Kick(int pmttm, bool istick);
+    void platform_ChatBan(int pmttm, bool isfbt, bool ismngope);
+    void set_CanChatAll(bool canmsg, bool isshownt);
+    int32_t ban_SecondsLeft() const;
+    void mng_Result(int rmid, int resid);
+
+private:
+    TQXMForm &m_F;
+};

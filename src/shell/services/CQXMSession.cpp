@@ -1,0 +1,199 @@
+#include "CQXMSession.h"
+#include "CQXMForm.h"
+
+#include "CFrameHall.h"
+#include "CKZLangUrlDic.h"
+#include "CKZUsActMng.h"
+#include "CTenroUserOBJ.h"
+#include "params/CKZQXContestDftRuleObj.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+int32_t TQXMSession::game_Type() const
+{
+    return m_F.PT_GM_TYPE;
+}
+
+TTenroUserInfo *TQXMSession::own_User() const
+{
+    return m_F.USER_INFO.get();
+}
+
+QString TQXMSession::own_UserId() const
+{
+    return m_F.get_OwnUserId();
+}
+
+const TTenroUserInfo *TQXMSession::hall_User(const QString &usid) const
+{
+    return m_F.frame_hall ? m_F.frame_hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+const TTenroUserInfo *TQXMSession::any_User(const QString &usid)
+{
+    return m_F.get_UserInfo_InAll(usid);
+}
+
+TFrameHall *TQXMSession::hall() const
+{
+    return m_F.frame_hall;
+}
+
+TKZGnrlTrsBean *TQXMSession::gnrl() const
+{
+    return m_F.GnrlTrs_Bean.get();
+}
+
+void TQXMSession::send_UserCmd(const QString &usid, const QString &cmd)
+{
+    m_F.do_SendUsCmd(usid, cmd);
+}
+
+void TQXMSession::receive_UserCmd(const QString &usid, const QString &cmd)
+{
+    m_F.do_ReceiveUsCmd(usid, cmd);
+}
+
+bool TQXMSession::is_Apping() const
+{
+    return m_F.USIs_GmApping;
+}
+
+void TQXMSession::set_Apping(bool on)
+{
+    m_F.USIs_GmApping = on;
+}
+
+bool TQXMSession::is_Resting() const
+{
+    return m_F.USIs_GmRsting;
+}
+
+void TQXMSession::set_Resting(bool on)
+{
+    m_F.USIs_GmRsting = on;
+}
+
+bool TQXMSession::is_Playing() const
+{
+    return m_F.UsIs_GmPlying;
+}
+
+bool TQXMSession::apply_Game(int chstype, const QString &usid)
+{
+    return m_F.dotrs_GMApply(chstype, usid);
+}
+
+QString TQXMSession::apply_Line(const TTenroUserInfo *usinfo) const
+{
+    return m_F.get_GMApplyWebStr_Go(usinfo);
+}
+
+void TQXMSession::send_HeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct)
+{
+    m_F.dts_SdHrtBeatWithGmPlay(rmid, lefttime, scdct);
+}
+
+void TQXMSession::send_Diagram(int32_t rmid, const TKZHanvoSmcDgm &dgm)
+{
+    m_F.dts_SdSmcDgm(rmid, dgm);
+}
+
+void TQXMSession::send_UserSet()
+{
+    m_F.dotrs_ReqUpdateUserSetInfo();
+}
+
+void TQXMSession::revoke_Broadcast(int32_t vrrmid, int32_t bcrmid)
+{
+    m_F.dts_NtMngRevkBCRM(vrrmid, bcrmid);
+}
+
+QString TQXMSession::srv_HostName() const
+{
+    const QTcpSocket *s = m_F.Client_Skt_Main;
+    if (!s)
+        return {};
+    return s->peerName().isEmpty() ? s->peerAddress().toString() : s->peerName();
+}
+
+QString TQXMSession::upload_UrlPath() const
+{
+    return m_F.LGURL_DIC ? m_F.LGURL_DIC->NTURL_USUPSGN : QString();
+}
+
+void TQXMSession::upd_SavedNick(const QString &oldNick, const QString &newNick)
+{
+    if (m_F.USActSet_Mng)
+        m_F.USActSet_Mng->do_UpdNkSelf(oldNick, newNick);
+}
+
+void TQXMSession::start_RwdCountdown()
+{
+    static const TKZPmtRuleVals dft;
+    m_F.Timer_RwdRm_DwCt->stop();
+    m_F.EntRwdRm_DwCt = m_F.CNTRULE_DIC ? m_F.CNTRULE_DIC->Vals.pmt_etipt : dft.pmt_etipt;
+    m_F.Timer_RwdRm_DwCt->start();
+}
+
+int32_t TQXMSession::rwd_Countdown(bool &running) const
+{
+    running = m_F.Timer_RwdRm_DwCt && m_F.Timer_RwdRm_DwCt->isActive();
+    return m_F.EntRwdRm_DwCt;
+}
+
+void TQXMSession::udp_Ok()
+{
+    m_F.dotrs_UDPOK();
+}
+
+void TQXMSession::login_Over()
+{
+    m_F.dts_RecLoginSussOver();
+}
+
+void TQXMSession::login_Registered(int retcode)
+{
+    m_F.loginFrame_UsDoRgs(retcode);
+}
+
+QVector<TDlgSrvItem> TQXMSession::server_List(int32_t &nowIndex) const
+{
+    return m_F.get_ServerList(nowIndex);
+}
+
+void TQXMSession::set_ServerUserCount(int32_t count)
+{
+    m_F.set_NowServerUserCount(count);
+}
+
+bool TQXMSession::server_Name(QString &name) const
+{
+    return m_F.get_NowServerName(name);
+}
+
+int32_t TQXMSession::server_MaxUsers() const
+{
+    return m_F.pmt_srv_maxct();
+}
+
+QString TQXMSession::login_Page() const
+{
+    return m_F.lgurl_LoginPage();
+}
+
+int32_t TQXMSession::login_PageWidth() const
+{
+    return m_F.lgsz_w();
+}
+
+void TQXMSession::move_ToServer(int32_t svid)
+{
+    m_F.dts_DSnd_TrsSvKey(svid);
+}
+
+void TQXMSession::upd_ServerCounts(const QList<TGoSrvUsCount> &counts)
+{
+    m_F.upd_ServerUsCounts(counts);
+}
