@@ -112,7 +112,7 @@ public:
     QString get_String(const QString &key) const override { return texts.value(key, key); }
 };
 
-class GoFrame : public ::testing::Test
+class RoomFrame : public ::testing::Test
 {
 protected:
     TRecFrameHost host;
@@ -164,7 +164,7 @@ protected:
     }
 };
 
-TEST_F(GoFrame, CreatedEmpty)
+TEST_F(RoomFrame, CreatedEmpty)
 {
     TTestRoom r;
     EXPECT_TRUE(r.Is_recSound_Udp);
@@ -180,7 +180,7 @@ TEST_F(GoFrame, CreatedEmpty)
     EXPECT_EQ(asHandlerSees->get_RoomNum(), 12);
 }
 
-TEST_F(GoFrame, UserRowsAndPlayerIcons)
+TEST_F(RoomFrame, UserRowsAndPlayerIcons)
 {
     user("1", 20, 7).user_fails = 3;
     user("2", 5, 1).us_cchs_wins = 9;
@@ -233,7 +233,7 @@ TEST_F(GoFrame, UserRowsAndPlayerIcons)
     }
 }
 
-TEST_F(GoFrame, SortOrderOfTheUserList)
+TEST_F(RoomFrame, SortOrderOfTheUserList)
 {
     user("1", 10, 0, 5);
     user("2", 25, 0, 3);
@@ -274,7 +274,7 @@ TEST_F(GoFrame, SortOrderOfTheUserList)
     EXPECT_EQ(order(lst), (QStringList{"4", "100", "2", "3", "1"}));
 }
 
-TEST_F(GoFrame, DoubleClickAsksForTheUserAndPausesTheList)
+TEST_F(RoomFrame, DoubleClickAsksForTheUserAndPausesTheList)
 {
     user("1", 10, 0);
     user("2", 10, 0);
@@ -288,7 +288,7 @@ TEST_F(GoFrame, DoubleClickAsksForTheUserAndPausesTheList)
     EXPECT_FALSE(lst.isEnabled());
 }
 
-TEST_F(GoFrame, VoiceNotesAndMessageRoute)
+TEST_F(RoomFrame, VoiceNotesAndMessageRoute)
 {
     const QString n1 = room.get_SdOpeNoteStr(1, "<b>bob</b>");
     EXPECT_TRUE(n1.contains("mic to &lt;b&gt;bob&lt;/b&gt;")) << n1.toStdString();
@@ -303,7 +303,7 @@ TEST_F(GoFrame, VoiceNotesAndMessageRoute)
     EXPECT_EQ(host.boxes, QStringList{"hello"});
 }
 
-TEST_F(GoFrame, BetErrorsAndSides)
+TEST_F(RoomFrame, BetErrorsAndSides)
 {
     struct ErrCase
     {
@@ -346,7 +346,7 @@ TEST_F(GoFrame, BetErrorsAndSides)
     EXPECT_EQ(room.get_BetDrt_ShowStr(2), "ben wins");
 }
 
-TEST_F(GoFrame, BetPanelFollowsTheBaseRecord)
+TEST_F(RoomFrame, BetPanelFollowsTheBaseRecord)
 {
     TKZQXRmBetBsInfo none;
     room.do_RmBet_RcBsIf(none); // no panel yet: only the record is kept
@@ -400,7 +400,7 @@ TEST_F(GoFrame, BetPanelFollowsTheBaseRecord)
     EXPECT_EQ(host.closedBets, QList<int32_t>{12});
 }
 
-TEST_F(GoFrame, BetNotesOnlyForTheUsersOwnBets)
+TEST_F(RoomFrame, BetNotesOnlyForTheUsersOwnBets)
 {
     QWidget panel(&room);
     room.do_RmBet_IniCtrl(&panel, nullptr);
@@ -440,7 +440,7 @@ TEST_F(GoFrame, BetNotesOnlyForTheUsersOwnBets)
 } // namespace
 
 namespace {
-TEST_F(GoFrame, RoomFreedWithItsBetPanel)
+TEST_F(RoomFrame, RoomFreedWithItsBetPanel)
 {
     auto *r = new TTestRoom;
     auto *panel = new QWidget(r);
@@ -455,7 +455,7 @@ TEST_F(GoFrame, RoomFreedWithItsBetPanel)
 } // namespace
 
 // The general handler reaches a room's bet slots through the bet interface.
-TEST_F(GoFrame, BetNoticesThroughTheHandlersInterface)
+TEST_F(RoomFrame, BetNoticesThroughTheHandlersInterface)
 {
     QWidget panel(&room);
     room.do_RmBet_IniCtrl(&panel, nullptr);

@@ -147,7 +147,7 @@ TEST(BetOverview, PictureWithTheProgramResources)
         const int split = ov.Img_Rate->x() + ov.now_SplitCol();
         EXPECT_NE(shot.pixel(split - 6, y), shot.pixel(split + 6, y));
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        EXPECT_TRUE(shot.save(QStringLiteral(TENRO_ARTIFACT_DIR "/go_bet_overview.png")));
+        EXPECT_TRUE(shot.save(QStringLiteral(TENRO_ARTIFACT_DIR "/rooms_bet_overview.png")));
     }
     ui.RES_MIX = savedRes;
     tenroCtx().LANG_DIC = savedDic;
