@@ -97,7 +97,7 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("hotkey")) {
         if (f.KZHotKey_Obj)
-            f.dotrs_HotKey(f.KZHotKey_Obj->hky_setass, f.KZHotKey_Obj->hky_setchr);
+            f.m_Settings.dotrs_HotKey(f.KZHotKey_Obj->hky_setass, f.KZHotKey_Obj->hky_setchr);
         return true;
     }
     return false;

@@ -74,7 +74,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     m_RoomFactory = m_OwnRoomFactory.get();
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
-    build_RightTools();
+    m_Tools.build_RightTools();
     crt_HubDlgs();
     ini_RoomTabs();
 

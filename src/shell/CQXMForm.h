@@ -311,54 +311,8 @@ public:
     static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
 
-    // ---- right tool bar, skins and web pages (CQXMForm_ToolBar.cpp)
-    TTenroImage *Image_RgtToolBk = nullptr;
-    // Btn_BaseTools[1] to [10]: help, settings, records, recordings, shop, club, contests,
-    // tool box, forum, mail.
-    TKZImgGdiBitBtn *Btn_BaseTools[11] = {};
-    QMenu *PMnu_AssTol = nullptr;
-    QAction *Mnu_CrtSgfMaker = nullptr, *Mnu_CRTQPJ_GO = nullptr, *Mnu_UpdSVd = nullptr;
-    QTimer *Timer_GrpAtten = nullptr;
-    int atten_grp_idx = -1, atten_mail_idx = -1;
-    bool istn_grp = false, istn_mail = false;
+    // ---- the web pages' addresses (the tool bar, the hall's pages)
     std::unique_ptr<TKZLangUrlDic> LGURL_DIC;
-    void build_RightTools();
-    void set_RightToolTexts();
-    void Btn_BaseToolsClick(int idx);
-    void doRBtn_Help();
-    void doRBtn_Set();
-    void doRBtn_QP();
-    void doRBtn_Vid();
-    void doRBtn_Shop_BuySts();
-    void doRBtn_Cnt();
-    void doRBtn_AssTool();
-    void doRBtn_BBS();
-    void setFsAtn_NewGpInfo(bool isstart);
-    // The mail button's flash and look (the mail desk asks for them).
-    void setFsAtn_NewMail(bool start);
-    void setRgtBtn_Ope_Mail(bool normal);
-    void Timer_GrpAttenTimer();
-    // true: the normal look; false: highlighted.
-    void setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy);
-    void setRgtBtn_Ope_Grp(bool isoristy);
-    static bool is_RgtBtnNormal(const TKZImgGdiBitBtn *sbtn);
-    void reDraw_BkImg(const QImage &skpic);
-    void reDraw_RightTools();
-    void reDraw_InMemDlgs();
-    void doNet_QXHomeQPNetPage();
-    void doRBtn_Shop();
-    // Without a web engine the target opens in the desktop's browser; the password never goes
-    // into a page.
-    void doNet_LogAndJump(const QString &dircturl);
-    // Only http and https addresses leave the program; false for anything else, and when no
-    // browser started (the user is given the address).
-    bool open_WebUrl(const QString &url);
-    // Opens an address in the desktop's browser (tests watch it here).
-    std::function<bool(const QUrl &)> m_UrlOpener; // false: no browser could be started
-    void opendlg_UpdSvd();
-    void Mnu_CRTQPJ_GOClick();
-    // Where the tool-box menu pops up (tests answer it instead of a menu loop).
-    std::function<void(QMenu *, const QPoint &)> m_MenuPopper;
     // ---- title, layouts and full screen (CQXMForm_Title.cpp)
     QWidget *Pnl_CallManager = nullptr;
     TKZImgGdiBitBtn *SBtn_CallManager = nullptr;
@@ -368,22 +322,10 @@ public:
     void Hall_Lock();
     void Hall_UnLock();
     bool is_ChineseApp() const;
-    // ---- settings (CQXMForm_Settings.cpp)
-    void chk_SkinIndices();
-    void apply_SkinsToResources();
-    void apply_UserSettings();
-    void set_SelfSettingToDft();
-    void doSave_SkinSet(int imgidx);
-    // ---- hot key (CQXMForm_HotKey.cpp)
+    // ---- hot key (CQXMForm_HotKey.cpp; the key of the settings: m_Settings)
     std::unique_ptr<TKZHotKeySetting> KZHotKey_Obj;
     TTenroHotKeyGrab *HotKey_Grab = nullptr;
-    bool Is_InSettingHotkey = false;
-    // The key of the settings, registered at the first login success.
-    void ini_HotKey();
-    void rgs_HotKeyFromSetting();
     void to_ShowHideAll();
-    // A press of the registered key (modifier flags, virtual key).
-    void dotrs_HotKey(uint32_t mods, uint32_t vkey);
     bool register_HotKey(int32_t id, uint32_t modifiers, uint32_t key) override;
     void unregister_HotKey(int32_t id) override;
     bool is_WaitDlgVisible() const override;
@@ -833,7 +775,6 @@ public:
     void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
     // The volume popup under a room's button for that room's own player (a replay room's).
     void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out);
-    void set_SelfSysSetting(const TTENROSettingInfoDic &set);
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
     // registration record it fills.
     void crt_FrameLogin();

@@ -97,7 +97,7 @@ public:
     }
     int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->dotrs_ShowReqSdMsgDlg(usid); }
-    void open_Url(const QString &url) override { m_Form->open_WebUrl(url); }
+    void open_Url(const QString &url) override { m_Form->m_Tools.open_WebUrl(url); }
     // the hall's diagrams open as room -1
     void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override { m_Form->show_DgmStudy(dgm, -1); }
     void show_CsmClrInfo(const QString &cntid) override { m_Form->hall_Desk()->web_CntPlgClick(cntid); }

@@ -182,9 +182,9 @@ void TQXMForm::doShow_SysSetDlg2()
     auto *dlg = new TDlgSetting(SETTING_DIC.get());
     dlg->on_SetOK = [this](std::unique_ptr<TTENROSettingInfoDic> set) {
         if (set)
-            set_SelfSysSetting(*set);
+            m_Settings.set_SelfSysSetting(*set);
     };
-    dlg->on_SetDefault = [this] { set_SelfSettingToDft(); };
+    dlg->on_SetDefault = [this] { m_Settings.set_SelfSettingToDft(); };
     dlg->on_SkinPreview = [this](int, const QImage &pic) { set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
     QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
     showDlg_InCenter(dlg);

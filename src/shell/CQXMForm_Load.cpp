@@ -301,9 +301,9 @@ void TQXMForm::do_LoadBsRes_AMain()
     // The window can be dragged by its tool bar as by its title.
     Panel_RightTools->installEventFilter(this);
     doIni_BaseRes();
-    chk_SkinIndices();
-    apply_SkinsToResources();
-    ini_HotKey();
+    m_Settings.chk_SkinIndices();
+    m_Settings.apply_SkinsToResources();
+    m_Settings.ini_HotKey();
     sdvol_mic = 90;
     sdvol_wave = 80;
     sctlgn_mark = 3;
@@ -351,7 +351,7 @@ void TQXMForm::do_LoadBsRes_OtThd()
         frame_hall->reDraw_ListPictures();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
-    set_RightToolTexts();
+    m_Tools.set_RightToolTexts();
 }
 
 TKZLdResResult TQXMForm::do_LoadBsRes_B()

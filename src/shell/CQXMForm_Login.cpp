@@ -391,7 +391,7 @@ void TQXMForm::finish_LogFstOk()
 {
     // The hot key of the settings, once per run.
     if (KZHotKey_Obj && !KZHotKey_Obj->hky_issetted)
-        rgs_HotKeyFromSetting();
+        m_Settings.rgs_HotKeyFromSetting();
     Show_Hall();
     lock_Hall(true);
     do_SysWaitDlg_Show(LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(), true);
@@ -636,7 +636,7 @@ void TQXMForm::Show_Hall()
     Panel_FrameLogin->hide();
     PageControl_Main->show();
     Panel_RightTools->show();
-    reDraw_RightTools();
+    m_Tools.reDraw_RightTools();
     // A room opened while the hall was still loading (a contest game that began at once) stays
     // in front.
     if (USBE_PAGE_DFTIDX >= 0 && USBE_PAGE_DFTIDX < PageControl_Main->count() && PageControl_Main->currentIndex() < 2)

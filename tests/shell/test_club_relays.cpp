@@ -186,20 +186,20 @@ using namespace clubrelays;
 // fills the lists and opens the dialog; later clicks open it at once.
 TEST_F(ClubRelays, FirstClubClickAsksAndTheReplyOpens)
 {
-    f->Btn_BaseToolsClick(6);
+    f->m_Tools.Btn_BaseToolsClick(6);
     auto m = peer.expect_Msg(0, 116);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_Bd().to_Str(), QStringLiteral("10001"));
     EXPECT_EQ(infoDlgsMade, 0);
     EXPECT_FALSE(f->club_Desk()->Is_ReqGrpClrIf);
-    EXPECT_TRUE(f->Btn_BaseTools[6]->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(f->m_Tools.btn(6)->testAttribute(Qt::WA_ForceDisabled));
 
     push(1, 117,
          KQ(ser_Int(2), KQ(KQ(ser_Int(45), ser_Str("10001"), ser_Str("me"), ser_Str("come"), ser_Str("d"))),
             KQ(KQ(ser_Int(45), ser_Str("Two"), ser_Str("note"), ser_Str("c"), ser_Str("cn"), ser_Int(3), ser_Str("d"),
                   ser_Int(1), KQ(KQ(ser_Int(0), ser_Int(31), ser_Int(1)))))));
     EXPECT_TRUE(f->club_Desk()->Is_ReqGrpClrIf);
-    EXPECT_FALSE(f->Btn_BaseTools[6]->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(f->m_Tools.btn(6)->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_EQ(infoDlgsMade, 1);
     EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
     // the lookups of other windows: by id, by name, by part of the name; an unknown club is none
@@ -211,7 +211,7 @@ TEST_F(ClubRelays, FirstClubClickAsksAndTheReplyOpens)
     EXPECT_EQ(f->club_Desk()->get_GrpList_BySrName("w").size(), 1);
     EXPECT_FALSE(f->get_OneGroupClrInfo(46));
 
-    f->Btn_BaseToolsClick(6);
+    f->m_Tools.Btn_BaseToolsClick(6);
     EXPECT_TRUE(peer.expect_Silence(200));
     EXPECT_EQ(infoDlgsMade, 1);
 }
@@ -355,13 +355,13 @@ TEST_F(ClubRelays, ApplicationFlashesAndInvitationIsOnlyKept)
     joinClub();
     push(1, 2210, KQ(ser_Int(46), ser_Str("join us")));
     EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 1);
-    EXPECT_FALSE(f->istn_grp);
+    EXPECT_FALSE(f->m_Tools.club_Flashing());
     push(1, 2208, KQ(ser_Int(44), ser_Str("u8"), ser_Str("n8"), ser_Str("hello")));
     ASSERT_EQ(f->club_Desk()->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 1);
     const KZUsGrp_AppOrVteInfo *a = f->club_Desk()->GrpOpeLstMng_BeApp->get_GroupOpeInfoList().first();
     EXPECT_EQ(a->qxapvt_gp_id, 44);
     EXPECT_EQ(a->qxapvt_ope_desc, "hello");
-    EXPECT_TRUE(f->istn_grp);
+    EXPECT_TRUE(f->m_Tools.club_Flashing());
 
     // joining another club empties both pending lists
     push(1, 2212, KQ(ser_Int(46), ser_Str("Other"), ser_Str("0"), ser_Str("u5"), KQ(), KQ(kr_User("10001", 0, 4))));

@@ -59,7 +59,7 @@ protected:
 TEST_F(CntConsole, ManagerGetsTheConsoleWhichSwitchesTheScoreContest)
 {
     f->USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
-    f->doRBtn_Cnt();
+    f->m_Tools.doRBtn_Cnt();
     auto *c = qobject_cast<TDlgQXCntMng *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(gnrlTargets().cnt_mngdlg, static_cast<IQXCntMngDlg *>(c));
@@ -77,7 +77,7 @@ TEST_F(CntConsole, ManagerGetsTheConsoleWhichSwitchesTheScoreContest)
 
 TEST_F(CntConsole, PlayerGetsTheViewWhichSearchesUsers)
 {
-    f->doRBtn_Cnt();
+    f->m_Tools.doRBtn_Cnt();
     auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(gnrlTargets().cnt_opedlg, static_cast<IQXCntOpeDlg *>(v));
@@ -95,7 +95,7 @@ TEST_F(CntConsole, PlayerGetsTheViewWhichSearchesUsers)
 
 TEST_F(CntConsole, AChangedKnockoutLevelRefillsTheOpenView)
 {
-    f->doRBtn_Cnt();
+    f->m_Tools.doRBtn_Cnt();
     auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE));
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->isVisible());
@@ -120,7 +120,7 @@ TEST_F(CntConsole, AChangedKnockoutLevelRefillsTheOpenView)
 TEST_F(CntConsole, APairingOperationShowsTheNewStatuses)
 {
     f->USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
-    f->doRBtn_Cnt();
+    f->m_Tools.doRBtn_Cnt();
     auto *c = qobject_cast<TDlgQXCntMng *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG));
     ASSERT_NE(c, nullptr);
     const QString R = "1~1~0~1~2026~1~20260101", L = "2~1~0~21~2026~1";

@@ -36,7 +36,7 @@ TEST(GoLectureWiring, FactoryMakesBothRoomsAndTheUploadDialogIsRegisteredByType)
     EXPECT_TRUE(dynamic_cast<IGoSclLkOnRoom *>(l.get()));
     EXPECT_TRUE(dynamic_cast<IGoSclTeacherRoom *>(t.get()));
 
-    f.opendlg_UpdSvd();
+    f.m_Tools.opendlg_UpdSvd();
     ASSERT_TRUE(f.QXMDlg_Mnger);
     EXPECT_TRUE(dynamic_cast<TDlgUpdSvd *>(f.QXMDlg_Mnger->get_Dlg(DGTP_UPDSVD)));
 }

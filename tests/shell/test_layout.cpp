@@ -511,7 +511,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             failed << QStringLiteral("Wallet: not made");
         }
         // The contest view as a player opens it, each of its pages.
-        f->doRBtn_Cnt();
+        f->m_Tools.doRBtn_Cnt();
         if (auto *v = qobject_cast<TDlgQXCntOpe *>(f->QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE))) {
             for (int pg = 0; pg < 7; ++pg) {
                 v->press_LftBtn(pg);

@@ -153,11 +153,11 @@ TEST_F(PaneLinks, WebFontSettingReachesTheHallClubAndZonePanes)
     for (QTextBrowser *b : panes)
         b->setFont(QFont(QStringLiteral("Tenro Pane Face")));
     f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = true;
-    f->apply_UserSettings();
+    f->m_Settings.apply_UserSettings();
     for (QTextBrowser *b : panes)
         EXPECT_EQ(b->document()->defaultFont().family(), program) << b->objectName().toStdString();
     f->SETTING_DIC->INFO_USER_IsWebFontEqPrgFont = false;
-    f->apply_UserSettings();
+    f->m_Settings.apply_UserSettings();
     for (QTextBrowser *b : panes)
         EXPECT_EQ(b->document()->defaultFont().family(), QStringLiteral("Tenro Pane Face"))
             << b->objectName().toStdString();

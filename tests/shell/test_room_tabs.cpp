@@ -352,7 +352,7 @@ TEST_F(RoomEntry, RecordingsButtonInALessonOpensNoList)
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, FRMTP_CLASS); };
     ASSERT_TRUE(f->open_RoomTab(TRoomKind::SchoolGo, 88, QString(), 0));
     env.asks.clear();
-    f->doRBtn_Vid();
+    f->m_Tools.doRBtn_Vid();
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
     const TDialogServVied *list = f->get_GoVidDlg(false);

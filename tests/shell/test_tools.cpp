@@ -61,7 +61,7 @@ protected:
     {
         ASSERT_TRUE(env.load());
         rec = std::make_unique<TFrameRecWnd>();
-        f().m_UrlOpener = [this](const QUrl &u) {
+        f().m_Tools.m_UrlOpener = [this](const QUrl &u) {
             opened << u.toString();
             return true;
         };
@@ -80,7 +80,7 @@ protected:
             f().crt_FrameHall();
         return f().frame_hall;
     }
-    bool normal(int btn) { return TQXMForm::is_RgtBtnNormal(f().Btn_BaseTools[btn]); }
+    bool normal(int btn) { return TQXMToolBar::is_RgtBtnNormal(f().m_Tools.btn(btn)); }
 
     TLoadedForm env;
     std::unique_ptr<TFrameRecWnd> rec;
@@ -115,21 +115,21 @@ TEST_F(Tools, OnlyHttpAndHttpsAddressesLeaveTheProgram)
                  {"", false},
                  {"http://", false}};
     for (const auto &c : cases)
-        EXPECT_EQ(f().open_WebUrl(QString::fromLatin1(c.url)), c.ok) << c.url;
+        EXPECT_EQ(f().m_Tools.open_WebUrl(QString::fromLatin1(c.url)), c.ok) << c.url;
     EXPECT_EQ(opened.size(), 2);
     // The help and forum buttons open the language library's addresses, without a password.
     opened.clear();
-    f().Btn_BaseToolsClick(1);
-    f().Btn_BaseToolsClick(9);
+    f().m_Tools.Btn_BaseToolsClick(1);
+    f().m_Tools.Btn_BaseToolsClick(9);
     EXPECT_EQ(opened, (QStringList{"http://127.0.0.1/help.html", "http://127.0.0.1/bbs.html"}));
 }
 
 TEST_F(Tools, WithoutABrowserTheUserIsGivenTheAddress)
 {
-    f().m_UrlOpener = [](const QUrl &) { return false; };
+    f().m_Tools.m_UrlOpener = [](const QUrl &) { return false; };
     f().show();
     env.asks.clear();
-    f().Btn_BaseToolsClick(9);
+    f().m_Tools.Btn_BaseToolsClick(9);
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(env.asks[0].text.contains("http://127.0.0.1/bbs.html")) << env.asks[0].text.toStdString();
     EXPECT_TRUE(env.asks[0].text.contains(QStringLiteral("浏览器")));
@@ -143,7 +143,7 @@ TEST_F(Tools, TenButtonsWithTheirCaptions)
     const char *keys[] = {"CAP_PTHELP",  "CAP_PTSET",   "CAP_SGFCAP", "KZREC_FILESGD", "CAP_SHOP",
                           "CAP_PTGROUP", "CAP_PTQXCNT", "CAP_PTASS",  "CAP_PTBBS",     "UMIL_CAP"};
     for (int i = 1; i <= 10; ++i) {
-        TKZImgGdiBitBtn *b = f().Btn_BaseTools[i];
+        TKZImgGdiBitBtn *b = f().m_Tools.btn(i);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("Btn_BaseTools_%1").arg(i));
         EXPECT_EQ(b->geometry(), QRect(8, 6 + (i - 1) * 52, 45, 50));
@@ -154,31 +154,34 @@ TEST_F(Tools, TenButtonsWithTheirCaptions)
 TEST_F(Tools, FlashesCountIndependentlyAndStayLitUntilClicked)
 {
     TQXMForm &m = f();
-    m.setFsAtn_NewMail(true);
+    TQXMToolBar &t = m.m_Tools;
+    const auto *timer = m.findChild<QTimer *>(QStringLiteral("Timer_GrpAtten"));
+    ASSERT_NE(timer, nullptr);
+    t.mail_Flash(true);
     EXPECT_FALSE(normal(10));
     for (int i = 0; i < 3; ++i)
-        m.Timer_GrpAttenTimer();
-    EXPECT_EQ(m.atten_mail_idx, 7);
-    EXPECT_FALSE(normal(10)); // odd: highlighted
-    m.setFsAtn_NewGpInfo(true);
-    EXPECT_EQ(m.atten_mail_idx, 7); // the club flash leaves the mail count alone
-    EXPECT_EQ(m.atten_grp_idx, 10);
-    m.Timer_GrpAttenTimer();
-    EXPECT_TRUE(normal(10)); // 6: normal
+        t.Timer_GrpAttenTimer();
+    EXPECT_FALSE(normal(10)); // 7, odd: highlighted
+    t.club_Flash(true);
+    EXPECT_TRUE(t.club_Flashing());
+    t.Timer_GrpAttenTimer();
+    EXPECT_TRUE(normal(10)); // 6: normal, so the club flash left the mail count alone
     EXPECT_FALSE(normal(6)); // 9: highlighted
-    for (int i = 0; i < 7; ++i)
-        m.Timer_GrpAttenTimer();
-    EXPECT_LT(m.atten_mail_idx, 0);
+    for (int i = 0; i < 6; ++i)
+        t.Timer_GrpAttenTimer();
+    EXPECT_TRUE(t.mail_Flashing()); // 0: the last step
+    t.Timer_GrpAttenTimer();
     EXPECT_FALSE(normal(10)); // finished: lit until clicked
-    EXPECT_FALSE(m.istn_mail);
-    EXPECT_TRUE(m.Timer_GrpAtten->isActive()); // the club flash still runs
+    EXPECT_FALSE(t.mail_Flashing());
+    EXPECT_TRUE(t.club_Flashing());
+    EXPECT_TRUE(timer->isActive()); // the club flash still runs
     for (int i = 0; i < 3; ++i)
-        m.Timer_GrpAttenTimer();
-    EXPECT_LT(m.atten_grp_idx, 0);
-    EXPECT_FALSE(m.Timer_GrpAtten->isActive());
+        t.Timer_GrpAttenTimer();
+    EXPECT_FALSE(t.club_Flashing());
+    EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(normal(6));
     // A click on the mail button puts it back and opens the mailbox.
-    m.Btn_BaseToolsClick(10);
+    t.Btn_BaseToolsClick(10);
     EXPECT_TRUE(normal(10));
     EXPECT_FALSE(normal(6));
     EXPECT_NE(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
@@ -190,14 +193,14 @@ TEST(ToolBar, GomokuHasNoRecordsAndDraughtsNoRecordings)
         TLoadedForm env;
         ASSERT_TRUE(env.load(gmtp));
         TQXMForm &m = *env.form;
-        m.Btn_BaseToolsClick(4);
-        EXPECT_FALSE(on(m.Btn_BaseTools[4])) << gmtp;
+        m.m_Tools.Btn_BaseToolsClick(4);
+        EXPECT_FALSE(on(m.m_Tools.btn(4))) << gmtp;
         if (gmtp == 4) {
-            m.Btn_BaseToolsClick(3);
-            EXPECT_FALSE(on(m.Btn_BaseTools[3]));
+            m.m_Tools.Btn_BaseToolsClick(3);
+            EXPECT_FALSE(on(m.m_Tools.btn(3)));
             EXPECT_TRUE(env.factory.made.isEmpty());
         } else {
-            EXPECT_TRUE(on(m.Btn_BaseTools[3]));
+            EXPECT_TRUE(on(m.m_Tools.btn(3)));
         }
     }
 }
@@ -205,11 +208,15 @@ TEST(ToolBar, GomokuHasNoRecordsAndDraughtsNoRecordings)
 TEST_F(Tools, ToolBoxMenuFollowsGameKindAndUploadRight)
 {
     QMenu *shown = nullptr;
-    f().m_MenuPopper = [&shown](QMenu *m, const QPoint &) { shown = m; };
-    f().Btn_BaseToolsClick(8);
-    EXPECT_EQ(shown, f().PMnu_AssTol);
-    EXPECT_TRUE(f().Mnu_CrtSgfMaker->isEnabled()); // Go client
-    EXPECT_EQ(f().Mnu_UpdSVd->isEnabled(), f().USER_INFO->can_UpLoadVod());
+    f().m_Tools.m_MenuPopper = [&shown](QMenu *m, const QPoint &) { shown = m; };
+    f().m_Tools.Btn_BaseToolsClick(8);
+    ASSERT_NE(shown, nullptr);
+    // The record maker's sub-menu, a separator, the upload.
+    const QList<QAction *> acts = shown->actions();
+    ASSERT_EQ(acts.size(), 3);
+    ASSERT_NE(acts.front()->menu(), nullptr);
+    EXPECT_TRUE(acts.front()->isEnabled()); // Go client
+    EXPECT_EQ(acts.back()->isEnabled(), f().USER_INFO->can_UpLoadVod());
 }
 
 TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
@@ -220,14 +227,14 @@ TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
     f().showDlg_UsSelfBox();
     auto *box = static_cast<TSPanelSkinForm *>(f().getDlg_Sts_SelfBox());
     ASSERT_NE(box, nullptr);
-    f().reDraw_BkImg(narrow);
+    f().m_Tools.reDraw_BkImg(narrow);
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_title);
     // The held wallet box takes the picture and its style too.
     EXPECT_EQ(box->S_SBkImgDwStyle(), spfdws_title);
     EXPECT_EQ(box->S_SkinBakGdiBmp().width(), 347);
-    f().reDraw_BkImg(wide);
+    f().m_Tools.reDraw_BkImg(wide);
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
-    f().reDraw_BkImg(QImage()); // nothing
+    f().m_Tools.reDraw_BkImg(QImage()); // nothing
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
 }
 
@@ -377,7 +384,7 @@ TEST_F(Tools, SettingsOkSavesAppliesAndReports)
     set.INFO_USER_IsGmInvate = false;
     set.INFO_SYS_NMAILADLG = true;
     QFile::remove(TTenroUserDirs::config() + "TENRO.INI");
-    m.set_SelfSysSetting(set);
+    m.m_Settings.set_SelfSysSetting(set);
     EXPECT_TRUE(cur.INFO_SYS_AUTOUSPWD);
     EXPECT_EQ(cur.INFO_APPSKIN_BKIMG, 2);
     EXPECT_EQ(m.RES_MIX->now_shadow, 8); // shadow + 6
@@ -395,9 +402,9 @@ TEST_F(Tools, DefaultsReRegisterTheHotKeyAndReport)
 {
     TQXMForm &m = f();
     m.SETTING_DIC->INFO_HTKEY_ISSET = false;
-    m.rgs_HotKeyFromSetting();
+    m.m_Settings.rgs_HotKeyFromSetting();
     EXPECT_FALSE(m.KZHotKey_Obj->hky_issetted);
-    m.set_SelfSettingToDft();
+    m.m_Settings.set_SelfSettingToDft();
     EXPECT_EQ(m.KZHotKey_Obj->hky_issetted, m.SETTING_DIC->INFO_HTKEY_ISSET);
     const QStringList s = sent();
     ASSERT_EQ(s.size(), 1);
@@ -414,7 +421,7 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     m.SETTING_DIC->INFO_HTKEY_ISSET = true;
     m.SETTING_DIC->INFO_HTKEY_CTRL = true;
     m.SETTING_DIC->INFO_HTKEY_KECHR = 'Q';
-    m.rgs_HotKeyFromSetting();
+    m.m_Settings.rgs_HotKeyFromSetting();
     ASSERT_TRUE(m.KZHotKey_Obj->hky_issetted);
     const uint32_t mods = m.KZHotKey_Obj->hky_setass, key = m.KZHotKey_Obj->hky_setchr;
     m.toShow_SUserDlg();
@@ -426,23 +433,23 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     // A dialog no register of the window holds (a desk's list or bet dialog) goes along too.
     QDialog held;
     held.show();
-    m.dotrs_HotKey(mods, key + 1); // another key: nothing
+    m.m_Settings.dotrs_HotKey(mods, key + 1); // another key: nothing
     EXPECT_TRUE(m.Is_SelfShowWnd);
-    m.dotrs_HotKey(mods, key);
+    m.m_Settings.dotrs_HotKey(mods, key);
     EXPECT_FALSE(m.Is_SelfShowWnd);
     EXPECT_FALSE(m.isVisible());
     EXPECT_FALSE(srch->isVisible());
     EXPECT_FALSE(held.isVisible());
     // A question while hidden gets 2 at once.
     EXPECT_EQ(m.Show_KZFMsgDlg_UsSure("sure?", 20), 2);
-    m.dotrs_HotKey(mods, key);
+    m.m_Settings.dotrs_HotKey(mods, key);
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(srch->isVisible());
     EXPECT_TRUE(held.isVisible());
     EXPECT_FALSE(set->isVisible());
     // While the settings dialog takes a key, the press is its own.
-    m.Is_InSettingHotkey = true;
-    m.dotrs_HotKey(mods, key);
+    m.m_Settings.Is_InSettingHotkey = true;
+    m.m_Settings.dotrs_HotKey(mods, key);
     EXPECT_TRUE(m.Is_SelfShowWnd);
 }
 
@@ -584,7 +591,7 @@ TEST_F(Tools, WalletBoxIsHeldAndShown)
     TQXMForm &m = f();
     ASSERT_TRUE(m.wallet_Desk());
     EXPECT_FALSE(m.wallet_Desk()->wallet_Exists());
-    m.Btn_BaseToolsClick(5);
+    m.m_Tools.Btn_BaseToolsClick(5);
     ASSERT_TRUE(m.wallet_Desk()->wallet_Exists());
     EXPECT_TRUE(m.wallet_Desk()->wallet_IsVisible());
     QWidget *box = m.getDlg_Sts_SelfBox();
@@ -599,10 +606,10 @@ TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
     TQXMForm &m = f();
     m.USER_INFO->user_id = "10001";
     m.mail_Desk()->mail_Model()->set_SelfMailUser();
-    EXPECT_FALSE(on(m.Btn_BaseTools[10]));
+    EXPECT_FALSE(on(m.m_Tools.btn(10)));
     const TKZMailList none;
     m.mail_Desk()->mail_Model()->dNtRec_FstMailLst(&none, &none, &none, &none, &none);
-    EXPECT_TRUE(on(m.Btn_BaseTools[10]));
+    EXPECT_TRUE(on(m.m_Tools.btn(10)));
 
     TFrameHall *h = hall();
     hall_AddUser(h, 1, "20002", "bob");
@@ -638,7 +645,7 @@ TEST_F(Tools, NewMailFlashesOrOpensTheBox)
     mail.sdus_id = "20002";
     m.SETTING_DIC->INFO_SYS_NMAILADLG = false;
     m.mail_Desk()->mail_Model()->dNtRec_NewMail(&mail);
-    EXPECT_TRUE(m.istn_mail);
+    EXPECT_TRUE(m.m_Tools.mail_Flashing());
     EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
 }
 

@@ -61,7 +61,7 @@ TEST_F(WalletDesk, TakesThePropsAndMoneyReplies)
     ASSERT_TRUE(f().Props_Dic);
     EXPECT_FALSE(desk().wallet_Exists());
     // The props list enables the shop button (the hall around it is locked until the login).
-    TKZImgGdiBitBtn *shop = f().Btn_BaseTools[5];
+    TKZImgGdiBitBtn *shop = f().m_Tools.btn(5);
     shop->set_S_Enabled(false);
     f().Props_Dic->doNet_Rec_SysPropsLst(1, nullptr, nullptr);
     EXPECT_TRUE(shop->isEnabledTo(shop->parentWidget()));

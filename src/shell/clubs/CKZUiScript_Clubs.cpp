@@ -233,7 +233,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("clubbtn")) {
-        m_Form->Btn_BaseToolsClick(6);
+        m_Form->m_Tools.Btn_BaseToolsClick(6);
         return true;
     }
     if (cmd != QLatin1String("club"))

@@ -31,14 +31,14 @@ bool TKZUiScript::run_Mail(const QString &cmd, const QString &arg)
             if (TKZUsMailInfo *m = box->get_RowMail(mbox, 0))
                 shown = m->mail_cont;
         qInfo("ui: tools mailenb=%d mailnormal=%d mailflash=%d mailbox=%d shown=%d mails=%d read=%s",
-              f.Btn_BaseTools[10]->isEnabledTo(f.Btn_BaseTools[10]->parentWidget()) ? 1 : 0,
-              TQXMForm::is_RgtBtnNormal(f.Btn_BaseTools[10]) ? 1 : 0, f.istn_mail || f.atten_mail_idx >= 0 ? 1 : 0,
+              f.m_Tools.btn(10)->isEnabledTo(f.m_Tools.btn(10)->parentWidget()) ? 1 : 0,
+              TQXMToolBar::is_RgtBtnNormal(f.m_Tools.btn(10)) ? 1 : 0, f.m_Tools.mail_Flashing() ? 1 : 0,
               box && box->isVisible() ? 1 : 0, f.Is_SelfShowWnd && f.isVisible() ? 1 : 0,
               rec ? rec->topLevelItemCount() : 0, qUtf8Printable(shown.simplified()));
         return true;
     }
     if (cmd == QLatin1String("mailbtn")) {
-        f.Btn_BaseToolsClick(10);
+        f.m_Tools.Btn_BaseToolsClick(10);
         return true;
     }
     if (cmd == QLatin1String("mail")) {

@@ -26,7 +26,7 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
     auto *mng = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntMng *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTMNG)) : nullptr;
     auto *view = f.QXMDlg_Mnger ? qobject_cast<TDlgQXCntOpe *>(f.QXMDlg_Mnger->get_Dlg(DGTP_QXCNTOPE)) : nullptr;
     if (cmd == QLatin1String("cntbtn")) {
-        f.doRBtn_Cnt();
+        f.m_Tools.doRBtn_Cnt();
         return true;
     }
     if (cmd == QLatin1String("cntmng")) {

@@ -9,8 +9,9 @@ class TTENROSettingInfoDic;
 class TTenroResourceMIX;
 struct TKZPmtRuleVals;
 
-// Settings and resources: the own settings, the platform's rule values, the loaded resources and
-// icons, the props, and the folders of saved records.
+// Settings and resources: the own settings (applied, saved, and their show/hide hot key), the
+// platform's rule values, the loaded resources and icons, the props, and the folders of saved
+// records.
 class TQXMSettings
 {
 public:
@@ -31,6 +32,24 @@ public:
     QString cchs_Folder() const;
     QString ichs_Folder() const;
     QString pd_Folder() const;
+
+    // Look indices repaired against the loaded resources, and the looks handed to them.
+    void chk_SkinIndices();
+    void apply_SkinsToResources();
+    // The settings applied to the resources, the open rooms and the user, and reported to the server.
+    void apply_UserSettings();
+    // The settings dialog's OK and its defaults: saved, the hot key registered anew, applied.
+    void set_SelfSysSetting(const TTENROSettingInfoDic &set);
+    void set_SelfSettingToDft();
+    void doSave_SkinSet(int imgidx);
+
+    // The show/hide hot key: its grab made with the window, the key of the settings registered
+    // at the first login success, and a press (modifier flags, virtual key).
+    void ini_HotKey();
+    void rgs_HotKeyFromSetting();
+    void dotrs_HotKey(uint32_t mods, uint32_t vkey);
+    // The settings dialog is taking a new key: presses are its own.
+    bool Is_InSettingHotkey = false;
 
 private:
     TQXMForm &m_F;

@@ -242,7 +242,7 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
     const QStringList a = arg.split(QLatin1Char(' '));
     TQXMWalletDesk *desk = m_Form->wallet_Desk();
     if (step == QLatin1String("open")) {
-        uw::press(m_Form->Btn_BaseTools[5]);
+        uw::press(m_Form->m_Tools.btn(5));
         return true;
     }
     TDlgSelfMnyBox *w = desk ? desk->wallet_Box() : nullptr;
