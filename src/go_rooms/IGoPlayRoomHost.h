@@ -58,7 +58,7 @@ public:
     virtual QString choose_ChatFace(QWidget *anchor) = 0;
     // The room link of a chat line: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
-    // The target of the user menu (the main window's UsOpeMenu_rec).
+    // The target of the main window's shared user menu.
     virtual void set_UsOpeMenuRec(int32_t rmid, const QString &usid) = 0;
     // On the own blocked (2) or friend (3) list.
     virtual bool is_UserInList(int32_t usertype, const QString &usid) const = 0;

@@ -61,8 +61,8 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
         const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (a.size() != 3)
             return true;
-        f.set_UsOpeMenuRec(-1, a[0]);
-        f.MenuUs_TrsMoneyClick();
+        f.m_Mod.set_MenuUser(-1, a[0]);
+        f.doShow_SendMnyDlg(a[0]);
         if (TDlgSendVirMoney *d = f.Dlg_SdMoney) {
             // Kinds 2 silver and 3 copper are the choices 0 and 1.
             d->CBox_TrsWtMny->setCurrentIndex(a[1].toInt() == 3 ? 1 : 0);

@@ -111,7 +111,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
     m_FatalBox = [](const QString &text) { TTenroFailBox::show_Warn(text); };
 
-    TTenroUtils::set_RecordSavedHook([this](const QString &path) { note_RecordSaved(path); });
+    TTenroUtils::set_RecordSavedHook([this](const QString &path) { m_Chat.note_RecordSaved(path); });
 
     tenroUi().MainForm = this;
     TTenroContext &ctx = tenroCtx();

@@ -198,7 +198,6 @@ public:
     // Before a server change or a new login: per-login dialogs freed.
     void doFree_MainRes();
     void build_IconList();
-    void build_PreChatMenu();
     bool get_IsLoadRes_A() const;
     bool get_IsLoadRes_B() const;
     // A loader thread is running.
@@ -249,7 +248,6 @@ public:
     // Room, user, flag and club icons (18 x 18): 100 room-icon cells, then flags, then logos.
     QList<QImage> IMGLIST_ICONS;
     QImage Bmp_SndRm, Bmp_SndRmPSd, Bmp_NmMnger, Bmp_CtMnger;
-    QMenu *PMnu_PreChatMsg = nullptr;
     // The user may chat everywhere (false while barred from chatting).
     bool IS_CanChatAll() const { return m_CanChatAll; }
     QList<QWidget *> trsdlgshowhd_list;
@@ -610,105 +608,13 @@ public:
     std::unique_ptr<TVoiceParts, TVoicePartsDel> m_VoiceParts{crt_VoiceParts()};
     TVoiceParts *crt_VoiceParts();
 
-    // ---- chat and preset messages (CQXMForm_Chat.cpp)
-    // A finished game's record saved by itself: a line names the file, in the room of the own
-    // game (the hall's pane when no open room is the own game's).
-    void note_RecordSaved(const QString &path);
-    // 1402 only while the user may chat there; muted everywhere: the mute note instead.
-    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text);
-    // The preset menu's choice (1401) to RMNUM_CHATMSG, under the same bans.
-    void dotrs_SendPreChatMsg(int32_t msgid);
-    // A room sets where its next preset message goes before it pops up PMnu_PreChatMsg.
-    void preMsg_SetRmNum(int32_t rmid) { RMNUM_CHATMSG = rmid; }
-    int32_t RMNUM_CHATMSG = -1;
-    static int32_t preMsg_TrsToCmd(int group, int index) { return 20000 + 100 * group + index; }
-    // Empty for anything but groups 1-8, phrases 1-6.
-    QString preMsg_TrsCmdToStr(int32_t msgid) const;
-    // Chat lines as HTML fragments; every user value is escaped.
-    QString get_ShowChatMsg(const QString &userid, const QString &msg, int32_t chstype);
-    QString get_ShowChatMsg(const QString &userid, const QString &msg);
-    QString get_ShowChatMsg(const QString &msg);
-    QString get_ShowChatMsg(int32_t msgid);
-    QString get_ShowChatMsg(const QString &userid, int32_t msgid);
-    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
-    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif, int32_t chstype) const;
-    QString get_ChatMsg_UsLevStr(const TTenroUserInfo *usif) const;
-    QString get_SysTipsWordCivility() const;
-    QStringList get_SysChsRmOpeInfos() const;
-    // The file of face n, or empty when there is none.
-    QString get_FaceFile(int n) const;
-    // A system line in a Go room: school rooms as system information, play rooms as chat.
-    void dotrs_ShowSysInfoInRoom(int32_t rmid, const QString &html);
-    // Chat lines of a game kind's room
-    QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype);
-    QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype);
-    // What is said in a room, to the handler of its game kind, and a club pane line.
-    IRoomTalkTrs *room_TalkTrs(int32_t rmid);
-    QString club_ChatLine(const QString &usid, const QString &msg);
-    // The club pane's links and the chat's faces, as the hall desk asks them
-    void web_UserClick(const QString &usid);
-    void web_DgmClick(const QString &dgmid);
-    bool is_ClubPaneClick() const;
-    QString parse_RecChatMsg(const QString &text) const;
-    // The own club's pane
-    void sgrp_UsIfStsChg(const TTenroUserInfo &usif);
-    void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo);
-    bool sgrp_AddWebShowMsg(const QString &webmsg);
-    // The chat's and the users' receivers of the window's own signals, connected while it is built.
-    bool wire_ChatAndUsers();
-    bool m_ChatUsWired = wire_ChatAndUsers();
-
-    // ---- moderation, short messages and room membership (CQXMForm_Users.cpp)
+    // ---- the room bans and the own club's pane, as the desks hold them (CQXMForm_Desks.cpp)
     // The room bans are the hall desk's.
     bool is_InForbitChatRm(int rmid) const;
     bool is_InForbitEnterRm(int rmid) const;
-    // What the hall desk's moderation leaves to the window
-    // A change of the right to send diagrams reaches the visible study windows: of that room, or
-    // every one when rmid is 0.
-    void set_StudyDlgsCanSdDgm(int32_t rmid, bool cansd);
-    void dts_RecIsTickOffPtFm(int pmttm, bool istick);
-    void dts_RecIsFbtMsgAll(int pmttm, bool isfbt, bool ismngope);
-    void net_GMRMNtMngResult(int rmid, int resid);
-    // The shared user menu of the rooms: its target, its items and what they do.
-    struct USER_POPMENUOPE
-    {
-        int32_t rmid = 0;
-        QString usid;
-    } UsOpeMenu_rec;
-    QMenu *PopMenu_User = nullptr; // made on first use
-    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
-            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *N6 = nullptr,
-            *MenuUs_TickOff = nullptr, *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *N8 = nullptr,
-            *MenuUsMNG_FT = nullptr, *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr,
-            *MenuUsMNG_FBTPTCom = nullptr;
-    QMenu *get_PopMenuUser();
-    void PopMenu_UserPopup();
-    void MenuUs_PlayApplyClick();
-    void MenuUs_UsinfoClick();
-    void MenuUs_UsAddFdClick();
-    void MenuUs_UsSetPrisClick();
-    void MenuUs_SdMsgClick();
-    void MenuUs_TrsMoneyClick();
-    void MenuUs_TickOffClick();
-    void MenuUs_ForbidMsgClick();
-    void MenuUs_PermitMsgClick();
-    void MenuUsMNG_FBTAllChatClick();
-    void MenuUsMNG_FBTPTComClick();
-    void MenuUsMNG_FBTRmEnterClick();
-    // Room-owner and manager moderation requests.
-    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid);
-    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid);
-    void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid);
-    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid);
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid);
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid);
-    void dotrs_USCallNTMNG(int32_t rmid, int32_t reason);
-    // Short messages: the compose path.
-    void dotrs_ShowReqSdMsgDlg(const QString &usid);
-    // The mute note with the time left.
-    void show_FbtMsgNote();
-    // The note of a user command another client sent about this user.
-    void show_UsCmdNote(const QString &usid, const QString &cmd);
+    // The own club's pane
+    void sgrp_UsIfStsChg(const TTenroUserInfo &usif);
+    void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo);
 
     // ---- list and information relays (CQXMForm_Lists.cpp)
     // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
@@ -919,13 +825,7 @@ public:
     // game flow
     void showDlg_Flash(int32_t flashid);
     // users, chat and menus
-    bool is_InWordShield(const QString &text) const;
-    void popup_PreChatMsg(int32_t rmid, const QPoint &pos);
-    QString choose_ChatFace(QWidget *anchor);
-    void set_UsOpeMenuRec(int32_t rmid, const QString &usid);
     void dts_AppSndVRMny(const QString &usid);
-    void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid);
-    std::shared_ptr<class TDialogFaceImgs> DLG_IMGFACES; // made on first use
 
 public:
     // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp) and the replay room's server record
@@ -984,17 +884,12 @@ public:
     QList<TTenroFrameInterface *> get_AllRoomFrame();
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam);
     TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
-    void dts_NtMngRevkBCRM(int32_t vrrmid, int32_t bcrmid);
     // -1 on the hall tab, -2 on the zone tab, else the active room's number.
     int32_t get_NowPageRmNum();
     bool can_OpenNewRoom_BeAcceptIvt();
     // A new last tab holding a new frame of that kind numbered roomid, made active; null when
     // the factory cannot make the kind (no tab is left behind then).
     TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
-    // A user-command note to a user (1010): "ps_01" … "ps_04".
-    void do_SendUsCmd(const QString &usid, const QString &cmd);
-    // Leaves a room the client could not open (1400).
-    void dts_SndExtRmMsg(int32_t rmid);
     // The invitation line of the hall pane; empty for no user.
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;

@@ -36,7 +36,7 @@ public:
     {
         m_Form->dotrs_AppCrtSCLRM(dsc, issd, rmpwd, rmgrpid, rmmnytp, rmmnyct);
     }
-    void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->dotrs_SendChatTxtMsg(rmid, text); }
+    void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->m_Chat.send(rmid, text); }
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override
     {
         m_Form->dotrs_ReqUserInfo(usid, opemark, byid);
@@ -58,7 +58,7 @@ public:
     }
     void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
     void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
-    void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->popup_PreChatMsg(rmid, pos); }
+    void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->m_Chat.popup_Preset(rmid, pos); }
     QString cnt_GmRoomText(const QString &gmid) const override
     {
         TKZQXGameInfo *gm = m_Form->m_Cnt.model() ? m_Form->m_Cnt.model()->get_GameInfo(gmid) : nullptr;
@@ -96,14 +96,14 @@ public:
             m_Form->Show_KZFMsgDlg(text);
     }
     int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->dotrs_ShowReqSdMsgDlg(usid); }
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->m_Mod.open_ShortMsg(usid); }
     void open_Url(const QString &url) override { m_Form->m_Tools.open_WebUrl(url); }
     // the hall's diagrams open as room -1
     void show_StudyDgm(const TKZHanvoSmcDgm &dgm) override { m_Form->show_DgmStudy(dgm, -1); }
     void show_CsmClrInfo(const QString &cntid) override { m_Form->hall_Desk()->web_CntPlgClick(cntid); }
     void get_UsLevAndIcon(const QString &usid, int chstype, QString &levstr, QString &icimg) override
     {
-        m_Form->doSet_UsWebScrLvAndIcImgUrl(usid, chstype, levstr, icimg);
+        m_Form->m_Chat.level_AndIcon(usid, chstype, levstr, icimg);
     }
 
 private:

@@ -391,7 +391,7 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
         m_HallDesk->reset_Login();
     Grp_DscList = b.grp_dsc;
     Is_LoadMainRes = true;
-    build_PreChatMenu();
+    m_Chat.build_PresetMenu();
     Bmp_BtmBak = b.btm_bak;
 }
 
@@ -441,30 +441,6 @@ void TQXMForm::build_IconList()
     for (const QList<QImage> *l : {&RES_MIX->ListBmp_UsCountry, &RES_MIX->ListBmp_UsGrpLogo})
         for (const QImage &img : *l)
             IMGLIST_ICONS.append(CKZIconList::to_Cell(img));
-}
-
-void TQXMForm::build_PreChatMenu()
-{
-    if (!PMnu_PreChatMsg)
-        PMnu_PreChatMsg = new QMenu(this);
-    PMnu_PreChatMsg->clear();
-    for (int g = 1; g <= 8; ++g) {
-        if (g > 1)
-            PMnu_PreChatMsg->addSeparator();
-        QMenu *grp = PMnu_PreChatMsg->addMenu(LANG_DIC->CHAT_PRMSG[g][0]);
-        for (int k = 1; k <= 6; ++k) {
-            if (k > 1)
-                grp->addSeparator();
-            QAction *a = grp->addAction(LANG_DIC->CHAT_PRMSG[g][k]);
-            a->setObjectName(QStringLiteral("pcmsg_%1").arg(20000 + 100 * g + k));
-            connect(a, &QAction::triggered, this, [this, a] {
-                bool ok = false;
-                const int cmd = a->objectName().mid(6).toInt(&ok);
-                if (ok)
-                    Q_EMIT sig_PreChatMsg(cmd);
-            });
-        }
-    }
 }
 
 void TQXMForm::start_LdThread(bool isA)

@@ -681,7 +681,7 @@ void TQXMForm::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
 void TQXMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool)
 {
     m_CanChatAll = canmsg;
-    set_StudyDlgsCanSdDgm(0, canmsg);
+    m_Records.set_StudyCanSend(0, canmsg);
 }
 
 // ---- connection loss and errors -------------------------------------------------------------------

@@ -91,28 +91,25 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
         QStringList has, hasNot;
     };
     const Case cases[] = {
-        {"face code", [&] { return f->parse_RecChatMsg("ab///0012!"); }, {"ab" + img12 + "!"}, {"///"}},
-        {"letters after the code stay", [&] { return f->parse_RecChatMsg("ab///ab12!"); }, {"ab///ab12!"}, {"<img"}},
-        {"short code at the end", [&] { return f->parse_RecChatMsg("ab///12"); }, {"ab///12"}, {"<img"}},
-        {"missing picture dropped", [&] { return f->parse_RecChatMsg("ab///9999!"); }, {"ab!"}, {"9999", "<img"}},
-        {"two codes", [&] { return f->parse_RecChatMsg("///0012x///0012"); }, {img12 + "x" + img12}, {"///"}},
-        {"empty", [&] { return f->parse_RecChatMsg(""); }, {}, {"<"}},
+        {"face code", [&] { return f->m_Chat.parse_Faces("ab///0012!"); }, {"ab" + img12 + "!"}, {"///"}},
+        {"letters after the code stay", [&] { return f->m_Chat.parse_Faces("ab///ab12!"); }, {"ab///ab12!"}, {"<img"}},
+        {"short code at the end", [&] { return f->m_Chat.parse_Faces("ab///12"); }, {"ab///12"}, {"<img"}},
+        {"missing picture dropped", [&] { return f->m_Chat.parse_Faces("ab///9999!"); }, {"ab!"}, {"9999", "<img"}},
+        {"two codes", [&] { return f->m_Chat.parse_Faces("///0012x///0012"); }, {img12 + "x" + img12}, {"///"}},
+        {"empty", [&] { return f->m_Chat.parse_Faces(""); }, {}, {"<"}},
         {"text and nickname escaped",
-         [&] { return f->get_ShowChatMsg_New("20002", "<script>x</script> & ///0012", 0); },
+         [&] { return f->m_Chat.line("20002", "<script>x</script> & ///0012", 0); },
          {"&lt;script&gt;x&lt;/script&gt;&nbsp;&amp;&nbsp;" + img12, "&lt;i&gt;Bob&amp;amp;"},
          {"<script>", "<i>", bold}},
-        {"own user without a hall row",
-         [&] { return f->get_ShowChatMsg_New("10001", "hi", 0); },
-         {"me&lt;b&gt;"},
-         {"<b>hi"}},
-        {"platform manager", [&] { return f->get_ShowChatMsg_New("30003", "hi", 0); }, {mgrIcon, bold + "hi"}, {}},
-        {"contest manager", [&] { return f->get_ShowChatMsg_New("40004", "hi", 0); }, {cntIcon, bold + "hi"}, {}},
-        {"unknown sender", [&] { return f->get_ShowChatMsg_New("99999", "hi", 0); }, {"hi"}, {"<img", bold}},
-        {"plain layout", [&] { return f->get_ShowChatMsg("20002", "a<b"); }, {"a&lt;b", "&lt;i&gt;Bob"}, {"<i>"}},
-        {"line without a user", [&] { return f->get_ShowChatMsg(QStringLiteral("<u>")); }, {"&lt;u&gt;"}, {"<u>"}},
-        {"preset line", [&] { return f->get_ShowChatMsg_New("20002", 20305, 0); }, {text("CHAT_3_5")}, {"<i>"}},
-        {"preset in the club layout", [&] { return f->get_ShowChatMsg("20002", 20101); }, {text("CHAT_1_1")}, {"<i>"}},
-        {"preset without a user", [&] { return f->get_ShowChatMsg(20806); }, {text("CHAT_8_6")}, {}},
+        {"own user without a hall row", [&] { return f->m_Chat.line("10001", "hi", 0); }, {"me&lt;b&gt;"}, {"<b>hi"}},
+        {"platform manager", [&] { return f->m_Chat.line("30003", "hi", 0); }, {mgrIcon, bold + "hi"}, {}},
+        {"contest manager", [&] { return f->m_Chat.line("40004", "hi", 0); }, {cntIcon, bold + "hi"}, {}},
+        {"unknown sender", [&] { return f->m_Chat.line("99999", "hi", 0); }, {"hi"}, {"<img", bold}},
+        {"plain layout", [&] { return f->m_Chat.plain("20002", "a<b"); }, {"a&lt;b", "&lt;i&gt;Bob"}, {"<i>"}},
+        {"line without a user", [&] { return f->m_Chat.plain(QStringLiteral("<u>")); }, {"&lt;u&gt;"}, {"<u>"}},
+        {"preset line", [&] { return f->m_Chat.line("20002", 20305, 0); }, {text("CHAT_3_5")}, {"<i>"}},
+        {"preset in the club layout", [&] { return f->m_Chat.plain("20002", 20101); }, {text("CHAT_1_1")}, {"<i>"}},
+        {"preset without a user", [&] { return f->m_Chat.plain(20806); }, {text("CHAT_8_6")}, {}},
     };
     for (const Case &c : cases) {
         const QString html = c.build();
@@ -126,8 +123,8 @@ TEST_F(Chat, LineBuildersEscapeUserValuesAndTurnFaceCodesIntoPictures)
     }
     // Preset lines outside the menu are empty in every layout.
     for (int id : {20000, 20107, 20999})
-        EXPECT_TRUE(f->get_ShowChatMsg_New("20002", id, 0).isEmpty() && f->get_ShowChatMsg(id).isEmpty()
-                    && f->get_ShowChatMsg("20002", id).isEmpty())
+        EXPECT_TRUE(f->m_Chat.line("20002", id, 0).isEmpty() && f->m_Chat.plain(id).isEmpty()
+                    && f->m_Chat.plain("20002", id).isEmpty())
             << id;
 }
 
@@ -139,8 +136,8 @@ TEST_F(Chat, PresetTextsOnlyForGroupsOneToEightAndPhrasesOneToSix)
         {20807, nullptr}, {20901, nullptr}, {20999, nullptr},    {-20305, nullptr},   {INT_MAX, nullptr},
     };
     for (const auto &[id, key] : cases)
-        EXPECT_EQ(f->preMsg_TrsCmdToStr(id), key ? text(key) : QString()) << id;
-    EXPECT_EQ(TQXMForm::preMsg_TrsToCmd(3, 5), 20305);
+        EXPECT_EQ(f->m_Chat.preset_Text(id), key ? text(key) : QString()) << id;
+    EXPECT_EQ(TQXMChat::preset_Id(3, 5), 20305);
 }
 
 TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
@@ -188,9 +185,9 @@ TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
     EXPECT_EQ(play->calls.size(), 1);
 
     // System lines go to Go play rooms only: these rooms ignore them.
-    f->dotrs_ShowSysInfoInRoom(25, QStringLiteral("<b>sys</b>"));
-    f->dotrs_ShowSysInfoInRoom(26, QStringLiteral("<b>sys</b>"));
-    f->dotrs_ShowSysInfoInRoom(27, QStringLiteral("<b>sys</b>"));
+    f->m_Chat.sys_InRoom(25, QStringLiteral("<b>sys</b>"));
+    f->m_Chat.sys_InRoom(26, QStringLiteral("<b>sys</b>"));
+    f->m_Chat.sys_InRoom(27, QStringLiteral("<b>sys</b>"));
     EXPECT_EQ(play->calls.size(), 1);
     EXPECT_EQ(lottery->calls.filter("sys").size(), 0);
     EXPECT_EQ(chess->calls.size(), 1);
@@ -198,14 +195,17 @@ TEST_F(ChatCChs, ReceivedLinesGoToTheHallTheClubPaneOrTheirRoom)
 
 TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
 {
-    f->dotrs_SendChatTxtMsg(-1, QStringLiteral("hi"));
+    f->m_Chat.send(-1, QStringLiteral("hi"));
     const QStringList one = sent();
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(one[0], R"(2/902 [-1,"10001","hi"])");
 
     // The preset menu's items send to the room the room set, only for phrases of the menu.
-    f->preMsg_SetRmNum(25);
-    QAction *item = f->PMnu_PreChatMsg->findChild<QAction *>(QStringLiteral("pcmsg_20305"));
+    QMenu *menu = f->m_Chat.preset_Menu();
+    ASSERT_TRUE(menu);
+    f->m_Chat.popup_Preset(25, QPoint());
+    menu->close();
+    QAction *item = menu->findChild<QAction *>(QStringLiteral("pcmsg_20305"));
     ASSERT_TRUE(item);
     item->trigger();
     Q_EMIT f->sig_PreChatMsg(20999);
@@ -216,7 +216,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
 
     // Muted in that room: nothing goes and nothing is said.
     f->hall_Desk()->FbdRm_ChatListData << 25;
-    f->dotrs_SendChatTxtMsg(25, QStringLiteral("hi"));
+    f->m_Chat.send(25, QStringLiteral("hi"));
     Q_EMIT f->sig_PreChatMsg(20305);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(env.asks.isEmpty());
@@ -224,7 +224,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     // Muted everywhere: nothing goes, the user is told how long.
     f->fbtmsg_dwct = 35;
     f->dotrs_UserBeForbitMsgAll(false, false);
-    f->dotrs_SendChatTxtMsg(-1, QStringLiteral("hi"));
+    f->m_Chat.send(-1, QStringLiteral("hi"));
     Q_EMIT f->sig_PreChatMsg(20101);
     EXPECT_TRUE(sent().isEmpty());
     ASSERT_EQ(env.asks.size(), 2);

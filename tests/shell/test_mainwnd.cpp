@@ -134,9 +134,9 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
         EXPECT_TRUE(QFile::exists(dir.filePath("other/usicon/-1.bmp")));
         EXPECT_TRUE(QFile::exists(dir.filePath("other/usicon/-2.bmp")));
     }
-    ASSERT_TRUE(form->PMnu_PreChatMsg);
+    ASSERT_TRUE(form->m_Chat.preset_Menu());
     QList<QMenu *> groups;
-    for (QAction *a : form->PMnu_PreChatMsg->actions())
+    for (QAction *a : form->m_Chat.preset_Menu()->actions())
         if (a->menu())
             groups << a->menu();
     ASSERT_EQ(groups.size(), 8);

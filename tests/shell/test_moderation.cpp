@@ -61,12 +61,12 @@ protected:
 TEST_F(Moderation, PlatformMuteShowsFiveSecondsMoreAndAsksAgainAfterTheCountDown)
 {
     // No time: nothing changes.
-    f->dts_RecIsFbtMsgAll(0, true, true);
+    f->m_Mod.platform_ChatBan(0, true, true);
     EXPECT_TRUE(f->IS_CanChatAll());
     EXPECT_FALSE(f->Tm_ChkPmtMsg->isActive());
     EXPECT_TRUE(env.asks.isEmpty());
 
-    f->dts_RecIsFbtMsgAll(30, true, true);
+    f->m_Mod.platform_ChatBan(30, true, true);
     EXPECT_FALSE(f->IS_CanChatAll());
     EXPECT_EQ(f->fbtmsg_dwct, 35);
     ASSERT_EQ(env.asks.size(), 1);
@@ -88,7 +88,7 @@ TEST_F(Moderation, PlatformMuteShowsFiveSecondsMoreAndAsksAgainAfterTheCountDown
     EXPECT_TRUE(q[0].contains("\"10001\"")) << q[0].toStdString();
 
     // The server's answer lifts the mute without a note.
-    f->dts_RecIsFbtMsgAll(0, false, true);
+    f->m_Mod.platform_ChatBan(0, false, true);
     EXPECT_TRUE(f->IS_CanChatAll());
     EXPECT_EQ(env.asks.size(), 1);
 }
@@ -118,11 +118,11 @@ TEST_F(Moderation, RoomMutesAndKicksKeepTheirListsAndReachTheOpenRoom)
 
 TEST_F(Moderation, OwnerRequestsSendAndLeaveATipManagerOnlyRequestsNeedAManager)
 {
-    f->dotrs_UserReqForbidMsg(25, "20002");
-    f->dotrs_UserReqPermitMsg(25, "20002");
-    f->dotrs_UserReqTickOffRm(25, "20002");
-    f->dotrs_UserReqForbidMsg(25, "99999"); // unknown: sent, no tip
-    f->dotrs_UserReqTickOffRmByMng(25, "20002");
+    f->m_Mod.forbid_Chat(25, "20002");
+    f->m_Mod.permit_Chat(25, "20002");
+    f->m_Mod.kick(25, "20002");
+    f->m_Mod.forbid_Chat(25, "99999"); // unknown: sent, no tip
+    f->m_Mod.kick_ByMng(25, "20002");
     EXPECT_EQ(sent().size(), 4);
     const QStringList tips = play->calls.filter("add_ChatMsg");
     ASSERT_EQ(tips.size(), 3);
@@ -132,8 +132,8 @@ TEST_F(Moderation, OwnerRequestsSendAndLeaveATipManagerOnlyRequestsNeedAManager)
     EXPECT_FALSE(tips.join("").contains("<i>"));
 
     f->USER_INFO->ustp_ptf = USTPPTF_MNG;
-    f->dotrs_UserReqTickOffRmByMng(25, "20002");
-    f->dotrs_USCallNTMNG(25, 2);
+    f->m_Mod.kick_ByMng(25, "20002");
+    f->m_Mod.call_Manager(25, 2);
     const QStringList mng = sent();
     ASSERT_EQ(mng.size(), 2);
     EXPECT_EQ(mng[0], R"(0/2000 [25,"20002"])");
@@ -142,35 +142,46 @@ TEST_F(Moderation, OwnerRequestsSendAndLeaveATipManagerOnlyRequestsNeedAManager)
 
 TEST_F(Moderation, UserMenuItemsFollowTheOwnRole)
 {
-    QMenu *m = f->get_PopMenuUser();
+    // The menu's items in their order: the separators and the managers' submenu count.
+    enum {
+        PlayApply = 0,
+        SdMsg = 6,
+        TrsMoney = 8,
+        N6 = 9,
+        TickOff = 10,
+        ForbidMsg = 11,
+        PermitMsg = 12,
+        N8 = 13,
+        MngSub = 14
+    };
+    QMenu *m = f->m_Mod.user_Menu();
     ASSERT_TRUE(m);
-    f->UsOpeMenu_rec = {25, QStringLiteral("50005")};
-    f->PopMenu_UserPopup();
-    EXPECT_TRUE(f->MenuUs_PlayApply->isVisible() && f->MenuUs_TickOff->isVisible());
-    EXPECT_FALSE(f->MenuUsMNG_FT->isVisible());
-    EXPECT_FALSE(f->N8->isVisible());
+    auto item = [&m](int i) { return m->actions().at(i); };
+    f->m_Mod.set_MenuUser(25, QStringLiteral("50005"));
+    Q_EMIT m->aboutToShow();
+    EXPECT_TRUE(item(PlayApply)->isVisible() && item(TickOff)->isVisible());
+    EXPECT_FALSE(item(MngSub)->isVisible());
+    EXPECT_FALSE(item(N8)->isVisible());
     // A blocked target: no message, no money.
-    EXPECT_FALSE(f->MenuUs_SdMsg->isEnabled());
-    EXPECT_FALSE(f->MenuUs_TrsMoney->isEnabled());
+    EXPECT_FALSE(item(SdMsg)->isEnabled());
+    EXPECT_FALSE(item(TrsMoney)->isEnabled());
 
     // A manager's menu, made afresh (the menu never re-shows what it hid).
-    delete f->PopMenu_User;
-    f->PopMenu_User = nullptr;
+    delete m;
     f->USER_INFO->ustp_ptf = USTPPTF_MNG;
-    f->UsOpeMenu_rec = {25, QStringLiteral("20002")};
-    f->get_PopMenuUser();
-    f->PopMenu_UserPopup();
-    for (QAction *a : {f->MenuUs_PlayApply, f->MenuUs_TrsMoney, f->N6, f->MenuUs_TickOff, f->MenuUs_ForbidMsg,
-                       f->MenuUs_PermitMsg, f->N8})
-        EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
-    EXPECT_TRUE(f->MenuUsMNG_FT->isVisible());
-    EXPECT_TRUE(f->MenuUs_SdMsg->isEnabled());
+    f->m_Mod.set_MenuUser(25, QStringLiteral("20002"));
+    m = f->m_Mod.user_Menu();
+    Q_EMIT m->aboutToShow();
+    for (int i : {PlayApply, TrsMoney, N6, TickOff, ForbidMsg, PermitMsg, N8})
+        EXPECT_FALSE(item(i)->isVisible()) << item(i)->text().toStdString();
+    EXPECT_TRUE(item(MngSub)->isVisible());
+    EXPECT_TRUE(item(SdMsg)->isEnabled());
 
     // The room items send for the menu's target in its room.
-    f->UsOpeMenu_rec = {25, QStringLiteral("20002")};
-    f->MenuUs_ForbidMsg->trigger();
-    f->UsOpeMenu_rec = {0, QStringLiteral("20002")};
-    f->MenuUs_ForbidMsg->trigger(); // not from a room: nothing
+    f->m_Mod.set_MenuUser(25, QStringLiteral("20002"));
+    item(ForbidMsg)->trigger();
+    f->m_Mod.set_MenuUser(0, QStringLiteral("20002"));
+    item(ForbidMsg)->trigger(); // not from a room: nothing
     EXPECT_EQ(sent().size(), 1);
 }
 
@@ -204,10 +215,10 @@ TEST_F(Moderation, ManagerCallBoxCountsDownFifteenSecondsAndEntersOnlyOnOk)
 
 TEST_F(Moderation, SentOffThePlatformEndsTheClient)
 {
-    f->dts_RecIsTickOffPtFm(60, false);
+    f->m_Mod.platform_Kick(60, false);
     EXPECT_EQ(env.terminated, 0);
     EXPECT_TRUE(env.asks.isEmpty());
-    f->dts_RecIsTickOffPtFm(0, true);
+    f->m_Mod.platform_Kick(0, true);
     EXPECT_TRUE(f->Is_ToReLogin);
     EXPECT_EQ(env.terminated, 1);
     ASSERT_EQ(env.asks.size(), 1);

@@ -159,7 +159,7 @@ TEST(PDWiring, DraughtsRoomReachedThroughTheWindow)
     made->calls.clear();
     f->hall_Desk()->dotrs_ShowChatMsg(77, QStringLiteral("20002"), QStringLiteral("hi"));
     f->dotrs_DisConnectSomeOne(77, QStringLiteral("20003"), QStringLiteral("Eve"));
-    f->net_GMRMNtMngResult(77, 3);
+    f->m_Mod.mng_Result(77, 3);
     R::do_ReceiveTrs(*ser_Message(1, 40021, ser_Seq(ser_Int(77), ser_Str("20002"), ser_Int(80), ser_Str("19-23"))));
     R::do_ReceiveTrs(*ser_Message(1, 40021, ser_Seq(ser_Int(77), ser_Str("10001"), ser_Int(80), ser_Str("32-28"))));
     ASSERT_EQ(made->calls.size(), 5);

@@ -200,7 +200,7 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("hallpre")) {
-        QMenu *menu = m_Form->PMnu_PreChatMsg;
+        QMenu *menu = m_Form->m_Chat.preset_Menu();
         if (!hall || !menu)
             return true;
         (sub == QLatin1String("club") ? hall->Btn_PreChatMsg_Grp : hall->Btn_PreChatMsg)->Click();

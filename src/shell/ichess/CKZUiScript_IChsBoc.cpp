@@ -154,12 +154,12 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
         emit r->Edit_Chat->returnPressed();
     } else if (sub == QLatin1String("prechat")) {
         r->Btn_PreChatMsg->click();
-        QAction *a =
-            f->PMnu_PreChatMsg ? f->PMnu_PreChatMsg->findChild<QAction *>(QStringLiteral("pcmsg_") + rest) : nullptr;
+        QMenu *pre = f->m_Chat.preset_Menu();
+        QAction *a = pre ? pre->findChild<QAction *>(QStringLiteral("pcmsg_") + rest) : nullptr;
         if (a)
             a->trigger();
-        if (f->PMnu_PreChatMsg)
-            f->PMnu_PreChatMsg->hide();
+        if (pre)
+            pre->hide();
         qInfo("ui: bocic prechat %s", a ? qUtf8Printable(a->text()) : "none");
     } else if (sub == QLatin1String("chatpane")) {
         qInfo("ui: bocicchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));

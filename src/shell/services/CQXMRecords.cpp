@@ -1,7 +1,15 @@
 #include "CQXMRecords.h"
 #include "CQXMForm.h"
 
+#include "CDialogGameLookOn.h"
+#include "CDlgCChsQPStudy.h"
+#include "CDlgIChsQPStudy.h"
+#include "CDlgPDQPStudy.h"
 #include "CFrameUsGrp.h"
+#include "CQXMCChsDesk.h"
+#include "CQXMGoDesk.h"
+#include "CQXMIChsDesk.h"
+#include "CQXMPDDesk.h"
 
 QWidget *TQXMRecords::study_Dlg(int index) const
 {
@@ -25,7 +33,32 @@ void TQXMRecords::show_Diagram(const TKZHanvoSmcDgm &dgm)
 
 void TQXMRecords::set_StudyCanSend(int32_t rmid, bool cansd)
 {
-    m_F.set_StudyDlgsCanSdDgm(rmid, cansd);
+    // Go, Chinese chess, chess, draughts in that order: with a room, only the first visible window of that
+    // room; without one (0), every visible window.
+    auto fits = [rmid](QWidget *dlg, int32_t dlgroom) {
+        return dlg && dlg->isVisible() && (rmid == 0 || dlgroom == rmid);
+    };
+    if (TDialogGameLookOn *go = m_F.m_GoDesk ? m_F.m_GoDesk->get_GoStudyDlg() : nullptr;
+        fits(go, go ? go->room_num : -1)) {
+        go->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    if (TDlgCChsQPStudy *cc = m_F.cchs_Desk() ? m_F.cchs_Desk()->get_CChsStudyDlg() : nullptr;
+        fits(cc, cc ? cc->Room_Num : -1)) {
+        cc->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    TDlgIChsQPStudy *ic = m_F.m_IChsDesk ? m_F.m_IChsDesk->get_IChsStudyDlg() : nullptr;
+    if (fits(ic, ic ? ic->Room_Num : -1)) {
+        ic->set_CanSdDgm(cansd);
+        if (rmid)
+            return;
+    }
+    TDlgPDQPStudy *pd = m_F.m_PDDesk ? m_F.m_PDDesk->get_StudyDlg() : nullptr;
+    if (fits(pd, pd ? pd->Room_Num : -1))
+        pd->set_CanSdDgm(cansd);
 }
 
 void TQXMRecords::show_CCRcdList()

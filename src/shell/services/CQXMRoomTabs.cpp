@@ -4,6 +4,7 @@
 #include "CQXMHallDesk.h"
 #include "CQXMLessonDesk.h"
 #include "CQXMWalletDesk.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroFrameInterface.h"
 
 #include <QTabWidget>
@@ -138,7 +139,7 @@ void TQXMRoomTabs::leave_Room(int32_t rmid)
 
 void TQXMRoomTabs::send_Exit(int32_t rmid)
 {
-    m_F.dts_SndExtRmMsg(rmid);
+    TTENRONETTransActionRoot::do_SendTrs(1400, {QString::number(rmid), m_F.get_OwnUserId()});
 }
 
 void TQXMRoomTabs::exit_Forced(TTenroFrameInterface *frm)

@@ -4,6 +4,7 @@
 #include "CFrameHall.h"
 #include "CKZLangUrlDic.h"
 #include "CKZUsActMng.h"
+#include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
@@ -47,7 +48,7 @@ TKZGnrlTrsBean *TQXMSession::gnrl() const
 
 void TQXMSession::send_UserCmd(const QString &usid, const QString &cmd)
 {
-    m_F.do_SendUsCmd(usid, cmd);
+    TTENRONETTransActionRoot::do_SendTrs(1010, {usid, cmd});
 }
 
 void TQXMSession::receive_UserCmd(const QString &usid, const QString &cmd)
@@ -107,7 +108,7 @@ void TQXMSession::send_UserSet()
 
 void TQXMSession::revoke_Broadcast(int32_t vrrmid, int32_t bcrmid)
 {
-    m_F.dts_NtMngRevkBCRM(vrrmid, bcrmid);
+    TTENRONETTransActionRoot::do_SendTrs(2015, {QString::number(vrrmid), QString::number(bcrmid)});
 }
 
 QString TQXMSession::srv_HostName() const
