@@ -99,7 +99,7 @@ void TQXMForm::apply_UserSettings()
         USER_INFO->us_ichs_isinvated = s.INFO_USER_ICHSInvate;
     }
     update_RoomSoundAffect();
-    dotrs_ReqUpdateUserSetInfo();
+    m_Session.send_UserSet();
 }
 
 void TQXMForm::set_SelfSysSetting(const TTENROSettingInfoDic &set)

@@ -178,7 +178,7 @@ void TQXMForm::doRBtn_Vid()
     case 0:
         // No list for a room that was refused (a voice room is open).
         if (dotrs_CrtRecoreViewRoom())
-            show_GoMaterialDlg(false);
+            m_Records.show_GoMaterial(false);
         break;
     case 1: dotrs_CrtCChsRecoreViewRoom(); break;
     case 2: dotrs_CrtIChsRecoreViewRoom(); break;

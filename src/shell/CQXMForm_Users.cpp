@@ -131,19 +131,19 @@ void TQXMForm::MenuUs_PlayApplyClick()
 void TQXMForm::MenuUs_UsinfoClick()
 {
     if (!UsOpeMenu_rec.usid.isEmpty())
-        dotrs_ReqUserInfo(UsOpeMenu_rec.usid, 1, true);
+        m_Mod.req_UserInfo(UsOpeMenu_rec.usid, 1);
 }
 
 void TQXMForm::MenuUs_UsAddFdClick()
 {
     if (!UsOpeMenu_rec.usid.isEmpty())
-        dotrs_ReqAddUserToSAct(3, UsOpeMenu_rec.usid);
+        m_Mod.add_ToList(3, UsOpeMenu_rec.usid);
 }
 
 void TQXMForm::MenuUs_UsSetPrisClick()
 {
     if (!UsOpeMenu_rec.usid.isEmpty())
-        dotrs_ReqAddUserToSAct(2, UsOpeMenu_rec.usid);
+        m_Mod.add_ToList(2, UsOpeMenu_rec.usid);
 }
 
 void TQXMForm::MenuUs_SdMsgClick()

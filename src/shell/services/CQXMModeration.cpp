@@ -1,5 +1,9 @@
 #include "CQXMModeration.h"
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
+
+#include "CKZGnrlMainSnd.h"
+#include "CQXMDlgMnger.h"
 
 void TQXMModeration::call_Manager(int32_t rmid, int32_t reason)
 {
@@ -51,19 +55,36 @@ void TQXMModeration::open_SendMoney(const QString &usid)
     m_F.dts_AppSndVRMny(usid);
 }
 
-void TQXMModeration::req_UserInfo(const QString &usid, int32_t kind)
+// Purposes are 1 (show) and 2 (locate); the hall's menus pass 0 for showing.
+void TQXMModeration::req_UserInfo(const QString &usid, int32_t kind, bool byid)
 {
-    m_F.dotrs_ReqUserInfo(usid, kind);
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, kind == 2 ? 2 : 1, byid);
+}
+
+IUserInfoDlg *TQXMModeration::user_InfoDlg()
+{
+    return m_F.QXMDlg_Mnger ? dynamic_cast<IUserInfoDlg *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_USERINFO)) : nullptr;
+}
+
+void TQXMModeration::show_UserInfoDlg()
+{
+    if (auto *w = dynamic_cast<QWidget *>(user_InfoDlg()))
+        m_F.showDlg_InCenter(w);
 }
 
 void TQXMModeration::add_ToList(int32_t usertype, const QString &usid)
 {
-    m_F.dotrs_ReqAddUserToSAct(usertype, usid);
+    TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(usertype, usid);
+}
+
+void TQXMModeration::del_FromList(int32_t usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(usertype, usid);
 }
 
 bool TQXMModeration::in_List(int32_t usertype, const QString &usid) const
 {
-    return m_F.is_UserInList(usertype, usid);
+    return m_F.m_HallDesk && m_F.m_HallDesk->is_UserInList(usertype, usid);
 }
 
 void TQXMModeration::set_MenuUser(int32_t rmid, const QString &usid)

@@ -31,6 +31,7 @@ public:
     QString cchs_Folder() const;
     QString ichs_Folder() const;
     QString pd_Folder() const;
+    QString wzq_Folder() const;
 
 private:
     TQXMForm &m_F;
