@@ -135,6 +135,17 @@ void TKZShellTradeLinks::Show_VrMnyToBuy(int mnytp)
         d->Show_VrMnyToBuy(mnytp);
 }
 
+IPaidListDlg *TKZShellTradeLinks::get_PaidListDlg(TKZPaidDlg which)
+{
+    switch (which) {
+    case TKZPaidDlg::VideoCChess: return m_Form->m_Records.paid_ListDlg(1);
+    case TKZPaidDlg::VideoIChess: return m_Form->m_Records.paid_ListDlg(2);
+    case TKZPaidDlg::VideoGo: return m_Form->m_Records.paid_ListDlg(0);
+    case TKZPaidDlg::Courseware: return m_Form->m_Records.paid_ListDlg(3);
+    default: return nullptr;
+    }
+}
+
 void TKZShellTradeLinks::dNet_Rec_SysRwdIf(int stsid, int scount)
 {
     if (TQXMWalletDesk *d = desk())

@@ -46,7 +46,7 @@ public:
     int Show_KZFMsgDlg_UsSure(const QString &text, int seconds) override;
     void Show_KZFMsgDlg(const QString &text) override;
     void Show_VrMnyToBuy(int mnytp) override;
-    // The recording lists of both chess games (CQXMForm_Lists2.cpp).
+    // The recording lists of every game kind (the records service's).
     IPaidListDlg *get_PaidListDlg(TKZPaidDlg which) override;
     void dNet_Rec_SysRwdIf(int stsid, int scount) override;
     void dRec_RewardRmNewOpen(int nowst, int allbox) override;

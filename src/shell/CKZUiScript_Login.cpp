@@ -80,7 +80,7 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
     }
     if (cmd != QLatin1String("info"))
         return false;
-    auto *dlg = dynamic_cast<TDialogUserInfo *>(m_Form->getDlg_UserInfo());
+    auto *dlg = dynamic_cast<TDialogUserInfo *>(m_Form->m_Mod.user_InfoDlg());
     if (arg == QLatin1String("dump")) {
         if (!dlg || !dlg->isVisible()) {
             qInfo("ui: info none");
@@ -107,7 +107,7 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
             qInfo("ui: shot %s", qUtf8Printable(arg.mid(5)));
         }
     } else if (!user_Menu(arg, TFrameHall::MI_Usinfo) && m_Form->frame_hall) {
-        m_Form->dotrs_ReqUserInfo(arg, 0, true);
+        m_Form->m_Mod.req_UserInfo(arg, 0);
     }
     return true;
 }

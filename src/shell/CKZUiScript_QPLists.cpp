@@ -90,7 +90,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("rcdlist")) {
         if (sub == QLatin1String("open"))
-            m_Form->show_QPRcdList(rest.toInt());
+            m_Form->m_Records.show_RcdList(rest.toInt());
         auto *dlg = top_Dlg<TDlgRcdListBase>(true);
         if (!dlg) {
             qInfo("ui: rcdlist shown=0 none=1");
@@ -121,7 +121,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->dotrs_CrtQPPcRm_PD());
         auto *dlg = top_Dlg<TDlgSvQPListPD>(true);
         if (!dlg || !dlg->isVisible()) {
-            m_Form->show_PDSvQPListDlg();
+            m_Form->m_Records.show_PDSvQPList();
             dlg = top_Dlg<TDlgSvQPListPD>(true);
         }
         if (dlg && sub == QLatin1String("open"))

@@ -76,15 +76,15 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
         auto *rl = new TFrameRecordLookOn(parent, go, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
         TQXMForm *f = m_Form;
         rl->show_RecdList = [f]() -> QWidget * {
-            f->show_GoMaterialDlg(false);
-            return f->get_GoVidDlg(false);
+            f->m_Records.show_GoMaterial(false);
+            return f->m_Records.go_VidDlg(false);
         };
         return rl;
     }
     case TRoomKind::SGFMaker: {
         auto *mk = new TFrameSGFMaker(parent, go, go, m_Form->RES_MIX.get());
         TQXMForm *f = m_Form;
-        mk->show_ServerList = [f] { f->show_GoSvSgfDlg(SGFMAKER_ROOMID); };
+        mk->show_ServerList = [f] { f->m_Records.show_GoSvSgfDlg(SGFMAKER_ROOMID); };
         return mk;
     }
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, go, go, go, m_Form->RES_MIX.get());

@@ -146,8 +146,7 @@ TQXMForm::~TQXMForm()
     if (m_WalletDesk)
         m_WalletDesk->free_WalletBox();
     // So are the record lists, which take their progress entries out of the window's table.
-    free_QPLists();
-    free_GoLists();
+    m_Records.free_Lists();
     unwire_Targets();
     Props_Dic = nullptr;
     m_TradeLinks.reset();
@@ -195,7 +194,8 @@ void TQXMForm::wire_Targets()
     t.rooms = this;
     // The record and courseware answers and the change-server button; the record list dialogs
     // are made in phase 2.
-    wire_ListTargets(true);
+    m_Records.wire(true);
+    m_Session.ini_ServerButton();
     if (!QXCntCsm_Links)
         QXCntCsm_Links = std::make_unique<TQXMCntCsm>(&m_Session, &m_Tabs, &m_Boxes, &m_Cnt, &m_ClubCnt);
     if (!QXCsmCntViews_Links)
@@ -216,7 +216,7 @@ void TQXMForm::unwire_Targets()
     drop(g.rooms);
     wire_Desks(false);
     QXCsmCntDlgs_Links.reset();
-    wire_ListTargets(false);
+    m_Records.wire(false);
     QXCsmCntViews_Links.reset();
     QXCntCsm_Links.reset();
     TTenroGoTargets &t = goTargets();

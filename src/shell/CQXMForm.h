@@ -557,8 +557,6 @@ public:
     QString get_OwnUserId();
     void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid);
     void close_RoomByMsg(int32_t rmid);
-    IGoSvSgfDlg *get_SvSgfDlg();
-    void showDlg_InCenter(IGoSvSgfDlg *dlg);
     // An entry of the icon list (the room frames' host is the wallet desk).
     QIcon get_ListIcon(int32_t index);
 
@@ -616,46 +614,7 @@ public:
     void sgrp_UsIfStsChg(const TTenroUserInfo &usif);
     void sgrp_UsScmDgm(const TKZHanvoSmcDgm &dgminfo);
 
-    // ---- list and information relays (CQXMForm_Lists.cpp)
-    // opemark 1 show the information, 2 locate the user; byid false: usid is a nickname.
-    void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid);
-    void dotrs_ReqUserInfo(const QString &usid, int32_t kind);
-    // The registered user information dialog (type 31), or null, and showing it.
-    IUserInfoDlg *getDlg_UserInfo();
-    void showDlg_InCenter(IUserInfoDlg *dlg);
-    // The user lists (the hall desk's) and the servers, as the desks ask them.
-    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid);
-    void dotrs_ReqDelUserToSAct(int32_t usertype, const QString &usid);
-    bool is_UserInList(int32_t usertype, const QString &usid) const;
-    QVector<TDlgSrvItem> get_ServerList(int32_t &nowIndex) const;
-    void set_NowServerUserCount(int32_t count);
-    int32_t pmt_srv_maxct() const;
-    QString lgurl_LoginPage() const;
-    int32_t lgsz_w() const;
-    void dts_DSnd_TrsSvKey(int32_t svid);
-    void upd_ServerUsCounts(const QList<TGoSrvUsCount> &counts);
-    void doPageUrl_BuyGold();
-    // Requests of lists, records and settings.
-    // The user counts of the servers (after the login data): nothing with no server listed.
-    void doNt_Snd_SrvLstUsCt();
-    // A page of a user's Go records; page 0 starts the record dialog's paging anew.
-    void dotrs_ReqUserSGFListSingle(const QString &usid, const QString &usnick, int32_t pgidx);
-    void dotrs_ReqUserSGFInfoSingle(const QString &sgfid);
-    // Courseware and recording lists: the page index goes third on the wire.
-    void dotrs_ReqSRVSGFUNLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
-    void dotrs_ReqSRVSGFUNINFO(const QString &unid, const QString &pwd);
-    void dotrs_ReqSRVVIDLIST(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
-    void dotrs_ReqSRVVIDINFO(const QString &vdid, const QString &pwd);
-    // The own switches to the server: those given, or (no argument) those of the settings.
-    void dotrs_ReqUpdateUserSetInfo(const USER_SETTING &ust);
-    void dotrs_ReqUpdateUserSetInfo();
-    // Folders of saved game records, one per game, ending in "/"; made when missing.
-    QString get_QiPuRtPath_Go() const;
-    QString get_QiPuRtPath_CChs() const;
-    QString get_QiPuRtPath_IChs() const;
-    QString get_QiPuRtPath_PD() const;
-    QString get_QiPuRtPath_WZQ() const;
-    // The user-record dialog as the relays use it (the record dialogs provide it).
+    // The Go user-record dialog as the relays use it (the records service makes it).
     class IUserSGFDlg
     {
     public:
@@ -692,13 +651,9 @@ public:
     QPointer<class TDlgSendVirMoney> Dlg_SdMoney;
     // The search-user dialog (type 101): to the front when open, else a fresh one.
     void toShow_SUserDlg();
-    // Opens a saved record in the study dialog (the record dialogs provide it).
-    std::function<void(const QString &)> m_ShowUserSGF;
-    // The title bar's change-server button: shown only with more than one server.
+    // The title bar's change-server button (the session service makes it): shown only with more
+    // than one server.
     QWidget *SBtn_Mn_ChgServer = nullptr;
-    // The list relays' handler targets, on (construction) or off (end).
-    void wire_ListTargets(bool on);
-    std::shared_ptr<class IRecordListRelay> m_RecordRelay;
 
     // ---- replaceable in tests
     // Ends the message loop (default: a queued quit of the application).
@@ -828,49 +783,9 @@ public:
     void dts_AppSndVRMny(const QString &usid);
 
 public:
-    // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp) and the replay room's server record
-    // dialog (CQXMForm_GoLists.cpp)
+    // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp)
     int show_ModalDlg(QDialog *dlg);
-    QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid);
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
-    // ---- the record lists of both chess games (CQXMForm_Lists2.cpp)
-    class TShellQPLists *qp_Lists();
-    class TShellQPLists *m_QPLists = nullptr;
-    // Frees the lists while the window is whole (their destructor edits the window's tables).
-    void free_QPLists();
-    class ICChsUsQPListDlg *get_CChsUsQPListDlg();
-    class ICChsSvQPListDlg *get_CChsSvQPListDlg();
-    // Makes the record list dialogs of both chess games (once).
-    void ini_QPLists();
-    // The draughts record replies of the general handler, to the draughts record lists.
-    void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
-    void pd_UsQpInfo(const QString &qpinfo);
-    void pd_RmQpList(int schkey, const QString &schval, int rmid,
-                     const std::vector<std::unique_ptr<class TSQXQPListInfo>> &qplist);
-    void pd_RmQpInfo(int rmid, const QString &qpinfo);
-    // The recording list of a game kind (1 Chinese chess, 2 chess) for the general handler's
-    // price and club replies; null when not made.
-    class IPaidListDlg *get_QPRcdListDlg(int32_t chstype);
-    class ICChsRcdListDlg *get_CChsRcdListDlg();
-    // Makes the recording list of a game kind on first use and shows it.
-    void show_QPRcdList(int32_t chstype);
-    // ---- Go record lists (CQXMForm_GoLists.cpp)
-    class TShellGoLists *go_Lists();
-    void free_GoLists();
-    class TShellGoLists *m_GoLists = nullptr;
-    // Shows the server record list for a school room or the courseware maker.
-    void show_GoSvSgfDlg(int32_t rmid);
-    // The Go recording and courseware lists (made when asked to); shown, and their pages and data.
-    class TDialogServVied *get_GoVidDlg(bool make);
-    class TDialogServSGFUN *get_GoSgfUnDlg(bool make);
-    void show_GoMaterialDlg(bool courseware);
-    void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroVidInfo> &rows);
-    void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<struct TTenroSgfUnInfo> &rows);
-    void go_VidArrived(const QByteArray &vidinfo);
-    void go_SgfUnArrived();
-    // The record room's server list, listing all records (CQXMForm_Lists2.cpp).
-    void show_PDSvQPListDlg();
-
     // ---- rooms, sounds, users and boxes as the services reach them
     void play_GoSound(const QByteArray &wave);
     // Voice out: 0/60 [room, bytes] built here and written to the main socket.

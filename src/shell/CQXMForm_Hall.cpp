@@ -39,15 +39,15 @@ public:
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->m_Chat.send(rmid, text); }
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override
     {
-        m_Form->dotrs_ReqUserInfo(usid, opemark, byid);
+        m_Form->m_Mod.req_UserInfo(usid, opemark, byid);
     }
     void dotrs_ReqAddUserToSAct(int usertype, const QString &usid) override
     {
-        m_Form->dotrs_ReqAddUserToSAct(usertype, usid);
+        m_Form->m_Mod.add_ToList(usertype, usid);
     }
     void dotrs_ReqDelUserToSAct(int usertype, const QString &usid) override
     {
-        m_Form->dotrs_ReqDelUserToSAct(usertype, usid);
+        m_Form->m_Mod.del_FromList(usertype, usid);
     }
     bool dotrs_GMApply(int chstype, const QString &usid) override { return m_Form->dotrs_GMApply(chstype, usid); }
     const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }

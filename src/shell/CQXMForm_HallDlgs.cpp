@@ -34,7 +34,7 @@ void TQXMForm::ini_HallDlgs()
         auto *dlg = new TDialogUserInfo;
         dlg->req_UserRecords = [this](int chstype, const QString &usid, const QString &usnick) {
             if (chstype == 0)
-                dotrs_ReqUserSGFListSingle(usid, usnick, 0);
+                m_Records.req_UserRecords(usid, usnick, 0);
             else if (chstype == 1 && cchsTrsBean())
                 cchsTrsBean()->dts_CChsAppUserQPList(usid, usnick, 0);
             else if (chstype == 2 && ichsTrsBean())
@@ -240,7 +240,7 @@ void TQXMForm::toShow_SUserDlg()
     }
     if (!dlg) {
         dlg = new TDlgToSrchUser;
-        dlg->req_UserInfo = [this](const QString &text, bool byid) { dotrs_ReqUserInfo(text, 1, byid); };
+        dlg->req_UserInfo = [this](const QString &text, bool byid) { m_Mod.req_UserInfo(text, 1, byid); };
         dlg->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
         QXMDlg_Mnger->add_Dlg(DGTP_SRCHUSER, dlg, true);
     }

@@ -344,8 +344,7 @@ void TQXMForm::make_Framers()
 void TQXMForm::do_LoadBsRes_OtThd()
 {
     // The record list dialogs: not needed before the window is up.
-    ini_QPLists();
-    go_Lists();
+    m_Records.ini_Lists();
     build_IconList();
     if (frame_hall)
         frame_hall->reDraw_ListPictures();

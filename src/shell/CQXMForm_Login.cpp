@@ -471,7 +471,7 @@ void TQXMForm::dotrs_RecInfoOver(bool isclosedlg)
                                 .replace(QStringLiteral("%1%"), USER_INFO->user_nickname)
                                 .replace(QStringLiteral("%2%"), USER_INFO->user_pwd);
     update_FormCaption();
-    doNt_Snd_SrvLstUsCt();
+    m_Session.req_ServerCounts();
 }
 
 // ---- moving between servers --------------------------------------------------------------------

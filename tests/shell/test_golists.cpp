@@ -9,6 +9,7 @@
 #include "CFrameRecWnd.h"
 #include "CKZPagedListView.h"
 #include "CTenroSgfRecords.h"
+#include "CKZGnrlTrsBean.h"
 #include "IGnrlTradeRelays.h"
 #include "CDialogServVied.h"
 #include "CTENRONETTransActionRoot.h"
@@ -67,7 +68,7 @@ TEST_F(GoLists, MainWindowMakesBothLists)
 {
     ASSERT_TRUE(f().USSGF_DLG);
     EXPECT_TRUE(dynamic_cast<TDialogUserSGF *>(f().USSGF_DLG->dlg_Widget()));
-    EXPECT_TRUE(dynamic_cast<TDialogServSGF *>(f().get_SvSgfDlg()));
+    EXPECT_TRUE(dynamic_cast<TDialogServSGF *>(f().m_Records.go_SvSgfDlg()));
 }
 
 // The record replay room's own list is a second one: every kind, its room, its caption, freed
@@ -75,9 +76,9 @@ TEST_F(GoLists, MainWindowMakesBothLists)
 TEST_F(GoLists, ReplayRoomGetsItsOwnListOfEveryKind)
 {
     auto owner = std::make_unique<QWidget>();
-    QPointer<TDialogServSGF> dlg = dynamic_cast<TDialogServSGF *>(f().crt_GoSvSgfDlg(owner.get(), -102));
+    QPointer<TDialogServSGF> dlg = dynamic_cast<TDialogServSGF *>(f().m_Records.crt_GoSvSgfDlg(owner.get(), -102));
     ASSERT_TRUE(dlg);
-    EXPECT_NE(static_cast<IGoSvSgfDlg *>(dlg.data()), f().get_SvSgfDlg());
+    EXPECT_NE(static_cast<IGoSvSgfDlg *>(dlg.data()), f().m_Records.go_SvSgfDlg());
     EXPECT_EQ(dlg->room_Id(), -102);
     EXPECT_EQ(dlg->CmBox_QPType->count(), 3);
     EXPECT_TRUE(dlg->S_Title().startsWith(f().LANG_DIC->get_String("QP_QPAPPC") + "  "));
@@ -93,8 +94,9 @@ TEST_F(GoLists, UserListPagesAndStudy)
 {
     auto *dlg = dynamic_cast<TDialogUserSGF *>(f().USSGF_DLG->dlg_Widget());
     ASSERT_TRUE(dlg);
-    IRecordListRelay *relay = f().m_RecordRelay.get();
-    f().dotrs_ReqUserSGFListSingle("20002", "bob", 0);
+    IRecordListRelay *relay = gnrlTargets().record_relay;
+    ASSERT_TRUE(relay);
+    f().m_Records.req_UserRecords("20002", "bob", 0);
     EXPECT_EQ(sent(), 1);
     relay->dotrs_GetRspUserSGFListSingle(recs(0, 28));
     EXPECT_TRUE(dlg->isVisible());
@@ -109,7 +111,7 @@ TEST_F(GoLists, UserListPagesAndStudy)
 
     // a first page that is empty is news
     dlg->hide();
-    f().dotrs_ReqUserSGFListSingle("20003", "eve", 0);
+    f().m_Records.req_UserRecords("20003", "eve", 0);
     dlg->clr_Rows();
     relay->dotrs_GetRspUserSGFListSingle({});
     EXPECT_EQ(env.asks.size(), 1);
@@ -145,7 +147,7 @@ TEST_F(GoLists, BadListRepliesAreDropped)
             l->add(vid(QString::number(dup ? 1 : i), 0));
         return ser_Seq(ser_Int(1003), ser_Int(0), ser_Int(1), std::move(l));
     };
-    f().dotrs_ReqUserSGFListSingle("u2", "bob", 0);
+    f().m_Records.req_UserRecords("u2", "bob", 0);
     struct Case
     {
         const char *what;
@@ -174,7 +176,7 @@ TEST_F(GoLists, BadListRepliesAreDropped)
         SCOPED_TRACE(c.what);
         receive(c.id, c.body());
     }
-    TDialogServVied *vd = f().get_GoVidDlg(false);
+    TDialogServVied *vd = f().m_Records.go_VidDlg(false);
     ASSERT_TRUE(vd) << "a page opens the list";
     EXPECT_EQ(vd->LstView_ScrResult->row_Count(), 28);
     EXPECT_TRUE(vd->ctrl_On());

@@ -24,10 +24,10 @@ TEST(HallDialogs, UserInfoSettingsAndSearchAreRegisteredOnce)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
-    ASSERT_EQ(f.getDlg_UserInfo(), nullptr);
+    ASSERT_EQ(f.m_Mod.user_InfoDlg(), nullptr);
     IUserInfoDlg *info = f.hall_Desk()->crtDlg_UserInfo();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(f.getDlg_UserInfo(), info);
+    EXPECT_EQ(f.m_Mod.user_InfoDlg(), info);
     EXPECT_NE(dynamic_cast<TDialogUserInfo *>(info), nullptr);
 
     f.doShow_SysSetDlg2();

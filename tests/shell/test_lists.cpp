@@ -121,40 +121,32 @@ TEST_F(Lists, RequestsCarryTheirParametersInWireOrder)
     f().SrvLst_Login.Server_List.clear();
     add_Server(f(), "1001", "Go A");
     f().SrvLst_Login.Server_Index = 0;
-    USER_SETTING u;
-    u.IS_RCGMINVAT = true;
-    u.IS_RCGMINVAT_PD = true;
-    u.IS_ACGRPCT = true;
-    u.IS_RCRMINVAT = true; // not carried
-    u.IS_RCBETMSG = true;  // not carried
-
     struct Case
     {
         std::function<void()> call;
         QString frame;
     };
     const Case cases[] = {
-        {[&] { f().dotrs_ReqUserInfo("20002", 1, true); }, R"(0/120 [1001,"20002",1])"},
-        {[&] { f().dotrs_ReqUserInfo("nick", 2, false); }, R"(0/120 [1004,"nick",2])"},
+        {[&] { f().m_Mod.req_UserInfo("20002", 1, true); }, R"(0/120 [1001,"20002",1])"},
+        {[&] { f().m_Mod.req_UserInfo("nick", 2, false); }, R"(0/120 [1004,"nick",2])"},
         // the hall's menus say 0 for showing
-        {[&] { f().dotrs_ReqUserInfo("20002", 0, true); }, R"(0/120 [1001,"20002",1])"},
+        {[&] { f().m_Mod.req_UserInfo("20002", 0, true); }, R"(0/120 [1001,"20002",1])"},
         // the room menu's form: show the information
-        {[&] { f().dotrs_ReqUserInfo(QStringLiteral("20003"), int32_t(1)); }, R"(0/120 [1001,"20003",1])"},
-        {[&] { f().dotrs_ReqUserSGFListSingle("20002", "bob", 3); }, R"(0/125 ["20002",3])"},
-        {[&] { f().dotrs_ReqUserSGFInfoSingle("9876"); }, R"(0/128 "9876")"},
+        {[&] { f().m_Mod.req_UserInfo(QStringLiteral("20003"), int32_t(1)); }, R"(0/120 [1001,"20003",1])"},
+        {[&] { f().m_Records.req_UserRecords("20002", "bob", 3); }, R"(0/125 ["20002",3])"},
+        {[&] { f().m_Records.req_UserRecord("9876"); }, R"(0/128 "9876")"},
         // the friends list for every kind but 2
-        {[&] { f().dotrs_ReqAddUserToSAct(3, "20002"); }, R"(0/140 "20002")"},
-        {[&] { f().dotrs_ReqAddUserToSAct(0, "20002"); }, R"(0/140 "20002")"},
-        {[&] { f().dotrs_ReqAddUserToSAct(2, "20002"); }, R"(0/146 "20002")"},
-        {[&] { f().dotrs_ReqDelUserToSAct(1, "20002"); }, R"(0/142 "20002")"},
-        {[&] { f().dotrs_ReqDelUserToSAct(2, "20002"); }, R"(0/148 "20002")"},
-        {[&] { f().dotrs_ReqUpdateUserSetInfo(u); }, R"(0/201 [T,F,F,T,F,F,T])"},
+        {[&] { f().m_Mod.add_ToList(3, "20002"); }, R"(0/140 "20002")"},
+        {[&] { f().m_Mod.add_ToList(0, "20002"); }, R"(0/140 "20002")"},
+        {[&] { f().m_Mod.add_ToList(2, "20002"); }, R"(0/146 "20002")"},
+        {[&] { f().m_Mod.del_FromList(1, "20002"); }, R"(0/142 "20002")"},
+        {[&] { f().m_Mod.del_FromList(2, "20002"); }, R"(0/148 "20002")"},
         // search key, text, club, mark, page: the page goes third
-        {[&] { f().dotrs_ReqSRVSGFUNLIST(2, "joseki", 44, 1, 5); }, R"(0/170 [2,"joseki",5,44,1])"},
-        {[&] { f().dotrs_ReqSRVVIDLIST(3, "", 0, 2, 7); }, R"(0/180 [3,"",7,0,2])"},
-        {[&] { f().dotrs_ReqSRVSGFUNINFO("55", "pw"); }, R"(0/172 ["55","pw"])"},
-        {[&] { f().dotrs_ReqSRVVIDINFO("66", ""); }, R"(0/182 ["66",""])"},
-        {[&] { f().doNt_Snd_SrvLstUsCt(); }, R"(0/70 1001)"},
+        {[&] { f().m_Records.req_CoursewareList(2, "joseki", 44, 1, 5); }, R"(0/170 [2,"joseki",5,44,1])"},
+        {[&] { f().m_Records.req_RecordingList(3, "", 0, 2, 7); }, R"(0/180 [3,"",7,0,2])"},
+        {[&] { f().m_Records.req_Courseware("55", "pw"); }, R"(0/172 ["55","pw"])"},
+        {[&] { f().m_Records.req_Recording("66", ""); }, R"(0/182 ["66",""])"},
+        {[&] { f().m_Session.req_ServerCounts(); }, R"(0/70 1001)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.frame.toStdString());
@@ -177,7 +169,7 @@ TEST_F(Lists, SettingsRequestWithoutArgumentsTakesTheSettings)
     s.INFO_USER_IsAcGrpCt = true;
     const USER_SETTING u = f().hall_Desk()->get_UserSetInfo();
     EXPECT_TRUE(u.IS_RCRMINVAT_PD && u.IS_RCRMINVAT_WZQ);
-    f().dotrs_ReqUpdateUserSetInfo();
+    f().m_Session.send_UserSet();
     EXPECT_EQ(sent(), QStringList{"0/201 [F,T,F,F,T,F,T]"});
 }
 
@@ -216,9 +208,9 @@ TEST_F(Lists, FriendAndBlockedAnswersUpdateTheHallLists)
     ASSERT_TRUE(hall);
     receive(1, 141, user_Rec("20002", "bob"));
     receive(1, 147, user_Rec("20003", "eve"));
-    EXPECT_TRUE(f().is_UserInList(3, "20002"));
-    EXPECT_FALSE(f().is_UserInList(2, "20002"));
-    EXPECT_TRUE(f().is_UserInList(2, "20003"));
+    EXPECT_TRUE(f().m_Mod.in_List(3, "20002"));
+    EXPECT_FALSE(f().m_Mod.in_List(2, "20002"));
+    EXPECT_TRUE(f().m_Mod.in_List(2, "20003"));
     EXPECT_TRUE(hall->user_IsInPS("20003"));
 
     f().hall_Desk()->dotrs_RspAddUserToSAct(1, *hall->ListMng_User_FD.get_user("20002"));
@@ -226,14 +218,14 @@ TEST_F(Lists, FriendAndBlockedAnswersUpdateTheHallLists)
 
     receive(1, 143, ser_Str("20002"));
     receive(1, 149, ser_Str("20003"));
-    EXPECT_FALSE(f().is_UserInList(3, "20002"));
-    EXPECT_FALSE(f().is_UserInList(2, "20003"));
+    EXPECT_FALSE(f().m_Mod.in_List(3, "20002"));
+    EXPECT_FALSE(f().m_Mod.in_List(2, "20003"));
     EXPECT_EQ(hall->ListMng_User_FD.get_size(), 0);
 
     // Without a hall nothing is kept and nothing breaks.
     f().free_FrameHall();
     receive(1, 141, user_Rec("20002", "bob"));
-    EXPECT_FALSE(f().is_UserInList(3, "20002"));
+    EXPECT_FALSE(f().m_Mod.in_List(3, "20002"));
 }
 
 // The counts land in the server list; the change-server button only with more than one server.
@@ -252,21 +244,21 @@ TEST_F(Lists, ServerCountsAndTheChangeServerButton)
     EXPECT_FALSE(f().SBtn_Mn_ChgServer->isHidden());
 
     int32_t now = -2;
-    const QVector<TDlgSrvItem> list = f().get_ServerList(now);
+    const QVector<TDlgSrvItem> list = f().m_Session.server_List(now);
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(now, 0);
     EXPECT_EQ(list[1].sv_id, 1002);
     EXPECT_EQ(list[1].sv_name, "Go B");
     EXPECT_EQ(list[1].sv_usct, 7);
-    f().set_NowServerUserCount(5);
+    f().m_Session.set_ServerUserCount(5);
     EXPECT_EQ(f().SrvLst_Login.Server_List[0]->Server_NUsCount, 5);
-    EXPECT_GT(f().pmt_srv_maxct(), 0);
+    EXPECT_GT(f().m_Session.server_MaxUsers(), 0);
 
     // With no server listed nothing is asked and the button goes.
     f().SrvLst_Login.Server_List.clear();
     f().SrvLst_Login.Server_Index = -1;
     sent();
-    f().doNt_Snd_SrvLstUsCt();
+    f().m_Session.req_ServerCounts();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(f().SBtn_Mn_ChgServer->isHidden());
 }
@@ -277,30 +269,32 @@ TEST_F(Lists, UserRecordPagesAndTheirDialog)
 {
     TFakeSgfDlg dlg;
     f().USSGF_DLG = &dlg;
-    f().dotrs_ReqUserSGFListSingle("20002", "bob", 0);
-    f().dotrs_ReqUserSGFListSingle("20002", "bob", 1);
+    f().m_Records.req_UserRecords("20002", "bob", 0);
+    f().m_Records.req_UserRecords("20002", "bob", 1);
     EXPECT_EQ(dlg.calls, QStringList({"id 20002", "nick bob", "reset", "id 20002", "nick bob"}));
     dlg.calls.clear();
 
     TenroSGF_Info one;
     one.sgf_id = "77";
-    f().m_RecordRelay->dotrs_GetRspUserSGFListSingle({one});
+    IRecordListRelay *relay = gnrlTargets().record_relay;
+    ASSERT_TRUE(relay);
+    relay->dotrs_GetRspUserSGFListSingle({one});
     EXPECT_EQ(dlg.calls, QStringList({"clear", "add 1 77"}));
     EXPECT_TRUE(dlg.w.isVisible());
     dlg.calls.clear();
-    f().m_RecordRelay->dotrs_GetRspUserSGFListSingle({one, one});
+    relay->dotrs_GetRspUserSGFListSingle({one, one});
     EXPECT_EQ(dlg.calls, QStringList({"add 2 77"}));
 
     dlg.calls.clear();
     env.asks.clear();
-    f().m_RecordRelay->dotrs_GetRspUserSGFListSingle({});
+    relay->dotrs_GetRspUserSGFListSingle({});
     EXPECT_TRUE(dlg.calls.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, tenroText("MSG_NOQPLISTINFO"));
     f().USSGF_DLG = nullptr;
 
     QString shown;
-    f().m_ShowUserSGF = [&](const QString &s) { shown = s; };
+    f().m_Records.m_ShowUserSGF = [&](const QString &s) { shown = s; };
     receive(1, 129, ser_Str("(;GM[1])"));
     EXPECT_EQ(shown, "(;GM[1])");
 }
@@ -339,7 +333,7 @@ TEST_F(Lists, UserInformationDialogIsMadeOnceAndRegistered)
     info.usid = "20002";
     f().m_UserInfoDlgMaker = nullptr;
     gnrlTrsBean()->dRec_Grl_UserClrInfo(info); // no maker: no dialog, no harm
-    EXPECT_EQ(f().getDlg_UserInfo(), nullptr);
+    EXPECT_EQ(f().m_Mod.user_InfoDlg(), nullptr);
 
     int made = 0;
     f().m_UserInfoDlgMaker = [&made] {
@@ -347,7 +341,7 @@ TEST_F(Lists, UserInformationDialogIsMadeOnceAndRegistered)
         return new TFakeUsInfoDlg;
     };
     gnrlTrsBean()->dRec_Grl_UserClrInfo(info);
-    auto *dlg = dynamic_cast<TFakeUsInfoDlg *>(f().getDlg_UserInfo());
+    auto *dlg = dynamic_cast<TFakeUsInfoDlg *>(f().m_Mod.user_InfoDlg());
     ASSERT_TRUE(dlg);
     EXPECT_EQ(f().QXMDlg_Mnger->get_Dlg(DGTP_USERINFO), dlg);
     EXPECT_TRUE(dlg->isVisible());
@@ -369,16 +363,16 @@ TEST_F(Lists, RecordFoldersAreMadeAndEndInASeparator)
     const QString root = f().RootPath_EXE();
     const QString top = root + tenroText("CAP_SGFCAP") + "/";
     const std::pair<QString, const char *> games[] = {
-        {f().get_QiPuRtPath_Go(), "CAP_CPGO"},     {f().get_QiPuRtPath_CChs(), "CAP_CPCCHS"},
-        {f().get_QiPuRtPath_IChs(), "CAP_CPICHS"}, {f().get_QiPuRtPath_PD(), "CAP_CPPD"},
-        {f().get_QiPuRtPath_WZQ(), "CAP_CPWZQ"},
+        {f().m_Settings.go_Folder(), "CAP_CPGO"},     {f().m_Settings.cchs_Folder(), "CAP_CPCCHS"},
+        {f().m_Settings.ichs_Folder(), "CAP_CPICHS"}, {f().m_Settings.pd_Folder(), "CAP_CPPD"},
+        {f().m_Settings.wzq_Folder(), "CAP_CPWZQ"},
     };
     for (const auto &[path, cap] : games) {
         EXPECT_EQ(path, top + tenroText(cap) + "/");
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
     }
     // Asked again: the same folder.
-    EXPECT_EQ(f().get_QiPuRtPath_Go(), games[0].first);
+    EXPECT_EQ(f().m_Settings.go_Folder(), games[0].first);
 }
 
 // The change-server button opens the server list with the counts; the server in use shows the
@@ -405,7 +399,7 @@ TEST_F(Lists, ChangeServerButtonOpensTheServerListWithTheCounts)
             }
     });
     Q_EMIT static_cast<TKZImgGdiBitBtn *>(f().SBtn_Mn_ChgServer)->clicked();
-    const QString max = "/" + QString::number(f().pmt_srv_maxct());
+    const QString max = "/" + QString::number(f().m_Session.server_MaxUsers());
     EXPECT_EQ(rows, QStringList({"Go A 2" + max, "Go B 17" + max}));
     EXPECT_EQ(f().SrvLst_Login.Server_List[0]->Server_NUsCount, 2);
 }

@@ -33,7 +33,7 @@ TEST(PDRoomHost, FactoryMakesThePlayRoomAndRecordsNeverReplaceEachOther)
     ASSERT_TRUE(f.pd_Desk()->save_PDRecord(rec));
     ASSERT_TRUE(f.pd_Desk()->save_PDRecord(rec));
     QStringList files;
-    QDirIterator it(f.get_QiPuRtPath_PD(), {QStringLiteral("*.pdn")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(f.m_Settings.pd_Folder(), {QStringLiteral("*.pdn")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     ASSERT_EQ(files.size(), 2) << files.join('\n').toStdString();

@@ -30,7 +30,7 @@ TEST(PlayRoomRecord, SavedUnderTheGoRecordsAndReadBack)
     ASSERT_TRUE(f.go_Desk()->save_GoRecord(rec));
 
     QStringList files;
-    QDirIterator it(f.get_QiPuRtPath_Go(), {QStringLiteral("*.sgf")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(f.m_Settings.go_Folder(), {QStringLiteral("*.sgf")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     ASSERT_EQ(files.size(), 1);

@@ -93,7 +93,7 @@ using namespace qplists_shell;
 TEST_F(QPListsShell, ChineseChessUserListReplies)
 {
     start(1);
-    auto *dlg = dynamic_cast<TDlgCChsUsQPList *>(f->get_CChsUsQPListDlg());
+    auto *dlg = dynamic_cast<TDlgCChsUsQPList *>(f->m_Records.cc_UsQPListDlg());
     ASSERT_NE(dlg, nullptr) << "the main window made its instance";
     struct Case
     {

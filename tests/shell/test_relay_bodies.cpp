@@ -229,8 +229,8 @@ TEST_F(RelayBodies, ClosedRoomsUnknownUsersAndBadPresetsAreDropped)
                 frames[i]->roomType =
                     QList<int>{FRMTP_PLAY, FRMTP_LOOKON, FRMTP_CLASS, FRMTP_CLASS_LKON, FRMTP_GOLESSON_LKON}[i];
         expect_Untouched();
-        EXPECT_FALSE(f.is_UserInList(3, "99999"));
-        EXPECT_FALSE(f.is_UserInList(3, ""));
+        EXPECT_FALSE(f.m_Mod.in_List(3, "99999"));
+        EXPECT_FALSE(f.m_Mod.in_List(3, ""));
     }
 }
 } // namespace relaybodies

@@ -92,15 +92,22 @@ std::map<QString, std::set<int>> mainsnd_Ids()
     return out;
 }
 
-// What the main window's topic files send: their own calls and the shared senders they use.
+// What the main window's topic files and its services send: their own calls and the shared
+// senders they use.
 std::map<int, QStringList> shell_Ids()
 {
     const auto shared = mainsnd_Ids();
     static const QRegularExpression useRe(QStringLiteral(R"(TKZGnrlMainSnd::(\w+)\s*\()"));
     std::map<int, QStringList> out;
-    QDirIterator it(QStringLiteral(TENRO_SOURCE_DIR "/src/shell"), {QStringLiteral("CQXMForm*.cpp")}, QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
+    QStringList paths;
+    for (QDirIterator it(QStringLiteral(TENRO_SOURCE_DIR "/src/shell"), {QStringLiteral("CQXMForm*.cpp")}, QDir::Files);
+         it.hasNext();)
+        paths << it.next();
+    for (QDirIterator it(QStringLiteral(TENRO_SOURCE_DIR "/src/shell/services"), {QStringLiteral("*.cpp")},
+                         QDir::Files);
+         it.hasNext();)
+        paths << it.next();
+    for (const QString &path : paths) {
         const QString text = read_Text(path);
         const QString name = QFileInfo(path).fileName();
         for (int id : direct_Ids(text))
@@ -154,7 +161,6 @@ TEST(RelayWiring, WindowIsTheHandlersTargetWhileItLives)
     ASSERT_TRUE(f->lesson_Desk());
     EXPECT_EQ(g.school_relay, static_cast<ISchoolRelay *>(f->lesson_Desk()));
     EXPECT_EQ(g.cnt_area, static_cast<IQXCntArea *>(f->cnt_Desk()));
-    EXPECT_EQ(g.record_relay, f->m_RecordRelay.get());
     EXPECT_TRUE(g.record_relay);
     const TTenroGoTargets &t = goTargets();
     EXPECT_EQ(t.main_wnd, static_cast<IGoTrsMainWnd *>(f->go_Desk()));

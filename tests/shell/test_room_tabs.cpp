@@ -355,7 +355,7 @@ TEST_F(RoomEntry, RecordingsButtonInALessonOpensNoList)
     f->m_Tools.doRBtn_Vid();
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
-    const TDialogServVied *list = f->get_GoVidDlg(false);
+    const TDialogServVied *list = f->m_Records.go_VidDlg(false);
     EXPECT_FALSE(list && list->isVisible());
 }
 } // namespace roomtabs

@@ -75,7 +75,7 @@ TEST_P(UserCardInput, NeverACrash)
             body->add(std::move(full->the_value[size_t(i)]));
     }
     R::do_ReceiveTrs(*ser_Message(1, 121, std::move(body)));
-    auto *dlg = dynamic_cast<TDialogUserInfo *>(env.form->getDlg_UserInfo());
+    auto *dlg = dynamic_cast<TDialogUserInfo *>(env.form->m_Mod.user_InfoDlg());
     EXPECT_EQ(dlg != nullptr && dlg->Edit_UsNick->text() == QStringLiteral("Two"), c.shown) << c.name;
     if (dlg && c.shown) {
         EXPECT_TRUE(dlg->Image_UsFace->pixmap().isNull());

@@ -49,7 +49,7 @@ public:
     bool is_FullScreen() const override { return m_Tabs.is_FullScreen(); }
     void opt_FullScreen() override { m_Tabs.toggle_FullScreen(); }
     void Show_KZFMsgDlg(const QString &text) override { m_Desk.Show_KZFMsgDlg(text); }
-    void show_RcdListDlg() override { m_Records.show_CCRcdList(); }
+    void show_RcdListDlg() override { m_Records.show_RcdList(1); }
     void close_RcdListDlg() override
     {
         if (ICChsRcdListDlg *d = m_Records.cc_RcdListDlg())

@@ -64,7 +64,7 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
     if (cmd == QLatin1String("golist")) {
         if (sub == QLatin1String("user")) {
-            m_Form->dotrs_ReqUserSGFListSingle(rest, rest, 0);
+            m_Form->m_Records.req_UserRecords(rest, rest, 0);
             return true;
         }
         if (sub == QLatin1String("club") || sub == QLatin1String("shot") || sub == QLatin1String("search")) {
@@ -128,7 +128,7 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
     if (sub == QLatin1String("server")) {
         m->Mnu_ServerSGF->trigger();
     } else if (sub == QLatin1String("svopen")) {
-        if (auto *sv = dynamic_cast<TDialogServSGF *>(m_Form->get_SvSgfDlg())) {
+        if (auto *sv = dynamic_cast<TDialogServSGF *>(m_Form->m_Records.go_SvSgfDlg())) {
             qInfo("ui: gomaker svrows=%d svbusy=%d svroom=%d", sv->Lists[0]->row_Count(), sv->is_InReq() ? 1 : 0,
                   sv->room_Id());
             if (QTreeWidgetItem *it = sv->Lists[0]->topLevelItem(rest.toInt())) {

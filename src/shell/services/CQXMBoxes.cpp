@@ -3,6 +3,7 @@
 
 #include "CDialogSysInfoQuery.h"
 #include "CQXMHallDesk.h"
+#include "IGoRooms.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 
@@ -100,7 +101,8 @@ void TQXMBoxes::show_Centered(QWidget *dlg)
 
 void TQXMBoxes::show_Centered(IGoSvSgfDlg *dlg)
 {
-    m_F.showDlg_InCenter(dlg);
+    if (auto *w = dynamic_cast<QWidget *>(dlg))
+        m_F.showDlg_InCenter(w);
 }
 
 bool TQXMBoxes::show_Restored(QWidget *dlg)

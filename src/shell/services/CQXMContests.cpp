@@ -94,7 +94,7 @@ void TQXMContests::buy_Money(int32_t mnytp)
 
 void TQXMContests::buy_Gold()
 {
-    m_F.doPageUrl_BuyGold();
+    m_F.m_Tools.open_BuyGold();
 }
 
 TDlgSelfMnyBox *TQXMContests::money_Box()

@@ -1,7 +1,10 @@
 // Moderation, short messages and the user menu of the rooms.
 #include "CQXMModeration.h"
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 #include "CQXMMailDesk.h"
+
+#include "CQXMDlgMnger.h"
 
 #include "CFrameHall.h"
 #include "CKZCChsTrsBean.h"
@@ -51,19 +54,36 @@ void TQXMModeration::show_UsCmdNote(const QString &usid, const QString &cmd)
 
 // ---- the user lists --------------------------------------------------------------------------------
 
-void TQXMModeration::req_UserInfo(const QString &usid, int32_t kind)
+// Purposes are 1 (show) and 2 (locate); the hall's menus pass 0 for showing.
+void TQXMModeration::req_UserInfo(const QString &usid, int32_t kind, bool byid)
 {
-    m_F.dotrs_ReqUserInfo(usid, kind);
+    TKZGnrlMainSnd::dotrs_ReqUserInfo(usid, kind == 2 ? 2 : 1, byid);
+}
+
+IUserInfoDlg *TQXMModeration::user_InfoDlg()
+{
+    return m_F.QXMDlg_Mnger ? dynamic_cast<IUserInfoDlg *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_USERINFO)) : nullptr;
+}
+
+void TQXMModeration::show_UserInfoDlg()
+{
+    if (auto *w = dynamic_cast<QWidget *>(user_InfoDlg()))
+        m_F.showDlg_InCenter(w);
 }
 
 void TQXMModeration::add_ToList(int32_t usertype, const QString &usid)
 {
-    m_F.dotrs_ReqAddUserToSAct(usertype, usid);
+    TKZGnrlMainSnd::dotrs_ReqAddUserToSAct(usertype, usid);
+}
+
+void TQXMModeration::del_FromList(int32_t usertype, const QString &usid)
+{
+    TKZGnrlMainSnd::dotrs_ReqDelUserToSAct(usertype, usid);
 }
 
 bool TQXMModeration::in_List(int32_t usertype, const QString &usid) const
 {
-    return m_F.is_UserInList(usertype, usid);
+    return m_F.m_HallDesk && m_F.m_HallDesk->is_UserInList(usertype, usid);
 }
 
 QWidget *TQXMModeration::make_UserInfoDlg()
@@ -106,7 +126,7 @@ QMenu *TQXMModeration::user_Menu()
     m_PlayApply = item(m, "MENU_PLAYAPPLY", [this](int32_t, const QString &) { menu_PlayApply(); });
     item(m, "MENU_USINFO_CAP", [this](int32_t, const QString &usid) {
         if (!usid.isEmpty())
-            m_F.dotrs_ReqUserInfo(usid, 1, true);
+            req_UserInfo(usid, 1, true);
     });
     m->addSeparator();
     item(m, "MENU_ADDFD", [this](int32_t, const QString &usid) {

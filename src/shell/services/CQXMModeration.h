@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+class IUserInfoDlg;
 class QAction;
 class QMenu;
 class QWidget;
@@ -28,8 +29,15 @@ public:
     // Short messages: the compose path.
     void open_ShortMsg(const QString &usid);
     void open_SendMoney(const QString &usid);
-    void req_UserInfo(const QString &usid, int32_t kind);
+    // kind 2 locates the user, anything else shows the information; byid false: usid is a
+    // nickname.
+    void req_UserInfo(const QString &usid, int32_t kind, bool byid = true);
+    // The registered user information dialog (null when none), shown again.
+    IUserInfoDlg *user_InfoDlg();
+    void show_UserInfoDlg();
+    // The user lists (the hall's): 2 blocked, 3 friends.
     void add_ToList(int32_t usertype, const QString &usid);
+    void del_FromList(int32_t usertype, const QString &usid);
     bool in_List(int32_t usertype, const QString &usid) const;
     // The shared user menu of the rooms (made on first use) and its target; before it shows, it
     // hides what the own role cannot do.

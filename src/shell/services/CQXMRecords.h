@@ -1,20 +1,37 @@
 #pragma once
+#include <QList>
+#include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class ICChsRcdListDlg;
 class ICChsSvQPListDlg;
 class ICChsUsQPListDlg;
 class IGoSvSgfDlg;
+class IPaidListDlg;
+class IRecordListRelay;
+class QByteArray;
 class QWidget;
+class TDialogServSGFUN;
+class TDialogServVied;
 class TKZHanvoSmcDgm;
 class TQXMForm;
+class TSQXQPListInfo;
+class TShellGoLists;
+class TShellQPLists;
+struct TTenroSgfUnInfo;
+struct TTenroVidInfo;
 
-// Records and study windows: the one study window of each game kind, shared diagrams, and the
-// record and recording lists.
+// Records and study windows: the one study window of each game kind, shared diagrams, the record
+// and recording lists of every game kind, the requests they send and the answers they get.
 class TQXMRecords
 {
 public:
     explicit TQXMRecords(TQXMForm &form) : m_F(form) { }
+    TQXMRecords(const TQXMRecords &) = delete;
+    TQXMRecords &operator=(const TQXMRecords &) = delete;
 
     QWidget *study_Dlg(int index) const;
     void reg_Study(int index, QWidget *dlg);
@@ -24,18 +41,71 @@ public:
     void show_Diagram(const TKZHanvoSmcDgm &dgm);
     // The study windows may send diagrams (of one room, or every one for 0).
     void set_StudyCanSend(int32_t rmid, bool cansd);
+
+    // The general handler's record and courseware answers reach the lists and rooms (on at the
+    // window's construction, off at its end).
+    void wire(bool on);
+    // Makes the record list dialogs of every game kind (once); frees them while the window is
+    // whole (they take their progress entries out of the window's table).
+    void ini_Lists();
+    void free_Lists();
+
+    // The recording list of a game kind (0 Go, 1 Chinese chess, 2 chess; 3 the Go courseware),
+    // made on first use and shown; the one the general handler's price and club replies reach
+    // (null when not made).
+    void show_RcdList(int32_t chstype);
+    IPaidListDlg *paid_ListDlg(int32_t chstype);
     // The record lists of both chess games and draughts.
-    void show_CCRcdList();
     ICChsRcdListDlg *cc_RcdListDlg();
     ICChsSvQPListDlg *cc_SvQPListDlg();
     ICChsUsQPListDlg *cc_UsQPListDlg();
+    // The record room's server list, listing all records.
     void show_PDSvQPList();
     // The Go server record dialog (null before it exists); the record replay room's own one,
-    // freed with owner; the recording (false) or courseware (true) list, shown.
+    // freed with owner; the window's one shown for a school room or the courseware maker.
     IGoSvSgfDlg *go_SvSgfDlg();
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid);
+    void show_GoSvSgfDlg(int32_t rmid);
+    // The Go recording (false) or courseware (true) list, shown; the recording list (made when
+    // asked to).
     void show_GoMaterial(bool courseware);
+    TDialogServVied *go_VidDlg(bool make);
+
+    // A page of a user's Go records; page 0 starts the record dialog's paging anew.
+    void req_UserRecords(const QString &usid, const QString &usnick, int32_t pgidx);
+    void req_UserRecord(const QString &sgfid);
+    // Courseware and recording lists: the page index goes third on the wire.
+    void req_CoursewareList(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void req_Courseware(const QString &unid, const QString &pwd);
+    void req_RecordingList(int32_t srchkey, const QString &srchtxt, int32_t grpid, int32_t opemark, int32_t pgidx);
+    void req_Recording(const QString &vdid, const QString &pwd);
+
+    // Opens a saved record of the user list in the study window (tests watch it here).
+    std::function<void(const QString &)> m_ShowUserSGF;
 
 private:
+    friend class TShellRecordRelay;
+
+    TShellQPLists *qp_Lists();
+    TShellGoLists *go_Lists();
+    void ini_QPLists();
+    void free_QPLists();
+    void free_GoLists();
+    TDialogServSGFUN *go_CoursewareDlg(bool make);
+    // The draughts record replies of the general handler, to the draughts record lists.
+    void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
+    void pd_UsQpInfo(const QString &qpinfo);
+    void pd_RmQpList(int schkey, const QString &schval, int rmid,
+                     const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
+    void pd_RmQpInfo(int rmid, const QString &qpinfo);
+    // Go recording and courseware pages and data, to their lists.
+    void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroVidInfo> &rows);
+    void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroSgfUnInfo> &rows);
+    void go_VidArrived(const QByteArray &vidinfo);
+    void go_SgfUnArrived();
+
     TQXMForm &m_F;
+    TShellQPLists *m_QPLists = nullptr;
+    TShellGoLists *m_GoLists = nullptr;
+    std::shared_ptr<IRecordListRelay> m_RecordRelay;
 };

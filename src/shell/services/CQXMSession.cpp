@@ -1,15 +1,38 @@
 #include "CQXMSession.h"
 #include "CQXMForm.h"
 
+#include "CQXMHallDesk.h"
+
+#include "dlgfrms/CDlgSrvLst.h"
 #include "CFrameHall.h"
+#include "CKZGnrlMainSnd.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
 #include "CKZLangUrlDic.h"
 #include "CKZUsActMng.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+
+namespace qxmsession_detail {
+
+// "name=value" lines of the web address list.
+QString url_Value(const QStringList &list, const QString &name)
+{
+    const QString head = name + QLatin1Char('=');
+    for (const QString &line : list)
+        if (line.startsWith(head, Qt::CaseInsensitive))
+            return line.mid(head.size()).trimmed();
+    return {};
+}
+
+} // namespace qxmsession_detail
 
 int32_t TQXMSession::game_Type() const
 {
@@ -103,7 +126,8 @@ void TQXMSession::send_Diagram(int32_t rmid, const TKZHanvoSmcDgm &dgm)
 
 void TQXMSession::send_UserSet()
 {
-    m_F.dotrs_ReqUpdateUserSetInfo();
+    if (m_F.m_HallDesk)
+        TKZGnrlMainSnd::dotrs_ReqUpdateUserSetInfo(m_F.m_HallDesk->get_UserSetInfo());
 }
 
 void TQXMSession::revoke_Broadcast(int32_t vrrmid, int32_t bcrmid)
@@ -161,12 +185,19 @@ void TQXMSession::login_Registered(int retcode)
 
 QVector<TDlgSrvItem> TQXMSession::server_List(int32_t &nowIndex) const
 {
-    return m_F.get_ServerList(nowIndex);
+    nowIndex = m_F.SrvLst_Login.Server_Index;
+    QVector<TDlgSrvItem> out;
+    for (const auto &sv : m_F.SrvLst_Login.Server_List)
+        out.append({sv->Server_ID.toInt(), sv->Server_Name, sv->Server_NUsCount});
+    if (nowIndex >= out.size())
+        nowIndex = -1;
+    return out;
 }
 
 void TQXMSession::set_ServerUserCount(int32_t count)
 {
-    m_F.set_NowServerUserCount(count);
+    if (TTenroServerInfo *now = m_F.SrvLst_Login.get_NowServer())
+        now->Server_NUsCount = count;
 }
 
 bool TQXMSession::server_Name(QString &name) const
@@ -176,25 +207,62 @@ bool TQXMSession::server_Name(QString &name) const
 
 int32_t TQXMSession::server_MaxUsers() const
 {
-    return m_F.pmt_srv_maxct();
+    return m_F.m_Settings.rule_Vals().pmt_srv_maxct;
 }
 
 QString TQXMSession::login_Page() const
 {
-    return m_F.lgurl_LoginPage();
+    if (m_F.LGURL_DIC)
+        return m_F.LGURL_DIC->NTURL_LGFMPG;
+    return m_F.RES_MIX ? qxmsession_detail::url_Value(m_F.RES_MIX->WebUrlDic_List, QStringLiteral("NTURL_LGFMPG"))
+                       : QString();
 }
 
 int32_t TQXMSession::login_PageWidth() const
 {
-    return m_F.lgsz_w();
+    if (m_F.LGURL_DIC)
+        return m_F.LGURL_DIC->lgsz_w;
+    return m_F.RES_MIX ? qxmsession_detail::url_Value(m_F.RES_MIX->WebUrlDic_List, QStringLiteral("lgsz_w")).toInt()
+                       : 0;
 }
 
 void TQXMSession::move_ToServer(int32_t svid)
 {
-    m_F.dts_DSnd_TrsSvKey(svid);
+    m_F.dts_DSnd_TrsSvKey(QString::number(svid));
+}
+
+void TQXMSession::req_ServerCounts()
+{
+    const TTenroServerInfo *now = m_F.SrvLst_Login.get_NowServer();
+    if (m_F.SrvLst_Login.get_ServerCount() == 0 || !now) {
+        if (m_F.SBtn_Mn_ChgServer)
+            m_F.SBtn_Mn_ChgServer->hide();
+        return;
+    }
+    TTENRONETTransActionRoot::do_SendTrs(120, {now->Server_ID});
 }
 
 void TQXMSession::upd_ServerCounts(const QList<TGoSrvUsCount> &counts)
 {
-    m_F.upd_ServerUsCounts(counts);
+    for (const TGoSrvUsCount &c : counts)
+        m_F.SrvLst_Login.doUpd_SvUsCount(c.Server_ID, c.Server_NUsCount);
+    if (m_F.SBtn_Mn_ChgServer)
+        m_F.SBtn_Mn_ChgServer->setVisible(m_F.SrvLst_Login.get_ServerCount() > 1);
+}
+
+void TQXMSession::ini_ServerButton()
+{
+    if (m_F.SBtn_Mn_ChgServer || !m_F.Panel_SPF_TitlBase)
+        return;
+    auto *btn = new TKZImgGdiBitBtn(m_F.Panel_SPF_TitlBase);
+    btn->set_Caption(tenroText(QStringLiteral("CAP_CHG_SERVER")));
+    btn->setGeometry(220, 4, 96, 22);
+    btn->hide();
+    QObject::connect(btn, &TKZImgGdiBitBtn::clicked, &m_F, [this] {
+        QPointer<TDlgSrvLst> dlg = new TDlgSrvLst;
+        dlg->to_Show(m_F.SBtn_Mn_ChgServer);
+        if (dlg)
+            dlg->deleteLater();
+    });
+    m_F.SBtn_Mn_ChgServer = btn;
 }

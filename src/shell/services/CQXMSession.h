@@ -72,7 +72,12 @@ public:
     QString login_Page() const;
     int32_t login_PageWidth() const;
     void move_ToServer(int32_t svid);
+    // The user counts of the servers: asked for after the login data (nothing with no server
+    // listed), and their answer; the title bar's change-server button (made once) shows only
+    // with more than one server.
+    void req_ServerCounts();
     void upd_ServerCounts(const QList<TGoSrvUsCount> &counts);
+    void ini_ServerButton();
 
 private:
     TQXMForm &m_F;

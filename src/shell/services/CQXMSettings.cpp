@@ -3,6 +3,7 @@
 
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroContext.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CKZSkinIndices.h"
 #include "CFmQXArea.h"
@@ -18,6 +19,24 @@
 #include "CTenroUserOBJ.h"
 
 #include <QLineEdit>
+
+#include <QDir>
+
+namespace qxmsettings_detail {
+
+// The record folder of a game under the program folder, made when missing; a failure to make it
+// is not reported and the path stays the same.
+QString qipu_Path(const QString &root, const char *gamecap)
+{
+    QDir dir(root);
+    const QString top = tenroText(QStringLiteral("CAP_SGFCAP"));
+    dir.mkpath(top);
+    const QString game = tenroText(gamecap);
+    dir.mkpath(top + QLatin1Char('/') + game);
+    return root + top + QLatin1Char('/') + game + QLatin1Char('/');
+}
+
+} // namespace qxmsettings_detail
 
 TTENROSettingInfoDic *TQXMSettings::settings() const
 {
@@ -57,22 +76,27 @@ QString TQXMSettings::root_Path() const
 
 QString TQXMSettings::go_Folder() const
 {
-    return m_F.get_QiPuRtPath_Go();
+    return qxmsettings_detail::qipu_Path(m_F.RootPath_EXE(), "CAP_CPGO");
 }
 
 QString TQXMSettings::cchs_Folder() const
 {
-    return m_F.get_QiPuRtPath_CChs();
+    return qxmsettings_detail::qipu_Path(m_F.RootPath_EXE(), "CAP_CPCCHS");
 }
 
 QString TQXMSettings::ichs_Folder() const
 {
-    return m_F.get_QiPuRtPath_IChs();
+    return qxmsettings_detail::qipu_Path(m_F.RootPath_EXE(), "CAP_CPICHS");
 }
 
 QString TQXMSettings::pd_Folder() const
 {
-    return m_F.get_QiPuRtPath_PD();
+    return qxmsettings_detail::qipu_Path(m_F.RootPath_EXE(), "CAP_CPPD");
+}
+
+QString TQXMSettings::wzq_Folder() const
+{
+    return qxmsettings_detail::qipu_Path(m_F.RootPath_EXE(), "CAP_CPWZQ");
 }
 
 void TQXMSettings::chk_SkinIndices()
@@ -160,7 +184,7 @@ void TQXMSettings::apply_UserSettings()
         m_F.USER_INFO->us_ichs_isinvated = s.INFO_USER_ICHSInvate;
     }
     m_F.update_RoomSoundAffect();
-    m_F.dotrs_ReqUpdateUserSetInfo();
+    m_F.m_Session.send_UserSet();
 }
 
 void TQXMSettings::set_SelfSysSetting(const TTENROSettingInfoDic &set)

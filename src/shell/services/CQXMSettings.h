@@ -32,6 +32,7 @@ public:
     QString cchs_Folder() const;
     QString ichs_Folder() const;
     QString pd_Folder() const;
+    QString wzq_Folder() const;
 
     // Look indices repaired against the loaded resources, and the looks handed to them.
     void chk_SkinIndices();

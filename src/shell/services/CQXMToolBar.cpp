@@ -188,7 +188,7 @@ void TQXMToolBar::doRBtn_Vid()
     case 0:
         // No list for a room that was refused (a voice room is open).
         if (m_F.dotrs_CrtRecoreViewRoom())
-            m_F.show_GoMaterialDlg(false);
+            m_F.m_Records.show_GoMaterial(false);
         break;
     case 1: m_F.dotrs_CrtCChsRecoreViewRoom(); break;
     case 2: m_F.dotrs_CrtIChsRecoreViewRoom(); break;

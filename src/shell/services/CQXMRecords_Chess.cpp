@@ -1,36 +1,37 @@
-// The record lists of both chess games: the main window's instances, the requests they send and
-// the way back to the user information window.
+// The records service's chess and draughts lists: the record lists of both chess games and
+// draughts, the recording lists, the requests they send and the way back to the user
+// information window.
+#include "CQXMRecords.h"
 #include "CQXMForm.h"
 
 #include "CQXMIChsDesk.h"
 #include "CQXMPDDesk.h"
 
+#include "CDialogServVied.h"
 #include "CDlgCChsSvQPList.h"
-#include "CDlgChsRcdLists.h"
-#include "CKZShellTradeLinks.h"
-#include "IRcdListHost.h"
 #include "CDlgCChsUsQPList.h"
+#include "CDlgChsRcdLists.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CDlgPDQPLists.h"
-#include "CDialogServVied.h"
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameHall.h"
-#include "CKZGnrlTrsBean.h"
-#include "CShellLog.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZIChsTrsBean.h"
 #include "CTenroUserOBJ.h"
 #include "ICCQPListHost.h"
 #include "IICQPListHost.h"
 #include "IPDQPListHost.h"
+#include "IRcdListHost.h"
 
 #include <QPointer>
 
 #include <utility>
 
-// The list windows of the main window; freed with it.
 // Download progress of a recording list, for the main window's progress table.
+namespace qxmrecords_chess {
+
 class TShellRcdProgress : public TQXMForm::IProgressDlg
 {
 public:
@@ -43,6 +44,9 @@ public:
     QWidget *dlg_Widget() override { return dlg.data(); }
 };
 
+} // namespace qxmrecords_chess
+
+// The record and recording lists of both chess games and draughts; freed with the window.
 class TShellQPLists : public QObject,
                       public ICCQPListHost,
                       public IICQPListHost,
@@ -69,7 +73,7 @@ public:
     // The recording lists, made on first use.
     QPointer<TDlgCChsRcdList> dlg_cc_vdlist;
     QPointer<TDlgIChsRcdList> dlg_ic_vdlist;
-    TShellRcdProgress m_CCProgress, m_ICProgress;
+    qxmrecords_chess::TShellRcdProgress m_CCProgress, m_ICProgress;
 
     TDlgCChsRcdList *cc_RcdDlg()
     {
@@ -297,39 +301,35 @@ public:
         return d && d->load_QPPcRecord(qptext);
     }
 
-    void show_UserInfoAgain() override
-    {
-        if (IUserInfoDlg *d = m_Form.getDlg_UserInfo())
-            m_Form.showDlg_InCenter(d);
-    }
+    void show_UserInfoAgain() override { m_Form.m_Mod.show_UserInfoDlg(); }
 
 private:
     TQXMForm &m_Form;
 };
 
-TShellQPLists *TQXMForm::qp_Lists()
+TShellQPLists *TQXMRecords::qp_Lists()
 {
     if (!m_QPLists)
-        m_QPLists = new TShellQPLists(*this);
+        m_QPLists = new TShellQPLists(m_F);
     return m_QPLists;
 }
 
-void TQXMForm::free_QPLists()
+void TQXMRecords::free_QPLists()
 {
     delete std::exchange(m_QPLists, nullptr);
 }
 
-ICChsUsQPListDlg *TQXMForm::get_CChsUsQPListDlg()
+ICChsUsQPListDlg *TQXMRecords::cc_UsQPListDlg()
 {
     return qp_Lists()->cc_UsQPDlg();
 }
 
-ICChsSvQPListDlg *TQXMForm::get_CChsSvQPListDlg()
+ICChsSvQPListDlg *TQXMRecords::cc_SvQPListDlg()
 {
     return qp_Lists()->cc_SvQPDlg();
 }
 
-void TQXMForm::ini_QPLists()
+void TQXMRecords::ini_QPLists()
 {
     TShellQPLists *l = qp_Lists();
     l->cc_UsQPDlg();
@@ -338,28 +338,28 @@ void TQXMForm::ini_QPLists()
     l->pd_Router();
 }
 
-void TQXMForm::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
+void TQXMRecords::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
 {
     qp_Lists()->pd_Router().pd_UsQpList(usid, qplist);
 }
 
-void TQXMForm::pd_UsQpInfo(const QString &qpinfo)
+void TQXMRecords::pd_UsQpInfo(const QString &qpinfo)
 {
     qp_Lists()->pd_Router().pd_UsQpInfo(qpinfo);
 }
 
-void TQXMForm::pd_RmQpList(int schkey, const QString &schval, int rmid,
-                           const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
+void TQXMRecords::pd_RmQpList(int schkey, const QString &schval, int rmid,
+                              const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
 {
     qp_Lists()->pd_Router().pd_RmQpList(schkey, schval, rmid, qplist);
 }
 
-void TQXMForm::pd_RmQpInfo(int rmid, const QString &qpinfo)
+void TQXMRecords::pd_RmQpInfo(int rmid, const QString &qpinfo)
 {
     qp_Lists()->pd_Router().pd_RmQpInfo(rmid, qpinfo);
 }
 
-void TQXMForm::show_PDSvQPListDlg()
+void TQXMRecords::show_PDSvQPList()
 {
     TShellQPLists *l = qp_Lists();
     l->pd_Router();
@@ -368,52 +368,41 @@ void TQXMForm::show_PDSvQPListDlg()
         return;
     dlg->set_ServQPAll(true);
     if (!dlg->isVisible()) {
-        showDlg_InCenter(dlg);
+        m_F.showDlg_InCenter(dlg);
         return;
     }
     dlg->showNormal();
     dlg->raise();
 }
 
-IPaidListDlg *TQXMForm::get_QPRcdListDlg(int32_t chstype)
+IPaidListDlg *TQXMRecords::paid_ListDlg(int32_t chstype)
 {
     TShellQPLists *l = qp_Lists();
     // Go: 0 the recordings, 3 the courseware.
     if (chstype == 0 || chstype == 3)
-        return chstype == 0 ? static_cast<IPaidListDlg *>(get_GoVidDlg(false)) : get_GoSgfUnDlg(false);
+        return chstype == 0 ? static_cast<IPaidListDlg *>(go_VidDlg(false)) : go_CoursewareDlg(false);
     if (chstype == 1)
         return l->dlg_cc_vdlist.data();
     return chstype == 2 ? l->dlg_ic_vdlist.data() : nullptr;
 }
 
-ICChsRcdListDlg *TQXMForm::get_CChsRcdListDlg()
+ICChsRcdListDlg *TQXMRecords::cc_RcdListDlg()
 {
     return qp_Lists()->dlg_cc_vdlist.data();
 }
 
-void TQXMForm::show_QPRcdList(int32_t chstype)
+void TQXMRecords::show_RcdList(int32_t chstype)
 {
     if (chstype == 0 || chstype == 3) {
-        show_GoMaterialDlg(chstype == 3);
+        show_GoMaterial(chstype == 3);
         return;
     }
     if (chstype == 2) {
-        if (TQXMIChsDesk *d = ichs_Desk())
+        if (TQXMIChsDesk *d = m_F.ichs_Desk())
             d->recdRoom_Host()->show_RcdListDlg();
         return;
     }
     TDlgCChsRcdList *dlg = qp_Lists()->cc_RcdDlg();
     if (!dlg->isVisible())
-        showDlg_InCenter(dlg);
-}
-
-IPaidListDlg *TKZShellTradeLinks::get_PaidListDlg(TKZPaidDlg which)
-{
-    switch (which) {
-    case TKZPaidDlg::VideoCChess: return m_Form->get_QPRcdListDlg(1);
-    case TKZPaidDlg::VideoIChess: return m_Form->get_QPRcdListDlg(2);
-    case TKZPaidDlg::VideoGo: return m_Form->get_QPRcdListDlg(0);
-    case TKZPaidDlg::Courseware: return m_Form->get_QPRcdListDlg(3);
-    default: return nullptr;
-    }
+        m_F.showDlg_InCenter(dlg);
 }
