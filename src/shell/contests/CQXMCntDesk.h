@@ -10,7 +10,6 @@
 #include "CQXMContests.h"
 #include "CQXMClubContests.h"
 #include "CQXMSettings.h"
-#include "CQXMRecords.h"
 class TQXMCntConsole;
 class TQXMCntZoneHost;
 class IQXCntZoneHost;
@@ -24,7 +23,7 @@ class TQXMCntDesk : public IQXCntArea
 {
 public:
     TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
-                TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records);
+                TQXMClubContests &clubCnt, TQXMSettings &settings);
     ~TQXMCntDesk() override;
     TQXMCntDesk(const TQXMCntDesk &) = delete;
     TQXMCntDesk &operator=(const TQXMCntDesk &) = delete;
@@ -154,7 +153,6 @@ private:
     TQXMContests &m_Cnt;
     TQXMClubContests &m_ClubCnt;
     TQXMSettings &m_Settings;
-    TQXMRecords &m_Records;
     std::unique_ptr<TQXCntZoneKeep> m_Keep;
     std::unique_ptr<TQXMCntConsole> m_Console;
     std::unique_ptr<TQXMCntZoneHost> m_ZoneHost;

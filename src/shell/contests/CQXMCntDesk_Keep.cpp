@@ -5,7 +5,6 @@
 #include "CQXMContests.h"
 #include "CQXMClubContests.h"
 #include "CQXMSettings.h"
-#include "CQXMRecords.h"
 
 #include "CQXCntZoneKeep.h"
 #include "CQXMCntConsole.h"
@@ -68,9 +67,9 @@ void del_JSCnt(TKZQXCntGmMng &m, const QString &rootseqid, const QString &subseq
 } // namespace qxmcntdesk
 
 TQXMCntDesk::TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
-                         TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records)
+                         TQXMClubContests &clubCnt, TQXMSettings &settings)
     : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings),
-      m_Records(records), m_Keep(std::make_unique<TQXCntZoneKeep>()),
+      m_Keep(std::make_unique<TQXCntZoneKeep>()),
       m_Console(std::make_unique<TQXMCntConsole>(boxes, cnt, clubCnt, settings, *m_Keep)),
       m_ZoneHost(std::make_unique<TQXMCntZoneHost>(session, tabs, boxes, cnt, clubCnt, settings))
 {
