@@ -98,7 +98,7 @@ void TQXMForm::apply_UserSettings()
         USER_INFO->us_cchs_isinvated = s.INFO_USER_CCHSInvate;
         USER_INFO->us_ichs_isinvated = s.INFO_USER_ICHSInvate;
     }
-    update_RoomSoundAffect();
+    m_Sound.update_StoneSounds();
     dotrs_ReqUpdateUserSetInfo();
 }
 

@@ -198,7 +198,7 @@ void TQXMForm::doRBtn_Cnt()
             opn_RegDlg(DGTP_QXCNTMNG, [this] { return m_CntDlgMaker(DGTP_QXCNTMNG); });
         return;
     }
-    toShowDlg_QxCntOpe();
+    m_Cnt.show_OpeDlg();
 }
 
 void TQXMForm::doRBtn_AssTool()

@@ -125,7 +125,7 @@ void TQXMForm::MenuUs_PlayApplyClick()
         Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
-    dotrs_GMApply(PT_GM_TYPE, usid);
+    m_Session.apply_Game(PT_GM_TYPE, usid);
 }
 
 void TQXMForm::MenuUs_UsinfoClick()

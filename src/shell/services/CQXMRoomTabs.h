@@ -29,8 +29,7 @@ public:
     // A new last tab with a frame of that kind (null when none could be made); made the active
     // page when asked.
     TTenroFrameInterface *open_Tab(TRoomKind kind, int32_t rmid, const QString &caption, int32_t imgidx);
-    TTenroFrameInterface *open_Tab(TRoomKind kind, int32_t rmid, const QString &caption, int32_t imgidx,
-                                   bool activate);
+    TTenroFrameInterface *open_Tab(TRoomKind kind, int32_t rmid, const QString &caption, int32_t imgidx, bool activate);
     // The own school room and a listener's school look-on room (the base frame's part only); the
     // lesson replay room (-200), opened when it is not.
     void open_SchoolRoom(int32_t rmid, bool issound);
