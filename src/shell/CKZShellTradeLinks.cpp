@@ -4,6 +4,7 @@
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZQXCntZoneCore.h"
 #include "CKZUsMailMng.h"
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
@@ -100,6 +101,14 @@ void TKZShellTradeLinks::dNtRec_MailBoxAllDel(int code, int box)
 }
 
 // ---- money
+
+void TKZShellTradeLinks::qxmny_RefreshSelf(const TKZMnyBalances &hold)
+{
+    if (TKZQXCntZoneCore *zone = m_Form->m_Cnt.zone())
+        zone->qxmny_RefreshSelf(hold);
+    else
+        set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
+}
 
 void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
 {

@@ -73,7 +73,8 @@ TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *p
     case TRoomKind::SchoolLkOnGo:
         return new TFrameStudyLookOn(parent, go, m_Form->lesson_Desk(), go, m_Form->RES_MIX.get());
     case TRoomKind::RecdLkOnGo: {
-        auto *rl = new TFrameRecordLookOn(parent, go, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO, m_Form->voice_Env());
+        auto *rl = new TFrameRecordLookOn(parent, go, go, m_Form->RES_MIX.get(), tenroCtx().AUDIO,
+                                          m_Form->m_Sound.voice_Env());
         TQXMForm *f = m_Form;
         rl->show_RecdList = [f]() -> QWidget * {
             f->m_Records.show_GoMaterial(false);

@@ -338,7 +338,7 @@ public:
     QList<QWidget *> get_FieldDlgs() const;
     // The volume pop-up and the animation window, made once with the window.
     void crt_HubDlgs();
-    // ---- study and contest openers (CQXMForm_Openers.cpp)
+    // ---- download progress of the list dialogs (CQXMForm_Net.cpp)
     // The visible list dialogs that show download progress, by message head.
     class IProgressDlg
     {
@@ -350,55 +350,16 @@ public:
     QHash<int, IProgressDlg *> m_ProgressDlgs;
     // The dialog that gets a head's progress: 183, 173, 20357, 30357; null for others.
     IProgressDlg *get_ProgressDlg(int msghd) const;
-    // A new study dialog of a game replaces the old one and keeps its owner dialog.
-    QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner);
+    // The study dialog of each game kind and the list it was opened from (the records service
+    // registers them).
     QPointer<QWidget> StudyDlg[5];
     QPointer<QWidget> StudyDlgOwner[5];
-    void toShowDlg_QxCntOpe();
-    void toShowDlg_CsmCntCrt(int32_t cntype);
-    void toCloseDlg_CsmCntCrt(int32_t cntype);
-    QWidget *getDlg_CsmCntCrt(int32_t cntype) const;
-    QWidget *getDlg_CsmCtIf_ByType(int32_t cnttp) const;
-    static int get_CsmCrtDlgType(int32_t cntype);
-    static int get_CsmIfDlgType(int32_t cntype);
     // Creation and console dialogs by register type (the contest folders plug in here).
     std::function<QWidget *(int)> m_CntDlgMaker;
-    // How many contests the own user runs now (the zone answers).
-    std::function<int()> m_OwnRunningCsmCnt;
     // Club-contest wizards and the organiser console (CQXMCsmCntDlgs.cpp).
     std::unique_ptr<TQXMCsmCntDlgs> QXCsmCntDlgs_Links;
     void toShowDlg_CsmCntManage();
     void wire_CsmCntHall(class TFrameHall *fh);
-    // What the main window asks of a club-contest console (the consoles implement it).
-    class ICsmCntConsole
-    {
-    public:
-        virtual ~ICsmCntConsole() = default;
-        virtual void to_ShowCntClrInfo(const class TKZQXCsmCntClrInfo &cntinfo) = 0;
-        virtual QString get_CsmCntSeqId() const = 0;
-    };
-    static ICsmCntConsole *as_Console(QWidget *w) { return dynamic_cast<ICsmCntConsole *>(w); }
-    // nddlgvsb: only update a console already there.
-    void toShowDlg_CsmCntClrInfo2(const class TKZQXCsmCntClrInfo *cntinfo, bool nddlgvsb);
-    QWidget *getCsmDlg_ClrIf(int32_t cnttype, bool tofront);
-    QWidget *getCsmDlg_ClrIfVisible(int32_t cnttype, bool tofront);
-    QWidget *getCsmDlg_ClrIfVisible(const QString &cntid, bool tofront);
-    // The zone's record of a club contest by id (null when it has none).
-    std::function<const class TKZQXCsmCntClrInfo *(const QString &)> m_CsmCntLookup;
-    // Club contest sub-dialogs: pairing tables, moves, limit pickers and editor, contact form
-    // (CQXMForm_CsmSubDlgs.cpp). Made with the zone; the zone's limit opener points at them.
-    void ini_CsmCntSubDlgs();
-    class ICsmCntSubDlgs *get_CsmCntSubDlgs() const { return CsmCnt_SubDlgs.get(); }
-    std::unique_ptr<class ICsmCntSubDlgs, void (*)(class ICsmCntSubDlgs *)> CsmCnt_SubDlgs{nullptr, nullptr};
-    // The registrant contact form for a game kind, the parent hidden meanwhile; 2 while the
-    // main window is hidden.
-    int doShowDlg_CtRgsAtIf(int32_t chstype, QWidget *prntdlg, struct TCsmCntRgsContact &contact);
-    // A contest manager's editor of a GRPDSDT contest's club limits; 1 when the change left.
-    int doShowDlg_CsmMngUpdRgsLmt(const QString &cntid);
-    int32_t get_SelfCntScrLevel(int32_t chstype) const;
-    void toRemind_CntStart(int32_t rmid, const QString &cnttype);
-    // Runs the reminder (tests answer it); its result.
-    std::function<int(class TDlgCntRemind &)> m_RemindRunner;
 
     // ---- legacy saved login beside the program
     void auto_GetUsPwd(bool &isid, QString &usname, QString &uspwd) const;
@@ -415,12 +376,10 @@ public:
     TTenroServerListDic SrvLst_Login;
     // The platform parameter table and the club-contest clock choices; read-only once built.
     std::unique_ptr<TKZQXContestDftRuleObj> CNTRULE_DIC;
-    // ---- the contest zone's records until the zone frame takes them over (CQXMForm_CntZone.cpp)
+    // ---- the contest zone's records until the zone frame takes them over (the contests service)
     std::unique_ptr<TKZQXCntGmMng> QXCntGm_Mng;
     // The contest zone tab (page 1), made after the hall; receives the contest replies first.
     TFmQXArea *frame_area = nullptr;
-    void crt_FrameArea();
-    void free_FrameArea();
     std::unique_ptr<TKZQXCsmCntDftTmSet> DftTmMng_QXCsmCnt;
     QString Sv_UdpIp;
     int32_t Sv_UdpPort = 0;
@@ -569,42 +528,18 @@ public:
     void customEvent(QEvent *e) override;
 
     // ---- game relays (CQXMForm_Game.cpp)
-    // An invitation to a game of that kind; false when nothing went out.
-    bool dotrs_GMApply(int chstype, const QString &usid);
-    // Window-message relays: a stone or mark placed in a room's frame.
-    void game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid);
-    void game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark);
     bool USIs_GmApping = false, USIs_GmRsting = false, UsIs_GmPlying = false;
     // The invitation, game-type and rules dialogs run modally through this (default: centred on
     // the screen, small dialogs off the top layer); tests answer them here.
     std::function<int(QDialog *)> m_GmDlgRunner;
-    // The zone allows a double-score Go game (there is no zone frame yet: never).
-    std::function<bool()> m_CanAppDbScrGo;
     // ISessionRelay: disconnections in rooms
     void dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick) override;
     void dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick) override;
     void dotrs_GmFailByDisconnect(int rmid) override;
     void dotrs_GMNotValid(int rmid) override;
 
-    // ---- review and voice relays (CQXMForm_School.cpp)
-    // ISessionRelay (1249)
+    // ISessionRelay: the review of a finished Go game may start (1249)
     void fupan_RecCanDiscuss(int rmnum) override;
-    // Stone sounds on or off in every room frame by the stone-sound setting.
-    void update_RoomSoundAffect();
-    // The voice playback, made with the window; closed when no sound output opens.
-    TACMWaveOut *ACWave_Out = nullptr;
-    // The voice output, opened on first use.
-    TACMWaveOut *voice_Out();
-    // Voice buffers of the parameter table and the window's wave volume, for every voice device.
-    const IVoiceEnv *voice_Env() const;
-    // Sound output and the voice playback, made with the window and gone after it.
-    class TVoiceParts;
-    struct TVoicePartsDel
-    {
-        void operator()(TVoiceParts *p) const;
-    };
-    std::unique_ptr<TVoiceParts, TVoicePartsDel> m_VoiceParts{crt_VoiceParts()};
-    TVoiceParts *crt_VoiceParts();
 
     // ---- the room bans and the own club's pane, as the desks hold them (CQXMForm_Desks.cpp)
     // The room bans are the hall desk's.
@@ -787,12 +722,6 @@ public:
     int show_ModalDlg(QDialog *dlg);
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     // ---- rooms, sounds, users and boxes as the services reach them
-    void play_GoSound(const QByteArray &wave);
-    // Voice out: 0/60 [room, bytes] built here and written to the main socket.
-    void doNt_Snd_SclRmSdSound(int32_t rmid, const QByteArray &sddata);
-    void doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp);
-    // A room tab holds a school or school look-on room, or a lesson-record room (-100, -200, -300).
-    bool Is_HaveVoiceRm();
     TTenroFrameInterface *get_RoomFrame(int32_t roomid);
     // The Go play room of that number (frame type 2 or 3), or null.
     TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
@@ -805,8 +734,6 @@ public:
     // A new last tab holding a new frame of that kind numbered roomid, made active; null when
     // the factory cannot make the kind (no tab is left behind then).
     TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
-    // The invitation line of the hall pane; empty for no user.
-    QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
     void Show_KZFMsgDlg(const QString &showstr);
     void show_Notice(const QString &showstr, int showtm);

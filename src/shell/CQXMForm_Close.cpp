@@ -74,12 +74,12 @@ void TQXMForm::customEvent(QEvent *e)
         case WM_CLOSEROOM_NS: dotrs_CloseCurRoom(m->wParam, false); break;
         case WM_GOSTONE: {
             const TWndPoint p = unpack(m->lParam);
-            game_goStone(p.x, p.y, p.v, m->wParam);
+            m_Session.place_Stone(p.x, p.y, p.v, m->wParam);
             break;
         }
         case WM_GOMARK: {
             const TWndPoint p = unpack(m->lParam);
-            game_goMark(p.x, p.y, m->wParam, QChar(char16_t(p.v)));
+            m_Session.place_Mark(p.x, p.y, m->wParam, QChar(char16_t(p.v)));
             break;
         }
         case WM_FREELSTDLG: {

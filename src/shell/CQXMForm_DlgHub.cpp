@@ -54,7 +54,7 @@ void TQXMForm::doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out)
 
 void TQXMForm::doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic)
 {
-    show_VolCtrlAt(clientx, clienty, ismic, voice_Out());
+    show_VolCtrlAt(clientx, clienty, ismic, m_Sound.voice_Player(true));
 }
 
 void TQXMForm::show_VolCtrlAt(int clientx, int clienty, bool ismic, TACMWaveOut *out)

@@ -1,5 +1,5 @@
-// Game relays every game kind reaches: invitations by kind, the play rooms, the stone and mark
-// window messages, disconnections and the review's start.
+// The session's room relays the window answers itself: a game the server calls off,
+// disconnections and the review's start.
 #include "CQXMForm.h"
 #include "CKZCChsTrsBean.h"
 #include "CQXMGoDesk.h"
@@ -7,87 +7,16 @@
 #include "CKZIChsTrsBean.h"
 #include "CKZPDTrsBean.h"
 
-#include "dlgfrms/CDialogGameRequest.h"
-#include "dlgfrms/CDialogInvate.h"
-#include "dlgfrms/CDlgGmTpSel.h"
-#include "CFmQXArea.h"
-#include "CFrameHall.h"
-#include "CKZGnrlTrsBean.h"
-#include "CTENROGameRuleInfo.h"
-#include "CTENRONETTransActionRoot.h"
-#include "CTENROSettingInfoDic.h"
-#include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
-#include "CTenroUserOBJ.h"
-#include "CTenroUtils.h"
-#include "CShellLog.h"
-#include "CTenroBoard.h"
-
-#include <QPointer>
 
 namespace qxmform_game {
 constexpr int GO_KIND = 0;
-const QString kBlue = QStringLiteral("#0000ff");
-const QString kDarkRed = QStringLiteral("#800000");
-
-QString nick(const TTenroUserInfo *u)
-{
-    return u ? u->user_nickname.toHtmlEscaped() : QString();
-}
 } // namespace qxmform_game
 
 using namespace qxmform_game;
 
-// ---- invitations
-
-QString TQXMForm::get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const
-{
-    if (!usinfo)
-        return {};
-    return QStringLiteral("<div width=\"100%\" align=\"left\">")
-           + TTenroUtils::get_HtmlSystemInfoClipStr(tenroText("MSG_GMAPRECPRE"), kBlue, false)
-           + TTenroUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;") + nick(usinfo) + QStringLiteral("&nbsp;"),
-                                                    kDarkRed, true)
-           + TTenroUtils::get_HtmlSystemInfoClipStr(tenroText("MSG_GMAPRECAFT"), kBlue, false)
-           + QStringLiteral("</div>");
-}
-
-bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
-{
-    if (chstype == 1 && cchsTrsBean() && !usid.isEmpty()) {
-        cchsTrsBean()->dotrs_CChsGMApply(usid);
-        return true;
-    }
-    // Other game kinds invite through their own handlers.
-    if (chstype == 2 && ichsTrsBean() && !usid.isEmpty())
-        return ichsTrsBean()->dotrs_IChsGMApply(usid), true;
-    if (chstype == 3 && pdTrsBean() && !usid.isEmpty())
-        return pdTrsBean()->dSnd_NGm_ApplyGm(usid), true;
-    return chstype == GO_KIND && m_GoDesk && m_GoDesk->dotrs_GMApply(usid);
-}
-
-// ---- the stone and mark window messages, a game the server calls off
-
-void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
-{
-    try {
-        if (TTenroFrameInterface *f = get_RoomFrame(rmid))
-            f->game_goStone(posx, posy, stcol);
-    } catch (...) {
-        qCWarning(lcShell) << "room" << rmid << "failed on a stone";
-    }
-}
-
-void TQXMForm::game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark)
-{
-    try {
-        if (TTenroFrameInterface *f = get_RoomFrame(rmid))
-            f->game_goMark(posx, posy, addmark);
-    } catch (...) {
-        qCWarning(lcShell) << "room" << rmid << "failed on a mark";
-    }
-}
+// ---- a game the server calls off
 
 void TQXMForm::dotrs_GMNotValid(int rmid)
 {

@@ -49,7 +49,10 @@ public:
     {
         m_Form->m_Mod.del_FromList(usertype, usid);
     }
-    bool dotrs_GMApply(int chstype, const QString &usid) override { return m_Form->dotrs_GMApply(chstype, usid); }
+    bool dotrs_GMApply(int chstype, const QString &usid) override
+    {
+        return m_Form->m_Session.apply_Game(chstype, usid);
+    }
     const TKZWordShield *word_Shield() const override { return m_Form->WORDSHIELD_DIC.get(); }
     QIcon list_Icon(int index) const override { return m_Form->get_ListIcon(index); }
     QStringList self_PlgNotes() const override
@@ -134,14 +137,14 @@ void TQXMForm::crt_FrameHall()
     connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
     hook_HallDlgs(fh);
     wire_CsmCntHall(fh);
-    crt_FrameArea();
+    m_Cnt.crt_Zone();
     if (m_UiScriptHook)
         m_UiScriptHook(fh);
 }
 
 void TQXMForm::free_FrameHall()
 {
-    free_FrameArea();
+    m_Cnt.free_Zone();
     if (gnrlTargets().frame_hall == frame_hall)
         gnrlTargets().frame_hall = nullptr;
     delete frame_hall;

@@ -133,3 +133,27 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
     }
     to_TerminateApp();
 }
+
+// ---- download progress of the list dialogs
+
+TQXMForm::IProgressDlg *TQXMForm::get_ProgressDlg(int msghd) const
+{
+    switch (msghd) {
+    case 183:   // Go recordings
+    case 173:   // courseware
+    case 20357: // Chinese-chess recordings
+    case 30357: // international-chess recordings
+        return m_ProgressDlgs.value(msghd, nullptr);
+    default: return nullptr;
+    }
+}
+
+void TQXMForm::show_MsgRecLength(int msgid, qint64 msglen, qint64 held)
+{
+    IProgressDlg *d = get_ProgressDlg(msgid);
+    if (!d)
+        return;
+    const QWidget *w = d->dlg_Widget();
+    if (w && w->isVisible())
+        d->set_UpDateProgess(msglen, held);
+}

@@ -216,7 +216,7 @@ TTenroFrameInterface *open_Local(TQXMForm *f, TRoomKind kind, int32_t roomid, co
         return nullptr;
     if (TTenroFrameInterface *open = activate_Open(f, roomid))
         return open;
-    if (voicecheck && f->Is_HaveVoiceRm()) {
+    if (voicecheck && f->m_Sound.has_VoiceRoom()) {
         f->Show_KZFMsgDlg(txt(f, "MSG_VOICERM"));
         return nullptr;
     }
@@ -318,7 +318,7 @@ void TQXMForm::dotrs_AppComInRoom(int32_t rmid)
             return;
         }
     }
-    if (rm.room_type == RMTP_CLASS && Is_HaveVoiceRm()) {
+    if (rm.room_type == RMTP_CLASS && m_Sound.has_VoiceRoom()) {
         Show_KZFMsgDlg(txt(this, "MSG_VOICERM"));
         return;
     }
@@ -487,7 +487,7 @@ void TQXMForm::PageControl_MainChange(int index)
 
 void TQXMForm::doUpdate_PageChged()
 {
-    update_RoomSoundAffect();
+    m_Sound.update_StoneSounds();
     update_FormCaption();
     PageControl_Main->tabBar()->update();
 }

@@ -75,7 +75,7 @@ TEST_F(CsmCntDlgs, MenuMakesTheWizardAndTheAnswerReachesIt)
     QAction *a = action(QStringLiteral("Mn_CrtCt_13"));
     ASSERT_NE(a, nullptr);
     a->trigger();
-    QPointer<TDlgCsmCtCrtBase> d = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(13));
+    QPointer<TDlgCsmCtCrtBase> d = qobject_cast<TDlgCsmCtCrtBase *>(f->m_ClubCnt.crt_Dlg(13));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->get_CntType(), 13);
     EXPECT_TRUE(d->isVisible());
@@ -104,12 +104,12 @@ TEST_F(CsmCntDlgs, MenuMakesTheWizardAndTheAnswerReachesIt)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(d);
-    EXPECT_EQ(f->getDlg_CsmCntCrt(13), nullptr);
+    EXPECT_EQ(f->m_ClubCnt.crt_Dlg(13), nullptr);
     EXPECT_EQ(c->LstVw_SfCmc->topLevelItemCount(), 1);
     EXPECT_TRUE(rec->frame_Texts().last().startsWith(QStringLiteral("0/3803 [1,\"c9\"]")));
     // Reopening starts from the defaults.
     a->trigger();
-    auto *again = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(13));
+    auto *again = qobject_cast<TDlgCsmCtCrtBase *>(f->m_ClubCnt.crt_Dlg(13));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->Edt_FQ_CtNm->text().isEmpty());
 }
@@ -141,8 +141,8 @@ TEST_F(CsmCntDlgs, ConsoleFollowsStageAnswersOfItsContests)
 // A creation answer that never comes ends the wait: the wizard is shown again with its inputs.
 TEST_F(CsmCntDlgs, LostCreationAnswerBringsTheWizardBack)
 {
-    f->toShowDlg_CsmCntCrt(11);
-    QPointer<TDlgCsmCtCrtBase> d = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(11));
+    f->m_ClubCnt.show_CrtDlg(11);
+    QPointer<TDlgCsmCtCrtBase> d = qobject_cast<TDlgCsmCtCrtBase *>(f->m_ClubCnt.crt_Dlg(11));
     ASSERT_NE(d, nullptr);
     d->Edt_FQ_CtNm->setText(QStringLiteral("Lost"));
     d->Mo_FQ_Note->setPlainText(QStringLiteral("note"));

@@ -49,7 +49,7 @@ TEST(CsmCntViewsWindow, AnswersReachTheViewOfTheShownContestOnly)
     ASSERT_TRUE(env.load());
     TQXMForm *f = env.form.get();
     ASSERT_TRUE(f->QXCsmCntViews_Links);
-    f->crt_FrameArea();
+    f->m_Cnt.crt_Zone();
     ASSERT_TRUE(f->QXCntGm_Mng);
     IQXCsmCntViews *in = gnrlTargets().csm_views;
     // The club-contest dialogs stand in front of the views and hand every answer on.
@@ -59,13 +59,15 @@ TEST(CsmCntViewsWindow, AnswersReachTheViewOfTheShownContestOnly)
     addContest(m, QStringLiteral("G2"), CSMCT_GDB);
     const QString me = f->USER_INFO->user_id;
 
-    f->toShowDlg_CsmCntClrInfo2(m.get_CsmCntClrInfo(QStringLiteral("G1")), false);
-    QPointer<TDlgCsmCtIFCore> v = qobject_cast<TDlgCsmCtIFCore *>(f->getCsmDlg_ClrIf(CSMCT_GDB, false));
+    const TKZQXCsmCntClrInfo *g1 = m.get_CsmCntClrInfo(QStringLiteral("G1"));
+    ASSERT_TRUE(g1);
+    f->m_ClubCnt.show_Info(*g1);
+    QPointer<TDlgCsmCtIFCore> v = qobject_cast<TDlgCsmCtIFCore *>(f->m_ClubCnt.view(CSMCT_GDB, false));
     ASSERT_TRUE(v);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->dlg_Type(), 67);
-    EXPECT_EQ(f->getCsmDlg_ClrIfVisible(QStringLiteral("G1"), false), v.data());
-    EXPECT_EQ(f->getCsmDlg_ClrIfVisible(QStringLiteral("G2"), false), nullptr);
+    EXPECT_EQ(f->m_ClubCnt.view_Of(QStringLiteral("G1"), false), v.data());
+    EXPECT_EQ(f->m_ClubCnt.view_Of(QStringLiteral("G2"), false), nullptr);
 
     // A refusal for the other contest of the kind leaves the shown one alone.
     in->dNtRec_CmC_AppJnCtErr(QStringLiteral("G2"), 17003);
@@ -95,7 +97,7 @@ TEST(CsmCntViewsWindow, AnswersReachTheViewOfTheShownContestOnly)
     in->dNtRec_Cmc_MngDestroyOk(QStringLiteral("G1"));
     EXPECT_FALSE(m.get_CsmCntClrInfo(QStringLiteral("G1")));
     EXPECT_TRUE(tenro_WaitUntil([&] { return v.isNull(); }));
-    EXPECT_EQ(f->getCsmDlg_ClrIf(CSMCT_GDB, false), nullptr);
+    EXPECT_EQ(f->m_ClubCnt.view(CSMCT_GDB, false), nullptr);
     bool told = false;
     for (int i = asked; i < env.asks.size(); ++i)
         told = told || env.asks.at(i).text == tenroText("QXCSMCT_MSG_CTDEL");

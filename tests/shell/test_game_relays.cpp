@@ -169,7 +169,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
         << f->frame_hall->hallInfo_PlainText().toStdString();
     EXPECT_TRUE(sent().isEmpty());
 
-    f->m_CanAppDbScrGo = [] { return false; };
+    f->m_Cnt.m_CanAppDbScrGo = [] { return false; };
     f->go_Desk()->dotrs_RecGMResponse(0, QStringLiteral("20002"), true);
     settle();
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_GAMEAPPLYOK")));
@@ -178,7 +178,7 @@ TEST_F(GameRelays, AnswerLinesInTheHallPaneAndTheGameType)
     EXPECT_EQ(sent(), QStringList{R"(0/6 [2,"20002"])"});
 
     // With a double-score game allowed the user chooses.
-    f->m_CanAppDbScrGo = [] { return true; };
+    f->m_Cnt.m_CanAppDbScrGo = [] { return true; };
     dlgAnswer = [](QDialog *d) {
         static_cast<TDlgGmTpSel *>(d)->gm_sel = 1;
         return 1;
@@ -407,20 +407,20 @@ TEST_F(GameRelays, InvitingAndBlockedOpponents)
     boss.user_nickname = QStringLiteral("Boss");
     boss.ustp_ptf = USTPPTF_MNG;
     f->frame_hall->user_Add(1, boss, false);
-    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("20005")));
+    EXPECT_FALSE(f->m_Session.apply_Game(0, QStringLiteral("20005")));
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, tenroText("ERR_QXADM_NOTAPPGM"));
-    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("99999")));
+    EXPECT_FALSE(f->m_Session.apply_Game(0, QStringLiteral("99999")));
     EXPECT_TRUE(sent().isEmpty());
 
-    EXPECT_TRUE(f->dotrs_GMApply(0, QStringLiteral("20002")));
+    EXPECT_TRUE(f->m_Session.apply_Game(0, QStringLiteral("20002")));
     EXPECT_EQ(sent(), QStringList{R"(0/3 "20002")"});
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(tenroText("MSG_GMAPRECPRE")));
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob")));
 
     f->frame_hall->user_Add(2, *f->get_UserInfo_InAll(QStringLiteral("20002")), false);
     net->m_Frames.clear();
-    EXPECT_FALSE(f->dotrs_GMApply(0, QStringLiteral("20002")));
+    EXPECT_FALSE(f->m_Session.apply_Game(0, QStringLiteral("20002")));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(notes, QStringList{"20002 ps_03"});
 
@@ -458,7 +458,7 @@ TEST_F(GameRelays, PlayRoomMessagesReachTheirOperation)
         {[this](int r) { f->go_Desk()->dotrs_RecCHRspReGM(r, false); }, "dotrs_RecRspReGame 0"},
         {[this](int r) { f->go_Desk()->dotrs_RspReGM(r, "u9"); }, "dotrs_RecReGm_LKON u9"},
         {[this](int r) { f->go_Desk()->dotrs_RspReGM(r); }, "dotrs_RecReGm"},
-        {[this](int r) { f->game_goStone(7, 8, 1, r); }, "game_goStone 7 8 1"},
+        {[this](int r) { f->m_Session.place_Stone(7, 8, 1, r); }, "game_goStone 7 8 1"},
     };
     TFakeRoomFrame *play = room(25, QStringLiteral("10001"), QStringLiteral("20002"));
     TFakeRoomFrame *lookon = room(26, QString(), QString(), FRMTP_LOOKON);

@@ -206,9 +206,10 @@ TEST(IChsStudy, VolumePopupForARoomsPlayer)
     ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
     TQuietAudio audio;
-    TACMWaveOut own(&audio, nullptr), room(&audio, nullptr);
-    ASSERT_TRUE(own.OpenByWaveFormat() && room.OpenByWaveFormat());
-    f.ACWave_Out = &own;
+    TACMWaveOut room(&audio, nullptr);
+    ASSERT_TRUE(room.OpenByWaveFormat());
+    TACMWaveOut &own = *f.m_Sound.voice_Player(false);
+    const quint32 ownVolume = own.get_WOutVolume();
     QPushButton btn;
     btn.show();
     // The popup may be shown and closed at once offscreen; what it is bound to stays.
@@ -220,8 +221,7 @@ TEST(IChsStudy, VolumePopupForARoomsPlayer)
     ASSERT_TRUE(f.Dlg_SdMVolCtrl);
     f.Dlg_SdMVolCtrl->TrackBar1->setValue(60);         // 40 %
     EXPECT_EQ(room.get_WOutVolume() & 0xFFFF, 26214u); // 40 % of 65535
-    EXPECT_EQ(own.get_WOutVolume(), 0xFFFFFFFFu);
-    f.ACWave_Out = nullptr;
+    EXPECT_EQ(own.get_WOutVolume(), ownVolume);
 }
 
 } // namespace shellichsstudy

@@ -356,7 +356,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     f->m_RoomFactory = &rooms;
     // the hall and the zone as a login makes them
     f->crt_FrameHall();
-    f->crt_FrameArea();
+    f->m_Cnt.crt_Zone();
     f->Show_Hall();
     f->showNormal();
     f->setGeometry(QRect(QPoint(0, 0), c.screen));

@@ -142,7 +142,7 @@ TEST_F(PaneLinks, WebFontSettingReachesTheHallClubAndZonePanes)
 {
     joinClub();
     ASSERT_TRUE(club());
-    f->crt_FrameArea();
+    f->m_Cnt.crt_Zone();
     ASSERT_TRUE(f->frame_area);
     const QList<QTextBrowser *> panes = {f->frame_hall->WBsw_HallInfo, f->frame_hall->WBSw_GrpChatInfo,
                                          club()->WBSw_GrpChatInfo, f->frame_area->WBSw_QXCntTopInfo};

@@ -173,7 +173,7 @@ TEST(PDWiring, DraughtsRoomReachedThroughTheWindow)
 
     // The user menu's game application and an application from Bob, accepted at the dialog.
     net.m_Frames.clear();
-    EXPECT_TRUE(f->dotrs_GMApply(3, QStringLiteral("20002")));
+    EXPECT_TRUE(f->m_Session.apply_Game(3, QStringLiteral("20002")));
     EXPECT_EQ(net.frame_Texts(), QStringList{R"(0/40001 "20002")"});
     net.m_Frames.clear();
     QStringList dialogs;

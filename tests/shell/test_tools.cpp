@@ -681,17 +681,17 @@ TEST_F(Tools, StudyDialogCarriesItsOwnerOver)
     QWidget list;
     list.show();
     QPointer<QWidget> first = new QWidget;
-    m.reg_StudyDlg(2, first, false);
+    m.m_Records.reg_StudyDlg(2, first, false);
     m.StudyDlgOwner[2] = &list;
     list.hide();
     QPointer<QWidget> second = new QWidget;
-    m.reg_StudyDlg(2, second, true);
+    m.m_Records.reg_StudyDlg(2, second, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(m.StudyDlgOwner[2], &list);
     // Opened without carrying the owner (text with a jump): closing brings nothing back.
     QPointer<QWidget> third = new QWidget;
-    m.reg_StudyDlg(2, third, false);
+    m.m_Records.reg_StudyDlg(2, third, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(list.isVisible()); // the second one's close brought the list back
     list.hide();
@@ -707,20 +707,20 @@ TEST_F(Tools, ContestCreationLimitSparesContestManagers)
         made << t;
         return new QWidget;
     };
-    m.m_OwnRunningCsmCnt = [] { return 3; };
+    m.m_ClubCnt.m_OwnRunningCsmCnt = [] { return 3; };
     const int limit = m.CNTRULE_DIC ? m.CNTRULE_DIC->Vals.pmt_csmct_maxct : 3;
-    m.m_OwnRunningCsmCnt = [limit] { return limit; };
-    m.toShowDlg_CsmCntCrt(12);
+    m.m_ClubCnt.m_OwnRunningCsmCnt = [limit] { return limit; };
+    m.m_ClubCnt.show_CrtDlg(12);
     ASSERT_FALSE(env.asks.isEmpty());
     EXPECT_EQ(env.asks.last().text, tenroText("QXCSMCT_MSG_MAXCSMCUT").replace("%1%", QString::number(limit)));
     EXPECT_TRUE(made.isEmpty());
     m.USER_INFO->ustp_ptf = USTPPTF_QXCNTMNG;
-    m.toShowDlg_CsmCntCrt(12);
+    m.m_ClubCnt.show_CrtDlg(12);
     EXPECT_EQ(made, QList<int>{DGTP_CSMCRT_PDB});
-    m.toShowDlg_CsmCntCrt(17); // no such format
+    m.m_ClubCnt.show_CrtDlg(17); // no such format
     EXPECT_EQ(made.size(), 1);
-    EXPECT_NE(m.getDlg_CsmCntCrt(12), nullptr);
-    EXPECT_EQ(m.getDlg_CsmCntCrt(10), nullptr);
+    EXPECT_NE(m.m_ClubCnt.crt_Dlg(12), nullptr);
+    EXPECT_EQ(m.m_ClubCnt.crt_Dlg(10), nullptr);
 }
 
 TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
@@ -731,7 +731,7 @@ TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
     int shown = 0;
     bool tick = true;
     int answer = 1;
-    m.m_RemindRunner = [&](TDlgCntRemind &d) {
+    m.m_ClubCnt.m_RemindRunner = [&](TDlgCntRemind &d) {
         ++shown;
         EXPECT_TRUE(d.Lbl_Info->text().contains("888"));
         d.ChkBx_NotRmd->setChecked(tick);
@@ -740,17 +740,17 @@ TEST_F(Tools, StartReminderWritesTheSettingAndEntersEitherWay)
     m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND = true;
     // Closed otherwise: the setting stays.
     answer = 2;
-    m.toRemind_CntStart(888, "weekly");
+    m.m_ClubCnt.remind_Start(888, "weekly");
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND);
     answer = 1;
-    m.toRemind_CntStart(888, "weekly");
+    m.m_ClubCnt.remind_Start(888, "weekly");
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(m.SETTING_DIC->INFO_SYS_CNTSTARTREMIND);
     TTENROSettingInfoDic reread(TTenroUserDirs::config(), true);
     EXPECT_FALSE(reread.INFO_SYS_CNTSTARTREMIND);
     // Setting off: no reminder.
-    m.toRemind_CntStart(888, "weekly");
+    m.m_ClubCnt.remind_Start(888, "weekly");
     EXPECT_EQ(shown, 2);
 }
 } // namespace test_tools
@@ -824,7 +824,7 @@ TEST_F(Tools, RewardNoticeAndCountdown)
 
 namespace test_tools {
 // A console that keeps the contest it shows.
-class TFakeConsole : public QWidget, public TQXMForm::ICsmCntConsole
+class TFakeConsole : public QWidget, public TQXMClubContests::ICsmCntConsole
 {
 public:
     QString seq;
@@ -846,22 +846,21 @@ TEST_F(Tools, ConsoleUpdatesOnlyWhatIsOpenAndLookupByIdMatchesTheContest)
     a.qxcsmct_cttype = 13;
     b.qxcsmct_seqid = "B2";
     b.qxcsmct_cttype = 13;
-    m.m_CsmCntLookup = [&](const QString &id) -> const TKZQXCsmCntClrInfo * {
+    m.m_ClubCnt.m_CsmCntLookup = [&](const QString &id) -> const TKZQXCsmCntClrInfo * {
         return id == "A1" ? &a : id == "B2" ? &b : nullptr;
     };
-    m.toShowDlg_CsmCntClrInfo2(&a, true); // not open: nothing made
-    EXPECT_EQ(m.getDlg_CsmCtIf_ByType(13), nullptr);
-    m.toShowDlg_CsmCntClrInfo2(&a, false);
-    auto *con = dynamic_cast<TFakeConsole *>(m.getDlg_CsmCtIf_ByType(13));
+    m.m_ClubCnt.show_Info(a, true); // not open: nothing made
+    EXPECT_EQ(m.m_ClubCnt.view(13, false), nullptr);
+    m.m_ClubCnt.show_Info(a);
+    auto *con = dynamic_cast<TFakeConsole *>(m.m_ClubCnt.view(13, false));
     ASSERT_NE(con, nullptr);
     EXPECT_TRUE(con->isVisible());
-    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("A1"), false), con);
-    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("B2"), false), nullptr); // shows another contest
-    EXPECT_EQ(m.getCsmDlg_ClrIfVisible(QStringLiteral("none"), false), nullptr);
-    m.toShowDlg_CsmCntClrInfo2(nullptr, false);
+    EXPECT_EQ(m.m_ClubCnt.view_Of(QStringLiteral("A1"), false), con);
+    EXPECT_EQ(m.m_ClubCnt.view_Of(QStringLiteral("B2"), false), nullptr); // shows another contest
+    EXPECT_EQ(m.m_ClubCnt.view_Of(QStringLiteral("none"), false), nullptr);
     TKZQXCsmCntClrInfo bad;
     bad.qxcsmct_cttype = 99;
-    m.toShowDlg_CsmCntClrInfo2(&bad, false); // no such format
+    m.m_ClubCnt.show_Info(bad); // no such format
     EXPECT_EQ(con->filled, 1);
 }
 } // namespace test_tools

@@ -375,12 +375,12 @@ TEST_F(WatchSchool, ListenerEntersOnlyATeacherRoomAndOnlyWhenTheHallKnowsHim)
 TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
 {
     TQXMForm &f = *env.form;
-    ASSERT_TRUE(f.ACWave_Out);
+    ASSERT_TRUE(f.m_Sound.voice_Player(false));
     // The output opens with the first voice, not at start.
-    EXPECT_TRUE(f.ACWave_Out->is_Closed());
+    EXPECT_TRUE(f.m_Sound.voice_Player(false)->is_Closed());
     // 77 bytes: two frames, the last byte ignored; 20 ms of 16-bit PCM each.
     f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(77, '\x5a'));
-    EXPECT_FALSE(f.ACWave_Out->is_Closed());
+    EXPECT_FALSE(f.m_Sound.voice_Player(false)->is_Closed());
     ASSERT_EQ(audio.writes.size(), 1);
     EXPECT_EQ(audio.writes[0].size(), 2 * 320);
     f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(37, '\x5a'));
@@ -393,7 +393,7 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     // The volume is the window's, not the one of start-up before the settings were read.
     const quint32 v = quint32(std::lround(f.sdvol_wave / 100.0 * 65535.0));
     EXPECT_NE(f.sdvol_wave, 0);
-    EXPECT_EQ(f.ACWave_Out->get_WOutVolume(), v | (v << 16));
+    EXPECT_EQ(f.m_Sound.voice_Player(false)->get_WOutVolume(), v | (v << 16));
     // Up to 250 frames (5 s, a sender's largest buffer) a packet plays; a longer one is dropped
     // before anything is decoded.
     f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(250 * 38 + 37, '\x11'));
@@ -402,7 +402,7 @@ TEST_F(WatchSchool, VoiceFramesOfWholePacketsPlayAndShortOnesDoNot)
     f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(251 * 38, '\x11'));
     EXPECT_EQ(audio.writes.size(), 3);
     // Closed playback: dropped.
-    f.ACWave_Out->Close();
+    f.m_Sound.voice_Player(false)->Close();
     f.lesson_Desk()->doNt_Rec_SoundData(5, QByteArray(76, '\x5a'));
     EXPECT_EQ(audio.writes.size(), 3);
 }
@@ -465,7 +465,7 @@ TEST_F(WatchSchool, VoiceOutIsHeadSixtyBuiltByHandAndTheTransportChoiceIs111)
     f.Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
     ASSERT_TRUE(peer.wait_Connected());
 
-    f.doNt_Snd_SclRmSdSound(7, QByteArray("ab\0", 3));
+    f.m_Sound.send_Voice(7, QByteArray("ab\0", 3));
     // Sequence [I 0, Sequence [I 60], Sequence [I 7, S the bytes unchanged], Null].
     const QByteArray want = QByteArray::fromHex("00000037"
                                                 "3000000032"
@@ -478,7 +478,7 @@ TEST_F(WatchSchool, VoiceOutIsHeadSixtyBuiltByHandAndTheTransportChoiceIs111)
                                                 "0500000000");
     EXPECT_EQ(peer.take_Frame(), want);
 
-    f.doNt_Snd_SclRmSdSound(7, QByteArray()); // nothing to say: nothing sent
+    f.m_Sound.send_Voice(7, QByteArray()); // nothing to say: nothing sent
     f.go_Desk()->doNt_Snd_CgRecSoundTp(7, true);
     auto m = peer.expect_Msg(0, 61);
     ASSERT_TRUE(m);
@@ -508,7 +508,7 @@ TEST_F(WatchSchool, StoneSoundsBySettingAndVisibleTab)
         SCOPED_TRACE(c.setting);
         f.SETTING_DIC->INFO_STSDAFFECT = c.setting;
         clearCalls();
-        f.update_RoomSoundAffect();
+        f.m_Sound.update_StoneSounds();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(rooms[21 + i]->stoneSounds, QList<bool>{c.on[i]});
     }
@@ -516,28 +516,28 @@ TEST_F(WatchSchool, StoneSoundsBySettingAndVisibleTab)
     f.SETTING_DIC->INFO_STSDAFFECT = 2;
     f.PageControl_Main->setCurrentIndex(4);
     clearCalls();
-    f.update_RoomSoundAffect();
+    f.m_Sound.update_StoneSounds();
     EXPECT_EQ(rooms[23]->stoneSounds, QList<bool>{true});
     EXPECT_EQ(rooms[22]->stoneSounds, QList<bool>{false});
 
-    f.play_GoSound(QByteArray("RIFF"));
+    f.m_Sound.play_Wave(QByteArray("RIFF"));
     EXPECT_EQ(audio.waves, QList<QByteArray>{QByteArray("RIFF")});
 }
 
 TEST_F(WatchSchool, VoiceRoomsAreSchoolRoomsAndTheThreeLessonRecordRooms)
 {
     TQXMForm &f = *env.form;
-    EXPECT_FALSE(f.Is_HaveVoiceRm());
+    EXPECT_FALSE(f.m_Sound.has_VoiceRoom());
     open(30, FRMTP_PLAY);
     open(31, FRMTP_LOOKON);
-    EXPECT_FALSE(f.Is_HaveVoiceRm());
+    EXPECT_FALSE(f.m_Sound.has_VoiceRoom());
     for (auto [rm, tp] : {std::pair{40, FRMTP_CLASS}, {41, FRMTP_CLASS_LKON}, {-200, FRMTP_CCLESSON_LKON}}) {
         SCOPED_TRACE(rm);
         open(rm, tp);
-        EXPECT_TRUE(f.Is_HaveVoiceRm());
+        EXPECT_TRUE(f.m_Sound.has_VoiceRoom());
         f.dotrs_CloseCurRoom(rm, false);
         ASSERT_FALSE(f.get_RoomFrame(rm));
-        EXPECT_FALSE(f.Is_HaveVoiceRm());
+        EXPECT_FALSE(f.m_Sound.has_VoiceRoom());
     }
 }
 

@@ -60,8 +60,8 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     ASSERT_EQ(gnrlTargets().cnt_area, static_cast<IQXCntArea *>(&core));
     EXPECT_EQ(core.manager(), form->QXCntGm_Mng.get());
     EXPECT_EQ(qxCntEnv().ZONE, static_cast<IQXCntZone *>(&core));
-    ASSERT_TRUE(form->m_OwnRunningCsmCnt);
-    EXPECT_EQ(form->m_OwnRunningCsmCnt(), 0);
+    ASSERT_TRUE(form->m_ClubCnt.m_OwnRunningCsmCnt);
+    EXPECT_EQ(form->m_ClubCnt.m_OwnRunningCsmCnt(), 0);
     ASSERT_TRUE(tenroCtx().DLG_CREATOR);
     std::unique_ptr<QDialog> guess(tenroCtx().DLG_CREATOR->crt_GuessFstDlg(3, true));
     EXPECT_EQ(tenroCtx().DLG_CREATOR->get_GuessIdx(guess.get()), 0);
@@ -86,8 +86,8 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     // The game handlers reach the zone: double-score games may be offered, and a game that ends
     // without a result frees the registration.
     EXPECT_TRUE(form->m_Cnt.can_AppDbScr(1));
-    ASSERT_TRUE(form->m_CanAppDbScrGo);
-    EXPECT_TRUE(form->m_CanAppDbScrGo());
+    ASSERT_TRUE(form->m_Cnt.m_CanAppDbScrGo);
+    EXPECT_TRUE(form->m_Cnt.m_CanAppDbScrGo());
     form->area_SelfDBScrCntOver(cnt.qxcnt_seqid, "g1");
     EXPECT_EQ(zone->selfInfo().dbcnt_sts_cc, 0);
     EXPECT_FALSE(form->QXCntGm_Mng->get_GameInfo("g1"));

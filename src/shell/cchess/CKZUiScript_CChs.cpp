@@ -84,7 +84,7 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptcchs_detail;
     if (cmd == QLatin1String("ccinvite")) {
-        qInfo("ui: ccinvite %s", m_Form->dotrs_GMApply(1, arg) ? "sent" : "refused");
+        qInfo("ui: ccinvite %s", m_Form->m_Session.apply_Game(1, arg) ? "sent" : "refused");
         return true;
     }
     if (cmd == QLatin1String("ccterms")) {

@@ -62,7 +62,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     TQXMCsmCntDlgs *links = f.QXCsmCntDlgs_Links.get();
     if (!(cmd.startsWith(QLatin1String("wiz")) || cmd.startsWith(QLatin1String("org"))) || !links)
         return false;
-    auto *crt = qobject_cast<TDlgCsmCtCrtBase *>(g_Kind ? f.getDlg_CsmCntCrt(g_Kind) : nullptr);
+    auto *crt = qobject_cast<TDlgCsmCtCrtBase *>(g_Kind ? f.m_ClubCnt.crt_Dlg(g_Kind) : nullptr);
     if (cmd == QLatin1String("wizopen")) {
         g_Kind = arg.toInt();
         QMenu *m = links->crt_Menu();
@@ -70,7 +70,7 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         if (a)
             a->trigger();
         else
-            f.toShowDlg_CsmCntCrt(g_Kind);
+            f.m_ClubCnt.show_CrtDlg(g_Kind);
         return true;
     }
     if (cmd == QLatin1String("wizset")) {

@@ -81,9 +81,9 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         const QString id = arg.trimmed();
         // Modal: opened from the event loop, so that the next commands reach it.
         QTimer::singleShot(0, f, [f, id] {
-            const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(id) : nullptr;
+            const TKZQXCsmCntClrInfo *rec = f->m_ClubCnt.m_CsmCntLookup ? f->m_ClubCnt.m_CsmCntLookup(id) : nullptr;
             const IQXCntZone *zone = qxCntEnv().ZONE;
-            ICsmCntSubDlgs *dlgs = f->get_CsmCntSubDlgs();
+            ICsmCntSubDlgs *dlgs = f->m_ClubCnt.sub_Dlgs();
             if (!rec || !dlgs) {
                 qInfo("ui: csmvtb result=0");
                 return;
@@ -114,7 +114,8 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmrec")) {
-        const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(arg.trimmed()) : nullptr;
+        const TKZQXCsmCntClrInfo *rec =
+            f->m_ClubCnt.m_CsmCntLookup ? f->m_ClubCnt.m_CsmCntLookup(arg.trimmed()) : nullptr;
         QStringList pairs;
         if (rec)
             for (const auto &v : rec->qxcsmct_nowvtlist)
@@ -125,8 +126,8 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("csmmove")) {
         const QString id = arg.trimmed();
         QTimer::singleShot(0, f, [f, id] {
-            const TKZQXCsmCntClrInfo *rec = f->m_CsmCntLookup ? f->m_CsmCntLookup(id) : nullptr;
-            ICsmCntSubDlgs *dlgs = f->get_CsmCntSubDlgs();
+            const TKZQXCsmCntClrInfo *rec = f->m_ClubCnt.m_CsmCntLookup ? f->m_ClubCnt.m_CsmCntLookup(id) : nullptr;
+            ICsmCntSubDlgs *dlgs = f->m_ClubCnt.sub_Dlgs();
             qInfo("ui: csmmove result=%d", rec && dlgs ? dlgs->show_RgsUsMove(nullptr, rec) : 0);
         });
         return true;
@@ -145,12 +146,12 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
     if (cmd.startsWith(QLatin1String("csmcrt")) || cmd.startsWith(QLatin1String("csmlmt"))) {
         if (cmd == QLatin1String("csmcrt")) {
             const int kind = arg.toInt();
-            QTimer::singleShot(0, f, [f, kind] { f->toShowDlg_CsmCntCrt(kind); });
+            QTimer::singleShot(0, f, [f, kind] { f->m_ClubCnt.show_CrtDlg(kind); });
             return true;
         }
         TDlgCsmCtCrtBase *crt = nullptr;
         for (int k = CSMCT_FQ; k <= CSMCT_PLG && !crt; ++k)
-            crt = qobject_cast<TDlgCsmCtCrtBase *>(f->getDlg_CsmCntCrt(k));
+            crt = qobject_cast<TDlgCsmCtCrtBase *>(f->m_ClubCnt.crt_Dlg(k));
         if (cmd == QLatin1String("csmcrtset") && crt) {
             const QStringList parts = arg.split(QLatin1Char('|'));
             crt->Edt_FQ_CtNm->setText(parts.value(0));

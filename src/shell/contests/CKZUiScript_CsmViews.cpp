@@ -85,7 +85,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     }
     const int kind = arg.section(QLatin1Char(' '), 0, 0).toInt();
     const QString rest = arg.section(QLatin1Char(' '), 1);
-    auto *v = qobject_cast<TDlgCsmCtIFCore *>(m_Form->getCsmDlg_ClrIf(kind, false));
+    auto *v = qobject_cast<TDlgCsmCtIFCore *>(m_Form->m_ClubCnt.view(kind, false));
     if (cmd == QLatin1String("csmview")) {
         if (!v) {
             qInfo("ui: csmview shown=0 id= rgs=0 side=0 users= ijt= stage= predel=0 destroy=0 rdy=0 status=");

@@ -26,7 +26,7 @@
 namespace qxmform_csmviews {
 
 // A view as the main window's openers see it.
-template <class V> class TQXMCsmView final : public V, public TQXMForm::ICsmCntConsole
+template <class V> class TQXMCsmView final : public V, public TQXMClubContests::ICsmCntConsole
 {
 public:
     explicit TQXMCsmView(ICsmCtIfHost *h) : V(h) { }

@@ -66,7 +66,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
     if (!cmd.startsWith(QLatin1String("pd")))
         return false;
     if (cmd == QLatin1String("pdinvite")) {
-        qInfo("ui: pdinvite %s", m_Form->dotrs_GMApply(3, arg) ? "sent" : "refused");
+        qInfo("ui: pdinvite %s", m_Form->m_Session.apply_Game(3, arg) ? "sent" : "refused");
         return true;
     }
     if (cmd == QLatin1String("pdterms")) {

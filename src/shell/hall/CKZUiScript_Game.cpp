@@ -12,7 +12,7 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
 {
     if (cmd == QLatin1String("invite")) {
         if (!user_Menu(arg, TFrameHall::MI_PlayApply))
-            qInfo("ui: invite by the main window %s", m_Form->dotrs_GMApply(0, arg) ? "sent" : "refused");
+            qInfo("ui: invite by the main window %s", m_Form->m_Session.apply_Game(0, arg) ? "sent" : "refused");
         return true;
     }
     if (cmd == QLatin1String("answer")) {

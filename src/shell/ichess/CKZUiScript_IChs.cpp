@@ -72,7 +72,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
     if (!cmd.startsWith(QLatin1String("ic")))
         return false;
     if (cmd == QLatin1String("icinvite")) {
-        qInfo("ui: icinvite %s", m_Form->dotrs_GMApply(2, arg) ? "sent" : "refused");
+        qInfo("ui: icinvite %s", m_Form->m_Session.apply_Game(2, arg) ? "sent" : "refused");
         return true;
     }
     if (cmd == QLatin1String("icterms")) {

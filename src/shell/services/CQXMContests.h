@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class IQXCntArea;
 class IRoomFrame;
@@ -27,6 +28,12 @@ public:
     TKZQXCntGmMng *model();
     TKZQXCntGmMng *game_Records();
     IQXCntArea *area();
+    // The zone tab, made with every hall (after it, on page 1) and freed with it; the records
+    // outlive it.
+    void crt_Zone();
+    void free_Zone();
+    // The official contests' dialog of a player.
+    void show_OpeDlg();
     // Double-score games: may one be offered now, a waiting registration cancelled, the own one
     // refused.
     bool can_AppDbScrGo();
@@ -45,6 +52,9 @@ public:
     void buy_Money(int32_t mnytp);
     void buy_Gold();
     TDlgSelfMnyBox *money_Box();
+
+    // The zone allows a double-score Go game (no zone yet: never); tests set their own.
+    std::function<bool()> m_CanAppDbScrGo;
 
 private:
     TQXMForm &m_F;

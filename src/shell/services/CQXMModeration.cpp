@@ -193,7 +193,7 @@ void TQXMModeration::menu_PlayApply()
         m_F.Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
-    m_F.dotrs_GMApply(m_F.PT_GM_TYPE, usid);
+    m_F.m_Session.apply_Game(m_F.PT_GM_TYPE, usid);
 }
 
 void TQXMModeration::menu_SendMsg()

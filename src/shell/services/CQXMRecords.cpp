@@ -11,6 +11,9 @@
 #include "CDlgIChsQPStudy.h"
 #include "CDlgPDQPStudy.h"
 #include "CFrameUsGrp.h"
+#include "CKZFormStyle.h"
+#include "CKZGmFullScrDlgMng.h"
+
 #include "CQXMCChsDesk.h"
 #include "CQXMGoDesk.h"
 #include "CQXMIChsDesk.h"
@@ -342,12 +345,39 @@ QWidget *TQXMRecords::study_Dlg(int index) const
 
 void TQXMRecords::reg_Study(int index, QWidget *dlg)
 {
-    m_F.reg_StudyDlg(index, dlg, false);
+    reg_StudyDlg(index, dlg, false);
 }
 
 QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
 {
-    return m_F.reg_StudyDlg(chstype, dlg, carryowner);
+    if (chstype < 0 || chstype > 4 || !dlg)
+        return nullptr;
+    QPointer<QWidget> owner;
+    if (m_F.StudyDlg[chstype]) {
+        owner = m_F.StudyDlgOwner[chstype];
+        QWidget *old = m_F.StudyDlg[chstype].data();
+        m_F.StudyDlg[chstype] = nullptr;
+        old->hide();
+        old->deleteLater();
+        // The own record list of the game and the user card make room for the new one.
+        if (chstype == 0 && m_F.USSGF_DLG)
+            if (QWidget *l = m_F.USSGF_DLG->dlg_Widget())
+                l->hide();
+        if (QWidget *info = m_F.getDlg_ByDgTpid(DGTP_USERINFO))
+            info->hide();
+    }
+    m_F.StudyDlg[chstype] = dlg;
+    m_F.StudyDlgOwner[chstype] = carryowner ? owner : QPointer<QWidget>();
+    // Closing the study dialog brings back the list it was opened from.
+    QPointer<QWidget> back = m_F.StudyDlgOwner[chstype];
+    QObject::connect(dlg, &QObject::destroyed, &m_F, [back] {
+        if (back)
+            back->show();
+    });
+    if (chstype == 1 && m_F.CtGmDlg_List && m_F.CtGmDlg_List->get_DlgCount() > 0)
+        TKZFormStyle::set_StayOnTop(dlg, true);
+    m_F.showDlg_InCenter(dlg);
+    return dlg;
 }
 
 void TQXMRecords::show_Diagram(const TKZHanvoSmcDgm &dgm)

@@ -10,10 +10,19 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+
+#include "CKZCChsTrsBean.h"
+#include "CKZIChsTrsBean.h"
 #include "CKZLangUrlDic.h"
+#include "CKZPDTrsBean.h"
 #include "CKZUsActMng.h"
 #include "CTENRONETTransActionRoot.h"
+
+#include "CQXMGoDesk.h"
+#include "CShellLog.h"
+#include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
 #include <QPointer>
@@ -106,12 +115,51 @@ bool TQXMSession::is_Playing() const
 
 bool TQXMSession::apply_Game(int chstype, const QString &usid)
 {
-    return m_F.dotrs_GMApply(chstype, usid);
+    if (chstype == 1 && m_F.cchsTrsBean() && !usid.isEmpty()) {
+        m_F.cchsTrsBean()->dotrs_CChsGMApply(usid);
+        return true;
+    }
+    // Other game kinds invite through their own handlers.
+    if (chstype == 2 && ichsTrsBean() && !usid.isEmpty())
+        return ichsTrsBean()->dotrs_IChsGMApply(usid), true;
+    if (chstype == 3 && pdTrsBean() && !usid.isEmpty())
+        return pdTrsBean()->dSnd_NGm_ApplyGm(usid), true;
+    return chstype == 0 && m_F.m_GoDesk && m_F.m_GoDesk->dotrs_GMApply(usid);
 }
 
 QString TQXMSession::apply_Line(const TTenroUserInfo *usinfo) const
 {
-    return m_F.get_GMApplyWebStr_Go(usinfo);
+    if (!usinfo)
+        return {};
+    static const QString kBlue = QStringLiteral("#0000ff");
+    static const QString kDarkRed = QStringLiteral("#800000");
+    const QString nick = usinfo->user_nickname.toHtmlEscaped();
+    return QStringLiteral("<div width=\"100%\" align=\"left\">")
+           + TTenroUtils::get_HtmlSystemInfoClipStr(tenroText("MSG_GMAPRECPRE"), kBlue, false)
+           + TTenroUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;") + nick + QStringLiteral("&nbsp;"),
+                                                    kDarkRed, true)
+           + TTenroUtils::get_HtmlSystemInfoClipStr(tenroText("MSG_GMAPRECAFT"), kBlue, false)
+           + QStringLiteral("</div>");
+}
+
+void TQXMSession::place_Stone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
+{
+    try {
+        if (TTenroFrameInterface *f = m_F.get_RoomFrame(rmid))
+            f->game_goStone(posx, posy, stcol);
+    } catch (...) {
+        qCWarning(lcShell) << "room" << rmid << "failed on a stone";
+    }
+}
+
+void TQXMSession::place_Mark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark)
+{
+    try {
+        if (TTenroFrameInterface *f = m_F.get_RoomFrame(rmid))
+            f->game_goMark(posx, posy, addmark);
+    } catch (...) {
+        qCWarning(lcShell) << "room" << rmid << "failed on a mark";
+    }
 }
 
 void TQXMSession::send_HeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct)

@@ -44,6 +44,9 @@ public:
     // invitation line for a user (empty for none).
     bool apply_Game(int chstype, const QString &usid);
     QString apply_Line(const TTenroUserInfo *usinfo) const;
+    // The window messages of a room's board: a stone or mark placed in the room's frame.
+    void place_Stone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid);
+    void place_Mark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark);
     void send_HeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct);
     void send_Diagram(int32_t rmid, const TKZHanvoSmcDgm &dgm);
     // The own switches to the server, as the settings hold them.

@@ -183,7 +183,7 @@ void TQXMSettings::apply_UserSettings()
         m_F.USER_INFO->us_cchs_isinvated = s.INFO_USER_CCHSInvate;
         m_F.USER_INFO->us_ichs_isinvated = s.INFO_USER_ICHSInvate;
     }
-    m_F.update_RoomSoundAffect();
+    m_F.m_Sound.update_StoneSounds();
     m_F.m_Session.send_UserSet();
 }
 

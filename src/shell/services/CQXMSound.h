@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
 
 class IVoiceEnv;
 class QWidget;
@@ -12,7 +13,9 @@ class TQXMForm;
 class TQXMSound
 {
 public:
-    explicit TQXMSound(TQXMForm &form) : m_F(form) { }
+    // The program's sound and the voice player are made with the window and gone after it.
+    explicit TQXMSound(TQXMForm &form);
+    ~TQXMSound();
 
     // A WAVE held in memory, played without waiting.
     void play_Wave(const QByteArray &wave);
@@ -33,7 +36,11 @@ public:
     void send_RecvMode(int32_t rmid, bool udp);
     // A tab holds a school, school look-on or lesson-record room.
     bool has_VoiceRoom();
+    // Stone sounds on or off in every room frame by the stone-sound setting.
+    void update_StoneSounds();
 
 private:
+    class TVoiceParts;
     TQXMForm &m_F;
+    std::unique_ptr<TVoiceParts> m_Parts;
 };

@@ -208,7 +208,7 @@ void TQXMToolBar::doRBtn_Cnt()
             m_F.opn_RegDlg(DGTP_QXCNTMNG, [this] { return m_F.m_CntDlgMaker(DGTP_QXCNTMNG); });
         return;
     }
-    m_F.toShowDlg_QxCntOpe();
+    m_F.m_Cnt.show_OpeDlg();
 }
 
 void TQXMToolBar::doRBtn_AssTool()
