@@ -72,7 +72,7 @@ bool TQXMForm::dotrs_GMApply(int chstype, const QString &usid)
 void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
 {
     try {
-        if (TTenroFrameInterface *f = get_RoomFrame(rmid))
+        if (TTenroFrameInterface *f = m_Tabs.frame(rmid))
             f->game_goStone(posx, posy, stcol);
     } catch (...) {
         qCWarning(lcShell) << "room" << rmid << "failed on a stone";
@@ -82,7 +82,7 @@ void TQXMForm::game_goStone(int32_t posx, int32_t posy, int32_t stcol, int32_t r
 void TQXMForm::game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark)
 {
     try {
-        if (TTenroFrameInterface *f = get_RoomFrame(rmid))
+        if (TTenroFrameInterface *f = m_Tabs.frame(rmid))
             f->game_goMark(posx, posy, addmark);
     } catch (...) {
         qCWarning(lcShell) << "room" << rmid << "failed on a mark";
@@ -91,7 +91,7 @@ void TQXMForm::game_goMark(int32_t posx, int32_t posy, int32_t rmid, QChar addma
 
 void TQXMForm::dotrs_GMNotValid(int rmid)
 {
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->net_RecGmNotValid();
 }
 
@@ -99,7 +99,7 @@ void TQXMForm::dotrs_GMNotValid(int rmid)
 
 void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -113,7 +113,7 @@ void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QStr
 
 void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -125,7 +125,7 @@ void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, con
 
 void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsRecGmInvalidByDiscont(rmid);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -139,6 +139,6 @@ void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
 
 void TQXMForm::fupan_RecCanDiscuss(int rmnum)
 {
-    if (auto *rm = dynamic_cast<IGoReviewRoom *>(get_GamePlayRoom(rmnum)))
+    if (auto *rm = dynamic_cast<IGoReviewRoom *>(m_Tabs.play_Room(rmnum)))
         rm->fupan_RecCanDiscuss();
 }

@@ -208,7 +208,7 @@ void TQXMForm::toRemind_CntStart(int32_t rmid, const QString &cnttype)
     if (!Is_SelfShowWnd || !SETTING_DIC || !SETTING_DIC->INFO_SYS_CNTSTARTREMIND)
         return;
     // The player is looking at that room already.
-    const bool looking = get_NowPageRmNum() == rmid && isActiveWindow() && !isMinimized();
+    const bool looking = m_Tabs.active_Room() == rmid && isActiveWindow() && !isMinimized();
     if (looking)
         return;
     QString text = tenroText("QXCNT_MSG_CTSTART");
@@ -236,7 +236,7 @@ void TQXMForm::toRemind_CntStart(int32_t rmid, const QString &cnttype)
         }
     }
     delete dlg.data();
-    dotrs_AppComInRoom(rmid);
+    m_Entry.come_In(rmid);
     raise();
     activateWindow();
 }

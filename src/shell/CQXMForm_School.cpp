@@ -123,7 +123,7 @@ void TQXMForm::doNt_Snd_CgRecSoundTp(int32_t rmid, bool isudp)
 
 bool TQXMForm::Is_HaveVoiceRm()
 {
-    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+    for (TTenroFrameInterface *f : m_Tabs.all_Frames()) {
         const int tp = f->get_RoomType();
         const int num = f->get_RoomNum();
         if (tp == FRMTP_CLASS || tp == FRMTP_CLASS_LKON || num == -100 || num == -200 || num == -300)
@@ -137,8 +137,8 @@ bool TQXMForm::Is_HaveVoiceRm()
 void TQXMForm::update_RoomSoundAffect()
 {
     const int mode = SETTING_DIC ? SETTING_DIC->INFO_STSDAFFECT : 0;
-    TTenroFrameInterface *shown = mode == 2 ? get_RoomFrameAt(PageControl_Main->currentIndex()) : nullptr;
-    for (TTenroFrameInterface *f : get_AllRoomFrame()) {
+    TTenroFrameInterface *shown = mode == 2 ? m_Tabs.frame_At(PageControl_Main->currentIndex()) : nullptr;
+    for (TTenroFrameInterface *f : m_Tabs.all_Frames()) {
         // One room that cannot switch must not keep the others from switching.
         try {
             f->set_StoneSoundAffect(mode == 3 || (mode == 2 && f == shown));

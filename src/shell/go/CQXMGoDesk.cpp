@@ -106,7 +106,7 @@ int32_t TQXMGoDesk::get_PageCount()
 
 bool TQXMGoDesk::is_HallRoom(int32_t roomid)
 {
-    return m_Tabs.is_HallRoom(roomid);
+    return m_Tabs.entry().is_HallRoom(roomid);
 }
 
 QString TQXMGoDesk::get_OwnUserId()

@@ -193,7 +193,7 @@ public:
     {
         m_Desk.toShowStudyDlg_IC(dgm, rmid, cansddgm);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Tabs.come_In(rmid); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Tabs.entry().come_In(rmid); }
     QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
     {
         return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
