@@ -198,13 +198,13 @@ void TKZShellTradeLinks::open_NetBocRm(int rmid, int chstype, const QString &net
 void TKZShellTradeLinks::dotrs_CloseCurRoom(int rmid, bool ntsd)
 {
     if (m_Form)
-        m_Form->dotrs_CloseCurRoom(rmid, ntsd);
+        m_Form->m_Tabs.close_Room(rmid, ntsd);
 }
 
 void TKZShellTradeLinks::doUpdate_PageChged()
 {
     if (m_Form)
-        m_Form->doUpdate_PageChged();
+        m_Form->m_Tabs.page_Changed();
 }
 
 QString TKZShellTradeLinks::get_LotRmResultWebMsg(int rmid, const QString &text)

@@ -118,7 +118,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("qplistpd")) {
-        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->dotrs_CrtQPPcRm_PD());
+        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->m_Entry.open_PcPD());
         auto *dlg = top_Dlg<TDlgSvQPListPD>(true);
         if (!dlg || !dlg->isVisible()) {
             m_Form->m_Records.show_PDSvQPList();

@@ -15,7 +15,7 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
 {
     if (cmd == QLatin1String("roomexit")) {
         // The room's own leave, as its exit button or menu does it.
-        if (TTenroFrameInterface *f = m_Form->get_RoomFrame(arg.trimmed().toInt()))
+        if (TTenroFrameInterface *f = m_Form->m_Tabs.frame(arg.trimmed().toInt()))
             f->exit_Room();
         else
             qInfo("ui: roomexit none");
@@ -24,7 +24,7 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("roomhas")) {
         const int32_t rmid = arg.section(QLatin1Char(' '), 0, 0).toInt();
         const QString want = arg.section(QLatin1Char(' '), 1);
-        TTenroFrameInterface *f = m_Form->get_RoomFrame(rmid);
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(rmid);
         bool has = false;
         if (f) {
             for (const QTextEdit *t : f->findChildren<QTextEdit *>())

@@ -32,7 +32,7 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
 {
     TQXMForm &f = *m_Form;
     if (cmd == QLatin1String("volbtn")) {
-        TTenroFrameInterface *rm = f.get_RoomFrame(int32_t(arg.toInt()));
+        TTenroFrameInterface *rm = f.m_Tabs.frame(int32_t(arg.toInt()));
         auto *b = rm ? rm->findChild<QPushButton *>(QStringLiteral("SBtn_SdVolum")) : nullptr;
         // Posted: the popup runs its own loop until volpopup closes it.
         if (b)

@@ -70,13 +70,13 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     PT_SF_DEFAULT = true;
     Is_FstLdMRes = true;
     m_NoDefaultBtn = true;
-    m_OwnRoomFactory = std::make_unique<TPexaRoomFactory>(this);
-    m_RoomFactory = m_OwnRoomFactory.get();
+    m_Tabs.m_OwnRoomFactory = std::make_unique<TPexaRoomFactory>(this);
+    m_Tabs.m_RoomFactory = m_Tabs.m_OwnRoomFactory.get();
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
     m_Tools.build_RightTools();
     crt_HubDlgs();
-    ini_RoomTabs();
+    m_Tabs.ini_Strip();
 
     Client_Skt_Main = new QTcpSocket(this);
     Client_Skt_Query = new QTcpSocket(this);

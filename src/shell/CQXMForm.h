@@ -25,6 +25,7 @@
 #include "IRoomFactory.h"
 #include "CQXMSession.h"
 #include "CQXMRoomTabs.h"
+#include "CQXMRoomEntry.h"
 #include "CQXMBoxes.h"
 #include "CQXMChat.h"
 #include "CQXMModeration.h"
@@ -156,6 +157,7 @@ class TQXMForm : public TSPanelSkinForm,
     Q_OBJECT
     friend class TQXMSession;
     friend class TQXMRoomTabs;
+    friend class TQXMRoomEntry;
     friend class TQXMBoxes;
     friend class TQXMChat;
     friend class TQXMModeration;
@@ -175,6 +177,7 @@ public:
     // (services/). They reach the window's state; the window owns them and outlives the desks.
     TQXMSession m_Session{*this};
     TQXMRoomTabs m_Tabs{*this};
+    TQXMRoomEntry m_Entry{*this};
     TQXMBoxes m_Boxes{*this};
     TQXMChat m_Chat{*this};
     TQXMModeration m_Mod{*this};
@@ -311,11 +314,9 @@ public:
 
     // ---- the web pages' addresses (the tool bar, the hall's pages)
     std::unique_ptr<TKZLangUrlDic> LGURL_DIC;
-    // ---- title, layouts and full screen (CQXMForm_Title.cpp)
+    // ---- title and the hall lock (CQXMForm_Title.cpp)
     QWidget *Pnl_CallManager = nullptr;
     TKZImgGdiBitBtn *SBtn_CallManager = nullptr;
-    bool Is_FullScreen = false;
-    bool m_ToolsBeforeFull = false; // the tool bar was shown when full screen began
     QString get_AppTitlePreStr() const;
     void Hall_Lock();
     void Hall_UnLock();
@@ -449,21 +450,10 @@ public:
     // Where UDP goes to and is accepted from: the current server.
     QHostAddress get_UdpSrvAddr() const { return m_UdpSrvAddr; }
 
-    // ---- room tabs (CQXMForm_Rooms.cpp): tab 0 the hall, tab 1 the zone, rooms from tab 2
-    // Where room frames come from (the program's own factory; tests set theirs).
-    IRoomFactory *m_RoomFactory = nullptr;
-    std::unique_ptr<IRoomFactory> m_OwnRoomFactory;
+    // ---- the room register (CQXMForm_Rooms.cpp; the rooms are m_Tabs')
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override;
     IRoomFrame *get_NowOpenRoomFrame() override;
     QList<IRoomFrame *> get_TabRoomFrames() override;
-    TTenroFrameInterface *get_RoomFrameAt(int tbindex) const;
-    // The first tab frame of type 1 (school room) / 4 (school look-on), with its tab index.
-    TTenroFrameInterface *get_RoomSchool(int &tbindex);
-    TTenroFrameInterface *get_RoomSchoolLookOn(int &tbindex);
-    // Room -100 when it is on a tab as a Go lesson-record look-on room.
-    TTenroFrameInterface *get_RoomVdLkOn();
-    // The game kind of the hall's room entry; Go without one.
-    int32_t get_RoomChessType(int32_t rmnum);
 
     // ---- a club's logo and name (CQXMForm_Clubs.cpp), the server's name (CQXMForm_Desks.cpp)
     int32_t get_GroupLogoImgidx(int32_t grpid) const;
@@ -471,48 +461,13 @@ public:
     bool get_NowServerName(QString &name) const;
     // A game runs in the room, by its game kind's handler; false for rooms not open.
     bool rm_IsInGming(int32_t rmid);
-    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t roomnum);
-    bool can_OpenNewRoom();
-    void dotrs_AppComInRoom(int32_t rmid);
-    void dotrs_CloseCurRoom(int32_t roomid, bool ntsd);
-    void to_CloseAllRoomTabs();
-    void doUpdate_PageChged();
     // At most this many room tabs besides the hall and the zone (managers may open more).
     static constexpr int MAX_ROOMTABS = 5;
-    // The entry rule of a hall room: true when the entry request may go out, with the password.
-    bool get_IsCmInRoomCd(const class TTenroRoomInfo &rminfo, QString &rmpwd);
-    void dotrs_AppCrtGameRoom(const QString &dsc, bool islock, const QString &rmpwd);
-    void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int32_t rmgrpid, int32_t rmmnytp,
-                           int32_t rmmnyct);
-    // Local rooms (fixed negative numbers): the open one is activated, else a new tab; null when
-    // nothing opened.
-    TTenroFrameInterface *dotrs_CrtRecoreViewRoom();
-    TTenroFrameInterface *dotrs_CrtCChsRecoreViewRoom();
-    TTenroFrameInterface *dotrs_CrtIChsRecoreViewRoom();
-    TTenroFrameInterface *dotrs_CrtQPPcRm_GO();
-    TTenroFrameInterface *dotrs_CrtQPPcRm_CC();
-    TTenroFrameInterface *dotrs_CrtQPPcRm_IC();
-    TTenroFrameInterface *dotrs_CrtQPPcRm_PD();
-    TTenroFrameInterface *dotrs_CrtSGFMakerRoom();
-    // The own school room / a lecture joined as listener (the base frame's part only).
-    void dotrs_CrtSchoolRoom(int32_t roomid, bool issound);
-    // The full-screen contest window of a contest game id, or null.
-    TDlgCtGmFullScrInterface *get_GmFullScrDlg_WithGmID(const QString &ctgmid);
-    void PageControl_MainChange(int index);
     void dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo);
-    // Runs the room-password dialog (default: modal, centred); tests answer it.
-    std::function<int(class TDialogIptPwdToRm &)> m_PwdDlgRunner;
-    class TKZRoomTabBar *RoomTab_Bar = nullptr;
     // The Go transaction handler: the one instance the Go messages and the room lookups reach.
     std::unique_ptr<TTenroTrsBean> GoTrs_Bean;
-    // The tab strip's painter and page events (at creation) and its icons (once loaded).
-    void ini_RoomTabs();
-    void ini_RoomTabIcons();
     // The tabs as the room-tab service reaches them
     void update_FormCaption();
-    void set_ActivePageIndex(int32_t tbindex);
-    int32_t get_PageCount();
-    bool is_HallRoom(int32_t roomid);
     QString get_OwnUserId();
     void area_SelfDBScrCntOver(const QString &cntid, const QString &gmid);
     void close_RoomByMsg(int32_t rmid);
@@ -707,33 +662,18 @@ private:
     QTimer *Timer_LgnWait = nullptr;
 
 public:
-    // ---- what the game desks' rooms ask of the main window (CQXMForm_PlayRoom.cpp)
-    // room on its tab
-    void post_CloseRoom(int32_t roomnum);
-    bool is_FullScreen() const;
-    void opt_FullScreen();
+    // ---- what the game desks' rooms ask of the main window
     // game flow
     void showDlg_Flash(int32_t flashid);
     // users, chat and menus
     void dts_AppSndVRMny(const QString &usid);
 
 public:
-    // ---- a modal dialog centred (CQXMForm_PlayRoom.cpp)
+    // ---- a modal dialog centred (CQXMForm_Dlgs.cpp)
     int show_ModalDlg(QDialog *dlg);
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     // ---- rooms, sounds, users and boxes as the services reach them
-    TTenroFrameInterface *get_RoomFrame(int32_t roomid);
-    // The Go play room of that number (frame type 2 or 3), or null.
-    TTenroFrameInterface *get_GamePlayRoom(int32_t roomid);
-    QList<TTenroFrameInterface *> get_AllRoomFrame();
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam);
-    TTenroFrameInterface *dotrs_CrtStudyLookOnRM(int32_t roomid);
-    // -1 on the hall tab, -2 on the zone tab, else the active room's number.
-    int32_t get_NowPageRmNum();
-    bool can_OpenNewRoom_BeAcceptIvt();
-    // A new last tab holding a new frame of that kind numbered roomid, made active; null when
-    // the factory cannot make the kind (no tab is left behind then).
-    TTenroFrameInterface *open_RoomTab(TRoomKind kind, int32_t roomid, const QString &caption, int32_t imgidx);
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
     void Show_KZFMsgDlg(const QString &showstr);
     void show_Notice(const QString &showstr, int showtm);

@@ -70,8 +70,8 @@ void TQXMForm::customEvent(QEvent *e)
     const auto *m = static_cast<TKZRoomWndMsg *>(e);
     try {
         switch (t) {
-        case WM_CLOSEROOM: dotrs_CloseCurRoom(m->wParam, true); break;
-        case WM_CLOSEROOM_NS: dotrs_CloseCurRoom(m->wParam, false); break;
+        case WM_CLOSEROOM: m_Tabs.close_Room(m->wParam, true); break;
+        case WM_CLOSEROOM_NS: m_Tabs.close_Room(m->wParam, false); break;
         case WM_GOSTONE: {
             const TWndPoint p = unpack(m->lParam);
             m_Session.place_Stone(p.x, p.y, p.v, m->wParam);
@@ -84,8 +84,8 @@ void TQXMForm::customEvent(QEvent *e)
         }
         case WM_FREELSTDLG: {
             int idx = -1;
-            TTenroFrameInterface *f = m->lParam == 1   ? get_RoomSchool(idx)
-                                      : m->lParam == 2 ? get_RoomVdLkOn()
+            TTenroFrameInterface *f = m->lParam == 1   ? m_Tabs.school_Room(idx)
+                                      : m->lParam == 2 ? m_Entry.recd_LookOn()
                                                        : nullptr;
             if (f)
                 f->free_ListDlg();

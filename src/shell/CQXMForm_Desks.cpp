@@ -28,7 +28,7 @@ void TQXMForm::wire_Desks(bool on)
     // Go desk
     if (on && PT_GM_TYPE == 0) {
         if (!m_GoDesk)
-            m_GoDesk = std::make_unique<TQXMGoDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
+            m_GoDesk = std::make_unique<TQXMGoDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
                                                     m_Settings, m_Records);
     } else {
         m_GoDesk.reset();
@@ -37,8 +37,8 @@ void TQXMForm::wire_Desks(bool on)
     // Chinese-chess desk
     if (on && PT_GM_TYPE == 1) {
         if (!m_CChsDesk) {
-            m_CChsDesk = std::make_unique<TQXMCChsDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
-                                                        m_Settings, m_Records);
+            m_CChsDesk = std::make_unique<TQXMCChsDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Chat, m_Mod, m_Sound,
+                                                        m_Cnt, m_Settings, m_Records);
             m_CChsDesk->wire_Targets(true);
         }
     } else {
@@ -48,14 +48,14 @@ void TQXMForm::wire_Desks(bool on)
     // chess and draughts desks
     if (on && PT_GM_TYPE == 2) {
         if (!m_IChsDesk)
-            m_IChsDesk = std::make_unique<TQXMIChsDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
-                                                        m_Settings, m_Records);
+            m_IChsDesk = std::make_unique<TQXMIChsDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Chat, m_Mod, m_Sound,
+                                                        m_Cnt, m_Settings, m_Records);
     } else {
         m_IChsDesk.reset();
     }
     if (on && PT_GM_TYPE == 3) {
         if (!m_PDDesk)
-            m_PDDesk = std::make_unique<TQXMPDDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
+            m_PDDesk = std::make_unique<TQXMPDDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Chat, m_Mod, m_Sound, m_Cnt,
                                                     m_Settings, m_Records);
     } else {
         m_PDDesk.reset();
@@ -113,8 +113,8 @@ void TQXMForm::wire_Desks(bool on)
 
     // hall desk
     if (on && !m_HallDesk)
-        m_HallDesk = std::make_unique<TQXMHallDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Mod, m_Cnt, m_ClubCnt,
-                                                    m_Settings, m_Records, m_Tools);
+        m_HallDesk = std::make_unique<TQXMHallDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Chat, m_Mod, m_Cnt,
+                                                    m_ClubCnt, m_Settings, m_Records, m_Tools);
     else if (!on)
         m_HallDesk.reset();
 }

@@ -179,6 +179,11 @@ int TQXMForm::showModelDlg_InCenter(QDialog *dlg, bool tosetdgs)
     return guard ? r : 2;
 }
 
+int TQXMForm::show_ModalDlg(QDialog *dlg)
+{
+    return showModelDlg_InCenter(dlg, true);
+}
+
 void TQXMForm::set_DlgInSFmCenter(QWidget *dlg)
 {
     if (dlg)

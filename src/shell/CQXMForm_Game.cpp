@@ -20,7 +20,7 @@ using namespace qxmform_game;
 
 void TQXMForm::dotrs_GMNotValid(int rmid)
 {
-    if (TTenroFrameInterface *rm = get_GamePlayRoom(rmid))
+    if (TTenroFrameInterface *rm = m_Tabs.play_Room(rmid))
         rm->net_RecGmNotValid();
 }
 
@@ -28,7 +28,7 @@ void TQXMForm::dotrs_GMNotValid(int rmid)
 
 void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QString &usnick)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -42,7 +42,7 @@ void TQXMForm::dotrs_DisConnectSomeOne(int rmid, const QString &usid, const QStr
 
 void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, const QString &loseusnick)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -54,7 +54,7 @@ void TQXMForm::dotrs_DisConnectUserGmLose(int rmid, const QString &loseusid, con
 
 void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
 {
-    TTenroFrameInterface *rm = get_RoomFrame(rmid);
+    TTenroFrameInterface *rm = m_Tabs.frame(rmid);
     if (rm && rm->get_ChessType() == 1 && cchsTrsBean())
         cchsTrsBean()->dotrs_CChsRecGmInvalidByDiscont(rmid);
     if (rm && rm->get_ChessType() == GO_KIND)
@@ -68,6 +68,6 @@ void TQXMForm::dotrs_GmFailByDisconnect(int rmid)
 
 void TQXMForm::fupan_RecCanDiscuss(int rmnum)
 {
-    if (auto *rm = dynamic_cast<IGoReviewRoom *>(get_GamePlayRoom(rmnum)))
+    if (auto *rm = dynamic_cast<IGoReviewRoom *>(m_Tabs.play_Room(rmnum)))
         rm->fupan_RecCanDiscuss();
 }

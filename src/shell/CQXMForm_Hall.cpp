@@ -27,14 +27,14 @@ class TShellHallHost : public IHallHost
 {
 public:
     explicit TShellHallHost(TQXMForm *f) : m_Form(f) { }
-    bool can_OpenNewRoom() override { return m_Form->can_OpenNewRoom(); }
-    bool is_RoomOpen(int rmid) const override { return m_Form->get_RoomFrame(rmid) != nullptr; }
-    void dotrs_CloseCurRoom(int rmid, bool sendexit) override { m_Form->dotrs_CloseCurRoom(rmid, sendexit); }
-    void dotrs_AppComInRoom(int rmid) override { m_Form->dotrs_AppComInRoom(rmid); }
+    bool can_OpenNewRoom() override { return m_Form->m_Tabs.can_Open(); }
+    bool is_RoomOpen(int rmid) const override { return m_Form->m_Tabs.frame(rmid) != nullptr; }
+    void dotrs_CloseCurRoom(int rmid, bool sendexit) override { m_Form->m_Tabs.close_Room(rmid, sendexit); }
+    void dotrs_AppComInRoom(int rmid) override { m_Form->m_Entry.come_In(rmid); }
     void dotrs_AppCrtSCLRM(const QString &dsc, bool issd, const QString &rmpwd, int rmgrpid, int rmmnytp,
                            int rmmnyct) override
     {
-        m_Form->dotrs_AppCrtSCLRM(dsc, issd, rmpwd, rmgrpid, rmmnytp, rmmnyct);
+        m_Form->m_Entry.crt_SchoolRoom(dsc, issd, rmpwd, rmgrpid, rmmnytp, rmmnyct);
     }
     void dotrs_SendChatTxtMsg(int rmid, const QString &text) override { m_Form->m_Chat.send(rmid, text); }
     void dotrs_ReqUserInfo(const QString &usid, int opemark, bool byid) override

@@ -1,4 +1,4 @@
-// The window's title, the hall lock, full screen and the call-manager button.
+// The window's title, the hall lock and the call-manager button.
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
@@ -9,8 +9,6 @@
 #include "CTenroFrameInterface.h"
 #include "CTenroUiEnv.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTabWidget>
 
 void TQXMForm::update_FormCaption()
@@ -29,7 +27,7 @@ void TQXMForm::update_FormCaption()
         t += tenroText("CAP_HALLNAME");
     } else if (idx == 1) {
         t += tenroText("CAP_QXAREA");
-    } else if (TTenroFrameInterface *f = get_RoomFrameAt(idx)) {
+    } else if (TTenroFrameInterface *f = m_Tabs.frame_At(idx)) {
         t += f->get_FrameTitleInfo();
         if (SBtn_CallManager)
             SBtn_CallManager->set_S_Enabled(f->can_CallManager());
@@ -59,36 +57,4 @@ bool TQXMForm::is_ChineseApp() const
 {
     const QString lv = tenroText("APP_LV");
     return lv == QLatin1String("1") || lv == QLatin1String("2");
-}
-
-void TQXMForm::opt_FullScreen()
-{
-    Is_FullScreen = !Is_FullScreen;
-    const QScreen *scr = QGuiApplication::primaryScreen();
-    const QRect wa = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (Is_FullScreen) {
-        if (!isMaximized())
-            to_maxWindow();
-        Panel_SPF_TitlBase->hide();
-        // The room takes the whole screen: the tool bar and the tab strip give way instead of
-        // lying past its edges, which a desktop would clamp or cut.
-        m_ToolsBeforeFull = Panel_RightTools->isVisible();
-        Panel_RightTools->hide();
-        PageControl_Main->tabBar()->hide();
-        setGeometry(wa);
-    } else {
-        Panel_SPF_TitlBase->show();
-        if (m_ToolsBeforeFull)
-            Panel_RightTools->show();
-        PageControl_Main->tabBar()->show();
-        to_maxWindow();
-    }
-    // The content follows the title bar at once, whether or not the size changed.
-    to_ReAlign();
-    PageControl_Main->update();
-}
-
-bool TQXMForm::is_FullScreen() const
-{
-    return Is_FullScreen;
 }

@@ -196,7 +196,7 @@ public:
             return answer;
         };
         form->m_FatalBox = [](const QString &) {};
-        form->m_RoomFactory = &factory;
+        form->m_Tabs.m_RoomFactory = &factory;
         int finished = -1;
         QObject::connect(form.get(), &TQXMForm::sig_LoadFinished, [&finished](bool ok) { finished = ok ? 1 : 0; });
         form->do_Set_GmTp(false, gmtp, usid, QStringLiteral("key"), QString());

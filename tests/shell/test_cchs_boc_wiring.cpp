@@ -56,7 +56,7 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     env.factory.maker = [&real](TRoomKind kind, QWidget *parent) { return real.crt_RoomFrame(kind, parent); };
 
     R::do_ReceiveTrs(*ser_Message(1, 21101, ser_Seq(ser_Int(31), ser_Str("desc"), ser_Int(0))));
-    auto *vr = dynamic_cast<TFrameCCHSVRGMRm *>(f->get_RoomFrame(31));
+    auto *vr = dynamic_cast<TFrameCCHSVRGMRm *>(f->m_Tabs.frame(31));
     ASSERT_NE(vr, nullptr);
     EXPECT_EQ(vr->Edit_GMName->text(), "desc");
 
@@ -66,7 +66,7 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     b->add(ser_Seq(ser_Int(90), ser_Int(2)));
     b->add(ser_Seq());
     R::do_ReceiveTrs(*ser_Message(1, 21121, std::move(b)));
-    auto *boc = dynamic_cast<TFmCCVRBocRm *>(f->get_RoomFrame(40));
+    auto *boc = dynamic_cast<TFmCCVRBocRm *>(f->m_Tabs.frame(40));
     ASSERT_NE(boc, nullptr);
     EXPECT_EQ(boc->smallBoard()->get_HisStoneMVCount(), 2);
 
@@ -82,7 +82,7 @@ TEST(CChsBocWiring, ServerMessagesOpenTheThreeRoomsThroughTheProgramsFactory)
     v->add(ser_Seq(ser_Int(90), ser_Int(2)));
     v->add(ser_Str(""));
     R::do_ReceiveTrs(*ser_Message(1, 21158, std::move(v)));
-    auto *lk = dynamic_cast<TFmCCVRBocLKOnRm *>(f->get_RoomFrame(41));
+    auto *lk = dynamic_cast<TFmCCVRBocLKOnRm *>(f->m_Tabs.frame(41));
     ASSERT_NE(lk, nullptr);
     EXPECT_EQ(env.factory.made, (QList<TRoomKind>{TRoomKind::VRGmCC, TRoomKind::BocCC, TRoomKind::BocLkOnCC}));
     // Relayed moves reach both broadcast rooms' small boards.

@@ -131,17 +131,17 @@ TEST(CChsCntGmWiring, ContestMessagesReachARealRoomAndMalformedOnesNothing)
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(env.factory.made, QList<TRoomKind>{TRoomKind::CntGmCC});
     TFmCCQXCntGmRm *rm = made.first();
-    EXPECT_EQ(f->get_RoomFrame(30), rm);
-    EXPECT_EQ(f->get_RoomFrameAt(f->PageControl_Main->currentIndex()), rm);
+    EXPECT_EQ(f->m_Tabs.frame(30), rm);
+    EXPECT_EQ(f->m_Tabs.frame_At(f->PageControl_Main->currentIndex()), rm);
     // The announcement of another game to this watcher: a tab of its own, made the active page.
-    f->set_ActivePageIndex(0);
+    f->m_Tabs.set_Active(0);
     R::do_ReceiveTrs(
         *ser_Message(1, 5005,
                      ser_Seq(ser_Int(40), ser_Str("CC~1~1~40"), ser_Str("CC~1~1~40~1"), ser_Str("20002"),
                              ser_Str("Bob"), ser_Int(5), ser_Int(1), ser_Str("20003"), ser_Str("Eve"), ser_Int(5),
                              ser_Int(1), ser_Int(3), ser_Bool(false), ser_Bool(false), ser_Seq(ser_Str("20002")))));
     ASSERT_EQ(made.size(), 2);
-    EXPECT_EQ(f->get_RoomFrameAt(f->PageControl_Main->currentIndex()), made.last());
+    EXPECT_EQ(f->m_Tabs.frame_At(f->PageControl_Main->currentIndex()), made.last());
     EXPECT_EQ(rm->manager()->get_NowStCount(), 2);
     EXPECT_EQ(rm->manager()->St_Index, 0);
     // A come-back body too short, then a good one for a stranger and one for a player.

@@ -50,7 +50,7 @@ protected:
     TFakeRoomFrame *room(int rmid, int type = FRMTP_PLAY, int chstype = 0)
     {
         env.factory.maker = [type, chstype](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, type, chstype); };
-        return static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
+        return static_cast<TFakeRoomFrame *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
     }
     QString text(const char *key) const { return f->LANG_DIC->get_String(QLatin1String(key)); }
 

@@ -93,8 +93,8 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     TQXMForm &f = *env.form;
     TFrameRecWnd rec;
     const int big = 70000, low = big & 0xFFFF;
-    TFakeRoomFrame *a = fake(f.open_RoomTab(TRoomKind::PlayGo, big, QString(), 0));
-    TFakeRoomFrame *b = fake(f.open_RoomTab(TRoomKind::PlayGo, low, QString(), 0));
+    TFakeRoomFrame *a = fake(f.m_Tabs.open_Tab(TRoomKind::PlayGo, big, QString(), 0));
+    TFakeRoomFrame *b = fake(f.m_Tabs.open_Tab(TRoomKind::PlayGo, low, QString(), 0));
     ASSERT_TRUE(a && b);
 
     f.send_WndMessage(TQXMForm::WM_GOSTONE, big, TTenroShowManager::pack_Point(3, 18, 2));
@@ -120,8 +120,8 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     env.factory.maker = [](TRoomKind k, QWidget *p) {
         return new TListRoom(p, k == TRoomKind::SchoolGo ? FRMTP_CLASS : FRMTP_GOLESSON_LKON);
     };
-    TFakeRoomFrame *scl = fake(f.open_RoomTab(TRoomKind::SchoolGo, 9, QString(), 0));
-    TFakeRoomFrame *vd = fake(f.open_RoomTab(TRoomKind::RecdLkOnGo, -100, QString(), 0));
+    TFakeRoomFrame *scl = fake(f.m_Tabs.open_Tab(TRoomKind::SchoolGo, 9, QString(), 0));
+    TFakeRoomFrame *vd = fake(f.m_Tabs.open_Tab(TRoomKind::RecdLkOnGo, -100, QString(), 0));
     ASSERT_TRUE(scl && vd);
     f.send_WndMessage(TQXMForm::WM_FREELSTDLG, 1, 1);
     QCoreApplication::sendPostedEvents(&f);
@@ -131,8 +131,8 @@ TEST(WndMessages, RoomMessagesArePostedAndAddressTheFullRoomNumber)
     f.send_WndMessage(TQXMForm::WM_FREELSTDLG, 3, 3);
     QCoreApplication::sendPostedEvents(&f);
     EXPECT_EQ(vd->calls, QStringList{"free_ListDlg"});
-    f.dotrs_CloseCurRoom(9, false);
-    f.dotrs_CloseCurRoom(-100, false);
+    f.m_Tabs.close_Room(9, false);
+    f.m_Tabs.close_Room(-100, false);
 
     // Rooms not open and unknown messages: nothing.
     f.send_WndMessage(TQXMForm::WM_GOSTONE, 5, 0);
@@ -151,7 +151,7 @@ TEST(WndMessages, CloseByMessageLeavesTheRoomAtOnce)
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
     TFrameRecWnd rec;
-    ASSERT_TRUE(fake(f.open_RoomTab(TRoomKind::CntGmGo, 711, QString(), 0)));
+    ASSERT_TRUE(fake(f.m_Tabs.open_Tab(TRoomKind::CntGmGo, 711, QString(), 0)));
     const int tabs = f.PageControl_Main->count();
     f.close_RoomByMsg(711);
     EXPECT_EQ(rec.frame_Texts(), QStringList{"0/990 [711,\"" + f.get_OwnUserId() + "\"]"});
@@ -216,7 +216,7 @@ TEST(CloseSeq, QuestionsLogoutAndRoomsByState)
             r->gaming = c.gaming;
             return r;
         };
-        ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QString(), 0));
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
         e.answers = c.answers;
 
         EXPECT_EQ(f->close(), c.closes);
@@ -228,7 +228,7 @@ TEST(CloseSeq, QuestionsLogoutAndRoomsByState)
         EXPECT_EQ(e.env.terminated, c.closes ? 1 : 0);
         if (!c.closes) {
             // Everything stays: the room, the connection.
-            EXPECT_TRUE(f->get_RoomFrame(25));
+            EXPECT_TRUE(f->m_Tabs.frame(25));
             EXPECT_EQ(f->Client_Skt_Main->state(), QAbstractSocket::ConnectedState);
             EXPECT_TRUE(e.peer.expect_Silence(100));
             continue;
@@ -236,7 +236,7 @@ TEST(CloseSeq, QuestionsLogoutAndRoomsByState)
         if (c.loggedIn) {
             // The logout is out before the connection goes.
             EXPECT_TRUE(e.peer.expect_Msg(0, 2) != nullptr);
-            EXPECT_FALSE(f->get_RoomFrame(25));
+            EXPECT_FALSE(f->m_Tabs.frame(25));
         } else {
             EXPECT_TRUE(e.peer.expect_Silence(100));
         }
@@ -250,7 +250,7 @@ TEST(CloseSeq, EndingWithoutQuestionsStillLogsOut)
     ASSERT_TRUE(e.start());
     e.f->crt_FrameHall();
     e.env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeGoPlayRoom(p); };
-    ASSERT_TRUE(e.f->open_RoomTab(TRoomKind::PlayGo, 25, QString(), 0));
+    ASSERT_TRUE(e.f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
     e.f->terminate_Form();
     EXPECT_TRUE(e.env.asks.isEmpty());
     EXPECT_FALSE(e.f->isVisible());

@@ -55,7 +55,7 @@ protected:
     // A fake play room on a new tab; owner and challenger by id ("" leaves the slot empty).
     TFakeRoomFrame *room(int rmid, const QString &owner, const QString &challenger, int rmtype = FRMTP_PLAY)
     {
-        auto *rm = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
+        auto *rm = static_cast<TFakeRoomFrame *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
         rm->roomType = rmtype;
         if (!owner.isEmpty())
             rm->set_USER_ROOM(f->get_UserInfo_InAll(owner));
@@ -102,7 +102,7 @@ TEST_F(GameRelays, InvitationAnswers)
         {"five rooms",
          [&] {
              for (int i = 0; i < 5; ++i)
-                 f->open_RoomTab(TRoomKind::PlayGo, 30 + i, QString(), 0);
+                 f->m_Tabs.open_Tab(TRoomKind::PlayGo, 30 + i, QString(), 0);
          },
          1,
          {R"(1/4 [3,"20002"])"},
@@ -212,7 +212,7 @@ TEST_F(GameRelays, ProposalsOfTwelveAndThirteenItems)
     };
     f->go_Desk()->dotrs_CrtGameRoom(25, 1, QStringLiteral("10001"), QStringLiteral("20004"));
     settle();
-    auto *rm = static_cast<TFakeRoomFrame *>(f->get_GamePlayRoom(25));
+    auto *rm = static_cast<TFakeRoomFrame *>(f->m_Tabs.play_Room(25));
     ASSERT_TRUE(rm);
     EXPECT_TRUE(f->USIs_GmRsting);
     EXPECT_EQ(dialogs, QStringList{"TDialogGameRequest"});
@@ -331,7 +331,7 @@ TEST_F(GameRelays, MoveEchoToTheMoverSetsOnlyItsClock)
     EXPECT_EQ(rm->calls, (QStringList{"game_setTime 2 80 1", "game_to_GamePass 1", "game_setTime 1 70 1"}));
 
     // Only Go play rooms get moves: a chess room and a room not open get nothing.
-    auto *chess = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, 40, QString(), 0));
+    auto *chess = static_cast<TFakeRoomFrame *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 40, QString(), 0));
     chess->chessType = 1;
     chess->calls.clear();
     f->go_Desk()->dotrs_PlayGoStone(QStringLiteral("20002"), 40, 1, 1, 1, 1, 1);

@@ -54,7 +54,7 @@ TEST(IChsBocWiring, AnswersOpenTheProgramsRoomsAndLeavingClosesLater)
     EXPECT_TRUE(env.factory.made.isEmpty());
 
     R::do_ReceiveTrs(*ser_Message(1, 31101, ser_Seq(ser_Int(900), ser_Str("vr"), ser_Int(0))));
-    auto *vr = dynamic_cast<TFrameICHSVRGMRm *>(f->get_RoomFrame(900));
+    auto *vr = dynamic_cast<TFrameICHSVRGMRm *>(f->m_Tabs.frame(900));
     ASSERT_TRUE(vr);
     EXPECT_EQ(vr->get_RoomType(), 7);
     EXPECT_EQ(vr->get_ChessType(), 2);
@@ -66,7 +66,7 @@ TEST(IChsBocWiring, AnswersOpenTheProgramsRoomsAndLeavingClosesLater)
     b->add(ser_Seq(ser_Int(5400), ser_Int(3)));
     b->add(ser_Seq());
     R::do_ReceiveTrs(*ser_Message(1, 31121, std::move(b)));
-    auto *boc = dynamic_cast<TFmICVRBocRm *>(f->get_RoomFrame(901));
+    auto *boc = dynamic_cast<TFmICVRBocRm *>(f->m_Tabs.frame(901));
     ASSERT_TRUE(boc);
     EXPECT_EQ(boc->smallBoard()->get_HisStoneMVCount(), 1);
 
@@ -80,15 +80,15 @@ TEST(IChsBocWiring, AnswersOpenTheProgramsRoomsAndLeavingClosesLater)
              [] { return ser_Seq(ser_Int(5400), ser_Int(3)); }, [] { return ser_Str(""); }})
         l->add(v());
     R::do_ReceiveTrs(*ser_Message(1, 31158, std::move(l)));
-    EXPECT_TRUE(dynamic_cast<TFmICVRBocLKOnRm *>(f->get_RoomFrame(902)));
+    EXPECT_TRUE(dynamic_cast<TFmICVRBocLKOnRm *>(f->m_Tabs.frame(902)));
     EXPECT_EQ(env.factory.made, (QList<TRoomKind>{TRoomKind::VRGmIC, TRoomKind::BocIC, TRoomKind::BocLkOnIC}));
 
     // Leaving: the room's own request, then the tab goes from the event loop, no exit request.
     net.m_Frames.clear();
     vr->exit_Room();
-    EXPECT_TRUE(f->get_RoomFrame(900));
+    EXPECT_TRUE(f->m_Tabs.frame(900));
     QCoreApplication::sendPostedEvents(f);
-    EXPECT_FALSE(f->get_RoomFrame(900));
+    EXPECT_FALSE(f->m_Tabs.frame(900));
     const QStringList sent = net.frame_Texts();
     EXPECT_EQ(sent, QStringList{"0/31114 900"});
 }

@@ -108,11 +108,11 @@ TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
     TLoadedForm env;
     ASSERT_TRUE(env.load(2));
     TQXMForm &f = *env.form;
-    f.m_RoomFactory = f.m_OwnRoomFactory.get(); // the program's own rooms
-    auto *viewer = dynamic_cast<TFMICQPPc *>(f.dotrs_CrtQPPcRm_IC());
+    f.m_Tabs.m_RoomFactory = f.m_Tabs.m_OwnRoomFactory.get(); // the program's own rooms
+    auto *viewer = dynamic_cast<TFMICQPPc *>(f.m_Entry.open_PcIC());
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->get_RoomNum(), -302);
-    auto *replay = dynamic_cast<TFmICHSRecdLkOn *>(f.dotrs_CrtIChsRecoreViewRoom());
+    auto *replay = dynamic_cast<TFmICHSRecdLkOn *>(f.m_Entry.open_RecdIChs());
     ASSERT_TRUE(replay);
     EXPECT_EQ(replay->get_RoomNum(), -300);
     // The record answers reach the viewer through the handler.

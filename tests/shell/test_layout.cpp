@@ -353,7 +353,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     ASSERT_TRUE(t.load(c.kind));
     TQXMForm *f = t.form.get();
     TPexaRoomFactory rooms(f);
-    f->m_RoomFactory = &rooms;
+    f->m_Tabs.m_RoomFactory = &rooms;
     // the hall and the zone as a login makes them
     f->crt_FrameHall();
     f->m_Cnt.crt_Zone();
@@ -384,7 +384,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
             EXPECT_TRUE(w->grab().save(QStringLiteral(TENRO_ARTIFACT_DIR "/layout_") + file));
         }
     };
-    f->set_ActivePageIndex(0);
+    f->m_Tabs.set_Active(0);
     settle();
     check(QStringLiteral("main window with the hall"), f);
     const QStringList types = faint_RoomTypes(f->m_Session.hall());
@@ -393,7 +393,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     const QStringList users = users_Cut(f->m_Session.hall());
     if (!users.isEmpty())
         failed << report(QStringLiteral("hall"), users);
-    f->set_ActivePageIndex(1);
+    f->m_Tabs.set_Active(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);
     // The call-manager button is greyed outside rooms, and still read.
@@ -407,7 +407,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
 
     int roomnum = 900;
     for (TRoomKind k : rooms_Of(c.kind) + kEveryKindRooms) {
-        TTenroFrameInterface *frm = f->open_RoomTab(k, ++roomnum, QStringLiteral("room"), -1);
+        TTenroFrameInterface *frm = f->m_Tabs.open_Tab(k, ++roomnum, QStringLiteral("room"), -1);
         const QString name = room_Name(k);
         if (!frm) {
             failed << name + QStringLiteral(": not made");

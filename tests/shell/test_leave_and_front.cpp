@@ -44,7 +44,7 @@ TEST(LeaveAllRooms, ClosesTheFullScreenContestWindowsWithTheTabs)
 {
     TRoomsForm t;
     ASSERT_TRUE(t.load());
-    ASSERT_TRUE(t.f->dotrs_CrtQPPcRm_PD());
+    ASSERT_TRUE(t.f->m_Entry.open_PcPD());
     ASSERT_TRUE(t.f->pd_Desk()->crt_PDFullScrRoom(31, QStringLiteral("c1~1~1~2")));
     ASSERT_TRUE(t.f->pd_Desk()->crt_PDFullScrRoom(32, QStringLiteral("c1~1~1~3")));
     QPointer<TDlgCtGmFullScrInterface> a = t.f->CtGmDlg_List->get_OneDlg(31), b = t.f->CtGmDlg_List->get_OneDlg(32);
@@ -55,7 +55,7 @@ TEST(LeaveAllRooms, ClosesTheFullScreenContestWindowsWithTheTabs)
     ASSERT_TRUE(t.f->to_LeaveAllRooms(true));
     EXPECT_EQ(t.f->PageControl_Main->count(), 2);
     EXPECT_EQ(t.f->CtGmDlg_List->get_DlgCount(), 0);
-    EXPECT_FALSE(t.f->get_GmFullScrDlg(31));
+    EXPECT_FALSE(t.f->m_Tabs.fullScr_Dlg(31));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.isNull() && b.isNull());
 }
@@ -73,7 +73,7 @@ TEST(ContestRoomInFront, ADraughtsOnlookersRoomStaysInFrontWhenTheHallComesUp)
     TRoomsForm t;
     ASSERT_TRUE(t.load());
     t.f->crt_FrameHall();
-    t.f->set_ActivePageIndex(0);
+    t.f->m_Tabs.set_Active(0);
     // An onlooker's entry into a running contest game, no move played yet, before the hall has
     // been shown (a fast server's data comes in while the program still loads).
     R::do_ReceiveTrs(*ser_Message(
@@ -89,11 +89,11 @@ TEST(ContestRoomInFront, ADraughtsOnlookersRoomStaysInFrontWhenTheHallComesUp)
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
     t.f->Show_Hall();
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
-    EXPECT_EQ(t.f->get_NowPageRmNum(), 9);
+    EXPECT_EQ(t.f->m_Tabs.active_Room(), 9);
 
     // With a fixed tab in front the hall comes up on the last fixed tab chosen.
-    t.f->set_ActivePageIndex(1);
-    t.f->set_ActivePageIndex(0);
+    t.f->m_Tabs.set_Active(1);
+    t.f->m_Tabs.set_Active(0);
     t.f->Show_Hall();
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), 0);
 }

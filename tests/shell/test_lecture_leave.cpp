@@ -35,10 +35,10 @@ protected:
         f = env.form.get();
         // Teacher's rooms of three game kinds at once: the Go and chess desks beside the Chinese-chess
         // client's own.
-        f->m_GoDesk = std::make_unique<TQXMGoDesk>(f->m_Session, f->m_Tabs, f->m_Boxes, f->m_Chat, f->m_Mod, f->m_Sound,
-                                                   f->m_Cnt, f->m_Settings, f->m_Records);
-        f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(f->m_Session, f->m_Tabs, f->m_Boxes, f->m_Chat, f->m_Mod,
-                                                       f->m_Sound, f->m_Cnt, f->m_Settings, f->m_Records);
+        f->m_GoDesk = std::make_unique<TQXMGoDesk>(f->m_Session, f->m_Tabs, f->m_Entry, f->m_Boxes, f->m_Chat, f->m_Mod,
+                                                   f->m_Sound, f->m_Cnt, f->m_Settings, f->m_Records);
+        f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(f->m_Session, f->m_Tabs, f->m_Entry, f->m_Boxes, f->m_Chat,
+                                                       f->m_Mod, f->m_Sound, f->m_Cnt, f->m_Settings, f->m_Records);
         f->show();
         real = std::make_unique<TPexaRoomFactory>(f);
         env.factory.maker = [this](TRoomKind k, QWidget *p) { return real->crt_RoomFrame(k, p); };
@@ -47,8 +47,8 @@ protected:
     // The Go teacher's room, recording.
     TFrameSchoolRoom *goRoom(int rmid)
     {
-        f->dotrs_CrtSchoolRoom(rmid, false);
-        auto *rm = dynamic_cast<TFrameSchoolRoom *>(f->get_RoomFrame(rmid));
+        f->m_Entry.open_SchoolRoom(rmid, false);
+        auto *rm = dynamic_cast<TFrameSchoolRoom *>(f->m_Tabs.frame(rmid));
         if (rm)
             rm->start_Rec(QStringLiteral("lesson"));
         return rm;
@@ -85,9 +85,9 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     EXPECT_FALSE(asked("MSG_CTVCD_NT3"));
     EXPECT_TRUE(asked("MSG_TICKOFFRM_SHOW"));
     EXPECT_TRUE(asked("MSG_MNGTICKOFFRM_SHOW"));
-    EXPECT_FALSE(f->get_RoomFrame(40));
-    EXPECT_FALSE(f->get_RoomFrame(41));
-    EXPECT_FALSE(f->get_RoomFrame(42));
+    EXPECT_FALSE(f->m_Tabs.frame(40));
+    EXPECT_FALSE(f->m_Tabs.frame(41));
+    EXPECT_FALSE(f->m_Tabs.frame(42));
     EXPECT_TRUE(f->hall_Desk()->FbdRm_EnterListData.contains(40) && f->hall_Desk()->FbdRm_EnterListData.contains(41));
 }
 
@@ -99,7 +99,7 @@ TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)
     EXPECT_FALSE(f->to_LeaveAllRooms(false));
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
-    EXPECT_TRUE(f->get_RoomFrame(40));
+    EXPECT_TRUE(f->m_Tabs.frame(40));
     EXPECT_TRUE(go->recorder()->is_Recording());
 
     // Not recording: the plain question; yes leaves.
@@ -130,8 +130,8 @@ TEST_F(LectureLeave, TeacherBackThroughTheHallsEntryUnlocksTheWindow)
     // the hall's entry into a class room waits with the window locked
     f->dotrs_PreCntSvByUdp();
     ASSERT_TRUE(f->is_WaitDlgShown());
-    f->dotrs_CrtSchoolRoom(40, false);
-    ASSERT_TRUE(f->get_RoomFrame(40));
+    f->m_Entry.open_SchoolRoom(40, false);
+    ASSERT_TRUE(f->m_Tabs.frame(40));
     EXPECT_FALSE(f->is_WaitDlgShown());
     EXPECT_TRUE(f->PageControl_Main->isEnabled());
 }

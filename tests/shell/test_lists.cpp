@@ -312,10 +312,10 @@ TEST_F(Lists, CoursewareAndRecordingAnswersReachTheirRooms)
     receive(1, 183, ser_Str("bytes"));
 
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TListRoom(p, FRMTP_CLASS); };
-    auto *school = static_cast<TListRoom *>(f().open_RoomTab(TRoomKind::SchoolGo, 12, "12", 0));
+    auto *school = static_cast<TListRoom *>(f().m_Tabs.open_Tab(TRoomKind::SchoolGo, 12, "12", 0));
     ASSERT_TRUE(school);
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TListRoom(p, FRMTP_GOLESSON_LKON); };
-    auto *lesson = static_cast<TListRoom *>(f().open_RoomTab(TRoomKind::RecdLkOnGo, -100, "-100", 0));
+    auto *lesson = static_cast<TListRoom *>(f().m_Tabs.open_Tab(TRoomKind::RecdLkOnGo, -100, "-100", 0));
     ASSERT_TRUE(lesson);
 
     receive(1, 171, unl());

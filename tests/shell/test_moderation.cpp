@@ -40,7 +40,7 @@ protected:
         hall_AddUser(f->frame_hall, 1, "20002", "<i>Bob");
         hall_AddUser(f->frame_hall, 1, "50005", "pest");
         hall_AddUser(f->frame_hall, 2, "50005", "pest");
-        play = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
+        play = static_cast<TFakeRoomFrame *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
         ASSERT_TRUE(play);
         rec = std::make_unique<TFrameRecWnd>();
     }

@@ -92,7 +92,7 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
     ASSERT_EQ(moves.size(), 13);
     R::do_ReceiveTrs(*entry(moves.mid(0, 12)));
     EXPECT_EQ(env.factory.made, QList<TRoomKind>{TRoomKind::CntGmPD});
-    auto *rm = dynamic_cast<TFmPDQXCntGmRm *>(f->get_RoomFrame(9));
+    auto *rm = dynamic_cast<TFmPDQXCntGmRm *>(f->m_Tabs.frame(9));
     ASSERT_TRUE(rm);
     EXPECT_EQ(pdTrsBean()->get_PDQXCntGmRm(9), static_cast<IPDCntGmRoom *>(rm));
     EXPECT_EQ(rm->PdCtrl_Mnger->qp_now_stidx, 4);
@@ -124,8 +124,8 @@ TEST(PDCntWiring, ContestEntryRecordRoomAndStudyWindow)
 
     // The record room is one tab; a server record reaches it.
     EXPECT_FALSE(f->pd_Desk()->load_QPPcRecord(QStringLiteral("[Event \"x\"]\n1. 32-28 19-23")));
-    TTenroFrameInterface *q1 = f->dotrs_CrtQPPcRm_PD();
-    TTenroFrameInterface *q2 = f->dotrs_CrtQPPcRm_PD();
+    TTenroFrameInterface *q1 = f->m_Entry.open_PcPD();
+    TTenroFrameInterface *q2 = f->m_Entry.open_PcPD();
     ASSERT_TRUE(q1);
     EXPECT_EQ(q1, q2);
     EXPECT_EQ(env.factory.made.count(TRoomKind::QPPcPD), 1);

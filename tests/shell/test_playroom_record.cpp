@@ -50,7 +50,7 @@ TEST(PlayRoomRecord, SavedLineGoesToTheRoomOfTheSavedGame)
     TQXMForm &f = *env.form;
     QList<TFakeRoomFrame *> rooms;
     for (int num : {300, 301}) {
-        auto *r = static_cast<TFakeRoomFrame *>(f.open_RoomTab(TRoomKind::PlayGo, num, QString::number(num), 0));
+        auto *r = static_cast<TFakeRoomFrame *>(f.m_Tabs.open_Tab(TRoomKind::PlayGo, num, QString::number(num), 0));
         ASSERT_TRUE(r);
         r->gmusid_fst = QStringLiteral("10001");
         r->gmusid_sct = QStringLiteral("10002");

@@ -80,7 +80,8 @@ protected:
                                              {-100, FRMTP_GOLESSON_LKON}};
         for (const auto &[num, type] : rooms) {
             env.factory.maker = [type](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, type); };
-            auto *fm = static_cast<TFakeRoomFrame *>(f.open_RoomTab(TRoomKind::PlayGo, num, QString::number(num), 0));
+            auto *fm =
+                static_cast<TFakeRoomFrame *>(f.m_Tabs.open_Tab(TRoomKind::PlayGo, num, QString::number(num), 0));
             ASSERT_TRUE(fm);
             frames << fm;
         }

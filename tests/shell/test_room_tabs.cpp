@@ -36,27 +36,27 @@ TEST(RoomTabs, FactoryFrameOnANewTabIsFoundAndClosedBackToTheFixedTab)
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
     ASSERT_EQ(f.PageControl_Main->currentIndex(), 0); // the hall
-    TTenroFrameInterface *frm = f.open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0);
+    TTenroFrameInterface *frm = f.m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0);
     ASSERT_TRUE(frm);
     EXPECT_EQ(f.PageControl_Main->count(), 3);
     EXPECT_EQ(f.PageControl_Main->currentIndex(), 2);
     int idx = -1;
     EXPECT_EQ(f.get_RoomFrame(25, idx), frm);
     EXPECT_EQ(idx, 2);
-    EXPECT_EQ(f.get_GamePlayRoom(25), frm);
+    EXPECT_EQ(f.m_Tabs.play_Room(25), frm);
     EXPECT_EQ(f.get_NowOpenRoomFrame(), frm);
 
     // A kind the program cannot make leaves no tab.
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
-    EXPECT_FALSE(f.open_RoomTab(TRoomKind::SchoolGo, 26, QStringLiteral("26"), 0));
+    EXPECT_FALSE(f.m_Tabs.open_Tab(TRoomKind::SchoolGo, 26, QStringLiteral("26"), 0));
     EXPECT_EQ(f.PageControl_Main->count(), 3);
 
     // Back to the hall, not to the zone tab beside the rooms.
-    f.dotrs_CloseCurRoom(25, false);
+    f.m_Tabs.close_Room(25, false);
     EXPECT_EQ(f.PageControl_Main->count(), 2);
     EXPECT_EQ(f.PageControl_Main->currentIndex(), 0);
     EXPECT_EQ(f.USBE_PAGE_DFTIDX, 0);
-    EXPECT_FALSE(f.get_RoomFrame(25));
+    EXPECT_FALSE(f.m_Tabs.frame(25));
 }
 
 // A shown, logged-in window with a hall whose rooms the test adds, and the requests recorded.
@@ -91,53 +91,53 @@ protected:
 TEST_F(RoomEntry, SixthRoomRefusedForUsersButNotForManagers)
 {
     for (int i = 0; i < TQXMForm::MAX_ROOMTABS; ++i)
-        ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 100 + i, QString(), 0));
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 100 + i, QString(), 0));
     addRoom(7, RMTP_GAME);
     env.asks.clear();
 
-    f->dotrs_AppComInRoom(7);
+    f->m_Entry.come_In(7);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_CNTNRMOVFW").replace("%1%", "5"));
-    EXPECT_FALSE(f->can_OpenNewRoom_BeAcceptIvt());
+    EXPECT_FALSE(f->m_Tabs.can_OpenForInvite());
 
     // Platform and contest managers are not held to the limit (an invitation still is).
     for (int ptf : {USTPPTF_MNG, USTPPTF_QXCNTMNG}) {
         f->USER_INFO->ustp_ptf = ptf;
         env.asks.clear();
         rec->m_Frames.clear();
-        EXPECT_TRUE(f->can_OpenNewRoom());
-        f->dotrs_AppComInRoom(7);
+        EXPECT_TRUE(f->m_Tabs.can_Open());
+        f->m_Entry.come_In(7);
         EXPECT_EQ(rec->frame_Texts(), QStringList{"0/904 [7,\"\"]"});
         EXPECT_TRUE(env.asks.isEmpty());
-        EXPECT_FALSE(f->can_OpenNewRoom_BeAcceptIvt());
+        EXPECT_FALSE(f->m_Tabs.can_OpenForInvite());
     }
 }
 
 TEST_F(RoomEntry, AnOpenRoomIsOnlyActivatedAndAForbiddenOneNotAsked)
 {
     addRoom(25, RMTP_GAME);
-    ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QString(), 0));
+    ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
     f->PageControl_Main->setCurrentIndex(1);
     // Entering leaves full screen first.
-    f->opt_FullScreen();
-    ASSERT_TRUE(f->is_FullScreen());
-    f->dotrs_AppComInRoom(25);
+    f->m_Tabs.toggle_FullScreen();
+    ASSERT_TRUE(f->m_Tabs.is_FullScreen());
+    f->m_Entry.come_In(25);
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 2);
-    EXPECT_FALSE(f->is_FullScreen());
+    EXPECT_FALSE(f->m_Tabs.is_FullScreen());
     EXPECT_TRUE(rec->m_Frames.isEmpty());
 
     addRoom(30, RMTP_GAME);
     f->hall_Desk()->FbdRm_EnterListData << 30;
     env.asks.clear();
-    f->dotrs_AppComInRoom(30);
+    f->m_Entry.come_In(30);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(env.asks[0].text.endsWith(">" + lang("MSG_TICKOFFRM_SHOW")));
     EXPECT_TRUE(env.asks[0].text.contains(":30"));
 
     // A room the hall does not list: nothing.
-    f->dotrs_AppComInRoom(31);
+    f->m_Entry.come_In(31);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
 }
 
@@ -166,13 +166,13 @@ TEST_F(RoomEntry, PasswordDialogAnswersDecideTheEntryRequest)
         rec->m_Frames.clear();
         int shown = 0;
         bool feeVisible = false;
-        f->m_PwdDlgRunner = [&](TDialogIptPwdToRm &d) {
+        f->m_Entry.m_PwdDlgRunner = [&](TDialogIptPwdToRm &d) {
             ++shown;
             feeVisible = !d.SBtn_BeCsmFee->isHidden();
             d.Edit_Pwd->setText(c.typed);
             return c.answer;
         };
-        f->dotrs_AppComInRoom(40);
+        f->m_Entry.come_In(40);
         EXPECT_EQ(shown, c.answer ? 1 : 0);
         EXPECT_EQ(feeVisible, c.feeShown);
         EXPECT_EQ(rec->frame_Texts(), c.sent.isEmpty() ? QStringList() : QStringList{c.sent});
@@ -189,43 +189,43 @@ TEST_F(RoomEntry, VirtualGameRoomsOnlyForManagersAndTheirBroadcastPlayers)
     f->frame_hall->roomAll_Add(r, false);
     env.asks.clear();
 
-    f->dotrs_AppComInRoom(50); // an ordinary user: silently nothing
+    f->m_Entry.come_In(50); // an ordinary user: silently nothing
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     EXPECT_TRUE(env.asks.isEmpty());
 
     f->USER_INFO->ustp_ptf = USTPPTF_BOC;
     f->USER_INFO->user_nickname = "someone";
-    f->dotrs_AppComInRoom(50);
+    f->m_Entry.come_In(50);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("ERR_VIPBC_NSF"));
 
     f->USER_INFO->user_nickname = "white";
-    f->dotrs_AppComInRoom(50);
+    f->m_Entry.come_In(50);
     EXPECT_EQ(rec->frame_Texts(), QStringList{"0/904 [50,\"\"]"});
 }
 
 TEST_F(RoomEntry, ClosingSendsTheLeaveOnlyForServerRoomsAndReturnsToTheLastFixedTab)
 {
-    ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QString(), 0));
-    ASSERT_TRUE(f->dotrs_CrtQPPcRm_GO());
+    ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
+    ASSERT_TRUE(f->m_Entry.open_PcGo());
     f->PageControl_Main->setCurrentIndex(1);
     EXPECT_EQ(f->USBE_PAGE_DFTIDX, 1);
     f->PageControl_Main->setCurrentIndex(2);
 
     QPointer<QWidget> page = f->PageControl_Main->widget(2);
-    f->dotrs_CloseCurRoom(25, true);
+    f->m_Tabs.close_Room(25, true);
     EXPECT_EQ(rec->frame_Texts(), QStringList{"0/990 [25,\"" + f->get_OwnUserId() + "\"]"});
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 1);
-    EXPECT_FALSE(f->get_RoomFrame(25));
+    EXPECT_FALSE(f->m_Tabs.frame(25));
     // Freed later: the frame may be the caller.
     EXPECT_TRUE(page);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(page);
 
     rec->m_Frames.clear();
-    f->dotrs_CloseCurRoom(-102, true);
-    f->dotrs_CloseCurRoom(0, true);
+    f->m_Tabs.close_Room(-102, true);
+    f->m_Tabs.close_Room(0, true);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     EXPECT_EQ(f->PageControl_Main->count(), 2);
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 1);
@@ -233,41 +233,41 @@ TEST_F(RoomEntry, ClosingSendsTheLeaveOnlyForServerRoomsAndReturnsToTheLastFixed
 
 TEST_F(RoomEntry, LocalRoomsAreFoundAgainAndOnlyDraughtsPastTheLimit)
 {
-    TTenroFrameInterface *go = f->dotrs_CrtQPPcRm_GO();
+    TTenroFrameInterface *go = f->m_Entry.open_PcGo();
     ASSERT_TRUE(go);
     EXPECT_EQ(go->get_RoomNum(), -102);
-    TTenroFrameInterface *pd = f->dotrs_CrtQPPcRm_PD();
+    TTenroFrameInterface *pd = f->m_Entry.open_PcPD();
     ASSERT_TRUE(pd);
     EXPECT_EQ(pd->get_RoomNum(), -402);
     EXPECT_EQ(f->PageControl_Main->tabBar()->tabData(3).toInt(), 11);
     for (int i = 0; i < TQXMForm::MAX_ROOMTABS - 2; ++i)
-        ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 100 + i, QString(), 0));
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 100 + i, QString(), 0));
     const int made = env.factory.made.size();
     env.asks.clear();
 
     f->PageControl_Main->setCurrentIndex(0);
-    EXPECT_EQ(f->dotrs_CrtQPPcRm_PD(), pd);
+    EXPECT_EQ(f->m_Entry.open_PcPD(), pd);
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 3);
     EXPECT_TRUE(env.asks.isEmpty());
     // The Go one is behind the limit check.
-    EXPECT_FALSE(f->dotrs_CrtQPPcRm_GO());
+    EXPECT_FALSE(f->m_Entry.open_PcGo());
     EXPECT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.factory.made.size(), made);
 
     // A kind the factory cannot make opens nothing.
-    f->dotrs_CloseCurRoom(100, false);
+    f->m_Tabs.close_Room(100, false);
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
-    EXPECT_FALSE(f->dotrs_CrtSGFMakerRoom());
+    EXPECT_FALSE(f->m_Entry.open_SGFMaker());
     EXPECT_EQ(f->PageControl_Main->count(), 2 + TQXMForm::MAX_ROOMTABS - 1);
 }
 TEST_F(RoomEntry, TabStripBackgroundIsTheWindowPictureUnderItWithoutTheWholeScaled)
 {
     QTabBar *bar = f->PageControl_Main->tabBar();
-    ASSERT_TRUE(f->RoomTab_Bar && f->RoomTab_Bar->m_Background);
+    ASSERT_TRUE(f->m_Tabs.RoomTab_Bar && f->m_Tabs.RoomTab_Bar->m_Background);
     const QImage &skin = f->S_SkinBakGdiBmp();
     ASSERT_FALSE(skin.isNull());
     const QSize sz(300, 24);
-    const QImage part = f->RoomTab_Bar->m_Background(sz);
+    const QImage part = f->m_Tabs.RoomTab_Bar->m_Background(sz);
     ASSERT_EQ(part.size(), sz);
     // The same pixels as the picture stretched over the window would give, give or take a
     // pixel's rounding at the edges.
@@ -283,7 +283,7 @@ TEST_F(RoomEntry, TabStripBackgroundIsTheWindowPictureUnderItWithoutTheWholeScal
         }
     EXPECT_LE(off, 3);
     // Asked again at the same size and place: the same picture, not made again.
-    EXPECT_EQ(f->RoomTab_Bar->m_Background(sz).cacheKey(), part.cacheKey());
+    EXPECT_EQ(f->m_Tabs.RoomTab_Bar->m_Background(sz).cacheKey(), part.cacheKey());
 }
 } // namespace roomtabs
 
@@ -310,7 +310,7 @@ TEST_F(RoomEntry, RoomPropertiesReachTheHallAndOpenRoomsThroughTheOneReceiver)
     addRoom(7, RMTP_GAME);
     addRoom(8, RMTP_GAME);
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TPropsRoom(p); };
-    auto *room = static_cast<TPropsRoom *>(f->open_RoomTab(TRoomKind::PlayGo, 7, QString(), 0));
+    auto *room = static_cast<TPropsRoom *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 7, QString(), 0));
     ASSERT_TRUE(room);
     TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 119, ser_Seq(users_Item(7, "5"), users_Item(8, "9"))));
     EXPECT_EQ(room->calls, QStringList{"upd_RoomProps 7 5"});
@@ -323,11 +323,11 @@ TEST_F(RoomEntry, RoomPropertiesReachTheHallAndOpenRoomsThroughTheOneReceiver)
 namespace roomtabs {
 TEST_F(RoomEntry, SchoolRoomAskedForAndOpenedOnTheAnswer)
 {
-    f->dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QStringLiteral("pw"), 0, 1, 20);
+    f->m_Entry.crt_SchoolRoom(QStringLiteral("lesson"), true, QStringLiteral("pw"), 0, 1, 20);
     EXPECT_EQ(rec->frame_Texts(), QStringList{"0/1001 [\"lesson\",T,\"pw\",0,1,20]"});
 
     TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 1024, ser_Seq(ser_Int(88), ser_Bool(true))));
-    TTenroFrameInterface *frm = f->get_RoomFrame(88);
+    TTenroFrameInterface *frm = f->m_Tabs.frame(88);
     ASSERT_TRUE(frm);
     EXPECT_EQ(env.factory.made.last(), TRoomKind::SchoolGo);
     EXPECT_EQ(fake(frm)->calls, QStringList{"add_user " + f->get_OwnUserId() + " 1"});
@@ -335,10 +335,10 @@ TEST_F(RoomEntry, SchoolRoomAskedForAndOpenedOnTheAnswer)
 
     // While a lesson-record look-on room is open no school room is asked for.
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, FRMTP_GOLESSON_LKON); };
-    ASSERT_TRUE(f->dotrs_CrtRecoreViewRoom());
+    ASSERT_TRUE(f->m_Entry.open_RecdGo());
     rec->m_Frames.clear();
     env.asks.clear();
-    f->dotrs_AppCrtSCLRM(QStringLiteral("lesson"), false, QString(), 0, 1, 20);
+    f->m_Entry.crt_SchoolRoom(QStringLiteral("lesson"), false, QString(), 0, 1, 20);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, lang("MSG_VOICERM"));
@@ -350,7 +350,7 @@ namespace roomtabs {
 TEST_F(RoomEntry, RecordingsButtonInALessonOpensNoList)
 {
     env.factory.maker = [](TRoomKind, QWidget *p) { return new TFakeRoomFrame(p, FRMTP_CLASS); };
-    ASSERT_TRUE(f->open_RoomTab(TRoomKind::SchoolGo, 88, QString(), 0));
+    ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::SchoolGo, 88, QString(), 0));
     env.asks.clear();
     f->m_Tools.doRBtn_Vid();
     ASSERT_EQ(env.asks.size(), 1);
@@ -388,13 +388,13 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
 
 TEST_F(RoomEntry, TabStripLightsTheCurrentTabAndPlacesItsIcon)
 {
-    ASSERT_TRUE(f->open_RoomTab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
+    ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QStringLiteral("25"), 0));
     QTabBar *bar = f->PageControl_Main->tabBar();
-    ASSERT_TRUE(f->RoomTab_Bar);
+    ASSERT_TRUE(f->m_Tabs.RoomTab_Bar);
     QImage icon(10, 10, QImage::Format_ARGB32);
     icon.fill(Qt::red);
-    f->RoomTab_Bar->m_Icons = {icon};
-    f->RoomTab_Bar->m_Background = [](const QSize &s) {
+    f->m_Tabs.RoomTab_Bar->m_Icons = {icon};
+    f->m_Tabs.RoomTab_Bar->m_Background = [](const QSize &s) {
         QImage bk(s, QImage::Format_ARGB32);
         bk.fill(Qt::black);
         return bk;
@@ -408,7 +408,7 @@ TEST_F(RoomEntry, TabStripLightsTheCurrentTabAndPlacesItsIcon)
     out.fill(Qt::black);
     {
         QPainter p(&out);
-        f->RoomTab_Bar->paint_Strip(p);
+        f->m_Tabs.RoomTab_Bar->paint_Strip(p);
     }
     const QRect cur = bar->tabRect(2), other = bar->tabRect(1);
     // The icon 6 pixels in, vertically centred.

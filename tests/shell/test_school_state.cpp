@@ -53,7 +53,7 @@ protected:
     void TearDown() override { rec.reset(); }
     QStringList calls(int rmid) const
     {
-        TTenroFrameInterface *frm = f->get_RoomFrame(rmid);
+        TTenroFrameInterface *frm = f->m_Tabs.frame(rmid);
         return frm ? static_cast<TFakeRoomFrame *>(frm)->calls : QStringList{"no room"};
     }
 };
@@ -107,12 +107,12 @@ TEST_F(SchoolState, NothingOpensWithoutAFrameOrOverAnotherRoom)
     TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 1021, listener_1021(31)));
     TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 1026, teacher_1026(40)));
     EXPECT_EQ(f->PageControl_Main->count(), pages);
-    EXPECT_FALSE(f->get_RoomFrame(31));
-    EXPECT_FALSE(f->get_RoomFrame(40));
+    EXPECT_FALSE(f->m_Tabs.frame(31));
+    EXPECT_FALSE(f->m_Tabs.frame(40));
 
     // A play room holding the number keeps it and gets no school state.
     env.factory.maker = {};
-    TFakeRoomFrame *play = static_cast<TFakeRoomFrame *>(f->open_RoomTab(TRoomKind::PlayGo, 31, "31", 0));
+    TFakeRoomFrame *play = static_cast<TFakeRoomFrame *>(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 31, "31", 0));
     ASSERT_TRUE(play);
     play->calls.clear();
     TTENRONETTransActionRoot::do_ReceiveTrs(*ser_Message(1, 1021, listener_1021(31)));

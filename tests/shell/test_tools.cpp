@@ -273,7 +273,7 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
     m.update_FormCaption();
     EXPECT_EQ(m.windowTitle(), T + QStringLiteral("【 East 】") + tenroText("CAP_QXAREA"));
     EXPECT_FALSE(on(m.SBtn_CallManager));
-    auto *room = static_cast<TCallRoom *>(m.open_RoomTab(TRoomKind::PlayGo, 77, "r", 0));
+    auto *room = static_cast<TCallRoom *>(m.m_Tabs.open_Tab(TRoomKind::PlayGo, 77, "r", 0));
     ASSERT_NE(room, nullptr);
     m.update_FormCaption();
     EXPECT_EQ(m.windowTitle(), T + QStringLiteral("【 East 】room 77"));
@@ -289,8 +289,8 @@ TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
     TQXMForm &m = f();
     m.Show_Hall();
     const bool tools = m.Panel_RightTools->isVisible();
-    m.opt_FullScreen();
-    EXPECT_TRUE(m.is_FullScreen());
+    m.m_Tabs.toggle_FullScreen();
+    EXPECT_TRUE(m.m_Tabs.is_FullScreen());
     EXPECT_TRUE(m.Panel_SPF_TitlBase->isHidden());
     EXPECT_TRUE(m.Panel_RightTools->isHidden());
     EXPECT_TRUE(m.PageControl_Main->tabBar()->isHidden());
@@ -298,8 +298,8 @@ TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
     EXPECT_TRUE(wa.contains(m.geometry())) << m.width() << "x" << m.height();
     // No empty band where the title was: the content starts at the top and fills the window.
     EXPECT_EQ(m.Panel_SPF_ContBase->geometry(), m.rect());
-    m.opt_FullScreen();
-    EXPECT_FALSE(m.is_FullScreen());
+    m.m_Tabs.toggle_FullScreen();
+    EXPECT_FALSE(m.m_Tabs.is_FullScreen());
     EXPECT_FALSE(m.Panel_SPF_TitlBase->isHidden());
     EXPECT_GE(m.Panel_SPF_ContBase->y(), m.Panel_SPF_TitlBase->geometry().bottom());
     EXPECT_EQ(m.Panel_RightTools->isVisible(), tools);

@@ -62,10 +62,10 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     d.open_LotteryRm(5, 3, true, 1, 60, {}, {}, {});
     d.open_RewardRm(6, 2, 10, 10, {}, {});
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
-    auto *lot = dynamic_cast<TFmEntLottery2 *>(f.get_RoomFrame(5));
+    auto *lot = dynamic_cast<TFmEntLottery2 *>(f.m_Tabs.frame(5));
     ASSERT_TRUE(lot);
     EXPECT_EQ(lot->loty_turn, 3);
-    EXPECT_TRUE(dynamic_cast<TFmEntRndReward *>(f.get_RoomFrame(6)));
+    EXPECT_TRUE(dynamic_cast<TFmEntRndReward *>(f.m_Tabs.frame(6)));
     // A second entry reuses the tab.
     d.open_LotteryRm(5, 4, true, 1, 60, {}, {}, {});
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
@@ -73,7 +73,7 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     // The server's removal of a room closes its tab.
     ASSERT_TRUE(f.GnrlTrs_Bean);
     f.GnrlTrs_Bean->dRec_RewardRmDel(6);
-    EXPECT_FALSE(f.get_RoomFrame(6));
+    EXPECT_FALSE(f.m_Tabs.frame(6));
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 1);
 
     // A web-broadcast room opens only when the hall lists it.
@@ -87,7 +87,7 @@ TEST(WalletRooms, EntryNoticesOpenTabs)
     f.frame_hall->roomAll_Add(r, false);
     d.open_NetBocRm(8, 0, QStringLiteral("javascript:x"), QStringLiteral("m"), QStringLiteral("ROOM_NBCPGO"), 0);
     EXPECT_EQ(f.PageControl_Main->count(), tabs + 2);
-    auto *boc = dynamic_cast<TFmNetBoc *>(f.get_RoomFrame(8));
+    auto *boc = dynamic_cast<TFmNetBoc *>(f.m_Tabs.frame(8));
     ASSERT_TRUE(boc);
     EXPECT_EQ(boc->rm_msg, QStringLiteral("m"));
 }

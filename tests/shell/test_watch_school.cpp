@@ -146,7 +146,8 @@ protected:
     TWatchFrame *open(int rmid, int rmtype, int chstype = 0)
     {
         env.factory.maker = [rmtype, chstype](TRoomKind, QWidget *p) { return new TWatchFrame(p, rmtype, chstype); };
-        auto *f = static_cast<TWatchFrame *>(env.form->open_RoomTab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
+        auto *f =
+            static_cast<TWatchFrame *>(env.form->m_Tabs.open_Tab(TRoomKind::PlayGo, rmid, QString::number(rmid), 0));
         rooms[rmid] = f;
         return f;
     }
@@ -497,7 +498,7 @@ TEST_F(WatchSchool, StoneSoundsBySettingAndVisibleTab)
     open(21, FRMTP_PLAY);
     open(22, FRMTP_LOOKON);
     open(23, FRMTP_PLAY);
-    f.set_ActivePageIndex(3); // room 22
+    f.m_Tabs.set_Active(3); // room 22
     struct Case
     {
         int setting;
@@ -535,8 +536,8 @@ TEST_F(WatchSchool, VoiceRoomsAreSchoolRoomsAndTheThreeLessonRecordRooms)
         SCOPED_TRACE(rm);
         open(rm, tp);
         EXPECT_TRUE(f.m_Sound.has_VoiceRoom());
-        f.dotrs_CloseCurRoom(rm, false);
-        ASSERT_FALSE(f.get_RoomFrame(rm));
+        f.m_Tabs.close_Room(rm, false);
+        ASSERT_FALSE(f.m_Tabs.frame(rm));
         EXPECT_FALSE(f.m_Sound.has_VoiceRoom());
     }
 }

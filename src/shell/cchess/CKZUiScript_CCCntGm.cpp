@@ -27,7 +27,7 @@ TFmCCQXCntGmRm *cntRoom(TQXMForm *f)
         if (auto *r = dynamic_cast<TFmCCQXCntGmRm *>(fr))
             return r;
     TFmCCQXCntGmRm *found = nullptr;
-    for (TTenroFrameInterface *fr : f->get_AllRoomFrame())
+    for (TTenroFrameInterface *fr : f->m_Tabs.all_Frames())
         if (auto *r = dynamic_cast<TFmCCQXCntGmRm *>(fr))
             found = r;
     return found;
@@ -58,7 +58,7 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
         return true;
     }
     TKZCCQXCntGmMng *m = r->manager();
-    TDlgCtGmFullScrInterface *dlg = m_Form->get_GmFullScrDlg(r->get_RoomNum());
+    TDlgCtGmFullScrInterface *dlg = m_Form->m_Tabs.fullScr_Dlg(r->get_RoomNum());
     if (cmd == QLatin1String("cccntclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));

@@ -52,11 +52,11 @@ TDlgCCGmConsult *shownConsult()
 TFrameCCHSPlayRoom *ccRoom(TQXMForm *f)
 {
     // The active tab first, else the last Chinese-chess room.
-    if (auto *r = dynamic_cast<TFrameCCHSPlayRoom *>(f->get_RoomFrameAt(f->PageControl_Main->currentIndex())))
+    if (auto *r = dynamic_cast<TFrameCCHSPlayRoom *>(f->m_Tabs.frame_At(f->PageControl_Main->currentIndex())))
         return r;
     TFrameCCHSPlayRoom *found = nullptr;
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFrameCCHSPlayRoom *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFrameCCHSPlayRoom *>(f->m_Tabs.frame_At(i)))
             found = r;
     return found;
 }
@@ -125,14 +125,14 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("ccviewer")) {
-        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
+        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->m_Entry.open_PcCC());
         const bool ok = pc && pc->load_LocalFile(arg);
         qInfo("ui: ccviewer loaded=%d moves=%d", ok ? 1 : 0, pc ? pc->manager()->record_Moves() : -1);
         return true;
     }
     if (cmd == QLatin1String("ccviewersv") || cmd == QLatin1String("ccviewerst")
         || cmd == QLatin1String("ccviewerstep")) {
-        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->dotrs_CrtQPPcRm_CC());
+        auto *pc = dynamic_cast<TFMCCQPPc *>(m_Form->m_Entry.open_PcCC());
         TKZCChsTrsBean *b = m_Form->cchsTrsBean();
         if (!pc || !b) {
             qInfo("ui: ccviewer none");

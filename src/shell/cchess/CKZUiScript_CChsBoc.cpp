@@ -44,7 +44,7 @@ namespace uiscript_cchsboc {
 template <class T> T *find_Room(TQXMForm *f)
 {
     for (int i = f->PageControl_Main->count() - 1; i >= 0; --i)
-        if (auto *r = dynamic_cast<T *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<T *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }

@@ -57,11 +57,11 @@ namespace uiscriptcchsscl_detail {
 
 TFrameCCHSSclRoomBase *sclRoom(TQXMForm *f)
 {
-    if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->get_RoomFrameAt(f->PageControl_Main->currentIndex())))
+    if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->m_Tabs.frame_At(f->PageControl_Main->currentIndex())))
         return r;
     TFrameCCHSSclRoomBase *found = nullptr;
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFrameCCHSSclRoomBase *>(f->m_Tabs.frame_At(i)))
             found = r;
     return found;
 }
@@ -90,7 +90,7 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("ccreplay")) {
-        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->dotrs_CrtCChsRecoreViewRoom());
+        auto *rm = dynamic_cast<TFmCCHSRecdLkOn *>(m_Form->m_Entry.open_RecdReplay());
         QFile f(arg);
         if (!rm || !f.open(QIODevice::ReadOnly)) {
             qInfo("ui: ccreplay none");

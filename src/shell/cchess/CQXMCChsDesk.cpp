@@ -51,11 +51,11 @@ constexpr int32_t CCHS_KIND = 1;
 
 using namespace qxmcchsdesk;
 
-TQXMCChsDesk::TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
-                           TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
-                           TQXMRecords &records)
-    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt),
-      m_Settings(settings), m_Records(records)
+TQXMCChsDesk::TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
+                           TQXMChat &chat, TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt,
+                           TQXMSettings &settings, TQXMRecords &records)
+    : m_Session(session), m_Tabs(tabs), m_Entry(entry), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Sound(sound),
+      m_Cnt(cnt), m_Settings(settings), m_Records(records)
 {
     m_Bean = std::make_unique<TKZCChsTrsBean>(this, &tabs.registry());
     // Posted on the desk: a step still waiting when the desk goes is dropped with it.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CQXMSession.h"
+#include "CQXMRoomEntry.h"
 #include "CQXMRoomTabs.h"
 #include "CQXMBoxes.h"
 #include "CQXMChat.h"
@@ -43,8 +44,9 @@ class TQXMCChsDesk : public QObject,
                      public ICCRecordHost
 {
 public:
-    TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-                 TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
+    TQXMCChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+                 TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                 TQXMRecords &records);
     ~TQXMCChsDesk() override;
     TQXMCChsDesk(const TQXMCChsDesk &) = delete;
     TQXMCChsDesk &operator=(const TQXMCChsDesk &) = delete;
@@ -52,6 +54,7 @@ public:
     // The window's services, as the desk's parts reach them.
     TQXMSession &session() const { return m_Session; }
     TQXMRoomTabs &tabs() const { return m_Tabs; }
+    TQXMRoomEntry &entry() const { return m_Entry; }
     TQXMBoxes &boxes() const { return m_Boxes; }
     TQXMChat &chat() const { return m_Chat; }
     TQXMModeration &mod() const { return m_Mod; }
@@ -158,6 +161,7 @@ private:
 
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
+    TQXMRoomEntry &m_Entry;
     TQXMBoxes &m_Boxes;
     TQXMChat &m_Chat;
     TQXMModeration &m_Mod;

@@ -227,7 +227,7 @@ ICCRecdRoomHost *TQXMCChsDesk::get_CChsRecdRoomHost()
 bool TQXMCChsDesk::replay_CChsRecData(const QByteArray &data)
 {
     // the replay room, opened when it is not
-    TTenroFrameInterface *frm = m_Tabs.open_RecdReplay();
+    TTenroFrameInterface *frm = m_Entry.open_RecdReplay();
     if (!frm)
         return false;
     frm->Load_RecData(data);

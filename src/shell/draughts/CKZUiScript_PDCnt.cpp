@@ -96,7 +96,7 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("pdqppc")) {
-        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->dotrs_CrtQPPcRm_PD());
+        auto *rm = dynamic_cast<TFMPDQPPc *>(m_Form->m_Entry.open_PcPD());
         if (!rm) {
             qInfo("ui: pdqppc none");
             return true;
@@ -159,7 +159,7 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
             "ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d scrw=%d pos=%s "
             "wt=%d bk=%d front=%d result=%s",
             r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
-            m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->get_GmFullScrDlg(r->get_RoomNum()) ? 1 : 0,
+            m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->m_Tabs.fullScr_Dlg(r->get_RoomNum()) ? 1 : 0,
             r->window()->width(), scr ? scr->geometry().width() : 0, qUtf8Printable(position(*m)),
             r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall,
             tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
@@ -168,7 +168,7 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         // The room's tab in front, as the user would pick it.
         int tb = -1;
         if (m_Form->get_RoomFrame(r->get_RoomNum(), tb) && tb >= 2)
-            m_Form->set_ActivePageIndex(tb);
+            m_Form->m_Tabs.set_Active(tb);
         // A tab just brought forward sizes its board at its next paint: now, for the picture.
         r->reset_GoImg(nullptr);
         qInfo("ui: pdcshot %s", r->window()->grab().save(arg) ? "saved" : "failed");

@@ -20,10 +20,11 @@ namespace qxmpddesk {
 constexpr int PD_KIND = 3;
 } // namespace qxmpddesk
 
-TQXMPDDesk::TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-                       TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records)
+TQXMPDDesk::TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+                       TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                       TQXMRecords &records)
     : TQXMGameDesk(session, tabs, boxes, qxmpddesk::PD_KIND), TQXMRoomCalls<IPDPlayRoomHost>(chat, mod, session),
-      m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
+      m_Entry(entry), m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
 {
     if (!pdTrsBean())
         m_Trs = std::make_unique<TKZPDTrsBean>();

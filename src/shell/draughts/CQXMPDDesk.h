@@ -5,6 +5,7 @@
 #include "CQXMRecords.h"
 #include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
+#include "CQXMRoomEntry.h"
 #include "CKZPDTrsBean.h"
 #include "IPDBoardHost.h"
 #include "IPDCntGmRoomHost.h"
@@ -21,8 +22,8 @@ class TDlgPDQPStudy;
 class TQXMPDDesk : public TQXMGameDesk, public IPDTrsMainWnd, public TQXMRoomCalls<IPDPlayRoomHost>, public IPDBoardHost
 {
 public:
-    TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-               TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
+    TQXMPDDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+               TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMPDDesk() override;
 
     // The room of that number is a draughts room and the draughts handler is there.
@@ -106,6 +107,7 @@ public:
     QString get_OwnUserId() const override;
 
 private:
+    TQXMRoomEntry &m_Entry;
     TQXMChat &m_Chat;
     TQXMModeration &m_Mod;
     TQXMSound &m_Sound;

@@ -123,7 +123,7 @@ void TQXMPDDesk::showDlg_Flash(int32_t flashid)
 
 void TQXMPDDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Tabs.come_In(rmid);
+    m_Entry.come_In(rmid);
 }
 
 void TQXMPDDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)

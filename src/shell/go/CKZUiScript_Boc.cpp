@@ -26,7 +26,7 @@ namespace uiscript_boc {
 TFrameBocPanes *bocRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFrameBocPanes *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFrameBocPanes *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }
@@ -112,7 +112,7 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
         ub::dump(r);
         QStringList tabs;
         for (int i = 2; i < m_Form->PageControl_Main->count(); ++i)
-            if (TTenroFrameInterface *f = m_Form->get_RoomFrameAt(i))
+            if (TTenroFrameInterface *f = m_Form->m_Tabs.frame_At(i))
                 tabs << QStringLiteral("%1:%2").arg(f->get_RoomNum()).arg(f->get_RoomType());
         qInfo("ui: boc tabs %s", qUtf8Printable(tabs.join(QLatin1Char(' '))));
     }

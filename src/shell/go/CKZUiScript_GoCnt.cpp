@@ -26,7 +26,7 @@ namespace uiscriptgocnt_detail {
 TFmGOQXCntGmRm *cntRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFmGOQXCntGmRm *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFmGOQXCntGmRm *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }

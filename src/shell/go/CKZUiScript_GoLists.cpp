@@ -117,7 +117,7 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
     if (cmd != QLatin1String("gomaker"))
         return false;
     if (sub == QLatin1String("open"))
-        m_Form->dotrs_CrtSGFMakerRoom();
+        m_Form->m_Entry.open_SGFMaker();
     TFrameSGFMaker *m = maker(m_Form);
     if (!m) {
         print_Maker(m);

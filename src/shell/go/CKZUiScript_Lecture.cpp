@@ -32,7 +32,7 @@ namespace uiscriptlecture {
 TTenroFrameInterface *lectureRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (TTenroFrameInterface *r = f->get_RoomFrameAt(i);
+        if (TTenroFrameInterface *r = f->m_Tabs.frame_At(i);
             dynamic_cast<TFrameSchoolRoom *>(r) || dynamic_cast<TFrameStudyLookOn *>(r))
             return r;
     return nullptr;

@@ -39,7 +39,7 @@ namespace uiscriptlessons {
 TFrameRecordLookOn *lessonRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFrameRecordLookOn *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFrameRecordLookOn *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }
@@ -95,7 +95,7 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
     if (cmd != QLatin1String("lesson"))
         return false;
     if (sub == QLatin1String("open")) {
-        m_Form->dotrs_CrtRecoreViewRoom();
+        m_Form->m_Entry.open_RecdGo();
         return true;
     }
     TFrameRecordLookOn *r = lessonRoom(m_Form);

@@ -37,7 +37,7 @@ namespace uiscriptplay_detail {
 TFramePlayGoRoom *playRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<TFramePlayGoRoom *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<TFramePlayGoRoom *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }
@@ -117,7 +117,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("enter")) {
-        m_Form->dotrs_AppComInRoom(arg.toInt());
+        m_Form->m_Entry.come_In(arg.toInt());
         return true;
     }
     TFramePlayGoRoom *r = playRoom(m_Form);

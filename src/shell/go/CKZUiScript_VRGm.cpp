@@ -44,7 +44,7 @@ namespace uiscriptvrgm_detail {
 template <class T> T *findRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<T *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<T *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }
@@ -107,7 +107,7 @@ bool runVRGm(TQXMForm *f, const QString &sub, const QString &rest)
 bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
 {
     if (sub == QLatin1String("open")) {
-        f->dotrs_CrtQPPcRm_GO();
+        f->m_Entry.open_PcGo();
         return true;
     }
     TFMGOQPPc *r = findRoom<TFMGOQPPc>(f);

@@ -19,10 +19,11 @@
 
 #include <span>
 
-TQXMGoDesk::TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-                       TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records)
-    : TQXMRoomCalls<IGoPlayRoomHost>(chat, mod, session), m_Session(session), m_Tabs(tabs), m_Boxes(boxes),
-      m_Chat(chat), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records),
+TQXMGoDesk::TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+                       TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                       TQXMRecords &records)
+    : TQXMRoomCalls<IGoPlayRoomHost>(chat, mod, session), m_Session(session), m_Tabs(tabs), m_Entry(entry),
+      m_Boxes(boxes), m_Chat(chat), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records),
       m_CntGmHost(std::make_unique<TQXMGoCntRm>(session, tabs, chat, cnt, *this)),
       m_Judge(std::make_unique<TTerritoryJudge>())
 {
@@ -106,7 +107,7 @@ int32_t TQXMGoDesk::get_PageCount()
 
 bool TQXMGoDesk::is_HallRoom(int32_t roomid)
 {
-    return m_Tabs.is_HallRoom(roomid);
+    return m_Entry.is_HallRoom(roomid);
 }
 
 QString TQXMGoDesk::get_OwnUserId()

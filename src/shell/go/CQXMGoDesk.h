@@ -1,5 +1,6 @@
 #pragma once
 #include "CQXMSession.h"
+#include "CQXMRoomEntry.h"
 #include "CQXMRoomTabs.h"
 #include "CQXMBoxes.h"
 #include "CQXMChat.h"
@@ -52,8 +53,8 @@ class TQXMGoDesk : public QObject,
                    public IGoStudyDlgHost
 {
 public:
-    TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-               TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
+    TQXMGoDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+               TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
     ~TQXMGoDesk() override;
 
     // What the Go contest game rooms ask (CQXMGoCntRm.cpp).
@@ -248,6 +249,7 @@ private:
 
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
+    TQXMRoomEntry &m_Entry;
     TQXMBoxes &m_Boxes;
     TQXMChat &m_Chat;
     TQXMSound &m_Sound;

@@ -117,7 +117,7 @@ bool TQXMGoDesk::is_InForbitChatRm(int32_t rmid) const
 
 void TQXMGoDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Tabs.come_In(rmid);
+    m_Entry.come_In(rmid);
 }
 
 QString TQXMGoDesk::get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const

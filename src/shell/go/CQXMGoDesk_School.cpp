@@ -161,7 +161,7 @@ void TQXMGoDesk::dotrs_CrtStudyLookOnRM(const TGoSclRmState &st)
     bool found = false;
     TTenroFrameInterface *frm = qxmgodesk_school::open_Of(m_Tabs, st.roomid, FRMTP_CLASS_LKON, found);
     if (!frm && !found)
-        frm = m_Tabs.open_StudyLookOn(st.roomid);
+        frm = m_Entry.open_StudyLookOn(st.roomid);
     // No frame: the school look-on room cannot be made in this build, or the number is taken.
     if (frm)
         qxmgodesk_school::hand_State(frm, st);
@@ -172,7 +172,7 @@ void TQXMGoDesk::dotrs_CrtSchoolRoom(const TGoSclRmState &st)
     bool found = false;
     TTenroFrameInterface *frm = qxmgodesk_school::open_Of(m_Tabs, st.roomid, FRMTP_CLASS, found);
     if (!frm && !found) {
-        m_Tabs.open_SchoolRoom(st.roomid, st.issound);
+        m_Entry.open_SchoolRoom(st.roomid, st.issound);
         frm = qxmgodesk_school::open_Of(m_Tabs, st.roomid, FRMTP_CLASS, found);
     }
     if (frm)

@@ -22,11 +22,11 @@
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
 
-TQXMHallDesk::TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
-                           TQXMModeration &mod, TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings,
-                           TQXMRecords &records, TQXMToolBar &tools, QObject *parent)
-    : QObject(parent), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Mod(mod), m_Cnt(cnt),
-      m_ClubCnt(clubCnt), m_Settings(settings), m_Records(records), m_Tools(tools)
+TQXMHallDesk::TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
+                           TQXMChat &chat, TQXMModeration &mod, TQXMContests &cnt, TQXMClubContests &clubCnt,
+                           TQXMSettings &settings, TQXMRecords &records, TQXMToolBar &tools, QObject *parent)
+    : QObject(parent), m_Session(session), m_Tabs(tabs), m_Entry(entry), m_Boxes(boxes), m_Chat(chat), m_Mod(mod),
+      m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings), m_Records(records), m_Tools(tools)
 {
     TKZGnrlTargets &g = gnrlTargets();
     g.main_wnd = this;

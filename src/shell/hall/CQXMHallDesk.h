@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include "CQXMSession.h"
+#include "CQXMRoomEntry.h"
 #include "CQXMRoomTabs.h"
 #include "CQXMBoxes.h"
 #include "CQXMChat.h"
@@ -36,9 +37,9 @@ class TQXMHallDesk : public QObject,
 public:
     // Takes the general handler's window, user and moderation targets, the shared records'
     // look-ups and the dialogs' window while it lives.
-    TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-                 TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRecords &records,
-                 TQXMToolBar &tools, QObject *parent = nullptr);
+    TQXMHallDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+                 TQXMModeration &mod, TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings,
+                 TQXMRecords &records, TQXMToolBar &tools, QObject *parent = nullptr);
     ~TQXMHallDesk() override;
     TQXMHallDesk(const TQXMHallDesk &) = delete;
     TQXMHallDesk &operator=(const TQXMHallDesk &) = delete;
@@ -148,6 +149,7 @@ private:
 
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
+    TQXMRoomEntry &m_Entry;
     TQXMBoxes &m_Boxes;
     TQXMChat &m_Chat;
     TQXMModeration &m_Mod;

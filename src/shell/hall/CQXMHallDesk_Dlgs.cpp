@@ -118,7 +118,7 @@ void TQXMHallDesk::showDlg_InCenter(IUserInfoDlg *dlg)
 
 void TQXMHallDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Tabs.come_In(rmid);
+    m_Entry.come_In(rmid);
 }
 
 // User and diagram links of the club pane open the club frame's menus.

@@ -126,5 +126,5 @@ void TQXMHallDesk::dotrs_NtMngBeCalled(int rmid, const QString &usid, int callrs
     a.okCaption = tenroText("MENU_CMINROOM");
     a.showTime = 15;
     if (m_Boxes.ask(a) == 1)
-        m_Tabs.come_In(rmid);
+        m_Entry.come_In(rmid);
 }

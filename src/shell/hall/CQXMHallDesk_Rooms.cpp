@@ -66,7 +66,7 @@ void TQXMHallDesk::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 // The school room is a tab of the window.
 void TQXMHallDesk::dotrs_CrtSchoolRoom(int32_t roomid, bool issound)
 {
-    m_Tabs.open_SchoolRoom(roomid, issound);
+    m_Entry.open_SchoolRoom(roomid, issound);
 }
 
 // ---- what is said ----------------------------------------------------------------------------------

@@ -52,7 +52,7 @@ namespace uiscript_ichsboc {
 template <class T> T *findRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<T *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<T *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }

@@ -41,7 +41,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
     if (cmd == QLatin1String("recviewer")) {
         if (sub == QLatin1String("open"))
-            m_Form->dotrs_CrtQPPcRm_IC();
+            m_Form->m_Entry.open_PcIC();
         TFMICQPPc *v = uiscript_Room<TFMICQPPc>(m_Form);
         if (!v) {
             qInfo("ui: recviewer none");
@@ -76,7 +76,7 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("recreplay")) {
         if (sub == QLatin1String("open") || sub == QLatin1String("ask"))
-            m_Form->dotrs_CrtIChsRecoreViewRoom();
+            m_Form->m_Entry.open_RecdIChs();
         TFmICHSRecdLkOn *r = uiscript_Room<TFmICHSRecdLkOn>(m_Form);
         if (!r) {
             qInfo("ui: recreplay none");

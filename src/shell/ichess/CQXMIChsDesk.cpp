@@ -27,11 +27,11 @@ namespace qxmichsdesk {
 constexpr int IC_KIND = 2;
 } // namespace qxmichsdesk
 
-TQXMIChsDesk::TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
-                           TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
-                           TQXMRecords &records)
+TQXMIChsDesk::TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
+                           TQXMChat &chat, TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt,
+                           TQXMSettings &settings, TQXMRecords &records)
     : TQXMGameDesk(session, tabs, boxes, qxmichsdesk::IC_KIND), TQXMRoomCalls<IICPlayRoomHost>(chat, mod, session),
-      m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
+      m_Entry(entry), m_Chat(chat), m_Mod(mod), m_Sound(sound), m_Cnt(cnt), m_Settings(settings), m_Records(records)
 {
     if (!ichsTrsBean())
         m_Trs = std::make_unique<TKZIChsTrsBean>();

@@ -5,6 +5,7 @@
 #include "CQXMRecords.h"
 #include "CQXMRoomCalls.h"
 #include "CQXMGameDesk.h"
+#include "CQXMRoomEntry.h"
 #include "CKZIChsTrsBean.h"
 #include "IICBoardHost.h"
 #include "IICBocRoomHost.h"
@@ -34,8 +35,9 @@ class TQXMIChsDesk : public TQXMGameDesk,
                      public TQXMRoomCalls<IICPlayRoomHost>
 {
 public:
-    TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMModeration &mod,
-                 TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings, TQXMRecords &records);
+    TQXMIChsDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMChat &chat,
+                 TQXMModeration &mod, TQXMSound &sound, TQXMContests &cnt, TQXMSettings &settings,
+                 TQXMRecords &records);
     ~TQXMIChsDesk() override;
 
     // The room of that number is a chess room and the chess handler is there.
@@ -126,6 +128,7 @@ private:
     // Where the play room's and the study window's records are saved.
     IICRecordHost *record_Host();
 
+    TQXMRoomEntry &m_Entry;
     TQXMChat &m_Chat;
     TQXMModeration &m_Mod;
     TQXMSound &m_Sound;

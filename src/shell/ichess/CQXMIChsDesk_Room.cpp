@@ -40,7 +40,7 @@ void TQXMIChsDesk::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chst
 
 void TQXMIChsDesk::dotrs_AppComInRoom(int32_t rmid)
 {
-    m_Tabs.come_In(rmid);
+    m_Entry.come_In(rmid);
 }
 
 void TQXMIChsDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)

@@ -62,9 +62,9 @@ class TIChsStudyLink : public IICRecordWnds,
                        public IVoiceEnv
 {
 public:
-    TIChsStudyLink(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
-                   TQXMSound &sound, TQXMSettings &settings)
-        : m_Desk(desk), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Sound(sound),
+    TIChsStudyLink(TQXMIChsDesk &desk, TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
+                   TQXMChat &chat, TQXMSound &sound, TQXMSettings &settings)
+        : m_Desk(desk), m_Session(session), m_Tabs(tabs), m_Entry(entry), m_Boxes(boxes), m_Chat(chat), m_Sound(sound),
           m_Settings(settings)
     {
     }
@@ -193,7 +193,7 @@ public:
     {
         m_Desk.toShowStudyDlg_IC(dgm, rmid, cansddgm);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Tabs.come_In(rmid); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Entry.come_In(rmid); }
     QWidget *crt_SvQPListDlg(QWidget *owner, int32_t rmid) override
     {
         return m_SvListMaker ? m_SvListMaker(owner, rmid) : nullptr;
@@ -232,6 +232,7 @@ private:
     TQXMIChsDesk &m_Desk;
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
+    TQXMRoomEntry &m_Entry;
     TQXMBoxes &m_Boxes;
     TQXMChat &m_Chat;
     TQXMSound &m_Sound;
@@ -251,8 +252,8 @@ using qxmichsdesk_study::link;
 void TQXMIChsDesk::ini_Records()
 {
     if (!m_Study)
-        m_Study = std::make_unique<qxmichsdesk_study::TIChsStudyLink>(*this, m_Session, m_Tabs, m_Boxes, m_Chat,
-                                                                      m_Sound, m_Settings);
+        m_Study = std::make_unique<qxmichsdesk_study::TIChsStudyLink>(*this, m_Session, m_Tabs, m_Entry, m_Boxes,
+                                                                      m_Chat, m_Sound, m_Settings);
     ichsWndTargets().records = m_Study.get();
 }
 

@@ -143,7 +143,7 @@ QString TQXMChat::choose_Face(QWidget *anchor)
 
 IRoomTalkTrs *TQXMChat::room_Talk(int32_t rmid)
 {
-    TTenroFrameInterface *frm = m_F.get_RoomFrame(rmid);
+    TTenroFrameInterface *frm = m_F.m_Tabs.frame(rmid);
     if (!frm)
         return nullptr;
     // Go's handler serves every client; the others come with their game's desk.
@@ -167,7 +167,7 @@ QString TQXMChat::club_Line(const QString &usid, const QString &msg)
 
 void TQXMChat::sys_InRoom(int32_t rmid, const QString &html)
 {
-    TTenroFrameInterface *frm = m_F.get_RoomFrame(rmid);
+    TTenroFrameInterface *frm = m_F.m_Tabs.frame(rmid);
     if (!frm || frm->get_ChessType() != 0)
         return;
     switch (frm->get_RoomType()) {
@@ -384,14 +384,14 @@ void TQXMChat::note_RecordSaved(const QString &path)
             .replace(QStringLiteral("%1%"), QDir::toNativeSeparators(path).toHtmlEscaped()),
         QStringLiteral("#165208"));
     if (const int32_t room = TRecordRoomScope::current(); room > 0)
-        for (TTenroFrameInterface *f : m_F.get_AllRoomFrame())
+        for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())
             if (f && f->get_RoomNum() == room) {
                 f->add_ChatMsg(html);
                 return;
             }
     const QString me = m_F.USER_INFO ? m_F.USER_INFO->user_id : QString();
     if (!me.isEmpty())
-        for (TTenroFrameInterface *f : m_F.get_AllRoomFrame())
+        for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())
             if (f && (f->gmusid_fst == me || f->gmusid_sct == me)) {
                 f->add_ChatMsg(html);
                 return;

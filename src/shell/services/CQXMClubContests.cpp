@@ -120,7 +120,7 @@ void TQXMClubContests::remind_Start(int32_t rmid, const QString &cnttype)
     if (!m_F.Is_SelfShowWnd || !set || !set->INFO_SYS_CNTSTARTREMIND)
         return;
     // The player is looking at that room already.
-    const bool looking = m_F.get_NowPageRmNum() == rmid && m_F.isActiveWindow() && !m_F.isMinimized();
+    const bool looking = m_F.m_Tabs.active_Room() == rmid && m_F.isActiveWindow() && !m_F.isMinimized();
     if (looking)
         return;
     QString text = tenroText("QXCNT_MSG_CTSTART");
@@ -148,7 +148,7 @@ void TQXMClubContests::remind_Start(int32_t rmid, const QString &cnttype)
         }
     }
     delete dlg.data();
-    m_F.dotrs_AppComInRoom(rmid);
+    m_F.m_Entry.come_In(rmid);
     m_F.raise();
     m_F.activateWindow();
 }

@@ -172,7 +172,7 @@ QList<IRoomFrame *> TQXMContests::fullScr_Rooms()
 
 TDlgCtGmFullScrInterface *TQXMContests::fullScr_Dlg(int32_t rmid)
 {
-    return m_F.get_GmFullScrDlg(rmid);
+    return m_F.m_Tabs.fullScr_Dlg(rmid);
 }
 
 bool TQXMContests::add_FullScrDlg(TDlgCtGmFullScrInterface *dlg)

@@ -312,7 +312,7 @@ void TQXMModeration::platform_Kick(int pmttm, bool istick)
 // A manager's verdict on a room's game, by the room's game kind.
 void TQXMModeration::mng_Result(int rmid, int resid)
 {
-    TTenroFrameInterface *frm = m_F.get_RoomFrame(rmid);
+    TTenroFrameInterface *frm = m_F.m_Tabs.frame(rmid);
     if (frm && frm->get_ChessType() == 0)
         goTrsBean()->dotrs_GoGMRMNtMngResult(rmid, resid);
     if (frm && frm->get_ChessType() == 1 && m_F.cchsTrsBean())

@@ -146,7 +146,7 @@ public:
                                const std::vector<std::unique_ptr<TTenroSgfUnInfo>> &sgfunlist) override
     {
         int tb = -1;
-        if (TTenroFrameInterface *rm = m_Form.get_RoomSchool(tb))
+        if (TTenroFrameInterface *rm = m_Form.m_Tabs.school_Room(tb))
             rm->toRec_UnListInfo(srchkey, sgrpid, sopemark, sgfunlist);
         QList<TTenroSgfUnInfo> rows;
         for (const auto &e : sgfunlist)
@@ -157,14 +157,14 @@ public:
     void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) override
     {
         int tb = -1;
-        if (TTenroFrameInterface *rm = m_Form.get_RoomSchool(tb))
+        if (TTenroFrameInterface *rm = m_Form.m_Tabs.school_Room(tb))
             rm->dotrs_LoadSgfUNData(sgfuninfo);
         m_R.go_SgfUnArrived();
     }
     void dotrs_RspSRVVIDLIST(int srchkey, int sgrpid, int sopemark,
                              const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist) override
     {
-        if (TTenroFrameInterface *rm = m_Form.get_RoomVdLkOn())
+        if (TTenroFrameInterface *rm = m_Form.m_Entry.recd_LookOn())
             rm->toRec_VidListInfo(srchkey, sgrpid, sopemark, vidlist);
         QList<TTenroVidInfo> rows;
         for (const auto &e : vidlist)
@@ -577,7 +577,7 @@ void TQXMRecords::go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark,
 // room closed meanwhile it is dropped and the list stays.
 void TQXMRecords::go_VidArrived(const QByteArray &vidinfo)
 {
-    TTenroFrameInterface *rm = m_F.get_RoomVdLkOn();
+    TTenroFrameInterface *rm = m_F.m_Entry.recd_LookOn();
     if (TDialogServVied *dlg = go_VidDlg(false)) {
         dlg->set_SrchCtrlEnable(true);
         dlg->Panel_ShowInfo->hide();

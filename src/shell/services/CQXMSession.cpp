@@ -145,7 +145,7 @@ QString TQXMSession::apply_Line(const TTenroUserInfo *usinfo) const
 void TQXMSession::place_Stone(int32_t posx, int32_t posy, int32_t stcol, int32_t rmid)
 {
     try {
-        if (TTenroFrameInterface *f = m_F.get_RoomFrame(rmid))
+        if (TTenroFrameInterface *f = m_F.m_Tabs.frame(rmid))
             f->game_goStone(posx, posy, stcol);
     } catch (...) {
         qCWarning(lcShell) << "room" << rmid << "failed on a stone";
@@ -155,7 +155,7 @@ void TQXMSession::place_Stone(int32_t posx, int32_t posy, int32_t stcol, int32_t
 void TQXMSession::place_Mark(int32_t posx, int32_t posy, int32_t rmid, QChar addmark)
 {
     try {
-        if (TTenroFrameInterface *f = m_F.get_RoomFrame(rmid))
+        if (TTenroFrameInterface *f = m_F.m_Tabs.frame(rmid))
             f->game_goMark(posx, posy, addmark);
     } catch (...) {
         qCWarning(lcShell) << "room" << rmid << "failed on a mark";

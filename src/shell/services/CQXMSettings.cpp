@@ -171,7 +171,7 @@ void TQXMSettings::apply_UserSettings()
         club->reset_WebFont();
     if (m_F.frame_area)
         m_F.frame_area->reset_WebFont();
-    for (TTenroFrameInterface *f : m_F.get_AllRoomFrame()) {
+    for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames()) {
         f->reset_GoImg(m_F.RES_MIX.get());
         f->reset_WebFont();
     }

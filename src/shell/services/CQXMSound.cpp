@@ -169,7 +169,7 @@ void TQXMSound::send_RecvMode(int32_t rmid, bool udp)
 
 bool TQXMSound::has_VoiceRoom()
 {
-    for (TTenroFrameInterface *f : m_F.get_AllRoomFrame()) {
+    for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames()) {
         const int tp = f->get_RoomType();
         const int num = f->get_RoomNum();
         if (tp == FRMTP_CLASS || tp == FRMTP_CLASS_LKON || num == -100 || num == -200 || num == -300)
@@ -183,8 +183,8 @@ bool TQXMSound::has_VoiceRoom()
 void TQXMSound::update_StoneSounds()
 {
     const int mode = m_F.SETTING_DIC ? m_F.SETTING_DIC->INFO_STSDAFFECT : 0;
-    TTenroFrameInterface *shown = mode == 2 ? m_F.get_RoomFrameAt(m_F.PageControl_Main->currentIndex()) : nullptr;
-    for (TTenroFrameInterface *f : m_F.get_AllRoomFrame()) {
+    TTenroFrameInterface *shown = mode == 2 ? m_F.m_Tabs.frame_At(m_F.PageControl_Main->currentIndex()) : nullptr;
+    for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames()) {
         // One room that cannot switch must not keep the others from switching.
         try {
             f->set_StoneSoundAffect(mode == 3 || (mode == 2 && f == shown));

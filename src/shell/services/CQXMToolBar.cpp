@@ -174,10 +174,10 @@ void TQXMToolBar::doRBtn_Set()
 void TQXMToolBar::doRBtn_QP()
 {
     switch (m_F.PT_GM_TYPE) {
-    case 0: m_F.dotrs_CrtQPPcRm_GO(); break;
-    case 1: m_F.dotrs_CrtQPPcRm_CC(); break;
-    case 2: m_F.dotrs_CrtQPPcRm_IC(); break;
-    case 3: m_F.dotrs_CrtQPPcRm_PD(); break;
+    case 0: m_F.m_Entry.open_PcGo(); break;
+    case 1: m_F.m_Entry.open_PcCC(); break;
+    case 2: m_F.m_Entry.open_PcIC(); break;
+    case 3: m_F.m_Entry.open_PcPD(); break;
     default: Btn_BaseTools[3]->set_S_Enabled(false); break;
     }
 }
@@ -187,11 +187,11 @@ void TQXMToolBar::doRBtn_Vid()
     switch (m_F.PT_GM_TYPE) {
     case 0:
         // No list for a room that was refused (a voice room is open).
-        if (m_F.dotrs_CrtRecoreViewRoom())
+        if (m_F.m_Entry.open_RecdGo())
             m_F.m_Records.show_GoMaterial(false);
         break;
-    case 1: m_F.dotrs_CrtCChsRecoreViewRoom(); break;
-    case 2: m_F.dotrs_CrtIChsRecoreViewRoom(); break;
+    case 1: m_F.m_Entry.open_RecdReplay(); break;
+    case 2: m_F.m_Entry.open_RecdIChs(); break;
     default: Btn_BaseTools[4]->set_S_Enabled(false); break;
     }
 }
@@ -227,7 +227,7 @@ void TQXMToolBar::doRBtn_BBS()
 
 void TQXMToolBar::Mnu_CRTQPJ_GOClick()
 {
-    m_F.dotrs_CrtSGFMakerRoom();
+    m_F.m_Entry.open_SGFMaker();
 }
 
 void TQXMToolBar::opendlg_UpdSvd()

@@ -50,7 +50,7 @@ namespace uiscript_wallet {
 template <class T> T *room(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
-        if (auto *r = dynamic_cast<T *>(f->get_RoomFrameAt(i)))
+        if (auto *r = dynamic_cast<T *>(f->m_Tabs.frame_At(i)))
             return r;
     return nullptr;
 }
@@ -226,7 +226,7 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         else if (step == QLatin1String("dump")) {
             QStringList tabs;
             for (int i = 2; i < m_Form->PageControl_Main->count(); ++i)
-                if (TTenroFrameInterface *f = m_Form->get_RoomFrameAt(i))
+                if (TTenroFrameInterface *f = m_Form->m_Tabs.frame_At(i))
                     tabs << QStringLiteral("%1:%2").arg(f->get_RoomNum()).arg(f->get_RoomType());
             qInfo("ui: nboc tabs=%s title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
                   qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
