@@ -329,7 +329,7 @@ void TQXMForm::dotrs_AppComInRoom(int32_t rmid)
     if (!get_IsCmInRoomCd(rm, pwd) || !self)
         return;
     if (rm.room_type == RMTP_CLASS)
-        dotrs_PreCntSvByUdp();
+        m_KeepAlive.dotrs_PreCntSvByUdp();
     TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), pwd});
 }
 
@@ -470,7 +470,7 @@ void TQXMForm::dotrs_CloseCurRoom(int32_t roomid, bool ntsd)
 void TQXMForm::to_CloseAllRoomTabs()
 {
     setUpdatesEnabled(false);
-    close_RoomTabs();
+    m_Connection.close_RoomTabs();
     setUpdatesEnabled(true);
 }
 

@@ -287,7 +287,7 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
 TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
 {
     TQXMForm &m = f();
-    m.Show_Hall();
+    m.m_Connection.Show_Hall();
     const bool tools = m.Panel_RightTools->isVisible();
     m.opt_FullScreen();
     EXPECT_TRUE(m.is_FullScreen());
