@@ -91,7 +91,8 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
     case TOptErrKind::AskRelogin: {
         // The login's own reply did not read: the login has failed (after this dispatch).
         if (Timer_LgnWait && Timer_LgnWait->isActive()) {
-            QMetaObject::invokeMethod(this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
             break;
         }
         // Hidden by the hot key the question is not asked; its "no" must not log in again.
@@ -116,7 +117,8 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
 {
     // A message whose body did not read while the login waits: after the dispatch, not inside it.
     if (msghd >= 0)
-        QMetaObject::invokeMethod(this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
     QString msg;
     if (!is_FatalGlobException(err, msg))
         return;

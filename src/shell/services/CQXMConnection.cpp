@@ -8,14 +8,11 @@
 #include "CDlgCtGmFullScrInterface.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZHotKeySetting.h"
-#include "CKZShellTradeLinks.h"
 #include "CKZUsMailMng.h"
 #include "CQXMMailDesk.h"
-#include "CQXPropsTMnger.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
-#include "CShellLog.h"
 #include "CKZLoginRules.h"
 #include "CFrameHall.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
@@ -41,8 +38,6 @@
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QNetworkProxy>
-#include <QUdpSocket>
 
 #include <algorithm>
 #include <limits>
@@ -83,8 +78,7 @@ void TQXMConnection::wire_LoginFlow()
         return;
     m_FlowWired = true;
     QObject::connect(&m_F, &TQXMForm::sig_LoginStart, &m_F, [this](int n) { do_LoginStart(n); });
-    QObject::connect(&m_F, &TQXMForm::sig_TransUsidToLoginAbNormal, &m_F,
-                     [this] { do_TransUsid_ToLogin_AbNormal(); });
+    QObject::connect(&m_F, &TQXMForm::sig_TransUsidToLoginAbNormal, &m_F, [this] { do_TransUsid_ToLogin_AbNormal(); });
 }
 
 void TQXMConnection::ini_LoginRes()
@@ -369,7 +363,8 @@ void TQXMConnection::finish_LogFstOk()
         m_F.m_Settings.rgs_HotKeyFromSetting();
     Show_Hall();
     m_F.lock_Hall(true);
-    m_F.do_SysWaitDlg_Show(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(), true);
+    m_F.do_SysWaitDlg_Show(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(),
+                           true);
 }
 
 void TQXMConnection::dotrs_LogOut()
@@ -426,8 +421,8 @@ void TQXMConnection::dotrs_RecInfoOver(bool isclosedlg)
 
     if (m_F.RES_MIX && m_F.USER_INFO)
         m_F.QXUSLoginJmp_Html = QString(m_F.RES_MIX->QXUSLoginJmp_Html)
-                                .replace(QStringLiteral("%1%"), m_F.USER_INFO->user_nickname)
-                                .replace(QStringLiteral("%2%"), m_F.USER_INFO->user_pwd);
+                                    .replace(QStringLiteral("%1%"), m_F.USER_INFO->user_nickname)
+                                    .replace(QStringLiteral("%2%"), m_F.USER_INFO->user_pwd);
     m_F.update_FormCaption();
     m_F.m_Session.req_ServerCounts();
 }
@@ -555,10 +550,12 @@ bool TQXMConnection::to_LeaveAllRooms(bool force)
     TTenroTrsBean *go = goTrsBean();
     const bool ccplaying = m_F.cchsTrsBean() && m_F.cchsTrsBean()->is_HaveGmRoomPlaying();
     if (!force
-        && ((go && go->is_HaveGmRoomPlaying()) || ccplaying || m_F.ichs_HaveGmRoomPlaying() || m_F.pd_HaveGmRoomPlaying())) {
+        && ((go && go->is_HaveGmRoomPlaying()) || ccplaying || m_F.ichs_HaveGmRoomPlaying()
+            || m_F.pd_HaveGmRoomPlaying())) {
         TKZBoxAsk a;
         a.kind = TKZBoxAsk::kMain;
-        a.text = (m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_QTRMINGMING")) : QString()) + QStringLiteral("  ")
+        a.text = (m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_QTRMINGMING")) : QString())
+                 + QStringLiteral("  ")
                  + (m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_ACQSURE")) : QString());
         a.title = a.text;
         if (m_F.ask(a) != 1)
@@ -597,7 +594,8 @@ void TQXMConnection::Show_Hall()
     m_F.m_Tools.reDraw_RightTools();
     // A room opened while the hall was still loading (a contest game that began at once) stays
     // in front.
-    if (m_F.USBE_PAGE_DFTIDX >= 0 && m_F.USBE_PAGE_DFTIDX < m_F.PageControl_Main->count() && m_F.PageControl_Main->currentIndex() < 2)
+    if (m_F.USBE_PAGE_DFTIDX >= 0 && m_F.USBE_PAGE_DFTIDX < m_F.PageControl_Main->count()
+        && m_F.PageControl_Main->currentIndex() < 2)
         m_F.PageControl_Main->setCurrentIndex(m_F.USBE_PAGE_DFTIDX);
     if (!m_F.isVisible())
         m_F.show();
@@ -662,8 +660,8 @@ void TQXMConnection::end_WithConnErr()
     if (freeze_Rooms() && m_F.LANG_DIC)
         detail += (detail.isEmpty() ? QString() : QStringLiteral("\n"))
                   + m_F.LANG_DIC->get_String(QStringLiteral("MSG_MOVENOTSENT"));
-    TTenroFailBox::show_WarnThen(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(), detail,
-                                 [self = QPointer<TQXMForm>(&m_F)] {
+    TTenroFailBox::show_WarnThen(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString(),
+                                 detail, [self = QPointer<TQXMForm>(&m_F)] {
                                      if (self)
                                          self->to_TerminateApp();
                                  });
@@ -711,7 +709,7 @@ void TQXMConnection::Client_SocketError(QTcpSocket *skt, QAbstractSocket::Socket
         if (!m_F.Is_ToLogOut && m_F.LANG_DIC) {
             const QString addr = get_ConnAddrNote();
             m_F.Show_KZFMsgDlg(m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT"))
-                           + (addr.isEmpty() ? QString() : QLatin1Char('\n') + addr));
+                               + (addr.isEmpty() ? QString() : QLatin1Char('\n') + addr));
         }
         return;
     }
