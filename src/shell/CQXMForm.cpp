@@ -93,7 +93,14 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     connect(Client_Skt_Extra, &QTcpSocket::readyRead, this, &TQXMForm::Client_Skt_ExtRead);
     // The login starts while phase A still runs: the framers must take bytes from the start.
     make_Framers();
-    init_LoginParts();
+    m_KeepAlive.init_Parts();
+    m_Connection.init_Parts();
+    tenroCtx().SESSION_RELAY = this;
+    // Before the targets: the mail desk sends and asks the hall through it.
+    m_TradeLinks = std::make_unique<TKZShellTradeLinks>(this);
+    wire_Targets();
+    m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), m_WalletDesk.get());
+    Props_Dic = m_PropsOwn.get();
     ini_HallDlgs();
 
     m_Terminator = [] {
@@ -133,7 +140,7 @@ TQXMForm::~TQXMForm()
         MsgDlg_List->del_AllDlg();
     // Our own closes are no lost connection.
     Is_ToReLogin = true;
-    stop_SessionTimers();
+    m_KeepAlive.stop_SessionTimers();
     for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})
         s->abort();
     // Rooms call the window's hosts (the lecture host among them) as they go: they are freed
@@ -275,7 +282,7 @@ void TQXMForm::to_TerminateApp()
 {
     Is_StLdRes_A = false;
     Is_StLdRes_B = false;
-    stop_SessionTimers();
+    m_KeepAlive.stop_SessionTimers();
     if (Client_Skt_Main->state() == QAbstractSocket::ConnectedState) {
         Is_ToReLogin = true;
         for (QTcpSocket *s : {Client_Skt_Main, Client_Skt_Query, Client_Skt_Extra})

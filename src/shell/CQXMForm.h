@@ -35,6 +35,8 @@
 #include "CQXMSettings.h"
 #include "CQXMRecords.h"
 #include "CQXMToolBar.h"
+#include "CQXMConnection.h"
+#include "CQXMKeepAlive.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -143,8 +145,8 @@ enum TQXMDlgType : int {
 // the resources on the main thread and two loader threads, receives every message, shows the
 // errors and hosts the message boxes. Topics live in separate files: creation and end
 // (CQXMForm.cpp), loading (CQXMForm_Load.cpp), messages and errors (CQXMForm_Net.cpp), the
-// dialog hub (CQXMForm_Dlgs.cpp), connection, login and server transfer (CQXMForm_Login.cpp),
-// keep-alive, UDP and the session timers (CQXMForm_Alive.cpp).
+// dialog hub (CQXMForm_Dlgs.cpp); connection, login and server transfer (TQXMConnection),
+// keep-alive, UDP and the session timers (TQXMKeepAlive).
 class TQXMForm : public TSPanelSkinForm,
                  public INetMainWnd,
                  public IDialogHub,
@@ -167,6 +169,8 @@ class TQXMForm : public TSPanelSkinForm,
     friend class TQXMSettings;
     friend class TQXMRecords;
     friend class TQXMToolBar;
+    friend class TQXMConnection;
+    friend class TQXMKeepAlive;
 
 public:
     // rootPath: the program folder with a trailing "/".
@@ -187,6 +191,8 @@ public:
     TQXMSettings m_Settings{*this};
     TQXMRecords m_Records{*this};
     TQXMToolBar m_Tools{*this};
+    TQXMConnection m_Connection{*this};
+    TQXMKeepAlive m_KeepAlive{*this};
 
     // ---- launch values and loading
     void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);
@@ -282,11 +288,6 @@ public:
 
     // ---- dialog hub
     int ask(TKZBoxAsk &a) override;
-    // The address last tried, as the connection boxes' detail line.
-    QString get_ConnAddrNote() const;
-    // After a lost link: the rooms take no input and their clocks stop; own moves the server did
-    // not confirm come off the boards. True when there was such a move.
-    bool freeze_Rooms();
     void Show_KZFMsgDlg(const QString &showstr, int showtm);
     void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
     void Show_KZFMsgDlg2(const QString &showstr);
@@ -387,31 +388,12 @@ public:
     QString us_sys_hardid, us_sys_idmark, us_sys_usid, us_sys_uspwd;
     int32_t fbtmsg_dwct = 0;
     QString QXUSLoginJmp_Html;
-    // Phase 1 is over: with fewer than two servers of the game kind the login starts at once.
-    void do_LoginStart(int svcount);
-    // The program's login flow: the start after phase 1 and the new login after a broken message.
-    void wire_LoginFlow();
-    void optLogin_Rdy();
-    void optLogin_Rdy(int32_t lgmark);
-    void optLogin_Rdy(const QString &svid);
+    // ISessionRelay: the login's replies (TQXMConnection)
     void optLogin_RecNmPort(int nmport) override;
     void optLogin_RecExPortReCnt() override;
-    void dotrs_Login();
     void dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &usid) override;
-    void dotrs_LogFstOk(int bigport);
-    void dotrs_LoginFail();
-    void dotrs_LogOut();
-    void optLogin_NextSrv(int newsvid);
     const TTenroServerInfo *get_NowSrvInfo() const { return SrvLst_Login.get_NowServer(); }
-    void dts_RecLoginSussOver();
-    void dotrs_RecInfoOver(bool isclosedlg);
-    void dts_DSnd_TrsSvKey(const QString &servid);
     void dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey) override;
-    void do_TransUsid_ToLogin_AbNormal();
-    void do_TransUsid_ToLogin();
-    void do_TransServer(const QString &newsvid);
-    void do_TransServer(int32_t newsvid) { do_TransServer(QString::number(newsvid)); }
-    bool to_LeaveAllRooms(bool force);
     // Leaves a room the user was put out of, without the room's own question (the lessons desk
     // leaves its lecture rooms so).
     void exit_RoomFrc(TTenroFrameInterface *frm);
@@ -421,10 +403,6 @@ public:
     void dts_Rec_SpUsRgsIf_Err(int code) override;
     void dRec_Grl_SckUsDoRgs(int code) override;
     void dRec_Grl_LoginSussIfOver() override;
-    void loginFrame_UsDoRgs(int retcode);
-    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
-    void Show_Hall();
-    void Show_LoginFrame();
 
     // ---- the hall tab (CQXMForm_Hall.cpp): made at every login, freed before the next
     TFrameHall *frame_hall = nullptr;
@@ -442,11 +420,6 @@ public:
     QUdpSocket *UDPSv_Sys = nullptr;
     int32_t Self_FullTmCt = 0, EntRwdRm_DwCt = 0;
     void dts_RecServerHeartBeatInfo() override;
-    void dts_SdHrtBeatWithGmPlay(int rmid, int rmdtm, int scdct);
-    void dotrs_PreCntSvByUdp();
-    void dotrs_UDPOK();
-    // One datagram from the client's UDP socket; errors are not reported.
-    void to_SendUdpMsg(const QString &dstip, int dstport, const QByteArray &sdbuff);
     // Where UDP goes to and is accepted from: the current server.
     QHostAddress get_UdpSrvAddr() const { return m_UdpSrvAddr; }
 
@@ -607,32 +580,6 @@ private:
     void post_LdSlice(std::function<void()> slice);
     void free_LdThreads();
     void lock_Hall(bool lock);
-    void init_LoginParts();
-    void ini_LoginRes();
-    void do_LoginTo(int idx);
-    void open_QuerySocket();
-    void close_Sockets();
-    void arm_LgnWait();
-    // The login has failed: the links closed and the connection-failed text shown.
-    void fail_Login();
-    // A reply that did not read while the login waits fails the login at once.
-    void fail_LoginOnUnread();
-    void reset_Framers();
-    void stop_SessionTimers();
-    void leave_Server();
-    void close_RoomTabs();
-    void end_WithConnErr();
-    void finish_LogFstOk();
-    void Client_SocketConnect();
-    void Client_Skt_QryConnect();
-    void Client_SocketDisconnect();
-    void Client_SocketError(QTcpSocket *skt, QAbstractSocket::SocketError err);
-    void Timer_SysUdpTimer();
-    void Timer_CntRmCheckTimer();
-    void Tm_FulTmRwdTimer();
-    void Timer_RwdRm_DwCtTimer();
-    void Tm_ChkPmtMsgTimer();
-    void UDPSv_SysUDPRead();
 
     const QString m_RootPath;
     bool m_CanChatAll = true;
@@ -652,11 +599,6 @@ private:
     std::unique_ptr<IHallHost> m_HallHost;
     QHostAddress m_UdpSrvAddr;
     bool m_ConnErrEnded = false;
-    QString m_ConnAddr; // the address last tried: a failed link names it
-    bool m_LogFstOkPending = false;
-    bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
-    bool m_MainForLogin = false;
-    bool m_QryAwaitPort = false;
     // The port query and the login wait this long (the parameter table's pmt_lgnwait) for
     // their replies; then the login has failed.
     QTimer *Timer_LgnWait = nullptr;

@@ -127,16 +127,16 @@ bool TQXMForm::to_LogOutForClose()
         return true;
     setUpdatesEnabled(false);
     // Ending without questions leaves the rooms without asking either.
-    const bool go = to_LeaveAllRooms(Is_TerminaForm);
+    const bool go = m_Connection.to_LeaveAllRooms(Is_TerminaForm);
     setUpdatesEnabled(true);
     if (!go)
         return false;
     // A lost link has nobody to tell.
     if (!m_ConnErrEnded) {
         Is_ToLogOut = true;
-        dotrs_LogOut();
+        m_Connection.dotrs_LogOut();
     }
     Is_ToReLogin = true;
-    close_Sockets();
+    m_Connection.close_Sockets();
     return true;
 }

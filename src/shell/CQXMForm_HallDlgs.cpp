@@ -89,7 +89,7 @@ void TQXMForm::crt_FrameLogin()
     }
     auto *fl = new TFrameLogin(Panel_FrameLogin, USRGSIF_DIC.get(), WORDSHIELD_DIC.get());
     Panel_FrameLogin->layout()->addWidget(fl);
-    fl->on_LoginSv = [this](const QString &svid) { optLogin_Rdy(svid); };
+    fl->on_LoginSv = [this](const QString &svid) { m_Connection.optLogin_Rdy(svid); };
     fl->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
     fl->send_RgsIf = [this](const TKZQXUSRgsIf &r) {
         if (GnrlTrs_Bean)

@@ -148,7 +148,7 @@ bool TQXMForm::ld_Texts()
         ctx.LANG_DIC = LANG_DIC.get();
         LGURL_DIC = std::make_unique<TKZLangUrlDic>(RES_MIX->WebUrlDic_List);
         m_SvCount = get_ServerCount(RES_MIX->ServDic_List);
-        ini_LoginRes();
+        m_Connection.ini_LoginRes();
         if (m_SvCount <= 0) {
             ld_Failed(QString());
             return false;
@@ -337,7 +337,9 @@ void TQXMForm::make_Framers()
             for (QTcpSocket *s : sockets)
                 s->abort();
         });
-        connect(*fr, &TTenroNetRecvUtils::sig_FrameUnread, this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
+        connect(
+            *fr, &TTenroNetRecvUtils::sig_FrameUnread, this, [this] { m_Connection.fail_LoginOnUnread(); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -492,10 +494,10 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
     // The login stops first: its later steps would bring the waiting box back over the message
     // and keep a session the client is about to leave.
     if (!m_ConnErrEnded) {
-        stop_SessionTimers();
-        dotrs_LogOut();
+        m_KeepAlive.stop_SessionTimers();
+        m_Connection.dotrs_LogOut();
         Is_ToReLogin = true;
-        close_Sockets();
+        m_Connection.close_Sockets();
     }
     do_SysWaitDlg_Close(false);
     switch (r.fail) {

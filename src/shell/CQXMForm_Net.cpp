@@ -2,6 +2,7 @@
 // the error display and the handler of exceptions that reach the message loop.
 #include "CQXMForm.h"
 #include "CKZShellTexts.h"
+#include "CKZGnrlTrsBean.h"
 #include "CShellLog.h"
 
 #include "CSharedLog.h"
@@ -90,7 +91,8 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
     case TOptErrKind::AskRelogin: {
         // The login's own reply did not read: the login has failed (after this dispatch).
         if (Timer_LgnWait && Timer_LgnWait->isActive()) {
-            QMetaObject::invokeMethod(this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
             break;
         }
         // Hidden by the hot key the question is not asked; its "no" must not log in again.
@@ -115,7 +117,8 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
 {
     // A message whose body did not read while the login waits: after the dispatch, not inside it.
     if (msghd >= 0)
-        QMetaObject::invokeMethod(this, &TQXMForm::fail_LoginOnUnread, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
     QString msg;
     if (!is_FatalGlobException(err, msg))
         return;
@@ -156,4 +159,68 @@ void TQXMForm::show_MsgRecLength(int msgid, qint64 msglen, qint64 held)
     const QWidget *w = d->dlg_Widget();
     if (w && w->isVisible())
         d->set_UpDateProgess(msglen, held);
+}
+
+// ---- the session relay's login and link calls: the connection and keep-alive services
+
+void TQXMForm::optLogin_RecNmPort(int nmport)
+{
+    m_Connection.optLogin_RecNmPort(nmport);
+}
+
+void TQXMForm::optLogin_RecExPortReCnt()
+{
+    m_Connection.optLogin_RecExPortReCnt();
+}
+
+void TQXMForm::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &usid)
+{
+    m_Connection.dotrs_Login_SRtn(lgrst, rstpmt, extport, usid);
+}
+
+void TQXMForm::dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey)
+{
+    m_Connection.dts_DRec_TrsSvKey(retcd, servid, vkey);
+}
+
+void TQXMForm::dts_AbnormalDisConnect()
+{
+    m_Connection.dts_AbnormalDisConnect();
+}
+
+void TQXMForm::close_AllConnections()
+{
+    m_Connection.close_Sockets();
+}
+
+void TQXMForm::dts_Rec_SpUsRgsIf(int mode)
+{
+    m_Connection.dts_Rec_SpUsRgsIf(mode);
+}
+
+void TQXMForm::dts_Rec_SpUsRgsIf_Err(int code)
+{
+    m_Connection.dts_Rec_SpUsRgsIf_Err(code);
+}
+
+void TQXMForm::dRec_Grl_SckUsDoRgs(int code)
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dRec_Grl_SckUsDoRgs(code);
+}
+
+void TQXMForm::dRec_Grl_LoginSussIfOver()
+{
+    if (TKZGnrlTrsBean *b = gnrlTrsBean())
+        b->dRec_Grl_LoginSussIfOver();
+}
+
+void TQXMForm::do_ReceiveUsCmd(const QString &usid, const QString &cmd)
+{
+    Q_EMIT sig_ReceiveUsCmd(usid, cmd);
+}
+
+void TQXMForm::dts_RecServerHeartBeatInfo()
+{
+    m_KeepAlive.dts_RecServerHeartBeatInfo();
 }

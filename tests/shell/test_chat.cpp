@@ -223,7 +223,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
 
     // Muted everywhere: nothing goes, the user is told how long.
     f->fbtmsg_dwct = 35;
-    f->dotrs_UserBeForbitMsgAll(false, false);
+    f->m_Mod.set_CanChatAll(false, false);
     f->m_Chat.send(-1, QStringLiteral("hi"));
     Q_EMIT f->sig_PreChatMsg(20101);
     EXPECT_TRUE(sent().isEmpty());

@@ -274,7 +274,7 @@ TEST(EndOfData, CountsAskedForAndTheChangeButtonOnlyWithAnotherServer)
     f.SrvLst_Login.Server_Index = 1;
     f.PT_GM_TITLE = QStringLiteral("Pexa");
     TFrameRecWnd rec;
-    f.dotrs_RecInfoOver(true);
+    f.m_Connection.dotrs_RecInfoOver(true);
     EXPECT_TRUE(rec.frame_Texts().contains("0/70 1002")) << rec.frame_Texts().join(" | ").toStdString();
     EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Pexa【 Go 1002 】")));
 

@@ -86,14 +86,14 @@ TEST(HallDialogs, LoginFrameMadeAnewWithTheLoginAreaAndFreedWithTheHall)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
-    f.Show_LoginFrame();
+    f.m_Connection.Show_LoginFrame();
     QPointer<TFrameLogin> first = f.frame_login.data();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parentWidget(), f.Panel_FrameLogin);
     ASSERT_TRUE(f.USRGSIF_DIC);
     Q_EMIT f.sig_LoginFrameRgsIf(1);
     EXPECT_FALSE(first->Pnl_AddUsIf->isHidden());
-    f.Show_LoginFrame();
+    f.m_Connection.Show_LoginFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
     ASSERT_TRUE(f.frame_login);

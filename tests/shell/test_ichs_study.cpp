@@ -139,9 +139,9 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     EXPECT_TRUE(dlg->is_CanDgmMsg);
     f.hall_Desk()->dotrs_UserRecForbidMsg(7, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
-    f.dotrs_UserBeForbitMsgAll(true, false);
+    f.m_Mod.set_CanChatAll(true, false);
     EXPECT_TRUE(dlg->is_CanDgmMsg);
-    f.dotrs_UserBeForbitMsgAll(false, false);
+    f.m_Mod.set_CanChatAll(false, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
 }
 

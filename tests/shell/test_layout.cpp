@@ -357,7 +357,7 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     // the hall and the zone as a login makes them
     f->crt_FrameHall();
     f->m_Cnt.crt_Zone();
-    f->Show_Hall();
+    f->m_Connection.Show_Hall();
     f->showNormal();
     f->setGeometry(QRect(QPoint(0, 0), c.screen));
     settle();

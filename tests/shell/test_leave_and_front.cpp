@@ -52,7 +52,7 @@ TEST(LeaveAllRooms, ClosesTheFullScreenContestWindowsWithTheTabs)
     ASSERT_EQ(t.f->CtGmDlg_List->get_DlgCount(), 2);
     ASSERT_GT(t.f->PageControl_Main->count(), 2);
 
-    ASSERT_TRUE(t.f->to_LeaveAllRooms(true));
+    ASSERT_TRUE(t.f->m_Connection.to_LeaveAllRooms(true));
     EXPECT_EQ(t.f->PageControl_Main->count(), 2);
     EXPECT_EQ(t.f->CtGmDlg_List->get_DlgCount(), 0);
     EXPECT_FALSE(t.f->m_Tabs.fullScr_Dlg(31));
@@ -87,14 +87,14 @@ TEST(ContestRoomInFront, ADraughtsOnlookersRoomStaysInFrontWhenTheHallComesUp)
     ASSERT_TRUE(dynamic_cast<TFmPDQXCntGmRm *>(t.f->get_RoomFrame(9, tb)));
     EXPECT_GE(tb, 2);
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
-    t.f->Show_Hall();
+    t.f->m_Connection.Show_Hall();
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), tb);
     EXPECT_EQ(t.f->m_Tabs.active_Room(), 9);
 
     // With a fixed tab in front the hall comes up on the last fixed tab chosen.
     t.f->m_Tabs.set_Active(1);
     t.f->m_Tabs.set_Active(0);
-    t.f->Show_Hall();
+    t.f->m_Connection.Show_Hall();
     EXPECT_EQ(t.f->PageControl_Main->currentIndex(), 0);
 }
 

@@ -96,7 +96,7 @@ TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)
     TFrameSchoolRoom *go = goRoom(40);
     ASSERT_TRUE(go && go->recorder()->is_Recording());
     env.answer = 2;
-    EXPECT_FALSE(f->to_LeaveAllRooms(false));
+    EXPECT_FALSE(f->m_Connection.to_LeaveAllRooms(false));
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
     EXPECT_TRUE(f->m_Tabs.frame(40));
@@ -106,7 +106,7 @@ TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)
     env.asks.clear();
     go->recorder()->discard();
     env.answer = 1;
-    EXPECT_TRUE(f->to_LeaveAllRooms(false));
+    EXPECT_TRUE(f->m_Connection.to_LeaveAllRooms(false));
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT3"));
 }
@@ -117,18 +117,18 @@ TEST_F(LectureLeave, ChineseChessTeacherAskedAndForcedCloseAsksNothing)
     ASSERT_TRUE(cc);
     cc->Rec.is_inrecing = true;
     env.answer = 2;
-    EXPECT_FALSE(f->to_LeaveAllRooms(false));
+    EXPECT_FALSE(f->m_Connection.to_LeaveAllRooms(false));
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
     env.asks.clear();
-    EXPECT_TRUE(f->to_LeaveAllRooms(true));
+    EXPECT_TRUE(f->m_Connection.to_LeaveAllRooms(true));
     EXPECT_TRUE(env.asks.isEmpty());
 }
 
 TEST_F(LectureLeave, TeacherBackThroughTheHallsEntryUnlocksTheWindow)
 {
     // the hall's entry into a class room waits with the window locked
-    f->dotrs_PreCntSvByUdp();
+    f->m_KeepAlive.dotrs_PreCntSvByUdp();
     ASSERT_TRUE(f->is_WaitDlgShown());
     f->m_Entry.open_SchoolRoom(40, false);
     ASSERT_TRUE(f->m_Tabs.frame(40));

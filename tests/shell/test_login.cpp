@@ -199,7 +199,7 @@ TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
     useServers({s.entry("1001", "Go A")});
     form->CNTRULE_DIC->Vals.pmt_nmsdht = 1000;
     form->CNTRULE_DIC->Vals.pmt_nmrcht = 5000;
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     EXPECT_EQ(form->us_sys_idmark, "brelk");
     EXPECT_EQ(form->Sv_UdpPort, s.udp.localPort());
@@ -251,7 +251,7 @@ TEST_F(Login, PortQueryLoginHeartbeatUdpRegistrationAndInitialData)
     EXPECT_EQ(ft->get_Bd().to_Int(), 1);
 
     // A room's in-game heartbeat goes out through the window.
-    form->dts_SdHrtBeatWithGmPlay(7, 300, 2);
+    form->m_Session.send_HeartBeat(7, 300, 2);
     auto gh = nextOf(s.main, 0, 2100);
     ASSERT_TRUE(gh != nullptr);
     ASSERT_EQ(gh->get_BdCount(), 4);
@@ -278,7 +278,7 @@ TEST_F(Login, SilenceAfterAHeartbeatEndsTheSessionOnce)
     // The watchdog shorter than the heartbeat: an unanswered heartbeat ends the link by itself.
     form->CNTRULE_DIC->Vals.pmt_nmsdht = 5000;
     form->CNTRULE_DIC->Vals.pmt_nmrcht = 1000;
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(loginOn(s));
     auto bye = s.main.expect_Msg(0, 2104, 3000);
     ASSERT_TRUE(bye != nullptr);
@@ -299,10 +299,10 @@ TEST_F(Login, ServerClosingTheMainConnectionEndsTheClientButOwnClosesDoNot)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(loginOn(s));
     // A new login closes the main connection itself: no loss.
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.main.wait_Disconnected());
     ASSERT_TRUE(loginOn(s));
     EXPECT_TRUE(plainBoxes.isEmpty());
@@ -319,7 +319,7 @@ TEST_F(Login, LeftoverBytesOfTheQueryConnectionDoNotSpoilTheMainOne)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
     // The port reply and the start of a frame that never ends.
     QByteArray bytes = ser_Message(1, 42, ser_Int(s.main.port()))->create_NETMessage();
@@ -336,7 +336,7 @@ TEST_F(Login, RefusalsShowTheirTextAndEnd)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     s.loginReply(3007, 600);
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
@@ -353,7 +353,7 @@ TEST_F(Login, ServerFullMovesToTheSuggestedOrNextServer)
     TFakeServer a, b;
     ASSERT_TRUE(a.start() && b.start());
     useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
-    form->optLogin_Rdy("1001");
+    form->m_Connection.optLogin_Rdy("1001");
     ASSERT_TRUE(a.portExchange("10086", "key"));
     // Suggested server not listed: the next one.
     a.loginReply(3011, 7777);
@@ -377,7 +377,7 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     TFakeServer a, b;
     ASSERT_TRUE(a.start() && b.start());
     useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
-    form->optLogin_Rdy("1001");
+    form->m_Connection.optLogin_Rdy("1001");
     ASSERT_TRUE(loginOn(a));
     a.main.send_Msg(1, 115, ser_Null());
     ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
@@ -397,12 +397,12 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_EQ(counts->get_Bd().to_Int(), 1001);
 
     // The current server or an unknown one: nothing is asked.
-    form->dts_DSnd_TrsSvKey("1001");
-    form->dts_DSnd_TrsSvKey("3333");
+    form->m_Connection.dts_DSnd_TrsSvKey("1001");
+    form->m_Connection.dts_DSnd_TrsSvKey("3333");
     EXPECT_TRUE(a.main.expect_Silence(200));
 
     // Refused: the text of the code, and the hall is usable again.
-    form->dts_DSnd_TrsSvKey("1002");
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
     auto rq = a.main.expect_Msg(0, 25);
     ASSERT_TRUE(rq != nullptr);
     EXPECT_EQ(rq->get_Bd().to_Str(), "1002");
@@ -413,7 +413,7 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_TRUE(form->PageControl_Main->isEnabled());
     EXPECT_FALSE(form->is_WaitDlgShown());
 
-    form->dts_DSnd_TrsSvKey("1002");
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
     ASSERT_TRUE(a.main.expect_Msg(0, 25) != nullptr);
     a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("newkey")));
     EXPECT_TRUE(a.main.expect_Msg(0, 2) != nullptr); // logout before leaving
@@ -434,7 +434,7 @@ TEST_F(Login, TransferReplyForAnUnlistedServerEnds)
     TFakeServer a;
     ASSERT_TRUE(a.start());
     useServers({a.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(loginOn(a));
     a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("9999"), ser_Str("k")));
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
@@ -451,11 +451,11 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     TSrvEntry other{"1002", "Other", {{"r", "127.0.0.1", deadPort, 0}}};
 
     useServers({dead, other});
-    form->Show_LoginFrame();
+    form->m_Connection.Show_LoginFrame();
     form->Panel_FrameLogin->setEnabled(false);
     int svlst = 0;
     QObject::connect(form.get(), &TQXMForm::sig_LoginSvLstEnable, [&](bool on) { svlst += on; });
-    form->optLogin_Rdy("1001");
+    form->m_Connection.optLogin_Rdy("1001");
     ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
     // The box names the address it tried: the network may be fine and the address wrong.
     const QString tried = text("ERR_CONNECT_ADDR").replace("%1%", "127.0.0.1:" + QString::number(deadPort));
@@ -466,7 +466,7 @@ TEST_F(Login, RefusedConnectionEndsWithOneServerAndOffersTheListWithSeveral)
     EXPECT_EQ(terminated, 0);
 
     useServers({dead});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
     EXPECT_EQ(plainBoxes, QStringList{text("ERR_CONNECT")});
     EXPECT_EQ(boxDetails, QStringList{tried});
@@ -477,7 +477,7 @@ TEST_F(Login, QueryConnectionClosedBeforeThePortEnds)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
     s.qry.close_Conn();
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
@@ -512,7 +512,7 @@ TEST_F(Login, VoiceDatagramsOnlyFromTheServerAddress)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.qry.expect_Msg(0, 41) != nullptr);
     QList<QByteArray> got;
     QObject::connect(form.get(), &TQXMForm::sig_UdpSoundData, [&](const QByteArray &d) { got << d; });
@@ -533,11 +533,11 @@ TEST_F(Login, BackToTheLoginFrameStopsTheSessionQuietly)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     useServers({s.entry("1001", "Go A")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(loginOn(s));
     form->PageControl_Main->addTab(new QWidget, "room");
     // A malformed message, and the user chooses a new login.
-    form->wire_LoginFlow();
+    form->m_Connection.wire_LoginFlow();
     answer = 2;
     s.main.send_Msg(1, -1, ser_Seq(ser_Int(1001)));
     EXPECT_TRUE(s.main.expect_Msg(0, 2) != nullptr);
@@ -556,7 +556,7 @@ TEST_F(Login, BackToTheLoginFrameStopsTheSessionQuietly)
 TEST_F(Login, NoServerOfTheGameKindMeansIncompleteProgramFiles)
 {
     useServers({});
-    form->do_LoginStart(5);
+    form->m_Connection.do_LoginStart(5);
     EXPECT_EQ(terminated, 1);
     EXPECT_EQ(plainBoxes, QStringList{TTenroFailBox::get_FileBadText()});
 }
@@ -609,7 +609,7 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     TFakeServer s;
     ASSERT_TRUE(s.start());
     setLoginServers(*form, {s.entry("1001", "one")});
-    form->optLogin_Rdy();
+    form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     EXPECT_FALSE(form->get_IsLoadRes_B()); // the race this test is about
     s.loginReply(0);

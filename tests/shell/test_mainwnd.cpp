@@ -310,7 +310,7 @@ TEST_F(MainWnd, EndingWhileLoadingOutlastsTheLoginAnswer)
     form->do_Set_GmTp(false, 0, "10086", "key", "");
     ASSERT_TRUE(form->is_Loading());
     form->terminate_Form();
-    form->dotrs_LogFstOk(0);
+    form->m_Connection.dotrs_LogFstOk(0);
     ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(form->isVisible());

@@ -380,7 +380,7 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
     f->dts_SdSmcDgm(7, d);
     f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
     EXPECT_TRUE(env.asks.isEmpty());
-    f->dotrs_UserBeForbitMsgAll(false, false);
+    f->m_Mod.set_CanChatAll(false, false);
     f->dts_SdSmcDgm(8, d);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
     EXPECT_EQ(env.asks.size(), 1);

@@ -287,7 +287,7 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
 TEST_F(Tools, FullScreenHidesTheTitleAndComesBack)
 {
     TQXMForm &m = f();
-    m.Show_Hall();
+    m.m_Connection.Show_Hall();
     const bool tools = m.Panel_RightTools->isVisible();
     m.m_Tabs.toggle_FullScreen();
     EXPECT_TRUE(m.m_Tabs.is_FullScreen());

@@ -75,7 +75,7 @@ int main(int argc, char **argv)
         auto form = std::make_unique<TQXMForm>(TTenroUserDirs::data());
         TQXMForm *f = form.get();
         f->m_ShowFirst = true;
-        f->wire_LoginFlow();
+        f->m_Connection.wire_LoginFlow();
         // Off unless a test names its command file (see CKZUiScript.h).
         if (const QString script = qEnvironmentVariable(TKZUiScript::ENV_NAME); !script.isEmpty())
             new TKZUiScript(f, script);

@@ -287,9 +287,10 @@ void TQXMModeration::platform_ChatBan(int pmttm, bool isfbt, bool ismngope)
         show_MuteNote();
 }
 
-void TQXMModeration::set_CanChatAll(bool canmsg, bool isshownt)
+void TQXMModeration::set_CanChatAll(bool canmsg, bool)
 {
-    m_F.dotrs_UserBeForbitMsgAll(canmsg, isshownt);
+    m_F.m_CanChatAll = canmsg;
+    m_F.m_Records.set_StudyCanSend(0, canmsg);
 }
 
 int32_t TQXMModeration::ban_SecondsLeft() const

@@ -69,7 +69,7 @@ void TQXMRoomEntry::come_In(int32_t rmid)
     if (!may_Enter(rm, pwd) || !self)
         return;
     if (rm.room_type == RMTP_CLASS)
-        f.dotrs_PreCntSvByUdp();
+        f.m_KeepAlive.dotrs_PreCntSvByUdp();
     TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), pwd});
 }
 

@@ -286,8 +286,17 @@ void TQXMRoomTabs::close_Room(int32_t rmid, bool sendexit)
 void TQXMRoomTabs::close_All()
 {
     m_F.setUpdatesEnabled(false);
-    m_F.close_RoomTabs();
+    drop_All();
     m_F.setUpdatesEnabled(true);
+}
+
+void TQXMRoomTabs::drop_All()
+{
+    while (m_F.PageControl_Main->count() > 2) {
+        QWidget *w = m_F.PageControl_Main->widget(2);
+        m_F.PageControl_Main->removeTab(2);
+        w->deleteLater();
+    }
 }
 
 void TQXMRoomTabs::post_Close(int32_t rmid)

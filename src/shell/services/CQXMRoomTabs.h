@@ -67,6 +67,8 @@ public:
     void close_ByMsg(int32_t rmid);
     void close_Room(int32_t rmid, bool sendexit = true);
     void close_All();
+    // The room tabs removed at once, as a server change or a lost link leaves them.
+    void drop_All();
     void post_Close(int32_t rmid);
     void post_CloseNoExit(int32_t rmid);
     void leave_Room(int32_t rmid);

@@ -164,7 +164,7 @@ void TQXMSession::place_Mark(int32_t posx, int32_t posy, int32_t rmid, QChar add
 
 void TQXMSession::send_HeartBeat(int32_t rmid, int32_t lefttime, int32_t scdct)
 {
-    m_F.dts_SdHrtBeatWithGmPlay(rmid, lefttime, scdct);
+    TKZNetKeepAlive::dts_SdHrtBeatWithGmPlay(rmid, lefttime, scdct);
 }
 
 void TQXMSession::send_Diagram(int32_t rmid, const TKZHanvoSmcDgm &dgm)
@@ -218,17 +218,17 @@ int32_t TQXMSession::rwd_Countdown(bool &running) const
 
 void TQXMSession::udp_Ok()
 {
-    m_F.dotrs_UDPOK();
+    m_F.m_KeepAlive.dotrs_UDPOK();
 }
 
 void TQXMSession::login_Over()
 {
-    m_F.dts_RecLoginSussOver();
+    m_F.m_Connection.dts_RecLoginSussOver();
 }
 
 void TQXMSession::login_Registered(int retcode)
 {
-    m_F.loginFrame_UsDoRgs(retcode);
+    Q_EMIT m_F.sig_LoginFrameUsDoRgs(retcode);
 }
 
 QVector<TDlgSrvItem> TQXMSession::server_List(int32_t &nowIndex) const
@@ -276,7 +276,7 @@ int32_t TQXMSession::login_PageWidth() const
 
 void TQXMSession::move_ToServer(int32_t svid)
 {
-    m_F.dts_DSnd_TrsSvKey(QString::number(svid));
+    m_F.m_Connection.dts_DSnd_TrsSvKey(QString::number(svid));
 }
 
 void TQXMSession::req_ServerCounts()

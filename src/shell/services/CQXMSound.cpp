@@ -148,7 +148,7 @@ void TQXMSound::send_UdpHello()
 {
     const TTenroUserInfo *me = m_F.USER_INFO.get();
     if (me && !me->user_id.isEmpty() && m_F.Sv_UdpPort > 0)
-        m_F.to_SendUdpMsg(m_F.Sv_UdpIp, m_F.Sv_UdpPort, me->user_id.toUtf8());
+        m_F.m_KeepAlive.to_SendUdpMsg(m_F.Sv_UdpIp, m_F.Sv_UdpPort, me->user_id.toUtf8());
 }
 
 void TQXMSound::send_Voice(int32_t rmid, const QByteArray &coded)
