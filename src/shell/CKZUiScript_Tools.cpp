@@ -74,7 +74,7 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("setting")) {
         f.doShow_SysSetDlg2();
-        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+        if (auto *d = qobject_cast<TDlgSetting *>(f.m_Boxes.reg_Dlg(DGTP_USSETTING))) {
             for (const QString &w : arg.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (w == QLatin1String("invite") || w == QLatin1String("noinvite"))
                     (w == QLatin1String("invite") ? d->RBtn_GmVt_Yes : d->RBtn_GmVt_No)->setChecked(true);
@@ -88,7 +88,7 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("sethotkey")) {
         // Ctrl+Alt+H typed into the settings dialog's hot-key field, then OK.
         f.doShow_SysSetDlg2();
-        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+        if (auto *d = qobject_cast<TDlgSetting *>(f.m_Boxes.reg_Dlg(DGTP_USSETTING))) {
             d->hotKey_Down(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
             d->SBtn_OKClick();
         }

@@ -94,11 +94,11 @@ public:
     void show_Msg(const QString &text, int showtm) override
     {
         if (showtm > 0)
-            m_Form->Show_KZFMsgDlg(text, showtm);
+            m_Form->m_Boxes.show_Msg(text, showtm);
         else
-            m_Form->Show_KZFMsgDlg(text);
+            m_Form->m_Boxes.show_Msg(text);
     }
-    int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
+    int ask_Sure(const QString &text, int showtm) override { return m_Form->m_Boxes.ask_Sure(text, showtm); }
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->m_Mod.open_ShortMsg(usid); }
     void open_Url(const QString &url) override { m_Form->m_Tools.open_WebUrl(url); }
     // the hall's diagrams open as room -1

@@ -90,7 +90,7 @@ void TQXMForm::crt_FrameLogin()
     auto *fl = new TFrameLogin(Panel_FrameLogin, USRGSIF_DIC.get(), WORDSHIELD_DIC.get());
     Panel_FrameLogin->layout()->addWidget(fl);
     fl->on_LoginSv = [this](const QString &svid) { m_Connection.optLogin_Rdy(svid); };
-    fl->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
+    fl->show_Msg = [this](const QString &text) { m_Boxes.show_Msg(text); };
     fl->send_RgsIf = [this](const TKZQXUSRgsIf &r) {
         if (GnrlTrs_Bean)
             GnrlTrs_Bean->dSnd_Grl_SpUsRgsIf(QString(), QString(), r.rs_usnick, r.rs_sx, r.rs_faceid, r.rs_area_id,
@@ -136,7 +136,7 @@ void TQXMForm::hook_HallDlgs(TFrameHall *fh)
                 if (i == 0)
                     doShow_SysSetDlg2();
                 else
-                    doSDlg_SdVolCtrl(btn, i == 2);
+                    m_Boxes.show_Volume(btn, i == 2);
             });
             btn->show();
         }
@@ -187,7 +187,7 @@ void TQXMForm::doShow_SysSetDlg2()
     dlg->on_SetDefault = [this] { m_Settings.set_SelfSettingToDft(); };
     dlg->on_SkinPreview = [this](int, const QImage &pic) { set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
     QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
-    showDlg_InCenter(dlg);
+    m_Boxes.show_Centered(dlg);
 }
 
 void TQXMForm::dts_AppSndVRMny(const QString &usid)
@@ -201,17 +201,17 @@ void TQXMForm::doShow_SendMnyDlg(const QString &usid)
         return;
     const TTenroUserInfo *target = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
     if (target && (target->ustype_IsNormMng() || target->ustype_IsQXCntMng())) {
-        Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
+        m_Boxes.show_Msg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
     if (USER_INFO->ustype_IsNormMng() || USER_INFO->ustype_IsQXCntMng()) {
-        Show_KZFMsgDlg(tenroText("MNY_ERRMNGOPEPMT"));
+        m_Boxes.show_Msg(tenroText("MNY_ERRMNGOPEPMT"));
         return;
     }
     if (!Dlg_SdMoney) {
         Dlg_SdMoney = new TDlgSendVirMoney;
         Dlg_SdMoney->setParent(this, Dlg_SdMoney->windowFlags());
-        Dlg_SdMoney->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
+        Dlg_SdMoney->show_Msg = [this](const QString &text) { m_Boxes.show_Msg(text); };
         Dlg_SdMoney->nick_Of = [this](const QString &id) {
             const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(id) : nullptr;
             return u ? u->user_nickname : QString();
@@ -223,7 +223,7 @@ void TQXMForm::doShow_SendMnyDlg(const QString &usid)
     if (Dlg_SdMoney->isVisible())
         return;
     Dlg_SdMoney->ini_ShowInfo(usid);
-    showDlg_InCenter(Dlg_SdMoney.data());
+    m_Boxes.show_Centered(Dlg_SdMoney.data());
 }
 
 void TQXMForm::toShow_SUserDlg()
@@ -241,8 +241,8 @@ void TQXMForm::toShow_SUserDlg()
     if (!dlg) {
         dlg = new TDlgToSrchUser;
         dlg->req_UserInfo = [this](const QString &text, bool byid) { m_Mod.req_UserInfo(text, 1, byid); };
-        dlg->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
+        dlg->show_Msg = [this](const QString &text) { m_Boxes.show_Msg(text); };
         QXMDlg_Mnger->add_Dlg(DGTP_SRCHUSER, dlg, true);
     }
-    showDlg_InCenter(dlg);
+    m_Boxes.show_Centered(dlg);
 }
