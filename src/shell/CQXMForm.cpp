@@ -100,7 +100,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     wire_Targets();
     m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), m_WalletDesk.get());
     Props_Dic = m_PropsOwn.get();
-    ini_HallDlgs();
+    m_HallDlgs.wire();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it. Not

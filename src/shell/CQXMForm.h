@@ -37,6 +37,7 @@
 #include "CQXMToolBar.h"
 #include "CQXMConnection.h"
 #include "CQXMKeepAlive.h"
+#include "CQXMHallDialogs.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -171,6 +172,7 @@ class TQXMForm : public TSPanelSkinForm,
     friend class TQXMToolBar;
     friend class TQXMConnection;
     friend class TQXMKeepAlive;
+    friend class TQXMHallDialogs;
 
 public:
     // rootPath: the program folder with a trailing "/".
@@ -193,6 +195,7 @@ public:
     TQXMToolBar m_Tools{*this};
     TQXMConnection m_Connection{*this};
     TQXMKeepAlive m_KeepAlive{*this};
+    TQXMHallDialogs m_HallDlgs{*this};
 
     // ---- launch values and loading
     void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);
@@ -464,25 +467,6 @@ public:
         virtual bool end_EmptyPage() = 0;
     };
     IUserSGFDlg *USSGF_DLG = nullptr;
-    // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
-    // DGTP_USERINFO. Without a maker no dialog opens.
-    std::function<QWidget *()> m_UserInfoDlgMaker;
-    // The hall's dialogs (user information, room creation, settings, search): makers and hooks.
-    void ini_HallDlgs();
-    void hook_HallDlgs(TFrameHall *fh);
-    // The settings dialog (type 32, non-modal).
-    void doShow_SysSetDlg2();
-    // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
-    // registration record it fills.
-    void crt_FrameLogin();
-    void free_FrameLogin();
-    QPointer<class TFrameLogin> frame_login;
-    std::unique_ptr<class TKZQXUSRgsIf> USRGSIF_DIC;
-    // The money transfer dialog, made on first use; refuses managers on either side.
-    void doShow_SendMnyDlg(const QString &usid);
-    QPointer<class TDlgSendVirMoney> Dlg_SdMoney;
-    // The search-user dialog (type 101): to the front when open, else a fresh one.
-    void toShow_SUserDlg();
     // The title bar's change-server button (the session service makes it): shown only with more
     // than one server.
     QWidget *SBtn_Mn_ChgServer = nullptr;
@@ -570,11 +554,6 @@ private:
     // The port query and the login wait this long (the parameter table's pmt_lgnwait) for
     // their replies; then the login has failed.
     QTimer *Timer_LgnWait = nullptr;
-
-public:
-    // ---- what the game desks' rooms ask of the main window
-    // users, chat and menus
-    void dts_AppSndVRMny(const QString &usid);
 
 public:
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }

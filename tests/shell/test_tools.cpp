@@ -425,9 +425,9 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     m.m_Settings.rgs_HotKeyFromSetting();
     ASSERT_TRUE(m.KZHotKey_Obj->hky_issetted);
     const uint32_t mods = m.KZHotKey_Obj->hky_setass, key = m.KZHotKey_Obj->hky_setchr;
-    m.toShow_SUserDlg();
+    m.m_HallDlgs.show_SearchUser();
     QWidget *srch = m.m_Boxes.reg_Dlg(DGTP_SRCHUSER);
-    m.doShow_SysSetDlg2();
+    m.m_HallDlgs.show_Settings();
     QWidget *set = m.m_Boxes.reg_Dlg(DGTP_USSETTING);
     ASSERT_TRUE(srch && set);
     set->hide();
@@ -572,15 +572,15 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
     TFrameHall *h = hall();
     hall_AddUser(h, 1, "20002", "bob");
     hall_AddUser(h, 1, "30003", "boss", USTPPTF_MNG);
-    m.dts_AppSndVRMny("30003");
+    m.m_HallDlgs.show_SendMoney("30003");
     ASSERT_FALSE(env.asks.isEmpty());
     EXPECT_EQ(env.asks.last().text, tenroText("ERR_QXADM_NOTAPPGM"));
-    EXPECT_FALSE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    EXPECT_FALSE(m.m_HallDlgs.Dlg_SdMoney && m.m_HallDlgs.Dlg_SdMoney->isVisible());
     hall_AddUser(h, 1, "40004", "carol");
-    m.dts_AppSndVRMny("20002");
-    ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
-    m.dts_AppSndVRMny("40004"); // visible: not refilled
-    EXPECT_EQ(m.Dlg_SdMoney->sdusid, "20002");
+    m.m_HallDlgs.show_SendMoney("20002");
+    ASSERT_TRUE(m.m_HallDlgs.Dlg_SdMoney && m.m_HallDlgs.Dlg_SdMoney->isVisible());
+    m.m_HallDlgs.show_SendMoney("40004"); // visible: not refilled
+    EXPECT_EQ(m.m_HallDlgs.Dlg_SdMoney->sdusid, "20002");
     TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
     TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
     EXPECT_EQ(sent(),

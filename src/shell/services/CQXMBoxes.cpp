@@ -413,7 +413,7 @@ QList<QWidget *> TQXMBoxes::field_Dlgs() const
 {
     QList<QWidget *> l;
     for (QWidget *w :
-         {static_cast<QWidget *>(m_F.getDlg_Sts_SelfBox()), static_cast<QWidget *>(m_F.Dlg_SdMoney.data())})
+         {static_cast<QWidget *>(m_F.getDlg_Sts_SelfBox()), static_cast<QWidget *>(m_F.m_HallDlgs.Dlg_SdMoney.data())})
         if (w)
             l << w;
     for (const QPointer<QWidget> &d : m_F.StudyDlg)

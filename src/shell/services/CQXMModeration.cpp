@@ -42,7 +42,7 @@ void TQXMModeration::open_ShortMsg(const QString &usid)
 
 void TQXMModeration::open_SendMoney(const QString &usid)
 {
-    m_F.dts_AppSndVRMny(usid);
+    m_F.m_HallDlgs.show_SendMoney(usid);
 }
 
 void TQXMModeration::show_UsCmdNote(const QString &usid, const QString &cmd)
@@ -88,7 +88,7 @@ bool TQXMModeration::in_List(int32_t usertype, const QString &usid) const
 
 QWidget *TQXMModeration::make_UserInfoDlg()
 {
-    return m_F.m_UserInfoDlgMaker ? m_F.m_UserInfoDlgMaker() : nullptr;
+    return m_F.m_HallDlgs.m_UserInfoDlgMaker ? m_F.m_HallDlgs.m_UserInfoDlgMaker() : nullptr;
 }
 
 // ---- the user menu --------------------------------------------------------------------------------
@@ -142,7 +142,7 @@ QMenu *TQXMModeration::user_Menu()
     m->addSeparator();
     m_TrsMoney = item(m, "MENU_TRSMNY", [this](int32_t, const QString &usid) {
         if (!usid.isEmpty())
-            m_F.doShow_SendMnyDlg(usid);
+            m_F.m_HallDlgs.show_SendMoney(usid);
     });
     m_N6 = m->addSeparator();
     m_TickOff = item(m, "MENU_US_TICKOFF", inRoom(&TQXMModeration::kick, this));

@@ -168,7 +168,7 @@ void TQXMToolBar::doRBtn_Help()
 
 void TQXMToolBar::doRBtn_Set()
 {
-    m_F.doShow_SysSetDlg2();
+    m_F.m_HallDlgs.show_Settings();
 }
 
 void TQXMToolBar::doRBtn_QP()
