@@ -130,12 +130,12 @@ void TKZShellTradeLinks::set_OwnBalances(const TKZMnyBalances &hold)
 
 int TKZShellTradeLinks::Show_KZFMsgDlg_UsSure(const QString &text, int seconds)
 {
-    return m_Form->Show_KZFMsgDlg_UsSure(text, seconds);
+    return m_Form->m_Boxes.ask_Sure(text, seconds);
 }
 
 void TKZShellTradeLinks::Show_KZFMsgDlg(const QString &text)
 {
-    m_Form->Show_KZFMsgDlg(text);
+    m_Form->m_Boxes.show_Msg(text);
 }
 
 void TKZShellTradeLinks::Show_VrMnyToBuy(int mnytp)

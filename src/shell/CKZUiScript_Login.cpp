@@ -43,7 +43,7 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("login")) {
-        TFrameLogin *fl = m_Form->frame_login.data();
+        TFrameLogin *fl = m_Form->m_HallDlgs.frame_login.data();
         const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
         if (!fl) {
             qInfo("ui: login none");

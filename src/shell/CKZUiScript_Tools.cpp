@@ -62,8 +62,8 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
         if (a.size() != 3)
             return true;
         f.m_Mod.set_MenuUser(-1, a[0]);
-        f.doShow_SendMnyDlg(a[0]);
-        if (TDlgSendVirMoney *d = f.Dlg_SdMoney) {
+        f.m_HallDlgs.show_SendMoney(a[0]);
+        if (TDlgSendVirMoney *d = f.m_HallDlgs.Dlg_SdMoney) {
             // Kinds 2 silver and 3 copper are the choices 0 and 1.
             d->CBox_TrsWtMny->setCurrentIndex(a[1].toInt() == 3 ? 1 : 0);
             d->Edit_BtCnt->setText(a[2]);
@@ -73,8 +73,8 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("setting")) {
-        f.doShow_SysSetDlg2();
-        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+        f.m_HallDlgs.show_Settings();
+        if (auto *d = qobject_cast<TDlgSetting *>(f.m_Boxes.reg_Dlg(DGTP_USSETTING))) {
             for (const QString &w : arg.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (w == QLatin1String("invite") || w == QLatin1String("noinvite"))
                     (w == QLatin1String("invite") ? d->RBtn_GmVt_Yes : d->RBtn_GmVt_No)->setChecked(true);
@@ -87,8 +87,8 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("sethotkey")) {
         // Ctrl+Alt+H typed into the settings dialog's hot-key field, then OK.
-        f.doShow_SysSetDlg2();
-        if (auto *d = qobject_cast<TDlgSetting *>(f.getDlg_ByDgTpid(DGTP_USSETTING))) {
+        f.m_HallDlgs.show_Settings();
+        if (auto *d = qobject_cast<TDlgSetting *>(f.m_Boxes.reg_Dlg(DGTP_USSETTING))) {
             d->hotKey_Down(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
             d->SBtn_OKClick();
         }

@@ -75,7 +75,6 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     USBE_PAGE_DFTIDX = 0;
     build_Controls();
     m_Tools.build_RightTools();
-    crt_HubDlgs();
     m_Tabs.ini_Strip();
 
     Client_Skt_Main = new QTcpSocket(this);
@@ -101,7 +100,7 @@ TQXMForm::TQXMForm(const QString &rootPath, QWidget *parent) : TSPanelSkinForm(p
     wire_Targets();
     m_PropsOwn = std::make_unique<TQXPropsTMnger>(RootPath_EXE(), m_WalletDesk.get());
     Props_Dic = m_PropsOwn.get();
-    ini_HallDlgs();
+    m_HallDlgs.wire();
 
     m_Terminator = [] {
         // Queued, so that an end asked for before the message loop runs still ends it. Not
@@ -131,7 +130,7 @@ TQXMForm::~TQXMForm()
     TTenroUtils::set_RecordSavedHook(nullptr);
     Is_TerminaForm = true;
     free_LdThreads();
-    do_SysWaitDlg_Close(false);
+    m_Boxes.close_Wait(false);
     if (QXMDlg_Mnger)
         QXMDlg_Mnger->del_AllDlg();
     if (CtGmDlg_List)

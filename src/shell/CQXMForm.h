@@ -37,6 +37,7 @@
 #include "CQXMToolBar.h"
 #include "CQXMConnection.h"
 #include "CQXMKeepAlive.h"
+#include "CQXMHallDialogs.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -145,7 +146,7 @@ enum TQXMDlgType : int {
 // the resources on the main thread and two loader threads, receives every message, shows the
 // errors and hosts the message boxes. Topics live in separate files: creation and end
 // (CQXMForm.cpp), loading (CQXMForm_Load.cpp), messages and errors (CQXMForm_Net.cpp), the
-// dialog hub (CQXMForm_Dlgs.cpp); connection, login and server transfer (TQXMConnection),
+// connection, login and server transfer (TQXMConnection),
 // keep-alive, UDP and the session timers (TQXMKeepAlive).
 class TQXMForm : public TSPanelSkinForm,
                  public INetMainWnd,
@@ -171,6 +172,7 @@ class TQXMForm : public TSPanelSkinForm,
     friend class TQXMToolBar;
     friend class TQXMConnection;
     friend class TQXMKeepAlive;
+    friend class TQXMHallDialogs;
 
 public:
     // rootPath: the program folder with a trailing "/".
@@ -193,6 +195,7 @@ public:
     TQXMToolBar m_Tools{*this};
     TQXMConnection m_Connection{*this};
     TQXMKeepAlive m_KeepAlive{*this};
+    TQXMHallDialogs m_HallDlgs{*this};
 
     // ---- launch values and loading
     void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);
@@ -286,29 +289,9 @@ public:
     QString get_ErrorResultString(int errorcode) const;
     QString get_ErrRstStr_Loty(int errorcode, const QString &deftext = QString()) const;
 
-    // ---- dialog hub
-    int ask(TKZBoxAsk &a) override;
-    void Show_KZFMsgDlg(const QString &showstr, int showtm);
-    void Show_KZFMsgDlg(const QString &showstr, int showtm, bool istoapp);
-    void Show_KZFMsgDlg2(const QString &showstr);
-    int Show_KZFMsgDlg_UsSure(const QString &showstr, int showtm);
-    int Show_KZFMsgDlg_UsSure(const QString &showstr, const QString &okcap, const QString &clscap, int showtm);
-    void showDlg_InCenter(QWidget *dlg);
-    bool showDlg_InRestore(QWidget *dlg);
-    void setSDlg_ToFront(QWidget *dlg);
-    int showModelDlg_InCenter(QDialog *dlg, bool tosetdgs);
-    void set_DlgInSFmCenter(QWidget *dlg);
-    void set_SmDlgsOnTop(bool isontop);
-    QWidget *getDlg_ByDgTpid(int dgid) const;
-    // Open-or-front of a registered dialog type; maker creates it when none is registered.
-    QWidget *opn_RegDlg(int dgtp, const std::function<QWidget *()> &maker);
-    void do_SysWaitDlg_Show(const QString &showmsg, bool lockwid);
-    void do_SysWaitDlg_Show(bool lockwid);
-    void do_SysWaitDlg_Close(bool unlockwid);
-    // A closing dialog asks to be removed from its register and freed once its own close
-    // handling has returned (window messages 2029 and 2032).
-    void post_DelMsgDlg(int32_t dlgid);
-    void post_DelQXMDlg(int32_t dgtp);
+    // ---- dialog hub (m_Boxes)
+    int ask(TKZBoxAsk &a) override { return m_Boxes.ask(a); }
+    // A closing dialog's window messages: dropped from its register (m_Boxes' drops).
     static constexpr int WM_DELMSGDLG = 2029;
     static constexpr int WM_DELQXMDLG = 2032;
     bool is_WaitDlgShown() const { return !SW_DLG.isNull(); }
@@ -330,16 +313,8 @@ public:
     void unregister_HotKey(int32_t id) override;
     bool is_WaitDlgVisible() const override;
     void show_Warning(const QString &text) override;
-    // ---- the rest of the dialog hub (CQXMForm_DlgHub.cpp)
-    TDialogFlashCtrl *dlg_showflash = nullptr;
+    // The volume pop-up (m_Boxes makes it on first use).
     QPointer<TDlgSdMVolCtrl> Dlg_SdMVolCtrl;
-    // The file of an animation id 1-7; empty for any other id.
-    static QString get_FlashFileName(int32_t flashid);
-    void doSDlg_SdVolCtrl(int clientx, int clienty, bool ismic);
-    void show_VolCtrlAt(int clientx, int clienty, bool ismic, class TACMWaveOut *out);
-    QList<QWidget *> get_FieldDlgs() const;
-    // The volume pop-up and the animation window, made once with the window.
-    void crt_HubDlgs();
     // ---- download progress of the list dialogs (CQXMForm_Net.cpp)
     // The visible list dialogs that show download progress, by message head.
     class IProgressDlg
@@ -492,28 +467,6 @@ public:
         virtual bool end_EmptyPage() = 0;
     };
     IUserSGFDlg *USSGF_DLG = nullptr;
-    // Makes the user information dialog (a widget implementing IUserInfoDlg); registered as
-    // DGTP_USERINFO. Without a maker no dialog opens.
-    std::function<QWidget *()> m_UserInfoDlgMaker;
-    // The hall's dialogs (user information, room creation, settings, search): makers and hooks.
-    void ini_HallDlgs();
-    void hook_HallDlgs(TFrameHall *fh);
-    // The settings dialog (type 32, non-modal) and the volume popup under a button.
-    void doShow_SysSetDlg2();
-    void doSDlg_SdVolCtrl(QWidget *btn, bool ismic);
-    // The volume popup under a room's button for that room's own player (a replay room's).
-    void doSDlg_SdVolCtrl(QWidget *btn, class TACMWaveOut *out);
-    // The login frame on Panel_FrameLogin, made anew each time the login area shows, and the
-    // registration record it fills.
-    void crt_FrameLogin();
-    void free_FrameLogin();
-    QPointer<class TFrameLogin> frame_login;
-    std::unique_ptr<class TKZQXUSRgsIf> USRGSIF_DIC;
-    // The money transfer dialog, made on first use; refuses managers on either side.
-    void doShow_SendMnyDlg(const QString &usid);
-    QPointer<class TDlgSendVirMoney> Dlg_SdMoney;
-    // The search-user dialog (type 101): to the front when open, else a fresh one.
-    void toShow_SUserDlg();
     // The title bar's change-server button (the session service makes it): shown only with more
     // than one server.
     QWidget *SBtn_Mn_ChgServer = nullptr;
@@ -554,7 +507,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    bool event(QEvent *e) override;
 
 private:
     void wire_Targets();
@@ -604,21 +556,10 @@ private:
     QTimer *Timer_LgnWait = nullptr;
 
 public:
-    // ---- what the game desks' rooms ask of the main window
-    // game flow
-    void showDlg_Flash(int32_t flashid);
-    // users, chat and menus
-    void dts_AppSndVRMny(const QString &usid);
-
-public:
-    // ---- a modal dialog centred (CQXMForm_Dlgs.cpp)
-    int show_ModalDlg(QDialog *dlg);
     const TTenroUserInfo *get_OwnUser() const { return USER_INFO.get(); }
     // ---- rooms, sounds, users and boxes as the services reach them
     void send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam);
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
-    void Show_KZFMsgDlg(const QString &showstr);
-    void show_Notice(const QString &showstr, int showtm);
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid);
     QString get_OwnUserId() const;
     // The frames of every open full-screen contest window.

@@ -40,11 +40,11 @@ TWndPoint unpack(int32_t packed)
 void TQXMForm::send_WndMessage(int32_t msg, int32_t wparam, int32_t lparam)
 {
     if (msg == WM_DELMSGDLG) {
-        post_DelMsgDlg(lparam);
+        m_Boxes.drop_MsgDlg(lparam);
         return;
     }
     if (msg == WM_DELQXMDLG) {
-        post_DelQXMDlg(lparam);
+        m_Boxes.drop_RegDlg(lparam);
         return;
     }
     if (msg < WM_CLOSEROOM || msg > WM_CLOSEROOM_NS)

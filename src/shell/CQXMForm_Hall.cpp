@@ -59,7 +59,7 @@ public:
     {
         return m_Form->frame_area ? m_Form->frame_area->core().get_AllSelfPlgNtInfo() : QStringList();
     }
-    void open_SendMny(const QString &usid) override { m_Form->doShow_SendMnyDlg(usid); }
+    void open_SendMny(const QString &usid) override { m_Form->m_HallDlgs.show_SendMoney(usid); }
     void toShowDlg_SelfMny() override { m_Form->showDlg_UsSelfBox(); }
     void popup_PreChatMsg(int rmid, const QPoint &pos) override { m_Form->m_Chat.popup_Preset(rmid, pos); }
     QString cnt_GmRoomText(const QString &gmid) const override
@@ -73,7 +73,7 @@ public:
             b->set_S_Enabled(enabled);
     }
     bool *mng_RecSwitch() override { return &m_Form->hall_Desk()->MngFnc_Set_IsRecMsg; }
-    void show_SearchUserDlg() override { m_Form->toShow_SUserDlg(); }
+    void show_SearchUserDlg() override { m_Form->m_HallDlgs.show_SearchUser(); }
     QString own_ClubName() const override { return club() ? club()->own_ClubName() : QString(); }
     QWidget *crt_GrpFrame(QWidget *parent) override { return club() ? club()->crt_GrpFrame(parent) : nullptr; }
     void sgrp_GpUsInCome(const QString &usid) override
@@ -94,11 +94,11 @@ public:
     void show_Msg(const QString &text, int showtm) override
     {
         if (showtm > 0)
-            m_Form->Show_KZFMsgDlg(text, showtm);
+            m_Form->m_Boxes.show_Msg(text, showtm);
         else
-            m_Form->Show_KZFMsgDlg(text);
+            m_Form->m_Boxes.show_Msg(text);
     }
-    int ask_Sure(const QString &text, int showtm) override { return m_Form->Show_KZFMsgDlg_UsSure(text, showtm); }
+    int ask_Sure(const QString &text, int showtm) override { return m_Form->m_Boxes.ask_Sure(text, showtm); }
     void dotrs_ShowReqSdMsgDlg(const QString &usid) override { m_Form->m_Mod.open_ShortMsg(usid); }
     void open_Url(const QString &url) override { m_Form->m_Tools.open_WebUrl(url); }
     // the hall's diagrams open as room -1
@@ -135,7 +135,7 @@ void TQXMForm::crt_FrameHall()
     connect(this, &TQXMForm::sig_SrchUserEnable, fh, [fh] { fh->doSetBtnEnb_SrchUser(true); });
     connect(this, &TQXMForm::sig_CntRmCheck, fh, &TFrameHall::doCntRm_CheckIn);
     connect(PageControl_Main, &QTabWidget::currentChanged, fh, [fh](int idx) { fh->set_HallTabActive(idx == 0); });
-    hook_HallDlgs(fh);
+    m_HallDlgs.hook(fh);
     wire_CsmCntHall(fh);
     m_Cnt.crt_Zone();
     if (m_UiScriptHook)

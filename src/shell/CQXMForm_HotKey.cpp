@@ -29,7 +29,7 @@ bool TQXMForm::is_WaitDlgVisible() const
 
 void TQXMForm::show_Warning(const QString &text)
 {
-    Show_KZFMsgDlg(text);
+    m_Boxes.show_Msg(text);
 }
 
 void TQXMForm::to_ShowHideAll()

@@ -221,7 +221,7 @@ void TQXMForm::show_Main()
 
 void TQXMForm::ld_Start()
 {
-    do_SysWaitDlg_Show(true);
+    m_Boxes.show_Wait(true);
     Panel_SPF_ContBase->setEnabled(false);
 
     // The message classes are registered once per process; the handlers live with the window.
@@ -233,7 +233,7 @@ void TQXMForm::ld_Start()
     RES_MIX->load_usgrplogos();
     if (!RES_MIX->res_OK) {
         Is_TerminaForm = true;
-        do_SysWaitDlg_Close(false);
+        m_Boxes.close_Wait(false);
         ld_Failed(RES_MIX->res_err_str);
         return;
     }
@@ -416,7 +416,7 @@ void TQXMForm::doFree_MainRes()
 {
     Is_FstLdMRes = true;
     // The held dialogs belong to the user who logs out.
-    for (QWidget *w : get_FieldDlgs())
+    for (QWidget *w : m_Boxes.field_Dlgs())
         w->close();
     free_FrameHall();
     if (MsgDlg_List)
@@ -481,7 +481,7 @@ void TQXMForm::on_LdThreadDone(bool isA, const TKZLdResResult &r)
     doIni_MainRes(r);
     Panel_SPF_ContBase->setEnabled(true);
     if (Panel_FrameLogin->isVisible())
-        do_SysWaitDlg_Close(false);
+        m_Boxes.close_Wait(false);
     Q_EMIT sig_LoadFinished(true);
     if (std::exchange(m_AskCloseAfterLoad, false))
         QTimer::singleShot(0, this, [this] { close(); });
@@ -499,7 +499,7 @@ void TQXMForm::on_LdFail(const TKZLdResResult &r)
         Is_ToReLogin = true;
         m_Connection.close_Sockets();
     }
-    do_SysWaitDlg_Close(false);
+    m_Boxes.close_Wait(false);
     switch (r.fail) {
     case TKZLdResResult::FileBadExt: TTenroFailBox::show_FileBad(r.err_str); break;
     case TKZLdResResult::Codec:

@@ -77,15 +77,15 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
     const TOptErrAct act = get_OptErrorAct(LANG_DIC.get(), msghead, errorcode);
     switch (act.kind) {
     case TOptErrKind::Nothing: break;
-    case TOptErrKind::Box: Show_KZFMsgDlg(act.text); break;
+    case TOptErrKind::Box: m_Boxes.show_Msg(act.text); break;
     case TOptErrKind::AbnormalDisc: Q_EMIT sig_AbnormalDisConnect(); break;
     case TOptErrKind::BoxHallStop:
-        Show_KZFMsgDlg(act.text);
+        m_Boxes.show_Msg(act.text);
         Q_EMIT sig_HallAutoAppGmStop();
         break;
     case TOptErrKind::SearchAndBox:
         Q_EMIT sig_SrchUserEnable();
-        Show_KZFMsgDlg(act.text);
+        m_Boxes.show_Msg(act.text);
         break;
     case TOptErrKind::ZoneMoney: Q_EMIT sig_ZoneMoneyError(errorcode); break;
     case TOptErrKind::AskRelogin: {
@@ -99,8 +99,8 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
         if (!Is_SelfShowWnd || !isVisible())
             break;
         const int r =
-            Show_KZFMsgDlg_UsSure(act.text, LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_CLOSE")) : QString(),
-                                  LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_RELOGIN")) : QString(), -1);
+            m_Boxes.ask_Sure(act.text, LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_CLOSE")) : QString(),
+                             LANG_DIC ? LANG_DIC->get_String(QStringLiteral("CAP_RELOGIN")) : QString(), -1);
         if (r == 2)
             Q_EMIT sig_TransUsidToLoginAbNormal();
         break;

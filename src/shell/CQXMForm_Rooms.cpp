@@ -58,14 +58,14 @@ void TQXMForm::dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         return LANG_DIC ? LANG_DIC->get_String(QString::fromLatin1(key)) : QString();
     };
     if (!IS_CanChatAll()) {
-        Show_KZFMsgDlg(txt("MSG_FBTMSG_SHOW").replace(QStringLiteral("%1%"), QString::number(fbtmsg_dwct)));
+        m_Boxes.show_Msg(txt("MSG_FBTMSG_SHOW").replace(QStringLiteral("%1%"), QString::number(fbtmsg_dwct)));
         return;
     }
     if (is_InForbitChatRm(rmid) || sminfo.sdgm_qpinfo.isEmpty())
         return;
     TTENRONETTransActionRoot::do_SendTrs(
         1403, {QString::number(rmid), sminfo.sdgm_usid, sminfo.sdgm_qpinfo, sminfo.sdgm_admkinfo, sminfo.sdgm_note});
-    Show_KZFMsgDlg(txt(rm_IsInGming(rmid) ? "MSG_SCMDGMAFGMOV" : "MSG_SCMDGMBESDED"));
+    m_Boxes.show_Msg(txt(rm_IsInGming(rmid) ? "MSG_SCMDGMAFGMOV" : "MSG_SCMDGMBESDED"));
 }
 
 const TTenroUserInfo *TQXMForm::get_UserInfo_InAll(const QString &usid)

@@ -41,6 +41,12 @@ QString TQXMForm::get_AppTitlePreStr() const
     return tenroText("APP_CAP") + QStringLiteral("【 ") + (sv ? sv->Server_Name : QString()) + QStringLiteral(" 】");
 }
 
+void TQXMForm::lock_Hall(bool lock)
+{
+    Panel_RightTools->setEnabled(!lock);
+    PageControl_Main->setEnabled(!lock);
+}
+
 void TQXMForm::Hall_Lock()
 {
     lock_Hall(true);

@@ -82,7 +82,7 @@ TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistrat
 {
     clubInfo(USTPGRP_CRT);
     f->club_Desk()->grp_OpenDlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT);
-    QPointer<TDlgQXGrpJnCnt> dlg = qobject_cast<TDlgQXGrpJnCnt *>(f->getDlg_ByDgTpid(43));
+    QPointer<TDlgQXGrpJnCnt> dlg = qobject_cast<TDlgQXGrpJnCnt *>(f->m_Boxes.reg_Dlg(43));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(gnrlTargets().grpcnt_dlg, dlg.data());
     EXPECT_TRUE(peer.expect_Msg(0, 3539)); // the history, once
@@ -104,7 +104,7 @@ TEST_F(ClubContestWindow, RegisteredAsTypeFortyThreeAndFollowsTheBookedRegistrat
     dlg->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f->getDlg_ByDgTpid(43));
+    EXPECT_FALSE(f->m_Boxes.reg_Dlg(43));
     EXPECT_TRUE(tenro_WaitUntil([&dlg] { return dlg.isNull(); }, 5000));
     EXPECT_FALSE(gnrlTargets().grpcnt_dlg);
 }
@@ -179,7 +179,7 @@ TEST_F(ClubContestWindow, NotMadeOutsideAClub)
 {
     f->USER_INFO->ustp_grp = 0;
     f->club_Desk()->grp_OpenDlg(43);
-    EXPECT_FALSE(f->getDlg_ByDgTpid(43));
+    EXPECT_FALSE(f->m_Boxes.reg_Dlg(43));
 }
 
 } // namespace clubcntwindow

@@ -126,7 +126,7 @@ TEST_F(ClubWindows, SettingsDialogIsRegisteredSendsAndHearsTheNotices)
 {
     clubInfo(USTPGRP_CRT);
     f->club_Desk()->grp_OpenDlg(41);
-    auto *dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
+    auto *dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->m_Boxes.reg_Dlg(41));
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
     // Creating a unit goes out as 0/2201.
@@ -155,7 +155,7 @@ TEST_F(ClubWindows, AUnitLeaderWhoLosesTheRoleSeesTheSettingsClose)
     push(1, 2226, KW(ser_Int(3), ser_Str("10001")));
     EXPECT_EQ(f->USER_INFO->ustp_grp, USTPGRP_BRCHMNG);
     f->club_Desk()->grp_OpenDlg(41);
-    QPointer<TDlgQXGrpSetting2> dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
+    QPointer<TDlgQXGrpSetting2> dlg = qobject_cast<TDlgQXGrpSetting2 *>(f->m_Boxes.reg_Dlg(41));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->cur_Page(), 3);
     push(1, 2226, KW(ser_Int(3), ser_Str("u3")));
@@ -167,7 +167,7 @@ TEST_F(ClubWindows, FundDialogIsRegisteredAsksTheHistoriesOnceAndPaysOut)
 {
     clubInfo(USTPGRP_CRT); // the user is also the fund manager
     f->club_Desk()->grp_OpenDlg(42);
-    auto *dlg = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
+    auto *dlg = qobject_cast<TDlgQXGrpMny *>(f->m_Boxes.reg_Dlg(42));
     ASSERT_TRUE(dlg);
     // The five history requests, once.
     for (int i = 0; i < 5; ++i)
@@ -194,7 +194,7 @@ TEST_F(ClubWindows, TheClubButtonOpensTheClubListDialogAndAnApplicationGoesOut)
     f->club_Desk()->GrpInfo_LstMng->add_GroupInfo(&g);
     f->club_Desk()->set_GrpClrIfIsRequired(true, true);
     f->club_Desk()->doRBtn_Group();
-    auto *dlg = qobject_cast<TDlgQXUsGrpInfoOpe2 *>(f->getDlg_ByDgTpid(40));
+    auto *dlg = qobject_cast<TDlgQXUsGrpInfoOpe2 *>(f->m_Boxes.reg_Dlg(40));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->ope_Type(), 2);
     dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
@@ -222,8 +222,8 @@ TEST_F(ClubWindows, BadAndStaleNoticesLeaveTheOpenWindowsConsistent)
     clubInfo(USTPGRP_CRT);
     f->club_Desk()->grp_OpenDlg(41);
     f->club_Desk()->grp_OpenDlg(42);
-    QPointer<TDlgQXGrpSetting2> set = qobject_cast<TDlgQXGrpSetting2 *>(f->getDlg_ByDgTpid(41));
-    QPointer<TDlgQXGrpMny> mny = qobject_cast<TDlgQXGrpMny *>(f->getDlg_ByDgTpid(42));
+    QPointer<TDlgQXGrpSetting2> set = qobject_cast<TDlgQXGrpSetting2 *>(f->m_Boxes.reg_Dlg(41));
+    QPointer<TDlgQXGrpMny> mny = qobject_cast<TDlgQXGrpMny *>(f->m_Boxes.reg_Dlg(42));
     ASSERT_TRUE(set && mny);
     ASSERT_TRUE(clubwindows_bad::allRows(set).contains("u3"));
     const std::vector<std::pair<int, std::function<std::unique_ptr<TTENRONETSERObject>()>>> table = {

@@ -30,16 +30,16 @@ TEST(HallDialogs, UserInfoSettingsAndSearchAreRegisteredOnce)
     EXPECT_EQ(f.m_Mod.user_InfoDlg(), info);
     EXPECT_NE(dynamic_cast<TDialogUserInfo *>(info), nullptr);
 
-    f.doShow_SysSetDlg2();
+    f.m_HallDlgs.show_Settings();
     QWidget *set = f.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING);
     ASSERT_NE(qobject_cast<TDlgSetting *>(set), nullptr);
-    f.doShow_SysSetDlg2();
+    f.m_HallDlgs.show_Settings();
     EXPECT_EQ(f.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING), set);
 
-    f.toShow_SUserDlg();
+    f.m_HallDlgs.show_SearchUser();
     auto *srch = qobject_cast<TDlgToSrchUser *>(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
     ASSERT_NE(srch, nullptr);
-    f.toShow_SUserDlg();
+    f.m_HallDlgs.show_SearchUser();
     EXPECT_EQ(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER), srch);
 }
 
@@ -48,7 +48,7 @@ TEST(HallDialogs, SearchNeedsTextAndComesBackOnlyWithTheServersRefusal)
     TLoadedForm env;
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
-    f.toShow_SUserDlg();
+    f.m_HallDlgs.show_SearchUser();
     QPointer<TDlgToSrchUser> d = qobject_cast<TDlgToSrchUser *>(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
     ASSERT_TRUE(d);
     QStringList reqs;
@@ -74,7 +74,7 @@ TEST(HallDialogs, SearchNeedsTextAndComesBackOnlyWithTheServersRefusal)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER), nullptr);
-    f.toShow_SUserDlg();
+    f.m_HallDlgs.show_SearchUser();
     auto *again = qobject_cast<TDlgToSrchUser *>(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->Edit_SData->text().isEmpty());
@@ -87,18 +87,18 @@ TEST(HallDialogs, LoginFrameMadeAnewWithTheLoginAreaAndFreedWithTheHall)
     ASSERT_TRUE(env.load());
     TQXMForm &f = *env.form;
     f.m_Connection.Show_LoginFrame();
-    QPointer<TFrameLogin> first = f.frame_login.data();
+    QPointer<TFrameLogin> first = f.m_HallDlgs.frame_login.data();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parentWidget(), f.Panel_FrameLogin);
-    ASSERT_TRUE(f.USRGSIF_DIC);
+    ASSERT_TRUE(f.m_HallDlgs.USRGSIF_DIC);
     Q_EMIT f.sig_LoginFrameRgsIf(1);
     EXPECT_FALSE(first->Pnl_AddUsIf->isHidden());
     f.m_Connection.Show_LoginFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
-    ASSERT_TRUE(f.frame_login);
+    ASSERT_TRUE(f.m_HallDlgs.frame_login);
     Q_EMIT f.sig_ShowHall();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(f.frame_login);
+    EXPECT_FALSE(f.m_HallDlgs.frame_login);
 }
 } // namespace test_hall_dialogs

@@ -217,7 +217,7 @@ TEST(IChsStudy, VolumePopupForARoomsPlayer)
         if (f.Dlg_SdMVolCtrl)
             f.Dlg_SdMVolCtrl->set_ModalResult(2);
     });
-    f.doSDlg_SdVolCtrl(&btn, &room);
+    f.m_Boxes.show_Volume(&btn, &room);
     ASSERT_TRUE(f.Dlg_SdMVolCtrl);
     f.Dlg_SdMVolCtrl->TrackBar1->setValue(60);         // 40 %
     EXPECT_EQ(room.get_WOutVolume() & 0xFFFF, 26214u); // 40 % of 65535

@@ -331,12 +331,12 @@ TEST_F(Lists, UserInformationDialogIsMadeOnceAndRegistered)
 {
     TKZUserClrInfo info;
     info.usid = "20002";
-    f().m_UserInfoDlgMaker = nullptr;
+    f().m_HallDlgs.m_UserInfoDlgMaker = nullptr;
     gnrlTrsBean()->dRec_Grl_UserClrInfo(info); // no maker: no dialog, no harm
     EXPECT_EQ(f().m_Mod.user_InfoDlg(), nullptr);
 
     int made = 0;
-    f().m_UserInfoDlgMaker = [&made] {
+    f().m_HallDlgs.m_UserInfoDlgMaker = [&made] {
         ++made;
         return new TFakeUsInfoDlg;
     };
@@ -352,7 +352,7 @@ TEST_F(Lists, UserInformationDialogIsMadeOnceAndRegistered)
 
     // A maker that gives something else is not registered.
     f().hall_Desk()->del_Dlg(DGTP_USERINFO);
-    f().m_UserInfoDlgMaker = [] { return new QWidget; };
+    f().m_HallDlgs.m_UserInfoDlgMaker = [] { return new QWidget; };
     EXPECT_EQ(f().hall_Desk()->crtDlg_UserInfo(), nullptr);
     EXPECT_EQ(f().QXMDlg_Mnger->get_Dlg(DGTP_USERINFO), nullptr);
 }

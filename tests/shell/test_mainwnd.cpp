@@ -153,10 +153,10 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_EQ(chosen, 20304);
 
     // A new login frees the per-login dialogs and builds the per-login part again.
-    form->opn_RegDlg(40, [] { return new QDialog; });
+    form->m_Boxes.open_RegDlg(40, [] { return new QDialog; });
     form->doFree_MainRes();
     EXPECT_TRUE(form->Is_FstLdMRes);
-    EXPECT_EQ(form->getDlg_ByDgTpid(40), nullptr);
+    EXPECT_EQ(form->m_Boxes.reg_Dlg(40), nullptr);
     form->doIni_MainRes_Sct();
     EXPECT_FALSE(form->Is_FstLdMRes);
 
@@ -443,15 +443,15 @@ TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
 TEST_F(MainWnd, HubBoxesQuestionsAndRegisteredDialogs)
 {
     ASSERT_TRUE(load());
-    form->Show_KZFMsgDlg(QString());
+    form->m_Boxes.show_Msg(QString());
     EXPECT_TRUE(asks.isEmpty());
-    form->Show_KZFMsgDlg("hello", 5, false);
+    form->m_Boxes.show_Msg("hello", 5);
     ASSERT_EQ(asks.size(), 1);
-    EXPECT_EQ(asks[0].kind, TKZBoxAsk::kOwnerless);
+    EXPECT_EQ(asks[0].kind, TKZBoxAsk::kMain);
     EXPECT_EQ(asks[0].showTime, 5);
 
     answer = 1;
-    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("sure?", 10), 1);
+    EXPECT_EQ(form->m_Boxes.ask_Sure("sure?", 10), 1);
     EXPECT_EQ(asks.last().okCaption, form->LANG_DIC->get_String("CAP_STPUS_YES"));
     EXPECT_EQ(asks.last().cancelCaption, form->LANG_DIC->get_String("CAP_STPUS_NO"));
 
@@ -463,35 +463,35 @@ TEST_F(MainWnd, HubBoxesQuestionsAndRegisteredDialogs)
         d->resize(200, 100);
         return d;
     };
-    QWidget *d = form->opn_RegDlg(40, maker);
+    QWidget *d = form->m_Boxes.open_RegDlg(40, maker);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(form->getDlg_ByDgTpid(40), d);
+    EXPECT_EQ(form->m_Boxes.reg_Dlg(40), d);
     d->hide();
-    EXPECT_EQ(form->opn_RegDlg(40, maker), d);
+    EXPECT_EQ(form->m_Boxes.open_RegDlg(40, maker), d);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(made, 1);
     TKZFormStyle::set_StayOnTop(d, false);
-    form->Show_KZFMsgDlg_UsSure("again?", 10);
+    form->m_Boxes.ask_Sure("again?", 10);
     EXPECT_TRUE(TKZFormStyle::is_StayOnTop(d));
 
     // Hidden main window: questions answer "no" unasked, new dialogs wait with it.
     form->Is_SelfShowWnd = false;
     const int before = asks.size();
-    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("hidden?", 10), 2);
+    EXPECT_EQ(form->m_Boxes.ask_Sure("hidden?", 10), 2);
     EXPECT_EQ(asks.size(), before);
     QDialog other;
-    form->showDlg_InCenter(&other);
+    form->m_Boxes.show_Centered(&other);
     EXPECT_FALSE(other.isVisible());
     EXPECT_TRUE(form->trsdlgshowhd_list.contains(&other));
     form->trsdlgshowhd_list.clear();
     form->Is_SelfShowWnd = true;
 
     // The wait window locks and unlocks the hall.
-    form->do_SysWaitDlg_Show("wait", true);
+    form->m_Boxes.show_Wait("wait", true);
     EXPECT_TRUE(form->is_WaitDlgShown());
     EXPECT_FALSE(form->PageControl_Main->isEnabled());
-    form->do_SysWaitDlg_Close(true);
+    form->m_Boxes.close_Wait(true);
     EXPECT_FALSE(form->is_WaitDlgShown());
     EXPECT_TRUE(form->PageControl_Main->isEnabled());
     EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
@@ -503,7 +503,7 @@ TEST_F(MainWnd, RealBoxCountsDownAndRefusesByItself)
     const int saved = TDialogSysInfoQuery::tick_IntervalMs;
     TDialogSysInfoQuery::tick_IntervalMs = 10;
     form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
-    EXPECT_EQ(form->Show_KZFMsgDlg_UsSure("time runs out", 2), 2);
+    EXPECT_EQ(form->m_Boxes.ask_Sure("time runs out", 2), 2);
     TDialogSysInfoQuery::tick_IntervalMs = saved;
 }
 
@@ -528,9 +528,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override
     {
-        form->post_DelQXMDlg(type);
+        form->m_Boxes.drop_RegDlg(type);
         QDialog::closeEvent(e);
-        stillHere = form->getDlg_ByDgTpid(type) == this;
+        stillHere = form->m_Boxes.reg_Dlg(type) == this;
     }
 
 private:
@@ -543,17 +543,17 @@ TEST_F(MainWnd, ClosingDialogsAreFreedAfterTheirCloseHandling)
 {
     ASSERT_TRUE(load());
     QPointer<TSelfDroppingDlg> d = static_cast<TSelfDroppingDlg *>(
-        form->opn_RegDlg(100, [this]() -> QWidget * { return new TSelfDroppingDlg(form.get(), 100); }));
+        form->m_Boxes.open_RegDlg(100, [this]() -> QWidget * { return new TSelfDroppingDlg(form.get(), 100); }));
     ASSERT_TRUE(d);
     d->close();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->stillHere);
     ASSERT_TRUE(tenro_WaitUntil([&] { return d.isNull(); }));
-    EXPECT_EQ(form->getDlg_ByDgTpid(100), nullptr);
+    EXPECT_EQ(form->m_Boxes.reg_Dlg(100), nullptr);
 
     QPointer<QDialog> m = new QDialog;
     const int n = form->MsgDlg_List->add_Dlg(m);
-    form->post_DelMsgDlg(n);
+    form->m_Boxes.drop_MsgDlg(n);
     EXPECT_TRUE(m);
     ASSERT_TRUE(tenro_WaitUntil([&] { return m.isNull(); }));
     EXPECT_EQ(form->MsgDlg_List->count(), 0);

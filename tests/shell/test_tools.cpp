@@ -1,6 +1,7 @@
 // The main window's tools: the right tool bar and its flashes, web addresses, the title, the
 // settings and the hot key, the money texts, the mailbox and the openers.
 #include "CShellFormEnv.h"
+#include "CKZShellTexts.h"
 #include "CQXMMailDesk.h"
 #include "CQXMHallDesk.h"
 #include "CQXMWalletDesk.h"
@@ -184,7 +185,7 @@ TEST_F(Tools, FlashesCountIndependentlyAndStayLitUntilClicked)
     t.Btn_BaseToolsClick(10);
     EXPECT_TRUE(normal(10));
     EXPECT_FALSE(normal(6));
-    EXPECT_NE(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    EXPECT_NE(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL), nullptr);
 }
 
 TEST(ToolBar, GomokuHasNoRecordsAndDraughtsNoRecordings)
@@ -424,10 +425,10 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     m.m_Settings.rgs_HotKeyFromSetting();
     ASSERT_TRUE(m.KZHotKey_Obj->hky_issetted);
     const uint32_t mods = m.KZHotKey_Obj->hky_setass, key = m.KZHotKey_Obj->hky_setchr;
-    m.toShow_SUserDlg();
-    QWidget *srch = m.getDlg_ByDgTpid(DGTP_SRCHUSER);
-    m.doShow_SysSetDlg2();
-    QWidget *set = m.getDlg_ByDgTpid(DGTP_USSETTING);
+    m.m_HallDlgs.show_SearchUser();
+    QWidget *srch = m.m_Boxes.reg_Dlg(DGTP_SRCHUSER);
+    m.m_HallDlgs.show_Settings();
+    QWidget *set = m.m_Boxes.reg_Dlg(DGTP_USSETTING);
     ASSERT_TRUE(srch && set);
     set->hide();
     // A dialog no register of the window holds (a desk's list or bet dialog) goes along too.
@@ -441,7 +442,7 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     EXPECT_FALSE(srch->isVisible());
     EXPECT_FALSE(held.isVisible());
     // A question while hidden gets 2 at once.
-    EXPECT_EQ(m.Show_KZFMsgDlg_UsSure("sure?", 20), 2);
+    EXPECT_EQ(m.m_Boxes.ask_Sure("sure?", 20), 2);
     m.m_Settings.dotrs_HotKey(mods, key);
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(srch->isVisible());
@@ -457,11 +458,11 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
 
 TEST_F(Tools, WaitWindowIsTheSkinnedOne)
 {
-    f().do_SysWaitDlg_Show(QStringLiteral("wait"), true);
+    f().m_Boxes.show_Wait(QStringLiteral("wait"), true);
     EXPECT_TRUE(f().is_WaitDlgShown());
     EXPECT_NE(f().findChild<TDialogWaitSvInfo *>(), nullptr);
     EXPECT_FALSE(f().Panel_RightTools->isEnabled());
-    f().do_SysWaitDlg_Close(true);
+    f().m_Boxes.close_Wait(true);
     EXPECT_FALSE(f().is_WaitDlgShown());
     EXPECT_TRUE(f().Panel_RightTools->isEnabled());
 }
@@ -471,8 +472,8 @@ TEST(DlgHub, FlashNamesByIdOnly)
     const char *names[] = {"",           "bkwin.swf",  "wtwin.swf", "rdwin.swf", "bkfail.swf",
                            "wtfail.swf", "rdfail.swf", "he.swf",    ""};
     for (int id = 0; id <= 8; ++id)
-        EXPECT_EQ(TQXMForm::get_FlashFileName(id), QString::fromLatin1(names[id])) << id;
-    EXPECT_TRUE(TQXMForm::get_FlashFileName(-1).isEmpty());
+        EXPECT_EQ(get_FlashFileName(id), QString::fromLatin1(names[id])) << id;
+    EXPECT_TRUE(get_FlashFileName(-1).isEmpty());
 }
 
 // ---- money
@@ -571,15 +572,15 @@ TEST_F(Tools, SendMoneyRefusesManagersAndSends2402)
     TFrameHall *h = hall();
     hall_AddUser(h, 1, "20002", "bob");
     hall_AddUser(h, 1, "30003", "boss", USTPPTF_MNG);
-    m.dts_AppSndVRMny("30003");
+    m.m_HallDlgs.show_SendMoney("30003");
     ASSERT_FALSE(env.asks.isEmpty());
     EXPECT_EQ(env.asks.last().text, tenroText("ERR_QXADM_NOTAPPGM"));
-    EXPECT_FALSE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
+    EXPECT_FALSE(m.m_HallDlgs.Dlg_SdMoney && m.m_HallDlgs.Dlg_SdMoney->isVisible());
     hall_AddUser(h, 1, "40004", "carol");
-    m.dts_AppSndVRMny("20002");
-    ASSERT_TRUE(m.Dlg_SdMoney && m.Dlg_SdMoney->isVisible());
-    m.dts_AppSndVRMny("40004"); // visible: not refilled
-    EXPECT_EQ(m.Dlg_SdMoney->sdusid, "20002");
+    m.m_HallDlgs.show_SendMoney("20002");
+    ASSERT_TRUE(m.m_HallDlgs.Dlg_SdMoney && m.m_HallDlgs.Dlg_SdMoney->isVisible());
+    m.m_HallDlgs.show_SendMoney("40004"); // visible: not refilled
+    EXPECT_EQ(m.m_HallDlgs.Dlg_SdMoney->sdusid, "20002");
     TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "20002", 3, "5000", true);
     TQXMWalletDesk::dts_QXMny_AppSendMny("10001", "bob", 1, "7", false);
     EXPECT_EQ(sent(),
@@ -616,14 +617,14 @@ TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
     hall_AddUser(h, 1, "50005", "pest");
     hall_AddUser(h, 2, "50005", "pest");
     m.mail_Desk()->dotrs_ToWriteMail("99999"); // unknown
-    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    EXPECT_EQ(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL), nullptr);
     const int asked = int(env.asks.size());
     m.mail_Desk()->dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
     ASSERT_EQ(env.asks.size(), asked + 1);
     EXPECT_TRUE(env.asks.last().text.contains("pest（50005）"));
-    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    EXPECT_EQ(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL), nullptr);
     m.mail_Desk()->dotrs_ToWriteMail("20002");
-    auto *box = qobject_cast<TDlgQXUserMail *>(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+    auto *box = qobject_cast<TDlgQXUserMail *>(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->Edt_Sd_Us->text(), "bob");
@@ -646,7 +647,7 @@ TEST_F(Tools, NewMailFlashesOrOpensTheBox)
     m.SETTING_DIC->INFO_SYS_NMAILADLG = false;
     m.mail_Desk()->mail_Model()->dNtRec_NewMail(&mail);
     EXPECT_TRUE(m.m_Tools.mail_Flashing());
-    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_QXUSERMAIL), nullptr);
+    EXPECT_EQ(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL), nullptr);
 }
 
 // ---- openers
@@ -807,11 +808,11 @@ TEST_F(Tools, RewardNoticeAndCountdown)
 {
     TQXMForm &m = f();
     m.wallet_Desk()->dNet_Rec_SysRwdIf(3001, 2);
-    QWidget *d = m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF);
+    QWidget *d = m.m_Boxes.reg_Dlg(DGTP_STS_SYSRWDIF);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     m.wallet_Desk()->dNet_Rec_SysRwdIf(3001, 1); // the same notice, refilled
-    EXPECT_EQ(m.getDlg_ByDgTpid(DGTP_STS_SYSRWDIF), d);
+    EXPECT_EQ(m.m_Boxes.reg_Dlg(DGTP_STS_SYSRWDIF), d);
     m.Timer_RwdRm_DwCt->stop();
     m.EntRwdRm_DwCt = 4;
     m.wallet_Desk()->dRec_RewardRmNewOpen(1, 0); // no boxes: a running countdown stays

@@ -44,9 +44,9 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_clubs;
     const QString a1 = arg.section(QLatin1Char(' '), 0, 0), a2 = arg.section(QLatin1Char(' '), 1);
-    auto setDlg = [this] { return qobject_cast<TDlgQXGrpSetting2 *>(m_Form->getDlg_ByDgTpid(41)); };
-    auto mnyDlg = [this] { return qobject_cast<TDlgQXGrpMny *>(m_Form->getDlg_ByDgTpid(42)); };
-    auto infoDlg = [this] { return qobject_cast<TDlgQXUsGrpInfoOpe2 *>(m_Form->getDlg_ByDgTpid(40)); };
+    auto setDlg = [this] { return qobject_cast<TDlgQXGrpSetting2 *>(m_Form->m_Boxes.reg_Dlg(41)); };
+    auto mnyDlg = [this] { return qobject_cast<TDlgQXGrpMny *>(m_Form->m_Boxes.reg_Dlg(42)); };
+    auto infoDlg = [this] { return qobject_cast<TDlgQXUsGrpInfoOpe2 *>(m_Form->m_Boxes.reg_Dlg(40)); };
     auto unitPos = [](QComboBox *b, const QString &name) {
         for (int i = 0; b && i < b->count(); ++i)
             if (b->itemText(i).contains(name))
@@ -59,7 +59,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
             m_Form->club_Desk()->doRBtn_Group();
         else
             m_Form->club_Desk()->grp_OpenDlg(a1.toInt());
-        qInfo("ui: clubopen %s %d", qUtf8Printable(a1), m_Form->getDlg_ByDgTpid(a1.toInt()) ? 1 : 0);
+        qInfo("ui: clubopen %s %d", qUtf8Printable(a1), m_Form->m_Boxes.reg_Dlg(a1.toInt()) ? 1 : 0);
         return true;
     }
     // clubapply <club id> <note>: page 3 of the club list, by id
@@ -171,7 +171,7 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     // clubcntreg <unit id> <user id,...>: page 1 of the club contest dialog registers the unit
     // clubcntcancel <unit id>: and withdraws it; clubcnt: what the page shows
     if (cmd.startsWith(QLatin1String("clubcnt"))) {
-        auto *d = qobject_cast<TDlgQXGrpJnCnt *>(m_Form->getDlg_ByDgTpid(TDlgQXGrpJnCnt::DLGTP_GRPCNT));
+        auto *d = qobject_cast<TDlgQXGrpJnCnt *>(m_Form->m_Boxes.reg_Dlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT));
         if (d && cmd == QLatin1String("clubcntreg")) {
             d->sel_Unit(a1.toInt());
             for (const QString &id : a2.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

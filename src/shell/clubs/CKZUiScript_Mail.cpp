@@ -22,7 +22,7 @@
 bool TKZUiScript::run_Mail(const QString &cmd, const QString &arg)
 {
     TQXMForm &f = *m_Form;
-    auto *box = qobject_cast<TDlgQXUserMail *>(f.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+    auto *box = qobject_cast<TDlgQXUserMail *>(f.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));
     const int32_t mbox = arg.isEmpty() ? MAILBOX_REC : arg.toInt();
     if (cmd == QLatin1String("tools")) {
         const QTreeWidget *rec = box ? box->get_BoxList(mbox) : nullptr;
@@ -46,7 +46,7 @@ bool TKZUiScript::run_Mail(const QString &cmd, const QString &arg)
         const QString rest = arg.section(QLatin1Char(' '), 1);
         if (TQXMMailDesk *d = f.mail_Desk())
             d->dotrs_ToWriteMail_UsNick(nick);
-        box = qobject_cast<TDlgQXUserMail *>(f.getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+        box = qobject_cast<TDlgQXUserMail *>(f.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));
         if (!box)
             return true;
         box->Edt_Sd_Title->setText(rest.section(QLatin1Char('|'), 0, 0));

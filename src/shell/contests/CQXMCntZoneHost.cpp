@@ -246,12 +246,12 @@ void TQXMCntZoneHost::set_CsmListsEnabled(bool on)
 
 void TQXMCntZoneHost::show_Wait(const QString &text)
 {
-    m_Boxes.wait(true, text);
+    m_Boxes.show_Wait(text, true);
 }
 
 void TQXMCntZoneHost::close_Wait()
 {
-    m_Boxes.wait(false, QString());
+    m_Boxes.close_Wait(true);
 }
 
 int32_t TQXMCntZoneHost::ask_SysQuery(const QString &, const QString &text, const QString &okCaption, int32_t seconds,

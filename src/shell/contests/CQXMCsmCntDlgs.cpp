@@ -50,7 +50,7 @@ TQXMCsmCntDlgs::TQXMCsmCntDlgs(TQXMSession *session, TQXMBoxes *boxes, TQXMConte
     TDlgCsmCtCrtBase::name_Taken = [this](const QString &n) { return mng() && mng()->is_EqNameCsmCt(n); };
     TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
         m_CrtWaitKind = kind;
-        m_Boxes->wait(true, tenroText("CAP_WAITMSG_DATAUPD"));
+        m_Boxes->show_Wait(tenroText("CAP_WAITMSG_DATAUPD"), true);
         m_CrtGuard->start(csmdlgs::kCrtGuardMs);
     };
     TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {

@@ -117,7 +117,7 @@ void TKZUiScript::run_HallMenu(TFrameHall *hall, const QString &sub, const QStri
         mng->LbEdt_OpTm[1]->setText(rest);
         mng->Btn_Ok[1]->Click();
     } else if (sub == QLatin1String("dump")) {
-        auto *box = qobject_cast<TDlgQXUserMail *>(m_Form->getDlg_ByDgTpid(DGTP_QXUSERMAIL));
+        auto *box = qobject_cast<TDlgQXUserMail *>(m_Form->m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));
         qInfo("ui: hallmenu mailto=%s mngpage=%d kickid=%s",
               qUtf8Printable(box && box->isVisible() ? box->Edt_Sd_Us->text() : QString()),
               mng && mng->isVisible() ? mng->current_Page() : -1,

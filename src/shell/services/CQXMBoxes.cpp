@@ -1,16 +1,44 @@
 #include "CQXMBoxes.h"
 #include "CQXMForm.h"
 
+#include "CACMWaveOut.h"
 #include "CDialogSysInfoQuery.h"
+#include "CDlgSdMVolCtrl.h"
+#include "CDlgSelfMnyBox.h"
+#include "CDlgSendVirMoney.h"
+#include "CKZDlgListMng.h"
+#include "CKZDlgPlace.h"
+#include "CKZFormStyle.h"
+#include "CKZShellTexts.h"
+#include "CQXMDlgMnger.h"
 #include "CQXMHallDesk.h"
-#include "IGoRooms.h"
+#include "CShellLog.h"
+#include "CSharedLog.h"
+#include "CTENROLangDic.h"
+#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
+#include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
+#include "IGoRooms.h"
+#include "dlgfrms/CDialogFlashCtrl.h"
+#include "dlgfrms/CDialogWaitSvInfo.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+
+namespace {
+QRect primaryWorkArea()
+{
+    const QScreen *scr = QGuiApplication::primaryScreen();
+    return scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+} // namespace
 
 QWidget *TQXMBoxes::window()
 {
@@ -24,37 +52,72 @@ bool TQXMBoxes::is_Shown() const
 
 int TQXMBoxes::ask(TKZBoxAsk &a)
 {
-    return m_F.ask(a);
+    qInfo("box: %s", qUtf8Printable(a.text));
+    // Modal boxes are not shown while the main window is hidden: the answer is "no".
+    if (!m_F.Is_SelfShowWnd || !m_F.isVisible())
+        return 2;
+    // A box nobody waits for stays on top by itself; the small dialogs keep their place.
+    const bool tosetdgs = a.kind == TKZBoxAsk::kMain && !a.noWait;
+    if (tosetdgs)
+        set_SmDlgsOnTop(false);
+    const int r = m_F.m_BoxRunner ? m_F.m_BoxRunner(a) : 2;
+    if (tosetdgs)
+        set_SmDlgsOnTop(true);
+    return r;
 }
 
 void TQXMBoxes::show_Msg(const QString &text)
 {
-    m_F.Show_KZFMsgDlg(text);
+    show_Msg(text, 20);
 }
 
 void TQXMBoxes::show_Msg(const QString &text, int seconds)
 {
-    m_F.Show_KZFMsgDlg(text, seconds);
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = seconds;
+    a.stayOnTop = true;
+    ask(a);
 }
 
 void TQXMBoxes::show_Notice(const QString &text, int seconds)
 {
-    m_F.show_Notice(text, seconds);
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = seconds;
+    a.noWait = true;
+    ask(a);
 }
 
 int TQXMBoxes::ask_Sure(const QString &text, int seconds)
 {
-    return m_F.Show_KZFMsgDlg_UsSure(text, seconds);
+    const ILangDic *dic = m_F.LANG_DIC.get();
+    return ask_Sure(text, dic ? dic->get_String(QStringLiteral("CAP_STPUS_YES")) : QString(),
+                    dic ? dic->get_String(QStringLiteral("CAP_STPUS_NO")) : QString(), seconds);
 }
 
 int TQXMBoxes::ask_Sure(const QString &text, const QString &okcap, const QString &clscap, int seconds)
 {
-    return m_F.Show_KZFMsgDlg_UsSure(text, okcap, clscap, seconds);
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.okCaption = okcap;
+    a.cancelCaption = clscap;
+    a.showTime = seconds;
+    return ask(a);
 }
 
 int TQXMBoxes::ask_Sure(const QString &text, const QString &okcap, int seconds)
 {
-    return m_F.Show_KZFMsgDlg_UsSure(text, okcap, tenroText("QXGMOV_CNPQXS_NO"), seconds);
+    return ask_Sure(text, okcap, tenroText("QXGMOV_CNPQXS_NO"), seconds);
 }
 
 void TQXMBoxes::ask_Query(const QString &title, const QString &text, std::function<void(bool)> done)
@@ -81,38 +144,90 @@ int TQXMBoxes::run_GmDlg(QDialog *dlg)
 
 int TQXMBoxes::run_GmDlg(QDialog *dlg, bool tosetdgs)
 {
-    return m_F.m_GmDlgRunner ? m_F.m_GmDlgRunner(dlg) : m_F.showModelDlg_InCenter(dlg, tosetdgs);
+    return m_F.m_GmDlgRunner ? m_F.m_GmDlgRunner(dlg) : run_Centered(dlg, tosetdgs);
 }
 
 int TQXMBoxes::run_Modal(QDialog *dlg)
 {
-    return m_F.show_ModalDlg(dlg);
+    return run_Centered(dlg, true);
 }
 
 int TQXMBoxes::run_Centered(QDialog *dlg, bool tosetdgs)
 {
-    return m_F.showModelDlg_InCenter(dlg, tosetdgs);
+    if (!dlg)
+        return 2;
+    dlg->move(calc_CenterInWorkArea(dlg->size(), primaryWorkArea()));
+    TKZFormStyle::set_StayOnTop(dlg, true);
+    if (!m_F.Is_SelfShowWnd || !m_F.isVisible())
+        return 2;
+    if (tosetdgs)
+        set_SmDlgsOnTop(false);
+    QPointer<QDialog> guard(dlg);
+    const int r = dlg->exec();
+    if (tosetdgs)
+        set_SmDlgsOnTop(true);
+    return guard ? r : 2;
 }
 
 void TQXMBoxes::show_Centered(QWidget *dlg)
 {
-    m_F.showDlg_InCenter(dlg);
+    if (!dlg)
+        return;
+    dlg->move(calc_CenterInWorkArea(dlg->size(), primaryWorkArea()));
+    // Comes up above the other windows without staying there.
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+    if (!m_F.Is_SelfShowWnd && dlg->isVisible()) {
+        // A registered dialog comes back with its register, a field-held one from the list.
+        TKZDlgWalk::hide_One(dlg);
+        if (!m_F.trsdlgshowhd_list.contains(dlg))
+            m_F.trsdlgshowhd_list.append(dlg);
+    }
 }
 
 void TQXMBoxes::show_Centered(IGoSvSgfDlg *dlg)
 {
     if (auto *w = dynamic_cast<QWidget *>(dlg))
-        m_F.showDlg_InCenter(w);
+        show_Centered(w);
 }
 
 bool TQXMBoxes::show_Restored(QWidget *dlg)
 {
-    return m_F.showDlg_InRestore(dlg);
+    if (!dlg)
+        return false;
+    if (dlg->isVisible()) {
+        if (dlg->isMinimized())
+            dlg->showNormal();
+        dlg->raise();
+        dlg->activateWindow();
+    } else {
+        show_Centered(dlg);
+    }
+    return true;
+}
+
+void TQXMBoxes::to_Front(QWidget *dlg)
+{
+    if (!dlg || !dlg->isVisible())
+        return;
+    set_DlgInScreenCenter(dlg);
+    dlg->raise();
+    dlg->activateWindow();
+    if (dlg->isMinimized())
+        dlg->showNormal();
 }
 
 void TQXMBoxes::place_Centered(QWidget *dlg)
 {
-    m_F.set_DlgInSFmCenter(dlg);
+    if (dlg)
+        dlg->move(CKZDlgPlace::calc_InSFmCenter(m_F.frameGeometry(), dlg->size()));
+}
+
+void TQXMBoxes::set_SmDlgsOnTop(bool isontop)
+{
+    if (m_F.QXMDlg_Mnger)
+        m_F.QXMDlg_Mnger->set_SmDlgsOnTop(isontop);
 }
 
 QString TQXMBoxes::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
@@ -128,20 +243,107 @@ QString TQXMBoxes::ask_SaveFileName(const QString &filter, const QString &folder
 
 void TQXMBoxes::show_Flash(int32_t flashid)
 {
-    m_F.showDlg_Flash(flashid);
+    crt_HubDlgs();
+    if (!m_FlashDlg || !m_F.SETTING_DIC || !m_F.SETTING_DIC->INFO_USER_IsOverFlash)
+        return;
+    const QString name = get_FlashFileName(flashid);
+    if (name.isEmpty())
+        return;
+    m_FlashDlg->to_Close();
+    m_FlashDlg->move(CKZDlgPlace::calc_FlashPos(m_F.frameGeometry(), m_FlashDlg->size()));
+    m_FlashDlg->to_Show(TTenroUserDirs::pictures(m_F.m_RootPath) + QStringLiteral("other/flash/") + name);
 }
 
-void TQXMBoxes::wait(bool on, const QString &text)
+void TQXMBoxes::show_Volume(QWidget *btn, bool ismic)
 {
-    if (on)
-        m_F.do_SysWaitDlg_Show(text, true);
-    else
-        m_F.do_SysWaitDlg_Close(true);
+    if (!btn)
+        return;
+    const QPoint tl = btn->mapToGlobal(QPoint(0, 0));
+    // The pop-up's corner goes to the button's lower right corner.
+    show_VolumeAt(tl.x() + btn->width() - 1, tl.y() + btn->height() - 6, ismic, m_F.m_Sound.voice_Player(true));
+}
+
+void TQXMBoxes::show_Volume(QWidget *btn, TACMWaveOut *out)
+{
+    if (!btn || !out)
+        return;
+    const QPoint tl = btn->mapToGlobal(QPoint(0, 0));
+    show_VolumeAt(tl.x() + btn->width() - 1, tl.y() + btn->height() - 6, false, out);
+}
+
+void TQXMBoxes::show_VolumeAt(int clientx, int clienty, bool ismic, TACMWaveOut *out)
+{
+    crt_HubDlgs();
+    TDlgSdMVolCtrl *dlg = m_F.Dlg_SdMVolCtrl;
+    // The playback volume goes to the given voice output; without one only the microphone.
+    QPointer<TACMWaveOut> wv(out);
+    if (!ismic && !wv)
+        ismic = true;
+    dlg->set_WaveOutCtrl(ismic ? std::function<void(int)>() : [wv](int vol) {
+        if (wv)
+            wv->set_NowWOutValue(vol);
+    });
+    dlg->set_IsMicroPhoneSet(ismic);
+    dlg->ini_Position();
+    dlg->resize(50, 126);
+    // A 1 x 6 "button" at the given point puts the pop-up's corner exactly there.
+    dlg->move(CKZDlgPlace::calc_VolCtrlPos(QPoint(clientx, clienty), QSize(1, 6), dlg->size(), primaryWorkArea()));
+    dlg->ShowModal();
+}
+
+void TQXMBoxes::crt_HubDlgs()
+{
+    if (!m_F.Dlg_SdMVolCtrl) {
+        m_F.Dlg_SdMVolCtrl = new TDlgSdMVolCtrl(&m_F.sdvol_mic, &m_F.sdvol_wave);
+        m_F.Dlg_SdMVolCtrl->setParent(&m_F, m_F.Dlg_SdMVolCtrl->windowFlags() | Qt::WindowStaysOnTopHint);
+    }
+    if (!m_FlashDlg) {
+        m_FlashDlg = new TDialogFlashCtrl;
+        m_FlashDlg->setParent(&m_F, m_FlashDlg->windowFlags());
+    }
+}
+
+void TQXMBoxes::show_Wait(const QString &text, bool lock)
+{
+    try {
+        if (lock) {
+            m_F.Panel_SPF_ContBase->setEnabled(false);
+            m_F.lock_Hall(true);
+        }
+        if (!m_F.SW_DLG) {
+            m_F.SW_DLG = new TDialogWaitSvInfo;
+            // Owned by the main window, as a window of its own.
+            m_F.SW_DLG->setParent(&m_F, m_F.SW_DLG->windowFlags());
+        }
+        place_Centered(m_F.SW_DLG);
+        m_F.SW_DLG->set_ShowMsg(text);
+        m_F.SW_DLG->do_PaintBkImg();
+        m_F.SW_DLG->show();
+    } catch (...) {
+        qCWarning(lcShell) << "showing the wait box failed:" << tenro_ErrWhat();
+    }
+}
+
+void TQXMBoxes::show_Wait(bool lock)
+{
+    show_Wait(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("CAP_WAITMSG_DATAUPD")) : QString(), lock);
 }
 
 void TQXMBoxes::close_Wait(bool unlock)
 {
-    m_F.do_SysWaitDlg_Close(unlock);
+    try {
+        if (m_F.SW_DLG) {
+            m_F.SW_DLG->close();
+            delete m_F.SW_DLG.data();
+        }
+    } catch (...) {
+        qCWarning(lcShell) << "closing the wait box failed:" << tenro_ErrWhat();
+    }
+    m_F.SW_DLG = nullptr;
+    if (unlock) {
+        m_F.lock_Hall(false);
+        m_F.Panel_SPF_ContBase->setEnabled(true);
+    }
 }
 
 void TQXMBoxes::later(std::function<void()> fn)
@@ -159,24 +361,68 @@ TQXMDlgMnger *TQXMBoxes::dlg_Register()
     return m_F.QXMDlg_Mnger.get();
 }
 
-QWidget *TQXMBoxes::open_RegDlg(int dgtp, const std::function<QWidget *()> &maker)
+QWidget *TQXMBoxes::reg_Dlg(int dgtp) const
 {
-    return m_F.opn_RegDlg(dgtp, maker);
+    return m_F.QXMDlg_Mnger ? m_F.QXMDlg_Mnger->get_Dlg(dgtp) : nullptr;
 }
 
+QWidget *TQXMBoxes::open_RegDlg(int dgtp, const std::function<QWidget *()> &maker)
+{
+    if (!m_F.QXMDlg_Mnger)
+        return nullptr;
+    QWidget *dlg = m_F.QXMDlg_Mnger->get_Dlg(dgtp);
+    if (!dlg) {
+        dlg = maker ? maker() : nullptr;
+        if (!dlg)
+            return nullptr;
+        m_F.QXMDlg_Mnger->add_Dlg(dgtp, dlg, true);
+    }
+    show_Restored(dlg);
+    return dlg;
+}
+
+// Both drops are posted: the dialog is removed and freed once its own close handling has returned.
 void TQXMBoxes::drop_RegDlg(int dgtp)
 {
-    m_F.post_DelQXMDlg(dgtp);
+    QMetaObject::invokeMethod(
+        &m_F,
+        [this, dgtp] {
+            if (m_F.QXMDlg_Mnger)
+                m_F.QXMDlg_Mnger->del_Dlg(dgtp);
+        },
+        Qt::QueuedConnection);
 }
 
 void TQXMBoxes::drop_MsgDlg(int32_t dlgid)
 {
-    m_F.post_DelMsgDlg(dlgid);
+    QMetaObject::invokeMethod(
+        &m_F,
+        [this, dlgid] {
+            if (m_F.MsgDlg_List)
+                m_F.MsgDlg_List->del_Dlg(dlgid);
+        },
+        Qt::QueuedConnection);
 }
 
 TKZDlgListMng *TQXMBoxes::msg_Dlgs()
 {
     return m_F.MsgDlg_List.get();
+}
+
+QList<QWidget *> TQXMBoxes::field_Dlgs() const
+{
+    QList<QWidget *> l;
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_F.getDlg_Sts_SelfBox()), static_cast<QWidget *>(m_F.m_HallDlgs.Dlg_SdMoney.data())})
+        if (w)
+            l << w;
+    for (const QPointer<QWidget> &d : m_F.StudyDlg)
+        if (d)
+            l << d.data();
+    if (m_F.USSGF_DLG)
+        if (QWidget *w = m_F.USSGF_DLG->dlg_Widget())
+            l << w;
+    return l;
 }
 
 IDialogHub &TQXMBoxes::hub()

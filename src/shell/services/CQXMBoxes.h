@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,8 @@ class QDialog;
 class QWidget;
 class TKZDlgListMng;
 class TQXMDlgMnger;
+class TACMWaveOut;
+class TDialogFlashCtrl;
 class TQXMForm;
 struct TKZBoxAsk;
 
@@ -44,14 +47,21 @@ public:
     void show_Centered(QWidget *dlg);
     void show_Centered(IGoSvSgfDlg *dlg);
     bool show_Restored(QWidget *dlg);
+    // An open dialog brought to the front, in the middle of the screen.
+    void to_Front(QWidget *dlg);
     // A dialog placed in the middle of the window.
     void place_Centered(QWidget *dlg);
     // The save dialog: the chosen file, or an empty text when the user cancelled.
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                              const QString &proposed);
     void show_Flash(int32_t flashid);
-    // The wait box, locking the window, and its end.
-    void wait(bool on, const QString &text);
+    // The volume pop-up under a button: the microphone's or the voice's, or that of a room's own
+    // player (a replay room's).
+    void show_Volume(QWidget *btn, bool ismic);
+    void show_Volume(QWidget *btn, TACMWaveOut *out);
+    // The wait box, locking the window when asked (without a text: "data updating"), and its end.
+    void show_Wait(const QString &text, bool lock);
+    void show_Wait(bool lock);
     void close_Wait(bool unlock = true);
     // Runs after the message at hand, while the window lives; a window message likewise.
     void later(std::function<void()> fn);
@@ -59,10 +69,14 @@ public:
     // The single-instance dialog register: a dialog by type (made by maker when missing), and
     // the drop a closing dialog asks for (posted); the short-message dialogs likewise.
     TQXMDlgMnger *dlg_Register();
+    QWidget *reg_Dlg(int dgtp) const;
+    // Open-or-front of a registered dialog type; maker creates it when none is registered.
     QWidget *open_RegDlg(int dgtp, const std::function<QWidget *()> &maker);
     void drop_RegDlg(int dgtp);
     void drop_MsgDlg(int32_t dlgid);
     TKZDlgListMng *msg_Dlgs();
+    // The dialogs the window holds in its fields (own money box, transfer, study, user records).
+    QList<QWidget *> field_Dlgs() const;
     IDialogHub &hub();
     IDlgMainWnd &dlg_MainWnd();
     // The text of a result code, of a lottery's.
@@ -70,5 +84,11 @@ public:
     QString lottery_Text(int32_t code) const;
 
 private:
+    void set_SmDlgsOnTop(bool isontop);
+    void show_VolumeAt(int clientx, int clienty, bool ismic, TACMWaveOut *out);
+    // The volume pop-up and the animation window, made on first use.
+    void crt_HubDlgs();
+
     TQXMForm &m_F;
+    TDialogFlashCtrl *m_FlashDlg = nullptr;
 };

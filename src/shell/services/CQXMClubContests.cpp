@@ -87,7 +87,7 @@ void TQXMClubContests::show_Info(const TKZQXCsmCntClrInfo &rec, bool onlyOpen)
     const int dgtp = info_DlgType(rec.get_CsmCnt_Type());
     if (!dgtp)
         return;
-    QWidget *dlg = m_F.getDlg_ByDgTpid(dgtp);
+    QWidget *dlg = m_F.m_Boxes.reg_Dlg(dgtp);
     if (!dlg) {
         if (onlyOpen || !m_F.m_CntDlgMaker)
             return;
@@ -104,7 +104,7 @@ void TQXMClubContests::show_Info(const TKZQXCsmCntClrInfo &rec, bool onlyOpen)
         dlg->raise();
         dlg->activateWindow();
     } else if (!onlyOpen) {
-        m_F.showDlg_InCenter(dlg);
+        m_F.m_Boxes.show_Centered(dlg);
     }
 }
 
@@ -157,7 +157,7 @@ QWidget *TQXMClubContests::view(int32_t cnttype, bool tofront)
 {
     QWidget *dlg = info_Dlg(cnttype);
     if (dlg && tofront)
-        m_F.setSDlg_ToFront(dlg);
+        m_F.m_Boxes.to_Front(dlg);
     return dlg;
 }
 
@@ -165,7 +165,7 @@ QWidget *TQXMClubContests::visible_View(int32_t cnttype, bool tofront)
 {
     QWidget *dlg = info_Dlg(cnttype);
     if (dlg && dlg->isVisible() && tofront)
-        m_F.setSDlg_ToFront(dlg);
+        m_F.m_Boxes.to_Front(dlg);
     return dlg;
 }
 
@@ -196,7 +196,7 @@ int TQXMClubContests::limit_Editor(const QString &cntid)
     QString err;
     if (!rec->mngvd_CanEdRgs(err)) {
         if (!err.isEmpty())
-            m_F.Show_KZFMsgDlg(err);
+            m_F.m_Boxes.show_Msg(err);
         return 2;
     }
     return m_SubDlgs->show_MngUpdRgsLmt(nullptr, rec);
@@ -272,13 +272,13 @@ int TQXMClubContests::info_DlgType(int32_t cnttype)
 QWidget *TQXMClubContests::info_Dlg(int32_t cnttype) const
 {
     const int t = info_DlgType(cnttype);
-    return t ? m_F.getDlg_ByDgTpid(t) : nullptr;
+    return t ? m_F.m_Boxes.reg_Dlg(t) : nullptr;
 }
 
 QWidget *TQXMClubContests::crt_Dlg(int32_t cnttype)
 {
     const int t = crt_DlgType(cnttype);
-    return t ? m_F.getDlg_ByDgTpid(t) : nullptr;
+    return t ? m_F.m_Boxes.reg_Dlg(t) : nullptr;
 }
 
 void TQXMClubContests::show_CrtDlg(int32_t cnttype)
@@ -290,13 +290,13 @@ void TQXMClubContests::show_CrtDlg(int32_t cnttype)
         const int32_t limit = m_F.CNTRULE_DIC ? m_F.CNTRULE_DIC->Vals.pmt_csmct_maxct : dft.pmt_csmct_maxct;
         const int running = m_OwnRunningCsmCnt ? m_OwnRunningCsmCnt() : 0;
         if (running >= limit) {
-            m_F.Show_KZFMsgDlg(
+            m_F.m_Boxes.show_Msg(
                 tenroText("QXCSMCT_MSG_MAXCSMCUT").replace(QStringLiteral("%1%"), QString::number(limit)));
             return;
         }
     }
     if (dgtp && m_F.m_CntDlgMaker)
-        m_F.opn_RegDlg(dgtp, [this, dgtp] { return m_F.m_CntDlgMaker(dgtp); });
+        m_F.m_Boxes.open_RegDlg(dgtp, [this, dgtp] { return m_F.m_CntDlgMaker(dgtp); });
 }
 
 void TQXMClubContests::close_CrtDlg(int32_t cnttype)

@@ -103,7 +103,7 @@ void TQXMConnection::do_LoginStart(int)
     if (m_F.SrvLst_Login.get_ServerCount() == 0) {
         // The dictionary lists no server of this game kind: the program files are incomplete.
         m_F.Is_TerminaForm = true;
-        m_F.do_SysWaitDlg_Close(false);
+        m_F.m_Boxes.close_Wait(false);
         TTenroFailBox::show_FileBad();
         m_F.to_TerminateApp();
         return;
@@ -309,7 +309,7 @@ void TQXMConnection::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const 
     }
     case TKZLoginRstAct::Kicked:
     case TKZLoginRstAct::Refused:
-        m_F.do_SysWaitDlg_Close(false);
+        m_F.m_Boxes.close_Wait(false);
         TTenroFailBox::show_Warn(CKZLoginRules::get_LoginFailText(m_F.LANG_DIC.get(), lgrst, rstpmt));
         dotrs_LoginFail();
         break;
@@ -319,7 +319,7 @@ void TQXMConnection::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const 
 void TQXMConnection::dotrs_LoginFail()
 {
     m_F.Is_TerminaForm = true;
-    m_F.do_SysWaitDlg_Close(false);
+    m_F.m_Boxes.close_Wait(false);
     m_F.m_KeepAlive.stop_SessionTimers();
     m_F.to_TerminateApp();
 }
@@ -363,8 +363,7 @@ void TQXMConnection::finish_LogFstOk()
         m_F.m_Settings.rgs_HotKeyFromSetting();
     Show_Hall();
     m_F.lock_Hall(true);
-    m_F.do_SysWaitDlg_Show(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(),
-                           true);
+    m_F.m_Boxes.show_Wait(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_WSSVUDPINFO")) : QString(), true);
 }
 
 void TQXMConnection::dotrs_LogOut()
@@ -398,7 +397,7 @@ void TQXMConnection::dotrs_RecInfoOver(bool isclosedlg)
     }
     if (!isclosedlg)
         return;
-    m_F.do_SysWaitDlg_Close(false);
+    m_F.m_Boxes.close_Wait(false);
     // The hall, the zone, the mailbox and the props list take it from here.
     Q_EMIT m_F.sig_LoginInfoOver();
     if (m_F.m_MailDesk)
@@ -449,7 +448,7 @@ void TQXMConnection::optLogin_NextSrv(int newsvid)
     const bool waitShown = m_F.SW_DLG && m_F.SW_DLG->isVisible();
     if (waitShown)
         m_F.SW_DLG->hide();
-    m_F.Show_KZFMsgDlg(text);
+    m_F.m_Boxes.show_Msg(text);
     if (waitShown && m_F.SW_DLG)
         m_F.SW_DLG->show();
     m_F.Is_ToReLogin = false;
@@ -464,20 +463,20 @@ void TQXMConnection::dts_DSnd_TrsSvKey(const QString &servid)
     if (!to_LeaveAllRooms(false))
         return;
     TTENRONETTransActionRoot::do_SendTrs(105, {servid});
-    m_F.do_SysWaitDlg_Show(true);
+    m_F.m_Boxes.show_Wait(true);
 }
 
 void TQXMConnection::dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey)
 {
     if (retcd != 0) {
-        m_F.Show_KZFMsgDlg(m_F.get_ErrorResultString(retcd));
+        m_F.m_Boxes.show_Msg(m_F.get_ErrorResultString(retcd));
         // The client stays on its server: the hall locked for the request is usable again.
-        m_F.do_SysWaitDlg_Close(true);
+        m_F.m_Boxes.close_Wait(true);
         return;
     }
     const int idx = m_F.SrvLst_Login.get_ServerIndex(servid);
     if (idx >= 0 && idx == m_F.SrvLst_Login.Server_Index) {
-        m_F.do_SysWaitDlg_Close(true);
+        m_F.m_Boxes.close_Wait(true);
         return;
     }
     if (idx < 0) {
@@ -487,7 +486,7 @@ void TQXMConnection::dts_DRec_TrsSvKey(int retcd, const QString &servid, const Q
     m_F.PT_GM_USKEY = vkey;
     dotrs_LogOut();
     if (!m_F.is_WaitDlgShown())
-        m_F.do_SysWaitDlg_Show(true);
+        m_F.m_Boxes.show_Wait(true);
     m_F.Is_ToReLogin = true;
     leave_Server();
     m_F.doFree_MainRes();
@@ -539,7 +538,7 @@ void TQXMConnection::do_TransServer(const QString &newsvid)
     m_F.Is_ToTrsSrv = true;
     m_F.SrvLst_Login.Server_Index = idx;
     m_F.SrvLst_Login.SrvRount_Index = 0;
-    m_F.do_SysWaitDlg_Show(true);
+    m_F.m_Boxes.show_Wait(true);
     m_F.Is_ToReLogin = false;
     open_QuerySocket();
 }
@@ -607,7 +606,7 @@ void TQXMConnection::Show_LoginFrame()
 
 void TQXMConnection::dts_Rec_SpUsRgsIf(int mode)
 {
-    m_F.do_SysWaitDlg_Close(false);
+    m_F.m_Boxes.close_Wait(false);
     m_F.Panel_SPF_ContBase->setEnabled(true);
     Q_EMIT m_F.sig_LoginFrameRgsIf(mode);
 }
@@ -616,7 +615,7 @@ void TQXMConnection::dts_Rec_SpUsRgsIf_Err(int code)
 {
     if (code == 0)
         return;
-    m_F.Show_KZFMsgDlg(m_F.get_ErrorResultString(code));
+    m_F.m_Boxes.show_Msg(m_F.get_ErrorResultString(code));
     Q_EMIT m_F.sig_LoginFrameRgsErr(code);
 }
 
@@ -637,7 +636,7 @@ void TQXMConnection::end_WithConnErr()
     m_F.m_ConnErrEnded = true;
     m_F.Is_TerminaForm = true;
     m_F.Timer_LgnWait->stop();
-    m_F.do_SysWaitDlg_Close(false);
+    m_F.m_Boxes.close_Wait(false);
     m_F.m_KeepAlive.stop_SessionTimers();
     // The client ends once the box is read; the window stays up meanwhile and a close request
     // to it ends the client at once. Nothing runs on meanwhile: links are closed.
@@ -689,7 +688,7 @@ void TQXMConnection::Client_SocketError(QTcpSocket *skt, QAbstractSocket::Socket
     if (err == QAbstractSocket::RemoteHostClosedError || m_F.Is_ToReLogin || m_F.m_ConnErrEnded)
         return;
     qCWarning(lcShell) << "connection to" << m_ConnAddr << "failed:" << (skt ? skt->errorString() : QString());
-    m_F.do_SysWaitDlg_Close(false);
+    m_F.m_Boxes.close_Wait(false);
     if (m_F.SrvLst_Login.get_ServerCount() > 1) {
         // Another server can be chosen on the login frame.
         if (m_F.Panel_FrameLogin->isVisible()) {
@@ -699,8 +698,8 @@ void TQXMConnection::Client_SocketError(QTcpSocket *skt, QAbstractSocket::Socket
         }
         if (!m_F.Is_ToLogOut && m_F.LANG_DIC) {
             const QString addr = get_ConnAddrNote();
-            m_F.Show_KZFMsgDlg(m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT"))
-                               + (addr.isEmpty() ? QString() : QLatin1Char('\n') + addr));
+            m_F.m_Boxes.show_Msg(m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT"))
+                                 + (addr.isEmpty() ? QString() : QLatin1Char('\n') + addr));
         }
         return;
     }

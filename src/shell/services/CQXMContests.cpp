@@ -123,7 +123,7 @@ void TQXMContests::free_Zone()
 void TQXMContests::show_OpeDlg()
 {
     if (m_F.m_CntDlgMaker)
-        m_F.opn_RegDlg(DGTP_QXCNTOPE, [this] { return m_F.m_CntDlgMaker(DGTP_QXCNTOPE); });
+        m_F.m_Boxes.open_RegDlg(DGTP_QXCNTOPE, [this] { return m_F.m_CntDlgMaker(DGTP_QXCNTOPE); });
 }
 
 bool TQXMContests::can_AppDbScrGo()

@@ -55,7 +55,7 @@ void TQXMKeepAlive::stop_SessionTimers()
 void TQXMKeepAlive::dotrs_PreCntSvByUdp()
 {
     m_F.Timer_SysUdp->start();
-    m_F.do_SysWaitDlg_Show(true);
+    m_F.m_Boxes.show_Wait(true);
 }
 
 void TQXMKeepAlive::dotrs_UDPOK()

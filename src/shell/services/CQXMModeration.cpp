@@ -42,13 +42,13 @@ void TQXMModeration::open_ShortMsg(const QString &usid)
 
 void TQXMModeration::open_SendMoney(const QString &usid)
 {
-    m_F.dts_AppSndVRMny(usid);
+    m_F.m_HallDlgs.show_SendMoney(usid);
 }
 
 void TQXMModeration::show_UsCmdNote(const QString &usid, const QString &cmd)
 {
     const TTenroUserInfo *us = m_F.frame_hall ? m_F.frame_hall->get_UserInfo_InAll(usid) : nullptr;
-    m_F.Show_KZFMsgDlg(
+    m_F.m_Boxes.show_Msg(
         CKZMsgNoteCmd::get_UsPsNoteStr(usid, us ? us->user_nickname : QString(), cmd, m_F.LANG_DIC.get()));
 }
 
@@ -68,7 +68,7 @@ IUserInfoDlg *TQXMModeration::user_InfoDlg()
 void TQXMModeration::show_UserInfoDlg()
 {
     if (auto *w = dynamic_cast<QWidget *>(user_InfoDlg()))
-        m_F.showDlg_InCenter(w);
+        m_F.m_Boxes.show_Centered(w);
 }
 
 void TQXMModeration::add_ToList(int32_t usertype, const QString &usid)
@@ -88,7 +88,7 @@ bool TQXMModeration::in_List(int32_t usertype, const QString &usid) const
 
 QWidget *TQXMModeration::make_UserInfoDlg()
 {
-    return m_F.m_UserInfoDlgMaker ? m_F.m_UserInfoDlgMaker() : nullptr;
+    return m_F.m_HallDlgs.m_UserInfoDlgMaker ? m_F.m_HallDlgs.m_UserInfoDlgMaker() : nullptr;
 }
 
 // ---- the user menu --------------------------------------------------------------------------------
@@ -142,7 +142,7 @@ QMenu *TQXMModeration::user_Menu()
     m->addSeparator();
     m_TrsMoney = item(m, "MENU_TRSMNY", [this](int32_t, const QString &usid) {
         if (!usid.isEmpty())
-            m_F.doShow_SendMnyDlg(usid);
+            m_F.m_HallDlgs.show_SendMoney(usid);
     });
     m_N6 = m->addSeparator();
     m_TickOff = item(m, "MENU_US_TICKOFF", inRoom(&TQXMModeration::kick, this));
@@ -190,7 +190,7 @@ void TQXMModeration::menu_PlayApply()
     if (!us)
         return;
     if (us->ustype_CanMnyQXCntRm()) {
-        m_F.Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
+        m_F.m_Boxes.show_Msg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
     m_F.m_Session.apply_Game(m_F.PT_GM_TYPE, usid);
@@ -265,7 +265,7 @@ void TQXMModeration::judge_Loss(int32_t rmid, int32_t resid)
 
 void TQXMModeration::show_MuteNote()
 {
-    m_F.Show_KZFMsgDlg(
+    m_F.m_Boxes.show_Msg(
         TTenroUtils::fill_Pmt(tenroText("MSG_FBTMSG_SHOW"), 1, TTenroUtils::get_TimeShowStr(m_F.fbtmsg_dwct)));
 }
 
@@ -304,7 +304,7 @@ void TQXMModeration::platform_Kick(int pmttm, bool istick)
         return;
     m_F.Is_ToReLogin = true;
     m_F.Client_Skt_Main->abort();
-    m_F.Show_KZFMsgDlg(
+    m_F.m_Boxes.show_Msg(
         pmttm > 0 ? TTenroUtils::fill_Pmt(tenroText("MSG_TICKOFF_SHOW"), 1, TTenroUtils::get_TimeShowStr(pmttm))
                   : tenroText("MSG_TICKOFF_EQID"));
     m_F.to_TerminateApp();

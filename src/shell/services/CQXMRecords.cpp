@@ -112,7 +112,7 @@ public:
         if (sgflist.isEmpty()) {
             // Only an empty first page is news; a later one just ends the paging.
             if (!dlg || !dlg->end_EmptyPage())
-                m_Form.Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
+                m_Form.m_Boxes.show_Msg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
             return;
         }
         if (!dlg)
@@ -124,7 +124,7 @@ public:
             dlg->clear_Lists();
         dlg->add_SgfListInfo(sgflist);
         if (hidden && w)
-            m_Form.showDlg_InCenter(w);
+            m_Form.m_Boxes.show_Centered(w);
     }
     // The Go server records of a school room or the courseware maker: the Go handler routes them.
     void dts_GOSclRspQPLIST(const QString &usid, int rmid, const QList<TenroSGF_Info> &sgflist) override
@@ -363,7 +363,7 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
         if (chstype == 0 && m_F.USSGF_DLG)
             if (QWidget *l = m_F.USSGF_DLG->dlg_Widget())
                 l->hide();
-        if (QWidget *info = m_F.getDlg_ByDgTpid(DGTP_USERINFO))
+        if (QWidget *info = m_F.m_Boxes.reg_Dlg(DGTP_USERINFO))
             info->hide();
     }
     m_F.StudyDlg[chstype] = dlg;
@@ -376,7 +376,7 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
     });
     if (chstype == 1 && m_F.CtGmDlg_List && m_F.CtGmDlg_List->get_DlgCount() > 0)
         TKZFormStyle::set_StayOnTop(dlg, true);
-    m_F.showDlg_InCenter(dlg);
+    m_F.m_Boxes.show_Centered(dlg);
     return dlg;
 }
 
@@ -533,7 +533,7 @@ void TQXMRecords::show_GoSvSgfDlg(int32_t rmid)
         dlg->raise();
         dlg->activateWindow();
     } else {
-        m_F.showDlg_InCenter(static_cast<QWidget *>(dlg));
+        m_F.m_Boxes.show_Centered(static_cast<QWidget *>(dlg));
     }
 }
 
@@ -554,7 +554,7 @@ void TQXMRecords::show_GoMaterial(bool courseware)
         dlg->showNormal();
         dlg->raise();
     } else {
-        m_F.showDlg_InCenter(dlg);
+        m_F.m_Boxes.show_Centered(dlg);
     }
 }
 

@@ -289,7 +289,7 @@ public:
         if (m_Form.GnrlTrs_Bean)
             m_Form.GnrlTrs_Bean->dSnd_QPALL_RmQpInfo(chstype, rmid, qpseqid);
     }
-    void showDlg_InCenter(QWidget *dlg) override { m_Form.showDlg_InCenter(dlg); }
+    void showDlg_InCenter(QWidget *dlg) override { m_Form.m_Boxes.show_Centered(dlg); }
     void open_PDStudy(const QString &qptext, QWidget *owner) override
     {
         if (TQXMPDDesk *d = m_Form.pd_Desk())
@@ -368,7 +368,7 @@ void TQXMRecords::show_PDSvQPList()
         return;
     dlg->set_ServQPAll(true);
     if (!dlg->isVisible()) {
-        m_F.showDlg_InCenter(dlg);
+        m_F.m_Boxes.show_Centered(dlg);
         return;
     }
     dlg->showNormal();
@@ -404,5 +404,5 @@ void TQXMRecords::show_RcdList(int32_t chstype)
     }
     TDlgCChsRcdList *dlg = qp_Lists()->cc_RcdDlg();
     if (!dlg->isVisible())
-        m_F.showDlg_InCenter(dlg);
+        m_F.m_Boxes.show_Centered(dlg);
 }

@@ -30,7 +30,7 @@ void TQXMRoomEntry::come_In(int32_t rmid)
     TQXMForm &f = m_F;
     const QString prefix = txt("USER_HALLRMCD") + QLatin1Char(':') + QString::number(rmid);
     if (f.is_InForbitEnterRm(rmid)) {
-        f.Show_KZFMsgDlg(prefix + QLatin1Char('>') + txt("MSG_TICKOFFRM_SHOW"));
+        f.m_Boxes.show_Msg(prefix + QLatin1Char('>') + txt("MSG_TICKOFFRM_SHOW"));
         return;
     }
     // The room comes in front of the window as it is normally laid out.
@@ -54,12 +54,12 @@ void TQXMRoomEntry::come_In(int32_t rmid)
             if (!us->ustype_CanMnyQXCntRm())
                 return;
         } else if (us->user_nickname != rm.rm_fuser_nknm && us->user_nickname != rm.rm_suser_nknm) {
-            f.Show_KZFMsgDlg(txt("ERR_VIPBC_NSF"));
+            f.m_Boxes.show_Msg(txt("ERR_VIPBC_NSF"));
             return;
         }
     }
     if (rm.room_type == RMTP_CLASS && f.m_Sound.has_VoiceRoom()) {
-        f.Show_KZFMsgDlg(txt("MSG_VOICERM"));
+        f.m_Boxes.show_Msg(txt("MSG_VOICERM"));
         return;
     }
     if (!f.m_Tabs.can_Open())
@@ -81,13 +81,13 @@ bool TQXMRoomEntry::may_Enter(const TTenroRoomInfo &rminfo, QString &rmpwd)
     if (cd == RMIN_FREE)
         return true;
     if (cd == RMIN_REFUSED) {
-        m_F.Show_KZFMsgDlg(msg);
+        m_F.m_Boxes.show_Msg(msg);
         return false;
     }
     // 2: locked with a fee (paying enters without the password); 3: locked, password only.
     auto dlg = std::make_unique<TDialogIptPwdToRm>();
     dlg->do_SetHasCsmFee(cd == RMIN_PWDFEE);
-    const int ret = m_PwdDlgRunner ? m_PwdDlgRunner(*dlg) : m_F.showModelDlg_InCenter(dlg.get(), true);
+    const int ret = m_PwdDlgRunner ? m_PwdDlgRunner(*dlg) : m_F.m_Boxes.run_Centered(dlg.get(), true);
     rmpwd = dlg->Edit_Pwd ? dlg->Edit_Pwd->text() : QString();
     return ret == 1 || cd == RMIN_PWDFEE;
 }
@@ -107,7 +107,7 @@ void TQXMRoomEntry::crt_SchoolRoom(const QString &dsc, bool issd, const QString 
                                    int32_t rmmnytp, int32_t rmmnyct)
 {
     if (recd_LookOn()) {
-        m_F.Show_KZFMsgDlg(txt("MSG_VOICERM"));
+        m_F.m_Boxes.show_Msg(txt("MSG_VOICERM"));
         return;
     }
     TTENRONETTransActionRoot::do_SendTrs(1501, {dsc, issd ? QStringLiteral("1") : QStringLiteral("0"), rmpwd,
@@ -122,7 +122,7 @@ void TQXMRoomEntry::open_SchoolRoom(int32_t rmid, bool issound)
     if (!frm)
         return;
     // a teacher back through the hall's entry waited with the window locked: the room came
-    m_F.do_SysWaitDlg_Close(true);
+    m_F.m_Boxes.close_Wait(true);
     frm->set_IsSound(issound);
     if (m_F.USER_INFO)
         frm->add_user(*m_F.USER_INFO, true);
@@ -135,7 +135,7 @@ TTenroFrameInterface *TQXMRoomEntry::open_StudyLookOn(int32_t rmid)
     if (!frm)
         return nullptr;
     // the entry was awaited with the window locked (a class room's entry): it came
-    m_F.do_SysWaitDlg_Close(true);
+    m_F.m_Boxes.close_Wait(true);
     if (m_F.USER_INFO)
         frm->add_user(*m_F.USER_INFO, false);
     return frm;
@@ -160,7 +160,7 @@ TTenroFrameInterface *TQXMRoomEntry::open_Local(TRoomKind kind, int32_t rmid, co
     if (TTenroFrameInterface *open = activate_Open(rmid))
         return open;
     if (voicecheck && m_F.m_Sound.has_VoiceRoom()) {
-        m_F.Show_KZFMsgDlg(txt("MSG_VOICERM"));
+        m_F.m_Boxes.show_Msg(txt("MSG_VOICERM"));
         return nullptr;
     }
     return m_F.m_Tabs.open_Tab(kind, rmid, txt(capkey), imgidx);

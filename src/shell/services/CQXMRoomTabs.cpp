@@ -333,7 +333,7 @@ bool TQXMRoomTabs::can_Open()
     if (can_OpenForInvite())
         return true;
     const QString msg = m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_CNTNRMOVFW")) : QString();
-    m_F.Show_KZFMsgDlg(QString(msg).replace(QStringLiteral("%1%"), QString::number(TQXMForm::MAX_ROOMTABS)));
+    m_F.m_Boxes.show_Msg(QString(msg).replace(QStringLiteral("%1%"), QString::number(TQXMForm::MAX_ROOMTABS)));
     return false;
 }
 

@@ -136,12 +136,12 @@ const IVoiceEnv *TQXMSound::voice_Env() const
 
 void TQXMSound::show_Volume(QWidget *btn, bool mic)
 {
-    m_F.doSDlg_SdVolCtrl(btn, mic);
+    m_F.m_Boxes.show_Volume(btn, mic);
 }
 
 void TQXMSound::show_Volume(QWidget *btn, TACMWaveOut *out)
 {
-    m_F.doSDlg_SdVolCtrl(btn, out);
+    m_F.m_Boxes.show_Volume(btn, out);
 }
 
 void TQXMSound::send_UdpHello()

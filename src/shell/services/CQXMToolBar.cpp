@@ -168,7 +168,7 @@ void TQXMToolBar::doRBtn_Help()
 
 void TQXMToolBar::doRBtn_Set()
 {
-    m_F.doShow_SysSetDlg2();
+    m_F.m_HallDlgs.show_Settings();
 }
 
 void TQXMToolBar::doRBtn_QP()
@@ -205,7 +205,7 @@ void TQXMToolBar::doRBtn_Cnt()
 {
     if (m_F.USER_INFO && m_F.USER_INFO->ustype_IsQXCntMng()) {
         if (m_F.m_CntDlgMaker)
-            m_F.opn_RegDlg(DGTP_QXCNTMNG, [this] { return m_F.m_CntDlgMaker(DGTP_QXCNTMNG); });
+            m_F.m_Boxes.open_RegDlg(DGTP_QXCNTMNG, [this] { return m_F.m_CntDlgMaker(DGTP_QXCNTMNG); });
         return;
     }
     m_F.m_Cnt.show_OpeDlg();
@@ -232,7 +232,8 @@ void TQXMToolBar::Mnu_CRTQPJ_GOClick()
 
 void TQXMToolBar::opendlg_UpdSvd()
 {
-    m_F.opn_RegDlg(DGTP_UPDSVD, [this] { return m_F.m_LessonDesk ? m_F.m_LessonDesk->crt_UpdSvdDlg() : nullptr; });
+    m_F.m_Boxes.open_RegDlg(DGTP_UPDSVD,
+                            [this] { return m_F.m_LessonDesk ? m_F.m_LessonDesk->crt_UpdSvdDlg() : nullptr; });
 }
 
 // ---- attention flashes
@@ -390,7 +391,7 @@ void TQXMToolBar::reDraw_RightTools()
 void TQXMToolBar::reDraw_InMemDlgs()
 {
     // The held skinned dialogs take the new picture; a failure leaves the old one.
-    for (QWidget *w : m_F.get_FieldDlgs()) {
+    for (QWidget *w : m_F.m_Boxes.field_Dlgs()) {
         try {
             if (auto *sk = qobject_cast<TKZDlgRpSkinIntface *>(w)) {
                 sk->set_S_SBkImgDwStyle(m_F.S_SBkImgDwStyle());

@@ -1,4 +1,4 @@
-// The hall's dialogs: the main window makes them and hands the hall frame the hooks that open them.
+#include "CQXMHallDialogs.h"
 #include "CQXMForm.h"
 #include "CQXMWalletDesk.h"
 
@@ -28,79 +28,86 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-void TQXMForm::ini_HallDlgs()
+TQXMHallDialogs::TQXMHallDialogs(TQXMForm &form) : m_F(form)
+{
+}
+
+TQXMHallDialogs::~TQXMHallDialogs() = default;
+
+void TQXMHallDialogs::wire()
 {
     m_UserInfoDlgMaker = [this]() -> QWidget * {
         auto *dlg = new TDialogUserInfo;
         dlg->req_UserRecords = [this](int chstype, const QString &usid, const QString &usnick) {
             if (chstype == 0)
-                m_Records.req_UserRecords(usid, usnick, 0);
-            else if (chstype == 1 && cchsTrsBean())
-                cchsTrsBean()->dts_CChsAppUserQPList(usid, usnick, 0);
+                m_F.m_Records.req_UserRecords(usid, usnick, 0);
+            else if (chstype == 1 && m_F.cchsTrsBean())
+                m_F.cchsTrsBean()->dts_CChsAppUserQPList(usid, usnick, 0);
             else if (chstype == 2 && ichsTrsBean())
                 ichsTrsBean()->dts_IChsAppUserQPList(usid, usnick, 0);
-            else if (chstype == 3 && GnrlTrs_Bean)
-                GnrlTrs_Bean->dSnd_QPALL_UsQpList(usid, chstype, 0);
+            else if (chstype == 3 && m_F.GnrlTrs_Bean)
+                m_F.GnrlTrs_Bean->dSnd_QPALL_UsQpList(usid, chstype, 0);
         };
         return dlg;
     };
-    connect(this, &TQXMForm::sig_ShowLoginFrame, this, &TQXMForm::crt_FrameLogin);
-    connect(this, &TQXMForm::sig_ShowHall, this, &TQXMForm::free_FrameLogin);
-    connect(this, &TQXMForm::sig_LoginStart, this, [this](int) {
-        if (SrvLst_Login.get_ServerCount() < 2)
+    QObject::connect(&m_F, &TQXMForm::sig_ShowLoginFrame, &m_F, [this] { open_Login(); });
+    QObject::connect(&m_F, &TQXMForm::sig_ShowHall, &m_F, [this] { free_Login(); });
+    QObject::connect(&m_F, &TQXMForm::sig_LoginStart, &m_F, [this](int) {
+        if (m_F.SrvLst_Login.get_ServerCount() < 2)
             return;
         if (!frame_login)
-            crt_FrameLogin();
+            open_Login();
         QList<QPair<QString, QString>> servers;
-        for (const auto &sv : SrvLst_Login.Server_List)
+        for (const auto &sv : m_F.SrvLst_Login.Server_List)
             servers.append({sv->Server_ID, sv->Server_Name});
         frame_login->ini_AllSrvIf(servers);
     });
-    connect(this, &TQXMForm::sig_LoginSvLstEnable, this, [this](bool on) {
+    QObject::connect(&m_F, &TQXMForm::sig_LoginSvLstEnable, &m_F, [this](bool on) {
         if (frame_login)
             frame_login->do_SetEnbSvLst(on);
     });
-    connect(this, &TQXMForm::sig_LoginFrameRgsIf, this, [this](int mode) {
+    QObject::connect(&m_F, &TQXMForm::sig_LoginFrameRgsIf, &m_F, [this](int mode) {
         if (!frame_login)
-            crt_FrameLogin();
+            open_Login();
         frame_login->doSet_IsLoginFc(mode, false);
     });
     // Only the server's "no such user" gives the search button back.
-    connect(this, &TQXMForm::sig_SrchUserEnable, this, [this] {
-        if (auto *d = QXMDlg_Mnger ? qobject_cast<TDlgToSrchUser *>(QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER)) : nullptr)
+    QObject::connect(&m_F, &TQXMForm::sig_SrchUserEnable, &m_F, [this] {
+        if (auto *d =
+                m_F.QXMDlg_Mnger ? qobject_cast<TDlgToSrchUser *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER)) : nullptr)
             d->enable_Search();
     });
-    connect(this, &TQXMForm::sig_LoginFrameRgsErr, this, [this](int code) {
+    QObject::connect(&m_F, &TQXMForm::sig_LoginFrameRgsErr, &m_F, [this](int code) {
         if (frame_login)
             frame_login->do_RgsErr(code);
     });
 }
 
-void TQXMForm::crt_FrameLogin()
+void TQXMHallDialogs::open_Login()
 {
-    free_FrameLogin();
+    free_Login();
     if (!USRGSIF_DIC) {
-        QStringList regs = RES_MIX ? RES_MIX->UsAdClrIfDic_List : QStringList();
+        QStringList regs = m_F.RES_MIX ? m_F.RES_MIX->UsAdClrIfDic_List : QStringList();
         USRGSIF_DIC = std::make_unique<TKZQXUSRgsIf>(&regs);
     }
-    if (!Panel_FrameLogin->layout()) {
-        auto *lay = new QVBoxLayout(Panel_FrameLogin);
+    if (!m_F.Panel_FrameLogin->layout()) {
+        auto *lay = new QVBoxLayout(m_F.Panel_FrameLogin);
         lay->setContentsMargins(0, 0, 0, 0);
     }
-    auto *fl = new TFrameLogin(Panel_FrameLogin, USRGSIF_DIC.get(), WORDSHIELD_DIC.get());
-    Panel_FrameLogin->layout()->addWidget(fl);
-    fl->on_LoginSv = [this](const QString &svid) { m_Connection.optLogin_Rdy(svid); };
-    fl->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
+    auto *fl = new TFrameLogin(m_F.Panel_FrameLogin, USRGSIF_DIC.get(), m_F.WORDSHIELD_DIC.get());
+    m_F.Panel_FrameLogin->layout()->addWidget(fl);
+    fl->on_LoginSv = [this](const QString &svid) { m_F.m_Connection.optLogin_Rdy(svid); };
+    fl->show_Msg = [this](const QString &text) { m_F.m_Boxes.show_Msg(text); };
     fl->send_RgsIf = [this](const TKZQXUSRgsIf &r) {
-        if (GnrlTrs_Bean)
-            GnrlTrs_Bean->dSnd_Grl_SpUsRgsIf(QString(), QString(), r.rs_usnick, r.rs_sx, r.rs_faceid, r.rs_area_id,
-                                             r.rs_lv_go, r.rs_lv_cc, r.rs_lv_ic, r.rs_lv_pd, r.rs_lv_wzq);
+        if (m_F.GnrlTrs_Bean)
+            m_F.GnrlTrs_Bean->dSnd_Grl_SpUsRgsIf(QString(), QString(), r.rs_usnick, r.rs_sx, r.rs_faceid, r.rs_area_id,
+                                                 r.rs_lv_go, r.rs_lv_cc, r.rs_lv_ic, r.rs_lv_pd, r.rs_lv_wzq);
     };
     fl->pick_Face = [this]() -> QString {
-        if (!RES_MIX)
+        if (!m_F.RES_MIX)
             return {};
-        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(RES_MIX->pic_path + QStringLiteral("other/usfaces/"));
-        pick->move(geometry().center() - pick->rect().center());
+        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(m_F.RES_MIX->pic_path + QStringLiteral("other/usfaces/"));
+        pick->move(m_F.geometry().center() - pick->rect().center());
         const int rc = pick->ShowModal();
         if (!pick)
             return {};
@@ -112,7 +119,7 @@ void TQXMForm::crt_FrameLogin()
     frame_login = fl;
 }
 
-void TQXMForm::free_FrameLogin()
+void TQXMHallDialogs::free_Login()
 {
     // Posted: the frame may be what called in (a click on its own button).
     if (frame_login) {
@@ -122,21 +129,21 @@ void TQXMForm::free_FrameLogin()
     frame_login = nullptr;
 }
 
-void TQXMForm::hook_HallDlgs(TFrameHall *fh)
+void TQXMHallDialogs::hook(TFrameHall *fh)
 {
     // Title-bar buttons, made once the texts are loaded: settings, playback and microphone volume.
-    if (Panel_SPF_TitlBase && !Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting"))) {
+    if (m_F.Panel_SPF_TitlBase && !m_F.Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting"))) {
         const char *caps[3] = {"CAP_SETTING", "CAP_SDVOL_WAVE", "CAP_SDVOL_MIC"};
         for (int i = 0; i < 3; ++i) {
-            auto *btn = new TKZImgGdiBitBtn(Panel_SPF_TitlBase);
+            auto *btn = new TKZImgGdiBitBtn(m_F.Panel_SPF_TitlBase);
             btn->set_Caption(tenroText(caps[i]));
             btn->setGeometry(320 + i * 64, 4, 60, 22);
             btn->setObjectName(i == 0 ? QStringLiteral("SBtn_Mn_Setting") : QStringLiteral("SBtn_Mn_Vol%1").arg(i));
-            connect(btn, &TKZImgGdiBitBtn::clicked, this, [this, btn, i] {
+            QObject::connect(btn, &TKZImgGdiBitBtn::clicked, &m_F, [this, btn, i] {
                 if (i == 0)
-                    doShow_SysSetDlg2();
+                    show_Settings();
                 else
-                    doSDlg_SdVolCtrl(btn, i == 2);
+                    m_F.m_Boxes.show_Volume(btn, i == 2);
             });
             btn->show();
         }
@@ -147,7 +154,7 @@ void TQXMForm::hook_HallDlgs(TFrameHall *fh)
             return 2;
         TDlgCrtNewRm dlg(&hall->ListMng_Room_VR);
         dlg.set_ChsType(chstype);
-        dlg.move(geometry().center() - dlg.rect().center());
+        dlg.move(m_F.geometry().center() - dlg.rect().center());
         const int rc = dlg.exec();
         // The hall may have gone with a lost connection while the dialog was open.
         if (rc != 1 || !hall)
@@ -167,11 +174,11 @@ void TQXMForm::hook_HallDlgs(TFrameHall *fh)
     };
 }
 
-void TQXMForm::doShow_SysSetDlg2()
+void TQXMHallDialogs::show_Settings()
 {
-    if (!QXMDlg_Mnger)
+    if (!m_F.QXMDlg_Mnger)
         return;
-    if (auto *open = qobject_cast<TDlgSetting *>(QXMDlg_Mnger->get_Dlg(DGTP_USSETTING))) {
+    if (auto *open = qobject_cast<TDlgSetting *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING))) {
         if (open->isMinimized())
             open->showNormal();
         open->show();
@@ -179,41 +186,36 @@ void TQXMForm::doShow_SysSetDlg2()
         open->activateWindow();
         return;
     }
-    auto *dlg = new TDlgSetting(SETTING_DIC.get());
+    auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get());
     dlg->on_SetOK = [this](std::unique_ptr<TTENROSettingInfoDic> set) {
         if (set)
-            m_Settings.set_SelfSysSetting(*set);
+            m_F.m_Settings.set_SelfSysSetting(*set);
     };
-    dlg->on_SetDefault = [this] { m_Settings.set_SelfSettingToDft(); };
-    dlg->on_SkinPreview = [this](int, const QImage &pic) { set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
-    QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
-    showDlg_InCenter(dlg);
+    dlg->on_SetDefault = [this] { m_F.m_Settings.set_SelfSettingToDft(); };
+    dlg->on_SkinPreview = [this](int, const QImage &pic) { m_F.set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
+    m_F.QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
+    m_F.m_Boxes.show_Centered(dlg);
 }
 
-void TQXMForm::dts_AppSndVRMny(const QString &usid)
+void TQXMHallDialogs::show_SendMoney(const QString &usid)
 {
-    doShow_SendMnyDlg(usid);
-}
-
-void TQXMForm::doShow_SendMnyDlg(const QString &usid)
-{
-    if (!USER_INFO || usid.isEmpty())
+    if (!m_F.USER_INFO || usid.isEmpty())
         return;
-    const TTenroUserInfo *target = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
+    const TTenroUserInfo *target = m_F.frame_hall ? m_F.frame_hall->get_UserInfo_InAll(usid) : nullptr;
     if (target && (target->ustype_IsNormMng() || target->ustype_IsQXCntMng())) {
-        Show_KZFMsgDlg(tenroText("ERR_QXADM_NOTAPPGM"));
+        m_F.m_Boxes.show_Msg(tenroText("ERR_QXADM_NOTAPPGM"));
         return;
     }
-    if (USER_INFO->ustype_IsNormMng() || USER_INFO->ustype_IsQXCntMng()) {
-        Show_KZFMsgDlg(tenroText("MNY_ERRMNGOPEPMT"));
+    if (m_F.USER_INFO->ustype_IsNormMng() || m_F.USER_INFO->ustype_IsQXCntMng()) {
+        m_F.m_Boxes.show_Msg(tenroText("MNY_ERRMNGOPEPMT"));
         return;
     }
     if (!Dlg_SdMoney) {
         Dlg_SdMoney = new TDlgSendVirMoney;
-        Dlg_SdMoney->setParent(this, Dlg_SdMoney->windowFlags());
-        Dlg_SdMoney->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
+        Dlg_SdMoney->setParent(&m_F, Dlg_SdMoney->windowFlags());
+        Dlg_SdMoney->show_Msg = [this](const QString &text) { m_F.m_Boxes.show_Msg(text); };
         Dlg_SdMoney->nick_Of = [this](const QString &id) {
-            const TTenroUserInfo *u = frame_hall ? frame_hall->get_UserInfo_InAll(id) : nullptr;
+            const TTenroUserInfo *u = m_F.frame_hall ? m_F.frame_hall->get_UserInfo_InAll(id) : nullptr;
             return u ? u->user_nickname : QString();
         };
         Dlg_SdMoney->send_Mny = [](const QString &from, const QString &to, bool byid, int kind, const QString &amount) {
@@ -223,14 +225,14 @@ void TQXMForm::doShow_SendMnyDlg(const QString &usid)
     if (Dlg_SdMoney->isVisible())
         return;
     Dlg_SdMoney->ini_ShowInfo(usid);
-    showDlg_InCenter(Dlg_SdMoney.data());
+    m_F.m_Boxes.show_Centered(Dlg_SdMoney.data());
 }
 
-void TQXMForm::toShow_SUserDlg()
+void TQXMHallDialogs::show_SearchUser()
 {
-    if (!QXMDlg_Mnger)
+    if (!m_F.QXMDlg_Mnger)
         return;
-    auto *dlg = qobject_cast<TDlgToSrchUser *>(QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
+    auto *dlg = qobject_cast<TDlgToSrchUser *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
     if (dlg && dlg->isVisible()) {
         if (dlg->isMinimized())
             dlg->showNormal();
@@ -240,9 +242,9 @@ void TQXMForm::toShow_SUserDlg()
     }
     if (!dlg) {
         dlg = new TDlgToSrchUser;
-        dlg->req_UserInfo = [this](const QString &text, bool byid) { m_Mod.req_UserInfo(text, 1, byid); };
-        dlg->show_Msg = [this](const QString &text) { Show_KZFMsgDlg(text); };
-        QXMDlg_Mnger->add_Dlg(DGTP_SRCHUSER, dlg, true);
+        dlg->req_UserInfo = [this](const QString &text, bool byid) { m_F.m_Mod.req_UserInfo(text, 1, byid); };
+        dlg->show_Msg = [this](const QString &text) { m_F.m_Boxes.show_Msg(text); };
+        m_F.QXMDlg_Mnger->add_Dlg(DGTP_SRCHUSER, dlg, true);
     }
-    showDlg_InCenter(dlg);
+    m_F.m_Boxes.show_Centered(dlg);
 }
