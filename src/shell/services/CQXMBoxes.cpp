@@ -73,18 +73,15 @@ void TQXMBoxes::show_Msg(const QString &text)
 
 void TQXMBoxes::show_Msg(const QString &text, int seconds)
 {
-    if (text.isEmpty())
-        return;
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.text = text;
-    a.onlyOk = true;
-    a.showTime = seconds;
-    a.stayOnTop = true;
-    ask(a);
+    show_OkBox(text, seconds, false);
 }
 
 void TQXMBoxes::show_Notice(const QString &text, int seconds)
+{
+    show_OkBox(text, seconds, true);
+}
+
+void TQXMBoxes::show_OkBox(const QString &text, int seconds, bool notice)
 {
     if (text.isEmpty())
         return;
@@ -93,7 +90,8 @@ void TQXMBoxes::show_Notice(const QString &text, int seconds)
     a.text = text;
     a.onlyOk = true;
     a.showTime = seconds;
-    a.noWait = true;
+    // A notice holds nothing: the call returns at once.
+    a.noWait = notice;
     ask(a);
 }
 

@@ -84,6 +84,7 @@ public:
     QString lottery_Text(int32_t code) const;
 
 private:
+    void show_OkBox(const QString &text, int seconds, bool notice);
     void set_SmDlgsOnTop(bool isontop);
     void show_VolumeAt(int clientx, int clienty, bool ismic, TACMWaveOut *out);
     // The volume pop-up and the animation window, made on first use.
