@@ -74,7 +74,7 @@ public:
     bool can_ChatAll() override { return m_Desk.IS_CanChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
-    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Sound.show_Volume(btn, out); }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Boxes.show_Volume(btn, out); }
 
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
@@ -147,7 +147,7 @@ public:
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
     void send_UdpHello() override { m_Sound.send_UdpHello(); }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
-    void show_VolCtrl(QWidget *btn, bool mic) override { m_Sound.show_Volume(btn, mic); }
+    void show_VolCtrl(QWidget *btn, bool mic) override { m_Boxes.show_Volume(btn, mic); }
     QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override
     {
         return plain ? m_Chat.plain(usid, msg) : m_Chat.line(usid, msg, 1);

@@ -71,7 +71,7 @@ int TQXMGoDesk::show_ModalDlg(QDialog *dlg)
 
 void TQXMGoDesk::doSDlg_SdVolCtrl(QWidget *btn, TACMWaveOut *out)
 {
-    m_Sound.show_Volume(btn, out);
+    m_Boxes.show_Volume(btn, out);
 }
 
 // ---- game flow

@@ -217,7 +217,7 @@ public:
     bool can_ChatAll() override { return m_Chat.can_ChatAll(); }
     const IVoiceEnv *voice_Env() override { return this; }
     IVoiceCodec *voice_Decoder() override { return &m_Codec; }
-    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Sound.show_Volume(btn, out); }
+    void show_VolCtrl(QWidget *btn, TACMWaveOut *out) override { m_Boxes.show_Volume(btn, out); }
 
     // ---- IVoiceEnv
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }

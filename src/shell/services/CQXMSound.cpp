@@ -134,16 +134,6 @@ const IVoiceEnv *TQXMSound::voice_Env() const
     return m_Parts->env();
 }
 
-void TQXMSound::show_Volume(QWidget *btn, bool mic)
-{
-    m_F.m_Boxes.show_Volume(btn, mic);
-}
-
-void TQXMSound::show_Volume(QWidget *btn, TACMWaveOut *out)
-{
-    m_F.m_Boxes.show_Volume(btn, out);
-}
-
 void TQXMSound::send_UdpHello()
 {
     const TTenroUserInfo *me = m_F.USER_INFO.get();

@@ -9,7 +9,7 @@ class TACMWaveOut;
 class TQXMForm;
 
 // Sound and voice: stone and piece sounds, the window's one voice player as the school rooms of
-// every game kind use it, the volume pop-ups and the voice to and from the server.
+// every game kind use it, and the voice to and from the server.
 class TQXMSound
 {
 public:
@@ -27,8 +27,6 @@ public:
     void close_Voice();
     int wave_Volume() const;
     const IVoiceEnv *voice_Env() const;
-    void show_Volume(QWidget *btn, bool mic);
-    void show_Volume(QWidget *btn, TACMWaveOut *out);
     // The own id to the server's UDP port, voice out over the main connection (0/60) and the
     // voice of a room by UDP (true) or by TCP.
     void send_UdpHello();
