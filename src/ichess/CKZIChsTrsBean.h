@@ -5,6 +5,7 @@
 #include "IIChsRelays.h"
 
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -544,6 +545,10 @@ private:
     void consult_Called(int32_t roomid, const TKZIChsGameRuleInfo &ruleinfo, bool first);
     void rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QString &whiteusid);
     void rematch_Outcome(int32_t rmid, bool ct, bool isok);
+    // Rooms whose rematch question is still open here, and the challenger's yes that came in
+    // meanwhile: the owner starts only once he has answered yes himself.
+    QSet<int32_t> m_RematchAsking;
+    QSet<int32_t> m_RematchHeld;
     // The open contest room of that number, else a new one in a full-screen window or a tab.
     IICCntGmRoom *open_CntGmRoom(int32_t rmid, const QString &gmid, bool fullscr, bool &isnewdlg, bool &isnewtab);
     void show_LastPage();

@@ -562,7 +562,10 @@ void TKZIChsTrsBean::rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QStr
     const QString title =
         tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(rmid) + tenroText("USPOS_GMRMNMICHS"));
     const int32_t serial = rm->get_GmSerial();
+    m_RematchAsking.insert(rmid);
     w->ask_Query_IC(title, tenroText(key), [this, rmid, serial, ct, gmtp, newcol](bool yes) {
+        m_RematchAsking.remove(rmid);
+        const bool held = m_RematchHeld.remove(rmid);
         IICPlayRoom *rm = room_Again(rmid, serial);
         if (!rm || !rm->get_GmRule())
             return;
@@ -580,6 +583,8 @@ void TKZIChsTrsBean::rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QStr
             isowner ? dotrs_IChsRmOwnerRspReGm_CT(rmid, yes) : dotrs_IChsRmRivalRspReGm_CT(rmid, yes);
         else
             isowner ? dotrs_IChsRmOwnerRspReGm(rmid, yes) : dotrs_IChsRmRivalRspReGm(rmid, yes);
+        if (held)
+            rematch_Outcome(rmid, ct, true);
     });
 }
 
@@ -589,6 +594,12 @@ void TKZIChsTrsBean::rematch_Outcome(int32_t rmid, bool ct, bool isok)
     if (!rm || !rm->get_USER_ROOM() || !rm->get_USER_CHALLENGER() || !rm->get_GmRule())
         return;
     if (isok) {
+        // The challenger said yes before the owner did: the start waits for the owner's own yes
+        // (a refusal drops the challenger, and the start with it).
+        if (is_Own(rm->get_USER_ROOM()) && m_RematchAsking.contains(rmid)) {
+            m_RematchHeld.insert(rmid);
+            return;
+        }
         if (is_Own(rm->get_USER_ROOM())) {
             ct ? dotrs_IChsReqReGmStart_CT(rmid) : dotrs_IChsReqReGmStart(rmid);
             rm->set_GmStart();

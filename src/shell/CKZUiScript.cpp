@@ -39,21 +39,24 @@ void TKZUiScript::hook(TFrameHall *fh)
 
 void TKZUiScript::poll()
 {
-    QFile f(m_Path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() <= m_Pos)
-        return;
-    f.seek(m_Pos);
-    const QByteArray data = f.readAll();
-    qsizetype at = 0;
-    for (qsizetype end; (end = data.indexOf('\n', at)) >= 0; at = end + 1) {
-        const QString line = QString::fromUtf8(data.mid(at, end - at)).trimmed();
+    // One line at a time from the position kept in m_Pos: a command may open a modal dialog whose
+    // nested event loop polls again and runs the lines after it, which must not run twice.
+    static const QStringList early = {QStringLiteral("boxes"), QStringLiteral("failbox"), QStringLiteral("close"),
+                                      QStringLiteral("shot")};
+    for (;;) {
+        QFile f(m_Path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() <= m_Pos || !f.seek(m_Pos))
+            return;
+        const QByteArray data = f.readAll();
+        const qsizetype end = data.indexOf('\n');
+        if (end < 0)
+            return;
+        const QString line = QString::fromUtf8(data.left(end)).trimmed();
         // The lists, rooms and hall are made while loading: a command for them waits until the
         // loading has ended, as the user's clicks wait for the window to be enabled.
-        static const QStringList early = {QStringLiteral("boxes"), QStringLiteral("failbox"), QStringLiteral("close"),
-                                          QStringLiteral("shot")};
         if (!line.isEmpty() && !m_LoadEnded && !early.contains(line.section(QLatin1Char(' '), 0, 0)))
-            break;
-        m_Pos += end + 1 - at;
+            return;
+        m_Pos += end + 1;
         if (!line.isEmpty())
             run(line);
     }

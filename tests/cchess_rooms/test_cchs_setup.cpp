@@ -172,6 +172,27 @@ TEST(CChsSetup, RematchBothForms)
     EXPECT_EQ(t.a.take(), QStringList{});
 }
 
+// The challenger's yes reaches the owner while the owner's own question is still up: the owner
+// answers first and starts only on his own yes.
+TEST(CChsSetup, RematchWaitsForTheOwnersOwnAnswer)
+{
+    for (const bool ownYes : {true, false}) {
+        TwoClients t;
+        t.agree();
+        t.a.room(7)->do_RecGmOverRst("", "RL+");
+        t.a.take();
+        t.a.queryAnswers = {ownYes};
+        t.a.during = [&t] {
+            t.a.during = nullptr;
+            t.a.bean->dotrs_CChsRecRspReGm(7, true);
+            EXPECT_EQ(t.a.take(), QStringList{}) << "started under the open question";
+        };
+        t.a.bean->dotrs_CChsRecQyReGm(7, 2);
+        EXPECT_EQ(t.a.take(), ownYes ? QStringList({"20031:7,1", "20033:7"}) : QStringList{"20031:7,0"});
+        EXPECT_EQ(t.a.room(7)->is_InPlyGming(), ownYes);
+    }
+}
+
 TEST(CChsSetup, DialogStepsRunAfterTheMessageHandler)
 {
     // Outside tests the asking steps are posted: the line is read on while a dialog is open.

@@ -238,6 +238,11 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     int srvIdx = 0;
     while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
         ++srvIdx;
+    // The owner reads the question a while: the challenger's yes reaches him under his open box,
+    // and the rematch starts once he has said yes too.
+    const qsizetype told = out(a).count("ui: run boxes");
+    say(a, "boxes yes 1500");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).count("ui: run boxes") > told; }, 20000)) << out(a).toStdString();
     ASSERT_TRUE(standin_CChsAskRematch(srv, srvIdx, roomNum)) << events.join('\n').toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 20225)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10002", 0, 20226)) << out(b).toStdString();

@@ -386,6 +386,25 @@ TEST_F(ICTrsBean, RematchQuestionAndOutcome)
     EXPECT_TRUE(rm->calls.isEmpty());
 }
 
+// The challenger's yes reaches the owner while the owner's own question is still up: the start
+// waits for the owner's answer, and a refusal drops it.
+TEST_F(ICTrsBean, RematchStartWaitsForTheOwnersOwnAnswer)
+{
+    for (const int own : {1, 2}) {
+        main.pending.clear();
+        TFakeICPlayRoom *rm = seated(true);
+        feed(0, 30220, "[7,2]");
+        ASSERT_EQ(main.pending.size(), 1u);
+        feed(1, 30224, "[7,T]");
+        EXPECT_TRUE(sent().isEmpty()) << "started under the open question";
+        main.answers = {own};
+        main.pending[0]();
+        EXPECT_EQ(sent(), own == 1 ? QStringList({"1/30221 [7,T]", "0/30225 7"}) : QStringList{"1/30221 [7,F]"});
+        EXPECT_EQ(rm->calls.contains("start"), own == 1);
+        main.tabs.clear();
+    }
+}
+
 // The referee's judgement as a result code.
 TEST_F(ICTrsBean, RefereeJudgementCodes)
 {

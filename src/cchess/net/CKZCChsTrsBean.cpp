@@ -734,20 +734,24 @@ void TKZCChsTrsBean::dotrs_CChsUsCmBackToGmOther(int32_t roomid, const QString &
 
 void TKZCChsTrsBean::dotrs_CChsRecQyReGm(int32_t rmid, int32_t gmtp)
 {
+    m_RematchAsking.insert(rmid);
     later([this, rmid, gmtp] { rematch_Query(rmid, false, gmtp, QString()); });
 }
 
 void TKZCChsTrsBean::dotrs_CChsRecQyReGm_CT(int32_t rmid, const QString &redusid)
 {
+    m_RematchAsking.insert(rmid);
     later([this, rmid, redusid] { rematch_Query(rmid, true, 0, redusid); });
 }
 
 void TKZCChsTrsBean::rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, const QString &redusid)
 {
     ICChsPlayRoom *rm = get_CChsGamePlayRoom(rmid);
-    if (!rm || !rm->get_RmOwner() || !rm->get_RmChallenger() || !rm->get_GmRule() || !Wnd)
+    if (!rm || !rm->get_RmOwner() || !rm->get_RmChallenger() || !rm->get_GmRule() || !Wnd) {
+        m_RematchAsking.remove(rmid);
+        m_RematchHeld.remove(rmid);
         return;
-    const bool selfowner = rm->get_RmOwner()->user_id == own_Id();
+    }
     QString text;
     if (ctform)
         text = tenroText(redusid == own_Id() ? "MSG_REGM_OTHERYD" : "MSG_REGM_SELFYD");
@@ -756,6 +760,8 @@ void TKZCChsTrsBean::rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, cons
     const QString cap = tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(num(rmid) + tenroText("USPOS_GMRMNMCCHS"));
     const int32_t qp = rm->get_QPNumID();
     const bool ok = Wnd->ask_Query(cap, text);
+    m_RematchAsking.remove(rmid);
+    const bool held = m_RematchHeld.remove(rmid);
     rm = refind_Room(rmid, qp);
     if (!rm || !rm->get_GmRule()) {
         // The room went away meanwhile: the server still gets a refusal.
@@ -774,8 +780,9 @@ void TKZCChsTrsBean::rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, cons
         }
         rm->set_GmRule(rule);
     }
-    (void)selfowner;
     rematch_Answer(rmid, ctform, ok);
+    if (held)
+        rematch_Start(rmid, ctform, true);
 }
 
 void TKZCChsTrsBean::rematch_Answer(int32_t rmid, bool ctform, bool isok)
@@ -810,30 +817,30 @@ void TKZCChsTrsBean::dotrs_CChsRmRivalRspReGm_CT(int32_t roomid, bool agree)
 
 void TKZCChsTrsBean::dotrs_CChsRecRspReGm(int32_t rmid, bool isok)
 {
-    ICChsPlayRoom *rm = get_CChsGamePlayRoom(rmid);
-    if (!rm || !rm->get_RmOwner() || !rm->get_RmChallenger() || !rm->get_GmRule())
-        return;
-    if (isok) {
-        if (rm->get_RmOwner()->user_id == own_Id()) {
-            send(20033, {num(rmid)});
-            rm->set_GmStart();
-        }
-        return;
-    }
-    rm->add_GameInfo(rm->get_RmChallenger()->user_nickname + QLatin1Char(' ') + tenroText("MSG_REGM_DENY"));
-    rm->set_RMUserChlng(nullptr);
+    rematch_Start(rmid, false, isok);
 }
 
 void TKZCChsTrsBean::dotrs_CChsRecRspReGm_CT(int32_t rmid, bool isok)
+{
+    rematch_Start(rmid, true, isok);
+}
+
+void TKZCChsTrsBean::rematch_Start(int32_t rmid, bool ctform, bool isok)
 {
     ICChsPlayRoom *rm = get_CChsGamePlayRoom(rmid);
     if (!rm || !rm->get_RmOwner() || !rm->get_RmChallenger() || !rm->get_GmRule())
         return;
     if (isok) {
-        if (rm->get_RmOwner()->user_id == own_Id()) {
-            send(20036, {num(rmid)});
-            rm->set_GmStart();
+        if (rm->get_RmOwner()->user_id != own_Id())
+            return;
+        // The challenger said yes before the owner did: the start waits for the owner's own yes
+        // (a refusal drops the challenger, and the start with it).
+        if (m_RematchAsking.contains(rmid)) {
+            m_RematchHeld.insert(rmid);
+            return;
         }
+        send(ctform ? 20036 : 20033, {num(rmid)});
+        rm->set_GmStart();
         return;
     }
     rm->add_GameInfo(rm->get_RmChallenger()->user_nickname + QLatin1Char(' ') + tenroText("MSG_REGM_DENY"));

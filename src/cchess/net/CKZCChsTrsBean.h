@@ -9,6 +9,7 @@
 #include "ICChsRoomRelay.h"
 #include "ICChsVRGmRelay.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -456,4 +457,9 @@ private:
     void consult_Agreed(ICChsPlayRoom *rm, int32_t roomid, const TKZCChsGameRuleInfo &recv);
     void rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, const QString &redusid);
     void rematch_Answer(int32_t rmid, bool ctform, bool isok);
+    void rematch_Start(int32_t rmid, bool ctform, bool isok);
+    // Rooms whose rematch question is still open here, and the challenger's yes that came in
+    // meanwhile: the owner starts only once he has answered yes himself.
+    QSet<int32_t> m_RematchAsking;
+    QSet<int32_t> m_RematchHeld;
 };
