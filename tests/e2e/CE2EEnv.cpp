@@ -30,6 +30,21 @@ bool e2e_WaitUntil(const std::function<bool()> &pred, int ms)
     return true;
 }
 
+qint64 e2e_Now()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t.elapsed();
+}
+
+int e2e_SecondsSince(qint64 t0)
+{
+    return int((e2e_Now() - t0 + 999) / 1000);
+}
+
 // ---- program folder ---------------------------------------------------------------------------
 
 bool TE2EFolder::make()
@@ -275,7 +290,7 @@ void TE2ETest::start_Standin(const TStandinConfig *cfg)
     QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
     QObject::connect(&srv, &TStandinServer::sig_Frame,
                      [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
-                         frames << TE2EFrame{in, who, kind, id, text};
+                         frames << TE2EFrame{in, who, kind, id, text, e2e_Now()};
                      });
 }
 

@@ -85,13 +85,21 @@ QString e2e_LangText(const char *key);
 // A client's one-line state for a test command, by key.
 using TE2EState = QMap<QString, QString>;
 
-// A frame the stand-in saw (in) or sent, with its connection's name ("game#3 10001").
+// Milliseconds on a steady clock of the test process (the stand-in's clock too).
+qint64 e2e_Now();
+// Whole seconds since t0 (e2e_Now), rounded up: screens read one after the other while a clock
+// runs may differ by that much more than the clocks themselves do.
+int e2e_SecondsSince(qint64 t0);
+
+// A frame the stand-in saw (in) or sent, with its connection's name ("game#3 10001") and when
+// (e2e_Now).
 struct TE2EFrame
 {
     bool in;
     QString who;
     int kind, id;
     QString text;
+    qint64 at = 0;
 };
 
 // The frame of every end-to-end test: a private program folder, the stand-in in this process

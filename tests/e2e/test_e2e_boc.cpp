@@ -115,6 +115,10 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
             "Edit_LmtSec=30 Edit_SecCt=3");
     say(op, "vrgm press Btn_SureGmInfo");
     ASSERT_TRUE(frame(false, "10001", 1, 1103)) << out(op).toStdString();
+    // The start button is enabled once the client has the server's yes, not when it was sent.
+    ASSERT_TRUE(dump_StateIs(
+        op, "vrgm state", "vrgm", [](const TE2EState &s) { return s.value("info") == "1"; }, last, 20000, "title"))
+        << out(op).toStdString();
 
     // The game starts; the operator authorises the commentator, who opens his broadcast room.
     say(op, "vrgm press Btn_GmStart");

@@ -81,6 +81,8 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
     say(op, "ccvr press Btn_SureGmInfo");
     ASSERT_TRUE(frame(true, "10001", 0, 21102, 0, "5400")) << out(op).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
+    // The start button is enabled once the client has the server's yes, not when it was sent.
+    ASSERT_TRUE(vrIs(op, [](const TSt &s) { return s.value("info") == "1"; })) << out(op).toStdString();
     say(op, "ccvr press Btn_GmStart");
     ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
     say(op, "ccvr fill Edit_BCUserID=10002");

@@ -118,7 +118,9 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     EXPECT_EQ(room(a).value("rd"), heldRed) << "red's clock ran under the open question";
     ASSERT_TRUE(frame(true, "10001", 0, 20103, 0, {}, 10000)) << out(a).toStdString();
     say(a, "boxes yes");
-    EXPECT_LE(qAbs(room(a).value("rd").toInt() - room(b).value("rd").toInt()), 1);
+    const qint64 read = e2e_Now();
+    const int rdA = room(a).value("rd").toInt(), rdB = room(b).value("rd").toInt();
+    EXPECT_LE(qAbs(rdA - rdB), 1 + e2e_SecondsSince(read)) << "red's clock runs";
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves").isEmpty(); })) << out(w).toStdString();
 
@@ -215,11 +217,13 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) {
         return r.value("mode") == "2" && r.value("turn") == "1" && r.value("moves").count(';') == 1;
     })) << out(b).toStdString();
-    const TRoom ra = room(a), rb = last;
+    const qint64 read = e2e_Now();
+    const TRoom rb = room(b), ra = room(a);
+    const int slack = 2 + e2e_SecondsSince(read); // red's clock runs
     EXPECT_EQ(rb.value("moves"), ra.value("moves"));
     EXPECT_EQ(rb.value("red"), "10002");
-    EXPECT_LE(qAbs(ra.value("rd").toInt() - rb.value("rd").toInt()), 2);
-    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 2);
+    EXPECT_LE(qAbs(ra.value("rd").toInt() - rb.value("rd").toInt()), slack);
+    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), slack);
 
     // The game goes on and ends with red's resignation.
     move(b, "10002", 2, 7, 1, 9);

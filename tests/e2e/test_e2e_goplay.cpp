@@ -121,17 +121,20 @@ protected:
             secs = secs * 60 + part.toInt();
         return {secs, clk.section('/', 1).toInt()};
     }
-    // Everyone shows the same clocks and captures (a second's play for the messages' way).
+    // Everyone shows the same clocks and captures (a second's play for the messages' way, and the
+    // time the screens took to answer one after the other while a clock runs).
     void expectSameClocks(std::initializer_list<int> who)
     {
+        const qint64 read = e2e_Now();
         const TRoom first = room(*who.begin());
         for (int w : who) {
             const TRoom r = room(w);
+            const int slack = 1 + e2e_SecondsSince(read);
             for (const char *k : {"bkclk", "wtclk"}) {
                 const auto [s0, p0] = shownClock(first.value(k));
                 const auto [s1, p1] = shownClock(r.value(k));
-                EXPECT_LE(qAbs(s0 - s1), 1) << k << " " << first.value(k).toStdString() << " against "
-                                            << r.value(k).toStdString() << " on " << w;
+                EXPECT_LE(qAbs(s0 - s1), slack) << k << " " << first.value(k).toStdString() << " against "
+                                                << r.value(k).toStdString() << " on " << w;
                 EXPECT_EQ(p0, p1) << k << " on " << w;
             }
             EXPECT_EQ(r.value("eat"), first.value("eat")) << w;
@@ -716,14 +719,16 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    const qint64 read = e2e_Now();
     const TRoom ra = room(a), rb = room(b), rc = room(c);
+    const int slack = 2 + e2e_SecondsSince(read); // the game runs again
     for (const char *side : {"bkclk", "wtclk"}) {
         const int pa = mainSeconds(ra.value(side)), pb = mainSeconds(rb.value(side)), pc = mainSeconds(rc.value(side));
         ASSERT_GE(pa, 0) << ra.value(side).toStdString();
-        EXPECT_LE(qAbs(pa - pb), 2) << side << " " << ra.value(side).toStdString() << " / "
-                                    << rb.value(side).toStdString();
-        EXPECT_LE(qAbs(pa - pc), 2) << side << " player " << ra.value(side).toStdString() << ", watcher "
-                                    << rc.value(side).toStdString();
+        EXPECT_LE(qAbs(pa - pb), slack) << side << " " << ra.value(side).toStdString() << " / "
+                                        << rb.value(side).toStdString();
+        EXPECT_LE(qAbs(pa - pc), slack) << side << " player " << ra.value(side).toStdString() << ", watcher "
+                                        << rc.value(side).toStdString();
     }
 }
 
@@ -822,9 +827,11 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    const qint64 read = e2e_Now();
     const TRoom ra = room(a), rc = room(c);
+    const int slack = 2 + e2e_SecondsSince(read); // the game runs again
     for (const char *side : {"bkclk", "wtclk"})
-        EXPECT_LE(qAbs(mainSeconds(ra.value(side)) - mainSeconds(rc.value(side))), 2)
+        EXPECT_LE(qAbs(mainSeconds(ra.value(side)) - mainSeconds(rc.value(side))), slack)
             << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
 }
 

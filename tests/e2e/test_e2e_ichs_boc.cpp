@@ -92,6 +92,8 @@ protected:
         say(op, "vric press Btn_SureGmInfo");
         ASSERT_TRUE(frame(true, "10001", 0, 31102, 0, "5400")) << out(op).toStdString();
         ASSERT_TRUE(frame(false, "10001", 1, 31103)) << out(op).toStdString();
+        // The start button is enabled once the client has the server's yes, not when it was sent.
+        ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
         say(op, "vric press Btn_GmStart");
         ASSERT_TRUE(frame(false, "10001", 1, 31105)) << out(op).toStdString();
         ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();

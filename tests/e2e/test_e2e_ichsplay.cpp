@@ -40,11 +40,18 @@ protected:
         return dump_StateIs(who, QStringLiteral("icroom"), QStringLiteral("icroom"), pred, last, ms);
     }
     // A move clicked on the mover's board and seen on both boards; the clock the mover reported
-    // with it is the time measured at the stand-in.
+    // with it is the time measured at the stand-in, less the moments before the mover's client
+    // took up the turn (the stand-in's turn runs from its relay of the last move, or the start).
     void play(int who, const char *from, const char *to, int plies)
     {
         // A click while the last move still slides across the board is ignored, as a player's is.
         ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("moving") == "0"; })) << out(who).toStdString();
+        const QString uid = who == a ? QStringLiteral("10001") : QStringLiteral("10002");
+        qint64 turnFrom = 0;
+        for (const TE2EFrame &f : frames)
+            if ((f.id == 30101 && !f.in && f.who.endsWith(" " + uid)) || (f.id == 30056 && f.in))
+                turnFrom = f.at;
+        const qint64 takenUpBy = e2e_Now() - turnFrom;
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(from)));
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(to)));
         for (int w : {a, b})
@@ -54,9 +61,14 @@ protected:
         const int col = plies % 2 == 1 ? KZIC_COL_WHITE : KZIC_COL_BLACK;
         TStandinIChsClock c;
         ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, col, c));
-        // Measured after the move: the mover's clock stands still until his next turn.
-        EXPECT_LE(qAbs(c.reported - c.measured), 1)
+        // Measured after the move: the mover's clock stands still until his next turn. It never
+        // ran longer than the stand-in's turn, nor shorter by more than the time the client may
+        // have taken to hear of the turn.
+        const int late = int((takenUpBy + 999) / 1000);
+        EXPECT_GE(c.reported - c.measured, -1)
             << from << "-" << to << " reported " << c.reported << " measured " << c.measured;
+        EXPECT_LE(c.reported - c.measured, 1 + late) << from << "-" << to << " reported " << c.reported << " measured "
+                                                     << c.measured << " taken up within " << takenUpBy << " ms";
     }
     // Invitation, conditions and colours: A (the owner) white, B black; both boards in play.
     void arrange()

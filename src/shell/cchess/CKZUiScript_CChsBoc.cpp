@@ -10,7 +10,7 @@
 //   ccvr click <x> <y>             a click on that board point
 //   ccvr tick                      one clock tick
 //   ccvr exit <keep|delete>        leaves the room
-//   ccvr dump                      prints "ui: ccvr room=<n> mode=<1-3> moves=<n> red=<0|1>
+//   ccvr dump                      prints "ui: ccvr room=<n> info=<0|1> mode=<1-3> moves=<n> red=<0|1>
 //                                  rdtm=<secs> bktm=<secs> saved=<0|1>"
 //   ccboccrt <virtual room>        asks for a broadcast room of that game
 //   ccboc <step> [args]            pres, pres5, next, next5, start, end, study, restore, letters,
@@ -109,9 +109,9 @@ void run_VR(TQXMForm *f, const QString &arg)
         else
             r->dts_NsdExtRmMTSVRM();
     } else if (step == QLatin1String("dump")) {
-        qInfo("ui: ccvr room=%d mode=%d moves=%d red=%d rdtm=%d bktm=%d saved=%d", r->get_RoomNum(), r->GM_Mode,
-              r->manager()->get_HisStoneMVCount(), r->manager()->is_RedStTurn() ? 1 : 0, r->LmtTm_RD, r->LmtTm_BK,
-              r->Is_QPSaved ? 1 : 0);
+        qInfo("ui: ccvr room=%d info=%d mode=%d moves=%d red=%d rdtm=%d bktm=%d saved=%d", r->get_RoomNum(),
+              r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, r->manager()->get_HisStoneMVCount(),
+              r->manager()->is_RedStTurn() ? 1 : 0, r->LmtTm_RD, r->LmtTm_BK, r->Is_QPSaved ? 1 : 0);
     }
 }
 
