@@ -436,7 +436,24 @@ QString TE2ETest::hall_Row(int who, const QString &room)
 void TE2ETest::say(int who, const QString &line, int reaches)
 {
     EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();
+    if (line.startsWith(QLatin1String("invite ")))
+        EXPECT_TRUE(hall_HasUser(who, line.section(QLatin1Char(' '), 1, 1)))
+            << progs.at(size_t(who))->text().toStdString();
     say(who, line);
+}
+
+bool TE2ETest::hall_HasUser(int who, const QString &uid, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const QString head = "ui: halluser " + uid + ' ';
+    return e2e_WaitUntil(
+        [&] {
+            const qsizetype mark = p.text().size();
+            say(who, "halluser " + uid);
+            return e2e_WaitUntil([&] { return p.text().indexOf(head, mark) >= 0; }, 5000)
+                   && p.text().indexOf(head + "status=", mark) >= 0;
+        },
+        ms);
 }
 
 void TE2ETest::say(int who, const QString &line)

@@ -144,8 +144,11 @@ protected:
     // for it alone.
     void say(int who, const QString &line);
     // The same for a command that reaches another client (an invitation): a client still loading
-    // would lose it, so that client's loading has ended first.
+    // would lose it, so that client's loading has ended first; a Go invitation goes to a user the
+    // inviter's hall lists, as a player invites one he sees.
     void say(int who, const QString &line, int reaches);
+    // True once the client's hall lists the user.
+    bool hall_HasUser(int who, const QString &uid, int ms = 20000);
     bool wait_Loaded(int who, int ms = 60000);
     // True once the client's hall lists the room: a client can enter only a room it has heard
     // of, and one that logged in before the room was made hears of it a moment after its maker.
