@@ -63,8 +63,13 @@ TEST_F(E2EClubCnt, CreatorRegistersAUnitForTheScoreContestAndCancels)
         << out(a).toStdString();
 
     // The fund gets enough for the level-1 fee.
+    // The giver sees his purse before he gives: the fund dialog is up and the holdings came in.
+    ASSERT_TRUE(frame(false, "10001", 1, 3001)) << out(a).toStdString();
     mark = frames.size();
+    const qsizetype opened = out(a).size();
     say(a, "clubopen 42");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: clubopen 42 1", opened) >= 0; }, 20000))
+        << out(a).toStdString();
     say(a, "clubgive 10000000");
     ASSERT_TRUE(frame(false, "10001", 1, 2241, mark)) << out(a).toStdString();
 
