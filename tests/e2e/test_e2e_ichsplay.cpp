@@ -363,6 +363,10 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
         EXPECT_LE(qAbs(secs(p.value("bk")) - bk.measured), 1)
             << "black on screen " << w << ": " << p.value("bk").toStdString() << " / " << bk.measured;
     }
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
 }
 
 // The knight shuttle three times: the draw by rule is found on both boards after the twelfth
