@@ -325,6 +325,9 @@ private:
     // Timer_Cal on, counting afresh from now (plus the running side's carry).
     void cal_Start();
     void cal_Stop();
+    // The running clock stands while a take-back or draw question is open.
+    void hold_ClockForQuestion();
+    void release_ClockAfterQuestion();
     // Whole seconds due since the last tick.
     int32_t cal_DueSeconds();
     // One second off a colour's clock; announce for the last second a tick counts.

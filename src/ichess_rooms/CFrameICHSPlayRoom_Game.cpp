@@ -576,11 +576,28 @@ void TFrameICHSPlayRoom::Btn_RegretClick()
 
 void TFrameICHSPlayRoom::do_RecRegApp()
 {
+    hold_ClockForQuestion();
     ask(QStringLiteral("MSG_GOREGRET"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->do_GmRegret();
+        rm->release_ClockAfterQuestion();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
     });
+}
+
+// The asker's clock stands on his screen while his question is open: it stands here too, and at
+// the watchers', so that every screen ends a game agreed under the question on the same times.
+void TFrameICHSPlayRoom::hold_ClockForQuestion()
+{
+    if (Gm_InGaming)
+        cal_Stop();
+}
+
+void TFrameICHSPlayRoom::release_ClockAfterQuestion()
+{
+    const bool playing = SFRM_TYPE != RMTP_PLAY || Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
+    if (Gm_InGaming && playing)
+        cal_Start();
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree)
@@ -600,6 +617,7 @@ void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree)
 void TFrameICHSPlayRoom::do_RecRegApp(const QString &usid)
 {
     add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText("MSG_APPREGRET"));
+    hold_ClockForQuestion();
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString &usid)
@@ -607,6 +625,7 @@ void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString &usid)
     add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree)
         do_GmRegret();
+    release_ClockAfterQuestion();
 }
 
 void TFrameICHSPlayRoom::Btn_StandOffClick()
@@ -636,9 +655,12 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
 
 void TFrameICHSPlayRoom::do_RecStdOffApp()
 {
+    hold_ClockForQuestion();
     ask(QStringLiteral("MSG_APPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
+        else
+            rm->release_ClockAfterQuestion();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
     });
 }
@@ -658,11 +680,15 @@ void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree)
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString &usid)
 {
     add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText("CAP_STANDOFF"));
+    hold_ClockForQuestion();
 }
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString &usid)
 {
     add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
+    if (!isagree)
+        release_ClockAfterQuestion();
 }
 
 // ---- resignation and leaving

@@ -338,6 +338,7 @@ void TFrameICHSSclBase::add_user(const TTenroUserInfo &usinfo, bool)
 void TFrameICHSSclBase::del_user(const QString &userid)
 {
     delete doUs_LstVw_GetUsItem(ListView_UserAll, userid);
+    doUs_LstVw_ShowCount(ListView_UserAll);
     Us_Hands.remove(userid);
     upd_RoomButtons();
 }

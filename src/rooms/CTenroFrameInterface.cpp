@@ -142,7 +142,12 @@ void TTenroFrameInterface::doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroU
     auto *item = new TRoomUserItem(this);
     fill_Row(item, *usinfo);
     uslstvw->addTopLevelItem(item);
-    if (QTreeWidgetItem *h = uslstvw->headerItem())
+    doUs_LstVw_ShowCount(uslstvw);
+}
+
+void TTenroFrameInterface::doUs_LstVw_ShowCount(QTreeWidget *uslstvw)
+{
+    if (QTreeWidgetItem *h = uslstvw ? uslstvw->headerItem() : nullptr)
         h->setText(kColUser, tenroText(QStringLiteral("USER_ROOMUSER"))
                                  + TTenroUtils::get_ParenStr(QString::number(uslstvw->topLevelItemCount())));
 }

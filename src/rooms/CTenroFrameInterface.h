@@ -159,6 +159,8 @@ public:
     // ---- the room's user list
     void doUs_LstVw_IniAllColumns(QTreeWidget *uslstvw);
     void doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
+    // The first column's caption with the number of rows, after a row came or went.
+    static void doUs_LstVw_ShowCount(QTreeWidget *uslstvw);
     void doUs_LstVw_Update(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
     void doUs_LstVw_SetUsWFStr(const TTenroUserInfo &usinfo, QString &win, QString &fail) const;
     QTreeWidgetItem *doUs_LstVw_GetUsItem(QTreeWidget *uslstvw, const QString &userid) const;

@@ -1,16 +1,15 @@
 #include "CTenroAppStart.h"
+#include "CKZFileDlgDress.h"
 #include "CTenroUserDirs.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QHeaderView>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QTranslator>
-#include <QTreeView>
 
 #include <cstdio>
 #include <unistd.h>
@@ -44,30 +43,6 @@ void displayWatch(QtMsgType type, const QMessageLogContext &ctx, const QString &
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
 }
 
-// Qt's file dialogs open at a width that shows the record names whole.
-class TFileDialogWidth : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            if (auto *d = qobject_cast<QFileDialog *>(o)) {
-                if (d->width() < 760)
-                    d->resize(760, std::max(d->height(), 460));
-                // The name takes the room the size, type and date columns leave.
-                if (auto *tv = d->findChild<QTreeView *>()) {
-                    QHeaderView *h = tv->header();
-                    h->setStretchLastSection(false);
-                    h->setSectionResizeMode(0, QHeaderView::Stretch);
-                    for (int i = 1; i < h->count(); ++i)
-                        h->setSectionResizeMode(i, QHeaderView::ResizeToContents);
-                }
-            }
-        }
-        return false;
-    }
-};
 } // namespace
 
 int TTenroAppStart::check_Args(const TCommand &cmd, const QStringList &args, const QProcessEnvironment &env,
@@ -202,5 +177,5 @@ void TTenroAppStart::dress_App(QApplication &app, const QString &desktopName)
     // program's settings rather than into the user's configuration folder's top.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, TTenroUserDirs::config());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, TTenroUserDirs::config());
-    app.installEventFilter(new TFileDialogWidth(&app));
+    app.installEventFilter(new TKZFileDlgDress(&app));
 }

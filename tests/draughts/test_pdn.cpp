@@ -606,6 +606,27 @@ INSTANTIATE_TEST_SUITE_P(
                    keep(tagged("1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 4. 41-37 5-10 5. 31-27 2-0\n\n")
                         + QStringLiteral("[Event \"second\"]\n[Result \"0-2\"]\n1. 33-29 17-21 0-2\n")),
                    kGame, -1},
+        // a match score as the result, written again at the end of the move text (tournament
+        // exports of micro-matches)
+        WriterCase{"match_score_result",
+                   keep(QStringLiteral("[Event \"Match\"]\n[Result \"4-6\"]\n\n1. 32-28 19-23 2. 28x19 14x23 "
+                                       "3. 37-32 10-14 4. 41-37 5-10 5. 31-27 4-6\n")),
+                   kGame, -1},
+        WriterCase{"match_score_result_spaced",
+                   keep(QStringLiteral("[Result \"1 - 9\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 "
+                                       "4. 41-37 5-10 5. 31-27 1 - 9")),
+                   kGame, -1},
+        // damaged: a score that is not the Result tag's stays a move the position cannot play
+        WriterCase{"damaged_score_not_the_result",
+                   keep(QStringLiteral("[Result \"4-6\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 10-14 "
+                                       "4. 41-37 5-10 5. 31-27 6-4")),
+                   {"32-28", "19-23", "28x19", "14x23", "37-32", "10-14", "41-37", "5-10", "31-27", "6-4"},
+                   9},
+        // damaged: the score inside the move text is a move, not the end
+        WriterCase{"damaged_score_before_the_end",
+                   keep(QStringLiteral("[Result \"4-6\"]\n1. 32-28 4-6 19-23")),
+                   {"32-28", "4-6", "19-23"},
+                   1},
         // damaged: white moves twice (the second move of the pair is white's)
         WriterCase{
             "damaged_side_not_to_move", keep(tagged("1. 32-28 37-32 2. 41-37 2-0")), {"32-28", "37-32", "41-37"}, 1},

@@ -324,21 +324,11 @@ TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "2"; })) << out(w).toStdString();
     ASSERT_NO_FATAL_FAILURE(play(a, "f1", "c4", 3));
     // B offers a draw; A refuses it and the game goes on.
+    say(a, "boxes no");
     say(b, "icpress Btn_StandOff");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30108, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "icquery no");
-            return frame(true, "10001", 0, 30109, mark, {}, 500);
-        },
-        20000))
-        << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 30108, mark)) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 30109, mark)) << out(a).toStdString();
+    say(a, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
     ASSERT_NO_FATAL_FAILURE(play(a, "d1", "h5", 5));
     ASSERT_NO_FATAL_FAILURE(play(b, "g8", "f6", 6));
@@ -347,6 +337,48 @@ TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WM+"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("fen"), room(b).value("fen"));
+}
+
+// Black offers a draw on his turn and White reads the question four seconds before he agrees:
+// both players and a watcher end on the clocks the stand-in kept, and each question is logged.
+TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const int c = runPexa("10003", 2);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(c).toStdString();
+    const int mark = frames.size();
+    say(a, "boxes yes 4000");
+    say(b, "icpress Btn_StandOff");
+    ASSERT_TRUE(frame(true, "10001", 0, 30109, mark)) << out(a).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "ST"; })) << out(w).toStdString();
+    EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("MSG_ASAPPSTDOFF"))) << out(b).toStdString();
+    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("MSG_APPSTDOFF"))) << out(a).toStdString();
+
+    // The clocks as each player sees them, against the stand-in's own.
+    auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
+    TStandinIChsClock wt, bk;
+    ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_WHITE, wt));
+    ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_BLACK, bk));
+    for (int w : {a, b, c}) {
+        const TRoom p = dump_State(w, "icpanes", "icpanes");
+        EXPECT_LE(qAbs(secs(p.value("wt")) - wt.measured), 1)
+            << "white on screen " << w << ": " << p.value("wt").toStdString() << " / " << wt.measured;
+        EXPECT_LE(qAbs(secs(p.value("bk")) - bk.measured), 1)
+            << "black on screen " << w << ": " << p.value("bk").toStdString() << " / " << bk.measured;
+    }
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    say(c, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
 }
 
 // The knight shuttle three times: the draw by rule is found on both boards after the twelfth

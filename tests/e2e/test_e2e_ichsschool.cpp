@@ -154,6 +154,36 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
 }
 
+// The teacher closes his program and answers both questions (quit, leave the lecture): his
+// pupil reads at once that the lecture is over, as when he leaves by the exit button, with no
+// wait for a teacher who lost his line.
+TEST_F(E2EIChsSchool, TeacherWhoClosesHisProgramEndsTheLecture)
+{
+    t = login("10001");
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    for (int i = mark; i < frames.size() && roomNum == 0; ++i)
+        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30211)
+            roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(roomNum, 0);
+    const int p = login("10002");
+    ASSERT_NO_FATAL_FAILURE(enter(p, "10002"));
+    const int waits = count(false, "10002", 1, 509);
+    say(t, "close");
+    EXPECT_TRUE(progs[size_t(t)]->wait_Ended(30000)) << out(t).toStdString();
+    for (const char *key : {"MSG_SUREQUIT", "MSG_CTVCD_NT3"})
+        EXPECT_TRUE(out(t).contains("box: " + e2e_LangText(key))) << key << "\n" << out(t).toStdString();
+    const QString over = e2e_LangText("MSG_USRMOWNEREXIT");
+    ASSERT_TRUE(roomIs(p, [&](const TE2EState &r) { return r.value("owner") == over; })) << out(p).toStdString();
+    EXPECT_EQ(count(false, "10002", 1, 509), waits) << "the pupil was told to wait for the teacher";
+    const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
+    art.mkpath(QStringLiteral("."));
+    const QString shot = art.filePath("ichs-school-teacher-closed.png");
+    say(p, "shot " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(p).contains("ui: shot " + shot); }, 10000));
+}
+
 // A pupil given the microphone sees himself as its holder and gives it back with his button: the
 // server hears the request, and every room of the lesson (the teacher's, his own, the other
 // pupil's) shows the teacher holding it again, the pupil's picture gone from his row.

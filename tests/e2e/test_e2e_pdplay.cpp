@@ -42,16 +42,19 @@ protected:
                 << out(w).toStdString();
         EXPECT_EQ(room(a).value("pos"), room(b).value("pos"));
     }
-    // A question box answered once it is there; done when the answer's frame came from uid.
-    void answer(int who, const char *yesno, const char *uid, int id, int mark)
+    // A question box, answered as the player's boxes were told, and logged; done when the
+    // answer's frame came from uid.
+    void answer(int who, const char *key, const char *uid, int id, int mark)
     {
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(who, QStringLiteral("icquery %1").arg(QLatin1String(yesno)));
-                return frame(true, QLatin1String(uid), 0, id, mark, {}, 500);
-            },
-            20000))
-            << out(who).toStdString();
+        ASSERT_TRUE(frame(true, QLatin1String(uid), 0, id, mark, {}, 20000)) << out(who).toStdString();
+        // A question may begin with a note: its text follows the "box: " mark closely.
+        const QString text = out(who), want = e2e_LangText(key);
+        bool logged = false;
+        for (qsizetype at = text.indexOf("box: "); at >= 0 && !logged; at = text.indexOf("box: ", at + 1)) {
+            const qsizetype found = text.indexOf(want, at);
+            logged = found >= 0 && found - at < 300;
+        }
+        EXPECT_TRUE(logged) << key << "\n" << text.toStdString();
     }
     // Invitation and conditions: A owns the room and proposes to play white; B answers that he
     // plays white himself; A accepts that, so B moves first.
@@ -184,11 +187,12 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     // B takes back his capture and A's reply; A agrees after reading the question a while: two
     // half-moves off both boards.
     const int tb = frames.size();
+    say(a, "boxes yes 3000");
     say(b, "pdpress Btn_Regret");
     ASSERT_TRUE(frame(true, "10002", 0, 40025, tb)) << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 40026, tb)) << out(a).toStdString();
-    letClocksRun(3000);
-    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40027, tb));
+    ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_GOREGRET", "10001", 40027, tb));
+    say(a, "boxes yes");
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
             return r.value("moves") == "2" && r.value("grid") == "1,32-28,19-23";
@@ -221,9 +225,11 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
 
     // A offers a draw; B refuses and the game goes on.
     const int dr = frames.size();
+    say(b, "boxes no");
     say(a, "pdpress Btn_StandOff");
-    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40030, dr));
-    ASSERT_NO_FATAL_FAILURE(answer(b, "no", "10002", 40032, dr));
+    ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ASAPPSTDOFF", "10001", 40030, dr));
+    ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_APPSTDOFF", "10002", 40032, dr));
+    say(b, "boxes yes");
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "10" && r.value("turn") == "1"; }))
         << out(a).toStdString();
 
@@ -231,7 +237,7 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     letClocksRun(3000);
     const int rs = frames.size();
     say(a, "pdpress Btn_ToLoss");
-    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40040, rs));
+    ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ACQSURRD", "10001", 40040, rs));
     ASSERT_TRUE(frame(false, "10001", 1, 40045, rs)) << out(a).toStdString();
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
@@ -335,11 +341,11 @@ TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
     // A thinks, offers a draw, and B lets the question wait before he agrees.
     letClocksRun(2000);
     const int dr = frames.size();
+    say(b, "boxes yes 3000");
     say(a, "pdpress Btn_StandOff");
-    ASSERT_NO_FATAL_FAILURE(answer(a, "yes", "10001", 40030, dr));
+    ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ASAPPSTDOFF", "10001", 40030, dr));
     ASSERT_TRUE(frame(false, "10002", 1, 40031, dr)) << out(b).toStdString();
-    letClocksRun(3000);
-    ASSERT_NO_FATAL_FAILURE(answer(b, "yes", "10002", 40032, dr));
+    ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_APPSTDOFF", "10002", 40032, dr));
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("result"), room(c).value("result"));

@@ -990,8 +990,11 @@ TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
     EXPECT_EQ(main.hellos, hellos + 2);
     EXPECT_TRUE(p->Menu_SdRc_UDP->isChecked());
 
-    // the teacher gone: no voice, no player, no choice
+    // the teacher gone: no voice, no player, no choice; the list's caption counts one less
+    const int rows = p->ListView_UserAll->topLevelItemCount();
     p->del_user("t1");
+    EXPECT_TRUE(p->ListView_UserAll->headerItem()->text(0).endsWith(QStringLiteral("（%1）").arg(rows - 1)))
+        << p->ListView_UserAll->headerItem()->text(0).toStdString();
     EXPECT_FALSE(main.playing);
     EXPECT_FALSE(p->Rm_IsSound);
     emit menu->aboutToShow();

@@ -198,7 +198,7 @@ void game_LogOut(TStandinReq &q)
         return;
     const QString uid = q.conn.uid;
     q.srv.note(QStringLiteral("game %1: %2 logged out").arg(srv_Of(q).info.id, uid));
-    q.srv.game_UserGone(q.conn.srvIdx, uid, QStringLiteral("logout"));
+    q.srv.game_UserGone(q.conn.srvIdx, uid, QStringLiteral("logout"), true);
     q.conn.uid.clear();
     q.srv.close_Conn(q.conn, QStringLiteral("logged out"));
 }

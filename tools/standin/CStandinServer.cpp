@@ -340,7 +340,7 @@ void TStandinServer::on_Gone(TStandinConn *c)
         TSrvState &st = *srv_States[size_t(c->srvIdx)];
         auto it = st.users.find(c->uid);
         if (it != st.users.end() && it->conn == c)
-            game_UserGone(c->srvIdx, c->uid, QStringLiteral("connection lost"));
+            game_UserGone(c->srvIdx, c->uid, QStringLiteral("connection lost"), false);
     }
     if (c->role == TStandinRole::Hall && !c->uid.isEmpty())
         note(QStringLiteral("hall: %1 left the hall link").arg(c->uid));
@@ -563,13 +563,16 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
     return true;
 }
 
-void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString &why)
+void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString &why, bool loggedOut)
 {
     TSrvState &st = *srv_States[size_t(srvIdx)];
     standin_GoPlayerGone(*this, srvIdx, uid);
     standin_IChsPlayerGone(*this, srvIdx, uid);
-    standin_IChsTeacherGone(*this, srvIdx, uid);
-    standin_CChsTeacherGone(*this, srvIdx, uid);
+    // A teacher who logged out leaves his classroom below, as by its exit button.
+    if (!loggedOut) {
+        standin_IChsTeacherGone(*this, srvIdx, uid);
+        standin_CChsTeacherGone(*this, srvIdx, uid);
+    }
     standin_CChsPlayerGone(*this, srvIdx, uid);
     standin_LecturerGone(*this, srvIdx, uid);
     // Leaving may remove a room: the numbers are taken first.

@@ -194,8 +194,9 @@ public:
     QString new_Key() const;
     // Leaves a room: the others see it, the hall sees the new count. False when not in it.
     bool leave_Room(int srvIdx, int room, const QString &uid);
-    // The user left the game server (logout or lost line): rooms left, the others told.
-    void game_UserGone(int srvIdx, const QString &uid, const QString &why);
+    // The user left the game server (logout or lost line): rooms left, the others told. A chess
+    // teacher who logged out has left his lesson; one whose line was lost is waited for.
+    void game_UserGone(int srvIdx, const QString &uid, const QString &why, bool loggedOut);
 
     // User and room records as the clients read them.
     // A user's record; his activity is the one he has on that server (waiting without one).

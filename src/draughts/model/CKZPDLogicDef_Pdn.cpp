@@ -169,7 +169,15 @@ void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
     // counted from the first number whatever it is (a fragment may begin at any number).
     qsizetype offset = -1;
     bool pendingNumber = false;
-    for (QString w : moveWords(movetext)) {
+    QStringList words = moveWords(movetext);
+    // Some writers end the move text with the score of their Result tag ("4-6" of a match),
+    // which reads like a move: a last word equal to the tag ends the game, as other readers take it.
+    if (const qsizetype tag = pdn_key_list.indexOf(QStringLiteral("result")); tag >= 0 && !words.isEmpty()) {
+        const QStringList result = moveWords(pdn_val_list.at(tag).toLower());
+        if (result.size() == 1 && result.first() == words.last())
+            words.removeLast();
+    }
+    for (QString w : std::as_const(words)) {
         const QRegularExpressionMatch n = number.match(w);
         if (n.hasMatch()) {
             const qsizetype ply = (n.captured(1).toLongLong() - 1) * 2 + (n.captured(2).size() >= 3 ? 1 : 0);

@@ -63,13 +63,11 @@ public:
                     done(dlg && r == TDialogSysInfoQuery::mrOk);
                     return;
                 }
-                QPointer<TDialogSysInfoQuery> box = new TDialogSysInfoQuery(boxes->window());
-                box->setWindowTitle(title);
-                box->set_ShowInfo(text);
-                const int r = boxes->run_GmDlg(box);
-                if (box)
-                    box->deleteLater();
-                done(box && r == TDialogSysInfoQuery::mrOk);
+                TKZBoxAsk a;
+                a.kind = TKZBoxAsk::kMain;
+                a.title = title;
+                a.text = text;
+                done(boxes->ask(a) == 1);
             },
             Qt::QueuedConnection);
     }

@@ -124,13 +124,11 @@ void TQXMBoxes::ask_Query(const QString &title, const QString &text, std::functi
     QMetaObject::invokeMethod(
         &m_F,
         [this, title, text, done] {
-            QPointer<TDialogSysInfoQuery> dlg = new TDialogSysInfoQuery(&m_F);
-            dlg->setWindowTitle(title);
-            dlg->set_ShowInfo(text);
-            const int r = run_GmDlg(dlg);
-            if (dlg)
-                dlg->deleteLater();
-            done(dlg && r != TDialogSysInfoQuery::mrCancel);
+            TKZBoxAsk a;
+            a.kind = TKZBoxAsk::kMain;
+            a.title = title;
+            a.text = text;
+            done(ask(a) == 1);
         },
         Qt::QueuedConnection);
 }

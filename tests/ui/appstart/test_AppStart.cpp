@@ -2,11 +2,16 @@
 #include "CTenroAppStart.h"
 #include "CTenroUserDirs.h"
 #include "CWaitUntil.h"
+#include "CKZFileDlgDress.h"
+#include "FakeLangDic.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QSettings>
@@ -110,5 +115,69 @@ TEST(AppStart, DressedApplicationHasIconQtTextsAndKeepsQtSettingsInItsFolder)
     qtOwn.sync();
     EXPECT_EQ(QDir::cleanPath(QFileInfo(qtOwn.fileName()).absolutePath()), QDir::cleanPath(TTenroUserDirs::config()));
     EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
+}
+
+// A folder of records in the file dialog: the size, type and date columns speak the program's
+// language whatever the system's, the records are named by their kind, and the dialog is wide
+// enough for a long record name.
+TEST(AppStart, FileDialogColumnsInTheProgramsLanguageAndNamesWhole)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    ASSERT_TRUE(app);
+    TTenroAppStart::dress_App(*app, "tenro");
+    FakeLangDic dic;
+    dic.texts = {
+        {"FDLG_FOLDER", "FOLDER"}, {"FDLG_BYTES", "%1% B"}, {"FDLG_FILETYPE", "%1% FILE"}, {"MSG_SGFFILE", "RECORD"}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString longName = QStringLiteral("棋友甲(5级)vs棋友乙(8级)一局很长很长的国际跳棋对局20261214205700.pdn");
+    for (const QString &f : {longName, QStringLiteral("note.txt"), QStringLiteral("plain")}) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(223, 'x'));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("2026-12"));
+    QFile big(dir.filePath("big.sgf"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(3000, 'x'));
+    big.close();
+
+    QFileDialog dlg(nullptr, QString(), dir.path());
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.show();
+    auto *names = dlg.findChild<QTreeView *>();
+    ASSERT_TRUE(names);
+    auto row = [&](const QString &name) {
+        const QAbstractItemModel *m = names->model();
+        for (int r = 0; m && r < m->rowCount(names->rootIndex()); ++r)
+            if (m->index(r, 0, names->rootIndex()).data().toString() == name) {
+                QStringList cells;
+                for (int c = 1; c < 4; ++c)
+                    cells << m->index(r, c, names->rootIndex()).data().toString();
+                return cells;
+            }
+        return QStringList();
+    };
+    ASSERT_TRUE(tenro_WaitUntil([&] { return row("big.sgf").size() == 3 && row(longName).size() == 3; }));
+    const QRegularExpression date(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$"));
+    struct Want
+    {
+        QString name, size, type;
+    };
+    for (const Want &w :
+         {Want{longName, "223 B", "RECORD"}, Want{"big.sgf", "3 KB", "RECORD"}, Want{"note.txt", "223 B", "TXT FILE"},
+          Want{"plain", "223 B", "FILE"}, Want{"2026-12", "", "FOLDER"}}) {
+        const QStringList cells = row(w.name);
+        ASSERT_EQ(cells.size(), 3) << w.name.toStdString();
+        EXPECT_EQ(cells[0], w.size) << w.name.toStdString();
+        EXPECT_EQ(cells[1], w.type) << w.name.toStdString();
+        EXPECT_TRUE(date.match(cells[2]).hasMatch()) << cells[2].toStdString();
+    }
+    // The long name shows whole in its column.
+    const int need = QFontMetrics(names->font()).horizontalAdvance(longName);
+    EXPECT_TRUE(tenro_WaitUntil([&] { return names->header()->sectionSize(0) > need; }))
+        << names->header()->sectionSize(0) << " for " << need << " at " << dlg.width();
+    EXPECT_LE(dlg.width(), dlg.screen()->availableGeometry().width());
+    dlg.reject();
 }
 } // namespace
