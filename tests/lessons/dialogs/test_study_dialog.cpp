@@ -6,7 +6,9 @@
 #include "FakeLangDic.h"
 #include "IGoStudyDlgHost.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,13 @@ public:
     {
         sent << QStringLiteral("to%1:").arg(todest) + d.sdgm_note;
     }
-    QString choose_SaveSgfFile(QWidget *, const QString &) override { return QString(); }
+    // The name proposed to the user, and where "the user" saves.
+    QString proposed, saveTo;
+    QString choose_SaveSgfFile(QWidget *, const QString &name) override
+    {
+        proposed = name;
+        return saveTo;
+    }
 };
 
 QString moves(int n)
@@ -186,6 +194,31 @@ TEST(StudyDialog, CountingFromTheWindowAndSavingNothing)
     EXPECT_EQ(d.Memo_Orbit->toPlainText().count(QStringLiteral(" ----------")), blocks + 1);
     d.set_ToCancelCalc();
     EXPECT_EQ(d.manager()->Now_Mod, LKSTUDY_REPLAY);
+}
+
+// A finished game's record: the result shown in the window, saved under black(level)vs
+// white(level) and the date, with its result code and the board as it was.
+TEST(StudyDialog, SavesTheRecordWithItsResultCode)
+{
+    FakeLangDic dic;
+    TFakeStudyHost host;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.saveTo = dir.filePath(QStringLiteral("g.sgf"));
+    TDialogGameLookOn d(&host);
+    const QString text = QStringLiteral("(;GM[1]FF[4]SZ[9]RU[chn]DT[14 Dec 2026 20:54:39]RE[BC+0.75]PB[a/b]BR[7K]"
+                                        "PW[w]WR[10K]KM[3.75]HA[0];B[cc];W[gg])");
+    d.ini_StonesInfo(text, true);
+    EXPECT_TRUE(d.Memo_Orbit->toPlainText().contains(QStringLiteral("<CAP_SGFRESULT>: <GAME_RES_BKW>")))
+        << d.Memo_Orbit->toPlainText().toStdString();
+    d.Btn_SaveSGFClick();
+    // One extension, added by the file dialog; nothing in the name leaves the folder.
+    EXPECT_EQ(host.proposed, QStringLiteral("a_b(7K)vsw(10K)14"));
+    QFile f(host.saveTo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(saved.contains(QStringLiteral("RE[BC+0.75]"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral(";B[cc];W[gg])"))) << saved.toStdString();
 }
 
 } // namespace studydialog
