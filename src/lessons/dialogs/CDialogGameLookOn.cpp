@@ -87,6 +87,8 @@ void TDialogGameLookOn::set_Pictures()
         b->setIcon(ic);
         if (b != Btn_goJump)
             b->setText(QString());
+        else // the picture beside its caption
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + b->iconSize().width() + 22);
     }
     const std::pair<QToolButton *, int> pics[] = {
         {Btn_BKWTTrs, 8}, {Btn_AddBlack, 4}, {Btn_AddWhite, 5}, {Btn_AddCht, 6}};
@@ -112,10 +114,13 @@ void TDialogGameLookOn::lay_Board()
 {
     Btn_ShowCod->move(Panel_TopBase->width() - Btn_ShowCod->width() - 1,
                       Panel_TopBase->height() - Btn_ShowCod->height() - 6);
-    if (Mng_LookOn) {
-        Mng_LookOn->set_Resize();
-        Mng_LookOn->to_Repaint();
-    }
+    if (!Mng_LookOn)
+        return;
+    Mng_LookOn->set_Resize();
+    // Counting repaints only its marks: the stones of the resized board come first.
+    if (Mng_LookOn->Now_Mod == LKSTUDY_CALC)
+        Mng_LookOn->Ctrl_Show->draw_AllStones(Mng_LookOn->Logic_Board.get(), Mng_LookOn->Mark_Last);
+    Mng_LookOn->to_Repaint();
 }
 
 bool TDialogGameLookOn::eventFilter(QObject *o, QEvent *e)

@@ -6,9 +6,11 @@
 #include "FakeLangDic.h"
 #include "IGoStudyDlgHost.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -194,6 +196,30 @@ TEST(StudyDialog, CountingFromTheWindowAndSavingNothing)
     EXPECT_EQ(d.Memo_Orbit->toPlainText().count(QStringLiteral(" ----------")), blocks + 1);
     d.set_ToCancelCalc();
     EXPECT_EQ(d.manager()->Now_Mod, LKSTUDY_REPLAY);
+}
+
+// The board fills its panel at any window size, with the coordinates button in the panel's
+// bottom-right corner; every tool shows a picture or, without one, its name.
+TEST(StudyDialog, BoardFillsItsPanelAndToolsShowWhatTheyDo)
+{
+    FakeLangDic dic;
+    TFakeStudyHost host;
+    TDialogGameLookOn d(&host);
+    d.ini_StonesInfo(moves(20), true);
+    auto *panel = d.findChild<QWidget *>(QStringLiteral("Panel_TopBase"));
+    ASSERT_NE(panel, nullptr);
+    for (const QSize sz : {QSize(906, 700), QSize(1200, 900)}) {
+        d.resize(sz);
+        d.show();
+        QCoreApplication::processEvents();
+        const int side = qMin(panel->width(), panel->height());
+        EXPECT_GE(d.manager()->get_BoardImgWidth(), side * 9 / 10) << sz.width();
+        const QRect cod = d.Btn_ShowCod->geometry();
+        EXPECT_EQ(cod.right(), panel->width() - 2) << sz.width();
+        EXPECT_EQ(cod.bottom(), panel->height() - 7) << sz.width();
+    }
+    for (const QToolButton *b : {d.Btn_BKWTTrs, d.Btn_AddBlack, d.Btn_AddWhite, d.Btn_AddCht})
+        EXPECT_TRUE(!b->icon().isNull() || !b->text().isEmpty()) << b->objectName().toStdString();
 }
 
 // A finished game's record: the result shown in the window, saved under black(level)vs
