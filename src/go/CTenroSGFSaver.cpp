@@ -26,11 +26,16 @@ bool TTenroSGFSaver::saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost 
         host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
         return false;
     }
-    const QString proposed = rec.game_black + QLatin1Char('(') + rec.game_blacklevel + QStringLiteral(")vs")
-                             + rec.game_white + QLatin1Char('(') + rec.game_whitelevel + QLatin1Char(')')
-                             + rec.get_SgfDate();
+    const QString proposed = proposed_Name(rec);
     const QString path =
         host->ask_SaveFileName(tenroText(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"),
                                host->get_QiPuRtPath_Go(), QStringLiteral("sgf"), proposed);
     return !path.isEmpty() && TTenroUtils::tell_IfRecordNotSaved(path, rec.writeToFile(path));
+}
+
+QString TTenroSGFSaver::proposed_Name(const TTenroSGFInfo &rec)
+{
+    return TTenroSGFInfo::fileSafe(rec.game_black + QLatin1Char('(') + rec.game_blacklevel + QStringLiteral(")vs")
+                                   + rec.game_white + QLatin1Char('(') + rec.game_whitelevel + QLatin1Char(')')
+                                   + rec.get_SgfDate());
 }

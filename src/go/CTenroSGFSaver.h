@@ -24,4 +24,7 @@ public:
     // Written to a temporary file and renamed; false when nothing was written.
     static bool saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host);
     static bool saveToFileByNODate(const TTenroSGFInfo &rec, IGoRecordHost *host);
+    // The name the save dialog proposes, without the extension: black(level)vs white(level) and
+    // the date, with nothing in it that leaves the folder.
+    static QString proposed_Name(const TTenroSGFInfo &rec);
 };

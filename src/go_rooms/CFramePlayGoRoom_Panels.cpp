@@ -140,6 +140,10 @@ void TFramePlayGoRoom::show_TimeInfo(bool isall)
     (void)isall;
     show_BkTimeInfo();
     show_WtTimeInfo();
+    // While a game runs the side to move is lit at once: a count or a pending question stands
+    // the clocks, and no tick would come to mark it.
+    if (SFRM_TYPE == FRMTP_LOOKON ? LK_GMING : is_InGaming())
+        set_ClockTurnColor(cal_RunningSide(), true);
 }
 
 void TFramePlayGoRoom::show_BkTimeInfo()

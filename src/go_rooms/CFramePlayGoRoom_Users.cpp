@@ -443,7 +443,10 @@ QString TFramePlayGoRoom::get_StudySGFString() const
     const TTENROGameRuleInfo &rule = m->Game_Rule;
     const bool chn = rule.game_rule == 1;
     TTenroSGFInfo sgf;
-    sgf.game_result.clear();
+    // A finished game goes to the study window with its result code, which the window shows and
+    // saves; a game still running has none.
+    if (!is_InGaming() && !LK_GMING)
+        sgf.game_result = m->SGF_Info.game_result;
     sgf.game_datetime = get_NowDatetimeString();
     sgf.game_road = m->Logic_Board->get_BoardRoad();
     sgf.game_rule = chn ? QStringLiteral("chn") : QStringLiteral("jpn");

@@ -167,9 +167,9 @@ bool TQXMForm::ld_Texts()
     Lab_Caption->setStyleSheet(QStringLiteral("color:#ffffff"));
 
     PT_GM_TITLE = get_PexaTitle(LANG_DIC.get(), PT_GM_TYPE);
-    // The leading game-kind character marks the window for other programs; it is not drawn.
+    // The leading game-kind character marks the kind; it is not shown in any title.
     set_S_Title(PT_GM_TITLE.mid(1));
-    setWindowTitle(PT_GM_TITLE);
+    setWindowTitle(PT_GM_TITLE.mid(1));
     if (const QScreen *scr = QGuiApplication::primaryScreen())
         m_WorkAreaW = scr->availableGeometry().width();
     return true;

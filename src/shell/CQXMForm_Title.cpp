@@ -19,9 +19,11 @@ void TQXMForm::update_FormCaption()
             t += QStringLiteral("【 ") + sv->Server_Name + QStringLiteral(" 】");
     if (SBtn_CallManager)
         SBtn_CallManager->set_S_Enabled(false);
-    // The full-screen game windows draw their caption: without the window's leading kind marker.
+    // The leading kind marker is not a character to show: no title, drawn or in the task bar,
+    // carries it.
+    t = t.mid(1);
     if (CtGmDlg_List && CtGmDlg_List->get_DlgCount() > 0)
-        CtGmDlg_List->upd_AllDlgTitle(t.mid(1));
+        CtGmDlg_List->upd_AllDlgTitle(t);
     const int idx = PageControl_Main->currentIndex();
     if (idx == 0) {
         t += tenroText("CAP_HALLNAME");

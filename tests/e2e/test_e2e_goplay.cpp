@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -349,17 +350,48 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return moveCount(r) == 13; })) << out(w).toStdString();
     EXPECT_EQ(srv.go_Game(0, roomNum)->moves.size(), 13);
 
-    // Two passes, then counting: white marks its own dead group, black a shared point.
-    say(b, "press Btn_PassOne");
-    ASSERT_TRUE(frame(true, "10002", 0, 704)) << out(b).toStdString();
-    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("turn") == "1"; }));
-    say(a, "press Btn_PassOne");
-    ASSERT_TRUE(frame(true, "10001", 0, 704)) << out(a).toStdString();
-    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("turn") == "1"; }));
-    say(b, "press Btn_AppCalc");
-    ASSERT_TRUE(frame(true, "10002", 0, 801)) << out(b).toStdString();
+    // Three passes, then black asks to count while its byo-yomi clock is to move: white marks its
+    // own dead group, black a shared point.
+    for (int i = 0; i < 3; ++i) {
+        const int p = i % 2 == 0 ? b : a;
+        const QString uid = i % 2 == 0 ? "10002" : "10001";
+        const int sent = count(true, uid, 0, 704);
+        say(p, "press Btn_PassOne");
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 704) > sent; }, 15000)) << out(p).toStdString();
+        ASSERT_TRUE(roomIs(p == a ? b : a, [](const TRoom &r) { return r.value("turn") == "1"; }));
+    }
+    say(a, "press Btn_AppCalc");
+    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+
+    // A fourth user comes to watch during the count: his clocks stand as the players' do, black's
+    // in byo-yomi (its period's seconds, never a bare "0") and lit as the side to move.
+    const int d = runPexa("10004");
+    ASSERT_TRUE(loggedIn("10004")) << out(d).toStdString();
+    say(d, QStringLiteral("enter %1").arg(roomNum));
+    const QString atCount = room(a).value("moves");
+    ASSERT_TRUE(roomIs(d, [&](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == atCount; }))
+        << out(d).toStdString();
+    {
+        const TRoom p = room(a), w = room(d);
+        EXPECT_EQ(p.value("lit"), "b") << p.value("lit").toStdString();
+        EXPECT_EQ(w.value("lit"), "b") << w.value("lit").toStdString();
+        EXPECT_EQ(room(b).value("lit"), "b");
+        // The players' period seconds ran down a little before the count stood them; the entrant
+        // starts the period afresh, as the entry tells no seconds.
+        for (const char *k : {"bkclk", "wtclk"}) {
+            const auto [ps, pp] = shownClock(p.value(k));
+            const auto [ws, wp] = shownClock(w.value(k));
+            EXPECT_NE(w.value(k).section('/', 0, 0), "0") << k;
+            EXPECT_GE(ws, ps) << k << " " << w.value(k).toStdString() << " against " << p.value(k).toStdString();
+            EXPECT_LE(ws, 10) << k;
+            EXPECT_EQ(wp, pp) << k;
+        }
+        // The window's title, as the task bar shows it, starts with the product's name.
+        EXPECT_TRUE(p.value("wtitle").startsWith(e2e_LangText("APP_CAP"))) << p.value("wtitle").toStdString();
+    }
+    snap(d, "e2e_goplay_count_entrant.png");
     say(b, "click 6 6");
     ASSERT_TRUE(frame(true, "10002", 0, 803)) << out(b).toStdString();
     say(a, "rclick 8 0");
@@ -370,11 +402,14 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     ASSERT_TRUE(frame(true, "10001", 0, 805)) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10002", 0, 806)) << out(b).toStdString();
     EXPECT_EQ(count(true, "10002", 0, 805), 0);
-    for (int w : {a, b, c})
+    for (int w : {a, b, c, d})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty(); })) << out(w).toStdString();
     const QString result = room(a).value("result");
     EXPECT_EQ(room(b).value("result"), result);
     EXPECT_EQ(room(c).value("result"), result);
+    EXPECT_EQ(room(d).value("result"), result);
+    // After the end no clock is lit, for the entrant too.
+    EXPECT_EQ(room(d).value("lit"), "-");
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
     EXPECT_EQ(room(c).value("moves"), room(a).value("moves"));
 
@@ -420,16 +455,49 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     snap(c, "e2e_goplay_counted_latewatcher.png");
 
     // The study button under the finished game's user list opens the study window on the game's
-    // last move, for a player and for the watcher who came back.
+    // last move with its result, for a player and for the watcher who came back; the board fills
+    // its panel and every tool shows a picture. The player saves the record from it.
     for (int w : {a, c}) {
         say(w, "press Btn_RStudy");
         TE2EState st;
         EXPECT_TRUE(dump_StateIs(
             w, "study state", "study",
-            [](const TE2EState &s) { return s.value("all").toInt() == 15 && s.value("st") == s.value("all"); }, st,
+            [](const TE2EState &s) { return s.value("all").toInt() == 16 && s.value("st") == s.value("all"); }, st,
             15000, "memo"))
             << st.value("st").toStdString() << "/" << st.value("all").toStdString() << "\n"
             << out(w).toStdString();
+        EXPECT_TRUE(st.value("memo").contains(e2e_LangText("CAP_SGFRESULT") + ":_" + head + stones))
+            << st.value("memo").toStdString();
+        EXPECT_EQ(st.value("tools"), "4");
+        const int side = qMin(st.value("panel").section('x', 0, 0).toInt(), st.value("panel").section('x', 1).toInt());
+        EXPECT_GE(st.value("board").toInt(), side * 9 / 10)
+            << st.value("board").toStdString() << " in " << st.value("panel").toStdString();
+    }
+    {
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_goplay_study.png");
+        QFile::remove(file);
+        say(a, "study shot " + file);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(file); }, 10000)) << file.toStdString();
+    }
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        // The name typed without its extension gets it once.
+        const QString file = dir.filePath("study.sgf");
+        say(a, "study save");
+        TE2EState st;
+        ASSERT_TRUE(dump_StateIs(
+            a, "filedlg " + dir.filePath("study"), "filedlg", [](const TE2EState &s) { return s.contains("name"); }, st,
+            15000))
+            << out(a).toStdString();
+        // black(level)vs white(level) and the date, with one extension.
+        const QString name = st.value("name");
+        EXPECT_TRUE(name.startsWith(room(a).value("black") + "(")) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(".sgf") && !name.endsWith(".sgf.sgf")) << name.toStdString();
+        ASSERT_TRUE(e2e_WaitUntil([&] { return QFileInfo(file).size() > 0; }, 10000)) << out(a).toStdString();
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(raw.readAll()).contains("RE[" + result + "]"));
     }
 
     // The saved records (the two players save under the same name in the shared program folder)
@@ -443,7 +511,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
         QFile raw(f);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         EXPECT_TRUE(QString::fromUtf8(raw.readAll()).contains("RE[" + result + "]")) << f.toStdString();
-        EXPECT_EQ(int(rec.create_SgfString().count(";")) - 1, 15) << rec.create_SgfString().toStdString();
+        EXPECT_EQ(int(rec.create_SgfString().count(";")) - 1, 16) << rec.create_SgfString().toStdString();
         EXPECT_TRUE(gnugoLoads(f)) << f.toStdString();
     }
 

@@ -295,7 +295,8 @@ TEST_F(GoSgf, FilesWithEncodingsAndSaving)
     rec.game_blacklevel = QStringLiteral("1D");
     rec.game_whitelevel = QStringLiteral("2K");
     ASSERT_TRUE(TTenroSGFSaver::saveToFileByNODate(rec, &host));
-    EXPECT_EQ(host.askedProposed, QStringLiteral("../../evil(1D)vsw/x(2K)2024-05-01"));
+    // The proposed name keeps the dialog in the record folder too.
+    EXPECT_EQ(host.askedProposed, QStringLiteral("_._.._evil(1D)vsw_x(2K)2024-05-01"));
     QFile chosen(host.answer);
     ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));
     EXPECT_TRUE(chosen.readAll().startsWith("\xEF\xBB\xBF(;GM[1]"));

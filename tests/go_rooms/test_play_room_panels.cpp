@@ -112,6 +112,15 @@ TEST(PlayRoomPanels, ClockShowsMainTimeThenPeriodSecondsAndMarksTheActiveSide)
     EXPECT_EQ(fillOf(f.Shape_WtTimeBase), kActive);
     EXPECT_EQ(fillOf(f.Shape_BkTimeBase), kIdle);
 
+    // In a watched game the side to move is lit at once (a count stands the clocks: no tick comes).
+    f.set_RMType_GMLkOn();
+    f.LK_GMING = true;
+    f.manager()->Is_BlackTurn = true;
+    f.show_TimeInfo(true);
+    EXPECT_EQ(fillOf(f.Shape_BkTimeBase), kOvertime);
+    EXPECT_EQ(fillOf(f.Shape_WtTimeBase), kIdle);
+    f.LK_GMING = false;
+
     f.set_ClockTurnColor(STONE_WHITE, false);
     EXPECT_EQ(fillOf(f.Shape_WtTimeBase), kIdle);
     EXPECT_EQ(fillOf(f.Label_WhiteTime), kIdle);

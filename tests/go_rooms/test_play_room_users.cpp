@@ -384,6 +384,10 @@ TEST(PlayRoomUsers, StudyRecordOfTheRoomsGame)
     rule.white_yield = 7;
     f.manager()->game_setRule(rule);
     EXPECT_TRUE(f.get_StudySGFString().contains("KM[-7]"));
+    // A finished game carries its result code.
+    EXPECT_TRUE(f.get_StudySGFString().contains("RE[]"));
+    f.manager()->SGF_Info.game_result = QStringLiteral("BC+0.75");
+    EXPECT_TRUE(f.get_StudySGFString().contains("RE[BC+0.75]")) << f.get_StudySGFString().toStdString();
     // At the end of the record, following the room's third game.
     f.is_CanDgmMsg = true;
     f.Now_QPNumID = 3;

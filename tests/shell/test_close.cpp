@@ -272,7 +272,8 @@ TEST(EndOfData, CountsAskedForAndTheChangeButtonOnlyWithAnotherServer)
         f.SrvLst_Login.Server_List.push_back(std::move(s));
     }
     f.SrvLst_Login.Server_Index = 1;
-    f.PT_GM_TITLE = QStringLiteral("Pexa");
+    // With its kind marker, which the window's title leaves out.
+    f.PT_GM_TITLE = QChar(char16_t(0x80)) + QStringLiteral("Pexa");
     TFrameRecWnd rec;
     f.m_Connection.dotrs_RecInfoOver(true);
     EXPECT_TRUE(rec.frame_Texts().contains("0/70 1002")) << rec.frame_Texts().join(" | ").toStdString();

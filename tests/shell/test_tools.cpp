@@ -265,7 +265,10 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
         r->canCall = true;
         return r;
     };
-    const QString T = m.PT_GM_TITLE;
+    // The title as the task bar shows it: the kind marker before the product's name is not in it.
+    ASSERT_GE(m.PT_GM_TITLE.size(), 2);
+    EXPECT_EQ(m.PT_GM_TITLE.at(0).unicode(), 128 + m.PT_GM_TYPE);
+    const QString T = m.PT_GM_TITLE.mid(1);
     m.PageControl_Main->setCurrentIndex(0);
     m.update_FormCaption();
     EXPECT_EQ(m.windowTitle(), T + tenroText("CAP_HALLNAME"));

@@ -1323,7 +1323,28 @@ void gen_UiLibs(TResOut &out)
     // The sound bar: start again, pause, continue, volume, microphone, settings, hand, take back.
     putPair(out, "TENROC", 11001, 11101, badges(8, 24, chars("↺‖▶♪◎⚙✋←"), 0.3));
     putPair(out, "TENROC", 12001, 12101, badges(9, 20, chars("⇤«◀▶»⇥↷⟲⟳"), 0.58));
-    putPair(out, "TENROC", 12050, 12150, badges(14, 20, chars("⚙☰✎A#↺✓✗★⚑▣◎✂⌫"), 0.1));
+    {
+        // The board tools: 4 add black, 5 add white, 6 letter marks, 7 digit marks, 8 black and
+        // white in turn; the stone tools show their stones.
+        QVector<QImage> tools = badges(14, 20, chars("⚙☰✎A#↺A1★⚑▣◎✂⌫"), 0.1);
+        auto stones = [&](int i, std::initializer_list<bool> blacks) {
+            QPainter p(&tools[i]);
+            const int n = int(blacks.size()), d = n == 1 ? 14 : 11;
+            int k = 0;
+            for (bool black : blacks) {
+                const int x = n == 1 ? 3 : 1 + k * 7, y = n == 1 ? 3 : 1 + k * 7;
+                p.drawImage(x, y, paint_GoStone(black, 0, d));
+                ++k;
+            }
+        };
+        tools[4] = badge(20, QString(), hsv(0.1 + 4 * 0.061, 0.62, 0.85));
+        tools[5] = badge(20, QString(), hsv(0.1 + 5 * 0.061, 0.62, 0.85));
+        tools[8] = badge(20, QString(), hsv(0.1 + 8 * 0.061, 0.62, 0.85));
+        stones(4, {true});
+        stones(5, {false});
+        stones(8, {true, false});
+        putPair(out, "TENROC", 12050, 12150, tools);
+    }
     putPair(out, "TENROC", 8001, 8301, badges(6, 24, chars("⚖✎☰⚑⊙✉"), 0.75));
     putPair(out, "TENROC", 12801, 12851, badges(6, 20, chars("✉✎⚑★⌫↺"), 0.05));
     {

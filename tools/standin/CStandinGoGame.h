@@ -57,8 +57,9 @@ struct TStandinGoGame
                       ? turn.elapsed()
                       : 0);
     }
-    // The main time a side has left by the time measured here, in seconds (the rules give minutes).
-    int main_Left(int col) const { return qMax(0, timeBase * 60 - int(used_Ms(col) / 1000)); }
+    // The main time a side has left by the time measured here, in seconds (the rules give minutes);
+    // -1 once used up, as the clients' clocks hold it (0 still shows as main time).
+    int main_Left(int col) const { return qMax(-1, timeBase * 60 - int(used_Ms(col) / 1000)); }
 };
 
 // Hooks of the game events family: before relaying (false: refused, nothing relayed) and after.

@@ -42,6 +42,7 @@ void TTenroSGFInfo::initial_sgf()
     game_name.clear();
     game_datetime.clear();
     game_result.clear();
+    game_resultcode.clear();
     game_location.clear();
     game_timelimit.clear();
     game_black.clear();
@@ -202,6 +203,7 @@ void TTenroSGFInfo::setSGFObjBaseInfo(const TTenroSGFInfo *sgfobj)
     game_name = o.game_name;
     game_datetime = o.game_datetime;
     game_result = o.game_result;
+    game_resultcode = o.game_resultcode;
     game_location = o.game_location;
     game_timelimit = o.game_timelimit;
     game_black = o.game_black;
@@ -251,14 +253,19 @@ QStringList TTenroSGFInfo::get_SGFBaseInfoList() const
 // Player names come from other users: nothing in them may leave the record folder.
 QString TTenroSGFInfo::fileSafeName() const
 {
-    QString name =
-        game_black + QLatin1Char('-') + game_white + QLatin1Char('-') + TTenroUtils::trimDtStr(game_datetime);
+    return fileSafe(game_black + QLatin1Char('-') + game_white + QLatin1Char('-')
+                    + TTenroUtils::trimDtStr(game_datetime))
+           + QStringLiteral(".sgf");
+}
+
+QString TTenroSGFInfo::fileSafe(QString name)
+{
     for (QChar &c : name)
         if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');
     if (name.startsWith(QLatin1Char('.')))
         name.replace(0, 1, QLatin1Char('_'));
-    return name + QStringLiteral(".sgf");
+    return name;
 }
 
 bool TTenroSGFInfo::writeToFile(const QString &path) const

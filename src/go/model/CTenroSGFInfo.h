@@ -24,6 +24,9 @@ public:
     QString game_name;
     QString game_datetime;
     QString game_result;
+    // The result code as read, before the reader made game_result its display text; written back
+    // when a read record is saved.
+    QString game_resultcode;
     QString game_location;
     QString game_timelimit;
     QString game_black;
@@ -52,6 +55,8 @@ public:
     bool writeToFile(const QString &path) const;
     // The file name under the players' names and the date, safe to put in a folder.
     QString fileSafeName() const;
+    // A file name without anything that leaves the folder (separators, control characters).
+    static QString fileSafe(QString name);
     bool has_Content() const;
 
     void setStone(const TTenroStone *sts);

@@ -455,6 +455,7 @@ int TTenroSGFInfo::loadFromString(const QString &filecont, bool fromfile)
 
     const QString rule = rec.game_rule.toLower();
     const int ruleCode = rule == QLatin1String("chn") || rule == QLatin1String("1") ? 1 : 2;
+    rec.game_resultcode = rec.game_result;
     rec.game_result = get_GMResultString(rec.game_result, ruleCode);
     rec.SGF_String = filecont;
     rec.load_warnings = warnings;

@@ -2,16 +2,22 @@
 
 #include "CTenroContext.h"
 #include "CTenroLookOnStudyMng.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroSGFInfo.h"
+#include "CTenroSGFSaver.h"
 #include "CTenroUtils.h"
 #include "IGoStudyDlgHost.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -31,13 +37,20 @@ QString dec(float x)
     return QString::number(double(x), 'g', 9);
 }
 
+// A button as wide as its caption: the tool bar has to hold them all.
 QPushButton *button(QWidget *p, QLayout *lay, const QString &cap, const char *hint = nullptr)
 {
     auto *b = new QPushButton(cap, p);
     if (hint)
         b->setToolTip(K(hint));
+    b->setFixedWidth(qMax(28, b->fontMetrics().horizontalAdvance(cap) + 16));
     lay->addWidget(b);
     return b;
+}
+
+QIcon picture(const QList<QImage> &list, int i)
+{
+    return i >= 0 && i < list.size() && !list.at(i).isNull() ? QIcon(QPixmap::fromImage(list.at(i))) : QIcon();
 }
 
 } // namespace dialoggamelookon
@@ -51,7 +64,70 @@ TDialogGameLookOn::TDialogGameLookOn(IGoStudyDlgHost *host) : QDialog(nullptr, Q
     crt_Controls();
     Mng_LookOn = std::make_unique<TTenroLookOnStudyMng>(Panel_TopBase, Host ? Host->get_ResMix() : nullptr, 19,
                                                         Host ? Host->get_GoBoardHost() : nullptr);
+    set_Pictures();
+    // The board's layers are the panel's later children: the corner button stays above them.
+    Btn_ShowCod->raise();
+    lay_Board();
     set_BtnState();
+}
+
+// The tools' and the stepping buttons' pictures; without a picture a tool shows its name.
+void TDialogGameLookOn::set_Pictures()
+{
+    namespace d = dialoggamelookon;
+    const TTenroResourceMIX *res = Host ? Host->get_ResMix() : nullptr;
+    const QList<QImage> none;
+    const QList<QImage> &dirs = res ? res->DirectBtnList : none;
+    const QList<QImage> &tools = res ? res->NormToolsBtnList : none;
+    int i = 0;
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump}) {
+        const QIcon ic = d::picture(dirs, i++);
+        if (ic.isNull())
+            continue;
+        b->setIcon(ic);
+        if (b != Btn_goJump)
+            b->setText(QString());
+        else // the picture beside its caption
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + b->iconSize().width() + 22);
+    }
+    const std::pair<QToolButton *, int> pics[] = {
+        {Btn_BKWTTrs, 8}, {Btn_AddBlack, 4}, {Btn_AddWhite, 5}, {Btn_AddCht, 6}};
+    for (const auto &[b, n] : pics) {
+        const QIcon ic = d::picture(tools, n);
+        if (ic.isNull()) {
+            b->setText(b->toolTip());
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        } else {
+            b->setIcon(ic);
+            b->setIconSize(tools.at(n).size().boundedTo(QSize(24, 24)));
+        }
+    }
+    const QIcon cod = d::picture(tools, 2);
+    if (cod.isNull())
+        Btn_ShowCod->setText(QStringLiteral("#"));
+    else
+        Btn_ShowCod->setIcon(cod);
+}
+
+// The corner button at the board panel's bottom right; the board fills the panel.
+void TDialogGameLookOn::lay_Board()
+{
+    Btn_ShowCod->move(Panel_TopBase->width() - Btn_ShowCod->width() - 1,
+                      Panel_TopBase->height() - Btn_ShowCod->height() - 6);
+    if (!Mng_LookOn)
+        return;
+    Mng_LookOn->set_Resize();
+    // Counting repaints only its marks: the stones of the resized board come first.
+    if (Mng_LookOn->Now_Mod == LKSTUDY_CALC)
+        Mng_LookOn->Ctrl_Show->draw_AllStones(Mng_LookOn->Logic_Board.get(), Mng_LookOn->Mark_Last);
+    Mng_LookOn->to_Repaint();
+}
+
+bool TDialogGameLookOn::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Panel_TopBase && e->type() == QEvent::Resize)
+        lay_Board();
+    return QDialog::eventFilter(o, e);
 }
 
 TDialogGameLookOn::~TDialogGameLookOn()
@@ -69,58 +145,89 @@ void TDialogGameLookOn::crt_Controls()
     Panel_TopBase = new QWidget(this);
     Panel_TopBase->setObjectName(QStringLiteral("Panel_TopBase"));
     Panel_TopBase->setMinimumSize(400, 400);
+    Panel_TopBase->installEventFilter(this);
     left->addWidget(Panel_TopBase, 1);
-    Btn_ShowCod = new QPushButton(QStringLiteral("#"), Panel_TopBase);
+    Btn_ShowCod = new QPushButton(Panel_TopBase);
+    Btn_ShowCod->setObjectName(QStringLiteral("Btn_ShowCod"));
     Btn_ShowCod->setToolTip(d::K("HINT_BOARDCOD"));
+    Btn_ShowCod->setFixedSize(22, 22);
+
+    // The tool bar in two centred rows: stepping and study above, counting, saving and the
+    // trial's tools below.
+    Panel_BotBase = new QWidget(this);
+    Panel_BotBase->setObjectName(QStringLiteral("Panel_BotBase"));
+    left->addWidget(Panel_BotBase);
+    auto *rows = new QVBoxLayout(Panel_BotBase);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(3);
+    auto *nav = new QHBoxLayout();
     auto *tools = new QHBoxLayout();
-    left->addLayout(tools);
-    Btn_goStart = d::button(this, tools, QStringLiteral("|<"), "HINT_GOSTART");
-    Btn_goPres5 = d::button(this, tools, QStringLiteral("<<"), "HINT_GOPRES5");
-    Btn_goPres = d::button(this, tools, QStringLiteral("<"), "HINT_GOPRES");
-    Btn_goNext = d::button(this, tools, QStringLiteral(">"), "HINT_GONEXT");
-    Btn_goNext5 = d::button(this, tools, QStringLiteral(">>"), "HINT_GONEXT5");
-    Btn_goEnd = d::button(this, tools, QStringLiteral(">|"), "HINT_GOEND");
+    for (QHBoxLayout *row : {nav, tools}) {
+        row->setSpacing(3);
+        row->addStretch(1);
+        rows->addLayout(row);
+    }
+    Btn_goStart = d::button(this, nav, QStringLiteral("|<"), "HINT_GOSTART");
+    Btn_goPres5 = d::button(this, nav, QStringLiteral("<<"), "HINT_GOPRES5");
+    Btn_goPres = d::button(this, nav, QStringLiteral("<"), "HINT_GOPRES");
+    Btn_goNext = d::button(this, nav, QStringLiteral(">"), "HINT_GONEXT");
+    Btn_goNext5 = d::button(this, nav, QStringLiteral(">>"), "HINT_GONEXT5");
+    Btn_goEnd = d::button(this, nav, QStringLiteral(">|"), "HINT_GOEND");
     Edit_GoJump = new QLineEdit(this);
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
-    Edit_GoJump->setMaximumWidth(40);
-    tools->addWidget(Edit_GoJump);
-    Btn_goJump = d::button(this, tools, QStringLiteral("Go"), "HINT_GOJUMP");
-    Btn_Study = d::button(this, tools, d::K("CAP_STUDYPAUSE"));
-    Btn_Restore = d::button(this, tools, d::K("CAP_STUDYRESTORE"));
-    Btn_Orbit = d::button(this, tools, d::K("CAP_ORBITJUDGE"));
-    Btn_ShowNum = d::button(this, tools, d::K("CAP_SHOWNUM"));
+    Edit_GoJump->setFixedWidth(44);
+    nav->addWidget(Edit_GoJump);
+    Btn_goJump = d::button(this, nav, QStringLiteral("Go"), "HINT_GOJUMP");
+    Btn_Study = d::button(this, nav, d::K("CAP_STUDYPAUSE"));
+    Btn_Restore = d::button(this, nav, d::K("CAP_STUDYRESTORE"));
+    Btn_Orbit = d::button(this, nav, d::K("CAP_ORBITJUDGE"));
+    Btn_ShowNum = d::button(this, nav, d::K("CAP_SHOWNUM"));
     Btn_CalcStart = d::button(this, tools, d::K("CAP_STDCALCBEGIN"));
     Btn_CalcOver = d::button(this, tools, d::K("CAP_STDCALCOVER"));
     Btn_SaveSGF = d::button(this, tools, d::K("CAP_SGFSAVE"));
-    auto tool = [&](const char *hint) {
+    Btn_SaveSGF->setObjectName(QStringLiteral("Btn_SaveSGF"));
+    auto tool = [&](const char *hint, const char *name) {
         auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
         b->setCheckable(true);
         b->setToolTip(d::K(hint));
         tools->addWidget(b);
         return b;
     };
-    Btn_BKWTTrs = tool("HINT_BKWTTRS");
-    Btn_AddBlack = tool("HINT_ADDBKSTONE");
-    Btn_AddWhite = tool("HINT_ADDWTSTONE");
-    Btn_AddCht = tool("HINT_ADDCHT");
+    Btn_BKWTTrs = tool("HINT_BKWTTRS", "Btn_BKWTTrs");
+    Btn_AddBlack = tool("HINT_ADDBKSTONE", "Btn_AddBlack");
+    Btn_AddWhite = tool("HINT_ADDWTSTONE", "Btn_AddWhite");
+    Btn_AddCht = tool("HINT_ADDCHT", "Btn_AddCht");
     Btn_BKWTTrs->setChecked(true);
     Btn_ClearMark = d::button(this, tools, d::K("CAP_CLEARMARK"));
     CkBox_StSound = new QCheckBox(d::K("CAP_STSOUND"), this);
     CkBox_StSound->setChecked(true);
     tools->addWidget(CkBox_StSound);
+    for (QHBoxLayout *row : {nav, tools})
+        row->addStretch(1);
 
     auto *right = new QVBoxLayout();
     top->addLayout(right);
     auto *infoCap = new QHBoxLayout();
     right->addLayout(infoCap);
+    Label_InfoCap = new QLabel(d::K("CAP_SGFINFO"), this);
+    infoCap->addWidget(Label_InfoCap, 1);
     Btn_ClrInfo = d::button(this, infoCap, d::K("CAP_CLRMEMOINFO"));
     Memo_Orbit = new QPlainTextEdit(this);
+    Memo_Orbit->setObjectName(QStringLiteral("Memo_Orbit"));
     Memo_Orbit->setReadOnly(true);
     Memo_Orbit->setFixedWidth(200);
     right->addWidget(Memo_Orbit, 2);
     auto *dgmCap = new QHBoxLayout();
     right->addLayout(dgmCap);
+    Label_ScmDgm = new QLabel(d::K("CAP_SCMDGMNOTE"), this);
+    dgmCap->addWidget(Label_ScmDgm, 1);
     Btn_SdScmDgm = d::button(this, dgmCap, d::K("CAP_SDSCMDGM"));
+    for (QLabel *l : {Label_InfoCap, Label_ScmDgm}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(pal);
+    }
     Memo_ScmDgm = new QPlainTextEdit(this);
     Memo_ScmDgm->setFixedWidth(200);
     right->addWidget(Memo_ScmDgm, 1);
@@ -453,8 +560,12 @@ void TDialogGameLookOn::Btn_SaveSGFClick()
         Host->Show_KZFMsgDlg(tenroText("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    const QString text = r.create_SgfString();
-    const QString name = r.fileSafeName();
+    // The record as shown, with the result code it was read with rather than its display text.
+    TTenroSGFInfo out;
+    out.setSGFObj(&r);
+    if (!r.game_resultcode.isEmpty())
+        out.game_result = r.game_resultcode;
+    const QString name = TTenroSGFSaver::proposed_Name(out);
     // The file dialog runs an event loop: the window may be replaced meanwhile.
     QPointer<TDialogGameLookOn> self(this);
     IGoStudyDlgHost *host = Host;
@@ -466,8 +577,6 @@ void TDialogGameLookOn::Btn_SaveSGFClick()
     show();
     if (path.isEmpty())
         return;
-    TTenroSGFInfo out;
-    out.loadFromString(text);
     TTenroUtils::tell_IfRecordNotSaved(path, out.writeToFile(path));
 }
 

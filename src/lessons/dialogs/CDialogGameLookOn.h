@@ -10,6 +10,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
@@ -93,6 +94,7 @@ public:
     int32_t sgfyd = 0;
     QPointer<QWidget> ownerdlg;
 
+    QLabel *Label_InfoCap = nullptr, *Label_ScmDgm = nullptr;
     QPlainTextEdit *Memo_Orbit = nullptr, *Memo_ScmDgm = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr, *Btn_Study = nullptr,
@@ -105,14 +107,19 @@ public:
     QMenu *PopMnu_SdDgm = nullptr;
     QAction *PMenu_ToRoom = nullptr, *PMenu_ToHall = nullptr, *PMenu_ToGroup = nullptr;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void crt_Controls();
+    void set_Pictures();
+    void lay_Board();
     void after_Load();
     void choose_Tool(QToolButton *btn, int32_t tool);
     void add_Lines(const QStringList &lines, const QString &sep);
 
     IGoStudyDlgHost *Host = nullptr;
-    QWidget *Panel_TopBase = nullptr;
+    QWidget *Panel_TopBase = nullptr, *Panel_BotBase = nullptr;
     std::unique_ptr<TTenroLookOnStudyMng> Mng_LookOn;
     bool Is_PanelResize = false;
 };

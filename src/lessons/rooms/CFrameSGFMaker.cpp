@@ -66,7 +66,8 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
         b->setText(QString());
     }
     TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCodP, Btn_FullScreenP);
-    TTenroDrawUtil::set_BtnPicture(Btn_ShowNumSt, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, 4);
+    // The digits' picture: picture 4 is the black stone of the add-black tool.
+    TTenroDrawUtil::set_BtnPicture(Btn_ShowNumSt, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, 7);
     connect(Btn_ShowNumSt, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
         Mng_LookOn->draw_boardcod();

@@ -12,8 +12,14 @@
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
 //                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
 //   study count          the study window starts counting
+//   study save           the save button (the file dialog then waits for "filedlg")
+//   study shot <file>    saves a picture of the study window
 //   study state          prints "ui: study mode=<mode> st=<move> all=<moves of the record>
-//                        memo=<the memo's last 12 lines>"
+//                        tools=<tool buttons with a picture or a caption, of 4> board=<board width>
+//                        panel=<board panel's width>x<height> memo=<the memo's last 12 lines>"
+//   filedlg <path>       prints "ui: filedlg name=<the proposed file name>" for the open file
+//                        dialog, then goes to <path>'s folder, types its name and saves (no path:
+//                        cancels); "ui: filedlg none" without a file dialog
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMGoDesk.h"
@@ -26,7 +32,14 @@
 #include "CTenroRecdPlayer.h"
 #include "CTenroStudyRMLookOnMng.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -78,7 +91,17 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         }
         if (sub == QLatin1String("count"))
             d->set_ToBeginCalc();
-        else if (sub == QLatin1String("tohall")) {
+        else if (sub == QLatin1String("save")) {
+            // Later: the file dialog's own loop must not run inside this command.
+            QPointer<QPushButton> b = d->Btn_SaveSGF;
+            QTimer::singleShot(0, b, [b] {
+                if (b && b->isVisible() && b->isEnabled())
+                    b->click();
+            });
+        } else if (sub == QLatin1String("shot")) {
+            d->grab().save(rest);
+            qInfo("ui: shot %s", qUtf8Printable(rest));
+        } else if (sub == QLatin1String("tohall")) {
             d->Memo_ScmDgm->setPlainText(rest);
             d->toSndScmDgm_ToHall();
         } else if (sub == QLatin1String("note"))
@@ -86,9 +109,37 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
                   qUtf8Printable(uiscript_Word(d->Memo_ScmDgm->toPlainText())));
         else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
-            qInfo("ui: study mode=%d st=%d all=%d memo=%s", d->manager()->Now_Mod, d->manager()->St_Index,
-                  d->manager()->SGF_Info ? int(d->manager()->SGF_Info->stone_id.size()) : -1,
+            int tools = 0;
+            for (const QToolButton *b : {d->Btn_BKWTTrs, d->Btn_AddBlack, d->Btn_AddWhite, d->Btn_AddCht})
+                tools += !b->icon().isNull() || !b->text().isEmpty();
+            const QWidget *panel = d->findChild<QWidget *>(QStringLiteral("Panel_TopBase"));
+            qInfo("ui: study mode=%d st=%d all=%d tools=%d board=%d panel=%dx%d memo=%s", d->manager()->Now_Mod,
+                  d->manager()->St_Index, d->manager()->SGF_Info ? int(d->manager()->SGF_Info->stone_id.size()) : -1,
+                  tools, d->manager()->get_BoardImgWidth(), panel ? panel->width() : 0, panel ? panel->height() : 0,
                   qUtf8Printable(uiscript_Word(memo.mid(qMax(0, int(memo.size()) - 12)).join(QLatin1Char('\n')))));
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("filedlg")) {
+        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!fd) {
+            qInfo("ui: filedlg none");
+            return true;
+        }
+        const QStringList sel = fd->selectedFiles();
+        qInfo("ui: filedlg name=%s",
+              qUtf8Printable(uiscript_Word(sel.isEmpty() ? QString() : QFileInfo(sel.constFirst()).fileName())));
+        if (arg.isEmpty()) {
+            fd->reject();
+        } else {
+            // As a user: the folder chosen, the name typed, then the save button.
+            const QFileInfo to(arg);
+            fd->setDirectory(to.absolutePath());
+            if (auto *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(to.fileName());
+            else
+                fd->selectFile(arg);
+            QMetaObject::invokeMethod(fd, "accept");
         }
         return true;
     }

@@ -156,7 +156,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
         // wtclk=<...> lit=<clocks lit as running: b, w, bw or -> eat=<black's/white's>
         // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
-        // title=<the room's title> tail=<the last three memo lines, "|" between>
+        // title=<the room's title> wtitle=<the window's title, as the task bar shows it>
+        // tail=<the last three memo lines, "|" between>
         // users=<ids in row order> chat=<last line of the chat pane> memo=<last memo line, to the end>
         QStringList mv;
         for (const TTenroStone &s : m->Logic_Board->get_History().stone_id)
@@ -170,7 +171,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
                 ? r->SWeb_ChatInfo->WebBs_SShow->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 : QStringList();
         qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
-              "lit=%s eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s tail=%s users=%s chat=%s memo=%s",
+              "lit=%s eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
+              "memo=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
               qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
               qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
@@ -181,7 +183,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
               qUtf8Printable(r->Label_WhiteEat->text()), qUtf8Printable(word(m->SGF_Info.game_result)),
               r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
               qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
-              qUtf8Printable(word(r->get_FrameTitleInfo())),
+              qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(m_Form->windowTitle())),
               qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),
               qUtf8Printable(users.join(QLatin1Char(','))),
               qUtf8Printable(word(chat.isEmpty() ? QString() : chat.last())),

@@ -11,6 +11,7 @@
 #include "CFramePlayGoRoom.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZHanvoSmcDgm.h"
+#include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
 #include <QFileDialog>
@@ -139,7 +140,13 @@ void TQXMGoDesk::dSnd_HGpSmcDgm(int32_t todest, const TKZHanvoSmcDgm &dgm)
 
 QString TQXMGoDesk::choose_SaveSgfFile(QWidget *parent, const QString &name)
 {
-    const QString folder = m_Settings.go_Folder();
-    return QFileDialog::getSaveFileName(parent, QString(), folder + QLatin1Char('/') + name + QStringLiteral(".sgf"),
-                                        QStringLiteral("(*.sgf)"));
+    QFileDialog dlg(parent, QString(), m_Settings.go_Folder(), tenroText("CAP_SGFCAP") + QStringLiteral("(*.sgf)"));
+    dlg.setObjectName(QStringLiteral("Dlg_SaveSgf"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without the extension still gets it, and only once.
+    dlg.setDefaultSuffix(QStringLiteral("sgf"));
+    dlg.selectFile(name + QStringLiteral(".sgf"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
 }

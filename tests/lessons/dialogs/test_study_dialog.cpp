@@ -6,7 +6,11 @@
 #include "FakeLangDic.h"
 #include "IGoStudyDlgHost.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -31,7 +35,13 @@ public:
     {
         sent << QStringLiteral("to%1:").arg(todest) + d.sdgm_note;
     }
-    QString choose_SaveSgfFile(QWidget *, const QString &) override { return QString(); }
+    // The name proposed to the user, and where "the user" saves.
+    QString proposed, saveTo;
+    QString choose_SaveSgfFile(QWidget *, const QString &name) override
+    {
+        proposed = name;
+        return saveTo;
+    }
 };
 
 QString moves(int n)
@@ -186,6 +196,55 @@ TEST(StudyDialog, CountingFromTheWindowAndSavingNothing)
     EXPECT_EQ(d.Memo_Orbit->toPlainText().count(QStringLiteral(" ----------")), blocks + 1);
     d.set_ToCancelCalc();
     EXPECT_EQ(d.manager()->Now_Mod, LKSTUDY_REPLAY);
+}
+
+// The board fills its panel at any window size, with the coordinates button in the panel's
+// bottom-right corner; every tool shows a picture or, without one, its name.
+TEST(StudyDialog, BoardFillsItsPanelAndToolsShowWhatTheyDo)
+{
+    FakeLangDic dic;
+    TFakeStudyHost host;
+    TDialogGameLookOn d(&host);
+    d.ini_StonesInfo(moves(20), true);
+    auto *panel = d.findChild<QWidget *>(QStringLiteral("Panel_TopBase"));
+    ASSERT_NE(panel, nullptr);
+    for (const QSize sz : {QSize(906, 700), QSize(1200, 900)}) {
+        d.resize(sz);
+        d.show();
+        QCoreApplication::processEvents();
+        const int side = qMin(panel->width(), panel->height());
+        EXPECT_GE(d.manager()->get_BoardImgWidth(), side * 9 / 10) << sz.width();
+        const QRect cod = d.Btn_ShowCod->geometry();
+        EXPECT_EQ(cod.right(), panel->width() - 2) << sz.width();
+        EXPECT_EQ(cod.bottom(), panel->height() - 7) << sz.width();
+    }
+    for (const QToolButton *b : {d.Btn_BKWTTrs, d.Btn_AddBlack, d.Btn_AddWhite, d.Btn_AddCht})
+        EXPECT_TRUE(!b->icon().isNull() || !b->text().isEmpty()) << b->objectName().toStdString();
+}
+
+// A finished game's record: the result shown in the window, saved under black(level)vs
+// white(level) and the date, with its result code and the board as it was.
+TEST(StudyDialog, SavesTheRecordWithItsResultCode)
+{
+    FakeLangDic dic;
+    TFakeStudyHost host;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.saveTo = dir.filePath(QStringLiteral("g.sgf"));
+    TDialogGameLookOn d(&host);
+    const QString text = QStringLiteral("(;GM[1]FF[4]SZ[9]RU[chn]DT[14 Dec 2026 20:54:39]RE[BC+0.75]PB[a/b]BR[7K]"
+                                        "PW[w]WR[10K]KM[3.75]HA[0];B[cc];W[gg])");
+    d.ini_StonesInfo(text, true);
+    EXPECT_TRUE(d.Memo_Orbit->toPlainText().contains(QStringLiteral("<CAP_SGFRESULT>: <GAME_RES_BKW>")))
+        << d.Memo_Orbit->toPlainText().toStdString();
+    d.Btn_SaveSGFClick();
+    // One extension, added by the file dialog; nothing in the name leaves the folder.
+    EXPECT_EQ(host.proposed, QStringLiteral("a_b(7K)vsw(10K)14"));
+    QFile f(host.saveTo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(saved.contains(QStringLiteral("RE[BC+0.75]"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral(";B[cc];W[gg])"))) << saved.toStdString();
 }
 
 } // namespace studydialog
