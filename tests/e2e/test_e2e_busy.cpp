@@ -108,7 +108,8 @@ TEST_F(E2EBusy, PlayerInAGameIsBusyAndCallsTheManager)
     EXPECT_TRUE(dumped(a, "invitation from=").isEmpty()) << out(a).toStdString();
 
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(a, "callmng", "callmng", [](const TE2EState &s) { return s.value("on") == "1"; }, st))
+    ASSERT_TRUE(dump_StateIs(
+        a, "callmng", "callmng", [](const TE2EState &s) { return s.value("on") == "1"; }, st))
         << out(a).toStdString();
     mark = frames.size();
     say(a, "callmng click");
