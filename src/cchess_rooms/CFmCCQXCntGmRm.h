@@ -67,6 +67,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
     TKZCCQXCntGmMng *manager() const { return Mng_CntGm.get(); }
 
     // ==== users, panes, menus

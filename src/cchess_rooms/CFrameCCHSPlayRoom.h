@@ -61,6 +61,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_InPlyGming(); }
     void set_RMType_GMPlay() override;
     void set_RMType_GMLkOn();
     void set_ButtonOpe();

@@ -2,6 +2,7 @@
 #include "CDlgQXGrpMny.h"
 
 #include "CKZGpFundMnger.h"
+#include "CKZGrpUserSearch.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
@@ -252,12 +253,20 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(SBtn_DsMny_TrsRight, 1, 1);
         g->addWidget(SBtn_DsMny_TrsLeft, 2, 1);
         g->addWidget(LstVw_DspUsLst, 1, 2, 2, 1);
-        g->addWidget(new QLabel(mnyTxt("USGP_MNY_DSMNYCTCAP"), pg), 3, 0);
-        g->addWidget(Edit_DspMnyCt, 3, 2);
-        g->addWidget(new QLabel(mnyTxt("USGP_MNY_DSPNOTEMK"), pg), 4, 0);
-        g->addWidget(LbEdt_DspRemark, 4, 2);
-        g->addWidget(SBtn_DspMny, 5, 2);
-        g->addWidget(Label_DspMnyOpeNote, 6, 0, 1, 3);
+        // The member search, under the member list.
+        LbEdt_SUser_DpMny = new QLineEdit(pg);
+        SBtn_SUser_DpMny = new QPushButton(mnyTxt("USGP_CAP_SRUSER"), pg);
+        auto *srch = new QHBoxLayout;
+        srch->addWidget(LbEdt_SUser_DpMny, 1);
+        srch->addWidget(SBtn_SUser_DpMny);
+        g->addLayout(srch, 3, 0);
+        g->addWidget(new QLabel(mnyTxt("USGP_MNY_DSMNYCTCAP"), pg), 4, 0);
+        g->addWidget(Edit_DspMnyCt, 4, 2);
+        g->addWidget(new QLabel(mnyTxt("USGP_MNY_DSPNOTEMK"), pg), 5, 0);
+        g->addWidget(LbEdt_DspRemark, 5, 2);
+        g->addWidget(SBtn_DspMny, 6, 2);
+        g->addWidget(Label_DspMnyOpeNote, 7, 0, 1, 3);
+        connect(SBtn_SUser_DpMny, &QPushButton::clicked, this, &TDlgQXGrpMny::SBtn_SUser_DpMnyClick);
         connect(CmBox_UsLstSel, &QComboBox::activated, this, &TDlgQXGrpMny::CmBox_UsLstSelChange);
         connect(SBtn_DsMny_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpMny::SBtn_DsMny_TrsRightClick);
         connect(SBtn_DsMny_TrsLeft, &QPushButton::clicked, this, [this] {
@@ -419,6 +428,17 @@ void TDlgQXGrpMny::setPageShown(int idx, bool on)
 bool TDlgQXGrpMny::page_Visible(int idx) const
 {
     return idx >= 0 && idx < 9 && !SBtn[size_t(idx)]->property("tenro_hidden").toBool();
+}
+
+bool TDlgQXGrpMny::SBtn_SUser_DpMnyClick()
+{
+    return TKZGrpUserSearch::run(LstVw_GpUsLst, LbEdt_SUser_DpMny->text(),
+                                 [this](const QString &t) { Show_KZFMsgDlg(t); });
+}
+
+void TDlgQXGrpMny::set_SelfOwnMny(int64_t copper)
+{
+    LbEdt_SelfNowOwn->setText(TTenroUtils::to_splitMoneyStr(copper));
 }
 
 void TDlgQXGrpMny::iniData_ToShow()

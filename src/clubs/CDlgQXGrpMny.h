@@ -66,7 +66,11 @@ public:
     void CmBox_UsLstSelChange(int idx);
     void SBtn_DsMny_TrsRightClick();
     void SBtn_OpMny_TsRightClick();
+    // The member search of the payout page; true on a hit.
+    bool SBtn_SUser_DpMnyClick();
     void Show_KZFMsgDlg(const QString &text);
+    // The own copper, as the wallet's balance changes.
+    void set_SelfOwnMny(int64_t copper);
     // Commission of an amount at a rate, rounded to the nearest integer, ties to even.
     static int64_t get_Commission(int64_t amount, double rate);
 
@@ -75,10 +79,11 @@ public:
     QWidget *Panel_GrpMnyShow = nullptr;
     QLineEdit *LbEdt_GpNowOwn = nullptr, *LbEdt_SelfNowOwn = nullptr, *LbEdt_SdGpCount = nullptr,
               *LbEdt_SdGrpNote = nullptr, *Edit_DspMnyCt = nullptr, *LbEdt_DspRemark = nullptr,
-              *Edt_DMyOtUs_NK = nullptr, *LbEdt_DMyOtUs_Cut = nullptr, *LbEdt_DMyOtUs_Note = nullptr;
+              *Edt_DMyOtUs_NK = nullptr, *LbEdt_DMyOtUs_Cut = nullptr, *LbEdt_DMyOtUs_Note = nullptr,
+              *LbEdt_SUser_DpMny = nullptr;
     QPushButton *SBtn_SdMnyToGrp = nullptr, *SBtn_DsMny_TrsRight = nullptr, *SBtn_DsMny_TrsLeft = nullptr,
                 *SBtn_DspMny = nullptr, *SBtn_DMyOtUs = nullptr, *SBtn_OpMny_TsRight = nullptr,
-                *SBtn_OpMny_TsLeft = nullptr, *SBtn_AuthMnyMng = nullptr;
+                *SBtn_OpMny_TsLeft = nullptr, *SBtn_AuthMnyMng = nullptr, *SBtn_SUser_DpMny = nullptr;
     QTextEdit *Memo_SdMnyRcd = nullptr;
     std::array<QTreeWidget *, HIS_COUNT> LstVw_His{};
     std::array<QPushButton *, HIS_COUNT> SBtn_HisMore{};

@@ -1,5 +1,6 @@
 // The club settings dialog: role rules, member lists, search and the seven pages.
 #include "CDlgQXGrpSetting2.h"
+#include "CKZGrpUserSearch.h"
 
 #include "CKZHanvoLogicDef.h"
 #include "CKZUserGroup.h"
@@ -653,28 +654,7 @@ int TDlgQXGrpSetting2::cur_Page() const
 
 bool TDlgQXGrpSetting2::do_SearchUser(QTreeWidget *list, const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        Show_KZFMsgDlg(txt("USGP_MSG_SRUSEMP"));
-        return false;
-    }
-    const int n = list->topLevelItemCount();
-    if (n <= 3)
-        return false;
-    QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < n; ++i)
-        rows << list->topLevelItem(i);
-    bool hit = false;
-    for (QTreeWidgetItem *r : rows)
-        if (r->text(0).contains(t, Qt::CaseSensitive)) {
-            list->takeTopLevelItem(list->indexOfTopLevelItem(r));
-            list->insertTopLevelItem(0, r);
-            hit = true;
-        }
-    list->setCurrentItem(list->topLevelItem(0));
-    if (!hit)
-        Show_KZFMsgDlg(TTenroUtils::fill_Pmt(txt("USGP_MSG_SRUSNUL"), 1, t));
-    return hit;
+    return TKZGrpUserSearch::run(list, text, [this](const QString &t) { Show_KZFMsgDlg(t); });
 }
 
 // ---- pages 1 and 2: deputy managers and removals -------------------------------------------------------------

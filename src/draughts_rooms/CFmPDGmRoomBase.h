@@ -157,6 +157,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
 
     // ---- IPDGmMngRoom: the board hands over the own move and asks for the hall's users
     void doGm_GoStn_Self() override;

@@ -99,6 +99,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
     void set_BdSmBtnPos(bool toshow) override;
     void setSkin_IsLkOn(bool islkon);
     void set_GmBtnsByStatus();

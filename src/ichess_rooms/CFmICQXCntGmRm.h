@@ -138,6 +138,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
 
     // ---- IICCntGmRoom
     void dts_RecIniGmNotRm(int32_t rmid, const QString &ctseqid, const QString &gmseqid, const QString &fusid,

@@ -160,6 +160,7 @@ public:
     void dNet_SclRc_OwDisnt(int) override { }
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
+    bool is_OwnGmPlying() const override { return is_InPlyGming(); }
 
     // ---- IICPlayRoom
     bool is_InPlyGming() const override { return SFRM_TYPE == IChsRm::RMTP_PLAY && Gm_InGaming; }

@@ -79,6 +79,9 @@ public:
     }
     // May the user call a referee now.
     virtual bool can_CallManager() { return false; }
+    // The own user plays a game in this room now (invitations are then answered busy); rooms
+    // without games of their own never do.
+    virtual bool is_OwnGmPlying() const { return false; }
 
     // ---- server lists for the teacher's school room and the lesson-record look-on room
     // (rooms that show none keep these empty)

@@ -9,6 +9,8 @@
 //   volbtn <room>    clicks the volume button of a room (its popup stays up for volpopup)
 //   volpopup <vol>   the open volume popup's bar set to the volume (0-100), then closed; prints
 //                    "ui: volpopup shown=<0|1> vol=<volume stored by the window>"
+//   callmng [click]  the call-manager button, clicked when asked and usable; prints
+//                    "ui: callmng on=<0|1>" after it
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -48,6 +50,13 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
             d->close();
         }
         qInfo("ui: volpopup shown=%d vol=%d", shown ? 1 : 0, f.sdvol_wave);
+        return true;
+    }
+    if (cmd == QLatin1String("callmng")) {
+        TKZImgGdiBitBtn *b = f.SBtn_CallManager;
+        if (b && arg == QLatin1String("click") && b->S_Enabled())
+            b->Click();
+        qInfo("ui: callmng on=%d", b && b->S_Enabled() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("walletbtn")) {

@@ -35,6 +35,8 @@ void TQXMForm::update_FormCaption()
             SBtn_CallManager->set_S_Enabled(f->can_CallManager());
     }
     setWindowTitle(t);
+    // Rooms ask for the title whenever their game state changes.
+    m_Session.upd_Playing();
 }
 
 QString TQXMForm::get_AppTitlePreStr() const

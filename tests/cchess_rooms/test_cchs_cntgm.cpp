@@ -584,9 +584,11 @@ TEST(CChsCntGmRoom, EndMarksAnimationsRecordAndWindowSize)
         g.start(QLatin1String(r.fst));
         g.rec_Ply(0, r.fst == QLatin1String("u1") ? "u1" : "u2");
         TFmCCQXCntGmRm *rm = g.room();
+        EXPECT_EQ(rm->is_OwnGmPlying(), QLatin1String(r.own) != QLatin1String("w"));
         EXPECT_EQ(rm->get_GameOverFlashId(r.winner, "RL+"), r.flash);
         g.c.bean->dts_CCQXGm_RecGameOver(30, r.winner, "RL+");
         EXPECT_EQ(rm->Status_CntGm, TFmCCQXCntGmRm::ST_OVER);
+        EXPECT_FALSE(rm->is_OwnGmPlying());
         EXPECT_FALSE((rm->*r.mark)->isHidden());
         EXPECT_EQ(g.c.flashes, QStringList{QString::number(r.flash)});
         const bool player = QLatin1String(r.own) != QLatin1String("w");

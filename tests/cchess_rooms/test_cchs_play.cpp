@@ -629,6 +629,7 @@ TEST(CChsPlay, BadInputDropsWithoutHalfBuiltRooms)
     EXPECT_EQ(c.closed, QList<int32_t>{13});
     EXPECT_FALSE(c.room(11) || c.room(12));
     EXPECT_TRUE(c.room(7)->is_InPlyGming());
+    EXPECT_TRUE(c.room(7)->is_OwnGmPlying());
     EXPECT_EQ(c.take(), QStringList{});
     // A hostile nickname is shown as text.
     c.hall["b"]->user_nickname = "<img src=x>";

@@ -288,4 +288,53 @@ TEST_F(FundDlgTest, FundManagerChoiceAndItsPages)
     EXPECT_TRUE(dlg->page_Visible(7));
 }
 
+// The payout page's member search: hits by part of a nickname (case counts) move to the top;
+// an empty search and a search without a hit say so; 3 rows or fewer are left alone.
+TEST_F(FundDlgTest, MemberSearchMovesHitsToTheTop)
+{
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    QTreeWidget *l = dlg->LstVw_GpUsLst;
+    ASSERT_EQ(l->topLevelItemCount(), 6);
+    auto rows = [l] {
+        QStringList r;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            r << l->topLevelItem(i)->text(0);
+        return r;
+    };
+    dlg->LbEdt_SUser_DpMny->setText(QStringLiteral(" B "));
+    dlg->SBtn_SUser_DpMny->click();
+    QStringList top = rows().mid(0, 3);
+    top.sort();
+    EXPECT_EQ(top, (QStringList{"B1", "B2", "B3"}));
+    EXPECT_EQ(l->currentItem(), l->topLevelItem(0));
+    env->hub.asked.clear();
+    const QStringList before = rows();
+    for (const char *t : {"b", "  "}) {
+        dlg->LbEdt_SUser_DpMny->setText(QLatin1String(t));
+        dlg->SBtn_SUser_DpMny->click();
+    }
+    EXPECT_EQ(rows(), before);
+    ASSERT_EQ(env->hub.asked.size(), 2);
+    EXPECT_EQ(env->hub.asked[0].text, TTenroUtils::fill_Pmt(tenroText("USGP_MSG_SRUSNUL"), 1, QStringLiteral("b")));
+    EXPECT_EQ(env->hub.asked[1].text, tenroText("USGP_MSG_SRUSEMP"));
+    // Three rows: nothing moves, nothing is said.
+    delete l->topLevelItem(0);
+    delete l->topLevelItem(0);
+    delete l->topLevelItem(0);
+    env->hub.asked.clear();
+    const QStringList three = rows();
+    dlg->LbEdt_SUser_DpMny->setText(three.last());
+    EXPECT_FALSE(dlg->SBtn_SUser_DpMnyClick());
+    EXPECT_EQ(rows(), three);
+    EXPECT_TRUE(env->hub.asked.isEmpty());
+}
+
+// The own copper shown in the dialog follows the wallet.
+TEST_F(FundDlgTest, OwnMoneyFollowsTheWallet)
+{
+    open(QStringLiteral("b1"), USTPGRP_MEMBER);
+    dlg->set_SelfOwnMny(1234567);
+    EXPECT_EQ(dlg->LbEdt_SelfNowOwn->text(), QStringLiteral("1,234,567"));
+}
+
 } // namespace clubfunddlg_test

@@ -33,6 +33,7 @@ public:
     void close_Wait() override { waiting = false; }
     void snd_PlgRdy(const QString &id) override { log << QStringLiteral("plgrdy ") + id; }
     void wallet_SendFailed(const QString &t) override { log << QStringLiteral("wallet ") + t; }
+    void wallet_SendOk(const QString &t) override { log << QStringLiteral("wallet ok ") + t; }
     void ask_Query(const QString &t, const QString &, int32_t secs, std::function<void(int32_t)> done) override
     {
         log << QStringLiteral("query %1 ").arg(secs) + t;

@@ -124,13 +124,13 @@ TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
     EXPECT_FALSE(area.LstVw_RgsIf_All->topLevelItem(0)->icon(2).isNull());
 }
 
-TEST(ZoneBalances, NegativeAndUnreadableTextsAreLeftOut)
+TEST(ZoneBalances, ZeroNegativeAndUnreadableTextsAreLeftOut)
 {
     const TKZMnyBalances b = TKZQXCntZoneCore::sane_Balances({" 12 ", "-1", "x"});
     EXPECT_EQ(b.gold, "12");
     EXPECT_TRUE(b.silver.isEmpty());
     EXPECT_TRUE(b.copper.isEmpty());
-    EXPECT_EQ(TKZQXCntZoneCore::sane_Balances({"0", "0", "0"}), (TKZMnyBalances{"0", "0", "0"}));
+    EXPECT_EQ(TKZQXCntZoneCore::sane_Balances({"0", "0", "0"}), (TKZMnyBalances{"", "", ""}));
 }
 
 } // namespace

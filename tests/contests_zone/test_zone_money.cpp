@@ -9,14 +9,35 @@ namespace {
 
 using ZoneMoney = ZoneCoreTest;
 
-TEST_F(ZoneMoney, BalancesAreStoredByNameZeroIncluded)
+// Only an amount above 0 replaces a balance: 0, negative, empty and junk leave theirs.
+TEST_F(ZoneMoney, BalancesAboveZeroReplaceTheirKind)
 {
     core.qxmny_RefreshSelf({"0", "1500", "abc"});
-    EXPECT_EQ(host.only("balances"), QStringList{"balances 0/1500/"});
+    EXPECT_EQ(host.only("balances"), QStringList{"balances /1500/"});
     core.qxmny_RefreshSelf({"", "-3", " 7 "});
     EXPECT_EQ(host.only("balances").last(), "balances //7");
     // The score buttons follow the new money.
     EXPECT_FALSE(host.only("hall").isEmpty());
+}
+
+// Money sent and received: the note names the other user, kind, amount and commission; the own
+// transfer frees the wallet's send button and is confirmed.
+TEST_F(ZoneMoney, TransferNotes)
+{
+    dic.texts["MNY_MNYSENDMILINFO"] = "at%1% to%2%: %4% %3%.";
+    dic.texts["MNY_MNYRECMILINFO"] = "%1%from%2%: %4% %3%.";
+    dic.texts["MNY_COMMSIN"] = " (fee %1%)";
+    dic.texts["MNY_COPPER"] = "copper";
+    dic.texts["MNY_GOLD"] = "gold";
+    core.qxmny_RspSdMoneyOk("20002", 3, "12000", {"0", "0", "8000"}, "120");
+    EXPECT_EQ(host.only("wallet"), QStringList{"wallet ok at to 【 20002 】 : 12,000 copper. (fee 120)"});
+    EXPECT_EQ(host.only("msg"), QStringList{"msg <MNY_MNYSENDOK>"});
+    EXPECT_EQ(host.only("balances"), QStringList{"balances //8000"});
+    host.log.clear();
+    core.qxmny_RecUsSdMoney("10001", 1, "300", {"300", "", ""}, "0");
+    EXPECT_EQ(host.only("msg"), QStringList{"msg from 【 10001 】 : 300 gold. (fee 0)"});
+    EXPECT_EQ(host.only("balances"), QStringList{"balances 300//"});
+    EXPECT_TRUE(host.only("wallet").isEmpty());
 }
 
 // Error code → text shown, wallet told.

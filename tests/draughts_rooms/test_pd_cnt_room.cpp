@@ -393,8 +393,12 @@ TEST(PDCntRoom, RoomAndUserMenus)
     EXPECT_TRUE(o.r().MenuUs_Usinfo->isVisible());
     EXPECT_FALSE(o.r().MenuUs_SdMsg->isVisible());
     EXPECT_TRUE(o.r().can_CallManager());
+    EXPECT_TRUE(o.r().is_OwnGmPlying());
     o.r().dts_SOneDisConnect(kU2, QString());
     EXPECT_FALSE(o.r().can_CallManager()) << "not during the count-down";
+    EXPECT_TRUE(o.r().is_OwnGmPlying()) << "still his game";
+    o.r().doGm_Over(1, QStringLiteral("WR+"));
+    EXPECT_FALSE(o.r().is_OwnGmPlying());
 }
 
 } // namespace pd_cnt_room_test

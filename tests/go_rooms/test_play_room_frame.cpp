@@ -450,3 +450,29 @@ TEST(PlayRoomFrame, RefereeMayBeCalledOnlyDuringTheOwnGameAndNoCountdown)
     EXPECT_FALSE(f.can_CallManager());
     f.Timer_DisCt->stop();
 }
+
+// The own user plays (invitations are answered busy) from the start to the end of his game, also
+// while the opponent's link is down; an onlooker never does.
+TEST(PlayRoomFrame, OwnGameRunsFromStartToEndAsPlayerOnly)
+{
+    TPlayRoomRig rig;
+    TFramePlayGoRoom &f = *rig.frame;
+    f.set_PlayRoomType(FRMTP_PLAY);
+    for (const auto &[mode, want] : {std::pair{PLAYMOD_NONE, false},
+                                     {PLAYMOD_READY, false},
+                                     {PLAYMOD_PLAY, true},
+                                     {PLAYMOD_CALC, true},
+                                     {PLAYMOD_PAUSE, true},
+                                     {PLAYMOD_CALCDONE, true},
+                                     {PLAYMOD_DISCUSS, false}}) {
+        f.manager()->Now_Mod = mode;
+        EXPECT_EQ(f.is_OwnGmPlying(), want) << mode;
+    }
+    f.manager()->Now_Mod = PLAYMOD_PLAY;
+    f.Timer_DisCt->start();
+    EXPECT_TRUE(f.is_OwnGmPlying());
+    f.Timer_DisCt->stop();
+    f.set_PlayRoomType(FRMTP_LOOKON);
+    f.manager()->Now_Mod = PLAYMOD_PLAY;
+    EXPECT_FALSE(f.is_OwnGmPlying());
+}

@@ -19,6 +19,7 @@ TEST(ICCntRoom, OpeningReadyGuessAndStart)
     EXPECT_EQ(r.room->get_RoomType(), 20);
     EXPECT_EQ(r.room->get_ChessType(), 2);
     EXPECT_EQ(r.room->Status_CntGm, 3);
+    EXPECT_TRUE(r.room->is_OwnGmPlying());
     EXPECT_TRUE(r.cnt.calls.contains("cancelready"));
     EXPECT_TRUE(r.memo().contains("Cup R1"));
     EXPECT_FALSE(r.room->Btn_RExtRoom->isEnabled());
@@ -143,6 +144,7 @@ TEST_P(ICCntSeats, ClocksPanelsHeartbeatAndWinner)
     r.feed(32012, R"([9,1,"WM+"])");
     EXPECT_EQ(r.room->shown_Flag(), c.us1WinFlag);
     EXPECT_EQ(r.room->Status_CntGm, 4);
+    EXPECT_FALSE(r.room->is_OwnGmPlying());
     // The record keeps the result as the players saw it.
     EXPECT_EQ(r.room->Mng_CntGm->Manul_Chs->game_result, "<MSG_GMOVWTW_M>");
     EXPECT_EQ(r.host.saved, 1);

@@ -12,6 +12,7 @@ TEST(ICPlayRoom, StartMoveAndEcho)
     r.start(1, 600, 5);
     EXPECT_EQ(r.room.get_RoomType(), 2);
     EXPECT_TRUE(r.room.is_InPlyGming());
+    EXPECT_TRUE(r.room.is_OwnGmPlying());
     EXPECT_EQ(r.room.is_SelfIsFirst(), 1);
     EXPECT_EQ(r.room.Time_WT_Base, 600);
     EXPECT_TRUE(r.room.memo_Text().contains("<GAME_READYGO>"));

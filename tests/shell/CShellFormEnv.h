@@ -38,6 +38,8 @@ public:
     }
     int roomType, chessType;
     QStringList calls;
+    bool playing = false;
+    bool is_OwnGmPlying() const override { return playing; }
 
     void reset_GoImg(TTenroResourceMIX *) override { }
     void reset_WebFont() override { }

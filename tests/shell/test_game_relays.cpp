@@ -98,7 +98,13 @@ TEST_F(GameRelays, InvitationAnswers)
          nullptr},
         {"arranging", [&] { f->USIs_GmRsting = true; }, 1, {R"(1/4 [5,"20002"])"}, 0, nullptr},
         {"answering", [&] { f->USIs_GmApping = true; }, 1, {R"(1/4 [5,"20002"])"}, 0, nullptr},
-        {"playing", [&] { f->UsIs_GmPlying = true; }, 1, {R"(1/4 [5,"20002"])"}, 0, nullptr},
+        {"playing", [&] { room(40, QString(), QString())->playing = true; }, 1, {R"(1/4 [5,"20002"])"}, 0, nullptr},
+        {"game over",
+         [&] { room(40, QString(), QString()); },
+         TDialogInvate::mrAccept,
+         {R"(1/4 [0,"20002"])"},
+         1,
+         nullptr},
         {"five rooms",
          [&] {
              for (int i = 0; i < 5; ++i)

@@ -282,6 +282,17 @@ TEST_F(Tools, TitleFollowsServersAndTabs)
     m.update_FormCaption();
     EXPECT_EQ(m.windowTitle(), T + QStringLiteral("【 East 】room 77"));
     EXPECT_TRUE(on(m.SBtn_CallManager));
+    // A click calls the manager to the room in front for misconduct in a game, once: the button
+    // greys until the title is next updated.
+    sent();
+    m.SBtn_CallManager->Click();
+    const QStringList call = sent();
+    ASSERT_EQ(call.size(), 1);
+    EXPECT_TRUE(call[0].startsWith(QStringLiteral("0/2008 [77,"))) << call[0].toStdString();
+    EXPECT_TRUE(call[0].endsWith(QStringLiteral(",1,\"\"]"))) << call[0].toStdString();
+    EXPECT_FALSE(on(m.SBtn_CallManager));
+    m.update_FormCaption();
+    EXPECT_TRUE(on(m.SBtn_CallManager));
     room->canCall = false;
     m.update_FormCaption();
     EXPECT_FALSE(on(m.SBtn_CallManager));

@@ -124,9 +124,9 @@ TEST_F(WalletDesk, RefusalEndsTheWalletsWait)
     EXPECT_EQ(lastBox(), tenroText("STS_FDTLOSE"));
 }
 
-// Money replies set the own balances: silver as silver, 0 as a balance; a text that is no
-// 64-bit number (beyond 64 bits, junk) leaves the balance held; another user's holdings change
-// nothing. The visible wallet shows them.
+// Money replies set the own balances: silver as silver; 0, a negative amount or a text that is
+// no 64-bit number (beyond 64 bits, junk) leaves the balance held; another user's holdings
+// change nothing. The visible wallet shows them.
 TEST_F(WalletDesk, MoneyRepliesSetTheOwnBalances)
 {
     me().omny_gold = 9, me().omny_silv = 9, me().omny_copp = 9, me().omny_dmd = 4;
@@ -136,12 +136,12 @@ TEST_F(WalletDesk, MoneyRepliesSetTheOwnBalances)
     EXPECT_EQ(me().omny_gold, 9);
     m->dts_QXMny_RspUserHold(me().user_id, TKZMnyBalances{"1000", "0", "x"});
     EXPECT_EQ(me().omny_gold, 1000);
-    EXPECT_EQ(me().omny_silv, 0);
+    EXPECT_EQ(me().omny_silv, 9);
     EXPECT_EQ(me().omny_copp, 9);
     EXPECT_EQ(desk().wallet_Box()->Lbl_SfOw_Gold->text(), "1,000");
     m->dts_QXMny_RspUserHold(me().user_id, TKZMnyBalances{"99999999999999999999", "-1", "9223372036854775807"});
     EXPECT_EQ(me().omny_gold, 1000);
-    EXPECT_EQ(me().omny_silv, -1);
+    EXPECT_EQ(me().omny_silv, 9);
     EXPECT_EQ(me().omny_copp, INT64_MAX);
     EXPECT_EQ(me().omny_dmd, 4);
     m->dts_QXMny_RspRecMny("someone", 2, "5", TKZMnyBalances{"100", "5", "0"}, "0");

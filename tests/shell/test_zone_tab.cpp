@@ -110,13 +110,13 @@ TEST(ZoneTab, MadeWithTheHallAndFirstToHearContestReplies)
     EXPECT_EQ(zone->LstVw_CsmCnt_All->topLevelItemCount(), 1);
     EXPECT_EQ(form->frame_hall->LstVw_CsmCnt_All->topLevelItemCount(), 1);
 
-    // Balances by name: 0 is taken, a negative or empty text leaves the amount alone.
+    // Balances by name: a negative, 0 or empty text leaves the amount alone.
     me->omny_gold = 10;
     me->omny_silv = 20;
     me->omny_copp = 30;
     gnrlTargets().cnt_area->rec_CancelScrCnt_Ok(0, 2, "5", TKZMnyBalances{"-4", "0", ""});
     EXPECT_EQ(me->omny_gold, 10);
-    EXPECT_EQ(me->omny_silv, 0);
+    EXPECT_EQ(me->omny_silv, 20);
     EXPECT_EQ(me->omny_copp, 30);
 
     // The initial scores of the own user: known and stored.

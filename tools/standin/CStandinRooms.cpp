@@ -184,6 +184,26 @@ void user_ShortMsg(TStandinReq &q)
     q.srv.send(*u->conn, 1, 152, ser_Seq(ser_Str(q.conn.uid), ser_Str(text)));
 }
 
+// 0/2008 [room, caller, reason, note]: a user calls a manager; every manager on the server
+// (platform or contest) hears 1/2009 [room, caller, reason, ""].
+void user_CallManager(TStandinReq &q)
+{
+    TSrv *st = rooms_SrvOf(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0), reason = bd.get_Int(2);
+    if (!st)
+        return;
+    q.srv.note(QStringLiteral("game %1: %2 calls a manager to room %3 for %4")
+                   .arg(st->info.id, q.conn.uid)
+                   .arg(room)
+                   .arg(reason));
+    for (auto u = st->users.cbegin(); u != st->users.cend(); ++u) {
+        const TStandinAccount *a = q.srv.cfg.find_ById(u.key());
+        if (u->conn && a && (a->role == 8 || a->role == 9))
+            q.srv.send(*u->conn, 1, 2009, ser_Seq(ser_Int(room), ser_Str(q.conn.uid), ser_Int(reason), ser_Str({})));
+    }
+}
+
 // 0/903 [description, locked, password]: a Go play room, 1/913 to the sender.
 void room_Create(TStandinReq &q)
 {
@@ -227,4 +247,5 @@ void reg_StandinRooms(TStandinTable &t)
     t.add(TStandinRole::Game, 2, 901, &room_PreChat);
     t.add(TStandinRole::Game, 0, 930, &room_Dgm);
     t.add(TStandinRole::Game, 0, 151, &user_ShortMsg);
+    t.add(TStandinRole::Game, 0, 2008, &user_CallManager);
 }

@@ -65,7 +65,7 @@ TKZMnyBalances TKZQXCntZoneCore::sane_Balances(const TKZMnyBalances &hold)
     for (QString *t : {&r.gold, &r.silver, &r.copper}) {
         bool ok = false;
         const qint64 v = t->trimmed().toLongLong(&ok);
-        if (!ok || v < 0)
+        if (!ok || v <= 0)
             t->clear();
         else
             *t = QString::number(v);

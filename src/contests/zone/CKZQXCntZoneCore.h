@@ -116,8 +116,15 @@ public:
                                         const TList<TKZQXGameInfo> &csmgmlst) override;
 
     // ---- money and game ends
-    // New balances: each readable, non-negative amount replaces its kind (0 included).
+    // New balances: each readable amount above 0 replaces its kind; the server sends 0 for a kind
+    // it does not report.
     void qxmny_RefreshSelf(const TKZMnyBalances &hold);
+    // Money from another user, and the answer to the own transfer: the balances, the note, and
+    // for the own transfer the wallet box's send button back.
+    void qxmny_RecUsSdMoney(const QString &sender, int32_t mnytp, const QString &amount, const TKZMnyBalances &hold,
+                            const QString &fee);
+    void qxmny_RspSdMoneyOk(const QString &receiver, int32_t mnytp, const QString &amount, const TKZMnyBalances &hold,
+                            const QString &fee);
     void qxmny_RspOpeError(int32_t errcode);
     // What a contest room says when its game ends: 0 nothing .. 6 (see the table in the source).
     int32_t get_GmOverStatus(const QString &cntid, const QString &gmid, bool iswin, bool isstdoff) const;
@@ -187,8 +194,8 @@ public:
     // The own double-score game ended without a result (room not started, game refused).
     void rec_SelfDBScrCntOver(const QString &cntseqid, const QString &gmid);
 
-    // The balances as the wallet may take them: a negative amount is left out (empty) like an
-    // unreadable one; 0 stays 0.
+    // The balances as the wallet may take them: an amount of 0 or below is left out (empty) like
+    // an unreadable one.
     static TKZMnyBalances sane_Balances(const TKZMnyBalances &hold);
     static QString kindCaption(int32_t chstype);
     static QString mnyCaption(int32_t mnytype);

@@ -8,6 +8,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGameInfo.h"
 #include "CTenroContext.h"
+#include "CTenroUtils.h"
 
 namespace kzqxcntzonemny {
 
@@ -29,6 +30,40 @@ void TKZQXCntZoneCore::qxmny_RefreshSelf(const TKZMnyBalances &hold)
 {
     m_Host->set_OwnBalances(sane_Balances(hold));
     reSet_AllPsCntBtn();
+}
+
+namespace kzqxcntzonemny {
+// The note of a transfer: "%1%" (the date) is left out, the other user in brackets, the kind, the
+// amount, and the commission after it.
+QString transferNote(const char *key, const QString &usid, int32_t mnytp, const QString &amount, const QString &fee)
+{
+    QString t = tenroText(key);
+    t.replace(QLatin1String("%1%"), QString());
+    t.replace(QLatin1String("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
+    t.replace(QLatin1String("%3%"), TKZQXCntZoneCore::mnyCaption(mnytp));
+    t.replace(QLatin1String("%4%"), amount);
+    return t + tenroText("MNY_COMMSIN").replace(QLatin1String("%1%"), fee);
+}
+} // namespace kzqxcntzonemny
+
+void TKZQXCntZoneCore::qxmny_RecUsSdMoney(const QString &sender, int32_t mnytp, const QString &amount,
+                                          const TKZMnyBalances &hold, const QString &fee)
+{
+    const QString t = transferNote("MNY_MNYRECMILINFO", sender, mnytp, amount, fee);
+    qxmny_RefreshSelf(hold);
+    m_Host->show_Msg(t);
+}
+
+void TKZQXCntZoneCore::qxmny_RspSdMoneyOk(const QString &receiver, int32_t mnytp, const QString &amount,
+                                          const TKZMnyBalances &hold, const QString &fee)
+{
+    bool ok = false;
+    const qint64 v = amount.trimmed().toLongLong(&ok);
+    const QString t = transferNote("MNY_MNYSENDMILINFO", receiver, mnytp,
+                                   ok ? TTenroUtils::to_splitMoneyStr(int64_t(v)) : amount, fee);
+    qxmny_RefreshSelf(hold);
+    m_Host->wallet_SendOk(t);
+    m_Host->show_Msg(tenroText("MNY_MNYSENDOK"));
 }
 
 void TKZQXCntZoneCore::qxmny_RspOpeError(int32_t errcode)

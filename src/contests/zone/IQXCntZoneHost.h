@@ -36,7 +36,8 @@ public:
     virtual void set_OwnScoresKnown() = 0;
     // The club member record of a user takes his three contest scores (Go, Chinese chess, chess).
     virtual void set_MemberScores(const QString &usid, int32_t go, int32_t cc, int32_t ic) = 0;
-    // The balances after a money operation, each stored as itself.
+    // The balances after a money operation (empty texts leave theirs); the wallet box and the
+    // club money dialog follow them.
     virtual void set_OwnBalances(const TKZMnyBalances &hold) = 0;
     virtual void add_OwnDiamonds(int64_t dmd) = 0;
     // A picture of the main window's icon list; null when there is none.
@@ -63,6 +64,8 @@ public:
     virtual void show_SysNotice(const QString &html) = 0;
     // A money transfer failed: the wallet box takes the text and frees its send button.
     virtual void wallet_SendFailed(const QString &text) = 0;
+    // The own transfer went through: the wallet box logs the note and frees its send button.
+    virtual void wallet_SendOk(const QString &text) = 0;
     // A question with a count-down that refuses by itself; done as for ask_PlayAgain.
     virtual void ask_Query(const QString &text, const QString &okCaption, int32_t seconds,
                            std::function<void(int32_t)> done) = 0;

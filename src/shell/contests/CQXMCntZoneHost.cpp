@@ -6,7 +6,9 @@
 #include "CQXMClubContests.h"
 #include "CQXMSettings.h"
 
+#include "CDlgQXGrpMny.h"
 #include "CDlgSelfMnyBox.h"
+#include "CQXMDlgMnger.h"
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlTrsBean.h"
@@ -158,6 +160,10 @@ void TQXMCntZoneHost::set_OwnBalances(const TKZMnyBalances &hold)
     TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
     if (TDlgSelfMnyBox *box = m_Cnt.money_Box(); box && box->isVisible())
         box->doRefsh_SelfMny();
+    if (TQXMDlgMnger *reg = m_Boxes.dlg_Register())
+        if (auto *d = qobject_cast<TDlgQXGrpMny *>(reg->get_Dlg(TDlgQXGrpMny::DLGTP_GRPMNY)))
+            if (const TTenroUserInfo *u = me())
+                d->set_SelfOwnMny(u->omny_copp);
 }
 
 void TQXMCntZoneHost::add_OwnDiamonds(int64_t d)
@@ -223,6 +229,15 @@ void TQXMCntZoneHost::wallet_SendFailed(const QString &text)
     box->dts_Rec_SdMnyToUs_Err();
     if (!text.isEmpty())
         box->add_InfoToREdt(box->REdt_SdMny, text);
+}
+
+void TQXMCntZoneHost::wallet_SendOk(const QString &text)
+{
+    if (TDlgSelfMnyBox *box = m_Cnt.money_Box(); box && box->isVisible()) {
+        box->dts_Rec_SdMnyToUs_OK();
+        if (!text.isEmpty())
+            box->add_InfoToREdt(box->REdt_SdMny, text);
+    }
 }
 
 void TQXMCntZoneHost::ask_Query(const QString &text, const QString &okCaption, int32_t seconds,

@@ -54,6 +54,7 @@ public:
     void set_HallRgsCount(int32_t k, int32_t count) override;
     void show_SysNotice(const QString &html) override;
     void wallet_SendFailed(const QString &text) override;
+    void wallet_SendOk(const QString &text) override;
     void ask_Query(const QString &text, const QString &okCaption, int32_t seconds,
                    std::function<void(int32_t)> done) override;
     void show_CsmClrInfo(const TKZQXCsmCntClrInfo &rec) override;

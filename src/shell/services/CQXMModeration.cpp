@@ -15,6 +15,7 @@
 #include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTcpSocket>
 
 #include <limits>
@@ -254,6 +256,15 @@ void TQXMModeration::call_Manager(int32_t rmid, int32_t reason)
 {
     TTENRONETTransActionRoot::do_SendTrs(
         2204, {QString::number(rmid), m_F.get_OwnUserId(), QString::number(reason), QString()});
+}
+
+void TQXMModeration::SBtn_CallManagerClick()
+{
+    if (m_F.SBtn_CallManager)
+        m_F.SBtn_CallManager->set_S_Enabled(false);
+    if (TTenroFrameInterface *f = m_F.m_Tabs.frame_At(m_F.PageControl_Main->currentIndex()))
+        if (f->get_RoomNum() >= 0)
+            call_Manager(f->get_RoomNum(), 1);
 }
 
 void TQXMModeration::judge_Loss(int32_t rmid, int32_t resid)

@@ -18,6 +18,9 @@ public:
     explicit TQXMModeration(TQXMForm &form);
 
     void call_Manager(int32_t rmid, int32_t reason);
+    // The main window's call-manager button: reason 1 for the room in front. It stays greyed
+    // until the next title update finds the room still allows a call, so one click sends once.
+    void SBtn_CallManagerClick();
     void judge_Loss(int32_t rmid, int32_t resid);
     // Room-owner and manager moderation requests.
     void kick(int32_t rmid, const QString &usid);

@@ -21,6 +21,8 @@
 #include "CQXMGoDesk.h"
 #include "CShellLog.h"
 #include "CTenroFrameInterface.h"
+#include "CDlgCtGmFullScrInterface.h"
+#include "CKZGmFullScrDlgMng.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -108,9 +110,22 @@ void TQXMSession::set_Resting(bool on)
     m_F.USIs_GmRsting = on;
 }
 
-bool TQXMSession::is_Playing() const
+bool TQXMSession::is_Playing()
 {
+    upd_Playing();
     return m_F.UsIs_GmPlying;
+}
+
+void TQXMSession::upd_Playing()
+{
+    bool on = false;
+    for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())
+        on = on || f->is_OwnGmPlying();
+    if (m_F.CtGmDlg_List)
+        for (TDlgCtGmFullScrInterface *d : m_F.CtGmDlg_List->get_AllDlgs())
+            if (TTenroFrameInterface *f = d ? d->get_GmRmFrame() : nullptr)
+                on = on || f->is_OwnGmPlying();
+    m_F.UsIs_GmPlying = on;
 }
 
 bool TQXMSession::apply_Game(int chstype, const QString &usid)

@@ -39,7 +39,10 @@ public:
     void set_Apping(bool on);
     bool is_Resting() const;
     void set_Resting(bool on);
-    bool is_Playing() const;
+    // Playing: the own user plays in an open room or full-screen contest window. The rooms know
+    // when their games start and end; the flag is taken from them whenever it is asked.
+    bool is_Playing();
+    void upd_Playing();
     // An invitation to a game of that kind (false when nothing went out), and the hall pane's
     // invitation line for a user (empty for none).
     bool apply_Game(int chstype, const QString &usid);

@@ -84,6 +84,8 @@ void TQXMToolBar::build_RightTools()
     m_F.SBtn_CallManager->setFixedSize(96, 24);
     cml->addWidget(m_F.SBtn_CallManager);
     m_F.SBtn_CallManager->set_S_Enabled(false);
+    QObject::connect(m_F.SBtn_CallManager, &TKZImgGdiBitBtn::clicked, &m_F,
+                     [this] { m_F.m_Mod.SBtn_CallManagerClick(); });
     m_F.PageControl_Main->setCornerWidget(m_F.Pnl_CallManager, Qt::BottomRightCorner);
 
     Timer_GrpAtten = new QTimer(&m_F);

@@ -17,10 +17,11 @@
 //                   owntab <0-2> (its tool and tab buttons), add <props> <count> (types the count
 //                   into the place of that props on the page shown and presses its button), buy,
 //                   rcy, dmd (the carts' buttons), club <club> <amount> <note> (fills the gift to a
-//                   club and presses Send); dump prints "ui: wlt shown=<0|1> page=<page>
+//                   club and presses Send), send <nickname> <amount> (fills the copper to a user
+//                   and presses its Send); dump prints "ui: wlt shown=<0|1> page=<page>
 //                   props=<props on the page shown> wait=<0|1>
 //                   gold=<shown> copper=<shown> dmd=<shown> own=<props:count,...> club=<last line
-//                   of the club log>"
+//                   of the club log>" and "ui: wltsend btn=<0|1> log=<last line of the send log>"
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
@@ -275,13 +276,21 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
         w->Edt_SMGp_Cut->setText(a.value(2));
         w->Edt_SMGp_Note->setText(a.mid(3).join(QLatin1Char(' ')));
         uw::press(w->SBtn_SdGpMny_OK);
+    } else if (step == QLatin1String("send")) {
+        w->Edt_SdUsid->setText(a.value(1));
+        w->Edt_SdCount->setText(a.value(2));
+        uw::press(w->Btn_SdMny);
     } else if (step == QLatin1String("dump")) {
         const QString log = w->REdt_GpSdMny->toPlainText().trimmed();
+        const QString sent = w->REdt_SdMny->toPlainText().trimmed();
         qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s club=%s",
               uw::b(w->isVisible()), w->current_Page(), qUtf8Printable(uw::shownProps(w)), uw::b(w->is_Waiting()),
               qUtf8Printable(w->Lbl_SfOw_Gold->text()), qUtf8Printable(w->Lbl_SfOw_Copp->text()),
               qUtf8Printable(w->Lbl_SfOw_Dmd->text()), qUtf8Printable(uw::ownProps(m_Form->Props_Dic)),
               qUtf8Printable(log.section(QLatin1Char('\n'), -1).simplified()));
+        // After the wallet's line, whose tag begins this one's.
+        qInfo("ui: wltsend btn=%d log=%s", uw::b(w->Btn_SdMny->S_Enabled()),
+              qUtf8Printable(sent.section(QLatin1Char('\n'), -1).simplified()));
     }
     return true;
 }

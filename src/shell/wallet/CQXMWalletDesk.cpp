@@ -18,6 +18,7 @@
 #include "CKZGpFundMnger.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCntZoneCore.h"
 #include "CKZShellTradeLinks.h"
 #include "CKZWebMsgUtil.h"
 #include "CQXPropsTMnger.h"
@@ -530,9 +531,15 @@ void TQXMWalletDesk::dNet_Rec_StUs_Inf(int mark, int stsid, const QString &text)
 
 // ---- money
 
+// The zone keeps the balances: it refreshes the wallet box, the club money dialog and its
+// score-contest buttons, whose fee check reads them.
 void TQXMWalletDesk::set_Balances(const TKZMnyBalances &hold)
 {
-    TKZShellTradeLinks::set_OwnBalances(hold);
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone()) {
+        zone->qxmny_RefreshSelf(hold);
+        return;
+    }
+    TKZShellTradeLinks::set_OwnBalances(TKZQXCntZoneCore::sane_Balances(hold));
     if (USMnyBox_Self && USMnyBox_Self->isVisible())
         USMnyBox_Self->doRefsh_SelfMny();
 }
@@ -549,16 +556,22 @@ void TQXMWalletDesk::dts_QXMny_RspTrsMny(const QString &usid, const TKZMnyBalanc
     dts_QXMny_RspUserHold(usid, hold);
 }
 
-void TQXMWalletDesk::dts_QXMny_RspSendMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                                          const QString &)
+void TQXMWalletDesk::dts_QXMny_RspSendMny(const QString &dstuser, int mnytp, const QString &amount,
+                                          const TKZMnyBalances &hold, const QString &fee)
 {
-    set_Balances(hold);
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
+        zone->qxmny_RspSdMoneyOk(dstuser, mnytp, amount, hold, fee);
+    else
+        set_Balances(hold);
 }
 
-void TQXMWalletDesk::dts_QXMny_RspRecMny(const QString &, int, const QString &, const TKZMnyBalances &hold,
-                                         const QString &)
+void TQXMWalletDesk::dts_QXMny_RspRecMny(const QString &sduser, int mnytp, const QString &amount,
+                                         const TKZMnyBalances &hold, const QString &fee)
 {
-    set_Balances(hold);
+    if (TKZQXCntZoneCore *zone = m_Cnt.zone())
+        zone->qxmny_RecUsSdMoney(sduser, mnytp, amount, hold, fee);
+    else
+        set_Balances(hold);
 }
 
 void TQXMWalletDesk::dts_QXMny_RspRmBetInfo(int, int, int, const QString &, const QString &)
