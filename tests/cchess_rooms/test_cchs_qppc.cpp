@@ -18,8 +18,9 @@ class FViewerHost : public ICChsQPViewerHost
 public:
     TTenroResourceMIX *res = nullptr;
     QStringList boxes, studies;
-    QList<int32_t> closed;
+    QList<int32_t> closed, entered;
     QString file;
+    void dotrs_AppComInRoom(int32_t rmid) override { entered << rmid; }
     TTenroResourceMIX *get_ResMix() override { return res; }
     ICCBoardHost *get_CCBoardHost() override { return nullptr; }
     ICCStudyHost *get_CCStudyHost() override { return nullptr; }

@@ -116,7 +116,13 @@ public:
         log << QStringLiteral("svsgf %1").arg(rmid);
         return true;
     }
-    void show_ServerSgfUnList() override { log << QStringLiteral("svsgfun"); }
+    QWidget *show_ServerSgfUnList() override
+    {
+        log << QStringLiteral("svsgfun");
+        return sgfun_Dlg;
+    }
+    // The courseware list the window shows (null: none).
+    QWidget *sgfun_Dlg = nullptr;
     QStringList take()
     {
         const QStringList l = log;
