@@ -303,6 +303,10 @@ void TFrameICHSSCLRm::crt_Tools()
     Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"));
     Mnu_LocalSGFUN = PopMn_GetSGF->addAction(tenroText("CAP_LDLOCALSGFUN"));
     Mnu_ServerSGFUN = PopMn_GetSGF->addAction(tenroText("CAP_LDPTSGFUN"));
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    Mnu_LocalSGFUN->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
+    Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
     // this room has no courseware
     Mnu_LocalSGFUN->setEnabled(false);
     Mnu_ServerSGFUN->setEnabled(false);

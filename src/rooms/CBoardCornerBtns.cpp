@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-TBoardCornerBtns::TBoardCornerBtns(QWidget *panel, std::function<void()> fullscreen,
-                                   std::function<void()> coordinates)
+TBoardCornerBtns::TBoardCornerBtns(QWidget *panel, std::function<void()> fullscreen, std::function<void()> coordinates)
     : QObject(panel), Panel(panel)
 {
     const auto mk = [panel](const char *name, const char *hint, int pic) {
@@ -46,7 +45,8 @@ void TBoardCornerBtns::place()
 bool TBoardCornerBtns::eventFilter(QObject *obj, QEvent *ev)
 {
     // a board drawn into the panel later comes above the buttons: raised again when shown too
-    if (obj == Panel && (ev->type() == QEvent::Resize || ev->type() == QEvent::Show || ev->type() == QEvent::ChildAdded))
+    if (obj == Panel
+        && (ev->type() == QEvent::Resize || ev->type() == QEvent::Show || ev->type() == QEvent::ChildAdded))
         place();
     return QObject::eventFilter(obj, ev);
 }

@@ -198,6 +198,10 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     Mnu_LocalSGFUN = PopMn_LoadSGF->addAction(tenroText("CAP_LDLOCALSGFUN"));
     Mnu_ServerSGFUN = PopMn_LoadSGF->addAction(tenroText("CAP_LDPTSGFUN"));
     Btn_LoadSGF->setMenu(PopMn_LoadSGF);
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    Mnu_LocalSGFUN->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
+    Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
     PopMn_ReBdSize = new QMenu(this);
     for (int sz : {9, 13, 19})
         connect(PopMn_ReBdSize->addAction(QStringLiteral("%1 x %1").arg(sz)), &QAction::triggered, this,
