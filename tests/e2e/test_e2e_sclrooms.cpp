@@ -121,8 +121,8 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
     srv.send_ToSrv(srvIdx, 1, 2012, *ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come and play")));
     QString seen;
     for (int who : {t, l}) {
-        ASSERT_TRUE(lineIs(who, "roomlink " + room, [](const QString &s) { return s.endsWith("to=1"); },
-                           seen))
+        ASSERT_TRUE(lineIs(
+            who, "roomlink " + room, [](const QString &s) { return s.endsWith("to=1"); }, seen))
             << c.name << " " << seen.toStdString() << "\n"
             << out(who).toStdString();
         // the click asks the server to enter the linked room (0/904 [room, password])
@@ -130,37 +130,49 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         // and the room's tab opens beside the school room (for the chess families the stand-in
         // answers this entry with the room's users alone, so the request is what shows there)
         if (c.kind == 0)
-            EXPECT_TRUE(lineIs(who, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
+            EXPECT_TRUE(lineIs(
+                who, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
                 << c.name << " " << seen.toStdString();
     }
 
     // Coordinates and full screen from the buttons at the board's edge, on both sides.
     for (int who : {t, l}) {
-        ASSERT_TRUE(lineIs(who, "roombtn " + room + " Btn_ShowCodP", [](const QString &s) { return s.contains("shown=1"); }, seen))
+        ASSERT_TRUE(lineIs(
+            who, "roombtn " + room + " Btn_ShowCodP", [](const QString &s) { return s.contains("shown=1"); }, seen))
             << c.name << " " << seen.toStdString();
         EXPECT_EQ(word(seen, "hint"), e2e_LangText("HINT_BOARDCOD")) << seen.toStdString();
         const QString before = word(seen, "board");
         say(who, "roombtn " + room + " Btn_ShowCodP press");
-        ASSERT_TRUE(lineIs(who, "roombtn " + room + " Btn_ShowCodP", [&](const QString &s) { return word(s, "board") != before; }, seen))
+        ASSERT_TRUE(lineIs(
+            who, "roombtn " + room + " Btn_ShowCodP", [&](const QString &s) { return word(s, "board") != before; },
+            seen))
             << c.name << " coordinates: the board did not change " << seen.toStdString();
-        ASSERT_TRUE(lineIs(who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("shown=1") && s.contains("titlebar=1"); }, seen))
+        ASSERT_TRUE(lineIs(
+            who, "roombtn " + room + " Btn_FullScreenP",
+            [](const QString &s) { return s.contains("shown=1") && s.contains("titlebar=1"); }, seen))
             << c.name << " " << seen.toStdString();
         EXPECT_EQ(word(seen, "hint"), e2e_LangText("CAP_FULLSCREEN")) << seen.toStdString();
         say(who, "roombtn " + room + " Btn_FullScreenP press");
-        EXPECT_TRUE(lineIs(who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=0"); }, seen))
+        EXPECT_TRUE(lineIs(
+            who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=0"); },
+            seen))
             << c.name << " full screen " << seen.toStdString();
         say(who, "roombtn " + room + " Btn_FullScreenP press");
-        EXPECT_TRUE(lineIs(who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+        EXPECT_TRUE(lineIs(
+            who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=1"); },
+            seen))
             << c.name << " back from full screen " << seen.toStdString();
     }
 
     if (c.kind == 0) {
         // The courseware list opens from the teacher's menu, which is grey while it is open.
-        EXPECT_TRUE(lineIs(t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=1"); }, seen))
+        EXPECT_TRUE(lineIs(
+            t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=1"); }, seen))
             << seen.toStdString();
         EXPECT_EQ(word(seen, "text"), e2e_LangText("CAP_LDPTSGFUN"));
         say(t, "roomitem " + room + " Mnu_ServerSGFUN trigger");
-        EXPECT_TRUE(lineIs(t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=0"); }, seen))
+        EXPECT_TRUE(lineIs(
+            t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=0"); }, seen))
             << seen.toStdString();
     }
     if (c.kind == 2) {
@@ -168,14 +180,14 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return !s.value("fen").isEmpty(); })) << out(t).toStdString();
         const QString before = last.value("fen");
         say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
-        ASSERT_TRUE(lineIs(t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word(s, "rows").startsWith("0,"); },
-                           seen))
+        ASSERT_TRUE(lineIs(
+            t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word(s, "rows").startsWith("0,"); },
+            seen))
             << seen.toStdString() << "\n"
             << out(t).toStdString();
         say(t, "svqplist open 0 0");
         // the record stands at its end on the teacher's board
-        ASSERT_TRUE(stateIs(t, [&](const TE2EState &s) { return s.value("fen") != before; }))
-            << out(t).toStdString();
+        ASSERT_TRUE(stateIs(t, [&](const TE2EState &s) { return s.value("fen") != before; })) << out(t).toStdString();
         const TE2EState teacher = last;
         EXPECT_TRUE(stateIs(l, [&](const TE2EState &s) { return s.value("fen") == teacher.value("fen"); }))
             << out(l).toStdString();

@@ -119,6 +119,8 @@ public:
     QWidget *show_ServerSgfUnList() override
     {
         log << QStringLiteral("svsgfun");
+        if (sgfun_Dlg)
+            sgfun_Dlg->show();
         return sgfun_Dlg;
     }
     // The courseware list the window shows (null: none).
