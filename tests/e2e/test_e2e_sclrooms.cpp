@@ -2,7 +2,8 @@
 // enters it. A moderator's notice with a room link reaches both rooms' chat; each player clicks
 // the link and that room opens. The board-edge buttons switch the coordinates and full screen.
 // Each game's teacher has his own record menu: the Go teacher's courseware item is grey while its
-// list is open, the chess teacher loads a record from the server's list.
+// list is open, the chess teacher loads a record from the server's list. The record viewers of the
+// three games open a room link of their text as well.
 #include "CE2EEnv.h"
 #include "CKZICQiPu.h"
 #include "CTENROSEROBJ.h"
@@ -21,12 +22,15 @@ struct TSclCase
     const char *create;
     // the room's state command and its tag: type 1 the teacher's room, 4 (or 3) a listener's
     const char *dump, *tag;
+    // the game's record viewer: the command that opens it, its room number
+    const char *viewer;
+    int viewerRoom;
 };
 
 const TSclCase kCases[] = {
-    {"go lecture", 0, "lecture create 0", "lecture state", "lecture"},
-    {"chinese-chess school", 1, "ccsclcrt", "ccscl", "ccscl"},
-    {"chess school", 2, "icsclcreate", "icsclroom", "icsclroom"},
+    {"go lecture", 0, "lecture create 0", "lecture state", "lecture", "qppc open", -102},
+    {"chinese-chess school", 1, "ccsclcrt", "ccscl", "ccscl", "ccviewerst", -202},
+    {"chess school", 2, "icsclcreate", "icsclroom", "icsclroom", "recviewer open", -302},
 };
 
 class E2ESclRooms : public TE2ETest, public ::testing::WithParamInterface<TSclCase>
@@ -192,6 +196,32 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         EXPECT_TRUE(stateIs(l, [&](const TE2EState &s) { return s.value("fen") == teacher.value("fen"); }))
             << out(l).toStdString();
     }
+}
+
+// The record viewer's text takes the notice too, and its room link enters that room.
+TEST_P(E2ESclRooms, RecordViewerEntersTheRoomOfALinkInItsText)
+{
+    const TSclCase &c = GetParam();
+    const int v = login("10001");
+    ASSERT_TRUE(hall_Knows(v, "1")) << out(v).toStdString();
+    say(v, c.viewer);
+    const QString room = QString::number(c.viewerRoom);
+    QString seen;
+    ASSERT_TRUE(lineIs(
+        v, "roomhas " + room + " -", [](const QString &s) { return !s.endsWith("none"); }, seen))
+        << out(v).toStdString();
+    const int mark = int(frames.size());
+    srv.send_ToSrv(srv.game_SrvOf("10001", c.kind), 1, 2012,
+                   *ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come and play")));
+    ASSERT_TRUE(lineIs(
+        v, "roomlink " + room, [](const QString &s) { return s.endsWith("to=1"); }, seen))
+        << c.name << " " << seen.toStdString() << "\n"
+        << out(v).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 904, mark, "[1, ")) << c.name;
+    if (c.kind == 0)
+        EXPECT_TRUE(lineIs(
+            v, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
+            << seen.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, E2ESclRooms, ::testing::ValuesIn(kCases),
