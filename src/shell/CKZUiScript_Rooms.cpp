@@ -6,6 +6,10 @@
 //   roomlink <room>  clicks the last room link in the room's text panes as the player does; prints
 //                    "ui: roomlink <room> to=<the link's room>" ("to=none" without a link; "ui: roomlink
 //                    <room> none" without its tab)
+//   roomname <room> <user>  clicks that user's name in the room's text panes as the player does;
+//                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
+//                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
+//                    closes the menu
 //   roombtn <room> <name> [press]  the room's button of that name, clicked first with press; prints
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
 //                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
@@ -18,6 +22,8 @@
 #include "CTenroFrameInterface.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPixmap>
@@ -72,6 +78,32 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         // as the browser reports the click on the anchor
         if (pane)
             emit pane->anchorClicked(QUrl(QStringLiteral("tenro://set_cmrm/") + to));
+        return true;
+    }
+    if (cmd == QLatin1String("roomname")) {
+        const QString rm = arg.section(QLatin1Char(' '), 0, 0), usid = arg.section(QLatin1Char(' '), 1, 1);
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(rm.toInt());
+        const QString href = QStringLiteral("tenro://set_pm/") + usid;
+        QTextBrowser *pane = nullptr;
+        if (f)
+            for (QTextBrowser *p : f->findChildren<QTextBrowser *>())
+                if (p->toHtml().contains(href + QLatin1Char('"')))
+                    pane = p;
+        if (!pane) {
+            qInfo("ui: roomname %s %s link=none", qUtf8Printable(rm), qUtf8Printable(usid));
+            return true;
+        }
+        emit pane->anchorClicked(QUrl(href));
+        QStringList items;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                    items << uiscript_Word(a->text());
+            menu->close();
+        }
+        qInfo("ui: roomname %s %s menu=%s", qUtf8Printable(rm), qUtf8Printable(usid),
+              menu ? qUtf8Printable(items.join(QLatin1Char('|'))) : "none");
         return true;
     }
     if (cmd == QLatin1String("roombtn")) {
