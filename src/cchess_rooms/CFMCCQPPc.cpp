@@ -115,6 +115,11 @@ void TFMCCQPPc::crt_Controls()
     // Diagram links of the commentary page open the diagram in the study window.
     Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
     connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
+    // A room link in the text enters that room.
+    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+        if (Host)
+            Host->dotrs_AppComInRoom(rmid);
+    });
 }
 
 // ---- frame
@@ -126,8 +131,8 @@ void TFMCCQPPc::reset_GoImg(TTenroResourceMIX *)
 
 void TFMCCQPPc::add_ChatMsg(const QString &msg)
 {
-    if (!msg.isEmpty())
-        WB_GMVaryMsg->append(msg);
+    // through the pane, which makes the line's links clickable
+    Web_Util->add_WebShowMsg(msg);
 }
 
 void TFMCCQPPc::exit_Room()

@@ -34,6 +34,8 @@ public:
     virtual void show_Centered(QWidget *dlg) = 0;
     virtual void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) = 0;
     virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    // Asks to enter a room (a room link of the text).
+    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
 };
 
 // The Chinese-chess record viewer room: a local .ccf file or a server record replayed move by

@@ -15,6 +15,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CBoardCornerBtns.h"
 #include "ICChsPlayRoomHost.h"
 #include "ICChsSclRoomHost.h"
 #include "IVoiceCodec.h"
@@ -49,6 +50,18 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
     Panel_LeftTopBase->setMinimumSize(360, 400);
     Lay_Left->addWidget(Panel_LeftTopBase, 1);
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_LeftTopBase,
+        [this] {
+            if (Host)
+                Host->opt_FullScreen();
+        },
+        [this] {
+            if (TKZCCSclBoardBase *b = board())
+                b->to_PaintBoardCod();
+        });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     Panel_Tools = new QWidget(left);
     Lay_Left->addWidget(Panel_Tools);
     lay->addWidget(left, 1);
@@ -156,14 +169,16 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
         w->Report_MainWnd = false;
         connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
     }
-    connect(Web_Chat.get(), &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-        prep_UserMenu(usid, false);
-        UsOpeMenu->popup(QCursor::pos());
-    });
-    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (SclHost)
-            SclHost->dotrs_AppComInRoom(rmid);
-    });
+    // A name in the chat opens the user menu, a room link enters that room.
+    Web_Chat->answer_RoomLinks(
+        [this](const QString &usid) {
+            prep_UserMenu(usid, false);
+            UsOpeMenu->popup(QCursor::pos());
+        },
+        [this](int rmid) {
+            if (SclHost)
+                SclHost->dotrs_AppComInRoom(rmid);
+        });
 
     UsOpeMenu = new QMenu(this);
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));

@@ -25,6 +25,7 @@ class ICChsSclRoomHost;
 class IVoiceCodec;
 class TACMWaveIn;
 class TKZCCSclBoardBase;
+class TBoardCornerBtns;
 class TKZWebBSUtil;
 class TSclClassCtrl;
 class TSclRoomTools;
@@ -157,6 +158,9 @@ public:
     QTextBrowser *WB_ChatInfo = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QPushButton *Btn_RStudy = nullptr;
+    // full screen and board coordinates, at the board's edge
+    TBoardCornerBtns *Corner_Btns = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
     QPushButton *Btn_RExtRoom = nullptr;
     // The sound bar: volume, microphone volume, the room's own buttons, settings.
     QHBoxLayout *Lay_SdBar = nullptr;

@@ -157,11 +157,11 @@ void TFMGOQPPc::crt_Controls()
     split->setSizes({620, 280});
 
     Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
-    Web_Util->Report_MainWnd = false;
     // The pane's own menu without its clear item.
     Web_Util->MnWBFontOpe_ClrCnt->setVisible(false);
     connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
-    connect(Web_Util.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+    // A room link in the text enters that room.
+    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

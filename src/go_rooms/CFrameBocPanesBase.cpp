@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,9 +114,10 @@ void TFrameBocPanesBase::bind_Panes(QTextBrowser *vary, QTextBrowser *chat)
     connect(SWeb_GmVaryInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
     chat->setHtml(TTenroUtils::get_HtmlPageString());
     SWeb_ChatInfo = new TKZWebBSUtil(this, chat);
-    SWeb_ChatInfo->Report_MainWnd = false;
     connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) { UsHost->dotrs_AppComInRoom(rmid); });
+    // A name in the chat opens the list's user menu, a room link enters that room.
+    SWeb_ChatInfo->answer_RoomLinks([this](const QString &usid) { popup_UserMenu(usid, QCursor::pos()); },
+                                    [this](int rmid) { UsHost->dotrs_AppComInRoom(rmid); });
 }
 
 QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)

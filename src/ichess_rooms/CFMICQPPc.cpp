@@ -149,10 +149,10 @@ void TFMICQPPc::crt_Controls()
     split->setSizes({558, 262});
 
     Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
-    Web_Util->Report_MainWnd = false;
     Web_Util->MnWBFontOpe_ClrCnt->setVisible(false);
     connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
-    connect(Web_Util.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+    // A room link in the text enters that room.
+    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

@@ -298,12 +298,31 @@ void TFrameICHSSCLRm::crt_Tools()
         if (Host)
             Host->update_FormCaption();
     });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] {
+    PopMn_GetSGF = new QMenu(this);
+    Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"));
+    Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"));
+    Mnu_LocalSGFUN = PopMn_GetSGF->addAction(tenroText("CAP_LDLOCALSGFUN"));
+    Mnu_ServerSGFUN = PopMn_GetSGF->addAction(tenroText("CAP_LDPTSGFUN"));
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    Mnu_LocalSGFUN->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
+    Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
+    // this room has no courseware
+    Mnu_LocalSGFUN->setEnabled(false);
+    Mnu_ServerSGFUN->setEnabled(false);
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, 0))); });
+    connect(Mnu_LocalSGF, &QAction::triggered, this, [this] {
         if (!Host)
             return;
+        QPointer<TFrameICHSSCLRm> self(this);
         const QString path = Host->choose_ICRecordFile(this);
-        if (!path.isEmpty())
+        if (self && !path.isEmpty())
             load_LocalFile(path);
+    });
+    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] {
+        if (Host)
+            Host->show_SvQPListDlg(get_RoomNum());
     });
 }
 

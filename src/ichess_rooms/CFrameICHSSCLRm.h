@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QTimer;
+class QAction;
 class QMenu;
 class TKZICSCLMng;
 
@@ -97,6 +98,8 @@ public:
     QPushButton *Btn_AddWhiteStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr,
                 *Btn_ClearSGF = nullptr, *Btn_ClearMark = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,
                 *Btn_NewBoard = nullptr, *Btn_LoadSGF = nullptr;
+    QMenu *PopMn_GetSGF = nullptr;
+    QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr, *Mnu_LocalSGFUN = nullptr, *Mnu_ServerSGFUN = nullptr;
 
 private:
     void crt_Tools();

@@ -1,6 +1,7 @@
 #include "CFrameICHSSclBase.h"
 
 #include "CACMWaveIn.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 #include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
@@ -43,6 +44,18 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Panel_Tools = new QWidget(this);
     Panel_Tools->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
     left->addWidget(Panel_LeftBase, 1);
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_LeftBase,
+        [this] {
+            if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
+                h->opt_FullScreen();
+        },
+        [this] {
+            if (Board)
+                Board->to_PaintBoardCod();
+        });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     left->addWidget(Panel_Tools);
     root->addLayout(left, 3);
 

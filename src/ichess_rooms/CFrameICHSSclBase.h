@@ -10,6 +10,7 @@
 #include <memory>
 
 class IICBoardHost;
+class TBoardCornerBtns;
 class IICPlayRoomHost;
 class IICRecordHost;
 class IVoiceCodec;
@@ -84,6 +85,9 @@ public:
     virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
     // The volume popup under the button: the microphone's (true) or the speaker's.
     virtual void show_VolCtrl(QWidget *btn, bool mic) = 0;
+    // The window's server record list for the room (the teacher's); the record chosen there comes
+    // back to the room's NtRc_SvSingQP.
+    virtual void show_SvQPListDlg(int32_t rmid) = 0;
     // What every room asks of the window: the word filter, faces and preset lines, the call to a
     // moderator and the user menu's requests.
     virtual IICPlayRoomHost *room_Host() = 0;
@@ -194,6 +198,9 @@ public:
     QTreeWidget *ListView_UserAll = nullptr;
     QTextBrowser *WB_ChatInfo = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
+    // full screen and board coordinates, at the board's edge
+    TBoardCornerBtns *Corner_Btns = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
     // A row above the bottom buttons for each side's own buttons.
     QHBoxLayout *Lay_RoomBtns = nullptr;
     QLineEdit *Edt_Chat = nullptr;

@@ -3,11 +3,34 @@
 //   close            closes the main window, its questions answered yes
 //   roomhas <room> <text>  prints "ui: roomhas <room> <text> yes" when one of the room's text panes
 //                    (chat, game information) holds the text, else "... no" ("... none" without its tab)
+//   roomlink <room>  clicks the last room link in the room's text panes as the player does; prints
+//                    "ui: roomlink <room> to=<the link's room>" ("to=none" without a link; "ui: roomlink
+//                    <room> none" without its tab)
+//   roomname <room> <user>  clicks that user's name in the room's text panes as the player does;
+//                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
+//                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
+//                    closes the menu
+//   roombtn <room> <name> [press]  the room's button of that name, clicked first with press; prints
+//                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
+//                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
+//                    picture of the panel it sits on>" ("... none" without the room or the button)
+//   roomitem <room> <name> [trigger]  the room's menu item of that name, chosen first with trigger
+//                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
+//                    ("... none" without the room or the item)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CTenroFrameInterface.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -33,6 +56,90 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
                 has = has || t->toPlainText().contains(want);
         }
         qInfo("ui: roomhas %s %s", qUtf8Printable(arg), !f ? "none" : has ? "yes" : "no");
+        return true;
+    }
+    if (cmd == QLatin1String("roomlink")) {
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(arg.trimmed().toInt());
+        if (!f) {
+            qInfo("ui: roomlink %s none", qUtf8Printable(arg));
+            return true;
+        }
+        static const QRegularExpression link(QStringLiteral("tenro://set_cmrm/(\\d+)"));
+        QTextBrowser *pane = nullptr;
+        QString to;
+        for (QTextBrowser *p : f->findChildren<QTextBrowser *>()) {
+            auto it = link.globalMatch(p->toHtml());
+            while (it.hasNext()) {
+                pane = p;
+                to = it.next().captured(1);
+            }
+        }
+        qInfo("ui: roomlink %s to=%s", qUtf8Printable(arg.trimmed()), to.isEmpty() ? "none" : qUtf8Printable(to));
+        // as the browser reports the click on the anchor
+        if (pane)
+            emit pane->anchorClicked(QUrl(QStringLiteral("tenro://set_cmrm/") + to));
+        return true;
+    }
+    if (cmd == QLatin1String("roomname")) {
+        const QString rm = arg.section(QLatin1Char(' '), 0, 0), usid = arg.section(QLatin1Char(' '), 1, 1);
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(rm.toInt());
+        const QString href = QStringLiteral("tenro://set_pm/") + usid;
+        QTextBrowser *pane = nullptr;
+        if (f)
+            for (QTextBrowser *p : f->findChildren<QTextBrowser *>())
+                if (p->toHtml().contains(href + QLatin1Char('"')))
+                    pane = p;
+        if (!pane) {
+            qInfo("ui: roomname %s %s link=none", qUtf8Printable(rm), qUtf8Printable(usid));
+            return true;
+        }
+        emit pane->anchorClicked(QUrl(href));
+        QStringList items;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                    items << uiscript_Word(a->text());
+            menu->close();
+        }
+        qInfo("ui: roomname %s %s menu=%s", qUtf8Printable(rm), qUtf8Printable(usid),
+              menu ? qUtf8Printable(items.join(QLatin1Char('|'))) : "none");
+        return true;
+    }
+    if (cmd == QLatin1String("roombtn")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        TTenroFrameInterface *f = a.size() > 1 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
+        QPushButton *b = f ? f->findChild<QPushButton *>(a[1]) : nullptr;
+        if (!b) {
+            qInfo("ui: roombtn %s none", qUtf8Printable(arg));
+            return true;
+        }
+        if (a.size() > 2 && a[2] == QLatin1String("press"))
+            b->click();
+        QWidget *panel = b->parentWidget();
+        const bool shown = b->isVisibleTo(f) && panel->rect().contains(b->geometry());
+        const QImage pic = panel->grab().toImage();
+        const QByteArray key =
+            QCryptographicHash::hash(QByteArrayView(pic.constBits(), pic.sizeInBytes()), QCryptographicHash::Md5)
+                .toHex()
+                .left(12);
+        qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s", qUtf8Printable(a[0]),
+              qUtf8Printable(a[1]), shown ? 1 : 0, qUtf8Printable(uiscript_Word(b->toolTip())), b->isEnabled() ? 1 : 0,
+              m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData());
+        return true;
+    }
+    if (cmd == QLatin1String("roomitem")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        TTenroFrameInterface *f = a.size() > 1 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
+        QAction *it = f ? f->findChild<QAction *>(a[1]) : nullptr;
+        if (!it) {
+            qInfo("ui: roomitem %s none", qUtf8Printable(arg));
+            return true;
+        }
+        if (a.size() > 2 && a[2] == QLatin1String("trigger") && it->isEnabled())
+            it->trigger();
+        qInfo("ui: roomitem %s %s enabled=%d text=%s", qUtf8Printable(a[0]), qUtf8Printable(a[1]),
+              it->isEnabled() ? 1 : 0, qUtf8Printable(uiscript_Word(it->text())));
         return true;
     }
     if (cmd == QLatin1String("close")) {

@@ -128,8 +128,9 @@ void TKZWebBSUtil::dft_WbFtSize()
 
 void TKZWebBSUtil::clr_AllWBInfo()
 {
-    // A new page: the room-link hook has to be set again, as after any reload.
-    cmrm_hooked = false;
+    // A new page: the room-link hook has to be set again, as after any reload (a room's pane
+    // sets it again itself).
+    cmrm_hooked = cmrm_keep;
     load_Skeleton();
 }
 
@@ -157,6 +158,17 @@ void TKZWebBSUtil::reset_WebFont()
 void TKZWebBSUtil::add_CmimHook()
 {
     cmrm_hooked = true;
+}
+
+void TKZWebBSUtil::answer_RoomLinks(std::function<void(const QString &)> user, std::function<void(int)> room)
+{
+    Report_MainWnd = false;
+    cmrm_keep = true;
+    add_CmimHook();
+    if (user)
+        connect(this, &TKZWebBSUtil::userClicked, this, std::move(user));
+    if (room)
+        connect(this, &TKZWebBSUtil::roomClicked, this, std::move(room));
 }
 
 QString TKZWebBSUtil::trs_ClickChannels(const QString &html)

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -41,6 +42,10 @@ public:
     static void reset_WebFontFamily(QTextBrowser *browser);
     // Room links ask to enter the room from now on (until the pane is cleared).
     void add_CmimHook();
+    // A room's chat pane: the room answers its user links (user, a null one leaves them to the
+    // signal alone) and room links (room) itself, the main window is not told. The room-link hook
+    // is installed now and again after every clearing, as the page's load hooks it each time.
+    void answer_RoomLinks(std::function<void(const QString &usid)> user, std::function<void(int rmid)> room);
 
     // Off for panes whose clicks mean something else (the face grid): only the signals then.
     bool Report_MainWnd = true;
@@ -71,6 +76,7 @@ private:
 
     QPointer<QWidget> Parnt_Owner;
     bool cmrm_hooked = false;
+    bool cmrm_keep = false;
     bool has_body = false;
     int ftsize = DFT_FT_SIZE;
 };

@@ -3,10 +3,12 @@
 #include "CCChsRoomRig.h"
 #include "CFMCCQPPc.h"
 #include "CKZCCQPStudyMng.h"
+#include "CKZWebMsgUtil.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -18,8 +20,9 @@ class FViewerHost : public ICChsQPViewerHost
 public:
     TTenroResourceMIX *res = nullptr;
     QStringList boxes, studies;
-    QList<int32_t> closed;
+    QList<int32_t> closed, entered;
     QString file;
+    void dotrs_AppComInRoom(int32_t rmid) override { entered << rmid; }
     TTenroResourceMIX *get_ResMix() override { return res; }
     ICCBoardHost *get_CCBoardHost() override { return nullptr; }
     ICCStudyHost *get_CCStudyHost() override { return nullptr; }
@@ -96,6 +99,17 @@ TEST(CChsQPPc, FrameAndExit)
 
 // A saved local file opens at its start with its title; a damaged or oversized file is refused
 // with a message and leaves the record shown.
+// A notice's room link in the pane is a link, and its click asks to enter that room.
+TEST(CChsQPPc, RoomLinksOfTheTextEnterTheRoom)
+{
+    PcRig r;
+    r.pc->add_ChatMsg(TKZWebMsgUtil::get_CmInRmWebMsg(12, QStringLiteral("come")));
+    const QString html = r.pc->WB_GMVaryMsg->toHtml();
+    ASSERT_TRUE(html.contains(QStringLiteral("tenro://set_cmrm/12"))) << html.toStdString();
+    emit r.pc->WB_GMVaryMsg->anchorClicked(QUrl(QStringLiteral("tenro://set_cmrm/12")));
+    EXPECT_EQ(r.host.entered, QList<int32_t>{12});
+}
+
 TEST(CChsQPPc, LocalFiles)
 {
     PcRig r;

@@ -10,6 +10,7 @@
 #include "CE2EEnv.h"
 
 #include "CKZICQiPu.h"
+#include "CTENROSEROBJ.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +248,25 @@ TEST_F(E2EIChsBoc, OnlookerAndCommentatorChat)
     ASSERT_FALSE(preset.isEmpty());
     ASSERT_NE(preset, QStringLiteral("none"));
     EXPECT_TRUE(pane(view, preset)) << preset.toStdString() << "\n" << last.value("pane").toStdString();
+
+    // The onlooker's name in the commentator's chat opens the user menu of the room's list.
+    const QString rm = QString::number(room);
+    ASSERT_TRUE(dump_StateIs(
+        mng, "roomname " + rm + " 10003", "roomname",
+        [](const TE2EState &s) { return s.contains("menu") && s.value("menu") != "none"; }, last))
+        << out(mng).toStdString();
+    EXPECT_TRUE(last.value("menu").split('|').contains(e2e_LangText("MENU_USINFO")))
+        << last.value("menu").toStdString();
+
+    // A moderator's notice with a room link: the onlooker's click enters that room.
+    ASSERT_TRUE(hall_Knows(view, "1")) << out(view).toStdString();
+    const int mark = int(frames.size());
+    srv.send_ToSrv(srv.game_SrvOf("10003", 2), 1, 2012,
+                   *ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come and play")));
+    ASSERT_TRUE(dump_StateIs(
+        view, "roomlink " + rm, "roomlink", [](const TE2EState &s) { return s.value("to") == "1"; }, last))
+        << out(view).toStdString();
+    EXPECT_TRUE(frame(true, "10003", 0, 904, mark, "[1, ")) << out(view).toStdString();
 }
 
 } // namespace e2eichsboc

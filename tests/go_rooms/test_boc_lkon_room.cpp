@@ -1,6 +1,10 @@
 #include "CBocRoomRig.h"
 
+#include "CKZWebBSUtil.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +157,25 @@ TEST(BocLkOnRoom, ChatFilterAndPermission)
     f.set_RoomNum(31);
     EXPECT_FALSE(f.Edit_Chat->isEnabled());
     EXPECT_FALSE(f.is_CanDgmMsg);
+}
+
+TEST(BocLkOnRoom, ChatLinksOpenTheUserMenuAndEnterTheLinkedRoom)
+{
+    TBocRoomRig rig;
+    rig.enter(bocMoves(1));
+    TFrameBocLkOnRoom &f = *rig.frame;
+    // a name in a chat line: the list's user menu, prepared for him
+    f.SWeb_ChatInfo->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
+    EXPECT_EQ(f.USID_SHOW, QStringLiteral("10002"));
+    EXPECT_TRUE(rig.host.calls.contains(QStringLiteral("menurec:31,10002"))) << rig.host.calls.join(',').toStdString();
+    EXPECT_TRUE(f.PopMenu_User->isVisible());
+    f.PopMenu_User->hide();
+    // a room link, also after the pane was cleared from its menu
+    f.SWeb_ChatInfo->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/12")));
+    f.SWeb_ChatInfo->MnWBFontOpe_ClrCnt->trigger();
+    f.SWeb_ChatInfo->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/13")));
+    EXPECT_TRUE(rig.host.calls.contains(QStringLiteral("enter:12")));
+    EXPECT_TRUE(rig.host.calls.contains(QStringLiteral("enter:13")));
 }
 
 TEST(BocLkOnRoom, UserOrderKeepsCommentatorThenOwnRowOnTop)

@@ -216,6 +216,8 @@ public:
     void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
     QStringList vols;
     void show_VolCtrl(QWidget *btn, bool mic) override { vols << btn->objectName() + (mic ? " mic" : " wave"); }
+    void show_SvQPListDlg(int32_t rmid) override { svlists << rmid; }
+    QList<int32_t> svlists;
     // chat filter, faces, preset lines and the user menu's requests
     ichs_play_room_test::TFakeRoomHost roomHost;
     IICPlayRoomHost *room_Host() override { return &roomHost; }

@@ -140,9 +140,9 @@ void TFmXQRecdLkOnBase::crt_Controls()
         w->setEnabled(false);
 
     Web_Util = std::make_unique<TKZWebBSUtil>(this, WBS_ShTxt);
-    Web_Util->Report_MainWnd = false;
     connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_ScmDgm(id); });
-    connect(Web_Util.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+    // A room link in the text enters that room.
+    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

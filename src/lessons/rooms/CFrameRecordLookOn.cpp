@@ -230,9 +230,9 @@ void TFrameRecordLookOn::crt_Controls()
     WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
     col->addWidget(WBS_ShTxt, 1);
     Web_Util = std::make_unique<TKZWebBSUtil>(this, WBS_ShTxt);
-    Web_Util->Report_MainWnd = false;
     connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
-    connect(Web_Util.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
+    // A room link in the text enters that room.
+    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

@@ -21,6 +21,7 @@
 #include "ILectureRoomHost.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -194,9 +195,13 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     PopMn_LoadSGF = new QMenu(this);
     Mnu_LocalSGF = PopMn_LoadSGF->addAction(tenroText("MENU_LOCALSGF"));
     Mnu_ServerSGF = PopMn_LoadSGF->addAction(tenroText("MENU_SERVERSGF"));
-    Mnu_LocalSGFUN = PopMn_LoadSGF->addAction(tenroText("MENU_LOCALSGFUN"));
-    Mnu_ServerSGFUN = PopMn_LoadSGF->addAction(tenroText("MENU_SERVERSGFUN"));
+    Mnu_LocalSGFUN = PopMn_LoadSGF->addAction(tenroText("CAP_LDLOCALSGFUN"));
+    Mnu_ServerSGFUN = PopMn_LoadSGF->addAction(tenroText("CAP_LDPTSGFUN"));
     Btn_LoadSGF->setMenu(PopMn_LoadSGF);
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    Mnu_LocalSGFUN->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
+    Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
     PopMn_ReBdSize = new QMenu(this);
     for (int sz : {9, 13, 19})
         connect(PopMn_ReBdSize->addAction(QStringLiteral("%1 x %1").arg(sz)), &QAction::triggered, this,
@@ -239,8 +244,8 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
             LecHost->show_ServerSgfDlg(get_RoomNum());
     });
     connect(Mnu_ServerSGFUN, &QAction::triggered, this, [this] {
-        if (LecHost)
-            LecHost->show_ServerSgfUnList();
+        if (QWidget *dlg = LecHost ? LecHost->show_ServerSgfUnList() : nullptr)
+            watch_SgfUnDlg(dlg);
     });
     connect(Mnu_LocalSGFUN, &QAction::triggered, this, [this] {
         if (!LecHost)
@@ -373,18 +378,8 @@ void TFrameSchoolRoom::crt_Controls()
     Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
-        if (!it)
-            return;
-        const QString usid = it->text(frameschoolroom::kColUsid);
-        const TTenroUserInfo *u = hall_User(usid);
-        // Giving the microphone: to a listener of a voice room who raised a hand.
-        if (!u || usid == own_Id() || !Rm_IsSound || !u->us_isScl_PHand)
-            return;
-        QMenu m;
-        QAction *give = m.addAction(tenroText("SCM_SELMIC"));
-        if (m.exec(ListView_RoomUser->viewport()->mapToGlobal(pos)) == give)
-            dNet_SclRc_OwnDoSelMicPw(usid);
+        if (QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))
+            popup_UserMenu(it->text(frameschoolroom::kColUsid), true, ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         Panel_Tools->setVisible(Panel_Tools->isHidden());
@@ -394,8 +389,42 @@ void TFrameSchoolRoom::crt_Controls()
     });
 }
 
+void TFrameSchoolRoom::watch_SgfUnDlg(QWidget *dlg)
+{
+    // The item stays grey while the list is open, however it opens or closes.
+    if (Dlg_SgfUn != dlg) {
+        if (Dlg_SgfUn)
+            Dlg_SgfUn->removeEventFilter(this);
+        Dlg_SgfUn = dlg;
+        dlg->installEventFilter(this);
+        connect(dlg, &QObject::destroyed, this, [this] { Mnu_ServerSGFUN->setEnabled(true); });
+    }
+    Mnu_ServerSGFUN->setEnabled(!dlg->isVisible());
+}
+
+void TFrameSchoolRoom::chat_UserClick(const QString &usid)
+{
+    popup_UserMenu(usid, false, QCursor::pos());
+}
+
+void TFrameSchoolRoom::popup_UserMenu(const QString &usid, bool fromlist, const QPoint &at)
+{
+    USID_SHOW = usid;
+    Is_OpeLisVwUser = fromlist;
+    const TTenroUserInfo *u = hall_User(usid);
+    // Giving the microphone: from the list, to a listener of a voice room who raised a hand.
+    if (!u || !fromlist || usid == own_Id() || !Rm_IsSound || !u->us_isScl_PHand)
+        return;
+    QMenu m;
+    QAction *give = m.addAction(tenroText("SCM_SELMIC"));
+    if (m.exec(at) == give)
+        dNet_SclRc_OwnDoSelMicPw(usid);
+}
+
 bool TFrameSchoolRoom::eventFilter(QObject *obj, QEvent *ev)
 {
+    if (obj == Dlg_SgfUn && (ev->type() == QEvent::Show || ev->type() == QEvent::Hide))
+        Mnu_ServerSGFUN->setEnabled(ev->type() == QEvent::Hide);
     if (obj == Panel_Top && ev->type() == QEvent::Resize) {
         const int w = Panel_Top->width(), h = Panel_Top->height();
         Btn_FullScreenP->move(w - 20, 3);

@@ -4,6 +4,7 @@
 #include "IClock.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <QByteArray>
 #include <QHash>
@@ -132,6 +133,9 @@ public:
     QWidget *tool_Button(const QString &name) const;
 
     bool Is_OtherUser = false;
+    // The user the user menu was last prepared for, and whether from the list (else the chat).
+    QString USID_SHOW;
+    bool Is_OpeLisVwUser = false;
     int32_t sel_sgfnum = -1;
     QHash<QString, UserUDP_Info> UserIp_Dic;
 
@@ -155,6 +159,7 @@ protected:
 
     QString pane_OwnerId() const override { return own_Id(); }
     bool lesson_Running() const override { return true; }
+    void chat_UserClick(const QString &usid) override;
     int32_t row_Icon(const QString &usid, const TTenroUserInfo *u) const override;
     void set_UserCount() override;
     // The own record first: the teacher is in his room before the hall lists him.
@@ -163,6 +168,9 @@ protected:
 private:
     void crt_Controls();
     void crt_Tools(QWidget *parent);
+    void popup_UserMenu(const QString &usid, bool fromlist, const QPoint &at);
+    void watch_SgfUnDlg(QWidget *dlg);
+    QPointer<QWidget> Dlg_SgfUn;
     void set_PmChecks();
     void fill_SgfUn(const QByteArray &bytes);
     // Appends a recorded action while the lesson is being recorded.

@@ -187,10 +187,6 @@ void TFrameStudyLookOn::crt_Controls()
         prep_UserMenu(it->text(framestudylookon::kColUsid));
         UsOpeMenu->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
-    connect(Web_Chat.get(), &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-        prep_UserMenu(usid);
-        UsOpeMenu->popup(QCursor::pos());
-    });
 
     Timer_Hello = new QTimer(this);
     Timer_Hello->setInterval(HELLO_MS);
@@ -209,6 +205,12 @@ void TFrameStudyLookOn::crt_Controls()
 }
 
 // ---- helpers
+
+void TFrameStudyLookOn::chat_UserClick(const QString &usid)
+{
+    prep_UserMenu(usid);
+    UsOpeMenu->popup(QCursor::pos());
+}
 
 void TFrameStudyLookOn::set_OwnerLine(const QString &text)
 {

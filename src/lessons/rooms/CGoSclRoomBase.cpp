@@ -95,10 +95,12 @@ QVBoxLayout *TGoSclRoomBase::crt_Panes(QWidget *parent, QSplitter *&split, QWidg
         w->Report_MainWnd = false;
         connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
     }
-    connect(Web_Chat.get(), &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (Host)
-            Host->dotrs_AppComInRoom(rmid);
-    });
+    // A name in the chat opens the room's user menu, a room link enters that room.
+    Web_Chat->answer_RoomLinks([this](const QString &usid) { chat_UserClick(usid); },
+                               [this](int rmid) {
+                                   if (Host)
+                                       Host->dotrs_AppComInRoom(rmid);
+                               });
     return btns;
 }
 

@@ -76,6 +76,7 @@ public:
     int32_t role_Icon(const QString &usid) const;
     bool capture_Open() const;
     QString chat_Text() const;
+    TKZWebBSUtil *chat_Pane() const { return Web_Chat.get(); }
     QString owner_Text() const;
     QString sgf_Memo() const;
 
@@ -104,6 +105,8 @@ protected:
     virtual bool lesson_Running() const = 0;
     // The state picture of a user's row.
     virtual int32_t row_Icon(const QString &usid, const TTenroUserInfo *u) const = 0;
+    // A user's name clicked in the chat pane: the room's user menu for him, at the cursor.
+    virtual void chat_UserClick(const QString &usid) = 0;
     // Whether the study window may send diagrams.
     virtual bool can_StudyDgm() const { return is_CanDgmMsg; }
     virtual void set_UserCount();

@@ -58,6 +58,7 @@ public:
     virtual QString prog_Dir() = 0;
     // The window's Go server record dialog for a room; false when the window has none.
     virtual bool show_ServerSgfDlg(int32_t rmid) = 0;
-    // The window's server courseware list; what is fetched from it comes back to the room.
-    virtual void show_ServerSgfUnList() = 0;
+    // The window's server courseware list, shown; what is fetched from it comes back to the
+    // room. Null when the window has none.
+    virtual QWidget *show_ServerSgfUnList() = 0;
 };

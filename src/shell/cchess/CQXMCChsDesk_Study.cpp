@@ -6,6 +6,7 @@
 #include "CQXMBoxes.h"
 #include "CQXMSettings.h"
 #include "CQXMRecords.h"
+#include "IDlgMainWnd.h"
 
 #include "IRoomRegistry.h"
 
@@ -50,6 +51,7 @@ public:
     ICCStudyHost *get_CCStudyHost() override { return this; }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
     void Show_KZFMsgDlg(const QString &text) override { m_Desk.Show_KZFMsgDlg(text); }
+    void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
     int32_t get_OwnOrgId() const override
     {
         const TTenroUserInfo *me = m_Desk.get_OwnUser();

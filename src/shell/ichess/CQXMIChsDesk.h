@@ -52,6 +52,9 @@ public:
     void reg_RecordDlg(QWidget *dlg);
     // The makers of the record viewer's own server-record list and of the recording list.
     void set_SvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker);
+    // The window's server record list for a school room (left as it is while shown); false when
+    // there is none.
+    bool show_SclSvQPList(int32_t rmid);
     void set_RcdListMaker(std::function<QWidget *()> maker);
     // A new study window replacing the held one; null (and the held one kept) when nothing loaded.
     TDlgIChsQPStudy *crt_StudyDlg(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx, int32_t qpnum,

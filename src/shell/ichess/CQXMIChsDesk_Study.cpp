@@ -267,6 +267,19 @@ void TQXMIChsDesk::reg_RecordDlg(QWidget *dlg)
     link(m_Study)->reg_Dlg(dlg);
 }
 
+bool TQXMIChsDesk::show_SclSvQPList(int32_t rmid)
+{
+    IICSvQPListDlg *l = m_Study ? link(m_Study)->get_SvQPListDlg() : nullptr;
+    QWidget *dlg = l ? l->dlg_Widget() : nullptr;
+    if (!dlg)
+        return false;
+    if (!dlg->isVisible()) {
+        l->set_RoomID(rmid);
+        m_Boxes.show_Centered(dlg);
+    }
+    return true;
+}
+
 void TQXMIChsDesk::set_SvListMaker(std::function<QWidget *(QWidget *, int32_t)> maker)
 {
     link(m_Study)->m_SvListMaker = std::move(maker);

@@ -229,7 +229,7 @@ bool TQXMLessonDesk::show_ServerSgfDlg(int32_t rmid)
     return true;
 }
 
-void TQXMLessonDesk::show_ServerSgfUnList()
+QWidget *TQXMLessonDesk::show_ServerSgfUnList()
 {
-    m_Records.show_GoMaterial(true);
+    return m_Records.show_GoMaterial(true);
 }

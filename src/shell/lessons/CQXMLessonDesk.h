@@ -62,7 +62,7 @@ public:
     void open_Folder(const QString &path) override;
     QString prog_Dir() override;
     bool show_ServerSgfDlg(int32_t rmid) override;
-    void show_ServerSgfUnList() override;
+    QWidget *show_ServerSgfUnList() override;
 
     // ---- the recording upload dialog (CQXMLessonDesk_Upload.cpp)
     // A new dialog owned by the main window, with this desk as its host.

@@ -547,7 +547,7 @@ TDialogServSGFUN *TQXMRecords::go_CoursewareDlg(bool make)
     return make ? go_Lists()->un_Dlg() : go_Lists()->m_UnDlg.data();
 }
 
-void TQXMRecords::show_GoMaterial(bool courseware)
+QWidget *TQXMRecords::show_GoMaterial(bool courseware)
 {
     QWidget *dlg = courseware ? static_cast<QWidget *>(go_CoursewareDlg(true)) : go_VidDlg(true);
     if (dlg->isVisible()) {
@@ -556,6 +556,7 @@ void TQXMRecords::show_GoMaterial(bool courseware)
     } else {
         m_F.m_Boxes.show_Centered(dlg);
     }
+    return dlg;
 }
 
 void TQXMRecords::go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroVidInfo> &rows)

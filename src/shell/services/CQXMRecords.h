@@ -66,9 +66,9 @@ public:
     IGoSvSgfDlg *go_SvSgfDlg();
     QWidget *crt_GoSvSgfDlg(QWidget *owner, int32_t rmid);
     void show_GoSvSgfDlg(int32_t rmid);
-    // The Go recording (false) or courseware (true) list, shown; the recording list (made when
-    // asked to).
-    void show_GoMaterial(bool courseware);
+    // The Go recording (false) or courseware (true) list, shown and returned; the recording list
+    // (made when asked to).
+    QWidget *show_GoMaterial(bool courseware);
     TDialogServVied *go_VidDlg(bool make);
 
     // A page of a user's Go records; page 0 starts the record dialog's paging anew.

@@ -116,7 +116,15 @@ public:
         log << QStringLiteral("svsgf %1").arg(rmid);
         return true;
     }
-    void show_ServerSgfUnList() override { log << QStringLiteral("svsgfun"); }
+    QWidget *show_ServerSgfUnList() override
+    {
+        log << QStringLiteral("svsgfun");
+        if (sgfun_Dlg)
+            sgfun_Dlg->show();
+        return sgfun_Dlg;
+    }
+    // The courseware list the window shows (null: none).
+    QWidget *sgfun_Dlg = nullptr;
     QStringList take()
     {
         const QStringList l = log;

@@ -2,6 +2,7 @@
 // who comes late), the openings, microphone, hands and voice, user order, chat panes, courseware
 // limits and leaving.
 #include "CLectureRig.h"
+#include "CKZWebBSUtil.h"
 #include "CLectureRecorder.h"
 #include "CSclRoomTools.h"
 #include "CTenroRecdPlayer.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,47 @@ TEST(LectureTeacher, BoardSizeClearsThenSendsTheSizeAndServerRecordsSendNothing)
     t->Mnu_ServerSGF->trigger();
     t->Mnu_ServerSGFUN->trigger();
     EXPECT_EQ(r.lec.take(), QStringList({"svsgf 5001", "svsgfun"}));
+}
+
+TEST(LectureTeacher, CoursewareItemIsGreyWhileItsListIsOpen)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    auto *dlg = new QWidget;
+    r.lec.sgfun_Dlg = dlg;
+    t->Mnu_ServerSGFUN->trigger();
+    EXPECT_FALSE(t->Mnu_ServerSGFUN->isEnabled());
+    dlg->hide();
+    EXPECT_TRUE(t->Mnu_ServerSGFUN->isEnabled());
+    // a page of the list shows it again without the item
+    dlg->show();
+    EXPECT_FALSE(t->Mnu_ServerSGFUN->isEnabled());
+    delete dlg;
+    r.lec.sgfun_Dlg = nullptr;
+    EXPECT_TRUE(t->Mnu_ServerSGFUN->isEnabled());
+}
+
+TEST(LectureRooms, ChatNamesOpenTheUserMenuAndRoomLinksEnterTheRoom)
+{
+    TLectureRig r;
+    auto t = r.teacher();
+    auto l = r.listener();
+    // the teacher's menu is prepared for the name, as from the chat (not the list)
+    t->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
+    EXPECT_EQ(t->USID_SHOW, QStringLiteral("10002"));
+    EXPECT_FALSE(t->Is_OpeLisVwUser);
+    l->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
+    EXPECT_EQ(l->USID_SHOW, QStringLiteral("10002"));
+    EXPECT_TRUE(l->UsOpeMenu->isVisible());
+    l->UsOpeMenu->hide();
+    for (TGoSclRoomBase *room : std::initializer_list<TGoSclRoomBase *>{t.get(), l.get()}) {
+        r.host.calls.clear();
+        room->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/12")));
+        // cleared from the pane's menu, the pane still answers room links
+        room->chat_Pane()->MnWBFontOpe_ClrCnt->trigger();
+        room->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/13")));
+        EXPECT_EQ(r.host.calls, QStringList({"enter:12", "enter:13"}));
+    }
 }
 
 // ---- listeners follow the teacher

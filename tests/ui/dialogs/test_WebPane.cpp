@@ -152,6 +152,22 @@ TEST(WebPane, ClearingLeavesAWorkingPaneWhoseRoomLinksWaitForTheHook)
     EXPECT_EQ(p.env.mainWnd.calls, QStringList{"room:9"});
 }
 
+TEST(WebPane, ARoomsPaneAnswersItsLinksItselfAndKeepsTheRoomHookWhenCleared)
+{
+    TPane p;
+    QStringList got;
+    p.pane.answer_RoomLinks([&got](const QString &u) { got << "user:" + u; },
+                            [&got](int r) { got << QStringLiteral("room:%1").arg(r); });
+    p.click(QStringLiteral("tenro://set_pm/12345"));
+    p.click(QStringLiteral("tenro://set_cmrm/9"));
+    // a clearing from the pane's menu, as the page's reload, hooks the room links again
+    p.pane.MnWBFontOpe_ClrCnt->trigger();
+    p.click(QStringLiteral("tenro://set_cmrm/10"));
+    EXPECT_EQ(got, (QStringList{"user:12345", "room:9", "room:10"}));
+    // the room's own: the main window would enter twice
+    EXPECT_TRUE(p.env.mainWnd.calls.isEmpty()) << p.env.mainWnd.calls.join(',').toStdString();
+}
+
 TEST(WebPane, ScriptCallsBecomeLinks)
 {
     const struct
