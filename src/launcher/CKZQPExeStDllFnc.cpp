@@ -73,6 +73,12 @@ int32_t call_is_SExeBeRuning_OneGM_Ld(int32_t gmidx, const QString &folder, uint
     return call_is_SExeBeRuning_OneGM(lib.get(), gmidx, folder, flag, isfound);
 }
 
+void call_do_EndApp_AllGm_Ld(const QString &folder)
+{
+    if (auto lib = load_Lib(folder))
+        lib->do_EndApp_AllGm(folder);
+}
+
 void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
                                const QString &usid, const QString &gmkey, const QString &uspwd)
 {

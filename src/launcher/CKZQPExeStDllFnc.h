@@ -34,4 +34,6 @@ int32_t call_is_SExeBeRuning_OneGM_Ld(int32_t gmidx, const QString &folder, uint
 // isfound is false too when the client could not be started.
 void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
                                const QString &usid, const QString &gmkey, const QString &uspwd);
+// Loads the library for the one call: the folder's running game clients are asked to end.
+void call_do_EndApp_AllGm_Ld(const QString &folder);
 } // namespace CKZQPExeStDllFnc

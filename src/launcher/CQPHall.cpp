@@ -476,6 +476,8 @@ void TQPHall::do_SessionEnd()
 {
     if (Is_Terminated)
         return;
+    // The session ends for the game clients too: they log out on their own way out.
+    call_do_EndApp_AllGm_Ld(RootPath_Hall);
     if (Sts_Now != QPSTS_LOGGED) {
         to_TerminateApp(true);
         return;

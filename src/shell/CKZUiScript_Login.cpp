@@ -30,8 +30,9 @@ QString plain(const QString &rich)
 // login server <row>    selects that row of the server list and clicks its confirm button
 // login rgs <nickname>  types the nickname (when asked) and clicks the registration's confirm button
 // info <usid>           the hall user menu's information item for that user
+// info pos <usid>       the hall user menu's position item for that user
 // info dump             prints "ui: info nick=<nickname> id=<shown id> score=<Go score> level=<Go level>
-//                       strip=<states>"
+//                       strip=<states> friendly=<row> total=<row> rooms=<room:action,...>"
 // info shot <file>      saves a picture of the information dialog
 // settings shot <file>  opens the settings dialog from the title bar and saves a picture of it
 bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
@@ -96,16 +97,25 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
             return it ? QStringList{it->text(2), it->text(3), it->text(4), it->text(5)}.join(QLatin1Char('-'))
                       : QString();
         };
-        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s",
+        // The position list: room number and what the user does there, as shown.
+        QStringList rooms;
+        for (int i = 0; i < dlg->ListView_UsPos->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = dlg->ListView_UsPos->topLevelItem(i);
+            rooms << it->text(0) + QLatin1Char(':') + it->text(3);
+        }
+        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s rooms=%s",
               qUtf8Printable(dlg->Edit_UsNick->text()),
               qUtf8Printable(dlg->Edit_UsId->isVisible() ? dlg->Edit_UsId->text() : QString()),
               qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(dlg->Edit_Level[0]->text()),
-              qUtf8Printable(strip.join(QLatin1Char(','))), qUtf8Printable(row(4)), qUtf8Printable(row(5)));
+              qUtf8Printable(strip.join(QLatin1Char(','))), qUtf8Printable(row(4)), qUtf8Printable(row(5)),
+              qUtf8Printable(rooms.join(QLatin1Char(','))));
     } else if (arg.startsWith(QLatin1String("shot "))) {
         if (dlg) {
             dlg->grab().save(arg.mid(5));
             qInfo("ui: shot %s", qUtf8Printable(arg.mid(5)));
         }
+    } else if (arg.startsWith(QLatin1String("pos "))) {
+        user_Menu(arg.mid(4), TFrameHall::MI_ShUsPos);
     } else if (!user_Menu(arg, TFrameHall::MI_Usinfo) && m_Form->frame_hall) {
         m_Form->m_Mod.req_UserInfo(arg, 0);
     }

@@ -1,6 +1,7 @@
 // Loading: phase 1 and phase 2 on the main thread, phases A and B on loader threads that
 // produce data only; each phase starts from the end of the one before (no polling).
 #include "CQXMForm.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CPexaStartup.h"
 #include "CQXMHallDesk.h"
@@ -350,6 +351,8 @@ void TQXMForm::do_LoadBsRes_OtThd()
     build_IconList();
     if (frame_hall)
         frame_hall->reDraw_ListPictures();
+    if (frame_area)
+        frame_area->reDraw_ListPictures();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
     m_Tools.set_RightToolTexts();

@@ -90,6 +90,24 @@ TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
     EXPECT_FALSE(tenro.has_Text("box:")) << tenro.text().toStdString();
 }
 
+// The launcher told to end (as the desktop session does) ends its game client too: both log out.
+TEST_F(E2E, EndingTheLauncherEndsItsGameClientAndBothLogOut)
+{
+    QString err;
+    ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
+    TE2EProgram &tenro = run("Tenro", {HALL_TOKEN, "--game=go"});
+    ASSERT_TRUE(event("hall: 10001 logged in", 30000)) << tenro.text().toStdString();
+    ASSERT_TRUE(loggedIn("10001")) << tenro.text().toStdString();
+    const pid_t pexa = tenro.game_Pid(0);
+    ASSERT_GT(pexa, 0);
+
+    term(tenro.proc.processId());
+    EXPECT_TRUE(event("game 1001: 10001 logged out")) << tenro.text().toStdString();
+    EXPECT_TRUE(e2e::wait_Exit(pexa, 10000));
+    EXPECT_TRUE(event("hall: 10001 logged out"));
+    EXPECT_TRUE(tenro.wait_Ended(10000)) << tenro.text().toStdString();
+}
+
 TEST_F(E2E, TwoClientsSeeEachOtherArriveAndLeave)
 {
     TE2EProgram &a = runPexa("10001", srv.issue_GameKey("10001", 0));

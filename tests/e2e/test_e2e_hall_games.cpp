@@ -3,7 +3,9 @@
 // no English tag in its text column, and both players read "playing" in the list of all users;
 // after the game they wait again, each player is told where his record was saved, and once both
 // have left the room its row is gone. The game counts in the players' records: the list of all
-// users shows one more win for the winner and one more loss for the loser.
+// users shows one more win for the winner and one more loss for the loser, and so do both
+// players' room user lists, each player's own row included. A player's position, asked from the
+// hall's user menu, names the room he plays in.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -147,6 +149,34 @@ protected:
             10000);
         return rows;
     }
+    // The rooms of a user's position list ("room:action,..."), asked from the hall's user menu.
+    QString rooms(int who, const QString &viewer, const QString &uid)
+    {
+        const int sent = count(false, viewer, 1, 121);
+        say(who, "info pos " + uid);
+        if (!e2e_WaitUntil([&] { return count(false, viewer, 1, 121) > sent; }, 10000))
+            return QStringLiteral("no card");
+        const QString nick = QStringLiteral("nick=") + srv.config().find_ById(uid)->nick + ' ';
+        QString list;
+        e2e_WaitUntil(
+            [&] {
+                const int mark = out(who).size();
+                say(who, "info dump");
+                bool mine = false;
+                e2e_WaitUntil(
+                    [&] {
+                        const auto m =
+                            QRegularExpression("ui: info (nick=[^\\n]*) rooms=([^\\n]*)").match(out(who).mid(mark));
+                        mine = m.hasMatch() && m.captured(1).startsWith(nick);
+                        list = m.captured(2);
+                        return m.hasMatch();
+                    },
+                    3000);
+                return mine;
+            },
+            10000);
+        return list;
+    }
     // The server and room of the game, from the stand-in's note of its start.
     int playedRoom(QString &srvId)
     {
@@ -199,6 +229,8 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
         EXPECT_TRUE(asks(watcher, "halluser", QLatin1String(uid), "status=" + playing + " wins=0 losses=0"))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
     EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting + " wins=0 losses=0");
+    // The hall's position item names the room the player plays in.
+    EXPECT_EQ(rooms(watcher, "10003", white), QString::number(room) + ':' + playing);
     if (c.kind == 0) {
         const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_hall_games_playing.png");
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
@@ -221,10 +253,14 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
                      + (QLatin1String(uid) == QLatin1String(c.winner) ? " wins=1 losses=0" : " wins=0 losses=1")))
             << ask(watcher, "halluser", QLatin1String(uid)).toStdString();
     EXPECT_EQ(ask(watcher, "halluser", "10003"), "status=" + waiting + " wins=0 losses=0");
-    // The inviter's room user list shows his opponent's new count too.
-    const QString wl = QLatin1String(c.winner) == QLatin1String("10002") ? "wins=1 losses=0" : "wins=0 losses=1";
-    EXPECT_TRUE(asks(players[0], "roomuser", QString::number(room) + " 10002", wl))
-        << ask(players[0], "roomuser", QString::number(room) + " 10002").toStdString();
+    // Both players' room user lists show both new counts, each player's own row as well.
+    for (int w : players)
+        for (const char *uid : {"10001", "10002"}) {
+            const QString arg = QString::number(room) + ' ' + QLatin1String(uid);
+            const QString wl = QLatin1String(uid) == QLatin1String(c.winner) ? "wins=1 losses=0" : "wins=0 losses=1";
+            EXPECT_TRUE(asks(w, "roomuser", arg, wl))
+                << uid << " seen by player " << w << ": " << ask(w, "roomuser", arg).toStdString();
+        }
     // The winner's card counts the friendly game won, in its row and the total.
     if (c.kind == 0) {
         const auto won = [](const QString &row) {

@@ -1,5 +1,5 @@
 // The real Pexa's contest zone against the stand-in: the login summary's contests in the zone's
-// lists (for a user who plays none of them), a score-contest registration from the hall's button
+// lists (for a user who plays none of them) and its games in the hall's list, a score-contest registration from the hall's button
 // whose balances reach the user record (silver as silver), the cancellation once the button is
 // free again, and the double-score registration and its cancellation.
 #include "CE2EEnv.h"
@@ -41,12 +41,25 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
     say(a, "boxes yes");
     say(a, "zonetab");
     TE2EState z;
-    // The summary's score contest has one game, its knockout level games follow.
+    // The summary's score contest has one game; its knockout level has none yet.
     ASSERT_TRUE(zoneIs(
         a, [](const TE2EState &s) { return s.value("page") == "0" && s.value("games").toInt() >= 1; }, z))
         << out(a).toStdString();
     EXPECT_EQ(z.value("state"), "0");
     EXPECT_EQ(z.value("scrbtn"), e2e_LangText("USGP_CNT_JNSCRCT"));
+    // The hall's contest game list: the one game once, in its room, with the Go picture, its whole
+    // contest type and its status.
+    TE2EState g;
+    const QString waits = ':' + e2e_LangText("ROOM_GMWAIT") + ":0";
+    const QStringList want{"5:0:" + e2e_LangText("QXCNT_TPPSSCR") + waits};
+    const auto rows = [](const TE2EState &s) {
+        QStringList r = s.value("rows").split(',', Qt::SkipEmptyParts);
+        r.sort();
+        return r;
+    };
+    EXPECT_TRUE(dump_StateIs(
+        a, "hallcntgm", "hallcntgm", [&](const TE2EState &s) { return rows(s) == want; }, g, 20000, "rows"))
+        << g.value("rows").toStdString() << " wanted " << want.join(',').toStdString();
 
     // Registration from the hall's button: 3551 with the Go kind; 3552's balances by name.
     int mark = frames.size();

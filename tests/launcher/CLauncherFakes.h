@@ -63,6 +63,11 @@ public:
         return s->clientOk;
     }
     QString take_StartPassword(const QString &, const QString &) override { return {}; }
+    int32_t do_EndApp_AllGm(const QString &) override
+    {
+        s->calls << "endGames";
+        return int32_t(s->running.size());
+    }
 
 private:
     TFakeQPLibState *s;

@@ -398,13 +398,15 @@ TEST_F(HallFixture, AShownHallClosesOnceTheLauncherEnds)
     EXPECT_TRUE(hall->close());
 }
 
-TEST_F(HallFixture, TheSessionEndLogsOutWithoutAsking)
+TEST_F(HallFixture, TheSessionEndLogsOutWithoutAskingAndEndsTheGameClients)
 {
     login();
+    lib.st.running = {0, 2};
     hall->do_SessionEnd();
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 86, ser_Seq(ser_Str("10001"), ser_Str("sk1"))));
     EXPECT_TRUE(hall->Is_Terminated);
     EXPECT_TRUE(hub.hub.texts.isEmpty());
+    EXPECT_TRUE(lib.st.calls.contains("endGames")) << lib.st.calls.join(' ').toStdString();
 }
 // The hall's own controls are not built before the login dialog shows: they come once it is on
 // screen, or sooner where something needs them.

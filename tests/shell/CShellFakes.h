@@ -57,4 +57,5 @@ public:
         calls << "ticket:" + ticket;
         return ticket == QLatin1String("t1") ? password : QString();
     }
+    int32_t do_EndApp_AllGm(const QString &) override { return 0; }
 };

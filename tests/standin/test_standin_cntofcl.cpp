@@ -137,7 +137,7 @@ TEST_F(StandinCntOfcl, EveryRequestIsAnsweredInTheClientsLayout)
 }
 
 // A game login ends with the summary of running contests, in the client's layout: a score
-// contest, a knockout series and their games.
+// contest with its game and a knockout series whose level has no games yet.
 TEST_F(StandinCntOfcl, LoginEndsWithTheContestSummary)
 {
     auto m = game.next(1, 3581);
@@ -149,7 +149,7 @@ TEST_F(StandinCntOfcl, LoginEndsWithTheContestSummary)
     ASSERT_EQ(bd.count(), 9);
     EXPECT_EQ(bd.get_Seq(0).count(), 1);
     EXPECT_EQ(bd.get_Seq(2).count(), 1);
-    EXPECT_EQ(bd.get_Seq(4).count(), 2);
+    EXPECT_EQ(bd.get_Seq(4).count(), 0);
 }
 
 // The money replies carry the account's balances, and the knockout series its level.

@@ -409,12 +409,13 @@ std::unique_ptr<TKZQXGameInfo> summary_Game(const TStandinServer &srv, const QSt
     g->qxgm_sctusid = ids[1];
     g->qxgm_sctusnick = nicks[1];
     g->qxgm_sctusscore = scores[1];
-    g->qxgm_status = 1;
+    g->qxgm_status = 3; // waiting for its start
     return g;
 }
 
 // The login summary: a running score contest (period 12, begun on a date at a time) with a game
-// of its first round, a knockout series with a level and its games, no club contests.
+// of its first round, a knockout series with a level whose pairings have no games yet, no club
+// contests.
 TObj login_Summary(const TStandinServer &srv)
 {
     using namespace standin_cnt;
@@ -429,10 +430,7 @@ TObj login_Summary(const TStandinServer &srv)
     lv->qxcnt_seqid = QStringLiteral("2~1~0~31~2026~1");
     lv->qxcnt_prntseqid = js.cntinfo->qxcnt_seqid;
     js.ctslist.push_back(std::move(lv));
-    auto games = ser_Seq(
-        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~1"))),
-        wr_QXGameInfo(*summary_Game(srv, QStringLiteral("2~1~0~31~2026~1"), QStringLiteral("3~1~0~31~2026~3~1~2"))));
-    return ser_Seq(ser_Seq(wr_PSScrCntData(scr)), ser_Seq(), ser_Seq(wr_PSJSCntData(js)), ser_Seq(), std::move(games),
+    return ser_Seq(ser_Seq(wr_PSScrCntData(scr)), ser_Seq(), ser_Seq(wr_PSJSCntData(js)), ser_Seq(), ser_Seq(),
                    ser_Seq(), ser_Seq(), ser_Seq(), ser_Seq());
 }
 

@@ -206,11 +206,12 @@ void TStandinServer::room_GameOver(int srvIdx, int room, int won)
     }
     set_UserAct(srvIdx, r->first, 1);
     set_UserAct(srvIdx, r->second, 1);
-    // The room user lists follow whole records only: the others hear each player's new one.
+    // The room user lists follow whole records only: everyone hears each player's new one, the
+    // player too, whose own row in the room would stay as it was.
     if (won >= 0)
         for (const QString &p : {r->first, r->second})
             if (!p.isEmpty())
-                send_ToSrv(srvIdx, 2, 105, *rec_User(p, srvIdx), p);
+                send_ToSrv(srvIdx, 2, 105, *rec_User(p, srvIdx));
 }
 
 int standin_WonByCode(const QString &code)

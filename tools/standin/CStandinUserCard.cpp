@@ -7,6 +7,25 @@ namespace standin_usercard {
 // The server's "no such user".
 constexpr int UC_NoSuchUser = 2001;
 
+// The rooms the user is in on the asker's server, in room order: [room, game kind, room type,
+// action] with the action 3 playing there, 1 waiting (a player between games, or the one who
+// made the room) and 2 looking on.
+std::unique_ptr<TTENRONETSERSequenceObject> user_Rooms(const TStandinReq &q, const QString &uid)
+{
+    auto list = ser_Seq();
+    const int srvIdx = q.conn.srvIdx;
+    if (srvIdx < 0 || size_t(srvIdx) >= q.srv.srv_States.size())
+        return list;
+    for (const TStandinServer::TRoomState &r : std::as_const(q.srv.srv_States[size_t(srvIdx)]->rooms)) {
+        if (!r.users.contains(uid))
+            continue;
+        const bool player = r.first == uid || r.second == uid;
+        const int act = player && r.status == 3 ? 3 : player || (r.cfg.transient && r.users.first() == uid) ? 1 : 2;
+        list->add(ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.kind), ser_Int(r.cfg.type), ser_Int(act)));
+    }
+    return list;
+}
+
 // 0/120 [I 1001 by id or 1004 by nickname, S user, I purpose] -> 1/121 the 87-item card.
 void user_Card(TStandinReq &q)
 {
@@ -64,7 +83,7 @@ void user_Card(TStandinReq &q)
     }
     c->add(ser_Int(int(purse.dmd)));
     c->add(ser_Str(q.srv.srv_States.empty() ? QString() : q.srv.srv_States.front()->info.id));
-    c->add(ser_Seq());
+    c->add(user_Rooms(q, a->id));
     c->add(ser_Int(purpose));
     q.srv.note(QStringLiteral("game: user card of %1 sent").arg(a->id));
     q.srv.send(q.conn, 1, 121, std::move(c));

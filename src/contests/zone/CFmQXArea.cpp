@@ -190,6 +190,19 @@ void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidge
     m_Core->set_HallRgsView(m_HallRgsRows.get());
 }
 
+void TFmQXArea::reDraw_ListPictures()
+{
+    for (TKZQXCntGmTreeView *v : {m_GmRows.get(), m_HallGmRows.get()})
+        if (v)
+            v->reDraw_Icons();
+    for (TKZQXCntCsmTreeView *v : {m_CsmRows.get(), m_HallCsmRows.get()})
+        if (v)
+            v->reDraw_Icons();
+    for (TKZQXCntRgsTreeView *v : {m_RgsRows.get(), m_HallRgsRows.get()})
+        if (v)
+            v->reDraw_Icons();
+}
+
 void TFmQXArea::ini_AllCapAndSkin()
 {
     static const char *const caps[3] = {"QXCSMCT_CAP_N", "QXCNT_TBCAP_GMALL", "QXCNT_LVCLM_RGSSTSIFCAP"};

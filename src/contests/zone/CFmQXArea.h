@@ -39,6 +39,8 @@ public:
     IQXCntGmListView *hallGmView() const;
     std::vector<IQXCntCsmListView *> csmViews() const;
     void set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidget *counts = nullptr);
+    // Draws the game-kind pictures of every list again, once the icon list has been made.
+    void reDraw_ListPictures();
     TKZQXCntSelfInfo &selfInfo() { return *QXCnt_SelfPtPMng; }
     TKZWebBSUtil *web() const { return SWebBws_QXCntTopInfo.get(); }
 

@@ -29,16 +29,40 @@ void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols
                                                        : std::max(cols[i].width, v->header()->sectionSizeHint(i)));
 }
 
+// A column narrower than a text it shows grows to it, so that a caption such as the contest type
+// is never cut; the last column takes the rest of the width anyway.
+void fit_Columns(QTreeWidget *v)
+{
+    const QAbstractItemView *view = v;
+    for (int i = 1; i + 1 < v->columnCount(); ++i)
+        if (const int need = view->sizeHintForColumn(i); need > v->columnWidth(i))
+            v->setColumnWidth(i, need);
+}
+
 // A 0x00BBGGRR colour as the lists keep it.
 QColor toColor(TKZColor c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// The picture index a cell asked for, kept so that the picture can be drawn again.
+constexpr int ROLE_IMG = Qt::UserRole + 3;
+
 void set_Icon(QTreeWidgetItem *it, int column, int32_t imgidx, const TKZQXCntIcons &icons)
 {
+    it->setData(column, ROLE_IMG, imgidx);
     const QImage img = icons && imgidx >= 0 ? icons(imgidx) : QImage();
     it->setIcon(column, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+}
+
+void reDraw_Icons(QTreeWidget *v, const TKZQXCntIcons &icons)
+{
+    for (int i = 0; i < v->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *it = v->topLevelItem(i);
+        for (int c = 0; c < v->columnCount(); ++c)
+            if (const QVariant idx = it->data(c, ROLE_IMG); idx.isValid())
+                set_Icon(it, c, idx.toInt(), icons);
+    }
 }
 
 template <class Style>
@@ -93,6 +117,7 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     fill_Row(
         it, TKZQXCntLstVwRules::get_GmRowCells(game),
         [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
+    fit_Columns(m_View);
 }
 
 void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
@@ -204,4 +229,19 @@ void TKZQXCntRgsTreeView::sort_Rows()
         return TQxCtRgsStsInfoMngCtrl::cmp_Rows(rec(a), rec(b)) < 0;
     });
     m_View->addTopLevelItems(items);
+}
+
+void TKZQXCntGmTreeView::reDraw_Icons()
+{
+    kzqxcntzonelists::reDraw_Icons(m_View, icons);
+}
+
+void TKZQXCntCsmTreeView::reDraw_Icons()
+{
+    kzqxcntzonelists::reDraw_Icons(m_View, icons);
+}
+
+void TKZQXCntRgsTreeView::reDraw_Icons()
+{
+    kzqxcntzonelists::reDraw_Icons(m_View, icons);
 }

@@ -26,6 +26,8 @@ public:
     int row_Count() const { return int(m_Rows.size()); }
     // Draws the game-kind pictures of the rows.
     TKZQXCntIcons icons;
+    // Draws the rows' pictures again: rows may come before the icon list is there.
+    void reDraw_Icons();
 
 private:
     QTreeWidget *m_View;
@@ -46,6 +48,7 @@ public:
     int row_Count() const { return int(m_Rows.size()); }
     // Draws the game-kind pictures of the rows.
     TKZQXCntIcons icons;
+    void reDraw_Icons();
     // The contest id of a row of such a list; empty for another item.
     static QString cnt_Id(const QTreeWidgetItem *item);
 
@@ -68,6 +71,7 @@ public:
     int32_t get_RowCount() const override { return int32_t(m_Rows.size()); }
     void sort_Rows() override;
     TKZQXCntIcons icons;
+    void reDraw_Icons();
 
 private:
     QTreeWidget *m_View;

@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,7 +35,7 @@ const int TICKET_LIFE_SECS = 600;
 // stays open. The kernel lets go of them when the process ends, however it ends, so a dead
 // owner's lock is free. The files stay in place: removing one would let two processes lock two
 // different files of one name. The holder writes its process id into its file, for people and
-// tools that look; it is not synced to disk, as nothing depends on it surviving a crash.
+// tools that look and for the launcher that asks its clients to end; it is not synced to disk, as nothing depends on it surviving a crash.
 // Held locks outlive any launch-library object, as the platform's single-instance objects outlive
 // the library that made them.
 std::mutex g_lockMutex;
@@ -206,6 +207,29 @@ int32_t TTenroLaunchLib::is_SExeBeRuning_OneGM(int32_t gameKind, const QString &
     if (!validKind(gameKind))
         return 1;
     return isLocked(gameLock(folder, gameKind));
+}
+
+int32_t TTenroLaunchLib::do_EndApp_AllGm(const QString &folder)
+{
+    const QString pexa = QFileInfo(cleanFolder(folder) + "/Pexa").canonicalFilePath();
+    int32_t asked = 0;
+    for (int32_t k = 0; k < GAME_KINDS; ++k) {
+        const QString lock = gameLock(folder, k);
+        if (!isLocked(lock))
+            continue;
+        QFile f(lock);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 pid = f.readLine(64).trimmed().toLongLong();
+        // The id in the file is only for looking: it is taken only when it is still this
+        // folder's game client, not a process that has its number since.
+        if (pid <= 1 || pid == qint64(::getpid()) || pexa.isEmpty()
+            || QFileInfo(QString("/proc/%1/exe").arg(pid)).canonicalFilePath() != pexa)
+            continue;
+        if (::kill(pid_t(pid), SIGTERM) == 0)
+            ++asked;
+    }
+    return asked;
 }
 
 void TTenroLaunchLib::doCrtMutxObj_Hall()

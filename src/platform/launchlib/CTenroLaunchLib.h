@@ -24,6 +24,7 @@ public:
     bool do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId, const QString &gameKey,
                               const QString &password) override;
     QString take_StartPassword(const QString &folder, const QString &ticket) override;
+    int32_t do_EndApp_AllGm(const QString &folder) override;
 
     // The private runtime subfolder of a program folder (made with owner-only access).
     static QString runtimeFolder(const QString &folder);

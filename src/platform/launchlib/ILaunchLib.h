@@ -38,4 +38,7 @@ public:
     // The game client's side: the password behind the ticket of its fifth parameter, read once
     // (the file is deleted); empty for an unknown, used or malformed ticket.
     virtual QString take_StartPassword(const QString &folder, const QString &ticket) = 0;
+    // Asks every game client of the folder that holds its single-instance object to end, as the
+    // desktop session ending would; answers how many were asked.
+    virtual int32_t do_EndApp_AllGm(const QString &folder) = 0;
 };

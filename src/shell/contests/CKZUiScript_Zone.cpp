@@ -2,12 +2,17 @@
 //   csmrow <id>   prints "ui: csmrow zone=<0|1> hall=<0|1> users=<user count shown in the zone's list>
 //                 hallusers=<the same in the hall's list> stage=<stage or round shown in the zone's list>"
 //   zonepane      prints "ui: zonepane text=<the notice pane's plain text, its lines joined by " | ">"
+//   hallcntgm     shows the hall's contest game list (its button) and prints
+//                 "ui: hallcntgm rows=<room:kind:type:status:cut,...>": for each row the room, the
+//                 game kind its picture shows (-1 for none), the contest type, the status and
+//                 whether a text of the type column is wider than it (1) or not (0)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZQXCntZoneLists.h"
+#include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CKZWebBSUtil.h"
@@ -56,6 +61,28 @@ bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
         const QStringList lines =
             pane ? pane->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
         qInfo("ui: zonepane text=%s", qUtf8Printable(lines.join(QStringLiteral(" | "))));
+        return true;
+    }
+    if (cmd == QLatin1String("hallcntgm")) {
+        if (m_Hall && m_Hall->SBtn_HallRm_Cnt)
+            Q_EMIT m_Hall->SBtn_HallRm_Cnt->clicked();
+        const QTreeWidget *v = m_Hall ? m_Hall->LstVw_GmInfoList_All : nullptr;
+        QStringList rows;
+        for (int i = 0; v && i < v->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = v->topLevelItem(i);
+            const QImage shown = it->icon(2).pixmap(16, 16).toImage();
+            int kind = -1;
+            for (int k = 0; k < 5 && kind < 0; ++k)
+                if (!shown.isNull() && shown == m_Form->get_ListIcon(get_ChessTypeImgIdx(k)).pixmap(16, 16).toImage())
+                    kind = k;
+            rows << QStringLiteral("%1:%2:%3:%4:%5")
+                        .arg(it->text(1))
+                        .arg(kind)
+                        .arg(it->text(3), it->text(10))
+                        .arg(static_cast<const QAbstractItemView *>(v)->sizeHintForColumn(3) > v->columnWidth(3) ? 1
+                                                                                                                 : 0);
+        }
+        qInfo("ui: hallcntgm rows=%s", qUtf8Printable(rows.join(QLatin1Char(','))));
         return true;
     }
     if (cmd != QLatin1String("zone"))
