@@ -86,8 +86,9 @@ function(tenro_test name)
   add_executable(test_${name} ${srcs})
   tenro_unity(test_${name})
   # The test code itself is compiled without optimisation: optimising it took half the compile
-  # time of the whole build, and the work it drives runs in the optimised libraries.
-  target_compile_options(test_${name} PRIVATE -O0)
+  # time of the whole build, and the work it drives runs in the optimised libraries. Unoptimised,
+  # the checked string functions have nothing to check with (and glibc warns), so they are off.
+  target_compile_options(test_${name} PRIVATE -O0 -U_FORTIFY_SOURCE)
   if(A_GUI)
     target_link_libraries(test_${name} PRIVATE tenro_test_main_gui)
   else()

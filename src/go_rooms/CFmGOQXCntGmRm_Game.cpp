@@ -2,6 +2,8 @@
 // the guess for the first move, the start, moves and passes, draw offers, resignation and
 // time-out, counting and the counted result, and the end.
 #include "CFmGOQXCntGmRm.h"
+#include "CGoLog.h"
+#include "CSharedLog.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
@@ -980,6 +982,7 @@ void TFmGOQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
             const TRecordRoomScope scope(get_RoomNum());
             saved = Host->save_GoRecord(Mng_CntGm->Manul_Chs);
         } catch (...) {
+            qCWarning(lcGo) << "the record of contest game" << QXCTGM_SeqId << "was not saved:" << tenro_ErrWhat();
             saved = false;
         }
         if (!saved)

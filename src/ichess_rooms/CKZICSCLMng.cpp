@@ -359,7 +359,7 @@ void TKZICSCLMng::MkLayer_MouseDown(int32_t x, int32_t y)
 
 void TKZICSCLMng::MkLayer_MouseMove(int32_t x, int32_t y)
 {
-    if (Mng_Mode >= 2 && Mng_Mode <= 5 || Mng_Mode == 7)
+    if ((Mng_Mode >= 2 && Mng_Mode <= 5) || Mng_Mode == 7)
         to_Paint_MouseMove(x, y);
 }
 

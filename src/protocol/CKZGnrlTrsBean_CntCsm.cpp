@@ -151,6 +151,8 @@ void TKZGnrlTrsBean::dRec_QXGm_GmReady(int rmid, int sctm, bool isaddgm)
                 return;
             kind = fm->get_ChessType();
         } catch (...) {
+            qCWarning(lcProtocol) << "room" << rmid
+                                  << "does not tell its kind; the count-down is not shown there:" << tenro_ErrWhat();
             kind = -1;
         }
         cntGm_Focus(tb);

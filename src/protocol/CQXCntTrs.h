@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTENRONETTransActionRoot.h"
+#include "CNetErrors.h"
 #include "CTENROSEROBJ.h"
 #include "IQXCntGnrlRecv.h"
 
@@ -168,7 +169,9 @@ template <class T> T rd_Opt(const TSeq &s, int i, T def)
         return def;
     try {
         return rd<T>(s.item(i));
-    } catch (...) {
+    } catch (const ENetValueKind &) {
+        return def;
+    } catch (const ENetArgOutOfRange &) {
         return def;
     }
 }

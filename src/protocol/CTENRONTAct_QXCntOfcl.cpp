@@ -71,7 +71,9 @@ template <class T> TList<T> opt_List(const TSeq &bd, int i, TList<T> (*reader)(c
         return {};
     try {
         return reader(&bd.item(i));
-    } catch (...) {
+    } catch (const ENetValueKind &) {
+        return {};
+    } catch (const ENetArgOutOfRange &) {
         return {};
     }
 }

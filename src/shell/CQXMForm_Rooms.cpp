@@ -8,6 +8,8 @@
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZHanvoSmcDgm.h"
+#include "CSharedLog.h"
+#include "CShellLog.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROLangDic.h"
 #include "CTenroFrameInterface.h"
@@ -48,6 +50,7 @@ bool TQXMForm::rm_IsInGming(int32_t rmid)
         TTenroTrsBean *go = goTrsBean();
         return go && go->is_RoomInGming(f);
     } catch (...) {
+        qCWarning(lcShell) << "room" << rmid << "does not tell whether a game is on; taken as none:" << tenro_ErrWhat();
         return false;
     }
 }

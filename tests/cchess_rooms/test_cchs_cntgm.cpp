@@ -71,8 +71,9 @@ TEST(CChsCntGmMng, PlainViewerSeesPlyNWhenPlyNPlus8ArrivesOthersLive)
             bool ok = false;
             const CSCCMovPs last = b.m->get_LastStep(ok);
             EXPECT_EQ(ok, n - 1 - r.delay >= 0);
-            if (ok)
+            if (ok) {
                 EXPECT_EQ(last.src_pos, quiet_Plies()[n - 1 - r.delay].first);
+            }
         }
 }
 

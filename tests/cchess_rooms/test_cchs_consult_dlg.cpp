@@ -32,8 +32,9 @@ TEST(CChsConsultDlg, ColourLockForLevelsOneApart)
         d.GmType_FstShow = k.gmtype;
         d.prepare();
         EXPECT_EQ(d.CBox_StCol->isEnabled(), k.colourIdx < 0) << k.self << "/" << k.other << "/" << k.gmtype;
-        if (k.colourIdx >= 0)
+        if (k.colourIdx >= 0) {
             EXPECT_EQ(d.CBox_StCol->currentIndex(), k.colourIdx);
+        }
     }
 }
 

@@ -379,8 +379,9 @@ TEST_F(CChsSchool, RandomLessonsLeaveTeacherAndListenerAlike)
         EXPECT_TRUE(wnd.m_Frames.isEmpty());
         EXPECT_EQ(late.Mng_Mode, teacher->Mng_Mode);
         EXPECT_EQ(late.Index_QPStep, teacher->Index_QPStep);
-        if (teacher->is_StudyMode())
+        if (teacher->is_StudyMode()) {
             EXPECT_EQ(late.Index_StdStep, teacher->Index_StdStep);
+        }
         EXPECT_EQ(late.the_board->get_NowBoardStones().size(), teacher->the_board->get_NowBoardStones().size());
         // so is the teacher back in his room: same board, nothing sent
         TKZCCSCLMng back(&tpage, tc.res.get(), teacherBean.get());
@@ -1151,7 +1152,10 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
 
     // the listener may save whatever his board holds; an empty record says so
     TSclClient l("l");
-    auto *lk = listener(l, {.rmid = 31, .rmmode = -1});
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.rmmode = -1;
+    auto *lk = listener(l, st);
     ASSERT_TRUE(lk);
     lk->Tools->prep_RoomMenu();
     EXPECT_TRUE(lk->Tools->Menu_SaveSGF->isEnabled());
@@ -1213,8 +1217,9 @@ TEST_F(CChsSchoolClass, LeavingTheRoom)
     for (const Case &c :
          {Case{false, false, "MSG_CTVCD_NT3"}, Case{true, false, "MSG_CTVCD_NT2"}, Case{true, true, "MSG_CTVCD_NT2"}}) {
         SCOPED_TRACE(c.question);
-        if (c.recording && !rm->Rec.is_inrecing)
+        if (c.recording && !rm->Rec.is_inrecing) {
             ASSERT_TRUE(rm->do_StartRec(QStringLiteral("lesson")));
+        }
         host.asked.clear();
         host.fullScreen = true;
         rm->Btn_RExtRoom->click();
@@ -1240,8 +1245,14 @@ TEST_F(CChsSchoolClass, LeavingTheRoom)
 
     TSclClient l("l");
     l.know("t");
-    auto *lk = listener(
-        l, {.rmid = 31, .issound = true, .owner_id = "t", .micuserid = "t", .rmmode = -1, .uslist = {"t", "l"}});
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.issound = true;
+    st.owner_id = "t";
+    st.micuserid = "t";
+    st.rmmode = -1;
+    st.uslist = QStringList{"t", "l"};
+    auto *lk = listener(l, st);
     ASSERT_TRUE(lk);
     lk->dNet_SclRc_WhoMicPw("l", 1);
     sent();

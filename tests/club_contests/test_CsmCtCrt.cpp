@@ -220,10 +220,12 @@ TEST_F(CsmCtCrt, PageChecksRefuseWithTheirKey)
             r = TKZCsmCrtRules::chk_Prizes(in, rwd);
         EXPECT_EQ(r.key, QString::fromLatin1(c.key)) << c.what << ": " << r.msg.toStdString();
         EXPECT_TRUE(r.msg.startsWith(head(c.key))) << c.what << ": " << r.msg.toStdString();
-        if (QByteArray(c.what) == "taken name")
+        if (QByteArray(c.what) == "taken name") {
             EXPECT_TRUE(r.suggest.contains(QStringLiteral("Cup-2"))) << r.suggest.toStdString();
-        if (QByteArray(c.what).contains("copper"))
+        }
+        if (QByteArray(c.what).contains("copper")) {
             EXPECT_TRUE(r.buyBox);
+        }
     }
 }
 

@@ -236,8 +236,9 @@ TEST_P(MemberMenu, EntriesFollowTheMember)
     }
     const TGrpUsMenuShow s = frame->get_UsMenuShow();
     EXPECT_EQ(shown(s), QLatin1String(c.expect)) << c.name;
-    if (s.playapply)
+    if (s.playapply) {
         EXPECT_EQ(s.apply_chstype, 1);
+    }
     frame->set_PopMenu_GpUsOpe();
     EXPECT_EQ(frame->MenuUs_TrsMoney->isVisible(), s.trsmny);
     EXPECT_EQ(frame->Menu_LeaveSelf->isVisible(), s.leave);

@@ -185,8 +185,9 @@ TEST(ParamTable, FeeRowsFallBackToTheGoRowAfterItsOverride)
         fee = 0;
         const bool ok = c.team ? t.cntfee_grpscr(c.kind, c.level, fee) : t.cntfee_psscr(c.kind, c.level, fee);
         EXPECT_EQ(ok, c.ok) << c.kind << "/" << c.level << "/" << c.team;
-        if (ok)
+        if (ok) {
             EXPECT_EQ(fee, c.fee) << c.kind << "/" << c.level << "/" << c.team;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <map>
+#include <stdexcept>
 
 namespace cntconsole_fixture {
 
@@ -33,7 +34,12 @@ public:
         auto f = groups.find(grpid);
         return f != groups.end() ? f->second : QString();
     }
-    int32_t grp_LogoIdx(int32_t grpid) const override { return groups.count(grpid) ? grpid + 100 : -1; }
+    int32_t grp_LogoIdx(int32_t grpid) const override
+    {
+        if (logosFail)
+            throw std::runtime_error("no club logos");
+        return groups.count(grpid) ? grpid + 100 : -1;
+    }
     // club logos from 100, and the Go icon (9)
     QImage icon_Img(int32_t idx) const override
     {
@@ -52,7 +58,7 @@ public:
 
     TKZQXCntGmMng mng;
     TKZQXCntSelfInfo self;
-    bool scrActive = false, ptMng = false;
+    bool scrActive = false, ptMng = false, logosFail = false;
     QStringList msgs, modalTitles;
     QDialog *modal = nullptr;
     std::function<void(QDialog *)> onModal;

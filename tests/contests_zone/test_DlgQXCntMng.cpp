@@ -4,6 +4,7 @@
 #include "CCntConsoleFixture.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQxCtRgsStsOBJ.h"
+#include "CLogCapture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -260,6 +261,23 @@ TEST_F(ConsoleTest, ClubTeamLevelFillsTeamPagesAndKeepsFinishedPairings)
     EXPECT_EQ(st->topLevelItem(0)->text(2), QStringLiteral("b2"));
     EXPECT_EQ(st->topLevelItem(1)->text(2), QStringLiteral("b1"));
     EXPECT_EQ(st->topLevelItem(2)->text(2), QStringLiteral("b0"));
+}
+
+TEST_F(ConsoleTest, ALevelThatFailsToShowSaysSoInTheLog)
+{
+    host.groups = {{1, QStringLiteral("Red")}, {2, QStringLiteral("Blue")}};
+    host.logosFail = true;
+    addSeries(host.mng, GPROOT, GPLV, 3, true, [](TKZQXContestInfo &lv) {
+        auto v = grpVt("t1", 1);
+        lv.upd_GRPVtInfo(&v);
+    });
+    TLogCapture logged("tenro.contests");
+    make();
+    ASSERT_FALSE(logged.m_Lines.isEmpty());
+    EXPECT_TRUE(logged.m_Lines[0].contains(GPLV)) << logged.m_Lines[0].toStdString();
+    EXPECT_TRUE(logged.m_Lines[0].contains(QStringLiteral("no club logos"))) << logged.m_Lines[0].toStdString();
+    // What was filled stays.
+    EXPECT_EQ(dlg->LstVw_CntLvList->topLevelItemCount(), 1);
 }
 
 TEST_F(ConsoleTest, TeamPairingResultsOpenTheResultDialog)

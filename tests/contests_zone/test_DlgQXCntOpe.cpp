@@ -2,6 +2,7 @@
 
 #include "CCntConsoleFixture.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CLogCapture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -255,6 +256,21 @@ TEST_F(ViewTest, TeamPairingResultsAndTheirError)
     dlg->ntRec_JsCtGrpVt_ClrUsVtInfoError(7);
     EXPECT_TRUE(l->isEnabled());
     EXPECT_EQ(host.msgs.last(), QStringLiteral("err7"));
+}
+
+TEST_F(ViewTest, APageThatFailsToShowSaysSoInTheLog)
+{
+    host.logosFail = true;
+    addSeries(host.mng, GPROOT, GPLV, 3, true, [](TKZQXContestInfo &lv) {
+        auto v = grpVt("t1", 1);
+        lv.upd_GRPVtInfo(&v);
+    });
+    TLogCapture logged("tenro.contests");
+    make();
+    ASSERT_EQ(logged.m_Lines.size(), 1);
+    EXPECT_TRUE(logged.m_Lines[0].contains(GPLV)) << logged.m_Lines[0].toStdString();
+    EXPECT_TRUE(logged.m_Lines[0].contains(QStringLiteral("no club logos"))) << logged.m_Lines[0].toStdString();
+    EXPECT_EQ(dlg->LstVw_GrpVtb_Cnt->topLevelItemCount(), 1);
 }
 
 TEST_F(ViewTest, ClosingAsksTheMainWindowToFreeIt)

@@ -51,8 +51,9 @@ TEST(DraughtsHistory, RepetitionRule)
             g.mvhis_lst.append(out ? rec(PDSTTP_KG, 5, 10) : rec(PDSTTP_KG, 10, 5));
         else
             g.mvhis_lst.append(out ? rec(PDSTTP_KG, 46, 41) : rec(PDSTTP_KG, 41, 46));
-        if (k == 6)
+        if (k == 6) {
             EXPECT_EQ(g.doParse_Rst_E3(), PDRST_NOTE_EQ3);
+        }
     }
     EXPECT_EQ(g.doParse_Rst_E3(), PDRST_EQ3);
     EXPECT_EQ(g.doParse_Rst(), PDRST_EQ3);

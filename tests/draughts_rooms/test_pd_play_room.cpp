@@ -354,8 +354,9 @@ TEST_P(PDPlayRoomOver, PicturesFlashAndRecord)
     EXPECT_FALSE(r.r().Timer_Cal->isActive());
     EXPECT_TRUE(r.r().SBtn_goStart->isEnabled());
     EXPECT_EQ(r.host.saved, c.seat < 0 ? 0 : 1);
-    if (c.seat > 0)
+    if (c.seat > 0) {
         EXPECT_EQ(r.host.savedRst, TKZPDQiPu::get_GameOverItval(QString::fromLatin1(c.code)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PDPlayRoomOver,

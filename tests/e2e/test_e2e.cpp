@@ -409,8 +409,9 @@ TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
     ASSERT_TRUE(x.click(yesX, yesY));
     ASSERT_TRUE(frame(true, "10001", 0, 3021, mark)) << p.text().toStdString();
     for (int i = mark; i < frames.size(); ++i)
-        if (frames[i].in && frames[i].id == 3021)
+        if (frames[i].in && frames[i].id == 3021) {
             EXPECT_EQ(frames[i].text, asked);
+        }
     EXPECT_TRUE(event("money: 10001 paid the fee of room 3"));
     EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
     ASSERT_TRUE(frame(false, "10001", 1, 3001, mark));

@@ -79,7 +79,9 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
     EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
     const int idx = srv.game_SrvOf("10001", 1);
     ASSERT_GE(idx, 0);
-    srv.announce_Room(idx, TStandinRoom{1, 77, 3, QString(), QStringLiteral("later room")});
+    srv.announce_Room(
+        idx,
+        TStandinRoom{.kind = 1, .num = 77, .type = 3, .pwd = {}, .desc = QStringLiteral("later room"), .gmid = {}});
     const bool listed = e2e_WaitUntil(
         [&] {
             const int at = p.text().size();

@@ -54,9 +54,10 @@ protected:
             << out(who).toStdString();
         const QString tail = QStringLiteral("%1,%2,%3,%4").arg(fx).arg(fy).arg(tx).arg(ty);
         for (int w : {a, b, c})
-            if (w >= 0)
+            if (w >= 0) {
                 ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").endsWith(tail); }))
                     << out(w).toStdString();
+            }
     }
     // 10001 invites 10002, who takes red; both see the game started.
     void startGame()

@@ -185,8 +185,9 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     say(a, "orgmng export xls " + xls);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(txt) && QFile::exists(xls); }, 10000)) << out(a).toStdString();
     QFile tf(txt);
-    if (tf.open(QIODevice::ReadOnly))
+    if (tf.open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(QString::fromUtf8(tf.readAll()).contains(QStringLiteral("BotB5")));
+    }
 
     // The next round moves this one to the history.
     ASSERT_TRUE(standin_CsmCntNextRound(srv, "10001", id, 2, users, sides, {}));

@@ -250,8 +250,9 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
     // Nothing opened a room: the client asked the server for nothing about room 999.
     for (int i = mark; i < frames.size(); ++i) {
         const TE2EFrame &f = frames.at(i);
-        if (f.in && f.who.endsWith(" 10001"))
+        if (f.in && f.who.endsWith(" 10001")) {
             EXPECT_TRUE(f.id == 2102 || f.id == 2103) << f.kind << "/" << f.id << " " << f.text.toStdString();
+        }
     }
 }
 

@@ -614,8 +614,9 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
                 << k << " " << ra.value(k).toStdString() << " against " << r.value(k).toStdString() << " on " << w;
             EXPECT_EQ(p0, p1) << k << " on " << w;
         }
-        if (w == c)
+        if (w == c) {
             EXPECT_LT(shownClock(r.value("wtclk")).first, 58) << r.value("wtclk").toStdString();
+        }
     }
     // White is to move: its clock is the lit one on all three screens.
     for (int w : {a, b, c})

@@ -208,8 +208,9 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
 
     // The winner's card before the game (Go cards only: their first page is Go's).
     const QStringList cardBefore = c.kind == 0 ? card(watcher, "10003", QLatin1String(c.winner)) : QStringList();
-    if (c.kind == 0)
+    if (c.kind == 0) {
         ASSERT_EQ(cardBefore.size(), 2);
+    }
     for (const TStep &s : c.start)
         ASSERT_NO_FATAL_FAILURE(take(s, players));
     QString srvId;

@@ -94,8 +94,9 @@ TEST_F(E2EIChess, BrokenBodiesAndMovesForRoomsNotOpenAreDropped)
     // Nothing opened: the client asked the server for nothing after the messages.
     for (int i = mark; i < frames.size(); ++i) {
         const TE2EFrame &f = frames.at(i);
-        if (f.in && f.who.endsWith(" 10001"))
+        if (f.in && f.who.endsWith(" 10001")) {
             EXPECT_TRUE(f.id == 2102 || f.id == 2103) << f.kind << "/" << f.id << " " << f.text.toStdString();
+        }
     }
 }
 

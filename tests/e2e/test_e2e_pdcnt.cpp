@@ -98,10 +98,11 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     EXPECT_EQ(room(a).value("self"), "1");
     EXPECT_EQ(room(b).value("self"), "2");
     // At the start the players' windows cover the screen, whatever its size.
-    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         for (int w : {a, b})
             EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == r.value("scrw"); }))
                 << out(w).toStdString();
+    }
 
     // Twelve moves by clicks; the onlooker is eight behind.
     const QList<QPair<int, int>> sq = game_Squares(12);

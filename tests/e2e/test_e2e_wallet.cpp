@@ -29,8 +29,8 @@ protected:
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10003")
                 a.role = 8;
-        cfg.rooms << TStandinRoom{0, LOT_ROOM, 21, QString(), QStringLiteral("彩票")}
-                  << TStandinRoom{0, RWD_ROOM, 22, QString(), QStringLiteral("宝箱")};
+        cfg.rooms << TStandinRoom{.num = LOT_ROOM, .type = 21, .pwd = {}, .desc = QStringLiteral("彩票"), .gmid = {}}
+                  << TStandinRoom{.num = RWD_ROOM, .type = 22, .pwd = {}, .desc = QStringLiteral("宝箱"), .gmid = {}};
         cfg.params.insert("copper.10001", "1000000");
         cfg.params.insert("copper.10002", "1000000");
         cfg.params.insert("props.10001", "1001:2,3002:1");

@@ -333,8 +333,9 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
         ++walked;
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(s.kind).arg(s.id).toStdString());
         EXPECT_TRUE(feed(s.kind, s.id, seq_Of(s.items()))) << wnd.m_Errors.join("; ").toStdString();
-        if (s.opens)
+        if (s.opens) {
             EXPECT_FALSE(tg.m_Log.isEmpty()) << "the whole body was dropped";
+        }
         const size_t n = s.items().size();
         for (size_t i = 0; i < n; ++i) {
             auto v = s.items();
@@ -348,8 +349,9 @@ TEST_F(GoMsgBodies, ListsWholeOrNothing)
             auto big = s.items();
             big[at] = stones(10000);
             EXPECT_TRUE(feed(s.kind, s.id, seq_Of(std::move(big)))) << "10,000 stones at " << at;
-            if (s.opens)
+            if (s.opens) {
                 EXPECT_FALSE(tg.m_Log.isEmpty());
+            }
             auto broken = s.items();
             broken[at] = stones(10000, true);
             EXPECT_FALSE(feed(s.kind, s.id, seq_Of(std::move(broken)))) << "broken last stone at " << at;

@@ -104,8 +104,9 @@ TEST_F(DefaultPieces, EveryPieceStandsOutOnBothSquareColours)
                 for (QRgb sq : {light, dark})
                     EXPECT_GE(edgeShare(pc, sq), 0.8) << set << bd << kNames[i] << (sq == light ? " light" : " dark");
                 // A dark piece's body is no shade of the dark square: the piece reads as a mass.
-                if (i >= 6)
+                if (i >= 6) {
                     EXPECT_GE(tenro_Contrast(meanBody(pc), dark), 3.0) << set << bd << kNames[i];
+                }
             }
         }
 }

@@ -128,8 +128,9 @@ TEST_P(ICManagerMoves, ResultTextAndSound)
     EXPECT_EQ(res, c.result);
     EXPECT_TRUE(r.lastPgn().endsWith(QString::fromUtf8(c.pgnEnds))) << r.lastPgn().toStdString();
     EXPECT_EQ(r.rig.host.sounds, c.sounds);
-    if (c.self && res >= KZIC_PWCHG_QUEEN && res <= KZIC_PWCHG_BISHOP)
+    if (c.self && res >= KZIC_PWCHG_QUEEN && res <= KZIC_PWCHG_BISHOP) {
         EXPECT_EQ(pc, res);
+    }
     EXPECT_EQ(r.mng.last_MovPos.dst_pos, sq(c.to));
     EXPECT_TRUE(near(r.at(c.to), piece(r.mng.the_board->the_borad[sq(c.to).x()][sq(c.to).y()].c_type,
                                        r.mng.the_board->the_borad[sq(c.to).x()][sq(c.to).y()].c_col)));

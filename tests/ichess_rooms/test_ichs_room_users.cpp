@@ -40,8 +40,9 @@ TEST(ICRoomUsers, RowsColumnsAndColours)
     EXPECT_EQ(it->text(3), "4");
     EXPECT_TRUE(r.room.ListView_User->isColumnHidden(4));
     const TKZColor lv = TTenroUserInfo::getUsScrLevelColor_ByChess(2400, 2);
-    if (lv != CLR_DEFAULT)
+    if (lv != CLR_DEFAULT) {
         EXPECT_EQ(it->foreground(1).color(), QColor::fromRgba(lv));
+    }
     const QColor dflt = r.room.ListView_User->palette().color(QPalette::Text);
     EXPECT_EQ(it->foreground(2).color(), dflt);
 

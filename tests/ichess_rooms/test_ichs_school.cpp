@@ -499,8 +499,9 @@ TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
         EXPECT_EQ(t->manager()->Mng_Mode, mode) << mode;
         EXPECT_TRUE(sent().isEmpty()) << mode;
         EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
-        if (mode == 6)
+        if (mode == 6) {
             EXPECT_EQ(t->manager()->Index_QPStep, 3);
+        }
     }
 }
 
@@ -631,8 +632,9 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     p->sort_ByColumn(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
     const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(2500, 2);
-    if (c != CLR_DEFAULT)
+    if (c != CLR_DEFAULT) {
         EXPECT_EQ(p->ListView_UserAll->topLevelItem(3)->foreground(1).color(), QColor::fromRgba(c));
+    }
     p->del_user("u2");
     p->sort_ByColumn(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u3", "t1"})) << "three rows are not sorted";

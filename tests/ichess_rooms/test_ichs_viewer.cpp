@@ -208,8 +208,9 @@ TEST(ICViewer, DamagedFiles)
         r.view.Mnu_LocalSGFClick();
         const int steps = int(r.mng().Manul_Chs->stone_id.size());
         EXPECT_LE(r.mng().Index_QPStep, steps) << f.first;
-        if (!r.view.is_BeLoadQP)
+        if (!r.view.is_BeLoadQP) {
             EXPECT_EQ(r.host.calls, QStringList{"msg <ERR_SGFERROR>"}) << f.first;
+        }
         r.view.Btn_goStartClick();
         r.view.Btn_goEndClick();
         EXPECT_LE(r.mng().Index_QPStep, steps) << f.first;

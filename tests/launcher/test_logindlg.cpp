@@ -67,8 +67,9 @@ TEST_F(LoginDlg, PagesLeaveTheBannerWholeAndHoldTheirControls)
         EXPECT_LE(pg->geometry().bottom(), pg->parentWidget()->height() - 1);
     }
     for (QWidget *w : dlg()->FmDoRgs->findChildren<QWidget *>())
-        if (w->isVisibleTo(dlg()->FmDoRgs) && w->parentWidget() == dlg()->FmDoRgs)
+        if (w->isVisibleTo(dlg()->FmDoRgs) && w->parentWidget() == dlg()->FmDoRgs) {
             EXPECT_TRUE(dlg()->FmDoRgs->rect().contains(w->geometry())) << w->metaObject()->className();
+        }
     dlg()->Pnl_DoRgs->hide();
 }
 

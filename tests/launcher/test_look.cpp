@@ -73,9 +73,10 @@ TEST_F(HallLook, TitleTopButtonsAndTheirActions)
     ASSERT_EQ(hall->btnlst_top.size(), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(hall->btnlst_top.at(i)->Caption(), caps.at(i));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(hall->btnlst_top.at(i)->x(),
                       hall->btnlst_top.at(i - 1)->x() + hall->btnlst_top.at(i - 1)->width() + 16);
+        }
     }
     hall->SBtn_Top_1->Click();
     hall->SBtn_Top_2->Click();

@@ -92,8 +92,9 @@ TEST_P(LauncherResLibs, AMissingOrDamagedLibraryStopsTheLoadingWithItsText)
     EXPECT_FALSE(res.Load_MnRes());
     EXPECT_FALSE(res.res_sts);
     EXPECT_EQ(res.res_err_str, c.damage ? file + "文件损坏!" : "文件 " + file + " 没有找到!");
-    if (*c.next)
+    if (*c.next) {
         EXPECT_EQ(fileCount(res.get_CacheDir() + c.next), 0) << "a later step ran";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherResLibs,
@@ -362,8 +363,9 @@ TEST_P(ClubLogos, AreCutIntoIconsOrRefusedWithoutReadingPastTheFile)
     TQPResourceMIX res(root);
     EXPECT_EQ(res.load_usgrplogos(), c.ok);
     EXPECT_EQ(res.res_sts, c.ok);
-    if (!c.ok)
+    if (!c.ok) {
         EXPECT_EQ(res.res_err_str, "QXUsGrp.dat文件损坏!");
+    }
     EXPECT_EQ(fileCount(res.get_CacheDir() + "usicon"), c.icons);
     if (c.ok && c.icons > 0) {
         QImage icon(res.get_CacheDir() + "usicon/0.bmp");

@@ -186,8 +186,9 @@ TEST(CChsSvQPList, Searches)
         const QStringList s = r.host.take();
         EXPECT_EQ(s.join('|'), QString::fromLatin1(c.sent));
         EXPECT_EQ(int(r.env.hub.asked.size()) - before, c.boxes);
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_TRUE(r.env.hub.asked.last().text.startsWith(r.env.T("MSG_INPUT_ERROR") + " : "));
+        }
         r.dlg.set_OpeCtrlEnable(true);
     }
     // the own nickname switched to the own tab and emptied the text
@@ -302,8 +303,9 @@ TEST(CChsSvQPList, BadPages)
         EXPECT_TRUE(r.lv(c.list)->isEnabled());
         EXPECT_EQ(r.lv(c.list)->row_Count(), c.rows);
         EXPECT_EQ(int(r.env.hub.asked.size()) - before, c.boxes);
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_EQ(r.env.hub.asked.last().text, r.env.T("MSG_NOQPLISTINFO"));
+        }
         EXPECT_EQ(r.lv(c.list)->is_Enough(), c.enough);
         r.lv(c.list)->set_Enough(false);
     }

@@ -184,8 +184,9 @@ TEST_F(QXCntOfcl, EveryRequestWritesItsFrame)
             covered.insert(c.trsid);
     }
     for (const TQXCntSendRow &r : qxcnt_SendRows())
-        if (r.head > 0 && r.trsid < 3700)
+        if (r.head > 0 && r.trsid < 3700) {
             EXPECT_TRUE(covered.count(r.trsid)) << "request " << r.trsid << " has no row";
+        }
 }
 
 // A request that cannot be built is reported as a request without a class is, and the sender
@@ -419,8 +420,9 @@ TEST_F(QXCntOfcl, FuzzCorpusReplays)
             const TTENRONETSERMessage msg(in.mid(1));
             if (msg.MSG_STATUS == TTENRONETSERMessage::MSG_ST_PARSED)
                 R::do_ReceiveTrs(msg);
-            if (name.startsWith(QLatin1String("seed_")))
+            if (name.startsWith(QLatin1String("seed_"))) {
                 EXPECT_EQ(rec.log.size(), 1);
+            }
         } else if (auto body = TTENRONETSERCodeUtils::decodeSEROBJ(in.mid(1))) {
             const auto &row = rows[size_t(quint8(in[0])) % rows.size()];
             R::do_ReceiveTrs(*ser_Message(row.first, row.second, std::move(body)));

@@ -52,10 +52,6 @@ QString t(qint64 v)
 {
     return QString::number(v);
 }
-QString t(const QString &v)
-{
-    return v;
-}
 
 enum class TDisc { Keep, Strict };
 

@@ -702,8 +702,9 @@ TEST_F(Trade, MalformedBodiesReachNothing)
             wnd.m_Errors.clear();
             rec(1, id, body());
             // A Null body is reported as a broken message; the bet base alone reads it as no record.
-            if (n == 1 && id != 3100)
+            if (n == 1 && id != 3100) {
                 EXPECT_EQ(wnd.m_Errors, QStringList{QStringLiteral("exception %1").arg(id)});
+            }
             // a bare Integer is the whole body of the two room-closed notices
             if ((id == 217 || id == 224) && n == 2)
                 continue;

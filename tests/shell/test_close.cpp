@@ -223,8 +223,9 @@ TEST(CloseSeq, QuestionsLogoutAndRoomsByState)
         ASSERT_EQ(e.env.asks.size(), c.asks);
         EXPECT_EQ(e.env.asks[0].text, e.lang("MSG_SUREQUIT"));
         EXPECT_LT(e.env.asks[0].showTime, 0);
-        if (c.asks > 1)
+        if (c.asks > 1) {
             EXPECT_TRUE(e.env.asks[1].text.startsWith(e.lang("MSG_QTRMINGMING")));
+        }
         EXPECT_EQ(e.env.terminated, c.closes ? 1 : 0);
         if (!c.closes) {
             // Everything stays: the room, the connection.

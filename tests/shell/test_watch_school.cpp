@@ -35,7 +35,7 @@ public:
     template <class... A> void rec(const char *op, const A &...a)
     {
         QStringList parts{QString::fromLatin1(op)};
-        (parts << ... << QVariant::fromValue(a).toString());
+        ((parts << QVariant::fromValue(a).toString()), ...);
         calls << parts.join(' ');
     }
     bool throwOnStone = false;

@@ -130,8 +130,9 @@ TEST_F(StandinCntOfcl, EveryRequestIsAnsweredInTheClientsLayout)
             const int dropped = qxcnt_DroppedCount();
             TTENRONETTransActionRoot::do_ReceiveTrs(*m);
             EXPECT_EQ(qxcnt_DroppedCount(), dropped);
-            if (code && head >= 4500)
+            if (code && head >= 4500) {
                 EXPECT_EQ(m->get_BdSeq().get_Int(m->get_BdCount() - 1), 7);
+            }
         }
     }
 }

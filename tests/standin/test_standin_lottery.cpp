@@ -15,7 +15,8 @@ protected:
 
     void SetUp() override
     {
-        cfg.rooms << TStandinRoom{0, 50, 21, QString(), "lottery"} << TStandinRoom{0, 51, 22, QString(), "boxes"};
+        cfg.rooms << TStandinRoom{.num = 50, .type = 21, .pwd = {}, .desc = "lottery", .gmid = {}}
+                  << TStandinRoom{.num = 51, .type = 22, .pwd = {}, .desc = "boxes", .gmid = {}};
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10002")
                 a.role = 8;

@@ -70,8 +70,9 @@ TEST_F(DefaultSetWallet, EveryDefaultPropHasARealKindNameHintAndPicture)
         EXPECT_FALSE(info->prp_hint.isEmpty());
         EXPECT_FALSE(QImage(mng.getProps_ImgFileName(id)).isNull());
         // A lock prop is useless without its partner.
-        if (kind == PRPKIND_LCK)
+        if (kind == PRPKIND_LCK) {
             EXPECT_NE(mng.get_OnePrpObj(CQXBetToolsDef::get_LckPartnerId(id)), nullptr);
+        }
     }
     EXPECT_EQ(kinds, (QSet<int32_t>{PRPKIND_MNY, PRPKIND_BET, PRPKIND_LCK, PRPKIND_INF}));
     // The info props the client uses by id: face, nickname, score clearing and level raising.

@@ -110,7 +110,9 @@ struct TCall
     }
     void open_Room(int num, int type, const QString &pwd, const QString &desc)
     {
-        q.srv.announce_Room(q.conn.srvIdx, TStandinRoom{f.roomKind, num, type, pwd, desc});
+        q.srv.announce_Room(
+            q.conn.srvIdx,
+            TStandinRoom{.kind = f.roomKind, .num = num, .type = type, .pwd = pwd, .desc = desc, .gmid = {}});
         q.srv.srv_States[size_t(q.conn.srvIdx)]->rooms[num].users << q.conn.uid;
     }
 

@@ -42,6 +42,14 @@ struct TSclRoom
         studyMoves.clear();
         studyMarks.clear();
     }
+    // A fresh board for the same teacher and sound setting.
+    void restart()
+    {
+        TSclRoom fresh;
+        fresh.teacher = teacher;
+        fresh.sound = sound;
+        *this = fresh;
+    }
 };
 
 class TSclRooms : public QObject
@@ -95,7 +103,7 @@ void apply(TSclRoom &r, int head, const TTENRONETSERObject &bd)
     const auto item = [&bd]() -> const TTENRONETSERSequenceObject & { return bd.to_Seq().get_Seq(1); };
     const int back = head == 20320 ? 1 : head == 20322 ? 5 : 1000000;
     switch (head) {
-    case 20300: r = TSclRoom{r.teacher, r.sound}; break;
+    case 20300: r.restart(); break;
     case 20302:
         r.mode = 1;
         r.pieces.clear();
@@ -113,11 +121,11 @@ void apply(TSclRoom &r, int head, const TTENRONETSERObject &bd)
         r.step = 0;
         break;
     case 20310:
-        r = TSclRoom{r.teacher, r.sound};
+        r.restart();
         r.mode = 4;
         break;
     case 20312:
-        r = TSclRoom{r.teacher, r.sound};
+        r.restart();
         r.mode = 6;
         r.record = seq ? bd.to_Seq().get_Str(1) : QString();
         break;

@@ -1,5 +1,6 @@
 #include "CDlgQXCntMng.h"
 
+#include "CContestsLog.h"
 #include "CDlgCntUsVtbClrInfo.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntConsoleRules.h"
@@ -7,6 +8,7 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZQxCtRgsStsOBJ.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
@@ -459,6 +461,8 @@ void TDlgQXCntMng::select_Series(int row)
         select_Level(LstVw_CntLvList->topLevelItemCount() > 0 ? 0 : -1);
     } catch (...) {
         // A record that cannot be shown leaves the lists as far as they were filled.
+        qCWarning(lcContests) << "series" << mngd::rowId(row >= 0 ? LstVw_JSList->topLevelItem(row) : nullptr)
+                              << "shown in part, the rest of its lists dropped:" << tenro_ErrWhat();
     }
 }
 
@@ -476,6 +480,9 @@ void TDlgQXCntMng::select_Level(int row)
         fill_Page6();
         fill_Page7();
     } catch (...) {
+        // As for a series: the pages keep what was filled.
+        qCWarning(lcContests) << "level" << mngd::rowId(row >= 0 ? LstVw_CntLvList->topLevelItem(row) : nullptr)
+                              << "shown in part, the rest of its pages dropped:" << tenro_ErrWhat();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CDlgQXCntOpe.h"
 #include "CTenroUtils.h"
 
+#include "CContestsLog.h"
 #include "CDlgCntUsVtbClrInfo.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntConsoleRules.h"
@@ -8,6 +9,7 @@
 #include "CKZQXCntSelfInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
@@ -458,6 +460,9 @@ void TDlgQXCntOpe::show_CntRow(int page, QTreeWidgetItem *it)
         }
     } catch (...) {
         // A record that cannot be shown leaves the page as far as it was filled.
+        qCWarning(lcContests) << "page" << page << "of contest"
+                              << (it ? it->data(0, oped::kIdRole).toString() : QString())
+                              << "shown in part, the rest dropped:" << tenro_ErrWhat();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "CSvdUploader.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CLessonsLog.h"
+#include "CSharedLog.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
 
@@ -74,6 +76,7 @@ QString TSvdUploader::check(const TSvdUploadForm &f, const QString &lastname, TS
                 return tenroText("ERR_VDFILEERROR");
             facts.seconds = qMax(0, TTenroRecdUtils::get_RecTmVal(unit));
         } catch (...) {
+            qCWarning(lcLessons) << "the recording" << f.path << "does not read:" << tenro_ErrWhat();
             return QStringLiteral("-");
         }
     }

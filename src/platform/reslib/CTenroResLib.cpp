@@ -179,7 +179,7 @@ bool TTenroResLib::check_Payload(const QByteArray &payload)
 
 bool TTenroResLib::check_File(const QByteArray &file)
 {
-    if (file.size() < HeaderSize || memcmp(file.constData(), Magic, 4) != 0)
+    if (file.size() < HeaderSize || !file.startsWith(QByteArrayView(Magic, 4)))
         return false;
     const auto *h = reinterpret_cast<const uchar *>(file.constData());
     if (be32(h + 4) != FormatVersion)

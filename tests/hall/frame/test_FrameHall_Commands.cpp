@@ -320,7 +320,7 @@ TEST_F(FrameHallCmds, CandidatesByLevelWithExclusions)
 
 TEST_F(FrameHallCmds, RefusalMovesOnAcceptanceEndsTheRun)
 {
-    for (const QString &id : {"a", "b", "c", "d"})
+    for (const QString &id : QStringList{"a", "b", "c", "d"})
         hall->user_Add(1, *user(id), true);
     lang.texts.insert("MSG_GMAUTOAPPFAIL", "no partner found");
     host.refuseLocally = {"b"}; // refused here: the next one at once

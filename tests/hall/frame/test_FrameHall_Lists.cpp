@@ -125,10 +125,12 @@ TEST(FrameHallOrdering, ComparatorsAreStrictWeakOrderings)
                     ASSERT_FALSE(rl(a, b) && rl(b, a));
                     ASSERT_FALSE(ul(a, b) && ul(b, a));
                     for (int c = 0; c < 40; c += 3) {
-                        if (rl(a, b) && rl(b, c))
+                        if (rl(a, b) && rl(b, c)) {
                             ASSERT_TRUE(rl(a, c)) << col;
-                        if (ul(a, b) && ul(b, c))
+                        }
+                        if (ul(a, b) && ul(b, c)) {
                             ASSERT_TRUE(ul(a, c)) << col;
+                        }
                     }
                 }
             }
@@ -168,7 +170,7 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
 {
     TTenroUserListManager l;
     l.add_user(&me);
-    for (const QString &id : {"a", "b", "c", "d"})
+    for (const QString &id : QStringList{"a", "b", "c", "d"})
         l.add_user(user(id, id == QLatin1String("c") ? 5 : 12).get());
     hall->user_Add(1, l);
     hall->user_Add(1, *user("p", 28), true);
@@ -192,7 +194,7 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
 
 TEST_F(FrameHallLists, FriendWhoLogsOutTurnsGreyAndSortsLast)
 {
-    for (const QString &id : {"f1", "f2", "f3"}) {
+    for (const QString &id : QStringList{"f1", "f2", "f3"}) {
         hall->user_Add(1, *user(id), true);
         hall->user_Add(3, *user(id), true);
     }

@@ -101,8 +101,9 @@ TEST_P(NickCheckTest, MarkOneChecksTheNickname)
     frame->doSnd_UsRgsIf();
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log[0].startsWith(QLatin1String("rgs ")), GetParam().sent) << log[0].toStdString();
-    if (GetParam().filtered)
+    if (GetParam().filtered) {
         EXPECT_EQ(log[0], QStringLiteral("msg ") + env.T("CAP_SYSWORDCIVILITYPLS"));
+    }
     EXPECT_EQ(frame->SBtn_UPft_OK->S_Enabled(), !GetParam().sent);
 }
 INSTANTIATE_TEST_SUITE_P(Nicks, NickCheckTest,

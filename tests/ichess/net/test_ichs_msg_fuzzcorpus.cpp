@@ -37,8 +37,9 @@ TEST_F(ICMsgTest, FuzzCorpusReplays)
         calls += int(rec.m_Calls.size());
         for (const QString &e : wnd.m_Errors)
             EXPECT_EQ(e, QStringLiteral("error %1 1001").arg(d->rchead));
-        if (!wnd.m_Errors.isEmpty())
+        if (!wnd.m_Errors.isEmpty()) {
             EXPECT_EQ(d->guard, TICGuard::Report);
+        }
     }
     QLoggingCategory::setFilterRules(QString());
     // The seeds of every pair do reach their handlers.

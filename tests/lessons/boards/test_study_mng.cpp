@@ -77,8 +77,9 @@ TEST(StudyMng, CountsARealPositionAndMarkingSendsItsMessages)
     EXPECT_FLOAT_EQ(v[0], 45.0f - 40.5f - 3.75f);
     // A right click sends 2028 with the room number and 255.
     r.m.Room_ID = 77;
-    if (r.m.game_markDBLive(1, 1) == 1)
+    if (r.m.game_markDBLive(1, 1) == 1) {
         EXPECT_EQ(r.host.msgs.last(), std::make_tuple(2028, 77, 1 * 65536 + 1 * 256 + 255));
+    }
     r.m.set_ModeSingleCalcCanCel();
     EXPECT_EQ(r.m.Now_Mod, LKSTUDY_REPLAY);
 }

@@ -325,8 +325,9 @@ TEST(GameRequest, CompensationOfTheFriendlyPageShown)
         p.Edit_WY->setText(QLatin1String(c.field));
         const QString line = p.Label_Komi->text();
         EXPECT_TRUE(line.startsWith(env.T(c.starts))) << c.rule << c.field << line.toStdString();
-        if (c.has)
+        if (c.has) {
             EXPECT_TRUE(line.contains(env.T(c.has))) << line.toStdString();
+        }
         // black's three and three quarter stones of the Chinese rule
         const bool standard = !c.handicap && c.rule == 0 && QLatin1String(c.field) != QLatin1String("3");
         EXPECT_EQ(line.contains(QStringLiteral("3/4")), standard) << line.toStdString();

@@ -19,8 +19,9 @@ void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const
     ASSERT_EQ(list.size(), count);
     for (const QImage &i : list) {
         EXPECT_FALSE(i.isNull());
-        if (size.isValid())
+        if (size.isValid()) {
             EXPECT_EQ(i.size(), size);
+        }
     }
 }
 
