@@ -436,9 +436,10 @@ QString TE2ETest::hall_Row(int who, const QString &room)
 void TE2ETest::say(int who, const QString &line, int reaches)
 {
     EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();
-    if (line.startsWith(QLatin1String("invite ")))
+    if (line.startsWith(QLatin1String("invite "))) {
         EXPECT_TRUE(hall_HasUser(who, line.section(QLatin1Char(' '), 1, 1)))
             << progs.at(size_t(who))->text().toStdString();
+    }
     say(who, line);
 }
 

@@ -133,10 +133,11 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         EXPECT_TRUE(frame(true, who == t ? "10001" : "10002", 0, 904, mark, "[1, ")) << c.name;
         // and the room's tab opens beside the school room (for the chess families the stand-in
         // answers this entry with the room's users alone, so the request is what shows there)
-        if (c.kind == 0)
+        if (c.kind == 0) {
             EXPECT_TRUE(lineIs(
                 who, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
                 << c.name << " " << seen.toStdString();
+        }
     }
 
     // Coordinates and full screen from the buttons at the board's edge, on both sides.
@@ -218,10 +219,11 @@ TEST_P(E2ESclRooms, RecordViewerEntersTheRoomOfALinkInItsText)
         << c.name << " " << seen.toStdString() << "\n"
         << out(v).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 904, mark, "[1, ")) << c.name;
-    if (c.kind == 0)
+    if (c.kind == 0) {
         EXPECT_TRUE(lineIs(
             v, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
             << seen.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, E2ESclRooms, ::testing::ValuesIn(kCases),
