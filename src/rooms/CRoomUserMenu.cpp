@@ -94,8 +94,7 @@ void TRoomUserMenu::reset(const QString &usid)
     show_Mng(false);
 }
 
-void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const TTenroUserInfo *su,
-                            const TRule &rule)
+void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const TTenroUserInfo *su, const TRule &rule)
 {
     reset(usid);
     if (usid.isEmpty() || !su || !me || !Host)

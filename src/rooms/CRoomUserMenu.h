@@ -22,27 +22,28 @@ class TRoomUserMenu : public QObject
     Q_OBJECT
 public:
     enum Item {
-        PlayApply,   // MENU_PLAYAPPLY: a game application
-        Usinfo,      // MENU_USINFO
-        UsAddFd,     // MENU_ADDFD: friend list (3)
-        UsSetPris,   // MENU_ADDPRS: blocked list (2)
-        SdMsg,       // MENU_KZDMSG: the short-message dialog
-        TrsMoney,    // MENU_TRSMNY
-        TickOff,     // MENU_TICKOFFRM: the owner's kick (1651)
-        ForbidMsg,   // MENU_FORBIDMSG (1652)
-        PermitMsg,   // MENU_PERMITMSG (1653)
-        UsDisOwner,  // CAP_GIVEPWOTHER: the room does it (on_GiveOwner)
-        MngForbidAll, // MENU_FBTMSGALL: the moderator's platform mute
-        MngTickOffRm, // MENU_TICKOFFRM: the moderator's kick from the room (2200)
+        PlayApply,      // MENU_PLAYAPPLY: a game application
+        Usinfo,         // MENU_USINFO
+        UsAddFd,        // MENU_ADDFD: friend list (3)
+        UsSetPris,      // MENU_ADDPRS: blocked list (2)
+        SdMsg,          // MENU_KZDMSG: the short-message dialog
+        TrsMoney,       // MENU_TRSMNY
+        TickOff,        // MENU_TICKOFFRM: the owner's kick (1651)
+        ForbidMsg,      // MENU_FORBIDMSG (1652)
+        PermitMsg,      // MENU_PERMITMSG (1653)
+        UsDisOwner,     // CAP_GIVEPWOTHER: the room does it (on_GiveOwner)
+        MngForbidAll,   // MENU_FBTMSGALL: the moderator's platform mute
+        MngTickOffRm,   // MENU_TICKOFFRM: the moderator's kick from the room (2200)
         MngTickOffPtFm, // MENU_TICKOFFPTFM: the moderator's platform kick
     };
 
     // What the common rule needs to know of the room.
-    struct TRule {
-        bool selfOwner = false;  // the local user owns the room: the room items show
-        QString noKick;          // a user the owner cannot kick (the challenger)
-        bool giveOwner = false;  // the move right can be given (a review)
-        QString giveOwnerNot;    // the one who has it now
+    struct TRule
+    {
+        bool selfOwner = false; // the local user owns the room: the room items show
+        QString noKick;         // a user the owner cannot kick (the challenger)
+        bool giveOwner = false; // the move right can be given (a review)
+        QString giveOwnerNot;   // the one who has it now
     };
 
     TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::initializer_list<Item> items);
