@@ -123,13 +123,16 @@ void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const
                 set(it, true);
             set(PlayApply, su->is_CanInvatedGm(Chs_Type));
         }
-        return;
+    } else {
+        if (!notme)
+            return;
+        for (Item it : {Usinfo, UsAddFd, UsSetPris, SdMsg})
+            set(it, true);
+        show_Mng(rule.anyMng || me->ustype_IsNormMng());
     }
-    if (!notme)
-        return;
-    for (Item it : {Usinfo, UsAddFd, UsSetPris, SdMsg})
-        set(it, true);
-    show_Mng(me->ustype_IsNormMng());
+    if (rule.notFriends && Host->is_UserInList(3, usid))
+        for (Item it : {UsAddFd, UsSetPris})
+            set(it, false);
 }
 
 void TRoomUserMenu::popup(const QString &usid, const QPoint &globalpos)

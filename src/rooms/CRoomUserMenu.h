@@ -40,10 +40,12 @@ public:
     // What the common rule needs to know of the room.
     struct TRule
     {
-        bool selfOwner = false; // the local user owns the room: the room items show
-        QString noKick;         // a user the owner cannot kick (the challenger)
-        bool giveOwner = false; // the move right can be given (a review)
-        QString giveOwnerNot;   // the one who has it now
+        bool selfOwner = false;  // the local user owns the room: the room items show
+        QString noKick;          // a user the owner cannot kick (the challenger)
+        bool giveOwner = false;  // the move right can be given (a review)
+        QString giveOwnerNot;    // the one who has it now
+        bool notFriends = false; // friend and block only for a user not yet a friend
+        bool anyMng = false;     // the moderator submenu for every kind of moderator
     };
 
     TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::initializer_list<Item> items);
