@@ -1,4 +1,5 @@
 #include "CFrameSchoolRoom.h"
+#include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
 #include "CTenroUserDirs.h"
@@ -372,19 +373,14 @@ void TFrameSchoolRoom::crt_Controls()
     Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
     Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
+    crt_SclUserMenu(true);
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
         if (!it)
             return;
-        const QString usid = it->text(frameschoolroom::kColUsid);
-        const TTenroUserInfo *u = hall_User(usid);
-        // Giving the microphone: to a listener of a voice room who raised a hand.
-        if (!u || usid == own_Id() || !Rm_IsSound || !u->us_isScl_PHand)
-            return;
-        QMenu m;
-        QAction *give = m.addAction(tenroText("SCM_SELMIC"));
-        if (m.exec(ListView_RoomUser->viewport()->mapToGlobal(pos)) == give)
-            dNet_SclRc_OwnDoSelMicPw(usid);
+        // From the list: the microphone item may be offered.
+        prep_SclUserMenu(it->text(frameschoolroom::kColUsid), true);
+        UsMenu->menu()->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         Panel_Tools->setVisible(Panel_Tools->isHidden());
