@@ -184,6 +184,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
     // The teacher's microphone item heads the menu; it is this room's own.
     Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), UsOpeMenu);
+    Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
     Mnu_Scl_SelPw->setVisible(teacher);
     QAction *first = UsOpeMenu->actions().value(0);
     UsOpeMenu->insertAction(first, Mnu_Scl_SelPw);

@@ -46,11 +46,15 @@ TRoomUserMenu::TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::init
     for (Item it : items) {
         QMenu *m = PopMenu_User;
         if (isMng(it)) {
-            if (!MenuUsMNG_FT)
+            if (!MenuUsMNG_FT) {
                 MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
+                MenuUsMNG_FT->setObjectName(QStringLiteral("MENU_MNGOPCP"));
+            }
             m = MenuUsMNG_FT;
         }
         QAction *a = m->addAction(tenroText(caption(it)));
+        // The caption's key names the item (the test channel presses items by it).
+        a->setObjectName(QLatin1String(caption(it)));
         Items[it] = a;
         // Each item on its own: a menu's triggered signal also carries its submenus' items.
         connect(a, &QAction::triggered, this, [this, it] { do_Item(it); });
@@ -135,14 +139,19 @@ void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const
             set(it, false);
 }
 
-void TRoomUserMenu::popup(const QString &usid, const QPoint &globalpos)
+void TRoomUserMenu::prepare_For(const QString &usid)
 {
-    if (usid.isEmpty())
-        return;
     if (on_Prepare)
         on_Prepare(usid);
     else
         reset(usid);
+}
+
+void TRoomUserMenu::popup(const QString &usid, const QPoint &globalpos)
+{
+    if (usid.isEmpty())
+        return;
+    prepare_For(usid);
     PopMenu_User->popup(globalpos);
 }
 

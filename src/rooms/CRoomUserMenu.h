@@ -81,7 +81,9 @@ public:
     void show(Item it, bool visible);
     void show_Mng(bool visible);
 
-    // Prepares (on_Prepare) and pops the menu up at a global position.
+    // Prepares the menu for a user as before a showing (on_Prepare, else reset).
+    void prepare_For(const QString &usid);
+    // Prepares and pops the menu up at a global position.
     void popup(const QString &usid, const QPoint &globalpos);
     // Does what the item sends, when it is there and enabled.
     void do_Item(Item it);

@@ -197,6 +197,7 @@ void TGoSclRoomBase::crt_SclUserMenu(bool teacher)
         return;
     QMenu *m = UsMenu->menu();
     Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), m);
+    Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
     QAction *first = m->actions().value(0);
     m->insertAction(first, Mnu_Scl_SelPw);
     m->insertSeparator(first);
