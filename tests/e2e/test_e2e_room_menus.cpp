@@ -83,12 +83,11 @@ TEST_F(E2ERoomMenus, PlayRoomUserMenuSendsEachRequestAndTheManagerKicksFromTheRo
 
     // The owner on the challenger: all but the kick; on the manager only a message.
     const QString all = "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_TRSMNY";
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10002").startsWith(all); }, 30000))
-        << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10002").startsWith(all); }, 30000)) << out(a).toStdString();
     EXPECT_EQ(items(a, room, "10002"), all + ",MENU_FORBIDMSG,MENU_PERMITMSG");
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10003") == "MENU_KZDMSG"; }, 20000))
-        << out(a).toStdString();
-    struct Press {
+    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10003") == "MENU_KZDMSG"; }, 20000)) << out(a).toStdString();
+    struct Press
+    {
         const char *key;
         int id;
     } const presses[] = {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163}, {"MENU_PERMITMSG", 165}};
