@@ -1,7 +1,6 @@
-// The shared room user menu through real clients: in a Chinese-chess play room the owner opens
-// the menu on the challenger (information, mute, unmute) and on a manager watching; the manager
-// opens it on the challenger and kicks him from the room with the moderator's request. The
-// stand-in sees each request with its id and user: on the wire the user information (1601) is 0/120,
+// The shared room user menu through real clients, in each room kind: who opens it on whom, the
+// items he gets and the requests they send; a manager watching opens it too and kicks a user from
+// the room with the moderator's request. The stand-in sees each request with its id and user: on the wire the user information (1601) is 0/120,
 // the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
 // moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
 #include "CE2EEnv.h"
@@ -14,19 +13,22 @@ class E2ERoomMenus : public TE2ETest
 {
 protected:
     TStandinConfig cfg;
+    static constexpr int LOT_ROOM = 50;
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10003")
                 a.role = 8;
+        cfg.rooms << TStandinRoom{0, LOT_ROOM, 21, QString(), QStringLiteral("彩票")};
         start_Standin(&cfg);
     }
     QString out(int who) { return progs.at(size_t(who))->text(); }
-    int start(const QString &uid)
+    int start(const QString &uid, int kind)
     {
-        const int who = runPexa(uid, 1);
-        EXPECT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+        const int who = runPexa(uid, kind);
+        EXPECT_TRUE(event(QStringLiteral("game %1: %2 logged in").arg(kind == 1 ? 2001 : 1001).arg(uid))
+                    && frame(false, uid, 1, 115))
             << out(who).toStdString();
         say(who, "boxes yes");
         return who;
@@ -60,11 +62,50 @@ protected:
             },
             ms);
     }
+    // One room kind's cases: who opens the menu on whom, the items he gets, the ones he presses
+    // with the request each sends on the wire; then the manager's kick from the room.
+    struct TPress
+    {
+        const char *key;
+        int id;
+    };
+    struct TCase
+    {
+        int who;
+        QString uid, target, items;
+        QList<TPress> presses;
+    };
+    void check_Menus(int room, const QList<TCase> &cases, int m)
+    {
+        for (const TCase &c : cases) {
+            ASSERT_TRUE(e2e_WaitUntil([&] { return items(c.who, room, c.target) == c.items; }, 30000))
+                << c.uid.toStdString() << " on " << c.target.toStdString() << ": "
+                << items(c.who, room, c.target).toStdString() << "\n"
+                << out(c.who).toStdString();
+            for (const TPress &p : c.presses) {
+                const int mark = frames.size();
+                items(c.who, room, c.target, QLatin1String(p.key));
+                EXPECT_TRUE(frame(true, c.uid, 0, p.id, mark, c.target)) << p.key << "\n" << out(c.who).toStdString();
+            }
+        }
+        const QString mng = items(m, room, "10002");
+        EXPECT_TRUE(
+            mng.endsWith("MENU_MNGOPCP/MENU_FBTMSGALL,MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM"))
+            << mng.toStdString();
+        const int mark = frames.size();
+        items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
+        EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
+        EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
+    }
 };
 
-TEST_F(E2ERoomMenus, PlayRoomUserMenuSendsEachRequestAndTheManagerKicksFromTheRoom)
+const QString kAll = "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_TRSMNY";
+
+// The play room: the owner has his room items (no kick of the challenger), the challenger none, a
+// manager target only the message.
+TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
 {
-    const int a = start("10001"), b = start("10002");
+    const int a = start("10001", 1), b = start("10002", 1);
     say(a, "ccinvite 10002", b);
     ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
     int room = 0;
@@ -75,37 +116,29 @@ TEST_F(E2ERoomMenus, PlayRoomUserMenuSendsEachRequestAndTheManagerKicksFromTheRo
     ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
     ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
     ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
-    // A manager comes to watch the game.
-    const int m = start("10003");
+    const int m = start("10003", 1);
     ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
     say(m, QStringLiteral("enter %1").arg(room));
     ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(m).toStdString();
+    check_Menus(room,
+                {{a,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163}, {"MENU_PERMITMSG", 165}}},
+                 {a, "10001", "10003", "MENU_KZDMSG", {}},
+                 {b, "10002", "10001", kAll, {}}},
+                m);
+}
 
-    // The owner on the challenger: all but the kick; on the manager only a message.
-    const QString all = "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_TRSMNY";
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10002").startsWith(all); }, 30000)) << out(a).toStdString();
-    EXPECT_EQ(items(a, room, "10002"), all + ",MENU_FORBIDMSG,MENU_PERMITMSG");
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(a, room, "10003") == "MENU_KZDMSG"; }, 20000)) << out(a).toStdString();
-    struct Press
-    {
-        const char *key;
-        int id;
-    } const presses[] = {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163}, {"MENU_PERMITMSG", 165}};
-    for (const Press &p : presses) {
-        const int mark = frames.size();
-        items(a, room, "10002", QLatin1String(p.key));
-        EXPECT_TRUE(frame(true, "10001", 0, p.id, mark, "10002")) << p.key << "\n" << out(a).toStdString();
-    }
-    // The challenger has no room items; the manager has his submenu and kicks by the moderator's
-    // request, never by the owner's.
-    EXPECT_EQ(items(b, room, "10001"), all);
-    const QString mng = items(m, room, "10002");
-    EXPECT_EQ(mng, "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL,"
-                   "MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM");
-    const int mark = frames.size();
-    items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
-    EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
-    EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
+// The lottery room: nobody has room items; information and the manager's kick.
+TEST_F(E2ERoomMenus, LotteryRoom)
+{
+    const int a = start("10001", 0), b = start("10002", 0), m = start("10003", 0);
+    for (int who : {a, b, m})
+        say(who, QStringLiteral("enter %1").arg(LOT_ROOM));
+    ASSERT_TRUE(event("game 1001: 10003 entered room 50")) << events.join('\n').toStdString();
+    check_Menus(LOT_ROOM, {{a, "10001", "10002", "MENU_PLAYAPPLY," + kAll, {{"MENU_USINFO", 120}}}}, m);
 }
 
 } // namespace e2eroommenus
