@@ -1,6 +1,7 @@
 // The shared room user menu through real clients, in each room kind: who opens it on whom, the
 // items he gets and the requests they send; a manager watching opens it too and kicks a user from
-// the room with the moderator's request. The stand-in sees each request with its id and user: on the wire the user information (1601) is 0/120,
+// the room with the moderator's request, and that user's client leaves it. The stand-in sees each
+// request with its id and user: on the wire the user information (1601) is 0/120,
 // the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
 // moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
 #include "CE2EEnv.h"
@@ -68,6 +69,7 @@ protected:
     {
         const char *key;
         int id;
+        int back = 0; // what the target's client then gets from the server
     };
     struct TCase
     {
@@ -75,7 +77,8 @@ protected:
         QString uid, target, items;
         QList<TPress> presses;
     };
-    void check_Menus(int room, const QList<TCase> &cases, int m)
+    // t: the client of 10002, whom the manager puts out of the room.
+    void check_Menus(int room, const QList<TCase> &cases, int m, int t)
     {
         for (const TCase &c : cases) {
             ASSERT_TRUE(e2e_WaitUntil([&] { return items(c.who, room, c.target) == c.items; }, 30000))
@@ -86,6 +89,8 @@ protected:
                 const int mark = frames.size();
                 items(c.who, room, c.target, QLatin1String(p.key));
                 EXPECT_TRUE(frame(true, c.uid, 0, p.id, mark, c.target)) << p.key << "\n" << out(c.who).toStdString();
+                if (p.back)
+                    EXPECT_TRUE(frame(false, c.target, 1, p.back, mark)) << p.key;
             }
         }
         const QString mng = items(m, room, "10002");
@@ -96,6 +101,16 @@ protected:
         items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
         EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
         EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
+        // The user's client leaves the room.
+        ASSERT_TRUE(frame(false, "10002", 1, 2001, mark));
+        const QString gone = QStringLiteral("ui: roomhas %1 x none").arg(room);
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(t, QStringLiteral("roomhas %1 x").arg(room));
+                return e2e_WaitUntil([&] { return out(t).contains(gone); }, 1000);
+            },
+            20000))
+            << out(t).toStdString();
     }
 };
 
@@ -125,10 +140,10 @@ TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
                   "10001",
                   "10002",
                   kAll + ",MENU_FORBIDMSG,MENU_PERMITMSG",
-                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163}, {"MENU_PERMITMSG", 165}}},
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
                  {a, "10001", "10003", "MENU_KZDMSG", {}},
                  {b, "10002", "10001", kAll, {}}},
-                m);
+                m, b);
 }
 
 // The lottery room: nobody has room items; information and the manager's kick.
@@ -138,7 +153,7 @@ TEST_F(E2ERoomMenus, LotteryRoom)
     for (int who : {a, b, m})
         say(who, QStringLiteral("enter %1").arg(LOT_ROOM));
     ASSERT_TRUE(event("game 1001: 10003 entered room 50")) << events.join('\n').toStdString();
-    check_Menus(LOT_ROOM, {{a, "10001", "10002", "MENU_PLAYAPPLY," + kAll, {{"MENU_USINFO", 120}}}}, m);
+    check_Menus(LOT_ROOM, {{a, "10001", "10002", "MENU_PLAYAPPLY," + kAll, {{"MENU_USINFO", 120}}}}, m, b);
 }
 
 } // namespace e2eroommenus
