@@ -180,6 +180,8 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
                            TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
     UsMenu->Chs_Type = CHSTP_CCHS;
     UsMenu->room_Num = [this] { return Room_Num; };
+    UsMenu->on_Prepare = [this](const QString &usid) { prep_UserMenu(usid, false); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
     UsOpeMenu = UsMenu->menu();
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
     // The teacher's microphone item heads the menu; it is this room's own.

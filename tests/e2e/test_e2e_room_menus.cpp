@@ -146,6 +146,31 @@ TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
                 m, b);
 }
 
+// The Chinese-chess school room: the teacher has his room items on a listener.
+TEST_F(E2ERoomMenus, ChineseChessSchoolRoom)
+{
+    const int t = start("10001", 1), l = start("10002", 1), m = start("10003", 1);
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
+    TE2EState sc;
+    ASSERT_TRUE(dump_StateIs(
+        t, "ccscl", "ccscl", [](const TE2EState &r) { return r.value("type") == "1"; }, sc))
+        << out(t).toStdString();
+    const int room = sc.value("room").toInt();
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+    }
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 entered room %1").arg(room))) << events.join('\n').toStdString();
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
 // The lottery room: nobody has room items; information and the manager's kick.
 TEST_F(E2ERoomMenus, LotteryRoom)
 {
