@@ -171,6 +171,31 @@ TEST_F(E2ERoomMenus, ChineseChessSchoolRoom)
                 m, l);
 }
 
+// The Go lecture room: the teacher's menu has the room items too (and the microphone, off here).
+TEST_F(E2ERoomMenus, GoLectureRoom)
+{
+    const int t = start("10001", 0), l = start("10002", 0), m = start("10003", 0);
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    TE2EState lec;
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TE2EState &r) { return r.value("type") == "1"; }, lec, 20000, "marks"))
+        << out(t).toStdString();
+    const int room = lec.value("room").toInt();
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(frame(false, who == l ? "10002" : "10003", 1, 1025)) << out(who).toStdString();
+    }
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
 // The lottery room: nobody has room items; information and the manager's kick.
 TEST_F(E2ERoomMenus, LotteryRoom)
 {
