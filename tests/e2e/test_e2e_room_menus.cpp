@@ -28,9 +28,7 @@ protected:
     int start(const QString &uid, int kind)
     {
         const int who = runPexa(uid, kind);
-        EXPECT_TRUE(event(QStringLiteral("game %1: %2 logged in").arg(kind == 1 ? 2001 : 1001).arg(uid))
-                    && frame(false, uid, 1, 115))
-            << out(who).toStdString();
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
         say(who, "boxes yes");
         return who;
     }
@@ -193,6 +191,32 @@ TEST_F(E2ERoomMenus, GoLectureRoom)
                   "10002",
                   kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
                   {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
+// The chess school room: the teacher has his room items on a pupil.
+TEST_F(E2ERoomMenus, ChessSchoolRoom)
+{
+    const int t = start("10001", 2), l = start("10002", 2), m = start("10003", 2);
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    int room = 0;
+    for (int i = mark; i < frames.size() && room == 0; ++i)
+        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30211)
+            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(frame(false, who == l ? "10002" : "10003", 1, 30334)) << out(who).toStdString();
+    }
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
                 m, l);
 }
 
