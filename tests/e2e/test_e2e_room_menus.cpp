@@ -6,6 +6,7 @@
 // moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
 #include "CE2EEnv.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace e2eroommenus {
@@ -75,8 +76,8 @@ protected:
         QString uid, target, items;
         QList<TPress> presses;
     };
-    // t: the client of 10002, whom the manager puts out of the room.
-    void check_Menus(int room, const QList<TCase> &cases, int m, int t)
+    // t: the client of the user (10002 unless kicked says otherwise) whom the manager puts out.
+    void check_Menus(int room, const QList<TCase> &cases, int m, int t, const QString &kicked = "10002")
     {
         for (const TCase &c : cases) {
             ASSERT_TRUE(e2e_WaitUntil([&] { return items(c.who, room, c.target) == c.items; }, 30000))
@@ -91,16 +92,16 @@ protected:
                     EXPECT_TRUE(frame(false, c.target, 1, p.back, mark)) << p.key;
             }
         }
-        const QString mng = items(m, room, "10002");
+        const QString mng = items(m, room, kicked);
         EXPECT_TRUE(
             mng.endsWith("MENU_MNGOPCP/MENU_FBTMSGALL,MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM"))
             << mng.toStdString();
         const int mark = frames.size();
-        items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
-        EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
+        items(m, room, kicked, "MENU_MNGOPCP/MENU_TICKOFFRM");
+        EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, kicked)) << out(m).toStdString();
         EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
         // The user's client leaves the room.
-        ASSERT_TRUE(frame(false, "10002", 1, 2001, mark));
+        ASSERT_TRUE(frame(false, kicked, 1, 2001, mark));
         const QString gone = QStringLiteral("ui: roomhas %1 x none").arg(room);
         EXPECT_TRUE(e2e_WaitUntil(
             [&] {
@@ -218,6 +219,55 @@ TEST_F(E2ERoomMenus, ChessSchoolRoom)
                   kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
                   {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
                 m, l);
+}
+
+// The Chinese-chess broadcast rooms: the commentator has kick, mute and unmute on a viewer; a
+// manager watching kicks the viewer from the room.
+TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
+{
+    const int op = start("10001", 1), c = start("10002", 1), v = start("10004", 1), m = start("10003", 1);
+    const auto roomOf = [&](const QString &pattern) {
+        const QRegularExpression re(pattern);
+        int n = -1;
+        e2e_WaitUntil(
+            [&] {
+                for (const QString &e : events)
+                    if (const auto x = re.match(e); x.hasMatch())
+                        n = x.captured(1).toInt();
+                return n > 0;
+            },
+            20000);
+        return n;
+    };
+    say(op, "ccvr create Final");
+    const int vroom = roomOf(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
+    ASSERT_GT(vroom, 0);
+    ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
+            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "ccvr press Btn_SureGmInfo");
+    ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
+    say(op, "ccvr press Btn_GmStart");
+    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_BCUserID=10002");
+    say(op, "ccvr press Btn_AuZtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
+    say(c, QStringLiteral("ccboccrt %1").arg(vroom));
+    const int room = roomOf(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
+    ASSERT_GT(room, 0);
+    for (int who : {v, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+    }
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 entered room %1").arg(room))) << events.join('\n').toStdString();
+    check_Menus(room,
+                {{c,
+                  "10002",
+                  "10004",
+                  "MENU_PLAYAPPLY," + kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
+                 {v, "10004", "10002", "MENU_PLAYAPPLY," + kAll, {}}},
+                m, v, "10004");
 }
 
 // The lottery room: nobody has room items; information and the manager's kick.
