@@ -5,6 +5,7 @@
 // the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
 // moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
 #include "CE2EEnv.h"
+#include "CStandinCChs.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -22,7 +23,12 @@ protected:
         for (TStandinAccount &a : cfg.accounts)
             if (a.id == "10003")
                 a.role = 8;
-        cfg.rooms << TStandinRoom{0, LOT_ROOM, 21, QString(), QStringLiteral("彩票")};
+        TStandinRoom lot;
+        lot.kind = 0;
+        lot.num = LOT_ROOM;
+        lot.type = 21;
+        lot.desc = QStringLiteral("彩票");
+        cfg.rooms << lot;
         start_Standin(&cfg);
     }
     QString out(int who) { return progs.at(size_t(who))->text(); }
@@ -77,7 +83,9 @@ protected:
         QList<TPress> presses;
     };
     // t: the client of the user (10002 unless kicked says otherwise) whom the manager puts out.
-    void check_Menus(int room, const QList<TCase> &cases, int m, int t, const QString &kicked = "10002")
+    // putOut: the stand-in also puts him out (its contest rooms keep their users apart and do not).
+    void check_Menus(int room, const QList<TCase> &cases, int m, int t, const QString &kicked = "10002",
+                     bool putOut = true)
     {
         for (const TCase &c : cases) {
             ASSERT_TRUE(e2e_WaitUntil([&] { return items(c.who, room, c.target) == c.items; }, 30000))
@@ -88,8 +96,9 @@ protected:
                 const int mark = frames.size();
                 items(c.who, room, c.target, QLatin1String(p.key));
                 EXPECT_TRUE(frame(true, c.uid, 0, p.id, mark, c.target)) << p.key << "\n" << out(c.who).toStdString();
-                if (p.back)
+                if (p.back) {
                     EXPECT_TRUE(frame(false, c.target, 1, p.back, mark)) << p.key;
+                }
             }
         }
         const QString mng = items(m, room, kicked);
@@ -100,6 +109,8 @@ protected:
         items(m, room, kicked, "MENU_MNGOPCP/MENU_TICKOFFRM");
         EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, kicked)) << out(m).toStdString();
         EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
+        if (!putOut)
+            return;
         // The user's client leaves the room.
         ASSERT_TRUE(frame(false, kicked, 1, 2001, mark));
         const QString gone = QStringLiteral("ui: roomhas %1 x none").arg(room);
@@ -268,6 +279,35 @@ TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
                   {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
                  {v, "10004", "10002", "MENU_PLAYAPPLY," + kAll, {}}},
                 m, v, "10004");
+}
+
+// The Chinese-chess contest room: a manager watching cannot put a player out, a watcher he can,
+// by the moderator's request; a manager target gets information and a message only.
+TEST_F(E2ERoomMenus, ChineseChessContestRoom)
+{
+    const int a = start("10001", 1), b = start("10002", 1), m = start("10003", 1), w = start("10004", 1);
+    for (int who : {a, b, m, w})
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(who, "cccnt");
+                return e2e_WaitUntil([&] { return out(who).contains("ui: cccnt none hall=1"); }, 500);
+            },
+            20000))
+            << out(who).toStdString();
+    int srvIdx = 0;
+    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
+        ++srvIdx;
+    constexpr int RM = 300;
+    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
+    for (const char *uid : {"10001", "10002", "10003", "10004"})
+        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
+    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
+    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+    check_Menus(RM,
+                {{m, "10003", "10002", "MENU_USINFO,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL", {}},
+                 {w, "10004", "10003", "MENU_USINFO,MENU_KZDMSG", {}}},
+                m, w, "10004", false);
 }
 
 // The lottery room: nobody has room items; information and the manager's kick.
