@@ -2,7 +2,6 @@
 #include "CFmCCQXCntGmRm.h"
 
 #include "CTenroDrawUtil.h"
-#include "CCChsPaneFont.h"
 
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCQXCntGmMng.h"
@@ -13,8 +12,11 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "ICChsCntGmRoomHost.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "ICChsPlayRoomHost.h"
 #include "IRoomFrameHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -237,8 +239,6 @@ void TFmCCQXCntGmRm::crt_Controls()
     Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
     Wbw_LkOnChat = new QTextBrowser(right);
     Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
-    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
-        p->setOpenLinks(false);
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setMaxLength(100);
     Btn_PreChatMsg = mk_Button(right, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
@@ -320,11 +320,6 @@ void TFmCCQXCntGmRm::crt_Controls()
             if (url.scheme() == DGM_SCHEME)
                 show_DiagramStudy(url.path());
         });
-    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (QTreeWidgetItem *it = LstVw_UsList->itemAt(pos))
-            update_UserMenu(doUs_LstVw_getUsid(it))->popup(LstVw_UsList->viewport()->mapToGlobal(pos));
-    });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
         if (QMenu *m = update_OptionMenu())
             m->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
@@ -333,56 +328,47 @@ void TFmCCQXCntGmRm::crt_Controls()
 
 void TFmCCQXCntGmRm::crt_Menus()
 {
-    PopMenu_User = new QMenu(this);
-    MenuUs_PlayApply = PopMenu_User->addAction(tenroText("MENU_PLAYAPPLY"));
-    PopMenu_User->addSeparator();
-    MenuUs_Usinfo = PopMenu_User->addAction(tenroText("MENU_USINFO"));
-    MenuUs_UsAddFd = PopMenu_User->addAction(tenroText("MENU_ADDFD"));
-    MenuUs_UsSetPris = PopMenu_User->addAction(tenroText("MENU_ADDPRS"));
-    MenuUs_SdMsg = PopMenu_User->addAction(tenroText("MENU_KZDMSG"));
-    MenuUs_TrsMoney = PopMenu_User->addAction(tenroText("MENU_TRSMNY"));
-    MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
-    MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
-    connect(MenuUs_PlayApply, &QAction::triggered, this, [this] {
-        if (Host)
-            Host->dotrs_GMApply(1, USID_SHOW);
-    });
-    connect(MenuUs_UsAddFd, &QAction::triggered, this, [this] {
-        if (CntHost)
-            CntHost->dotrs_ReqAddUserToSAct(3, USID_SHOW);
-    });
-    connect(MenuUs_UsSetPris, &QAction::triggered, this, [this] {
-        if (CntHost)
-            CntHost->dotrs_ReqAddUserToSAct(2, USID_SHOW);
-    });
-    connect(MenuUs_SdMsg, &QAction::triggered, this, [this] {
-        if (CntHost)
-            CntHost->dotrs_ShowReqSdMsgDlg(USID_SHOW);
-    });
-    connect(MenuUs_TrsMoney, &QAction::triggered, this, [this] {
-        if (CntHost)
-            CntHost->dts_AppSndVRMny(USID_SHOW);
-    });
-    connect(MenuUsMNG_FBTAllChat, &QAction::triggered, this, [this] {
-        if (CntHost && own_IsCntMng())
-            CntHost->dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW);
-    });
-    connect(MenuUsMNG_FBTPTCom, &QAction::triggered, this, [this] {
-        if (CntHost && own_IsCntMng() && MenuUsMNG_FBTPTCom->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
-            && USID_SHOW != GmUserObj_Sct->user_id)
-            CntHost->dotrs_UserReqTickOffPtFormByMng(USID_SHOW);
-    });
-    connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
-        if (IRoomFrameHost *fh = get_FrameHost())
-            fh->dotrs_ReqUserInfo(USID_SHOW, 1);
-    });
-    connect(MenuUsMNG_FBTRmEnter, &QAction::triggered, this, [this] {
+    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
+        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
+            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
+        });
+    UsMenu =
+        new TRoomUserMenu(this, UsHost.get(),
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = CHSTP_CCHS;
+    UsMenu->room_Num = [this] { return Room_Num; };
+    UsMenu->on_Prepare = [this](const QString &usid) { update_UserMenu(usid); };
+    UsMenu->on_Allow = [this](TRoomUserMenu::Item it, const QString &usid) {
         // Players cannot be put out, whatever the menu showed.
-        if (Host && MenuUsMNG_FBTRmEnter->isEnabled() && USID_SHOW != GmUserObj_Fst->user_id
-            && USID_SHOW != GmUserObj_Sct->user_id)
-            Host->dotrs_UserReqTickOffRm(Room_Num, USID_SHOW);
+        const bool player = usid == GmUserObj_Fst->user_id || usid == GmUserObj_Sct->user_id;
+        return !(player && (it == TRoomUserMenu::MngTickOffRm || it == TRoomUserMenu::MngTickOffPtFm));
+    };
+    UsMenu->on_ApplyLine = [this](const QString &line) {
+        if (line.size() > 1)
+            add_ChatMsg(line);
+    };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
+    // User links in either pane open the menu; diagram lines are the room pane's own.
+    Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
+    Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+        p->room_Num = [this] { return Room_Num; };
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QTreeWidgetItem *it = LstVw_UsList->itemAt(pos))
+            UsMenu->popup(doUs_LstVw_getUsid(it), LstVw_UsList->viewport()->mapToGlobal(pos));
     });
 
     R_UsOptMenu = new QMenu(this);
@@ -647,14 +633,16 @@ QStringList TFmCCQXCntGmRm::listed_UserIds() const
 
 void TFmCCQXCntGmRm::add_Pane(QTextBrowser *pane, const QString &html)
 {
-    if (pane && !html.isEmpty())
-        pane->append(html);
+    if (pane == Wbw_LkOnChat)
+        Pane_LkOn->add_Msg(html);
+    else if (pane == Wbw_GmChat)
+        Pane_Gm->add_Msg(html);
 }
 
 void TFmCCQXCntGmRm::reset_WebFont()
 {
-    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
-        cc_ResetPaneFont(p);
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+        p->reset_WebFont();
 }
 
 void TFmCCQXCntGmRm::add_ChatMsg(const QString &msg)
@@ -680,10 +668,9 @@ void TFmCCQXCntGmRm::dts_RecChatMsg(const QString &usid, const QString &html)
 
 void TFmCCQXCntGmRm::send_ChatMsg(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !is_CanChatMsg || !Host)
-        return;
-    Host->dotrs_SendChatTxtMsg(Room_Num, t);
+    // The civility tip goes to the pane that shows.
+    if (is_CanChatMsg && Host)
+        (RmTp_IsLkON ? Pane_LkOn : Pane_Gm)->send_Line(text.trimmed());
 }
 
 void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
@@ -721,10 +708,12 @@ void TFmCCQXCntGmRm::show_DiagramStudy(const QString &dgmid)
 QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
 {
     USID_SHOW = usid;
-    MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
+    // This room shows or hides its items; a shown one is usable.
+    UsMenu->reset(usid);
+    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney}) {
         a->setVisible(false);
-    MenuUsMNG_FT->menuAction()->setVisible(false);
+        a->setEnabled(true);
+    }
     if (usid.isEmpty())
         return PopMenu_User;
     if (usid == own_Id()) {
@@ -741,14 +730,14 @@ QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
     }
     if (!own_IsCntMng()) {
         // A user on the own blocked list gets the information item only.
-        if (CntHost && CntHost->user_IsInPS(usid))
+        if (UsHost->is_UserInList(2, usid))
             return PopMenu_User;
         for (QAction *a : {MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
             a->setVisible(true);
         MenuUs_PlayApply->setEnabled(us->is_CanInvatedGm(CHSTP_CCHS));
         return PopMenu_User;
     }
-    MenuUsMNG_FT->menuAction()->setVisible(true);
+    UsMenu->show_Mng(true);
     const bool player = usid == GmUserObj_Fst->user_id || usid == GmUserObj_Sct->user_id;
     MenuUsMNG_FBTRmEnter->setEnabled(!player);
     MenuUsMNG_FBTPTCom->setEnabled(!player);

@@ -24,6 +24,9 @@ class QUrl;
 class QWidget;
 class ICCBoardHost;
 class ICChsCntGmRoomHost;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 class ICChsPlayRoomHost;
 class TKZCCQXCntGmMng;
 class TKZHanvoSmcDgm;
@@ -167,6 +170,10 @@ public:
     int32_t Now_QPNumID = 0;
     QString USID_SHOW;
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_ShowDgm;
+    // The user menu and both panes, over the host's user and chat calls.
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *Pane_LkOn = nullptr, *Pane_Gm = nullptr;
 
     // ==== controls
     QWidget *Pnl_GmBoardBase = nullptr, *Pnl_GmReady = nullptr, *Pnl_Lft_BtmTlGm = nullptr,

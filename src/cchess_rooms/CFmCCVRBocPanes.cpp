@@ -12,7 +12,10 @@
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "ICChsPlayRoomHost.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "ICChsBocRoomHost.h"
+#include "IRoomUsersChatHost.h"
 #include "CSclRoomTools.h"
 
 #include <QEvent>
@@ -183,8 +186,29 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
     SWeb_GmVaryInfo->Report_MainWnd = false;
     connect(SWeb_GmVaryInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
-    SWeb_ChatInfo = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
-    connect(SWeb_ChatInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
+    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
+        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
+            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
+        });
+    UsMenu =
+        new TRoomUserMenu(this, UsHost.get(),
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = CHSTP_CCHS;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) { prep_UserMenu(usid); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))
+            UsMenu->popup(doUs_LstVw_getUsid(it), ListView_RoomUser->viewport()->mapToGlobal(pos));
+    });
+    ChatPane = new TRoomChatPane(this, WB_ChatInfo, UsHost.get(), UsMenu);
+    ChatPane->room_Num = [this] { return get_RoomNum(); };
+    SWeb_ChatInfo = ChatPane->web();
+    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
         const TKZHanvoSmcDgm *d = ScmDgm_User.get_SmcDgm(id);
         if (d && !d->sdgm_qpinfo.isEmpty() && Host)
             Host->toShowStudyDlg_CC(*d, get_RoomNum(), is_CanDgmMsg);
@@ -484,14 +508,18 @@ void TFmCCVRBocPanes::add_ChatMsg(const QString &msg)
 
 void TFmCCVRBocPanes::send_ChatMsg(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !is_CanChatMsg || !Host)
-        return;
-    if (BocHost && BocHost->is_InWordShield(t)) {
-        add_ChatMsg(BocHost->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), t);
+    if (is_CanChatMsg && Host)
+        ChatPane->send_Line(text.trimmed());
+}
+
+void TFmCCVRBocPanes::prep_UserMenu(const QString &usid)
+{
+    TRoomUserMenu::TRule rule;
+    // Kick and mute are the commentator room's.
+    rule.selfOwner = Us_RoomItems;
+    rule.notFriends = true;
+    rule.anyMng = true;
+    UsMenu->prepare(usid, Host ? Host->get_OwnUser() : nullptr, Host ? Host->get_UserInfo_InAll(usid) : nullptr, rule);
 }
 
 void TFmCCVRBocPanes::set_CanChat(bool canchat)

@@ -26,6 +26,9 @@ class TKZCCBocGameBoard;
 class TKZCCQiPu;
 class TKZCCSmallBDMng;
 class TKZWebBSUtil;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 
 // What the commentator's and the viewers' broadcast rooms share: the small live board, the
 // commentary pane of one game step, the game information, the user list with the commentator on
@@ -70,6 +73,13 @@ public:
     void set_RmOwnerUser(const TTenroUserInfo *usinfo);
     void set_UserListGMOrder();
     void send_ChatMsg(const QString &text);
+    // The user menu opened on a user (from the list or a chat link): items set for him.
+    void prep_UserMenu(const QString &usid);
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
+    // The commentator's room: kick, mute and unmute are shown.
+    bool Us_RoomItems = false;
     // The live game with its header, or null before the first move.
     std::unique_ptr<TKZCCQiPu> live_Record() const;
     void Btn_RStudyClick();
@@ -140,7 +150,8 @@ protected:
     ICChsPlayRoomHost *Host;
     ICChsBocRoomHost *BocHost;
     std::unique_ptr<TKZCCSmallBDMng> Mng_Small;
-    std::unique_ptr<TKZWebBSUtil> SWeb_GmVaryInfo, SWeb_ChatInfo;
+    std::unique_ptr<TKZWebBSUtil> SWeb_GmVaryInfo;
+    TKZWebBSUtil *SWeb_ChatInfo = nullptr;
 
 private:
     QString own_Id() const;

@@ -21,6 +21,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
                            TTenroResourceMIX *resmix)
     : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
 {
+    Us_RoomItems = true;
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocMng>(Panel_BDBase, resmix, boardhost);
     do_RmBet_IniCtrl(Panel_Bet, nullptr);
     Mng_VRBoc->Trs_Bean = bean();

@@ -1,8 +1,6 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
 
-#include "CCChsPaneFont.h"
-
 #include "CGoRoomParts.h"
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
@@ -13,7 +11,11 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "ICChsPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,7 +114,32 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ListView_RoomUser = new QTreeWidget(right);
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
     WBsw_ChatInfo = new QTextBrowser(right);
-    WBsw_ChatInfo->setOpenLinks(false);
+    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
+        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
+            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
+        });
+    UsMenu = new TRoomUserMenu(this, UsHost.get(),
+                               {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                                TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                                TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                                TRoomUserMenu::UsDisOwner, TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm,
+                                TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = CHSTP_CCHS;
+    UsMenu->room_Num = [this] { return Room_Num; };
+    UsMenu->on_Prepare = [this](const QString &usid) { set_UserMenu(usid); };
+    UsMenu->on_Allow = [this](TRoomUserMenu::Item it, const QString &usid) {
+        // The challenger may have come since the menu opened.
+        return it != TRoomUserMenu::TickOff || !(USER_CHALLENGER && USER_CHALLENGER->user_id == usid);
+    };
+    UsMenu->on_GiveOwner = [this](const QString &) { MenuUs_UsDisOwnerClick(); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    PopMenu_User = UsMenu->menu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_UsDisOwner = UsMenu->action(TRoomUserMenu::UsDisOwner);
+    ChatPane = new TRoomChatPane(this, WBsw_ChatInfo, UsHost.get(), UsMenu);
+    ChatPane->room_Num = [this] { return Room_Num; };
+    // The room's own diagram lines.
     connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setMaxLength(100);
@@ -205,24 +232,10 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
         send_ChatMsg(Edit_Chat->text());
         Edit_Chat->clear();
     });
-    PopMenu_User = new QMenu(this);
-    MenuUs_PlayApply = PopMenu_User->addAction(tenroText("MENU_PLAYAPPLY"));
-    MenuUs_TickOff = PopMenu_User->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUs_UsDisOwner = PopMenu_User->addAction(tenroText("CAP_GIVEPWOTHER"));
-    connect(MenuUs_UsDisOwner, &QAction::triggered, this, [this] { MenuUs_UsDisOwnerClick(); });
-    connect(MenuUs_PlayApply, &QAction::triggered, this, [this] {
-        if (Host)
-            Host->dotrs_GMApply(1, USID_SHOW);
-    });
-    connect(MenuUs_TickOff, &QAction::triggered, this, [this] {
-        // Checked again: the challenger may have become one since the menu opened.
-        if (Host && MenuUs_TickOff->isEnabled() && !(USER_CHALLENGER && USER_CHALLENGER->user_id == USID_SHOW))
-            Host->dotrs_UserReqTickOffRm(Room_Num, USID_SHOW);
-    });
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))
-            set_UserMenu(doUs_LstVw_getUsid(it))->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
+            UsMenu->popup(doUs_LstVw_getUsid(it), ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
     hide_ResultPics();
     ShpLabel_DisCont->hide();
@@ -244,20 +257,13 @@ QMenu *TFrameCCHSPlayRoom::set_RoomOptMenu()
 QMenu *TFrameCCHSPlayRoom::set_UserMenu(const QString &usid)
 {
     USID_SHOW = usid;
-    MenuUs_PlayApply->setEnabled(false);
-    MenuUs_TickOff->setEnabled(false);
-    MenuUs_TickOff->setVisible(false);
-    MenuUs_UsDisOwner->setVisible(false);
-    const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
-    if (!us || usid == own_Id())
-        return PopMenu_User;
-    const bool selfowner = USER_ROOM && USER_ROOM->user_id == own_Id();
-    MenuUs_TickOff->setVisible(selfowner);
+    TRoomUserMenu::TRule rule;
+    rule.selfOwner = USER_ROOM && USER_ROOM->user_id == own_Id();
     // The owner cannot put out the challenger.
-    MenuUs_TickOff->setEnabled(selfowner && !(USER_CHALLENGER && USER_CHALLENGER->user_id == usid));
-    MenuUs_PlayApply->setEnabled(us->is_CanInvatedGm(CHSTP_CCHS));
-    MenuUs_UsDisOwner->setVisible(selfowner && Is_Discuss);
-    MenuUs_UsDisOwner->setEnabled(selfowner && Is_Discuss && DisChg_Usid != usid);
+    rule.noKick = USER_CHALLENGER ? USER_CHALLENGER->user_id : QString();
+    rule.giveOwner = Is_Discuss;
+    rule.giveOwnerNot = DisChg_Usid;
+    UsMenu->prepare(usid, Host ? Host->get_OwnUser() : nullptr, Host ? Host->get_UserInfo_InAll(usid) : nullptr, rule);
     return PopMenu_User;
 }
 
@@ -428,21 +434,19 @@ void TFrameCCHSPlayRoom::add_userList(const QStringList &uslist)
 
 void TFrameCCHSPlayRoom::reset_WebFont()
 {
-    cc_ResetPaneFont(WBsw_ChatInfo);
+    ChatPane->reset_WebFont();
 }
 
 void TFrameCCHSPlayRoom::add_ChatMsg(const QString &msg)
 {
     // The line comes as HTML built by the main window with the outside texts escaped.
-    WBsw_ChatInfo->append(msg);
+    ChatPane->add_Msg(msg);
 }
 
 void TFrameCCHSPlayRoom::send_ChatMsg(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || !is_CanChatMsg || !Host)
-        return;
-    Host->dotrs_SendChatTxtMsg(Room_Num, t);
+    if (is_CanChatMsg && Host)
+        ChatPane->send_Line(text.trimmed());
 }
 
 void TFrameCCHSPlayRoom::add_GameInfo(const QString &text)

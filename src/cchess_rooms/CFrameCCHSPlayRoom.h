@@ -25,6 +25,9 @@ class QUrl;
 class QTreeWidget;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 class TKZCCGMPlayMng;
 class TKZHanvoSmcDgm;
 class TTenroUserInfo;
@@ -263,6 +266,10 @@ public:
             *Menu_MngJdgBKLoss = nullptr, *Menu_MngJdgHe = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_TickOff = nullptr;
     QString USID_SHOW;
+    // The room's user menu and chat pane, over the host's user and chat calls.
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
 
     ICChsPlayRoomHost *host() const { return Host; }
     // Runs a step that asks the user after the message handler returned (posted on the room by

@@ -18,6 +18,9 @@
 #include "CBoardCornerBtns.h"
 #include "ICChsPlayRoomHost.h"
 #include "ICChsSclRoomHost.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "IRoomUsersChatHost.h"
 #include "IVoiceCodec.h"
 
 #include <QAction>
@@ -180,33 +183,43 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
                 SclHost->dotrs_AppComInRoom(rmid);
         });
 
-    UsOpeMenu = new QMenu(this);
-    UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
-    const auto item = [this](QAction *&a, const char *key, const char *name) {
-        a = UsOpeMenu->addAction(tenroText(key));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (USID_SHOW.isEmpty() || !a->isEnabled())
-                return;
-            if (a == Mnu_Scl_SelPw)
-                dNet_SclRc_OwnDoSelMicPw(USID_SHOW);
-            else if (SclHost)
-                SclHost->do_UserMenuItem(a->objectName(), Room_Num, USID_SHOW);
+    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
+        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
+            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
         });
-    };
-    item(Mnu_Scl_SelPw, "SCM_SELMIC", "selmic");
+    UsMenu =
+        new TRoomUserMenu(this, UsHost.get(),
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = CHSTP_CCHS;
+    UsMenu->room_Num = [this] { return Room_Num; };
+    UsMenu->on_Prepare = [this](const QString &usid) { prep_UserMenu(usid, false); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    UsOpeMenu = UsMenu->menu();
+    UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
+    // The teacher's microphone item heads the menu; it is this room's own.
+    Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), UsOpeMenu);
+    Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
     Mnu_Scl_SelPw->setVisible(teacher);
-    UsOpeMenu->addSeparator();
-    item(Mnu_Scl_PlayApply, "MENU_PLAYAPPLY", "playapply");
-    item(Mnu_Scl_Usinfo, "MENU_USINFO", "usinfo");
-    item(Mnu_Scl_AddFd, "MENU_ADDFD", "addfd");
-    item(Mnu_Scl_SetPris, "MENU_ADDPRS", "setpris");
-    item(Mnu_Scl_SdMsg, "MENU_KZDMSG", "sdmsg");
-    item(Mnu_Scl_TrsMoney, "MENU_TRSMNY", "trsmoney");
-    item(Mnu_Scl_TickOff, "MENU_TICKOFFRM", "tickoff");
-    item(Mnu_Scl_ForbidMsg, "MENU_FORBIDMSG", "forbidmsg");
-    item(Mnu_Scl_PermitMsg, "MENU_PERMITMSG", "permitmsg");
-    item(Mnu_Scl_FT, "MENU_FBTMSGALL", "mngft");
+    QAction *first = UsOpeMenu->actions().value(0);
+    UsOpeMenu->insertAction(first, Mnu_Scl_SelPw);
+    UsOpeMenu->insertSeparator(first);
+    connect(Mnu_Scl_SelPw, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty() && Mnu_Scl_SelPw->isEnabled())
+            dNet_SclRc_OwnDoSelMicPw(USID_SHOW);
+    });
+    Mnu_Scl_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    Mnu_Scl_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    Mnu_Scl_AddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    Mnu_Scl_SetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    Mnu_Scl_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    Mnu_Scl_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    Mnu_Scl_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    Mnu_Scl_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    Mnu_Scl_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
+    Mnu_Scl_FT = UsMenu->mngMenu();
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
         if (!it)
@@ -560,19 +573,18 @@ void TFrameCCHSSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
 void TFrameCCHSSclRoomBase::prep_UserMenu(const QString &usid, bool fromlist)
 {
     USID_SHOW = usid;
-    for (QAction *a : UsOpeMenu->actions())
-        a->setEnabled(false);
+    UsMenu->reset(usid);
+    Mnu_Scl_SelPw->setEnabled(false);
     const bool teacher = get_RoomType() == 1;
     // kick and mute belong to the teacher's own room
     for (QAction *a : {Mnu_Scl_TickOff, Mnu_Scl_ForbidMsg, Mnu_Scl_PermitMsg})
         a->setVisible(teacher);
-    Mnu_Scl_FT->setVisible(false);
     const TTenroUserInfo *u = hall_User(usid);
     if (!u)
         return;
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
-    const bool isfriend = SclHost && SclHost->is_UserInList(3, usid);
-    const bool blocked = SclHost && SclHost->is_UserInList(2, usid);
+    const bool isfriend = UsHost->is_UserInList(3, usid);
+    const bool blocked = UsHost->is_UserInList(2, usid);
     const TSclClassCtrl::TUserMenu m = TSclClassCtrl::user_Menu(teacher, u, me, isfriend, blocked, Rm_IsSound, fromlist,
                                                                 u->is_CanInvatedGm(CHSTP_CCHS));
     Mnu_Scl_SelPw->setEnabled(m.selmic);
@@ -585,8 +597,7 @@ void TFrameCCHSSclRoomBase::prep_UserMenu(const QString &usid, bool fromlist)
     Mnu_Scl_TickOff->setEnabled(m.tickoff);
     Mnu_Scl_ForbidMsg->setEnabled(m.forbidmsg);
     Mnu_Scl_PermitMsg->setEnabled(m.permitmsg);
-    Mnu_Scl_FT->setVisible(m.mngft);
-    Mnu_Scl_FT->setEnabled(m.mngft);
+    UsMenu->show_Mng(m.mngft);
 }
 
 // ---- panes
@@ -637,10 +648,11 @@ void TFrameCCHSSclRoomBase::add_ChatMsgByUsid(const QString &usid, int32_t msgid
 void TFrameCCHSSclRoomBase::send_ChatMsg(const QString &text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty() || !is_CanChatMsg || !Host)
+    if (!is_CanChatMsg || !Host)
         return;
-    Host->dotrs_SendChatTxtMsg(Room_Num, t);
-    on_OwnChat(t);
+    if (TRoomChatPane::send_Filtered(UsHost.get(), Room_Num, t,
+                                     [this](const QString &tip) { Web_Chat->add_WebShowMsg(tip); }))
+        on_OwnChat(t);
 }
 
 void TFrameCCHSSclRoomBase::open_Study()

@@ -22,6 +22,8 @@ class QHBoxLayout;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
 class ICChsSclRoomHost;
+class IRoomUsersChatHost;
+class TRoomUserMenu;
 class IVoiceCodec;
 class TACMWaveIn;
 class TKZCCSclBoardBase;
@@ -104,9 +106,12 @@ public:
     QMenu *UsOpeMenu = nullptr;
     QAction *Mnu_Scl_SelPw = nullptr, *Mnu_Scl_PlayApply = nullptr, *Mnu_Scl_Usinfo = nullptr, *Mnu_Scl_AddFd = nullptr,
             *Mnu_Scl_SetPris = nullptr, *Mnu_Scl_SdMsg = nullptr, *Mnu_Scl_TrsMoney = nullptr,
-            *Mnu_Scl_TickOff = nullptr, *Mnu_Scl_ForbidMsg = nullptr, *Mnu_Scl_PermitMsg = nullptr,
-            *Mnu_Scl_FT = nullptr;
+            *Mnu_Scl_TickOff = nullptr, *Mnu_Scl_ForbidMsg = nullptr, *Mnu_Scl_PermitMsg = nullptr;
+    // The moderator's submenu: platform mute, kick from the room, platform kick.
+    QMenu *Mnu_Scl_FT = nullptr;
     QString USID_SHOW;
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
 
     // ---- voice receiving: the settings menu's choice of UDP or TCP
     void choose_RecvMode(bool udp);

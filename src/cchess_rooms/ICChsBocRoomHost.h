@@ -18,9 +18,6 @@ public:
     virtual void opt_FullScreen() = 0;
     // A dialog shown modally in the middle of the main window: its modal result.
     virtual int show_ModalDlg(QDialog *dlg) = 0;
-    // The word filter, and the tip shown in the chat pane in place of a filtered text.
-    virtual bool is_InWordShield(const QString &text) const = 0;
-    virtual QString get_SysTipsWordCivility() const = 0;
     // A manager's revocation of the broadcast room of a relayed game.
     virtual void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) = 0;
     // The study window on a record text, opened at that move.

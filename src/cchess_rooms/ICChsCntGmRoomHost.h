@@ -32,17 +32,6 @@ public:
     // The hall's ready state for Chinese chess cancelled and sent.
     virtual void cancel_HallReadyCC() = 0;
 
-    // ---- the user menu
-    // On the own blocked list.
-    virtual bool user_IsInPS(const QString &usid) = 0;
-    // The friend list (kind 3) or the blocked list (kind 2) takes the user.
-    virtual void dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid) = 0;
-    virtual void dotrs_ShowReqSdMsgDlg(const QString &usid) = 0;
-    virtual void dts_AppSndVRMny(const QString &usid) = 0;
-    // A moderator's platform mute and platform kick.
-    virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) = 0;
-    virtual void dotrs_UserReqTickOffPtFormByMng(const QString &usid) = 0;
-
     // ---- the contest zone
     // The display text of a contest game (built from the id when the zone does not hold it).
     virtual QString get_CntGmShowStr(const QString &gmid) = 0;

@@ -63,9 +63,30 @@ public:
     virtual void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) = 0;
     virtual void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) = 0;
 
+    // The word filter and its civility tip.
+    virtual bool is_InWordShield(const QString &text) const = 0;
+    virtual QString get_SysTipsWordCivility() const = 0;
+    // A room link in the chat: asks to enter that room.
+    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
+
     // ---- the user menu
+    // The menu's room and user, kept by the main window.
+    virtual void set_UsOpeMenuRec(int32_t rmid, const QString &usid) = 0;
+    // On the local user's blocked (2) or friend (3) list.
+    virtual bool is_UserInList(int32_t usertype, const QString &usid) const = 0;
     // A game application of that game kind; false when nothing went out.
     virtual bool dotrs_GMApply(int chstype, const QString &usid) = 0;
-    // The owner's kick (1651).
+    // The chat line of a game application to that user.
+    virtual QString get_GMApplyWebStr_CC(const QString &usid) = 0;
+    virtual void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) = 0;
+    virtual void dotrs_ShowReqSdMsgDlg(const QString &usid) = 0;
+    virtual void dts_AppSndVRMny(const QString &usid) = 0;
+    // The owner's kick (1651), mute (1652) and unmute (1653).
     virtual void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) = 0;
+    virtual void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) = 0;
+    virtual void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) = 0;
+    // A moderator's platform mute, kick from the room (2200) and platform kick.
+    virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) = 0;
+    virtual void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) = 0;
+    virtual void dotrs_UserReqTickOffPtFormByMng(const QString &usid) = 0;
 };

@@ -7,8 +7,7 @@ class ICCRecordHost;
 class QWidget;
 
 // What the Chinese-chess school rooms ask of the main window beyond the play-room services: the
-// voice player, the voice address, the volume popups, the chat lines it formats and the shared
-// user menu's actions. The main window implements it; tests give a fake.
+// voice player, the voice address, the volume popups, the chat lines it formats. The main window implements it; tests give a fake.
 class ICChsSclRoomHost
 {
 public:
@@ -53,11 +52,4 @@ public:
     virtual void leave_FullScreen() = 0;
     // The record folder, the save dialog and its message box.
     virtual ICCRecordHost *get_CCRecordHost() = 0;
-
-    // ---- the shared user menu
-    // On the own blocked (2) or friend (3) list.
-    virtual bool is_UserInList(int32_t usertype, const QString &usid) = 0;
-    // An item of the user menu chosen for a user: "playapply", "usinfo", "addfd", "setpris",
-    // "sdmsg", "trsmoney", "tickoff", "forbidmsg", "permitmsg" or "mngft".
-    virtual void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) = 0;
 };

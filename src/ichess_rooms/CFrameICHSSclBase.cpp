@@ -7,7 +7,9 @@
 #include "CKZICSclLkOnMng.h"
 #include "CSclClassCtrl.h"
 #include "CSclRoomTools.h"
+#include "CRoomUserMenu.h"
 #include "IICPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 #include "IRoomFrameHost.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroUtils.h"
@@ -193,9 +195,8 @@ bool TFrameICHSSclBase::send_Chat()
     if (text.isEmpty() || !Host || !is_CanChatMsg)
         return false;
     Edt_Chat->clear();
-    IICPlayRoomHost *h = Host->room_Host();
-    if (h && h->is_InWordShield(text)) {
-        add_SysInfo(h->get_SysTipsWordCivility());
+    if (UsHost->is_InWordShield(text)) {
+        add_SysInfo(UsHost->get_SysTipsWordCivility());
         return false;
     }
     Host->send_ChatText(get_RoomNum(), text);
@@ -468,41 +469,31 @@ void TFrameICHSSclBase::upd_AllUsView()
 
 void TFrameICHSSclBase::crt_UserMenu()
 {
-    UsOpeMenu = new QMenu(this);
+    UsHost = std::make_unique<TRoomUsersChatCalls<IICPlayRoomHost>>(
+        Host ? Host->room_Host() : nullptr,
+        [](IICPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
+    UsMenu =
+        new TRoomUserMenu(this, UsHost.get(),
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = 2;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) { prep_UserMenu(usid, false); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    UsOpeMenu = UsMenu->menu();
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
-    const auto item = [this](QAction *&a, const char *key, const char *name,
-                             void (*act)(IICPlayRoomHost *, int32_t, const QString &)) {
-        a = UsOpeMenu->addAction(tenroText(key));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, a, act] {
-            // the menu may have stood open while the user left: a disabled item does nothing
-            IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
-            if (h && !USID_SHOW.isEmpty() && a->isEnabled())
-                act(h, get_RoomNum(), USID_SHOW);
-        });
-    };
-    item(MenuUs_PlayApply, "MENU_PLAYAPPLY", "playapply",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_GMApply(2, u); });
-    item(MenuUs_Usinfo, "MENU_USINFO", "usinfo",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqUserInfo(u, 1); });
-    UsOpeMenu->addSeparator();
-    item(MenuUs_UsAddFd, "MENU_ADDFD", "addfd",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(3, u); });
-    item(MenuUs_UsSetPris, "MENU_ADDPRS", "setpris",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(2, u); });
-    item(MenuUs_SdMsg, "MENU_KZDMSG", "sdmsg",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ShowReqSdMsgDlg(u); });
-    item(MenuUs_TrsMoney, "MENU_TRSMNY", "trsmoney",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dts_AppSndVRMny(u); });
-    UsOpeMenu->addSeparator();
-    item(MenuUs_TickOff, "MENU_TICKOFFRM", "tickoff",
-         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqTickOffRm(r, u); });
-    item(MenuUs_ForbidMsg, "MENU_FORBIDMSG", "forbidmsg",
-         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqForbidMsg(r, u); });
-    item(MenuUs_PermitMsg, "MENU_PERMITMSG", "permitmsg",
-         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqPermitMsg(r, u); });
-    item(MenuUsMNG_FT, "MENU_FBTMSGALL", "mngft",
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_UserReqForbidMsgPtFormByMng(u); });
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    MenuUs_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
+    MenuUsMNG_FT = UsMenu->mngMenu();
     ListView_UserAll->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_UserAll, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_UserAll->itemAt(pos);
@@ -516,23 +507,18 @@ void TFrameICHSSclBase::crt_UserMenu()
 void TFrameICHSSclBase::prep_UserMenu(const QString &usid, bool fromlist)
 {
     USID_SHOW = usid;
-    for (QAction *a : UsOpeMenu->actions())
-        a->setEnabled(false);
+    UsMenu->reset(usid);
     const bool teacher = get_RoomType() == 1;
     // kicking and muting belong to the teacher's own room
     for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
         a->setVisible(teacher);
-    MenuUsMNG_FT->setVisible(false);
-    IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
-    if (h)
-        h->set_UsOpeMenuRec(get_RoomNum(), usid);
     const TTenroUserInfo *u = Host && !usid.isEmpty() ? Host->get_UserInfo_InAll(usid) : nullptr;
-    if (!u || !h)
+    if (!u || !UsHost->is_Bound())
         return;
     const TTenroUserInfo *me = Host->get_OwnUser();
     const TSclClassCtrl::TUserMenu m =
-        TSclClassCtrl::user_Menu(teacher, u, me, h->is_UserInList(3, usid), h->is_UserInList(2, usid), Rm_IsSound,
-                                 fromlist, u->is_CanInvatedGm(2));
+        TSclClassCtrl::user_Menu(teacher, u, me, UsHost->is_UserInList(3, usid), UsHost->is_UserInList(2, usid),
+                                 Rm_IsSound, fromlist, u->is_CanInvatedGm(2));
     MenuUs_PlayApply->setEnabled(m.playapply);
     MenuUs_Usinfo->setEnabled(m.usinfo);
     MenuUs_UsAddFd->setEnabled(m.addfd);
@@ -542,8 +528,7 @@ void TFrameICHSSclBase::prep_UserMenu(const QString &usid, bool fromlist)
     MenuUs_TickOff->setEnabled(m.tickoff);
     MenuUs_ForbidMsg->setEnabled(m.forbidmsg);
     MenuUs_PermitMsg->setEnabled(m.permitmsg);
-    MenuUsMNG_FT->setVisible(m.mngft);
-    MenuUsMNG_FT->setEnabled(m.mngft);
+    UsMenu->show_Mng(m.mngft);
 }
 
 // ---- microphone, permissions and hands

@@ -12,6 +12,8 @@
 class IICBoardHost;
 class TBoardCornerBtns;
 class IICPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomUserMenu;
 class IICRecordHost;
 class IVoiceCodec;
 class QObject;
@@ -147,8 +149,12 @@ public:
     QMenu *UsOpeMenu = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
             *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
-            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *MenuUsMNG_FT = nullptr;
+            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr;
+    // The moderator's submenu: platform mute, kick from the room, platform kick.
+    QMenu *MenuUsMNG_FT = nullptr;
     QString USID_SHOW;
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
     QString own_Id() const;
     // The teacher line: "讲解人 :  nickname ( chess level )".
     void show_OwnerLine(const TTenroUserInfo &teacher);

@@ -17,15 +17,20 @@
 //   roomitem <room> <name> [trigger]  the room's menu item of that name, chosen first with trigger
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
+//   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
+//                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
+//                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
+//                    that item is then chosen ("ui: roommenu none" without the tab or a user menu)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CRoomUserMenu.h"
 #include "CTenroFrameInterface.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +145,36 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
             it->trigger();
         qInfo("ui: roomitem %s %s enabled=%d text=%s", qUtf8Printable(a[0]), qUtf8Printable(a[1]),
               it->isEnabled() ? 1 : 0, qUtf8Printable(uiscript_Word(it->text())));
+        return true;
+    }
+    if (cmd == QLatin1String("roommenu")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        TTenroFrameInterface *f = a.size() >= 2 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
+        TRoomUserMenu *um = f ? f->findChild<TRoomUserMenu *>() : nullptr;
+        if (!um) {
+            qInfo("ui: roommenu none");
+            return true;
+        }
+        um->prepare_For(a[1]);
+        QStringList keys;
+        QAction *chosen = nullptr;
+        const auto walk = [&](QMenu *m, const QString &pre, auto &self) -> void {
+            for (QAction *act : m->actions()) {
+                if (!act->isVisible() || act->isSeparator())
+                    continue;
+                if (QMenu *sub = act->menu())
+                    self(sub, pre + sub->objectName() + QLatin1Char('/'), self);
+                else if (act->isEnabled()) {
+                    keys << pre + act->objectName();
+                    if (a.size() > 2 && keys.last() == a[2])
+                        chosen = act;
+                }
+            }
+        };
+        walk(um->menu(), QString(), walk);
+        qInfo("ui: roommenu %s items=%s", qUtf8Printable(a[1]), qUtf8Printable(keys.join(QLatin1Char(','))));
+        if (chosen)
+            chosen->trigger();
         return true;
     }
     if (cmd == QLatin1String("close")) {

@@ -29,6 +29,7 @@
 #include "CQXMBoxes.h"
 #include "CQXMChat.h"
 #include "CQXMModeration.h"
+#include "CQXMRoomUsersChat.h"
 #include "CQXMSound.h"
 #include "CQXMContests.h"
 #include "CQXMClubContests.h"
@@ -196,6 +197,8 @@ public:
     TQXMConnection m_Connection{*this};
     TQXMKeepAlive m_KeepAlive{*this};
     TQXMHallDialogs m_HallDlgs{*this};
+    // The user list, chat line and user menu of rooms without a room host of their own.
+    TQXMRoomUsersChat m_UsersChat{m_Chat, m_Mod, m_Session, m_Entry};
 
     // ---- launch values and loading
     void do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd);

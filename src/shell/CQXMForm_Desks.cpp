@@ -63,8 +63,8 @@ void TQXMForm::wire_Desks(bool on)
 
     // wallet and shop desk
     if (on && !m_WalletDesk) {
-        m_WalletDesk =
-            std::make_unique<TQXMWalletDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Cnt, m_ClubCnt, m_Settings, m_Tools);
+        m_WalletDesk = std::make_unique<TQXMWalletDesk>(m_Session, m_Tabs, m_Boxes, m_Chat, m_Cnt, m_ClubCnt,
+                                                        m_Settings, m_Tools, m_UsersChat);
         connect(this, &TQXMForm::sig_LoadFinished, m_WalletDesk.get(), [d = m_WalletDesk.get()](bool ok) {
             if (ok)
                 d->on_Loaded();

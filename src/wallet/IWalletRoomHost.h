@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstdint>
 
+class IRoomUsersChatHost;
 class TQXPropsTMnger;
 class TTenroUserInfo;
 
@@ -35,6 +36,8 @@ public:
     virtual const TTenroUserInfo *user_InHall(const QString &usid) const = 0;
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // The rooms' user menu, chat links, faces and preset lines.
+    virtual IRoomUsersChatHost *room_UsersChat() = 0;
     virtual bool wallet_BtnEnabled() const = 0;
     // The wallet on its buy-props page; the main window's betting dialog closes.
     virtual void open_WalletBuyPage() = 0;

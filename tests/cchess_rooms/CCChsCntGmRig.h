@@ -160,15 +160,6 @@ public:
         sent << QStringLiteral("3710:%1,%2,%3").arg(rmid).arg(theans ? 1 : 0).arg(isptqst ? 1 : 0);
     }
     void cancel_HallReadyCC() override { wnd << "hallready"; }
-    bool user_IsInPS(const QString &usid) override { return blocked.contains(usid); }
-    void dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid) override
-    {
-        wnd << QStringLiteral("list%1:%2").arg(kind).arg(usid);
-    }
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { wnd << "mail:" + usid; }
-    void dts_AppSndVRMny(const QString &usid) override { wnd << "money:" + usid; }
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override { wnd << "mute:" + usid; }
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override { wnd << "ptkick:" + usid; }
     void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) override
     {
         sent << QStringLiteral("3700:%1,%2").arg(rmid).arg(judgement);

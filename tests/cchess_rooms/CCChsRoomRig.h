@@ -53,7 +53,8 @@ public:
     std::function<const TTenroUserInfo *(const QString &)> lookup;
     TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
     void Show_KZFMsgDlg(const QString &) override { }
-    void dotrs_ReqUserInfo(const QString &, int32_t) override { }
+    QStringList infos;
+    void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override { infos << usid + ":" + QString::number(kind); }
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return lookup ? lookup(usid) : nullptr; }
     QIcon get_ListIcon(int32_t) override
     {
@@ -317,6 +318,37 @@ public:
     {
         sent << QStringLiteral("kick:%1,%2").arg(rmid).arg(usid);
     }
+    // Lines holding this word are held back by the word filter.
+    QString shieldWord = QStringLiteral("badword");
+    bool is_InWordShield(const QString &text) const override { return text.contains(shieldWord); }
+    QString get_SysTipsWordCivility() const override { return QStringLiteral("civility"); }
+    void dotrs_AppComInRoom(int32_t rmid) override { sent << QStringLiteral("enter:%1").arg(rmid); }
+    void set_UsOpeMenuRec(int32_t, const QString &) override { }
+    QStringList friends;
+    bool is_UserInList(int32_t usertype, const QString &usid) const override
+    {
+        return (usertype == 2 ? blocked : friends).contains(usid);
+    }
+    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override
+    {
+        sent << QStringLiteral("list:%1,%2").arg(usertype).arg(usid);
+    }
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { sent << "msg:" + usid; }
+    void dts_AppSndVRMny(const QString &usid) override { sent << "money:" + usid; }
+    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override
+    {
+        sent << QStringLiteral("mute:%1,%2").arg(rmid).arg(usid);
+    }
+    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override
+    {
+        sent << QStringLiteral("unmute:%1,%2").arg(rmid).arg(usid);
+    }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override { sent << "ptmute:" + usid; }
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override
+    {
+        sent << QStringLiteral("mngkick:%1,%2").arg(rmid).arg(usid);
+    }
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override { sent << "ptkick:" + usid; }
 
     // ---- IRoomRegistry
     IRoomFrame *get_RoomFrame(int roomid, int &tbindex) override

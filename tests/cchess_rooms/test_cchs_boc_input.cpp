@@ -33,8 +33,6 @@ public:
     bool is_FullScreen() const override { return false; }
     void opt_FullScreen() override { }
     int show_ModalDlg(QDialog *) override { return 2; }
-    bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
-    QString get_SysTipsWordCivility() const override { return "civility"; }
     void dts_BocRevokeRm(int32_t, int32_t) override { }
     QStringList studies;
     void show_StudyAtStep(const QString &, int32_t rmid, bool, int32_t stidx) override

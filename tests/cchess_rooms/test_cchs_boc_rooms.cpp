@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -37,8 +40,6 @@ public:
     bool is_FullScreen() const override { return false; }
     void opt_FullScreen() override { }
     int show_ModalDlg(QDialog *) override { return 2; }
-    bool is_InWordShield(const QString &text) const override { return text.contains("badword"); }
-    QString get_SysTipsWordCivility() const override { return "civility"; }
     QStringList revoked;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override
     {
@@ -429,6 +430,46 @@ TEST(CChsBocRoom, ManagersRevokeTheBroadcastOnce)
             EXPECT_EQ(r.boc.revoked, QStringList{"31,40"});
             EXPECT_FALSE(rm->Mnu_RmNotRmd->isEnabled());
         }
+        delete rm;
+    }
+}
+
+// The user menu from the list or a chat link, in the commentator's room (with kick, mute and
+// unmute) and the viewers' room; a moderator of any kind has his submenu; room links enter.
+TEST(CChsBocRooms, UserMenuFromTheListAndTheChatLinks)
+{
+    for (const bool commentator : {true, false}) {
+        TRoomRig r;
+        r.c.know("u2");
+        r.c.friends << "u2";
+        TFmCCVRBocPanes *rm =
+            commentator
+                ? static_cast<TFmCCVRBocPanes *>(new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get()))
+                : new TFmCCVRBocLKOnRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+        rm->set_RoomNum(41);
+        r.c.take();
+        rm->ChatPane->web()->do_LinkClicked(QUrl("tenro://set_pm/u2"));
+        ASSERT_EQ(rm->UsMenu->user(), "u2");
+        rm->UsMenu->menu()->close();
+        QAction *kick = rm->UsMenu->action(TRoomUserMenu::TickOff);
+        EXPECT_EQ(kick->isVisible(), commentator);
+        // A friend is not offered as a friend again.
+        EXPECT_FALSE(rm->UsMenu->action(TRoomUserMenu::UsAddFd)->isEnabled());
+        for (TRoomUserMenu::Item it : {TRoomUserMenu::SdMsg, TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg,
+                                       TRoomUserMenu::PermitMsg, TRoomUserMenu::MngTickOffRm}) {
+            rm->prep_UserMenu("u2");
+            rm->UsMenu->action(it)->trigger();
+        }
+        rm->ChatPane->web()->do_LinkClicked(QUrl("tenro://set_cmrm/12"));
+        EXPECT_EQ(r.c.take(), commentator
+                                  ? QStringList({"msg:u2", "kick:41,u2", "mute:41,u2", "unmute:41,u2", "enter:12"})
+                                  : QStringList({"msg:u2", "enter:12"}));
+        r.c.me->ustp_ptf = USTPPTF_QXCNTMNG;
+        rm->prep_UserMenu("u2");
+        EXPECT_TRUE(rm->UsMenu->mngMenu()->menuAction()->isVisible());
+        EXPECT_FALSE(kick->isVisible());
+        rm->UsMenu->action(TRoomUserMenu::MngTickOffRm)->trigger();
+        EXPECT_EQ(r.c.take(), QStringList{"mngkick:41,u2"});
         delete rm;
     }
 }

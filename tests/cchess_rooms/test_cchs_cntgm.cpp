@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -763,7 +766,8 @@ TEST(CChsCntGmRoom, UserMenuOfAPlainUser)
     rm->MenuUs_UsSetPris->trigger();
     rm->MenuUs_SdMsg->trigger();
     rm->MenuUs_TrsMoney->trigger();
-    EXPECT_EQ(g.c.wnd.filter(":x"), QStringList({"list3:x", "list2:x", "mail:x", "money:x"}));
+    EXPECT_EQ(g.c.sent.filter(QRegularExpression(",x$|:x$")),
+              QStringList({"list:3,x", "list:2,x", "msg:x", "money:x"}));
     // A blocked user: the information item only, the game application off.
     rm->update_UserMenu("y");
     EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
@@ -773,6 +777,32 @@ TEST(CChsCntGmRoom, UserMenuOfAPlainUser)
     rm->update_UserMenu("w");
     EXPECT_TRUE(rm->MenuUs_Usinfo->isVisible());
     EXPECT_FALSE(rm->MenuUs_SdMsg->isVisible());
+}
+
+TEST(CChsCntGmRoom, PanesLinksAndTheWordFilter)
+{
+    TCntGame g("w");
+    g.c.know("x");
+    g.announce();
+    TFmCCQXCntGmRm *rm = g.room();
+    g.c.take();
+    // A user link in either pane opens the user menu; a room link asks for that room.
+    for (TRoomChatPane *p : {rm->Pane_LkOn, rm->Pane_Gm}) {
+        rm->USID_SHOW.clear();
+        p->web()->do_LinkClicked(QUrl("tenro://set_pm/x"));
+        EXPECT_EQ(rm->USID_SHOW, "x");
+        EXPECT_TRUE(rm->MenuUs_SdMsg->isVisible());
+        rm->PopMenu_User->close();
+        p->web()->do_LinkClicked(QUrl("tenro://set_cmrm/44"));
+    }
+    EXPECT_EQ(g.c.take(), QStringList({"enter:44", "enter:44"}));
+    // A filtered word stays here; the tip shows in the room pane of a watcher.
+    g.c.chats.clear();
+    rm->send_ChatMsg("badword");
+    EXPECT_EQ(g.c.chats, QStringList{});
+    EXPECT_TRUE(rm->Wbw_LkOnChat->toPlainText().contains("civility"));
+    rm->send_ChatMsg("fine");
+    EXPECT_EQ(g.c.chats, QStringList{"fine"});
 }
 
 TEST(CChsCntGmRoom, MenusOfAContestManager)
@@ -797,12 +827,15 @@ TEST(CChsCntGmRoom, MenusOfAContestManager)
     EXPECT_FALSE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
     rm->MenuUsMNG_FBTRmEnter->trigger();
     EXPECT_TRUE(g.c.take().isEmpty());
-    rm->update_UserMenu("x");
-    EXPECT_TRUE(rm->MenuUsMNG_FBTRmEnter->isEnabled());
     rm->MenuUsMNG_FBTPTCom->trigger();
-    rm->MenuUsMNG_FBTAllChat->trigger();
-    EXPECT_TRUE(g.c.wnd.contains("ptkick:x"));
-    EXPECT_TRUE(g.c.wnd.contains("mute:x"));
+    EXPECT_TRUE(g.c.take().isEmpty());
+    // Anybody else: kicked from the room by the moderator's request, muted or put off the platform.
+    for (QAction *a : {rm->MenuUsMNG_FBTRmEnter, rm->MenuUsMNG_FBTPTCom, rm->MenuUsMNG_FBTAllChat}) {
+        rm->update_UserMenu("x");
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+    }
+    EXPECT_EQ(g.c.take(), QStringList({"mngkick:30,x", "ptkick:x", "ptmute:x"}));
     // A manager's chat reaches the players' pane during the game.
     g.c.hall["x"]->ustp_ptf = USTPPTF_MNG;
     rm->dts_RecChatMsg("x", "from a manager");

@@ -3,6 +3,9 @@
 // and returns, and input the rooms must refuse.
 #include "CCChsRoomRig.h"
 #include "CKZHanvoSmcDgm.h"
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -532,24 +535,142 @@ TEST(CChsPlay, WatcherEntriesWaitingStartAndOver)
     EXPECT_EQ(w.take(), QStringList{});
 }
 
-TEST(CChsPlay, OwnerCannotKickTheChallenger)
+// The enabled and visible items of a prepared user menu, in the menu's order.
+QStringList shownItems(TFrameCCHSPlayRoom *r)
+{
+    QStringList out;
+    const auto walk = [&out](QMenu *m, const QString &pre, auto &self) -> void {
+        for (QAction *a : m->actions()) {
+            if (!a->isVisible())
+                continue;
+            if (a->menu())
+                self(a->menu(), a->text() + "/", self);
+            else if (a->isEnabled())
+                out << pre + a->text();
+        }
+    };
+    walk(r->UsMenu->menu(), QString(), walk);
+    return out;
+}
+
+TEST(CChsPlay, UserMenuItemsByWhoAsksAndWhom)
 {
     Game g;
     g.a.know("w");
-    g.a.room(7)->add_user(*g.a.hall["w"], false);
-    TFrameCCHSPlayRoom *r = g.a.room(7);
-    r->set_UserMenu("b");
-    EXPECT_FALSE(r->MenuUs_TickOff->isEnabled());
-    r->MenuUs_TickOff->trigger();
-    r->set_UserMenu("w");
-    EXPECT_TRUE(r->MenuUs_TickOff->isEnabled());
-    r->MenuUs_TickOff->trigger();
-    EXPECT_EQ(g.a.take(), QStringList{"kick:7,w"});
-    // The challenger's side has no kick at all.
     g.b.know("w");
-    g.b.room(7)->set_UserMenu("w");
-    EXPECT_FALSE(g.b.room(7)->MenuUs_TickOff->isVisible());
-    EXPECT_FALSE(g.b.room(7)->MenuUs_TickOff->isEnabled());
+    g.a.blocked << "x";
+    g.a.know("x");
+    g.a.know("pm");
+    g.a.hall["pm"]->ustp_ptf = USTPPTF_QXCNTMNG;
+    TClient m("m");
+    m.me->ustp_ptf = USTPPTF_MNG;
+    m.know("w");
+    m.bean->dotrs_CChsCrtLkOnGmRmRDY(7, {"a"}, "a");
+    ASSERT_TRUE(m.room(7));
+    const QStringList room{"MENU_TICKOFFRM", "MENU_FORBIDMSG", "MENU_PERMITMSG"};
+    struct Case
+    {
+        TFrameCCHSPlayRoom *room;
+        QString whom;
+        QStringList items;
+    } cases[] = {
+        // The owner: his room items too, but no kick of the challenger.
+        {g.a.room(7), "w",
+         QStringList{"MENU_USINFO", "MENU_ADDFD", "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY"} + room},
+        {g.a.room(7), "b",
+         QStringList{"MENU_USINFO", "MENU_ADDFD", "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY", "MENU_FORBIDMSG",
+                     "MENU_PERMITMSG"}},
+        // A blocked user: no message, friend or block.
+        {g.a.room(7), "x", QStringList{"MENU_USINFO", "MENU_TRSMNY"} + room},
+        // A paid-contest moderator gets only a message.
+        {g.a.room(7), "pm", {"MENU_KZDMSG"}},
+        {g.a.room(7), "nobody", {}},
+        {g.a.room(7), "a", {"MENU_USINFO"}},
+        // Not the owner: no room items.
+        {g.b.room(7), "w", {"MENU_USINFO", "MENU_ADDFD", "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY"}},
+        // A moderator: his submenu.
+        {m.room(7),
+         "w",
+         {"MENU_USINFO", "MENU_ADDFD", "MENU_ADDPRS", "MENU_KZDMSG", "MENU_MNGOPCP/MENU_FBTMSGALL",
+          "MENU_MNGOPCP/MENU_TICKOFFRM", "MENU_MNGOPCP/MENU_TICKOFFPTFM"}},
+    };
+    for (const Case &c : cases) {
+        c.room->set_UserMenu(c.whom);
+        EXPECT_EQ(shownItems(c.room), c.items) << c.whom.toStdString();
+    }
+}
+
+TEST(CChsPlay, UserMenuItemsSendTheirRequests)
+{
+    Game g;
+    g.a.know("w");
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    const auto press = [r](TRoomUserMenu::Item it) {
+        r->set_UserMenu("w");
+        r->UsMenu->action(it)->trigger();
+    };
+    for (TRoomUserMenu::Item it :
+         {TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg,
+          TRoomUserMenu::TrsMoney, TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg})
+        press(it);
+    EXPECT_EQ(g.a.take(),
+              (QStringList{"list:3,w", "list:2,w", "msg:w", "money:w", "kick:7,w", "mute:7,w", "unmute:7,w"}));
+    EXPECT_EQ(g.env.frames.infos, QStringList{"w:1"});
+    // The challenger cannot be put out, even by a stale menu.
+    r->set_UserMenu("b");
+    r->UsMenu->action(TRoomUserMenu::TickOff)->setEnabled(true);
+    r->UsMenu->do_Item(TRoomUserMenu::TickOff);
+    EXPECT_EQ(g.a.take(), QStringList{});
+    // An ordinary user never reaches the moderator's items.
+    r->set_UserMenu("w");
+    r->UsMenu->do_Item(TRoomUserMenu::MngTickOffRm);
+    EXPECT_EQ(g.a.take(), QStringList{});
+
+    TClient m("m");
+    m.me->ustp_ptf = USTPPTF_MNG;
+    m.know("w");
+    m.bean->dotrs_CChsCrtLkOnGmRmRDY(7, {"a"}, "a");
+    ASSERT_TRUE(m.room(7));
+    m.take();
+    for (TRoomUserMenu::Item it :
+         {TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm}) {
+        m.room(7)->set_UserMenu("w");
+        m.room(7)->UsMenu->action(it)->trigger();
+    }
+    EXPECT_EQ(m.take(), (QStringList{"ptmute:w", "mngkick:7,w", "ptkick:w"}));
+}
+
+TEST(CChsPlay, ChatLinksOpenTheUserMenuAndTheRoom)
+{
+    Game g;
+    g.a.know("w");
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    r->add_ChatMsg(R"(<a onclick=set_pm("w")>nick_w</a>: go to <a onclick=set_cmrm("12")>room 12</a>)");
+    TKZWebBSUtil *web = r->ChatPane->web();
+    web->do_LinkClicked(QUrl("tenro://set_pm/w"));
+    EXPECT_TRUE(r->UsMenu->menu()->isVisible());
+    EXPECT_EQ(r->UsMenu->user(), "w");
+    EXPECT_TRUE(r->UsMenu->action(TRoomUserMenu::TickOff)->isEnabled());
+    r->UsMenu->menu()->close();
+    web->do_LinkClicked(QUrl("tenro://set_cmrm/12"));
+    // Clearing the pane from its font menu keeps room links working.
+    web->MnWBFontOpe_ClrCnt->trigger();
+    web->do_LinkClicked(QUrl("tenro://set_cmrm/13"));
+    EXPECT_EQ(g.a.take(), (QStringList{"enter:12", "enter:13"}));
+    EXPECT_TRUE(r->WBsw_ChatInfo->toPlainText().isEmpty());
+}
+
+TEST(CChsPlay, FilteredWordNeverLeaves)
+{
+    Game g;
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    g.a.chats.clear();
+    r->send_ChatMsg("a badword here");
+    EXPECT_EQ(g.a.chats, QStringList{});
+    EXPECT_TRUE(r->WBsw_ChatInfo->toPlainText().contains("civility"));
+    r->send_ChatMsg("  hello  ");
+    r->send_ChatMsg("   ");
+    EXPECT_EQ(g.a.chats, QStringList{"hello"});
 }
 
 TEST(CChsPlay, GameApplicationOnlyToAnIdleUser)

@@ -296,8 +296,6 @@ public:
     }
     void leave_FullScreen() override { }
     ICCRecordHost *get_CCRecordHost() override { return nullptr; }
-    bool is_UserInList(int32_t, const QString &) override { return false; }
-    void do_UserMenuItem(const QString &, int32_t, const QString &) override { }
 };
 
 // Only a teacher with the Chinese-chess upload right may start a recording, by level or, when

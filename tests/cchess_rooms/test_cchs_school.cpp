@@ -776,14 +776,6 @@ public:
         return get_ChatLine(usid, QString::number(msgid), plain);
     }
     void dotrs_AppComInRoom(int32_t) override { }
-    bool is_UserInList(int32_t type, const QString &usid) override
-    {
-        return (type == 3 && friends.contains(usid)) || (type == 2 && blocked.contains(usid));
-    }
-    void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) override
-    {
-        items << QStringLiteral("%1 %2 %3").arg(item).arg(rmid).arg(usid);
-    }
 };
 
 // The general requests of the rooms (200-204) reach the wire through the real send classes.
@@ -846,7 +838,7 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     rm->prep_UserMenu("b", true);
     EXPECT_FALSE(rm->Mnu_Scl_SelPw->isEnabled());
     rm->Mnu_Scl_Usinfo->trigger();
-    EXPECT_EQ(host.items, QStringList{"usinfo 31 b"});
+    EXPECT_EQ(env.frames.infos, QStringList{"b:1"});
 
     // forbidding hands lowers them all here at once; the same choice again sends nothing
     rm->Cls->Menu_Set_FHnd->trigger();
@@ -1100,10 +1092,49 @@ TEST_F(CChsSchoolClass, ChatLinesAndDiagramsOpenTheStudyWindow)
     EXPECT_FALSE(lk->Mnu_Scl_SelPw->isVisible());
     EXPECT_FALSE(lk->Mnu_Scl_TickOff->isVisible());
     EXPECT_TRUE(lk->Mnu_Scl_SdMsg->isEnabled());
-    host.blocked << "x";
+    l.blocked << "x";
     lk->prep_UserMenu("x", false);
     EXPECT_FALSE(lk->Mnu_Scl_SdMsg->isEnabled());
     EXPECT_TRUE(lk->Mnu_Scl_Usinfo->isEnabled());
+}
+
+// A moderator's entry is a submenu: platform mute, kick from the room (2200) and platform kick;
+// a line with a filtered word never leaves.
+TEST_F(CChsSchoolClass, ModeratorSubmenuAndTheWordFilter)
+{
+    TSclClient l("m");
+    l.me->ustp_ptf = USTPPTF_MNG;
+    l.sclHost = &host;
+    l.know("t");
+    l.know("x");
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.micuserid = "t";
+    st.rmmode = -1;
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    ASSERT_TRUE(lk);
+    l.take();
+    for (QAction *a : lk->Mnu_Scl_FT->actions()) {
+        lk->prep_UserMenu("x", true);
+        EXPECT_TRUE(lk->Mnu_Scl_FT->menuAction()->isVisible());
+        a->trigger();
+    }
+    EXPECT_EQ(l.take(), (QStringList{"ptmute:x", "mngkick:31,x", "ptkick:x"}));
+    // An ordinary listener has no such submenu.
+    l.me->ustp_ptf = 0;
+    lk->prep_UserMenu("x", true);
+    EXPECT_FALSE(lk->Mnu_Scl_FT->menuAction()->isVisible());
+    lk->Mnu_Scl_FT->actions().at(1)->trigger();
+    EXPECT_EQ(l.take(), QStringList{});
+
+    l.chats.clear();
+    lk->send_ChatMsg("badword");
+    lk->send_ChatMsg("good");
+    EXPECT_EQ(l.chats, QStringList{"good"});
+    EXPECT_TRUE(lk->WB_ChatInfo->toPlainText().contains("civility"));
 }
 
 // The chat line's preset and face buttons, and the room menu: the moderator called about the

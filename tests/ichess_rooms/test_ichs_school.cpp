@@ -817,6 +817,17 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     p->prep_UserMenu("10001", true);
     EXPECT_TRUE(p->MenuUs_Usinfo->isEnabled());
     EXPECT_FALSE(p->MenuUs_TrsMoney->isEnabled()) << "no money to oneself";
+    // A moderator's entry is a submenu: platform mute, kick from the room, platform kick.
+    EXPECT_FALSE(p->MenuUsMNG_FT->menuAction()->isVisible());
+    main.me.ustp_ptf = USTPPTF_MNG;
+    rh.calls.clear();
+    for (QAction *a : p->MenuUsMNG_FT->actions()) {
+        p->prep_UserMenu("u3", true);
+        EXPECT_TRUE(p->MenuUsMNG_FT->menuAction()->isVisible());
+        a->trigger();
+    }
+    EXPECT_EQ(rh.calls.filter("mng"), (QStringList{"mngforbid u3", "mngtickoff u3", "mngkick u3"}));
+    main.me.ustp_ptf = 0;
 
     // Links in the chat pane: a user's name opens his menu, a diagram the study window.
     const auto link = [&](const char *channel) {

@@ -46,8 +46,17 @@ public:
         return editOk;
     }
     bool room_InHall(int32_t r) const override { return hallRooms.contains(r); }
-    const TTenroUserInfo *user_InHall(const QString &) const override { return nullptr; }
+    QList<const TTenroUserInfo *> hall;
+    const TTenroUserInfo *user_InHall(const QString &usid) const override
+    {
+        for (const TTenroUserInfo *u : hall)
+            if (u->user_id == usid)
+                return u;
+        return nullptr;
+    }
     bool is_InWordShield(const QString &) const override { return false; }
+    IRoomUsersChatHost *usersChat = nullptr;
+    IRoomUsersChatHost *room_UsersChat() override { return usersChat; }
     QString get_SysTipsWordCivility() const override { return QString(); }
     bool wallet_BtnEnabled() const override { return walletBtn; }
     void open_WalletBuyPage() override { log << QStringLiteral("shop"); }

@@ -1,5 +1,13 @@
 #include "BetTestEnv.h"
 #include "CFmEntLottery2.h"
+#include "CFmEntRndReward.h"
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "IRoomUsersChatHost.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -297,4 +305,93 @@ TEST_F(Lottery, ChatWordFilterAndUsers)
     EXPECT_EQ(f.get_UserIds(), QStringList{"10086"});
     f.exit_Room();
     EXPECT_EQ(env.host.take(), QStringList{"exit:5"});
+}
+
+namespace {
+// The window's user and chat calls, recorded.
+class TUsersChat : public IRoomUsersChatHost
+{
+public:
+    QStringList calls;
+    QStringList friends;
+    bool is_Bound() const override { return true; }
+    bool IS_CanChatAll() const override { return true; }
+    bool is_InWordShield(const QString &) const override { return false; }
+    QString get_SysTipsWordCivility() const override { return {}; }
+    void dotrs_SendChatTxtMsg(int32_t rmid, const QString &t) override
+    {
+        calls << QStringLiteral("chat:%1:%2").arg(rmid).arg(t);
+    }
+    void popup_PreChatMsg(int32_t rmid, const QPoint &) override { calls << QStringLiteral("prechat:%1").arg(rmid); }
+    QString choose_ChatFace(QWidget *) override { return QStringLiteral("07"); }
+    void dotrs_AppComInRoom(int32_t rmid) override { calls << QStringLiteral("enter:%1").arg(rmid); }
+    void set_UsOpeMenuRec(int32_t, const QString &) override { }
+    bool is_UserInList(int32_t type, const QString &usid) const override { return type == 3 && friends.contains(usid); }
+    bool dotrs_GMApply(int chstype, const QString &usid) override
+    {
+        calls << QStringLiteral("apply:%1:%2").arg(chstype).arg(usid);
+        return false;
+    }
+    QString get_GMApplyWebStr(const TTenroUserInfo *) override { return {}; }
+    void dotrs_ReqAddUserToSAct(int32_t t, const QString &usid) override
+    {
+        calls << QStringLiteral("list:%1:%2").arg(t).arg(usid);
+    }
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override { calls << "msg:" + usid; }
+    void dts_AppSndVRMny(const QString &usid) override { calls << "money:" + usid; }
+    void dotrs_UserReqTickOffRm(int32_t, const QString &usid) override { calls << "kick:" + usid; }
+    void dotrs_UserReqForbidMsg(int32_t, const QString &usid) override { calls << "mute:" + usid; }
+    void dotrs_UserReqPermitMsg(int32_t, const QString &usid) override { calls << "unmute:" + usid; }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override { calls << "ptmute:" + usid; }
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override
+    {
+        calls << QStringLiteral("mngkick:%1:%2").arg(rmid).arg(usid);
+    }
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override { calls << "ptkick:" + usid; }
+    void dotrs_USCallNTMNG(int32_t, int32_t) override { }
+};
+} // namespace
+
+// Both rooms: the user menu from the list and from a chat user link, the faces and preset lines,
+// and room links; a friend is not offered as one again; a manager has his submenu.
+TEST(EntRooms, UserMenuChatButtonsAndRoomLinks)
+{
+    for (const bool lottery : {true, false}) {
+        BetEnv env;
+        TUsersChat uc;
+        env.host.usersChat = &uc;
+        TTenroUserInfo two;
+        two.user_id = QStringLiteral("u2");
+        env.host.hall << &two;
+        std::unique_ptr<TFmEntRoomBase> f;
+        if (lottery)
+            f = std::make_unique<TFmEntLottery2>();
+        else
+            f = std::make_unique<TFmEntRndReward>();
+        f->set_RoomNum(5);
+        f->add_user(two, true);
+        f->WBSUtil_Chat->do_LinkClicked(QUrl("tenro://set_pm/u2"));
+        EXPECT_EQ(f->UsMenu->user(), "u2");
+        f->UsMenu->menu()->close();
+        for (TRoomUserMenu::Item it : {TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd, TRoomUserMenu::SdMsg,
+                                       TRoomUserMenu::TrsMoney, TRoomUserMenu::TickOff}) {
+            f->UsMenu->prepare_For("u2");
+            f->UsMenu->action(it)->trigger();
+        }
+        EXPECT_FALSE(f->UsMenu->action(TRoomUserMenu::TickOff)->isVisible());
+        uc.friends << "u2";
+        f->UsMenu->prepare_For("u2");
+        EXPECT_FALSE(f->UsMenu->action(TRoomUserMenu::UsAddFd)->isEnabled());
+        f->WBSUtil_Chat->do_LinkClicked(QUrl("tenro://set_cmrm/12"));
+        f->Btn_PreChatMsg->click();
+        f->Edit_Chat->setText("hi");
+        f->Btn_ChatImgs->click();
+        EXPECT_EQ(f->Edit_Chat->text(), "hi///07");
+        env.user.ustp_ptf = USTPPTF_MNG;
+        f->UsMenu->prepare_For("u2");
+        EXPECT_TRUE(f->UsMenu->mngMenu()->menuAction()->isVisible());
+        f->UsMenu->action(TRoomUserMenu::MngTickOffRm)->trigger();
+        EXPECT_EQ(uc.calls, (QStringList{"list:3:u2", "msg:u2", "money:u2", "enter:12", "prechat:5", "mngkick:5:u2"}))
+            << lottery;
+    }
 }

@@ -204,6 +204,34 @@ void user_CallManager(TStandinReq &q)
     }
 }
 
+// The owner's kick, mute and unmute, 0/161, 0/163, 0/165 [room, user] from the room's first user,
+// and a manager's kick from the room, 0/2000 [room, user]: the user, when in the room, gets 1/162,
+// 1/164, 1/166 or 1/2001 [room]; a kicked user is out of the room.
+void room_UserAct(TStandinReq &q)
+{
+    TSrv *st = rooms_SrvOf(q);
+    const auto &bd = q.msg.get_BdSeq();
+    const int room = bd.get_Int(0);
+    const QString who = bd.get_Str(1);
+    const int op = q.msg.get_Head_Operation();
+    if (!st || !in_Room(q, room))
+        return;
+    const QStringList users = st->rooms.value(room).users;
+    if (!users.contains(who) || who == q.conn.uid)
+        return;
+    const TStandinAccount *a = q.srv.cfg.find_ById(q.conn.uid);
+    if (op == 2000 ? !a || a->role != 8 : users.value(0) != q.conn.uid)
+        return;
+    const auto u = st->users.constFind(who);
+    if (u == st->users.cend() || !u->conn)
+        return;
+    q.srv.note(
+        QStringLiteral("game %1: %2 did %3 on %4 in room %5").arg(st->info.id, q.conn.uid).arg(op).arg(who).arg(room));
+    q.srv.send(*u->conn, 1, op + 1, ser_Int(room));
+    if (op == 161 || op == 2000)
+        q.srv.leave_Room(q.conn.srvIdx, room, who);
+}
+
 // 0/903 [description, locked, password]: a Go play room, 1/913 to the sender.
 void room_Create(TStandinReq &q)
 {
@@ -248,4 +276,6 @@ void reg_StandinRooms(TStandinTable &t)
     t.add(TStandinRole::Game, 0, 930, &room_Dgm);
     t.add(TStandinRole::Game, 0, 151, &user_ShortMsg);
     t.add(TStandinRole::Game, 0, 2008, &user_CallManager);
+    for (int op : {161, 163, 165, 2000})
+        t.add(TStandinRole::Game, 0, op, &room_UserAct);
 }

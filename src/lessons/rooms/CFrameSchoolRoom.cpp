@@ -1,4 +1,5 @@
 #include "CFrameSchoolRoom.h"
+#include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
 #include "CTenroUserDirs.h"
@@ -377,6 +378,7 @@ void TFrameSchoolRoom::crt_Controls()
     Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
     Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
+    crt_SclUserMenu(true);
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))
             popup_UserMenu(it->text(frameschoolroom::kColUsid), true, ListView_RoomUser->viewport()->mapToGlobal(pos));
@@ -409,16 +411,9 @@ void TFrameSchoolRoom::chat_UserClick(const QString &usid)
 
 void TFrameSchoolRoom::popup_UserMenu(const QString &usid, bool fromlist, const QPoint &at)
 {
-    USID_SHOW = usid;
-    Is_OpeLisVwUser = fromlist;
-    const TTenroUserInfo *u = hall_User(usid);
-    // Giving the microphone: from the list, to a listener of a voice room who raised a hand.
-    if (!u || !fromlist || usid == own_Id() || !Rm_IsSound || !u->us_isScl_PHand)
-        return;
-    QMenu m;
-    QAction *give = m.addAction(tenroText("SCM_SELMIC"));
-    if (m.exec(at) == give)
-        dNet_SclRc_OwnDoSelMicPw(usid);
+    // From the list the microphone item may be offered too.
+    prep_SclUserMenu(usid, fromlist);
+    UsMenu->menu()->popup(at);
 }
 
 bool TFrameSchoolRoom::eventFilter(QObject *obj, QEvent *ev)

@@ -133,9 +133,6 @@ public:
     QWidget *tool_Button(const QString &name) const;
 
     bool Is_OtherUser = false;
-    // The user the user menu was last prepared for, and whether from the list (else the chat).
-    QString USID_SHOW;
-    bool Is_OpeLisVwUser = false;
     int32_t sel_sgfnum = -1;
     QHash<QString, UserUDP_Info> UserIp_Dic;
 

@@ -3,6 +3,7 @@
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
 #include "CKZWebMsgUtil.h"
@@ -167,19 +168,15 @@ void TFrameStudyLookOn::crt_Controls()
     Menu_SdRc_TCP = Cls->Menu_SdRc_TCP;
     Cls->on_RecvMode = [this](bool udp) { choose_RecvMode(udp); };
 
-    UsOpeMenu = new QMenu(this);
-    MenuUs_PlayApply = UsOpeMenu->addAction(tenroText("MENU_PLAYAPPLY"));
-    MenuUs_Usinfo = UsOpeMenu->addAction(tenroText("MENU_USINFO"));
-    MenuUs_UsAddFd = UsOpeMenu->addAction(tenroText("MENU_ADDFD"));
-    MenuUs_UsSetPris = UsOpeMenu->addAction(tenroText("MENU_ADDPRS"));
-    MenuUs_SdMsg = UsOpeMenu->addAction(tenroText("MENU_KZDMSG"));
-    MenuUs_TrsMoney = UsOpeMenu->addAction(tenroText("MENU_TRSMNY"));
-    MenuUs_TickOff = UsOpeMenu->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUs_ForbidMsg = UsOpeMenu->addAction(tenroText("MENU_FORBIDMSG"));
-    MenuUs_PermitMsg = UsOpeMenu->addAction(tenroText("MENU_PERMITMSG"));
-    MenuUsMNG_FT = UsOpeMenu->addAction(tenroText("MENU_FBTMSGALL"));
-    for (QAction *a : UsOpeMenu->actions())
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
+    crt_SclUserMenu(false);
+    UsOpeMenu = UsMenu->menu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUsMNG_FT = UsMenu->mngMenu();
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos);
         if (!it)
@@ -741,51 +738,5 @@ void TFrameStudyLookOn::exit_Room()
 void TFrameStudyLookOn::prep_UserMenu(const QString &usid)
 {
     USID_SHOW = usid;
-    if (Host)
-        Host->set_UsOpeMenuRec(get_RoomNum(), usid);
-    for (QAction *a :
-         {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
-        a->setEnabled(false);
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT})
-        a->setVisible(false);
-    const TTenroUserInfo *u = hall_User(usid);
-    if (usid.isEmpty() || !u || !Host)
-        return;
-    const TSclClassCtrl::TUserMenu m =
-        TSclClassCtrl::user_Menu(false, u, tenroCtx().USER_INFO, Host->is_UserInList(3, usid),
-                                 Host->is_UserInList(2, usid), Rm_IsSound, false, u->is_invated);
-    MenuUs_PlayApply->setEnabled(m.playapply);
-    MenuUs_Usinfo->setEnabled(m.usinfo);
-    MenuUs_UsAddFd->setEnabled(m.addfd);
-    MenuUs_UsSetPris->setEnabled(m.setpris);
-    MenuUs_SdMsg->setEnabled(m.sdmsg);
-    MenuUs_TrsMoney->setEnabled(m.trsmoney);
-    MenuUsMNG_FT->setVisible(m.mngft);
-}
-
-void TFrameStudyLookOn::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    if (!item || s.isEmpty() || !item->isEnabled() || !Host)
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (Host->dotrs_GMApply(0, s)) {
-            const QString line = Host->get_GMApplyWebStr_Go(hall_User(s));
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *h = get_FrameHost())
-            h->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUsMNG_FT) {
-        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    }
+    prep_SclUserMenu(usid, false);
 }

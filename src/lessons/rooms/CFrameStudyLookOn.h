@@ -81,7 +81,6 @@ public:
     // ---- other controls
     // The user menu made ready for a user (items enabled and shown by who he and the own user are).
     void prep_UserMenu(const QString &usid);
-    void do_UserMenuItem(QAction *item);
 
     // ---- what tests and the main window read
     TTenroStudyRMLookOnMng *manager() const { return Mng_LookOn.get(); }
@@ -98,8 +97,9 @@ public:
     QAction *Menu_SdRc_UDP = nullptr, *Menu_SdRc_TCP = nullptr, *Menu_SdRcCap = nullptr;
     QMenu *UsOpeMenu = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
-            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
-            *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr, *MenuUsMNG_FT = nullptr;
+            *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr;
+    // The moderator's submenu: platform mute, kick from the room, platform kick.
+    QMenu *MenuUsMNG_FT = nullptr;
     QString USID_SHOW;
 
 protected:

@@ -12,10 +12,14 @@
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "IGoPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 #include "ILectureRoomHost.h"
 #include "IVoiceCodec.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -170,6 +174,70 @@ void TGoSclRoomBase::ini_Voice()
                 [this](const QByteArray &data, int size) { ACMWaveIn1Data(data, size); });
 }
 
+// ---- the user menu
+
+void TGoSclRoomBase::crt_SclUserMenu(bool teacher)
+{
+    UsHost = std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
+        Host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
+    // Game applications are the listeners'; kick and mute the teacher's.
+    UsMenu = teacher ? new TRoomUserMenu(
+                 this, UsHost.get(),
+                 {TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg,
+                  TRoomUserMenu::TrsMoney, TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                  TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm})
+                     : new TRoomUserMenu(this, UsHost.get(),
+                                         {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                                          TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                                          TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm,
+                                          TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) { prep_SclUserMenu(usid, false); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    UsMenu->menu()->setObjectName(QStringLiteral("PMnu_SclUser"));
+    if (!teacher)
+        return;
+    QMenu *m = UsMenu->menu();
+    Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), m);
+    Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
+    QAction *first = m->actions().value(0);
+    m->insertAction(first, Mnu_Scl_SelPw);
+    m->insertSeparator(first);
+    connect(Mnu_Scl_SelPw, &QAction::triggered, this, [this] {
+        if (!UsMenu->user().isEmpty() && Mnu_Scl_SelPw->isEnabled())
+            dNet_SclRc_OwnDoSelMicPw(UsMenu->user());
+    });
+}
+
+void TGoSclRoomBase::prep_SclUserMenu(const QString &usid, bool fromlist)
+{
+    UsMenu->reset(usid);
+    const bool teacher = Mnu_Scl_SelPw;
+    if (teacher) {
+        Mnu_Scl_SelPw->setEnabled(false);
+        for (TRoomUserMenu::Item it : {TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg})
+            UsMenu->show(it, true);
+    }
+    const TTenroUserInfo *u = hall_User(usid);
+    if (usid.isEmpty() || !u || !Host)
+        return;
+    const TSclClassCtrl::TUserMenu m =
+        TSclClassCtrl::user_Menu(teacher, u, tenroCtx().USER_INFO, UsHost->is_UserInList(3, usid),
+                                 UsHost->is_UserInList(2, usid), Rm_IsSound, fromlist, u->is_invated);
+    if (teacher)
+        Mnu_Scl_SelPw->setEnabled(m.selmic);
+    UsMenu->set(TRoomUserMenu::PlayApply, m.playapply);
+    UsMenu->set(TRoomUserMenu::Usinfo, m.usinfo);
+    UsMenu->set(TRoomUserMenu::UsAddFd, m.addfd);
+    UsMenu->set(TRoomUserMenu::UsSetPris, m.setpris);
+    UsMenu->set(TRoomUserMenu::SdMsg, m.sdmsg);
+    UsMenu->set(TRoomUserMenu::TrsMoney, m.trsmoney);
+    UsMenu->set(TRoomUserMenu::TickOff, m.tickoff);
+    UsMenu->set(TRoomUserMenu::ForbidMsg, m.forbidmsg);
+    UsMenu->set(TRoomUserMenu::PermitMsg, m.permitmsg);
+    UsMenu->show_Mng(m.mngft);
+}
+
 // ---- helpers
 
 QString TGoSclRoomBase::own_Id() const
@@ -279,14 +347,10 @@ void TGoSclRoomBase::set_CanChat(bool canchat)
 
 bool TGoSclRoomBase::send_Chat(const QString &text)
 {
-    if (text.isEmpty() || !Host)
+    if (!Host)
         return false;
-    if (Host->is_InWordShield(text)) {
-        add_SysInfo(Host->get_SysTipsWordCivility());
-        return false;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
-    return true;
+    return TRoomChatPane::send_Filtered(UsHost.get(), get_RoomNum(), text,
+                                        [this](const QString &tip) { add_SysInfo(tip); });
 }
 
 void TGoSclRoomBase::send_ChatMsg(const QString &text)

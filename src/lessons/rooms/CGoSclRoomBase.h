@@ -24,6 +24,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class IGoPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomUserMenu;
+class QAction;
 class ILectureRoomHost;
 class IVoiceCodec;
 class TACMWaveIn;
@@ -142,6 +145,17 @@ protected:
     bool less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const;
     void show_Dgm(const QString &id);
 
+public:
+    // The lecture's user menu (from the list or a chat user link): the teacher's microphone item,
+    // then the shared items with the moderator's submenu.
+    void crt_SclUserMenu(bool teacher);
+    // Prepares it for a user; the microphone only from the list.
+    void prep_SclUserMenu(const QString &usid, bool fromlist);
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    QAction *Mnu_Scl_SelPw = nullptr;
+
+protected:
     IGoPlayRoomHost *Host = nullptr;
     ILectureRoomHost *LecHost = nullptr;
     TTenroResourceMIX *ResMix = nullptr;

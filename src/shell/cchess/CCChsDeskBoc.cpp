@@ -3,7 +3,6 @@
 #include "CQXMSession.h"
 #include "CQXMRoomTabs.h"
 #include "CQXMBoxes.h"
-#include "CQXMChat.h"
 #include "CQXMSettings.h"
 
 #include "CQXMCChsDesk.h"
@@ -24,7 +23,7 @@ using namespace cchsdeskboc;
 
 TCChsDeskBoc::TCChsDeskBoc(TQXMCChsDesk &desk)
     : QObject(&desk), m_Desk(desk), m_Session(desk.session()), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()),
-      m_Chat(desk.chat()), m_Settings(desk.settings())
+      m_Settings(desk.settings())
 {
 }
 
@@ -71,16 +70,6 @@ void TCChsDeskBoc::opt_FullScreen()
 int TCChsDeskBoc::show_ModalDlg(QDialog *dlg)
 {
     return m_Boxes.run_Modal(dlg);
-}
-
-bool TCChsDeskBoc::is_InWordShield(const QString &text) const
-{
-    return m_Boxes.dlg_MainWnd().is_InWordShield(text);
-}
-
-QString TCChsDeskBoc::get_SysTipsWordCivility() const
-{
-    return m_Chat.civility_Tip();
 }
 
 void TCChsDeskBoc::dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid)

@@ -8,7 +8,6 @@
 class TQXMSession;
 class TQXMRoomTabs;
 class TQXMBoxes;
-class TQXMChat;
 class TQXMSettings;
 class TQXMCChsDesk;
 
@@ -31,8 +30,6 @@ public:
     bool is_FullScreen() const override;
     void opt_FullScreen() override;
     int show_ModalDlg(QDialog *dlg) override;
-    bool is_InWordShield(const QString &text) const override;
-    QString get_SysTipsWordCivility() const override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override;
     void show_StudyAtStep(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override;
 
@@ -41,6 +38,5 @@ private:
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
     TQXMBoxes &m_Boxes;
-    TQXMChat &m_Chat;
     TQXMSettings &m_Settings;
 };

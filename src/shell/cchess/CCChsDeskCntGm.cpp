@@ -1,7 +1,6 @@
 #include "CCChsDeskCntGm.h"
 #include "CQXMRoomTabs.h"
 #include "CQXMBoxes.h"
-#include "CQXMModeration.h"
 #include "CQXMContests.h"
 #include "CQXMSettings.h"
 
@@ -32,8 +31,7 @@ constexpr int CC_KIND = 1;
 using namespace cchsdeskcntgm;
 
 TCChsDeskCntGm::TCChsDeskCntGm(TQXMCChsDesk &desk)
-    : m_Desk(desk), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()), m_Mod(desk.mod()), m_Cnt(desk.cnt()),
-      m_Settings(desk.settings())
+    : m_Desk(desk), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()), m_Cnt(desk.cnt()), m_Settings(desk.settings())
 {
     TKZGnrlTargets &t = gnrlTargets();
     if (!t.cntgm_wait[CC_KIND])
@@ -224,38 +222,6 @@ QString TCChsDeskCntGm::doMsg_CntGmOver(const QString &cntid, const QString &gmi
 void TCChsDeskCntGm::rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 {
     m_Cnt.self_DbScrOver(cntid, gmid);
-}
-
-// ---- the user menu
-
-bool TCChsDeskCntGm::user_IsInPS(const QString &usid)
-{
-    return m_Desk.user_IsInPS(usid);
-}
-
-void TCChsDeskCntGm::dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid)
-{
-    m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(kind, usid);
-}
-
-void TCChsDeskCntGm::dotrs_ShowReqSdMsgDlg(const QString &usid)
-{
-    m_Mod.open_ShortMsg(usid);
-}
-
-void TCChsDeskCntGm::dts_AppSndVRMny(const QString &usid)
-{
-    m_Mod.open_SendMoney(usid);
-}
-
-void TCChsDeskCntGm::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
-{
-    m_Mod.forbid_ChatAll(usid);
-}
-
-void TCChsDeskCntGm::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
-{
-    m_Mod.kick_FromPlatform(usid);
 }
 
 // ---- contest games waiting for their start

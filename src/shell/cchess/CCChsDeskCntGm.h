@@ -6,7 +6,6 @@
 
 class TQXMRoomTabs;
 class TQXMBoxes;
-class TQXMModeration;
 class TQXMContests;
 class TQXMSettings;
 class TQXMCChsDesk;
@@ -50,13 +49,6 @@ public:
     QString doMsg_CntGmOver(const QString &cntid, const QString &gmid, bool iswin, bool isdraw) override;
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
 
-    bool user_IsInPS(const QString &usid) override;
-    void dotrs_ReqAddUserToSAct(int32_t kind, const QString &usid) override;
-    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
-    void dts_AppSndVRMny(const QString &usid) override;
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
-    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
-
     // IQXCntGmRmWait
     void dRec_QXGm_GmRmNotSt(int rmid, const QString &cntid, const QString &gmid, const QString &us1id,
                              const QString &us1nick, int us1lev, int us1score, const QString &us2id,
@@ -67,7 +59,6 @@ private:
     TQXMCChsDesk &m_Desk;
     TQXMRoomTabs &m_Tabs;
     TQXMBoxes &m_Boxes;
-    TQXMModeration &m_Mod;
     TQXMContests &m_Cnt;
     TQXMSettings &m_Settings;
     TDlgCtGmFullScrInterface *dlg(int32_t rmid) const;

@@ -446,6 +446,71 @@ void TQXMCChsDesk::dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid)
     m_Mod.kick(rmid, usid);
 }
 
+bool TQXMCChsDesk::is_InWordShield(const QString &text) const
+{
+    return m_Chat.in_WordShield(text);
+}
+
+QString TQXMCChsDesk::get_SysTipsWordCivility() const
+{
+    return m_Chat.civility_Tip();
+}
+
+void TQXMCChsDesk::dotrs_AppComInRoom(int32_t rmid)
+{
+    m_Entry.come_In(rmid);
+}
+
+void TQXMCChsDesk::set_UsOpeMenuRec(int32_t rmid, const QString &usid)
+{
+    m_Mod.set_MenuUser(rmid, usid);
+}
+
+bool TQXMCChsDesk::is_UserInList(int32_t usertype, const QString &usid) const
+{
+    return m_Mod.in_List(usertype, usid);
+}
+
+void TQXMCChsDesk::dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid)
+{
+    m_Mod.add_ToList(usertype, usid);
+}
+
+void TQXMCChsDesk::dotrs_ShowReqSdMsgDlg(const QString &usid)
+{
+    m_Mod.open_ShortMsg(usid);
+}
+
+void TQXMCChsDesk::dts_AppSndVRMny(const QString &usid)
+{
+    m_Mod.open_SendMoney(usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid)
+{
+    m_Mod.forbid_Chat(rmid, usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid)
+{
+    m_Mod.permit_Chat(rmid, usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqForbidMsgPtFormByMng(const QString &usid)
+{
+    m_Mod.forbid_ChatAll(usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid)
+{
+    m_Mod.kick_ByMng(rmid, usid);
+}
+
+void TQXMCChsDesk::dotrs_UserReqTickOffPtFormByMng(const QString &usid)
+{
+    m_Mod.kick_FromPlatform(usid);
+}
+
 // ---- records
 
 QString TQXMCChsDesk::get_QiPuRtPath_CChs() const

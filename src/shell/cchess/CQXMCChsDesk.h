@@ -123,6 +123,19 @@ public:
     void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) override;
     bool dotrs_GMApply(int chstype, const QString &usid) override;
     void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
+    bool is_InWordShield(const QString &text) const override;
+    QString get_SysTipsWordCivility() const override;
+    void dotrs_AppComInRoom(int32_t rmid) override;
+    void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
+    bool is_UserInList(int32_t usertype, const QString &usid) const override;
+    void dotrs_ReqAddUserToSAct(int32_t usertype, const QString &usid) override;
+    void dotrs_ShowReqSdMsgDlg(const QString &usid) override;
+    void dts_AppSndVRMny(const QString &usid) override;
+    void dotrs_UserReqForbidMsg(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqPermitMsg(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString &usid) override;
+    void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) override;
+    void dotrs_UserReqTickOffPtFormByMng(const QString &usid) override;
 
     // ---- ICCBoardHost
     void play_CCSound(const QByteArray &wave) override;

@@ -98,13 +98,13 @@ private:
 };
 
 // The school rooms' services: the window's voice player and voice address, volume popups, chat
-// lines and the shared user menu's actions.
+// lines and room links.
 class TCChsSclHost : public QObject, public ICChsSclRoomHost
 {
 public:
     explicit TCChsSclHost(TQXMCChsDesk &desk)
-        : QObject(&desk), m_Desk(desk), m_Session(desk.session()), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()),
-          m_Chat(desk.chat()), m_Mod(desk.mod()), m_Sound(desk.sound())
+        : QObject(&desk), m_Desk(desk), m_Tabs(desk.tabs()), m_Boxes(desk.boxes()), m_Chat(desk.chat()),
+          m_Sound(desk.sound())
     {
     }
 
@@ -157,41 +157,12 @@ public:
         return plain ? m_Chat.plain(usid, msgid) : m_Chat.line(usid, msgid, 1);
     }
     void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
-    bool is_UserInList(int32_t usertype, const QString &usid) override
-    {
-        return m_Boxes.dlg_MainWnd().is_UserInList(usertype, usid);
-    }
-    void do_UserMenuItem(const QString &item, int32_t rmid, const QString &usid) override
-    {
-        if (item == QLatin1String("playapply"))
-            m_Session.apply_Game(1, usid);
-        else if (item == QLatin1String("usinfo"))
-            m_Tabs.frame_Host().dotrs_ReqUserInfo(usid, 1);
-        else if (item == QLatin1String("addfd"))
-            m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(3, usid);
-        else if (item == QLatin1String("setpris"))
-            m_Boxes.dlg_MainWnd().dotrs_ReqAddUserToSAct(2, usid);
-        else if (item == QLatin1String("sdmsg"))
-            m_Mod.open_ShortMsg(usid);
-        else if (item == QLatin1String("trsmoney"))
-            m_Mod.open_SendMoney(usid);
-        else if (item == QLatin1String("tickoff"))
-            m_Mod.kick(rmid, usid);
-        else if (item == QLatin1String("forbidmsg"))
-            m_Mod.forbid_Chat(rmid, usid);
-        else if (item == QLatin1String("permitmsg"))
-            m_Mod.permit_Chat(rmid, usid);
-        else if (item == QLatin1String("mngft"))
-            m_Mod.forbid_ChatAll(usid);
-    }
 
 private:
     TQXMCChsDesk &m_Desk;
-    TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;
     TQXMBoxes &m_Boxes;
     TQXMChat &m_Chat;
-    TQXMModeration &m_Mod;
     TQXMSound &m_Sound;
 };
 

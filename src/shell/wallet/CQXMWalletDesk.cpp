@@ -65,9 +65,9 @@ QString fill(QString text, const QList<std::pair<const char *, QString>> &vals)
 
 TQXMWalletDesk::TQXMWalletDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat,
                                TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMToolBar &tools,
-                               QObject *parent)
+                               IRoomUsersChatHost &uschat, QObject *parent)
     : QObject(parent), m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Chat(chat), m_Cnt(cnt), m_ClubCnt(clubCnt),
-      m_Settings(settings), m_Tools(tools)
+      m_Settings(settings), m_Tools(tools), m_UsersChat(uschat)
 {
     TKZGnrlTargets &t = gnrlTargets();
     t.props_relay = this;

@@ -40,7 +40,8 @@ class TQXMWalletDesk : public QObject,
 public:
     // Takes the props and money replies of the general handler and the rooms' host while it lives.
     TQXMWalletDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMChat &chat, TQXMContests &cnt,
-                   TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMToolBar &tools, QObject *parent = nullptr);
+                   TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMToolBar &tools, IRoomUsersChatHost &uschat,
+                   QObject *parent = nullptr);
     ~TQXMWalletDesk() override;
     TQXMWalletDesk(const TQXMWalletDesk &) = delete;
     TQXMWalletDesk &operator=(const TQXMWalletDesk &) = delete;
@@ -173,6 +174,7 @@ public:
     bool room_InHall(int32_t rmid) const override;
     const TTenroUserInfo *user_InHall(const QString &usid) const override;
     bool is_InWordShield(const QString &text) const override;
+    IRoomUsersChatHost *room_UsersChat() override { return &m_UsersChat; }
     QString get_SysTipsWordCivility() const override;
     bool wallet_BtnEnabled() const override;
     void open_WalletBuyPage() override;
@@ -217,6 +219,7 @@ private:
     TQXMClubContests &m_ClubCnt;
     TQXMSettings &m_Settings;
     TQXMToolBar &m_Tools;
+    IRoomUsersChatHost &m_UsersChat;
     bool m_Catalogued = false;
     bool m_ListBeforeCatalogue = false; // a props list came while the catalogue was empty
     QPointer<TDlgSelfMnyBox> USMnyBox_Self;

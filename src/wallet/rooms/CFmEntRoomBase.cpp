@@ -4,6 +4,10 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "CSclRoomTools.h"
+#include "IRoomUsersChatHost.h"
 #include "IWalletRoomHost.h"
 
 #include <QHBoxLayout>
@@ -31,6 +35,29 @@ QWidget *TFmEntRoomBase::ini_UsersAndChat()
     LstVw_UsList->setHeaderLabels({QString(), tenroText("USER_ROOMUSER")});
     LstVw_UsList->setColumnWidth(0, 21);
     lay->addWidget(LstVw_UsList, 1);
+    IWalletRoomHost *h = walletRoomHost();
+    IRoomUsersChatHost *uh = h ? h->room_UsersChat() : nullptr;
+    UsMenu =
+        new TRoomUserMenu(this, uh,
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = tenroCtx().PT_GM_TYPE;
+    UsMenu->room_Num = [this] { return Room_Num; };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    UsMenu->on_Prepare = [this](const QString &usid) {
+        TRoomUserMenu::TRule rule;
+        rule.notFriends = true;
+        rule.anyMng = true;
+        IWalletRoomHost *wh = walletRoomHost();
+        UsMenu->prepare(usid, tenroCtx().USER_INFO, wh ? wh->user_InHall(usid) : nullptr, rule);
+    };
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QTreeWidgetItem *it = LstVw_UsList->itemAt(pos))
+            UsMenu->popup(it->text(2), LstVw_UsList->viewport()->mapToGlobal(pos));
+    });
     auto *tools = new QHBoxLayout;
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), pnl);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), pnl);
@@ -39,9 +66,23 @@ QWidget *TFmEntRoomBase::ini_UsersAndChat()
     tools->addWidget(Btn_RExtRoom);
     lay->addLayout(tools);
     Wbw_LkOnChat = new QTextBrowser(pnl);
-    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
+    ChatPane = new TRoomChatPane(this, Wbw_LkOnChat, uh, UsMenu);
+    ChatPane->room_Num = [this] { return Room_Num; };
+    WBSUtil_Chat = ChatPane->web();
     lay->addWidget(Wbw_LkOnChat, 2);
-    lay->addWidget(Edit_Chat);
+    auto *chat = new QHBoxLayout;
+    Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), pnl);
+    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), pnl);
+    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
+    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
+    chat->addWidget(Btn_PreChatMsg);
+    chat->addWidget(Edit_Chat, 1);
+    chat->addWidget(Btn_ChatImgs);
+    lay->addLayout(chat);
+    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+            [this, uh] { TSclRoomTools::pick_Face(uh, Btn_ChatImgs, Edit_Chat); });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this, uh] { TSclRoomTools::popup_PreChat(uh, Room_Num, Btn_PreChatMsg); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { do_SendChat(); });
     upd_UserCaption();

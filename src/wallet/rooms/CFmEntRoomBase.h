@@ -8,6 +8,8 @@ class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
 class TKZWebBSUtil;
+class TRoomChatPane;
+class TRoomUserMenu;
 
 // What the three entertainment rooms share: no board and no game, so every game slot of the
 // room base does nothing; leaving goes through the main window. The lottery and reward rooms
@@ -21,8 +23,11 @@ public:
     QTreeWidget *LstVw_UsList = nullptr;
     QTextBrowser *Wbw_LkOnChat = nullptr;
     QLineEdit *Edit_Chat = nullptr;
-    QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr;
+    QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     TKZWebBSUtil *WBSUtil_Chat = nullptr;
+    // The user menu (from the list and chat user links) and the chat pane with its room links.
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
 
     void reset_GoImg(TTenroResourceMIX *) override { }
     void reset_WebFont() override;

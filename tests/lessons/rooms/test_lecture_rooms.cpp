@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "CRoomUserMenu.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace lecturerooms {
@@ -175,8 +177,10 @@ TEST(LectureRooms, ChatNamesOpenTheUserMenuAndRoomLinksEnterTheRoom)
     auto l = r.listener();
     // the teacher's menu is prepared for the name, as from the chat (not the list)
     t->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
-    EXPECT_EQ(t->USID_SHOW, QStringLiteral("10002"));
-    EXPECT_FALSE(t->Is_OpeLisVwUser);
+    EXPECT_EQ(t->UsMenu->user(), QStringLiteral("10002"));
+    EXPECT_TRUE(t->UsMenu->menu()->isVisible());
+    EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled()) << "the microphone is given from the list only";
+    t->UsMenu->menu()->hide();
     l->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_pm/10002")));
     EXPECT_EQ(l->USID_SHOW, QStringLiteral("10002"));
     EXPECT_TRUE(l->UsOpeMenu->isVisible());
@@ -626,9 +630,52 @@ TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)
                            l->MenuUs_SdMsg, l->MenuUs_TrsMoney})
             got += a->isEnabled() ? '1' : '0';
         EXPECT_EQ(got, QString::fromLatin1(w.enabled));
-        EXPECT_EQ(l->MenuUsMNG_FT->isVisible(), w.ft);
-        EXPECT_FALSE(l->MenuUs_TickOff->isVisible());
+        EXPECT_EQ(l->MenuUsMNG_FT->menuAction()->isVisible(), w.ft);
+        EXPECT_EQ(l->UsMenu->action(TRoomUserMenu::TickOff), nullptr);
     }
+}
+
+// The teacher's user menu: the microphone, information, friend, block, message, money, kick, mute,
+// unmute and the moderator's submenu, each sending its request; the microphone only to a raised
+// hand in a voice room, from the list.
+TEST(LectureTeacher, UserMenuItemsAndTheirRequests)
+{
+    TLectureRig r("20001");
+    auto t = r.teacher();
+    QStringList captions;
+    for (QAction *a : t->UsMenu->menu()->actions())
+        if (!a->isSeparator())
+            captions << a->text();
+    EXPECT_EQ(captions,
+              (QStringList{"SCM_SELMIC", "MENU_USINFO", "MENU_ADDFD", "MENU_ADDPRS", "MENU_KZDMSG", "MENU_TRSMNY",
+                           "MENU_TICKOFFRM", "MENU_FORBIDMSG", "MENU_PERMITMSG", "MENU_MNGOPCP"}));
+    r.host.calls.clear();
+    for (TRoomUserMenu::Item it : {TRoomUserMenu::UsAddFd, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                                   TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg}) {
+        t->UsMenu->popup("10002", QPoint());
+        t->UsMenu->menu()->close();
+        t->UsMenu->action(it)->trigger();
+    }
+    EXPECT_EQ(r.host.calls.filter(QRegularExpression("^(?!menurec)")),
+              (QStringList{"addlist:3,10002", "mail:10002", "money:10002", "tickoff:5001,10002", "forbid:5001,10002",
+                           "permit:5001,10002"}));
+    // No raised hand, or not from the list: no microphone.
+    t->Rm_IsSound = true;
+    t->prep_SclUserMenu("10002", true);
+    EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled());
+    r.frameHost.hall["10002"]->us_isScl_PHand = true;
+    t->prep_SclUserMenu("10002", false);
+    EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled());
+    t->prep_SclUserMenu("10002", true);
+    EXPECT_TRUE(t->Mnu_Scl_SelPw->isEnabled());
+    // A moderator teaching: his submenu, the kick from the room by the moderator's request.
+    r.me->ustp_ptf = USTPPTF_MNG;
+    r.host.calls.clear();
+    t->prep_SclUserMenu("10002", true);
+    EXPECT_TRUE(t->UsMenu->mngMenu()->menuAction()->isVisible());
+    EXPECT_FALSE(t->UsMenu->action(TRoomUserMenu::TickOff)->isEnabled());
+    t->UsMenu->action(TRoomUserMenu::MngTickOffRm)->trigger();
+    EXPECT_EQ(r.host.calls.filter("mng"), QStringList{"mngtickrm:5001,10002"});
 }
 
 // ---- the teacher's voice and microphone

@@ -1,0 +1,323 @@
+// The shared room user menu through real clients, in each room kind: who opens it on whom, the
+// items he gets and the requests they send; a manager watching opens it too and kicks a user from
+// the room with the moderator's request, and that user's client leaves it. The stand-in sees each
+// request with its id and user: on the wire the user information (1601) is 0/120,
+// the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
+// moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
+#include "CE2EEnv.h"
+#include "CStandinCChs.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace e2eroommenus {
+
+class E2ERoomMenus : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+    static constexpr int LOT_ROOM = 50;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        for (TStandinAccount &a : cfg.accounts)
+            if (a.id == "10003")
+                a.role = 8;
+        TStandinRoom lot;
+        lot.kind = 0;
+        lot.num = LOT_ROOM;
+        lot.type = 21;
+        lot.desc = QStringLiteral("彩票");
+        cfg.rooms << lot;
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    int start(const QString &uid, int kind)
+    {
+        const int who = runPexa(uid, kind);
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    // The items the menu offers on usid, as the client printed them (waits for the line).
+    QString items(int who, int room, const QString &usid, const QString &press = {})
+    {
+        const QString tag = QStringLiteral("ui: roommenu %1 items=").arg(usid);
+        const qsizetype from = out(who).size();
+        say(who, QStringLiteral("roommenu %1 %2 %3").arg(room).arg(usid, press).trimmed());
+        QString line;
+        e2e_WaitUntil(
+            [&] {
+                const qsizetype at = out(who).indexOf(tag, from);
+                if (at < 0)
+                    return false;
+                line = out(who).mid(at + tag.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+                return true;
+            },
+            15000);
+        return line;
+    }
+    // Repeats a command until the frame shows up (a dialog may not be open yet).
+    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
+    {
+        const int before = count(in, uid, kind, id);
+        return e2e_WaitUntil(
+            [&] {
+                say(who, cmd);
+                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
+            },
+            ms);
+    }
+    // One room kind's cases: who opens the menu on whom, the items he gets, the ones he presses
+    // with the request each sends on the wire; then the manager's kick from the room.
+    struct TPress
+    {
+        const char *key;
+        int id;
+        int back = 0; // what the target's client then gets from the server
+    };
+    struct TCase
+    {
+        int who;
+        QString uid, target, items;
+        QList<TPress> presses;
+    };
+    // t: the client of the user (10002 unless kicked says otherwise) whom the manager puts out.
+    // putOut: the stand-in also puts him out (its contest rooms keep their users apart and do not).
+    void check_Menus(int room, const QList<TCase> &cases, int m, int t, const QString &kicked = "10002",
+                     bool putOut = true)
+    {
+        for (const TCase &c : cases) {
+            ASSERT_TRUE(e2e_WaitUntil([&] { return items(c.who, room, c.target) == c.items; }, 30000))
+                << c.uid.toStdString() << " on " << c.target.toStdString() << ": "
+                << items(c.who, room, c.target).toStdString() << "\n"
+                << out(c.who).toStdString();
+            for (const TPress &p : c.presses) {
+                const int mark = frames.size();
+                items(c.who, room, c.target, QLatin1String(p.key));
+                EXPECT_TRUE(frame(true, c.uid, 0, p.id, mark, c.target)) << p.key << "\n" << out(c.who).toStdString();
+                if (p.back) {
+                    EXPECT_TRUE(frame(false, c.target, 1, p.back, mark)) << p.key;
+                }
+            }
+        }
+        const QString mng = items(m, room, kicked);
+        EXPECT_TRUE(
+            mng.endsWith("MENU_MNGOPCP/MENU_FBTMSGALL,MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM"))
+            << mng.toStdString();
+        const int mark = frames.size();
+        items(m, room, kicked, "MENU_MNGOPCP/MENU_TICKOFFRM");
+        EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, kicked)) << out(m).toStdString();
+        EXPECT_EQ(count(true, "10003", 0, 161, mark), 0);
+        if (!putOut)
+            return;
+        // The user's client leaves the room.
+        ASSERT_TRUE(frame(false, kicked, 1, 2001, mark));
+        const QString gone = QStringLiteral("ui: roomhas %1 x none").arg(room);
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(t, QStringLiteral("roomhas %1 x").arg(room));
+                return e2e_WaitUntil([&] { return out(t).contains(gone); }, 1000);
+            },
+            20000))
+            << out(t).toStdString();
+    }
+};
+
+const QString kAll = "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_TRSMNY";
+
+// The play room: the owner has his room items (no kick of the challenger), the challenger none, a
+// manager target only the message.
+TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
+{
+    const int a = start("10001", 1), b = start("10002", 1);
+    say(a, "ccinvite 10002", b);
+    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
+    int room = 0;
+    for (const auto &f : frames)
+        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
+            room = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
+    ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
+    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
+    const int m = start("10003", 1);
+    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
+    say(m, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(m).toStdString();
+    check_Menus(room,
+                {{a,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
+                 {a, "10001", "10003", "MENU_KZDMSG", {}},
+                 {b, "10002", "10001", kAll, {}}},
+                m, b);
+}
+
+// The Chinese-chess school room: the teacher has his room items on a listener.
+TEST_F(E2ERoomMenus, ChineseChessSchoolRoom)
+{
+    const int t = start("10001", 1), l = start("10002", 1), m = start("10003", 1);
+    say(t, "ccsclcrt");
+    ASSERT_TRUE(frame(false, "10001", 1, 20211)) << out(t).toStdString();
+    TE2EState sc;
+    ASSERT_TRUE(dump_StateIs(
+        t, "ccscl", "ccscl", [](const TE2EState &r) { return r.value("type") == "1"; }, sc))
+        << out(t).toStdString();
+    const int room = sc.value("room").toInt();
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+    }
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 entered room %1").arg(room))) << events.join('\n').toStdString();
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
+// The Go lecture room: the teacher's menu has the room items too (and the microphone, off here).
+TEST_F(E2ERoomMenus, GoLectureRoom)
+{
+    const int t = start("10001", 0), l = start("10002", 0), m = start("10003", 0);
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    TE2EState lec;
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TE2EState &r) { return r.value("type") == "1"; }, lec, 20000, "marks"))
+        << out(t).toStdString();
+    const int room = lec.value("room").toInt();
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(frame(false, who == l ? "10002" : "10003", 1, 1025)) << out(who).toStdString();
+    }
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
+// The chess school room: the teacher has his room items on a pupil.
+TEST_F(E2ERoomMenus, ChessSchoolRoom)
+{
+    const int t = start("10001", 2), l = start("10002", 2), m = start("10003", 2);
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    int room = 0;
+    for (int i = mark; i < frames.size() && room == 0; ++i)
+        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30211)
+            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    for (int who : {l, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(frame(false, who == l ? "10002" : "10003", 1, 30334)) << out(who).toStdString();
+    }
+    check_Menus(room,
+                {{t,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}}},
+                m, l);
+}
+
+// The Chinese-chess broadcast rooms: the commentator has kick, mute and unmute on a viewer; a
+// manager watching kicks the viewer from the room.
+TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
+{
+    const int op = start("10001", 1), c = start("10002", 1), v = start("10004", 1), m = start("10003", 1);
+    const auto roomOf = [&](const QString &pattern) {
+        const QRegularExpression re(pattern);
+        int n = -1;
+        e2e_WaitUntil(
+            [&] {
+                for (const QString &e : events)
+                    if (const auto x = re.match(e); x.hasMatch())
+                        n = x.captured(1).toInt();
+                return n > 0;
+            },
+            20000);
+        return n;
+    };
+    say(op, "ccvr create Final");
+    const int vroom = roomOf(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
+    ASSERT_GT(vroom, 0);
+    ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
+            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "ccvr press Btn_SureGmInfo");
+    ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
+    say(op, "ccvr press Btn_GmStart");
+    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
+    say(op, "ccvr fill Edit_BCUserID=10002");
+    say(op, "ccvr press Btn_AuZtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
+    say(c, QStringLiteral("ccboccrt %1").arg(vroom));
+    const int room = roomOf(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
+    ASSERT_GT(room, 0);
+    for (int who : {v, m}) {
+        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
+        say(who, QStringLiteral("enter %1").arg(room));
+    }
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 entered room %1").arg(room))) << events.join('\n').toStdString();
+    check_Menus(room,
+                {{c,
+                  "10002",
+                  "10004",
+                  "MENU_PLAYAPPLY," + kAll + ",MENU_TICKOFFRM,MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
+                 {v, "10004", "10002", "MENU_PLAYAPPLY," + kAll, {}}},
+                m, v, "10004");
+}
+
+// The Chinese-chess contest room: a manager watching cannot put a player out, a watcher he can,
+// by the moderator's request; a manager target gets information and a message only.
+TEST_F(E2ERoomMenus, ChineseChessContestRoom)
+{
+    const int a = start("10001", 1), b = start("10002", 1), m = start("10003", 1), w = start("10004", 1);
+    for (int who : {a, b, m, w})
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                say(who, "cccnt");
+                return e2e_WaitUntil([&] { return out(who).contains("ui: cccnt none hall=1"); }, 500);
+            },
+            20000))
+            << out(who).toStdString();
+    int srvIdx = 0;
+    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
+        ++srvIdx;
+    constexpr int RM = 300;
+    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
+    for (const char *uid : {"10001", "10002", "10003", "10004"})
+        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
+    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
+    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+    check_Menus(RM,
+                {{m, "10003", "10002", "MENU_USINFO,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL", {}},
+                 {w, "10004", "10003", "MENU_USINFO,MENU_KZDMSG", {}}},
+                m, w, "10004", false);
+}
+
+// The lottery room: nobody has room items; information and the manager's kick.
+TEST_F(E2ERoomMenus, LotteryRoom)
+{
+    const int a = start("10001", 0), b = start("10002", 0), m = start("10003", 0);
+    for (int who : {a, b, m})
+        say(who, QStringLiteral("enter %1").arg(LOT_ROOM));
+    ASSERT_TRUE(event("game 1001: 10003 entered room 50")) << events.join('\n').toStdString();
+    check_Menus(LOT_ROOM, {{a, "10001", "10002", "MENU_PLAYAPPLY," + kAll, {{"MENU_USINFO", 120}}}}, m, b);
+}
+
+} // namespace e2eroommenus
