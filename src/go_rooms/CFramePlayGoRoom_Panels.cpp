@@ -293,13 +293,7 @@ QString TFramePlayGoRoom::get_YieldInfoStr() const
 
 QString TFramePlayGoRoom::get_NowDatetimeString()
 {
-    const QLocale loc = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    QString s = loc.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                + loc.toString(now.time(), QLocale::LongFormat);
-    s.remove(QLatin1Char('\\'));
-    s.remove(QLatin1Char('/'));
-    return s;
+    return TTenroUtils::get_LocalDatetimeString(QDateTime::currentDateTime());
 }
 
 // ---------------------------------------------------------------- diagrams

@@ -63,6 +63,8 @@ public:
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);
+    // The short date and the long time of the program's locale, "\\" and "/" removed.
+    static QString get_LocalDatetimeString(const QDateTime &local);
     static QString get_SysNowDate();
     static QString get_SysNowDate(const QDate &date);
     static QString get_SysYearAndMonthStr();

@@ -70,10 +70,17 @@ int32_t TTenroUtils::get_TimeStringToIntVal(const QString &text)
     return h * 3600 + m * 60 + s;
 }
 
+// The program's locale for its date and time stamps: that of its language, whatever the desktop's
+// (a stamp under another locale would not sort, nor match the records saved before).
+static QLocale stampLocale()
+{
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
 // The locale's long time format without its time-zone part: the stamp ends up in file names.
 static QString localeLongTimeFormat()
 {
-    const QString fmt = QLocale::system().timeFormat(QLocale::LongFormat);
+    const QString fmt = stampLocale().timeFormat(QLocale::LongFormat);
     QString out;
     bool quoted = false;
     for (QChar c : fmt) {
@@ -94,8 +101,18 @@ QString TTenroUtils::get_NowDatetimeString()
 
 QString TTenroUtils::get_NowDatetimeString(const QDateTime &local)
 {
-    QString s = get_SysNowDate(local.date()) + QLatin1Char(' ')
-                + QLocale::system().toString(local.time(), localeLongTimeFormat());
+    QString s =
+        get_SysNowDate(local.date()) + QLatin1Char(' ') + stampLocale().toString(local.time(), localeLongTimeFormat());
+    s.remove(QLatin1Char('\\'));
+    s.remove(QLatin1Char('/'));
+    return s;
+}
+
+QString TTenroUtils::get_LocalDatetimeString(const QDateTime &local)
+{
+    const QLocale loc = stampLocale();
+    QString s = loc.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                + loc.toString(local.time(), localeLongTimeFormat());
     s.remove(QLatin1Char('\\'));
     s.remove(QLatin1Char('/'));
     return s;

@@ -55,10 +55,11 @@ TEST(TenroUtilsTime, DateTexts)
     EXPECT_EQ(TTenroUtils::get_SysNowDate(QDate(2026, 3, 7)), "2026-03-07");
     EXPECT_EQ(TTenroUtils::get_SysYearAndMonthStr(QDate(2026, 3, 7)), "2026-3");
     EXPECT_EQ(TTenroUtils::get_NowTimeString(QTime(7, 5, 9)), "07:05");
-    const QString stamp = TTenroUtils::get_NowDatetimeString(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9)));
-    EXPECT_TRUE(stamp.startsWith("2026-03-07 ")) << stamp.toStdString();
-    EXPECT_FALSE(stamp.contains('/') || stamp.contains('\\'));
-    EXPECT_TRUE(stamp.contains("05")) << stamp.toStdString();
+    // The stamps are the program's whatever the desktop's locale (the tests run under C): they
+    // name and date saved records.
+    const QDateTime at(QDate(2026, 12, 14), QTime(23, 57, 35));
+    EXPECT_EQ(TTenroUtils::get_NowDatetimeString(at), "2026-12-14 23:57:35");
+    EXPECT_EQ(TTenroUtils::get_LocalDatetimeString(at), "20261214 23:57:35");
     EXPECT_EQ(TTenroUtils::trimDtStr("2026-03-07 14:05:09"), "20260307140509");
     EXPECT_EQ(TTenroUtils::get_SysNowDate().size(), 10);
     const int r = TTenroUtils::get_RandomInt();
