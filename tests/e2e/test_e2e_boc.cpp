@@ -111,6 +111,10 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     ASSERT_GT(vroom, 0);
     const QString vr = QString::number(vroom);
     ASSERT_TRUE(frame(false, "10001", 1, 1101)) << out(op).toStdString();
+    // The room's edits are filled once the client has opened the room.
+    ASSERT_TRUE(dump_StateIs(
+        op, "vrgm state", "vrgm", [](const TE2EState &s) { return s.contains("room"); }, last, 20000, "title"))
+        << out(op).toStdString();
     say(op, "vrgm fill Edit_BKName=Black Edit_BKLevel=9d Edit_WTName=White Edit_WTLevel=9d Edit_LmtTime=60 "
             "Edit_LmtSec=30 Edit_SecCt=3");
     say(op, "vrgm press Btn_SureGmInfo");

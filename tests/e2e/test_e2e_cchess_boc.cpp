@@ -76,6 +76,8 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
     const int vroom = roomFromEvent(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
     ASSERT_GT(vroom, 0);
     ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
+    // The room's edits are filled once the client has opened the room.
+    ASSERT_TRUE(vrIs(op, [](const TSt &s) { return s.contains("room"); })) << out(op).toStdString();
     say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
             "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
     say(op, "ccvr press Btn_SureGmInfo");

@@ -88,6 +88,8 @@ protected:
         vroom = roomFromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
         ASSERT_GT(vroom, 0) << out(op).toStdString() << events.join('\n').toStdString();
         ASSERT_TRUE(frame(false, "10001", 1, 31101)) << out(op).toStdString();
+        // The room's edits are filled once the client has opened the room.
+        ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
         say(op, "vric fill Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400 Edit_LmtTime=90 "
                 "Edit_LmtStpTM=30 Edit_LmtSec=30 Edit_SecCt=3");
         say(op, "vric press Btn_SureGmInfo");

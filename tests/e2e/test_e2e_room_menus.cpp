@@ -254,10 +254,17 @@ TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
     const int vroom = roomOf(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
     ASSERT_GT(vroom, 0);
     ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
+    // The client's own state before each step: the room opened, the server's yes to its information.
+    TE2EState st;
+    const auto vrIs = [&](const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(op, "ccvr dump", "ccvr", pred, st);
+    };
+    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
     say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
             "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
     say(op, "ccvr press Btn_SureGmInfo");
     ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
+    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
     say(op, "ccvr press Btn_GmStart");
     ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
     say(op, "ccvr fill Edit_BCUserID=10002");
