@@ -186,10 +186,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
     SWeb_GmVaryInfo->Report_MainWnd = false;
     connect(SWeb_GmVaryInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
-    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
-        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
-            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
-        });
+    UsHost = cchs_UsersChatCalls(Host);
     UsMenu =
         new TRoomUserMenu(this, UsHost.get(),
                           {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,

@@ -114,10 +114,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ListView_RoomUser = new QTreeWidget(right);
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
     WBsw_ChatInfo = new QTextBrowser(right);
-    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
-        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
-            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
-        });
+    UsHost = cchs_UsersChatCalls(Host);
     UsMenu = new TRoomUserMenu(this, UsHost.get(),
                                {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
                                 TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,

@@ -183,10 +183,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
                 SclHost->dotrs_AppComInRoom(rmid);
         });
 
-    UsHost = std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
-        Host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
-            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
-        });
+    UsHost = cchs_UsersChatCalls(Host);
     UsMenu =
         new TRoomUserMenu(this, UsHost.get(),
                           {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,

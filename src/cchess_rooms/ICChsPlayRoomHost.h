@@ -1,7 +1,11 @@
 #pragma once
+#include "IRoomUsersChatHost.h"
+#include "CTenroUserOBJ.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class QPoint;
 class QWidget;
@@ -90,3 +94,13 @@ public:
     virtual void dotrs_UserReqTickOffRmByMng(int32_t rmid, const QString &usid) = 0;
     virtual void dotrs_UserReqTickOffPtFormByMng(const QString &usid) = 0;
 };
+
+// What the Chinese-chess rooms' user menus and chat panes ask of their host; a game application's
+// chat line names the user.
+inline std::unique_ptr<IRoomUsersChatHost> cchs_UsersChatCalls(ICChsPlayRoomHost *host)
+{
+    return std::make_unique<TRoomUsersChatCalls<ICChsPlayRoomHost>>(
+        host, [](ICChsPlayRoomHost *h, const TTenroUserInfo *u) {
+            return u ? h->get_GMApplyWebStr_CC(u->user_id) : QString();
+        });
+}
