@@ -8,6 +8,8 @@
 #include "CKZPDQiPuGrid.h"
 #include "CKZPDTrsBean.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "IRoomUsersChatHost.h"
 #include "CSclRoomTools.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
@@ -278,8 +280,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
 
     // The chat pane reports its links to the room: the room decides what a click means. Diagrams
     // open from this pane only.
-    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
-    wire_ChatPane(WBSUtil_Chat);
+    WBSUtil_Chat = crt_ChatPane(Wbw_LkOnChat);
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
 
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
@@ -309,33 +310,48 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
             [this](int row, int col) { StGrid_StmvCellPress(row, col); });
 }
 
-void TFmPDGmRoomBase::wire_ChatPane(TKZWebBSUtil *pane)
+TKZWebBSUtil *TFmPDGmRoomBase::crt_ChatPane(QTextBrowser *browser)
 {
-    pane->Report_MainWnd = false;
-    pane->add_CmimHook();
-    connect(pane, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-        USID_SHOW = usid;
-        ini_UserMenu();
-        PopMenu_User->popup(QCursor::pos());
-    });
-    connect(pane, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (m_Host)
-            m_Host->dotrs_AppComInRoom(rmid);
-    });
-    connect(pane->MnWBFontOpe_ClrCnt, &QAction::triggered, pane, &TKZWebBSUtil::add_CmimHook);
+    if (!UsHost)
+        UsHost = std::make_unique<TRoomUsersChatCalls<IPDPlayRoomHost>>(
+            m_Host, [](IPDPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
+    // The menu comes later, with the room's items.
+    auto *pane = new TRoomChatPane(this, browser, UsHost.get(), UsMenu);
+    pane->room_Num = [this] { return get_RoomNum(); };
+    ChatPanes.push_back(pane);
+    return pane->web();
 }
 
-void TFmPDGmRoomBase::end_UserMenu()
+void TFmPDGmRoomBase::crt_UserMenu(std::initializer_list<TRoomUserMenu::Item> items)
 {
-    MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
-    MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
-    QList<QAction *> items = PopMenu_User->actions();
-    items += MenuUsMNG_FT->actions();
-    for (QAction *a : items)
-        if (!a->isSeparator() && !a->menu())
-            connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
+    if (!UsHost)
+        UsHost = std::make_unique<TRoomUsersChatCalls<IPDPlayRoomHost>>(
+            m_Host, [](IPDPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
+    UsMenu = new TRoomUserMenu(this, UsHost.get(), items);
+    UsMenu->Chs_Type = 3;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) {
+        USID_SHOW = usid;
+        ini_UserMenu();
+    };
+    UsMenu->on_Allow = [this](TRoomUserMenu::Item it, const QString &usid) { return allow_UserMenuItem(it, usid); };
+    UsMenu->on_ApplyLine = [this](const QString &line) {
+        if (line.size() > 1)
+            add_ChatMsg(line);
+    };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
+    for (TRoomChatPane *p : ChatPanes)
+        p->set_Menu(UsMenu);
 }
 
 void TFmPDGmRoomBase::build_RoomMenu(const TJdgItem &first, const TJdgItem &second, std::function<void(int32_t)> judge)
@@ -367,9 +383,7 @@ void TFmPDGmRoomBase::build_RoomMenu(const TJdgItem &first, const TJdgItem &seco
         if (!it)
             return;
         LstVw_UsList->setCurrentItem(it);
-        USID_SHOW = doUs_LstVw_getUsid(it);
-        ini_UserMenu();
-        PopMenu_User->popup(LstVw_UsList->viewport()->mapToGlobal(pos));
+        UsMenu->popup(doUs_LstVw_getUsid(it), LstVw_UsList->viewport()->mapToGlobal(pos));
     });
 }
 
@@ -566,35 +580,6 @@ void TFmPDGmRoomBase::add_RoomUsers(const QStringList &uslist)
     }
 }
 
-void TFmPDGmRoomBase::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    // The menu may have been open for a while: an entry disabled since does nothing.
-    if (!item || s.isEmpty() || !item->isEnabled() || !m_Host)
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (m_Host->dotrs_GMApply(3, s)) {
-            const QString line = m_Host->get_GMApplyWebStr_IC(m_Host->get_UserInfo_InAll(s));
-            if (line.size() > 1)
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        m_Host->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        m_Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        m_Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        m_Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        m_Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        m_Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else {
-        do_RoomUserMenuItem(item, s);
-    }
-}
-
 // ---- chat
 
 void TFmPDGmRoomBase::add_ChatMsg(const QString &msg)
@@ -633,14 +618,9 @@ void TFmPDGmRoomBase::add_SysTips(TKZWebBSUtil *pane, bool &done, bool pdnotes)
 
 void TFmPDGmRoomBase::send_ChatMsg(const QString &msgstr)
 {
-    if (msgstr.isEmpty() || !m_Host)
-        return;
-    if (m_Host->is_InWordShield(msgstr)) {
-        tips_Pane()->add_WebShowMsg(m_Host->get_SysTipsWordCivility());
-        return;
-    }
     // The line comes back from the server like everybody's, built and escaped by the main window.
-    m_Host->dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
+    TRoomChatPane::send_Filtered(UsHost.get(), get_RoomNum(), msgstr,
+                                 [this](const QString &tip) { tips_Pane()->add_WebShowMsg(tip); });
 }
 
 void TFmPDGmRoomBase::Edit_ChatReturn()

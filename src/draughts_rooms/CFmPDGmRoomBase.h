@@ -2,15 +2,19 @@
 
 #include "CKZHanvoGmTmMng.h"
 #include "CKZPDGmRuleIf.h"
+#include "CRoomUserMenu.h"
 #include "CTenroFrameInterface.h"
 #include "IPDGmMngRoom.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IPDBoardHost;
 class IPDPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomChatPane;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -221,7 +225,6 @@ public:
     void send_ChatMsg(const QString &msgstr);
     void Edit_ChatReturn();
     void Btn_ChatImgsClick();
-    void do_UserMenuItem(QAction *item);
 
     // ---- for tests and the test commands
     // The record of the board's game.
@@ -276,10 +279,10 @@ protected:
     // The frame; gameButtons fills the game tool bar, morePanes adds panes under the chat pane.
     void build_Frame(const std::function<void(QWidget *, QHBoxLayout *)> &gameButtons,
                      const std::function<void(QWidget *, QVBoxLayout *)> &morePanes);
-    // A chat pane's links come to the room.
-    void wire_ChatPane(TKZWebBSUtil *pane);
-    // The user menu's management entries; every entry then goes to do_UserMenuItem.
-    void end_UserMenu();
+    // A chat pane on the browser whose links come to the room (the rooms' shared pane).
+    TKZWebBSUtil *crt_ChatPane(QTextBrowser *browser);
+    // The user menu (the rooms' shared one) with the room's items in their order.
+    void crt_UserMenu(std::initializer_list<TRoomUserMenu::Item> items);
     // A judgement entry of the room menu with its code.
     struct TJdgItem
     {
@@ -294,8 +297,11 @@ protected:
     void ini_Pictures();
     void skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> lightb, std::initializer_list<TKZImgGdiBitBtn *> lighta);
     virtual void ini_UserMenu() = 0;
-    // A user-menu entry of the room's own on the user usid.
-    virtual void do_RoomUserMenuItem(QAction *item, const QString &usid) = 0;
+    // Whether the user-menu item may still act on usid when chosen (the menu may be stale).
+    virtual bool allow_UserMenuItem(TRoomUserMenu::Item it, const QString &usid) = 0;
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    std::vector<TRoomChatPane *> ChatPanes;
     // Adds the users of a list that the hall knows, the own user aside.
     void add_RoomUsers(const QStringList &uslist);
     // The tips written once to a pane (with the draughts notes where asked).

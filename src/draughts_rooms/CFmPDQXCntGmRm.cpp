@@ -100,8 +100,7 @@ TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmR
     rdy->addWidget(Lbl_RdyGm);
     rdy->addWidget(STmShow_GmReady);
     Pnl_GmReady->hide();
-    WBSUtil_GmUser = new TKZWebBSUtil(this, Wbw_GmChat);
-    wire_ChatPane(WBSUtil_GmUser);
+    WBSUtil_GmUser = crt_ChatPane(Wbw_GmChat);
     connect(Btn_ToStdOff, &TKZImgGdiBitBtn::clicked, this, [this] { doGm_GmToEq_Apply(); });
 
     PdCtrl_Mnger = std::make_unique<TKZPDCntGmPlyMnger>(Pnl_BdBase, resmix, bdhost, this);
@@ -139,18 +138,10 @@ TFmPDQXCntGmRm::~TFmPDQXCntGmRm() = default;
 
 void TFmPDQXCntGmRm::build_Menus()
 {
-    PopMenu_User = new QMenu(this);
-    auto item = [this](const char *key) { return PopMenu_User->addAction(tenroText(key)); };
-    MenuUs_PlayApply = item("MENU_PLAYAPPLY");
-    MenuUs_Usinfo = item("MENU_USINFO");
-    PopMenu_User->addSeparator();
-    MenuUs_UsAddFd = item("MENU_ADDFD");
-    MenuUs_UsSetPris = item("MENU_ADDPRS");
-    PopMenu_User->addSeparator();
-    MenuUs_SdMsg = item("MENU_KZDMSG");
-    PopMenu_User->addSeparator();
-    MenuUs_TrsMoney = item("MENU_TRSMNY");
-    end_UserMenu();
+    crt_UserMenu({TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::Separator, TRoomUserMenu::UsAddFd,
+                  TRoomUserMenu::UsSetPris, TRoomUserMenu::Separator, TRoomUserMenu::SdMsg, TRoomUserMenu::Separator,
+                  TRoomUserMenu::TrsMoney, TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm,
+                  TRoomUserMenu::MngTickOffPtFm});
     // Judgement codes: 1 the first mover wins, 2 he loses, 3 draw.
     build_RoomMenu({&Menu_MngJdgFstWin, "MENU_JDGWTWIN", 1}, {&Menu_MngJdgFstLoss, "MENU_JDGBKWIN", 2},
                    [this](int32_t code) {
@@ -318,15 +309,15 @@ void TFmPDQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 
 void TFmPDQXCntGmRm::ini_UserMenu()
 {
-    MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a :
-         {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney, MenuUsMNG_FT->menuAction()})
-        a->setVisible(false);
     const QString usid = USID_SHOW;
+    // This room shows or hides its items; a shown one is usable.
+    UsMenu->reset(usid);
+    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney}) {
+        a->setVisible(false);
+        a->setEnabled(true);
+    }
     if (usid.isEmpty())
         return;
-    if (m_Host)
-        m_Host->set_UsOpeMenuRec(get_RoomNum(), usid);
     if (usid == own_Id()) {
         MenuUs_Usinfo->setVisible(true);
         return;
@@ -342,7 +333,7 @@ void TFmPDQXCntGmRm::ini_UserMenu()
         return;
     }
     if (imng) {
-        MenuUsMNG_FT->menuAction()->setVisible(true);
+        UsMenu->show_Mng(true);
         // The players are never put out of their own game.
         const bool player = usid == fst_Id() || usid == sct_Id();
         MenuUsMNG_FBTRmEnter->setEnabled(!player);
@@ -357,16 +348,11 @@ void TFmPDQXCntGmRm::ini_UserMenu()
     MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(3));
 }
 
-void TFmPDQXCntGmRm::do_RoomUserMenuItem(QAction *item, const QString &s)
+bool TFmPDQXCntGmRm::allow_UserMenuItem(TRoomUserMenu::Item it, const QString &usid)
 {
-    const int32_t r = get_RoomNum();
-    if (item == MenuUsMNG_FBTRmEnter) {
-        if (s != fst_Id() && s != sct_Id())
-            m_Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        if (s != fst_Id() && s != sct_Id())
-            m_Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
+    // The players are never put out of their own game, whatever the menu showed.
+    const bool kick = it == TRoomUserMenu::MngTickOffRm || it == TRoomUserMenu::MngTickOffPtFm;
+    return !kick || (usid != fst_Id() && usid != sct_Id());
 }
 
 bool TFmPDQXCntGmRm::ini_MngMenu()

@@ -127,7 +127,7 @@ public:
     QString chat_Text(bool gmpane = false) const;
 
 protected:
-    void do_RoomUserMenuItem(QAction *item, const QString &s) override;
+    bool allow_UserMenuItem(TRoomUserMenu::Item it, const QString &usid) override;
     TKZPDGmPlyMnger *pd_Mnger() const override;
     void clock_Start() override;
     void clock_Stop() override;

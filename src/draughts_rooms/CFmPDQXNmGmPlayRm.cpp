@@ -78,21 +78,14 @@ TFmPDQXNmGmPlayRm::~TFmPDQXNmGmPlayRm() = default;
 
 void TFmPDQXNmGmPlayRm::build_Menus()
 {
-    PopMenu_User = new QMenu(this);
-    auto item = [this](const char *key) { return PopMenu_User->addAction(tenroText(key)); };
-    MenuUs_PlayApply = item("MENU_PLAYAPPLY");
-    MenuUs_Usinfo = item("MENU_USINFO");
-    MenuUs_UsDisOwner = item("CAP_GIVEPWOTHER");
-    PopMenu_User->addSeparator();
-    MenuUs_UsAddFd = item("MENU_ADDFD");
-    MenuUs_UsSetPris = item("MENU_ADDPRS");
-    MenuUs_SdMsg = item("MENU_KZDMSG");
-    MenuUs_TrsMoney = item("MENU_TRSMNY");
-    PopMenu_User->addSeparator();
-    MenuUs_TickOff = item("MENU_TICKOFFRM");
-    MenuUs_ForbidMsg = item("MENU_FORBIDMSG");
-    MenuUs_PermitMsg = item("MENU_PERMITMSG");
-    end_UserMenu();
+    crt_UserMenu({TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsDisOwner, TRoomUserMenu::Separator,
+                  TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                  TRoomUserMenu::Separator, TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                  TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    MenuUs_UsDisOwner = UsMenu->action(TRoomUserMenu::UsDisOwner);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    MenuUs_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
     // Judgement codes: 1 white wins (black loses), 2 black wins, 3 draw.
     build_RoomMenu({&Menu_MngJdgBKWin, "MENU_JDGBKWIN", 2}, {&Menu_MngJdgBKLoss, "MENU_JDGBKLOSS", 1},
                    [this](int32_t code) {
@@ -247,13 +240,7 @@ void TFmPDQXNmGmPlayRm::refresh_UsScmDgm()
 void TFmPDQXNmGmPlayRm::ini_UserMenu()
 {
     const QString usid = USID_SHOW;
-    if (m_Host)
-        m_Host->set_UsOpeMenuRec(get_RoomNum(), usid);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_UsDisOwner})
-        a->setEnabled(false);
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT->menuAction()})
-        a->setVisible(false);
+    UsMenu->reset(usid);
     const TTenroUserInfo *su = m_Host && !usid.isEmpty() ? m_Host->get_UserInfo_InAll(usid) : nullptr;
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (!su || !me)
@@ -268,7 +255,7 @@ void TFmPDQXNmGmPlayRm::ini_UserMenu()
         if (self)
             return;
         MenuUs_Usinfo->setEnabled(true);
-        MenuUsMNG_FT->menuAction()->setVisible(me->ustype_IsNormMng());
+        UsMenu->show_Mng(me->ustype_IsNormMng());
         MenuUs_UsAddFd->setEnabled(!friendof);
         MenuUs_UsSetPris->setEnabled(!friendof);
         MenuUs_SdMsg->setEnabled(true);
@@ -293,22 +280,10 @@ void TFmPDQXNmGmPlayRm::ini_UserMenu()
     MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(3));
 }
 
-void TFmPDQXNmGmPlayRm::do_RoomUserMenuItem(QAction *item, const QString &s)
+bool TFmPDQXNmGmPlayRm::allow_UserMenuItem(TRoomUserMenu::Item it, const QString &usid)
 {
-    const int32_t r = get_RoomNum();
-    if (item == MenuUs_TickOff) {
-        // The opponent is never put out, whatever the menu showed.
-        if (s != RmChg_UsId)
-            m_Host->dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        m_Host->dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        m_Host->dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        m_Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        m_Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
+    // The opponent is never put out, whatever the menu showed.
+    return it != TRoomUserMenu::TickOff || usid != RmChg_UsId;
 }
 
 bool TFmPDQXNmGmPlayRm::ini_MngMenu()

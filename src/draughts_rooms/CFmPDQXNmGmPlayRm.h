@@ -118,7 +118,7 @@ public:
     QString chat_Text() const;
 
 protected:
-    void do_RoomUserMenuItem(QAction *item, const QString &s) override;
+    bool allow_UserMenuItem(TRoomUserMenu::Item it, const QString &usid) override;
     TKZPDGmPlyMnger *pd_Mnger() const override { return PdCtrl_Mnger.get(); }
     void clock_Start() override { cal_Start(); }
     void clock_Stop() override { cal_Stop(); }

@@ -3,6 +3,9 @@
 #include "CFmGOQXCntGmRm.h"
 
 #include "CGoRoomParts.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "IRoomUsersChatHost.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
@@ -247,12 +250,7 @@ void TFmGOQXCntGmRm::crt_Controls()
     Timer_GmReady->setInterval(1000);
     crt_Timers(this, Timer_Cal, Timer_HeatBeat, Timer_DisCt);
 
-    PopMenu_User = new QMenu(this);
-    add_UsMenuActs(PopMenu_User, true, MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
-                   MenuUs_TrsMoney);
-    MenuUsMNG_FT = new QMenu(PopMenu_User);
-    PopMenu_User->addMenu(MenuUsMNG_FT)->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-    add_UsMngActs(MenuUsMNG_FT, MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom);
+    crt_UserMenu();
 
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = new QMenu(R_UsOptMenu);
@@ -371,16 +369,6 @@ void TFmGOQXCntGmRm::ini_RoomSkin()
     Menu_MngJdgFstWin->setText(K("MENU_JDGBKWIN"));
     Menu_MngJdgFstLoss->setText(K("MENU_JDGWTWIN"));
     Menu_MngJdgHe->setText(K("MENU_JDGHE"));
-    MenuUs_PlayApply->setText(K("MENU_PLAYAPPLY"));
-    MenuUs_Usinfo->setText(K("MENU_USINFO"));
-    MenuUs_UsAddFd->setText(K("MENU_ADDFD"));
-    MenuUs_UsSetPris->setText(K("MENU_ADDPRS"));
-    MenuUs_SdMsg->setText(K("MENU_KZDMSG"));
-    MenuUs_TrsMoney->setText(K("MENU_TRSMNY"));
-    MenuUsMNG_FT->setTitle(K("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat->setText(K("MENU_FBTMSGALL"));
-    MenuUsMNG_FBTRmEnter->setText(K("MENU_TICKOFFRM"));
-    MenuUsMNG_FBTPTCom->setText(K("MENU_TICKOFFPTFM"));
 }
 
 void TFmGOQXCntGmRm::connect_Controls()
@@ -414,7 +402,6 @@ void TFmGOQXCntGmRm::connect_Controls()
     connect(Timer_HeatBeat, &QTimer::timeout, this, &TFmGOQXCntGmRm::Timer_HeatBeatTimer);
     connect(Timer_DisCt, &QTimer::timeout, this, &TFmGOQXCntGmRm::Timer_DisCtTimer);
     connect(R_UsOptMenu, &QMenu::triggered, this, &TFmGOQXCntGmRm::do_RoomMenuItem);
-    connect(PopMenu_User, &QMenu::triggered, this, &TFmGOQXCntGmRm::do_UserMenuItem);
 }
 
 bool TFmGOQXCntGmRm::ask_Query(const QString &title, const QString &text)

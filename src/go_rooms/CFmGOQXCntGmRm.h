@@ -32,6 +32,9 @@ class TTenroResourceMIX;
 class IGoBoardHost;
 class IGoCntGmRoomHost;
 class IGoPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 
 constexpr int32_t FRMTP_QXCNTGM_GO = 20;
 
@@ -227,7 +230,7 @@ public:
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo) override;
     void open_ScmDgm(const QString &dgmid);
     void set_UsPopMenu();
-    void do_UserMenuItem(QAction *item);
+    void crt_UserMenu();
     // Prepares the room menu; false when it has nothing to show.
     bool set_RMenuItems();
     void Btn_RMenuClick();
@@ -290,6 +293,10 @@ public:
     QTextEdit *Memo_GmInfo = nullptr;
     QTextBrowser *Wbw_GmChat = nullptr, *Wbw_LkOnChat = nullptr;
     TKZWebBSUtil *WBSUtil_Chat = nullptr, *WBSUtil_GmUser = nullptr;
+    // The rooms' shared user menu and chat panes.
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *Pane_LkOn = nullptr, *Pane_Gm = nullptr;
     TKZImgGdiBitBtn *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
                     *Btn_ROrbit = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QLineEdit *Edit_Chat = nullptr;

@@ -9,6 +9,8 @@
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "CSclRoomTools.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
@@ -16,6 +18,7 @@
 #include "CTenroUtils.h"
 #include "IGoCntGmRoomHost.h"
 #include "IGoPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QAction>
 #include <QCursor>
@@ -36,19 +39,13 @@ const TTenroUserInfo *hallUser(const QString &usid)
 
 void TFmGOQXCntGmRm::ini_Panes()
 {
-    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
-    WBSUtil_GmUser = new TKZWebBSUtil(this, Wbw_GmChat);
-    for (TKZWebBSUtil *w : {WBSUtil_Chat, WBSUtil_GmUser}) {
-        // The room answers its panes' links itself; the main window told too would enter twice.
-        w->Report_MainWnd = false;
-        connect(w, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-            USID_SHOW = usid;
-            set_UsPopMenu();
-            PopMenu_User->popup(QCursor::pos());
-        });
-        connect(w, &TKZWebBSUtil::roomClicked, this, [this](int rmid) { Host->dotrs_AppComInRoom(rmid); });
-        w->add_CmimHook();
-    }
+    // User links in either pane open the menu; diagram lines are the look-on pane's own.
+    Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
+    Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+        p->room_Num = [this] { return get_RoomNum(); };
+    WBSUtil_Chat = Pane_LkOn->web();
+    WBSUtil_GmUser = Pane_Gm->web();
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, &TFmGOQXCntGmRm::open_ScmDgm);
     for (QTextBrowser *b : {Wbw_LkOnChat, Wbw_GmChat}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -66,9 +63,7 @@ void TFmGOQXCntGmRm::ini_Panes()
         QTreeWidgetItem *item = LstVw_UsList->itemAt(pt);
         if (!item)
             return;
-        USID_SHOW = doUs_LstVw_getUsid(item);
-        set_UsPopMenu();
-        PopMenu_User->popup(LstVw_UsList->viewport()->mapToGlobal(pt));
+        UsMenu->popup(doUs_LstVw_getUsid(item), LstVw_UsList->viewport()->mapToGlobal(pt));
     });
     const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
     if (st && st->INFO_USER_IsRmOpeTips) {
@@ -156,13 +151,8 @@ void TFmGOQXCntGmRm::set_CanChat(bool canchat)
 
 void TFmGOQXCntGmRm::send_ChatMsg(const QString &msgstr)
 {
-    if (msgstr.isEmpty() || !is_CanChatMsg)
-        return;
-    if (Host->is_InWordShield(msgstr)) {
-        (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(Host->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
+    if (is_CanChatMsg)
+        (RmTp_IsLkON ? Pane_LkOn : Pane_Gm)->send_Line(msgstr);
 }
 
 void TFmGOQXCntGmRm::Edit_ChatKeyPress()
@@ -215,18 +205,51 @@ void TFmGOQXCntGmRm::open_ScmDgm(const QString &dgmid)
 
 // ---------------------------------------------------------------- user menu
 
+void TFmGOQXCntGmRm::crt_UserMenu()
+{
+    UsHost = std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
+        Host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
+    UsMenu = new TRoomUserMenu(this, UsHost.get(),
+                               {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::Separator,
+                                TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg,
+                                TRoomUserMenu::TrsMoney, TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm,
+                                TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = 0;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) {
+        USID_SHOW = usid;
+        set_UsPopMenu();
+    };
+    UsMenu->on_ApplyLine = [this](const QString &line) {
+        if (line.size() > 1)
+            add_ChatMsg(line);
+    };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
+}
+
 void TFmGOQXCntGmRm::set_UsPopMenu()
 {
-    MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney})
+    // This room shows or hides its items; a shown one is usable.
+    UsMenu->reset(USID_SHOW);
+    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney}) {
         a->setVisible(false);
-    MenuUsMNG_FT->menuAction()->setVisible(false);
+        a->setEnabled(true);
+    }
     for (QAction *a : PopMenu_User->actions())
         if (a->isSeparator())
             a->setVisible(false);
     if (USID_SHOW.isEmpty())
         return;
-    Host->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (me && me->user_id == USID_SHOW) {
         MenuUs_Usinfo->setVisible(true);
@@ -253,42 +276,11 @@ void TFmGOQXCntGmRm::set_UsPopMenu()
         MenuUs_PlayApply->setEnabled(u->is_CanInvatedGm(0));
     } else {
         separators();
-        MenuUsMNG_FT->menuAction()->setVisible(true);
+        UsMenu->show_Mng(true);
         const bool player = USID_SHOW == GmUserObj_Fst->user_id || USID_SHOW == GmUserObj_Sct->user_id;
         MenuUsMNG_FBTRmEnter->setEnabled(!player);
         MenuUsMNG_FBTPTCom->setEnabled(!player);
         MenuUs_SdMsg->setVisible(true);
-    }
-}
-
-void TFmGOQXCntGmRm::do_UserMenuItem(QAction *item)
-{
-    const QString us = USID_SHOW;
-    if (us.isEmpty() || !item)
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (Host->dotrs_GMApply(0, us)) {
-            const QString t = Host->get_GMApplyWebStr_Go(fmgoqxcntgm_panes::hallUser(us));
-            if (t.size() > 1)
-                add_ChatMsg(t);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *h = get_FrameHost())
-            h->dotrs_ReqUserInfo(us, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        Host->dotrs_ReqAddUserToSAct(3, us);
-    } else if (item == MenuUs_UsSetPris) {
-        Host->dotrs_ReqAddUserToSAct(2, us);
-    } else if (item == MenuUs_SdMsg) {
-        Host->dotrs_ShowReqSdMsgDlg(us);
-    } else if (item == MenuUs_TrsMoney) {
-        Host->dts_AppSndVRMny(us);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        Host->dotrs_UserReqForbidMsgPtFormByMng(us);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        Host->dotrs_UserReqTickOffRmByMng(get_RoomNum(), us);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        Host->dotrs_UserReqTickOffPtFormByMng(us);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CFrameBocPanesBase.h"
 
 #include "CKZWebBSUtil.h"
+#include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
@@ -84,25 +85,33 @@ QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
 
 void TFrameBocPanesBase::crt_UserMenu()
 {
-    PopMenu_User = new QMenu(this);
-    auto act = [this](QMenu *m, const char *key) {
-        QAction *a = m->addAction(fbpb::K(key));
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
-        return a;
+    UsMenu =
+        new TRoomUserMenu(this, UsHost.get(),
+                          {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                           TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                           TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                           TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = Chs_Type;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) {
+        USID_SHOW = usid;
+        set_MenuOpe();
     };
-    MenuUs_PlayApply = act(PopMenu_User, "MENU_PLAYAPPLY");
-    MenuUs_Usinfo = act(PopMenu_User, "MENU_USINFO");
-    MenuUs_UsAddFd = act(PopMenu_User, "MENU_ADDFD");
-    MenuUs_UsSetPris = act(PopMenu_User, "MENU_ADDPRS");
-    MenuUs_SdMsg = act(PopMenu_User, "MENU_KZDMSG");
-    MenuUs_TrsMoney = act(PopMenu_User, "MENU_TRSMNY");
-    MenuUs_TickOff = act(PopMenu_User, "MENU_TICKOFFRM");
-    MenuUs_ForbidMsg = act(PopMenu_User, "MENU_FORBIDMSG");
-    MenuUs_PermitMsg = act(PopMenu_User, "MENU_PERMITMSG");
-    MenuUsMNG_FT = PopMenu_User->addMenu(fbpb::K("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = act(MenuUsMNG_FT, "MENU_FBTMSGALL");
-    MenuUsMNG_FBTRmEnter = act(MenuUsMNG_FT, "MENU_TICKOFFRM");
-    MenuUsMNG_FBTPTCom = act(MenuUsMNG_FT, "MENU_TICKOFFPTFM");
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    MenuUs_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
 }
 
 void TFrameBocPanesBase::bind_Panes(QTextBrowser *vary, QTextBrowser *chat)
@@ -306,99 +315,22 @@ void TFrameBocPanesBase::Edit_ChatReturn()
 
 void TFrameBocPanesBase::popup_UserMenu(const QString &usid, const QPoint &at)
 {
-    USID_SHOW = usid;
-    set_MenuOpe();
+    UsMenu->prepare_For(usid);
     if (get_FrameHost() && get_FrameHost()->get_UserInfo_InAll(usid))
         PopMenu_User->popup(at);
 }
 
 void TFrameBocPanesBase::set_MenuOpe()
 {
-    UsHost->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setEnabled(false);
+    if (!UsHost->is_Bound()) {
+        UsMenu->reset(USID_SHOW);
+        return;
+    }
+    TRoomUserMenu::TRule rule;
     // Putting out and muting belong to the commentator's room.
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setVisible(is_SelfRoomOwner());
-    MenuUsMNG_FT->menuAction()->setVisible(false);
-    const QString s = USID_SHOW;
-    const TTenroUserInfo *su = get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr;
-    const TTenroUserInfo *me = fbpb::ownUser();
-    if (s.isEmpty() || !su || !me || !UsHost->is_Bound())
-        return;
-    if (su->ustype_CanMnyQXCntRm()) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool notme = s != me->user_id;
-    const bool friendof = UsHost->is_UserInList(3, s);
-    if (!me->ustype_CanMnyQXCntRm()) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (!notme)
-            return;
-        if (is_SelfRoomOwner())
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-                a->setEnabled(true);
-        MenuUs_TrsMoney->setEnabled(true);
-        if (UsHost->is_UserInList(2, s))
-            return;
-        MenuUs_SdMsg->setEnabled(true);
-        if (!friendof) {
-            MenuUs_UsAddFd->setEnabled(true);
-            MenuUs_UsSetPris->setEnabled(true);
-        }
-        if (su->is_CanInvatedGm(Chs_Type))
-            MenuUs_PlayApply->setEnabled(true);
-        return;
-    }
-    if (!notme)
-        return;
-    MenuUs_Usinfo->setEnabled(true);
-    if (!friendof) {
-        MenuUs_UsAddFd->setEnabled(true);
-        MenuUs_UsSetPris->setEnabled(true);
-    }
-    MenuUsMNG_FT->menuAction()->setVisible(true);
-    MenuUs_SdMsg->setEnabled(true);
-}
-
-void TFrameBocPanesBase::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    const int32_t r = get_RoomNum();
-    if (!item || s.isEmpty() || !item->isEnabled() || !UsHost->is_Bound())
-        return;
-    IRoomUsersChatHost &h = *UsHost;
-    if (item == MenuUs_PlayApply) {
-        if (h.dotrs_GMApply(Chs_Type, s)) {
-            const QString line =
-                h.get_GMApplyWebStr(get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(s) : nullptr);
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *fh = get_FrameHost())
-            fh->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        h.dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        h.dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        h.dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        h.dts_AppSndVRMny(s);
-    } else if (item == MenuUs_TickOff) {
-        h.dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        h.dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        h.dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        h.dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        h.dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        h.dotrs_UserReqTickOffPtFormByMng(s);
-    }
+    rule.selfOwner = is_SelfRoomOwner();
+    rule.notFriends = true;
+    rule.anyMng = true;
+    UsMenu->prepare(USID_SHOW, fbpb::ownUser(),
+                    get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(USID_SHOW) : nullptr, rule);
 }

@@ -17,6 +17,7 @@ class QTextBrowser;
 class QTreeWidget;
 class IRoomUsersChatHost;
 class TKZWebBSUtil;
+class TRoomUserMenu;
 
 // What the broadcast rooms' panes do alike in every game: the user list (commentator first, the
 // own row second, its count in the caption, sorting), the chat line and pane, the user menu, the
@@ -63,8 +64,8 @@ public:
     void Edit_ChatReturn();
     // The user menu on a row of the user list: prepared for USID_SHOW, then an item chosen.
     void set_MenuOpe();
-    void do_UserMenuItem(QAction *item);
     QString USID_SHOW;
+    TRoomUserMenu *UsMenu = nullptr;
     QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
             *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,

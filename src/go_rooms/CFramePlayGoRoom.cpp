@@ -16,6 +16,9 @@
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 #include "IGoPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "IParamTable.h"
 
 #include <QAction>
@@ -282,15 +285,7 @@ void TFramePlayGoRoom::crt_Controls()
 
     crt_Timers(this, Timer_Cal, Timer_HeatBeat, Timer_DisCt);
 
-    PopMenu_User = new QMenu(this);
-    add_UsMenuActs(PopMenu_User, false, MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg,
-                   MenuUs_TrsMoney);
-    MenuUs_TickOff = act(PopMenu_User, "MenuUs_TickOff");
-    MenuUs_ForbidMsg = act(PopMenu_User, "MenuUs_ForbidMsg");
-    MenuUs_PermitMsg = act(PopMenu_User, "MenuUs_PermitMsg");
-    MenuUs_UsDisOwner = act(PopMenu_User, "MenuUs_UsDisOwner");
-    MenuUsMNG_FT = PopMenu_User->addMenu(QStringLiteral("MenuUsMNG_FT"));
-    add_UsMngActs(MenuUsMNG_FT, MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom);
+    crt_UserMenu();
 
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = R_UsOptMenu->addMenu(QStringLiteral("Menu_CallMng"));
@@ -665,21 +660,7 @@ void TFramePlayGoRoom::ini_FrameCtrls()
         w->setToolTip(K(k));
 
     // menus
-    const std::pair<QAction *, const char *> menus[] = {{MenuUs_PlayApply, LANG_KEY("MENU_PLAYAPPLY")},
-                                                        {MenuUs_Usinfo, LANG_KEY("MENU_USINFO")},
-                                                        {MenuUs_UsAddFd, LANG_KEY("MENU_ADDFD")},
-                                                        {MenuUs_UsSetPris, LANG_KEY("MENU_ADDPRS")},
-                                                        {MenuUs_SdMsg, LANG_KEY("MENU_KZDMSG")},
-                                                        {MenuUs_TrsMoney, LANG_KEY("MENU_TRSMNY")},
-                                                        {MenuUs_TickOff, LANG_KEY("MENU_TICKOFFRM")},
-                                                        {MenuUs_ForbidMsg, LANG_KEY("MENU_FORBIDMSG")},
-                                                        {MenuUs_PermitMsg, LANG_KEY("MENU_PERMITMSG")},
-                                                        {MenuUs_UsDisOwner, LANG_KEY("CAP_GIVEPWOTHER")},
-                                                        {MenuUsMNG_FT->menuAction(), LANG_KEY("MENU_MNGOPCP")},
-                                                        {MenuUsMNG_FBTAllChat, LANG_KEY("MENU_FBTMSGALL")},
-                                                        {MenuUsMNG_FBTRmEnter, LANG_KEY("MENU_TICKOFFRM")},
-                                                        {MenuUsMNG_FBTPTCom, LANG_KEY("MENU_TICKOFFPTFM")},
-                                                        {Menu_MngJdgGmRes->menuAction(), LANG_KEY("MENU_MNGOPCP")},
+    const std::pair<QAction *, const char *> menus[] = {{Menu_MngJdgGmRes->menuAction(), LANG_KEY("MENU_MNGOPCP")},
                                                         {Menu_MngJdgBKWin, LANG_KEY("MENU_JDGBKWIN")},
                                                         {Menu_MngJdgBKLoss, LANG_KEY("MENU_JDGBKLOSS")},
                                                         {Menu_MngJdgHe, LANG_KEY("MENU_JDGHE")},

@@ -31,6 +31,9 @@ class TSShapeLabel;
 class TTenroGamePlayManager;
 class IGoBoardHost;
 class IGoPlayRoomHost;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 
 // Result kinds of set_GameOver.
 constexpr int32_t GMRST_DRAW = 3;
@@ -261,9 +264,13 @@ public:
     void Btn_ChatImgsClick();
     void Btn_PreChatMsgClick();
     void Btn_RMenuClick();
-    void do_UserMenuItem(QAction *item);
+    void crt_UserMenu();
     void do_OptMenuItem(QAction *item);
     class TKZWebBSUtil *SWeb_ChatInfo = nullptr;
+    // The rooms' shared user menu and chat pane.
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
     bool Users_Wired = false;
     bool Chat_Told = false; // the chat permission tip was written once
 

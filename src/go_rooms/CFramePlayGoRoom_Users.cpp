@@ -8,12 +8,15 @@
 #include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
 #include "CSclRoomTools.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
 #include "CTenroUtils.h"
 #include "IGoPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QAction>
 #include <QCursor>
@@ -150,9 +153,7 @@ void TFramePlayGoRoom::ListView_RoomUserMouseDown(const QPoint &pos)
         ListView_RoomUser->setCurrentItem(at);
     if (ListView_RoomUser->topLevelItemCount() < 1 || !Sel_Item_UserAll)
         return;
-    USID_SHOW = doUs_LstVw_getUsid(Sel_Item_UserAll);
-    set_MenuOpe();
-    PopMenu_User->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
+    UsMenu->popup(doUs_LstVw_getUsid(Sel_Item_UserAll), ListView_RoomUser->viewport()->mapToGlobal(pos));
 }
 
 // A player seated by the main window is one of the room's users too.
@@ -188,16 +189,11 @@ void TFramePlayGoRoom::ini_UsersCtrls()
             &TFramePlayGoRoom::ListView_RoomUserMouseDown);
 
     // The pane reports its links here only: the room decides what a click means.
-    SWeb_ChatInfo = new TKZWebBSUtil(this, WBsw_ChatInfo);
-    SWeb_ChatInfo->Report_MainWnd = false;
-    SWeb_ChatInfo->add_CmimHook();
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-        USID_SHOW = usid;
-        set_MenuOpe();
-        PopMenu_User->popup(QCursor::pos());
-    });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &dgmid) { Show_UsScmDgmDlg(dgmid); });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) { Host->dotrs_AppComInRoom(rmid); });
+    ChatPane = new TRoomChatPane(this, WBsw_ChatInfo, UsHost.get(), UsMenu);
+    ChatPane->room_Num = [this] { return get_RoomNum(); };
+    SWeb_ChatInfo = ChatPane->web();
+    connect(ChatPane, &TRoomChatPane::dgmClicked, this, [this](const QString &dgmid) { Show_UsScmDgmDlg(dgmid); });
+    // The room's own pane menu in place of the pane's.
     disconnect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, SWeb_ChatInfo, nullptr);
     connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->viewport()->mapToGlobal(pt)); });
@@ -226,11 +222,6 @@ void TFramePlayGoRoom::ini_UsersCtrls()
         sb->setValue(sb->value() + sb->pageStep());
     });
 
-    // Each item on its own: a menu's triggered signal also carries its submenus' items.
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_UsDisOwner, MenuUsMNG_FBTAllChat,
-                       MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom})
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
     for (QAction *a : {Menu_GmRogue, Menu_RmImpolite, Menu_MngJdgBKWin, Menu_MngJdgBKLoss, Menu_MngJdgHe})
         connect(a, &QAction::triggered, this, [this, a] { do_OptMenuItem(a); });
     connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, &TFramePlayGoRoom::Btn_RMenuClick);
@@ -247,13 +238,7 @@ void TFramePlayGoRoom::add_ChatMsg(const QString &msg)
 void TFramePlayGoRoom::send_ChatMsg(const QString &text)
 {
     ini_UsersCtrls();
-    if (text.isEmpty())
-        return;
-    if (Host->is_InWordShield(text)) {
-        add_ChatMsg(Host->get_SysTipsWordCivility());
-        return;
-    }
-    Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    ChatPane->send_Line(text);
 }
 
 void TFramePlayGoRoom::Edit_ChatKeyPress()
@@ -290,106 +275,60 @@ void TFramePlayGoRoom::reset_WebFont()
 
 // ---- menus
 
-void TFramePlayGoRoom::set_MenuOpe()
+void TFramePlayGoRoom::crt_UserMenu()
 {
-    using namespace frameplaygo_users;
-    ini_UsersCtrls();
-    Host->set_UsOpeMenuRec(get_RoomNum(), USID_SHOW);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney,
-                       MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_UsDisOwner})
-        a->setEnabled(false);
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT->menuAction()})
-        a->setVisible(false);
-
-    const QString s = USID_SHOW;
-    const TTenroUserInfo *su = frameplaygo_users::hallUser(s);
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    if (s.isEmpty() || !su || !me)
-        return;
-    if (su->ustype_CanMnyQXCntRm()) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool notme = s != me->user_id;
-    const bool blocked = Host->is_UserInList(2, s);
-    const bool friendof = Host->is_UserInList(3, s);
-    if (!me->ustype_IsNormMng() && !me->ustype_IsQXCntMng()) {
-        if (USER_ROOM && USER_ROOM->user_id == me->user_id) {
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-                a->setVisible(true);
-            if (Is_Discuss && USER_ROOM->user_id != s)
-                MenuUs_UsDisOwner->setEnabled(true);
-        }
-        MenuUs_Usinfo->setEnabled(true);
-        if (notme) {
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_TrsMoney})
-                a->setEnabled(true);
-            // The opponent cannot be put out of the room.
-            if (USER_CHALLENGER && USER_CHALLENGER->user_id == s)
-                MenuUs_TickOff->setEnabled(false);
-            if (!blocked) {
-                MenuUs_SdMsg->setEnabled(true);
-                if (!friendof) {
-                    MenuUs_UsAddFd->setEnabled(true);
-                    MenuUs_UsSetPris->setEnabled(true);
-                }
-                if (su->is_CanInvatedGm(0))
-                    MenuUs_PlayApply->setEnabled(true);
-            }
-        }
-    } else if (notme) {
-        MenuUs_Usinfo->setEnabled(true);
-        if (me->ustype_IsNormMng())
-            MenuUsMNG_FT->menuAction()->setVisible(true);
-        if (!friendof) {
-            MenuUs_UsAddFd->setEnabled(true);
-            MenuUs_UsSetPris->setEnabled(true);
-        }
-        MenuUs_SdMsg->setEnabled(true);
-    }
+    UsHost = std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
+        Host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
+    UsMenu = new TRoomUserMenu(this, UsHost.get(),
+                               {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsAddFd,
+                                TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+                                TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+                                TRoomUserMenu::UsDisOwner, TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm,
+                                TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = 0;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) {
+        USID_SHOW = usid;
+        set_MenuOpe();
+    };
+    // A user blocked since the menu opened gets the refusal note in place of the application.
+    UsMenu->on_Allow = [this](TRoomUserMenu::Item it, const QString &usid) {
+        if (it != TRoomUserMenu::PlayApply || !Host || !Host->is_UserInList(2, usid))
+            return true;
+        Host->do_ReceiveUsCmd(usid, QStringLiteral("ps_03"));
+        return false;
+    };
+    UsMenu->on_GiveOwner = [this](const QString &usid) { fupan_NtSdToSendPower(usid); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    MenuUs_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
+    MenuUs_UsDisOwner = UsMenu->action(TRoomUserMenu::UsDisOwner);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
 }
 
-void TFramePlayGoRoom::do_UserMenuItem(QAction *item)
+void TFramePlayGoRoom::set_MenuOpe()
 {
-    using namespace frameplaygo_users;
-    const QString s = USID_SHOW;
-    const int32_t r = get_RoomNum();
-    if (!item || s.isEmpty() || !item->isEnabled())
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (Host->is_UserInList(2, s)) {
-            Host->do_ReceiveUsCmd(s, QStringLiteral("ps_03"));
-        } else if (Host->dotrs_GMApply(0, s)) {
-            const QString line = Host->get_GMApplyWebStr_Go(frameplaygo_users::hallUser(s));
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        if (IRoomFrameHost *h = get_FrameHost())
-            h->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsAddFd) {
-        Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUs_TickOff) {
-        Host->dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        Host->dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        Host->dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUs_UsDisOwner) {
-        fupan_NtSdToSendPower(s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
+    ini_UsersCtrls();
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    TRoomUserMenu::TRule rule;
+    rule.selfOwner = me && USER_ROOM && USER_ROOM->user_id == me->user_id;
+    // The opponent cannot be put out of the room.
+    rule.noKick = USER_CHALLENGER ? USER_CHALLENGER->user_id : QString();
+    rule.giveOwner = Is_Discuss && USER_ROOM;
+    rule.giveOwnerNot = USER_ROOM ? USER_ROOM->user_id : QString();
+    rule.notFriends = true;
+    UsMenu->prepare(USID_SHOW, me, frameplaygo_users::hallUser(USID_SHOW), rule);
 }
 
 void TFramePlayGoRoom::set_UserOptMenu()

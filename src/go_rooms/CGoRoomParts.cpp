@@ -73,26 +73,6 @@ QAction *GoRoomParts::act(QMenu *menu, const char *name)
     return a;
 }
 
-void GoRoomParts::add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,
-                                 QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney)
-{
-    playapply = act(menu, "MenuUs_PlayApply");
-    usinfo = act(menu, "MenuUs_Usinfo");
-    if (sepafterinfo)
-        menu->addSeparator();
-    addfd = act(menu, "MenuUs_UsAddFd");
-    setpris = act(menu, "MenuUs_UsSetPris");
-    sdmsg = act(menu, "MenuUs_SdMsg");
-    trsmoney = act(menu, "MenuUs_TrsMoney");
-}
-
-void GoRoomParts::add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter, QAction *&ptcom)
-{
-    allchat = act(mng, "MenuUsMNG_FBTAllChat");
-    rmenter = act(mng, "MenuUsMNG_FBTRmEnter");
-    ptcom = act(mng, "MenuUsMNG_FBTPTCom");
-}
-
 void GoRoomParts::add_Buttons(QWidget *parent, QBoxLayout *row,
                               std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons)
 {

@@ -38,12 +38,6 @@ QPushButton *text_Btn(QWidget *parent, const char *name, const char *hint, const
 // The bet panel and its splitter at the end of a column, hidden until the room's bet information
 // comes.
 void add_BetPanel(QWidget *parent, QBoxLayout *col, QWidget *&split, QWidget *&panel);
-// The user menu's first entries: playing, information (with a separator after it where asked),
-// friend, blocked, short message, money.
-void add_UsMenuActs(QMenu *menu, bool sepafterinfo, QAction *&playapply, QAction *&usinfo, QAction *&addfd,
-                    QAction *&setpris, QAction *&sdmsg, QAction *&trsmoney);
-// The managers' entries: no chat on the platform, out of the room, off the platform.
-void add_UsMngActs(QMenu *mng, QAction *&allchat, QAction *&rmenter, QAction *&ptcom);
 // Named buttons made in order into a row.
 void add_Buttons(QWidget *parent, QBoxLayout *row,
                  std::initializer_list<std::pair<TKZImgGdiBitBtn **, const char *>> buttons);

@@ -10,6 +10,9 @@
 #include "CKZICQiPu.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "IRoomUsersChatHost.h"
 #include "CSclRoomTools.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
@@ -254,16 +257,14 @@ void TFmICQXCntGmRm::build_Controls()
     Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
     right->addWidget(Wbw_LkOnChat, 2);
     right->addWidget(Wbw_GmChat, 2);
-    WBSUtil_Chat = new TKZWebBSUtil(this, Wbw_LkOnChat);
-    WBSUtil_GmUser = new TKZWebBSUtil(this, Wbw_GmChat);
-    for (TKZWebBSUtil *u : {WBSUtil_Chat, WBSUtil_GmUser}) {
-        u->Report_MainWnd = false;
-        u->add_CmimHook();
-        connect(u, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-            if (m_Host)
-                m_Host->dotrs_AppComInRoom(rmid);
-        });
-    }
+    crt_UserMenu();
+    // User links in either pane open the menu; diagram lines are the watchers' pane's own.
+    Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
+    Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+        p->room_Num = [this] { return get_RoomNum(); };
+    WBSUtil_Chat = Pane_LkOn->web();
+    WBSUtil_GmUser = Pane_Gm->web();
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
         const TKZHanvoSmcDgm *d = List_ShowDgm->get_SmcDgm(id);
         TKZICQiPu rec;
@@ -431,13 +432,7 @@ void TFmICQXCntGmRm::dts_RecChatMsg(const QString &userid, const QString &line)
 
 void TFmICQXCntGmRm::send_ChatMsg(const QString &msgstr)
 {
-    if (!m_Host)
-        return;
-    if (m_Host->is_InWordShield(msgstr)) {
-        (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(m_Host->get_SysTipsWordCivility());
-        return;
-    }
-    m_Host->dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
+    (RmTp_IsLkON ? Pane_LkOn : Pane_Gm)->send_Line(msgstr);
 }
 
 void TFmICQXCntGmRm::add_user(const TTenroUserInfo &usinfo, bool)

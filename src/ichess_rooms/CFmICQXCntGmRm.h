@@ -19,6 +19,9 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 class QTextBrowser;
 class QPushButton;
 class QTextEdit;
@@ -104,7 +107,10 @@ public:
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr;
     QAction *Menu_MngJdgFstWin = nullptr, *Menu_MngJdgFstLoss = nullptr, *Menu_MngJdgHe = nullptr;
     std::unique_ptr<TKZmcDgmListMng> List_ShowDgm;
-    // The user menu (CFmICQXCntGmRm_Users.cpp), prepared for USID_SHOW.
+    // The user menu (CFmICQXCntGmRm_Users.cpp, the rooms' shared one), prepared for USID_SHOW.
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *Pane_LkOn = nullptr, *Pane_Gm = nullptr;
     QString USID_SHOW;
     QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr;
@@ -221,6 +227,7 @@ private:
 
     void build_Controls();
     void build_UserMenu();
+    void crt_UserMenu();
     QString own_Id() const;
     QString nick_OfPlayer(const QString &usid) const;
     const TTenroUserInfo &white_User() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }

@@ -1,76 +1,64 @@
 // The contest room's user menu: on a row of the user list or a user's name in either chat pane.
 #include "CFmICQXCntGmRm.h"
 
-#include "CKZWebBSUtil.h"
+#include "CRoomUserMenu.h"
 #include "CTenroContext.h"
 #include "IICCntGmRoomHost.h"
 #include "IICPlayRoomHost.h"
+#include "IRoomUsersChatHost.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <QTreeWidget>
 
+void TFmICQXCntGmRm::crt_UserMenu()
+{
+    UsHost = std::make_unique<TRoomUsersChatCalls<IICPlayRoomHost>>(
+        m_Host, [](IICPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
+    UsMenu = new TRoomUserMenu(this, UsHost.get(),
+                               {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::Separator,
+                                TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::MngForbidAll,
+                                TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm, TRoomUserMenu::SdMsg,
+                                TRoomUserMenu::TrsMoney});
+    UsMenu->Chs_Type = IChsRm::IC_CHSTYPE;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) { set_MenuOpe(usid); };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
+}
+
 void TFmICQXCntGmRm::build_UserMenu()
 {
-    PopMenu_User = new QMenu(this);
-    auto item = [this](const char *key) { return PopMenu_User->addAction(tenroText(key)); };
-    MenuUs_PlayApply = item("MENU_PLAYAPPLY");
-    MenuUs_Usinfo = item("MENU_USINFO");
-    PopMenu_User->addSeparator();
-    MenuUs_UsAddFd = item("MENU_ADDFD");
-    MenuUs_UsSetPris = item("MENU_ADDPRS");
-    MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
-    MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
-    MenuUs_SdMsg = item("MENU_KZDMSG");
-    MenuUs_TrsMoney = item("MENU_TRSMNY");
-    const std::pair<QAction *, std::function<void(IICPlayRoomHost *, int32_t, const QString &)>> acts[] = {
-        {MenuUs_PlayApply, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_GMApply(2, u); }},
-        {MenuUs_Usinfo, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqUserInfo(u, 1); }},
-        {MenuUs_UsAddFd, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(3, u); }},
-        {MenuUs_UsSetPris, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ReqAddUserToSAct(2, u); }},
-        {MenuUs_SdMsg, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_ShowReqSdMsgDlg(u); }},
-        {MenuUs_TrsMoney, [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dts_AppSndVRMny(u); }},
-        {MenuUsMNG_FBTAllChat,
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_UserReqForbidMsgPtFormByMng(u); }},
-        {MenuUsMNG_FBTRmEnter,
-         [](IICPlayRoomHost *h, int32_t r, const QString &u) { h->dotrs_UserReqTickOffRmByMng(r, u); }},
-        {MenuUsMNG_FBTPTCom,
-         [](IICPlayRoomHost *h, int32_t, const QString &u) { h->dotrs_UserReqTickOffPtFormByMng(u); }},
-    };
-    for (const auto &[a, act] : acts)
-        connect(a, &QAction::triggered, this, [this, act = act] {
-            if (m_Host && !USID_SHOW.isEmpty())
-                act(m_Host, get_RoomNum(), USID_SHOW);
-        });
     LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         QTreeWidgetItem *it = LstVw_UsList->itemAt(pos);
         if (!it)
             return;
         LstVw_UsList->setCurrentItem(it);
-        set_MenuOpe(doUs_LstVw_getUsid(it));
-        PopMenu_User->popup(LstVw_UsList->viewport()->mapToGlobal(pos));
+        UsMenu->popup(doUs_LstVw_getUsid(it), LstVw_UsList->viewport()->mapToGlobal(pos));
     });
-    for (TKZWebBSUtil *u : {WBSUtil_Chat, WBSUtil_GmUser})
-        connect(u, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-            set_MenuOpe(usid);
-            PopMenu_User->popup(QCursor::pos());
-        });
 }
 
 void TFmICQXCntGmRm::set_MenuOpe(const QString &usid)
 {
     USID_SHOW = usid;
-    MenuUs_PlayApply->setEnabled(false);
-    for (QAction *a :
-         {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney, MenuUsMNG_FT->menuAction()})
+    // This room shows or hides its items; a shown one is usable.
+    UsMenu->reset(usid);
+    for (QAction *a : {MenuUs_Usinfo, MenuUs_UsAddFd, MenuUs_UsSetPris, MenuUs_SdMsg, MenuUs_TrsMoney}) {
         a->setVisible(false);
+        a->setEnabled(true);
+    }
     if (usid.isEmpty() || !m_Host)
         return;
-    m_Host->set_UsOpeMenuRec(get_RoomNum(), usid);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (me && usid == me->user_id) {
         MenuUs_Usinfo->setVisible(true);
@@ -94,7 +82,7 @@ void TFmICQXCntGmRm::set_MenuOpe(const QString &usid)
     }
     // A contest manager: the players themselves are not put out of the room or the platform.
     const bool player = usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id;
-    MenuUsMNG_FT->menuAction()->setVisible(true);
+    UsMenu->show_Mng(true);
     MenuUsMNG_FBTRmEnter->setEnabled(!player);
     MenuUsMNG_FBTPTCom->setEnabled(!player);
     MenuUs_SdMsg->setVisible(true);

@@ -10,6 +10,9 @@
 
 #include "CKZICGMPlayMng.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CRoomUserMenu.h"
+#include "IRoomUsersChatHost.h"
 #include "CSclRoomTools.h"
 #include "IICPlayRoomHost.h"
 
@@ -125,20 +128,11 @@ void TFrameICHSPlayRoom::build_Controls()
     chatline->addWidget(Btn_ChatImgs);
     right->addLayout(chatline);
     // The pane reports its links to the room only: the room decides what a click means.
-    SWeb_ChatInfo = new TKZWebBSUtil(this, Web_Chat);
-    SWeb_ChatInfo->Report_MainWnd = false;
-    SWeb_ChatInfo->add_CmimHook();
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
-        set_MenuOpe(usid);
-        PopMenu_User->popup(QCursor::pos());
-    });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
-        if (m_Host)
-            m_Host->dotrs_AppComInRoom(rmid);
-    });
-    // A cleared pane keeps its room links.
-    connect(SWeb_ChatInfo->MnWBFontOpe_ClrCnt, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::add_CmimHook);
+    crt_UserMenu();
+    ChatPane = new TRoomChatPane(this, Web_Chat, UsHost.get(), UsMenu);
+    ChatPane->room_Num = [this] { return get_RoomNum(); };
+    SWeb_ChatInfo = ChatPane->web();
+    connect(ChatPane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
@@ -311,16 +305,10 @@ void TFrameICHSPlayRoom::add_ChatMsg(const QString &msg)
 void TFrameICHSPlayRoom::Edit_ChatReturn()
 {
     const QString text = Edit_Chat->text();
-    // The line is emptied whether or not it could go out; only an empty line is refused.
+    // The line is emptied whether or not it could go out; only an empty line is refused. It comes
+    // back from the server like everybody's, built and escaped by the main window.
     Edit_Chat->clear();
-    if (text.isEmpty() || !m_Host)
-        return;
-    if (m_Host->is_InWordShield(text)) {
-        add_ChatMsg(m_Host->get_SysTipsWordCivility());
-        return;
-    }
-    // The line comes back from the server like everybody's, built and escaped by the main window.
-    m_Host->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    ChatPane->send_Line(text);
 }
 
 void TFrameICHSPlayRoom::Btn_ChatImgsClick()
@@ -509,31 +497,44 @@ void TFrameICHSPlayRoom::add_SysOpeTips()
 
 // ---- the user pop-up menu
 
+void TFrameICHSPlayRoom::crt_UserMenu()
+{
+    UsHost = std::make_unique<TRoomUsersChatCalls<IICPlayRoomHost>>(
+        m_Host, [](IICPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_IC(u); });
+    UsMenu = new TRoomUserMenu(
+        this, UsHost.get(),
+        {TRoomUserMenu::PlayApply, TRoomUserMenu::Usinfo, TRoomUserMenu::UsDisOwner, TRoomUserMenu::Separator,
+         TRoomUserMenu::UsAddFd, TRoomUserMenu::UsSetPris, TRoomUserMenu::SdMsg, TRoomUserMenu::TrsMoney,
+         TRoomUserMenu::Separator, TRoomUserMenu::TickOff, TRoomUserMenu::ForbidMsg, TRoomUserMenu::PermitMsg,
+         TRoomUserMenu::MngForbidAll, TRoomUserMenu::MngTickOffRm, TRoomUserMenu::MngTickOffPtFm});
+    UsMenu->Chs_Type = IC_CHSTYPE;
+    UsMenu->room_Num = [this] { return get_RoomNum(); };
+    UsMenu->on_Prepare = [this](const QString &usid) { set_MenuOpe(usid); };
+    // The opponent cannot be put out of the room, whenever the menu was opened.
+    UsMenu->on_Allow = [this](TRoomUserMenu::Item it, const QString &usid) {
+        return it != TRoomUserMenu::TickOff || !(USER_CHALLENGER && USER_CHALLENGER->user_id == usid);
+    };
+    UsMenu->on_GiveOwner = [this](const QString &usid) { fp_SelChgUser(usid); };
+    UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
+    PopMenu_User = UsMenu->menu();
+    MenuUsMNG_FT = UsMenu->mngMenu();
+    MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
+    MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
+    MenuUs_UsDisOwner = UsMenu->action(TRoomUserMenu::UsDisOwner);
+    MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
+    MenuUs_UsSetPris = UsMenu->action(TRoomUserMenu::UsSetPris);
+    MenuUs_SdMsg = UsMenu->action(TRoomUserMenu::SdMsg);
+    MenuUs_TrsMoney = UsMenu->action(TRoomUserMenu::TrsMoney);
+    MenuUs_TickOff = UsMenu->action(TRoomUserMenu::TickOff);
+    MenuUs_ForbidMsg = UsMenu->action(TRoomUserMenu::ForbidMsg);
+    MenuUs_PermitMsg = UsMenu->action(TRoomUserMenu::PermitMsg);
+    MenuUsMNG_FBTAllChat = UsMenu->action(TRoomUserMenu::MngForbidAll);
+    MenuUsMNG_FBTRmEnter = UsMenu->action(TRoomUserMenu::MngTickOffRm);
+    MenuUsMNG_FBTPTCom = UsMenu->action(TRoomUserMenu::MngTickOffPtFm);
+}
+
 void TFrameICHSPlayRoom::build_UserMenu()
 {
-    PopMenu_User = new QMenu(this);
-    auto item = [this](const char *key) { return PopMenu_User->addAction(tenroText(key)); };
-    MenuUs_PlayApply = item("MENU_PLAYAPPLY");
-    MenuUs_Usinfo = item("MENU_USINFO");
-    MenuUs_UsDisOwner = item("CAP_GIVEPWOTHER");
-    PopMenu_User->addSeparator();
-    MenuUs_UsAddFd = item("MENU_ADDFD");
-    MenuUs_UsSetPris = item("MENU_ADDPRS");
-    MenuUs_SdMsg = item("MENU_KZDMSG");
-    MenuUs_TrsMoney = item("MENU_TRSMNY");
-    PopMenu_User->addSeparator();
-    MenuUs_TickOff = item("MENU_TICKOFFRM");
-    MenuUs_ForbidMsg = item("MENU_FORBIDMSG");
-    MenuUs_PermitMsg = item("MENU_PERMITMSG");
-    MenuUsMNG_FT = PopMenu_User->addMenu(tenroText("MENU_MNGOPCP"));
-    MenuUsMNG_FBTAllChat = MenuUsMNG_FT->addAction(tenroText("MENU_FBTMSGALL"));
-    MenuUsMNG_FBTRmEnter = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFRM"));
-    MenuUsMNG_FBTPTCom = MenuUsMNG_FT->addAction(tenroText("MENU_TICKOFFPTFM"));
-    // Each item on its own: a menu's triggered signal also carries its submenus' items.
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsDisOwner, MenuUs_UsAddFd, MenuUs_UsSetPris,
-                       MenuUs_SdMsg, MenuUs_TrsMoney, MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg,
-                       MenuUsMNG_FBTAllChat, MenuUsMNG_FBTRmEnter, MenuUsMNG_FBTPTCom})
-        connect(a, &QAction::triggered, this, [this, a] { do_UserMenuItem(a); });
     R_UsOptMenu = new QMenu(this);
     Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
     Menu_GmRogue = Menu_CallMng->addAction(tenroText("MENU_CMNG_GMROGUE"));
@@ -564,101 +565,21 @@ void TFrameICHSPlayRoom::build_UserMenu()
         if (!it)
             return;
         ListView_User->setCurrentItem(it);
-        set_MenuOpe(doUs_LstVw_getUsid(it));
-        PopMenu_User->popup(ListView_User->viewport()->mapToGlobal(pos));
+        UsMenu->popup(doUs_LstVw_getUsid(it), ListView_User->viewport()->mapToGlobal(pos));
     });
 }
 
 void TFrameICHSPlayRoom::set_MenuOpe(const QString &usid)
 {
     USID_SHOW = usid;
-    if (m_Host)
-        m_Host->set_UsOpeMenuRec(get_RoomNum(), usid);
-    for (QAction *a : {MenuUs_PlayApply, MenuUs_Usinfo, MenuUs_UsDisOwner, MenuUs_UsAddFd, MenuUs_UsSetPris,
-                       MenuUs_SdMsg, MenuUs_TrsMoney, MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-        a->setEnabled(false);
-    for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUsMNG_FT->menuAction()})
-        a->setVisible(false);
-    const TTenroUserInfo *su = m_Host && !usid.isEmpty() ? m_Host->get_UserInfo_InAll(usid) : nullptr;
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    if (!su || !me)
-        return;
-    if (su->ustype_CanMnyQXCntRm()) {
-        MenuUs_SdMsg->setEnabled(true);
-        return;
-    }
-    const bool notme = usid != me->user_id;
-    const bool blocked = m_Host->is_UserInList(2, usid);
-    const bool friendof = m_Host->is_UserInList(3, usid);
-    if (!me->ustype_IsNormMng() && !me->ustype_IsQXCntMng()) {
-        if (is_SelfRMOwner()) {
-            for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
-                a->setVisible(true);
-            if (Is_InDiscuss && usid != USER_ROOM->user_id)
-                MenuUs_UsDisOwner->setEnabled(true);
-        }
-        MenuUs_Usinfo->setEnabled(true);
-        if (!notme)
-            return;
-        for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg, MenuUs_TrsMoney})
-            a->setEnabled(true);
-        // The opponent cannot be put out of the room.
-        if (USER_CHALLENGER && USER_CHALLENGER->user_id == usid)
-            MenuUs_TickOff->setEnabled(false);
-        if (!blocked) {
-            MenuUs_SdMsg->setEnabled(true);
-            MenuUs_UsAddFd->setEnabled(!friendof);
-            MenuUs_UsSetPris->setEnabled(!friendof);
-            MenuUs_PlayApply->setEnabled(su->is_CanInvatedGm(IC_CHSTYPE));
-        }
-    } else if (notme) {
-        MenuUs_Usinfo->setEnabled(true);
-        MenuUsMNG_FT->menuAction()->setVisible(me->ustype_IsNormMng());
-        MenuUs_UsAddFd->setEnabled(!friendof);
-        MenuUs_UsSetPris->setEnabled(!friendof);
-        MenuUs_SdMsg->setEnabled(true);
-    }
-}
-
-void TFrameICHSPlayRoom::do_UserMenuItem(QAction *item)
-{
-    const QString s = USID_SHOW;
-    const int32_t r = get_RoomNum();
-    // The menu may have been open for a while: an entry disabled since does nothing.
-    if (!item || s.isEmpty() || !item->isEnabled() || !m_Host)
-        return;
-    if (item == MenuUs_PlayApply) {
-        if (m_Host->dotrs_GMApply(IC_CHSTYPE, s)) {
-            const QString line = m_Host->get_GMApplyWebStr_IC(m_Host->get_UserInfo_InAll(s));
-            if (!line.isEmpty())
-                add_ChatMsg(line);
-        }
-    } else if (item == MenuUs_Usinfo) {
-        m_Host->dotrs_ReqUserInfo(s, 1);
-    } else if (item == MenuUs_UsDisOwner) {
-        fp_SelChgUser(s);
-    } else if (item == MenuUs_UsAddFd) {
-        m_Host->dotrs_ReqAddUserToSAct(3, s);
-    } else if (item == MenuUs_UsSetPris) {
-        m_Host->dotrs_ReqAddUserToSAct(2, s);
-    } else if (item == MenuUs_SdMsg) {
-        m_Host->dotrs_ShowReqSdMsgDlg(s);
-    } else if (item == MenuUs_TrsMoney) {
-        m_Host->dts_AppSndVRMny(s);
-    } else if (item == MenuUs_TickOff) {
-        if (!(USER_CHALLENGER && USER_CHALLENGER->user_id == s))
-            m_Host->dotrs_UserReqTickOffRm(r, s);
-    } else if (item == MenuUs_ForbidMsg) {
-        m_Host->dotrs_UserReqForbidMsg(r, s);
-    } else if (item == MenuUs_PermitMsg) {
-        m_Host->dotrs_UserReqPermitMsg(r, s);
-    } else if (item == MenuUsMNG_FBTAllChat) {
-        m_Host->dotrs_UserReqForbidMsgPtFormByMng(s);
-    } else if (item == MenuUsMNG_FBTRmEnter) {
-        m_Host->dotrs_UserReqTickOffRmByMng(r, s);
-    } else if (item == MenuUsMNG_FBTPTCom) {
-        m_Host->dotrs_UserReqTickOffPtFormByMng(s);
-    }
+    TRoomUserMenu::TRule rule;
+    rule.selfOwner = is_SelfRMOwner();
+    rule.noKick = USER_CHALLENGER ? USER_CHALLENGER->user_id : QString();
+    rule.giveOwner = Is_InDiscuss && USER_ROOM;
+    rule.giveOwnerNot = USER_ROOM ? USER_ROOM->user_id : QString();
+    rule.notFriends = true;
+    UsMenu->prepare(usid, tenroCtx().USER_INFO, m_Host && !usid.isEmpty() ? m_Host->get_UserInfo_InAll(usid) : nullptr,
+                    rule);
 }
 
 void TFrameICHSPlayRoom::crt_StudyWindow()

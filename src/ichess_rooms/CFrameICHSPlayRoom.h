@@ -31,6 +31,9 @@ class TKZHanvoSmcDgm;
 class TKZmcDgmListMng;
 class TKZWebBSUtil;
 class TTenroResourceMIX;
+class IRoomUsersChatHost;
+class TRoomChatPane;
+class TRoomUserMenu;
 
 // The room in which two users play a game of international chess and others watch it: type 2
 // while the local user arranges or plays a game in it (and for the owner after it), type 3 for
@@ -242,7 +245,10 @@ public:
     // The study window following this game, or null.
     TDlgIChsQPStudy *get_FollowStudyDlg() const;
 
-    // ---- the user pop-up menu: its entries enabled for USID_SHOW, then acted on
+    // ---- the user pop-up menu (the rooms' shared one): its entries enabled for USID_SHOW
+    std::unique_ptr<IRoomUsersChatHost> UsHost;
+    TRoomUserMenu *UsMenu = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
     QString USID_SHOW;
     QMenu *PopMenu_User = nullptr, *MenuUsMNG_FT = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsDisOwner = nullptr;
@@ -258,7 +264,6 @@ public:
     QAction *Menu_MngJdgBKWin = nullptr, *Menu_MngJdgBKLoss = nullptr, *Menu_MngJdgHe = nullptr;
     // Sets the entries; false when none is visible (the menu is not opened).
     bool set_UserOptMenu();
-    void do_UserMenuItem(QAction *item);
     void show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo);
 
     // ---- the review as the local user leads it: a request goes out only from the owner (start,
@@ -350,6 +355,7 @@ private:
     void set_BtnSkins();
     bool eventFilter(QObject *obj, QEvent *e) override;
     void build_UserMenu();
+    void crt_UserMenu();
     QString nick_Of(const QString &usid) const;
     void fill_Record(const QString &ovrst);
     void load_Finished(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec, const QString &wtnick,

@@ -9,16 +9,16 @@
 #include <QTextBrowser>
 
 TRoomChatPane::TRoomChatPane(QWidget *owner, QTextBrowser *browser, IRoomUsersChatHost *host, TRoomUserMenu *menu)
-    : QObject(owner), Host(host), Web(new TKZWebBSUtil(owner, browser))
+    : QObject(owner), Host(host), Menu(menu), Web(new TKZWebBSUtil(owner, browser))
 {
     // The room decides what a click means; the main window is not told besides.
     Web->Report_MainWnd = false;
     Web->add_CmimHook();
     // After the pane's own clearing, which drops the hook.
     connect(Web->MnWBFontOpe_ClrCnt, &QAction::triggered, Web, &TKZWebBSUtil::add_CmimHook);
-    connect(Web, &TKZWebBSUtil::userClicked, this, [menu](const QString &usid) {
-        if (menu)
-            menu->popup(usid, QCursor::pos());
+    connect(Web, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
+        if (Menu)
+            Menu->popup(usid, QCursor::pos());
     });
     connect(Web, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)

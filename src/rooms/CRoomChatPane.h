@@ -21,6 +21,8 @@ public:
     TRoomChatPane(QWidget *owner, QTextBrowser *browser, IRoomUsersChatHost *host, TRoomUserMenu *menu);
 
     TKZWebBSUtil *web() const { return Web; }
+    // For a room whose pane is built before its user menu.
+    void set_Menu(TRoomUserMenu *menu) { Menu = menu; }
     void add_Msg(const QString &html);
     void reset_WebFont();
 
@@ -37,5 +39,6 @@ signals:
 
 private:
     IRoomUsersChatHost *Host;
+    TRoomUserMenu *Menu;
     TKZWebBSUtil *Web;
 };

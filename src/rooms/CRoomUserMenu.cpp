@@ -28,6 +28,7 @@ const char *caption(TRoomUserMenu::Item it)
     case TRoomUserMenu::MngForbidAll: return "MENU_FBTMSGALL";
     case TRoomUserMenu::MngTickOffRm: return "MENU_TICKOFFRM";
     case TRoomUserMenu::MngTickOffPtFm: return "MENU_TICKOFFPTFM";
+    case TRoomUserMenu::Separator: break;
     }
     return "";
 }
@@ -44,6 +45,10 @@ TRoomUserMenu::TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::init
 {
     PopMenu_User = new QMenu(owner);
     for (Item it : items) {
+        if (it == Separator) {
+            PopMenu_User->addSeparator();
+            continue;
+        }
         QMenu *m = PopMenu_User;
         if (isMng(it)) {
             if (!MenuUsMNG_FT) {
@@ -194,5 +199,6 @@ void TRoomUserMenu::do_Item(Item it)
     case MngForbidAll: Host->dotrs_UserReqForbidMsgPtFormByMng(s); break;
     case MngTickOffRm: Host->dotrs_UserReqTickOffRmByMng(r, s); break;
     case MngTickOffPtFm: Host->dotrs_UserReqTickOffPtFormByMng(s); break;
+    case Separator: break;
     }
 }

@@ -35,6 +35,7 @@ public:
         MngForbidAll,   // MENU_FBTMSGALL: the moderator's platform mute
         MngTickOffRm,   // MENU_TICKOFFRM: the moderator's kick from the room (2200)
         MngTickOffPtFm, // MENU_TICKOFFPTFM: the moderator's platform kick
+        Separator,      // a line between groups of items, not an item
     };
 
     // What the common rule needs to know of the room.

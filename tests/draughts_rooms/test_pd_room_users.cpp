@@ -42,7 +42,7 @@ TEST(PDPlayRoomUsers, MenuRules)
     EXPECT_FALSE(o.r().MenuUs_TickOff->isVisible());
     // Even a stale menu never puts the challenger out.
     o.r().MenuUs_TickOff->setEnabled(true);
-    o.r().do_UserMenuItem(o.r().MenuUs_TickOff);
+    o.r().MenuUs_TickOff->trigger();
     EXPECT_FALSE(o.host.calls.contains("tickoff u1"));
     o.r().USID_SHOW = kMe;
     o.r().ini_UserMenu();

@@ -156,6 +156,128 @@ TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
                 m, b);
 }
 
+// The Go play room: the owner has his room items (no kick of the challenger), the challenger none,
+// a manager target only the message.
+TEST_F(E2ERoomMenus, GoPlayRoom)
+{
+    const int a = start("10001", 0), b = start("10002", 0);
+    const int mark = frames.size(), answered = count(true, "10002", 1, 4);
+    say(a, "invite 10002", b);
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "answer accept");
+            return count(true, "10002", 1, 4) > answered && frame(false, "10001", 2, 107, mark, {}, 200);
+        },
+        30000))
+        << out(b).toStdString();
+    int room = 0;
+    for (int i = mark; i < frames.size(); ++i)
+        if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.endsWith(" 10001"))
+            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    const int m = start("10003", 0);
+    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
+    say(m, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
+        << out(m).toStdString();
+    // Before the terms are agreed the hall still has both waiting: each may invite the other.
+    const QString apply = "MENU_PLAYAPPLY,";
+    check_Menus(room,
+                {{a,
+                  "10001",
+                  "10002",
+                  apply + kAll + ",MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}, {"MENU_PERMITMSG", 165, 166}}},
+                 {a, "10001", "10003", "MENU_KZDMSG", {}},
+                 {b, "10002", "10001", apply + kAll, {}}},
+                m, b);
+}
+
+// The draughts play room: the owner has no room items on his challenger; a manager target only
+// the message.
+TEST_F(E2ERoomMenus, DraughtsPlayRoom)
+{
+    const int a = start("10001", 3), b = start("10002", 3);
+    const int mark = frames.size();
+    say(a, "pdinvite 10002", b);
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "answer accept");
+            return frame(false, "10001", 1, 40004, mark, {}, 500);
+        },
+        30000))
+        << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 40006, mark)) << out(a).toStdString();
+    int room = 0;
+    for (int i = mark; i < frames.size() && room == 0; ++i)
+        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 40006)
+            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    const int m = start("10003", 3);
+    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
+    say(m, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
+        << out(m).toStdString();
+    // Before the terms are agreed the hall still has both waiting: each may invite the other.
+    const QString apply = "MENU_PLAYAPPLY,";
+    check_Menus(room,
+                {{a, "10001", "10002", apply + kAll, {{"MENU_USINFO", 120}}},
+                 {a, "10001", "10003", "MENU_KZDMSG", {}},
+                 {b, "10002", "10001", apply + kAll, {}}},
+                m, b);
+}
+
+// The chess play room: the owner has his room items (no kick of the challenger); a manager
+// target only the message.
+TEST_F(E2ERoomMenus, ChessPlayRoom)
+{
+    const int a = start("10001", 2), b = start("10002", 2);
+    const int mark = frames.size();
+    say(a, "icinvite 10002", b);
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "answer accept");
+            return frame(false, "10001", 1, 30007, mark, {}, 500);
+        },
+        30000))
+        << out(b).toStdString();
+    int room = 0;
+    for (int i = mark; i < frames.size() && room == 0; ++i)
+        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
+            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    ASSERT_GT(room, 0);
+    // The terms agreed, the game starts and may be watched.
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "icterms agree white regret");
+            return frame(true, "10001", 0, 30051, mark, {}, 500);
+        },
+        20000))
+        << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(b, "icterms agree");
+            return frame(true, "10002", 1, 30053, mark, {}, 500);
+        },
+        20000))
+        << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
+    const int m = start("10003", 2);
+    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
+    say(m, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
+        << out(m).toStdString();
+    check_Menus(room,
+                {{a,
+                  "10001",
+                  "10002",
+                  kAll + ",MENU_FORBIDMSG,MENU_PERMITMSG",
+                  {{"MENU_USINFO", 120}, {"MENU_FORBIDMSG", 163, 164}}},
+                 {a, "10001", "10003", "MENU_KZDMSG", {}},
+                 {b, "10002", "10001", kAll, {}}},
+                m, b);
+}
+
 // The Chinese-chess school room: the teacher has his room items on a listener.
 TEST_F(E2ERoomMenus, ChineseChessSchoolRoom)
 {

@@ -132,7 +132,7 @@ TEST(PlayRoomUsers, UserMenuItemsGoToTheMainWindow)
     rig.host.calls.clear();
     for (QAction *a : {f.MenuUs_Usinfo, f.MenuUs_UsAddFd, f.MenuUs_UsSetPris, f.MenuUs_SdMsg, f.MenuUs_TrsMoney,
                        f.MenuUs_TickOff, f.MenuUs_ForbidMsg, f.MenuUs_PermitMsg})
-        f.do_UserMenuItem(a);
+        a->trigger();
     EXPECT_EQ(rig.host.calls, QStringList({"addlist:3,10003", "addlist:2,10003", "mail:10003", "money:10003",
                                            "tickoff:7,10003", "forbid:7,10003", "permit:7,10003"}));
     EXPECT_EQ(rig.frameHost.userReqs, QStringList{"10003/1"});
@@ -142,19 +142,19 @@ TEST(PlayRoomUsers, UserMenuItemsGoToTheMainWindow)
     f.USID_SHOW = QStringLiteral("10001");
     f.set_MenuOpe();
     rig.host.calls.clear();
-    f.do_UserMenuItem(f.MenuUs_TickOff);
+    f.MenuUs_TickOff->trigger();
     EXPECT_TRUE(rig.host.calls.isEmpty());
 
     // An application: the line goes into the room's pane; a user blocked meanwhile gets the note.
     f.USID_SHOW = QStringLiteral("10003");
     f.set_MenuOpe();
     rig.host.calls.clear();
-    f.do_UserMenuItem(f.MenuUs_PlayApply);
+    f.MenuUs_PlayApply->trigger();
     EXPECT_EQ(rig.host.calls, QStringList{"apply:0,10003"});
     EXPECT_TRUE(f.WBsw_ChatInfo->toPlainText().contains("watcher"));
     rig.host.calls.clear();
     rig.host.blockedIds << "10003";
-    f.do_UserMenuItem(f.MenuUs_PlayApply);
+    f.MenuUs_PlayApply->trigger();
     EXPECT_EQ(rig.host.calls, QStringList{"uscmd:10003,ps_03"});
 
     // The moderator items of a platform manager.

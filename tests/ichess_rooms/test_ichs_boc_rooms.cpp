@@ -343,8 +343,8 @@ TEST(ICBocRooms, UserMenuByRole)
     EXPECT_TRUE(rm->MenuUs_Usinfo->isEnabled());
     EXPECT_TRUE(rm->MenuUs_SdMsg->isEnabled());
     EXPECT_FALSE(rm->MenuUs_TickOff->isVisible());
-    rm->do_UserMenuItem(rm->MenuUs_SdMsg);
-    rm->do_UserMenuItem(rm->MenuUs_TickOff);
+    rm->MenuUs_SdMsg->trigger();
+    rm->MenuUs_TickOff->trigger();
     EXPECT_TRUE(r.host.calls.contains("mail u1"));
     EXPECT_FALSE(r.host.calls.contains("tickoff u1"));
 
@@ -354,7 +354,7 @@ TEST(ICBocRooms, UserMenuByRole)
     cm->USID_SHOW = "u1";
     cm->set_MenuOpe();
     EXPECT_TRUE(cm->MenuUs_TickOff->isEnabled());
-    cm->do_UserMenuItem(cm->MenuUs_TickOff);
+    cm->MenuUs_TickOff->trigger();
     EXPECT_TRUE(c.host.calls.contains("tickoff u1"));
 }
 
