@@ -436,7 +436,8 @@ QString TE2ETest::hall_Row(int who, const QString &room)
 void TE2ETest::say(int who, const QString &line, int reaches)
 {
     EXPECT_TRUE(wait_Loaded(reaches)) << progs.at(size_t(reaches))->text().toStdString();
-    if (line.startsWith(QLatin1String("invite "))) {
+    // invite, ccinvite, icinvite, pdinvite
+    if (line.section(QLatin1Char(' '), 0, 0).endsWith(QLatin1String("invite"))) {
         EXPECT_TRUE(hall_HasUser(who, line.section(QLatin1Char(' '), 1, 1)))
             << progs.at(size_t(who))->text().toStdString();
     }

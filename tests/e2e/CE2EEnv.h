@@ -144,7 +144,7 @@ protected:
     // for it alone.
     void say(int who, const QString &line);
     // The same for a command that reaches another client (an invitation): a client still loading
-    // would lose it, so that client's loading has ended first; a Go invitation goes to a user the
+    // would lose it, so that client's loading has ended first; an invitation goes to a user the
     // inviter's hall lists, as a player invites one he sees.
     void say(int who, const QString &line, int reaches);
     // True once the client's hall lists the user.
