@@ -57,6 +57,24 @@ protected:
             15000);
         return line;
     }
+    // The room number of the first frame of that kind and id the stand-in sent 10001 from an index.
+    int room_Sent(int kind, int id, int from = 0) const
+    {
+        for (int i = from; i < frames.size(); ++i)
+            if (!frames[i].in && frames[i].kind == kind && frames[i].id == id && frames[i].who.endsWith(" 10001"))
+                return frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+        return 0;
+    }
+    // The manager 10003 enters the room from the hall and has his menu on 10002 there.
+    void manager_Enters(int gameKind, int room, int &m)
+    {
+        m = start("10003", gameKind);
+        ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
+        say(m, QStringLiteral("enter %1").arg(room));
+        ASSERT_TRUE(
+            e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
+            << out(m).toStdString();
+    }
     // Repeats a command until the frame shows up (a dialog may not be open yet).
     bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
     {
@@ -133,18 +151,13 @@ TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
     const int a = start("10001", 1), b = start("10002", 1);
     say(a, "ccinvite 10002", b);
     ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
-    int room = 0;
-    for (const auto &f : frames)
-        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
-            room = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    const int room = room_Sent(1, 20007);
     ASSERT_GT(room, 0);
     ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
     ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
     ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
-    const int m = start("10003", 1);
-    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
-    say(m, QStringLiteral("enter %1").arg(room));
-    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(m).toStdString();
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(1, room, m));
     check_Menus(room,
                 {{a,
                   "10001",
@@ -170,16 +183,10 @@ TEST_F(E2ERoomMenus, GoPlayRoom)
         },
         30000))
         << out(b).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size(); ++i)
-        if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.endsWith(" 10001"))
-            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    const int room = room_Sent(2, 107, mark);
     ASSERT_GT(room, 0);
-    const int m = start("10003", 0);
-    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
-    say(m, QStringLiteral("enter %1").arg(room));
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
-        << out(m).toStdString();
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(0, room, m));
     // Before the terms are agreed the hall still has both waiting: each may invite the other.
     const QString apply = "MENU_PLAYAPPLY,";
     check_Menus(room,
@@ -208,16 +215,10 @@ TEST_F(E2ERoomMenus, DraughtsPlayRoom)
         30000))
         << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 40006, mark)) << out(a).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size() && room == 0; ++i)
-        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 40006)
-            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    const int room = room_Sent(1, 40006, mark);
     ASSERT_GT(room, 0);
-    const int m = start("10003", 3);
-    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
-    say(m, QStringLiteral("enter %1").arg(room));
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
-        << out(m).toStdString();
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(3, room, m));
     // Before the terms are agreed the hall still has both waiting: each may invite the other.
     const QString apply = "MENU_PLAYAPPLY,";
     check_Menus(room,
@@ -241,10 +242,7 @@ TEST_F(E2ERoomMenus, ChessPlayRoom)
         },
         30000))
         << out(b).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size() && room == 0; ++i)
-        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
-            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
+    const int room = room_Sent(1, 30007, mark);
     ASSERT_GT(room, 0);
     // The terms agreed, the game starts and may be watched.
     ASSERT_TRUE(e2e_WaitUntil(
@@ -262,11 +260,8 @@ TEST_F(E2ERoomMenus, ChessPlayRoom)
         20000))
         << out(b).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
-    const int m = start("10003", 2);
-    ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
-    say(m, QStringLiteral("enter %1").arg(room));
-    ASSERT_TRUE(e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
-        << out(m).toStdString();
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(2, room, m));
     check_Menus(room,
                 {{a,
                   "10001",
