@@ -4,6 +4,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CTenroContext.h"
 #include "IQXCntEnv.h"
 
@@ -32,7 +33,7 @@ void fill(QTreeWidget *l, const std::vector<TCsmVtbUser> &users)
     const QSignalBlocker b(l);
     l->clear();
     for (const TCsmVtbUser &u : users)
-        new QTreeWidgetItem(l, {QString(), u.nick, u.id});
+        (new QTreeWidgetItem(l, {QString(), u.nick, u.id}))->setIcon(0, TKZQXCsmCntTreeBinding::icon_Of(u.img));
 }
 
 TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap, int w)

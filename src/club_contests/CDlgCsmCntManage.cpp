@@ -262,6 +262,10 @@ void TDlgCsmCntManage::build_Pages()
         Edt_BsMng_AsgWin = new QLineEdit(Pnl_BsMng_OthSdMny);
         pg->addWidget(Edt_BsMng_AsgWin, 1, 1);
         Cbx_BsMng_AsgWin = new QComboBox(Pnl_BsMng_OthSdMny);
+        // The team the organiser's money backs (the round format names a player instead).
+        Lbl_BsMng_SfDtWin = new QLabel(mngd::txt("QXCSMCT_SEFMNYCHG"), Pnl_BsMng_OthSdMny);
+        Lbl_BsMng_SfDtWin->setBuddy(Cbx_BsMng_AsgWin);
+        pg->addWidget(Lbl_BsMng_SfDtWin, 2, 0);
         pg->addWidget(Cbx_BsMng_AsgWin, 2, 1);
         SBtn_BsMng_IjtDoUpd = mngd::btn(Pnl_BsMng_OthSdMny, "QXCSMCT_UPJTIFOK");
         pg->addWidget(SBtn_BsMng_IjtDoUpd, 3, 1);
@@ -816,6 +820,7 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
     Chk_OwnSigWin->setVisible(prt);
     Edt_BsMng_AsgWin->setVisible(prt);
     Cbx_BsMng_AsgWin->setVisible(!prt);
+    Lbl_BsMng_SfDtWin->setVisible(!prt);
     Cbx_BsMng_AsgWin->clear();
     QSignalBlocker b(CkBx_BsMng_PmtIjtMny);
     if (k == CSMCT_PLG) {
@@ -828,8 +833,8 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         CkBx_BsMng_PmtIjtMny->setChecked(true);
         CkBx_BsMng_PmtIjtMny->setEnabled(false);
         Pnl_BsMng_OthSdMny->show();
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
+        for (QWidget *w : std::initializer_list<QWidget *>{Lbl_BsMng_SfDtWin, Chk_OwnSigWin, Edt_BsMng_IJtMnyMin,
+                                                           Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(false);
         const QString asg = rec.qxcsmct_owasgwin;
         const bool none = asg.isEmpty() || asg == QLatin1String("0");
@@ -846,8 +851,8 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         CkBx_BsMng_PmtIjtMny->setChecked(false);
         CkBx_BsMng_PmtIjtMny->setEnabled(inRgs && !prt);
         Pnl_BsMng_OthSdMny->hide();
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{Chk_OwnSigWin, Edt_BsMng_IJtMnyMin, Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
+        for (QWidget *w : std::initializer_list<QWidget *>{Lbl_BsMng_SfDtWin, Chk_OwnSigWin, Edt_BsMng_IJtMnyMin,
+                                                           Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(true);
         const TKZPmtRuleVals &pv = csmpmt::vals();
         Edt_BsMng_IJtMnyMin->setText(TTenroUtils::to_splitMoneyStr(int64_t(pv.csmijt_min)));

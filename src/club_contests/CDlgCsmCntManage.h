@@ -58,6 +58,7 @@ public:
     QCheckBox *CkBx_BsMng_PmtIjtMny = nullptr, *Chk_OwnSigWin = nullptr;
     QWidget *Pnl_BsMng_OthSdMny = nullptr;
     QComboBox *Cbx_BsMng_AsgWin = nullptr;
+    QLabel *Lbl_BsMng_SfDtWin = nullptr; // the caption of the team box
     QTreeWidget *LstVw_RwdPrew = nullptr;
     // page 3
     QComboBox *Cbx_RgsMng_RmUsLst = nullptr;

@@ -472,6 +472,14 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
         LstVw_RwdPrew->setRootIsDecorated(false);
         LstVw_RwdPrew->setHeaderLabels({crtd::txt("QXCSMCT_CAP_RWOTH"), crtd::txt("MNY_COPPER")});
         g->addWidget(LstVw_RwdPrew, row++, 0, 1, 4);
+        // The player and round limits the rewards follow.
+        QString note = crtd::txt("QXCSMCT_FD_PDBNT");
+        note = TTenroUtils::fill_Pmt(note, 1, crtd::txt("QXCSMCT_TP_PSDBSDT_N"));
+        note = TTenroUtils::fill_Pmt(note, 2, QString::number(pv.csmus_pdb_max));
+        note = TTenroUtils::fill_Pmt(note, 3, QString::number(pv.csmus_pdb_maxrnd));
+        Lab_RwdNote = crtd::label(pg, QStringLiteral("    ") + note);
+        Lab_RwdNote->setWordWrap(true);
+        g->addWidget(Lab_RwdNote, row++, 0, 1, 4);
         fbd(TKZCsmCrtRules::is_GoClock(m_ChsType) ? LANG_KEY("QXCSMCT_RWDFBD_GO") : LANG_KEY("QXCSMCT_RWDFBD_IC"));
         break;
     }

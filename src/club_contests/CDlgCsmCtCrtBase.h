@@ -70,6 +70,7 @@ public:
     QTreeWidget *LstVw_RwdPrew = nullptr;
     QCheckBox *Chk_RwdFbd = nullptr;
     QLabel *Lab_RwdFbd = nullptr, *Lbl_Status = nullptr;
+    QLabel *Lab_RwdNote = nullptr; // the double-elimination reward note
     QStackedWidget *PgCtrl_All = nullptr;
     TKZImgGdiBitBtn *Btn_Pres = nullptr, *Btn_Next = nullptr, *Btn_Cancel = nullptr, *Btn_Help = nullptr;
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,12 +177,14 @@ void TDlgCsmCtIFCore::build_Ui()
         Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
         SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
         RBtn_Rgs[size_t(i)] = new QRadioButton;
+        Lbl_BsIf_UsLmt[size_t(i)] = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
         connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
         sidesRow->addWidget(RBtn_Rgs[size_t(i)], i, 0);
         sidesRow->addWidget(Edt_BsIf_Set[size_t(i)], i, 1);
-        sidesRow->addWidget(Edt_BsIf_UsLmt[size_t(i)], i, 2);
-        sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 3);
+        sidesRow->addWidget(Lbl_BsIf_UsLmt[size_t(i)], i, 2);
+        sidesRow->addWidget(Edt_BsIf_UsLmt[size_t(i)], i, 3);
+        sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 4);
     }
     fb->addRow(sidesRow);
     Edt_BsIf_TmAll = csmctif_core::ro_Edit();
@@ -190,9 +193,11 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_SOffOpe = csmctif_core::ro_Edit();
     Edt_BsIf_NowStage = csmctif_core::ro_Edit();
     LbEdt_MaxNum = csmctif_core::ro_Edit();
+    Lbl_BsIf_TmStep = csmctif_core::plain_Label(csmctif_core::K("GAME_ONESTEPTIME"));
     fb->addRow(csmctif_core::K("GAME_TIMEBASE"), Edt_BsIf_TmAll);
-    fb->addRow(csmctif_core::K("GAME_ONESTEPTIME"), Edt_BsIf_TmStep);
+    fb->addRow(Lbl_BsIf_TmStep, Edt_BsIf_TmStep);
     fb->addRow(csmctif_core::K("GAME_TIMESECCTST"), Edt_BsIf_TmSnd);
+    m_BaseForm = fb;
     fb->addRow(csmctif_core::K("QXCSMCT_STDRSTOPE"), Edt_BsIf_SOffOpe);
     fb->addRow(csmctif_core::K("QXCNT_NOWSTG_CAP"), Edt_BsIf_NowStage);
     fb->addRow(csmctif_core::K("QXCSMCT_CAP_MAXGCT"), LbEdt_MaxNum);
@@ -228,6 +233,12 @@ void TDlgCsmCtIFCore::build_Ui()
     SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
     connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
     vf->addWidget(SBtn_FdIf_RwdClrIf, 0, Qt::AlignLeft);
+    Lab_RwdNote = csmctif_core::plain_Label(
+        QStringLiteral("    ")
+        + csmctif_core::K("QXCSMCT_CAP_PGRWN").replace(QStringLiteral("%1%"), csmctif_core::K("QXCSMCT_CAP_PGSTG")));
+    Lab_RwdNote->setWordWrap(true);
+    Lab_RwdNote->setStyleSheet(QStringLiteral("color:#0000ff"));
+    vf->addWidget(Lab_RwdNote);
     Lbl_FdIf_PmtIjt = csmctif_core::plain_Label();
     vf->addWidget(Lbl_FdIf_PmtIjt);
     Pnl_TshBs_22 = new QWidget;
@@ -284,6 +295,17 @@ void TDlgCsmCtIFCore::build_Ui()
         gu->addWidget(Lbl_UsTotal[size_t(i)], 1, i);
     }
     vu->addLayout(gu, 1);
+    Lbl_UsSeqNote = csmctif_core::plain_Label(csmctif_core::K("QXCNT_MSG_USSEQNT"));
+    Lbl_UsSeqNote->setWordWrap(true);
+    Lbl_UsSeqNote->setStyleSheet(QStringLiteral("color:#ff0000"));
+    vu->addWidget(Lbl_UsSeqNote);
+    Lbl_GTmLstNt = csmctif_core::plain_Label();
+    Lbl_GTmLstNt->setWordWrap(true);
+    Lbl_DwTsNt = csmctif_core::plain_Label();
+    for (QLabel *l : {Lbl_GTmLstNt, Lbl_DwTsNt})
+        l->setStyleSheet(QStringLiteral("color:#800000"));
+    vu->addWidget(Lbl_GTmLstNt);
+    vu->addWidget(Lbl_DwTsNt);
     SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::K("DTT_OUT"));
     connect(SBtn_DtOut_RgsUs, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
     vu->addWidget(SBtn_DtOut_RgsUs, 0, Qt::AlignRight);
@@ -400,31 +422,45 @@ void TDlgCsmCtIFCore::build_Ui()
 
     TbSht_MngCtSpcf = new QWidget;
     auto *vs = new QVBoxLayout(TbSht_MngCtSpcf);
-    SLbl_GTmNote = csmctif_core::plain_Label();
+    // The special game times in their group, with its note; the game count below.
+    SGrp_GTmSet = new QGroupBox(QStringLiteral("  ") + csmctif_core::K("QXCSMCT_MNG_SPGTM") + QStringLiteral("  "));
+    auto *vg = new QVBoxLayout(SGrp_GTmSet);
+    SLbl_GTmNote = csmctif_core::plain_Label(QStringLiteral("      ") + csmctif_core::K("QXCSMCT_MNG_SPGTMNT"));
     SLbl_GTmNote->setWordWrap(true);
-    vs->addWidget(SLbl_GTmNote);
+    vg->addWidget(SLbl_GTmNote);
     Memo_GTmList = csmctif_core::memo(false);
-    vs->addWidget(Memo_GTmList, 1);
+    vg->addWidget(Memo_GTmList, 1);
     auto *hs = new QHBoxLayout;
-    SBtn_GTm_Ok = new QPushButton(csmctif_core::K("GAME_AGREE"));
-    SBtn_GTm_No = new QPushButton(csmctif_core::K("QXCSMCT_MNG_GTMCLR"));
-    Edt_PlgDwTns = new QLineEdit;
-    Edt_PlgDwTns->setMaxLength(1);
-    SBtn_PlgDwTns = new QPushButton(csmctif_core::K("QXCSMCT_MNG_DWTNS"));
+    SBtn_GTm_Ok = new QPushButton(csmctif_core::K("QXCSMCT_MNG_SPGTMOK"));
+    SBtn_GTm_No = new QPushButton(csmctif_core::K("QXCSMCT_MNG_SPGTMNO"));
     connect(SBtn_GTm_Ok, &QPushButton::clicked, this, [this] { doMng_SpcTimes(false); });
     connect(SBtn_GTm_No, &QPushButton::clicked, this, [this] { doMng_SpcTimes(true); });
-    connect(SBtn_PlgDwTns, &QPushButton::clicked, this, [this] { doMng_DwTns(); });
+    hs->addStretch(1);
     hs->addWidget(SBtn_GTm_Ok);
     hs->addWidget(SBtn_GTm_No);
-    hs->addStretch(1);
-    hs->addWidget(Edt_PlgDwTns);
-    hs->addWidget(SBtn_PlgDwTns);
-    vs->addLayout(hs);
-    PgCtrl_Mng->addTab(TbSht_MngCtSpcf, csmctif_core::K("QXCSMCT_MNG_SPCSET"));
+    vg->addLayout(hs);
+    vs->addWidget(SGrp_GTmSet, 1);
+    auto *hc = new QHBoxLayout;
+    Edt_PlgDwTns = new QLineEdit;
+    Edt_PlgDwTns->setMaxLength(1);
+    Edt_PlgDwTns->setMaximumWidth(40);
+    SBtn_PlgDwTns = new QPushButton(csmctif_core::K("CAP_SETTING"));
+    connect(SBtn_PlgDwTns, &QPushButton::clicked, this, [this] { doMng_DwTns(); });
+    hc->addWidget(csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_DWTNS")));
+    hc->addWidget(Edt_PlgDwTns);
+    hc->addWidget(csmctif_core::plain_Label(QStringLiteral("1~9")));
+    hc->addStretch(1);
+    hc->addWidget(SBtn_PlgDwTns);
+    vs->addLayout(hc);
+    PgCtrl_Mng->addTab(TbSht_MngCtSpcf, csmctif_core::K("QXCSMCT_MNG_SPCAP"));
     PgCtrl_All->addWidget(PgCtrl_Mng);
 
     const bool plg = m_Kind.cttype == CSMCT_PLG;
     SBtn_BsIf_RdyGm->setVisible(plg);
+    Lab_RwdNote->setVisible(plg);
+    Lbl_GTmLstNt->setVisible(plg);
+    Lbl_DwTsNt->setVisible(plg);
+    Lbl_UsSeqNote->setVisible(m_Kind.cttype == CSMCT_PDB);
     PgCtrl_Mng->setTabVisible(2, plg);
     SBtn_GmStart->setVisible(plg);
     SBtn_GmStop->setVisible(plg);
@@ -560,18 +596,19 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const TKZHanvoGmTmMng *tm = r.qxcsmct_tmrule.get();
     const bool byoyomi = r.qxcsmct_chstype == 0 || r.qxcsmct_chstype == 4;
     Edt_BsIf_TmAll->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_all) : QString());
+    // The step row says what its value is: byo-yomi seconds, or the seconds added per move.
+    Lbl_BsIf_TmStep->setText(csmctif_core::K(byoyomi ? "GAME_TIMESECST" : "GAME_ONESTEPADSEC"));
+    m_BaseForm->setRowVisible(Edt_BsIf_TmSnd, byoyomi);
     if (byoyomi) {
         Edt_BsIf_TmStep->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_scnd) : QString());
         Edt_BsIf_TmSnd->setText(
             csmctif_core::K("GAME_TMSCTCAP").replace(QStringLiteral("%1%"), QString::number(tm ? tm->tm_scount : 0)));
-        Edt_BsIf_TmSnd->setVisible(true);
         if (r.qxcsmct_chstype == 0)
             Lbl_GONoJudge->setVisible(b && !b->qxcnt_gocanjudge);
         else
             Lbl_FullScrNote->setVisible(b && b->qxcnt_isfullscreen);
     } else {
         Edt_BsIf_TmStep->setText(tm ? TTenroUtils::get_TimeShowStr(tm->tm_stp) : QString());
-        Edt_BsIf_TmSnd->setVisible(false);
         Lbl_FullScrNote->setVisible(b && b->qxcnt_isfullscreen);
     }
     Edt_BsIf_SOffOpe->setText(CKZQXContestOBJ::get_StdRstOpeStr(r.qxcsmct_stdoffopk));
@@ -587,6 +624,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
         Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0);
         RBtn_Rgs[size_t(i)]->setVisible(shown && m_Sides > 0);
         Edt_BsIf_UsLmt[size_t(i)]->setVisible(shown);
+        Lbl_BsIf_UsLmt[size_t(i)]->setVisible(shown);
         const TKZQXCsmCntRgsRstnInfo *lm =
             size_t(i) < r.qxcsmct_rrgslist.size() ? r.qxcsmct_rrgslist[size_t(i)].get() : nullptr;
         QString lmtext;
@@ -738,8 +776,10 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
             for (TKZQXCsmCntUserInfo *u : lists[size_t(i)]) {
                 const TKZQXCsmLvRow row = TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u);
                 auto *it = new QTreeWidgetItem(lv);
-                for (int c = 0; c < row.cells.size(); ++c)
+                for (int c = 0; c < row.cells.size(); ++c) {
                     it->setText(c + 1, row.cells.at(c).text);
+                    it->setIcon(c + 1, TKZQXCsmCntTreeBinding::icon_Of(row.cells.at(c).imgidx));
+                }
             }
         } else {
             TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(lv, &lists[size_t(i)]);
@@ -811,6 +851,11 @@ void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
         const QString t = r.qxcsmct_NdIsRTmGm.size() > 4 ? r.qxcsmct_NdIsRTmGm : QString();
         Memo_GTmList->setPlainText(t.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
         Edt_PlgDwTns->setText(QString::number(r.qxcsmct_plgdwtns));
+        // The players are told which games run on special times and how many games are set.
+        Lbl_GTmLstNt->setText(t.isEmpty() ? QString()
+                                          : csmctif_core::K("QXCSMCT_MNG_SPGTMNT2").replace(QStringLiteral("%1%"), t));
+        Lbl_DwTsNt->setText(csmctif_core::K("QXCSMCT_MNG_DWTNS") + QLatin1Char(':')
+                            + QString::number(r.qxcsmct_plgdwtns));
     }
     SBtn_Lft_ToMng->setVisible(m_State.mngShown);
 }

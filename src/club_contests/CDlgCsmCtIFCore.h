@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -132,6 +134,12 @@ public:
     std::array<QRadioButton *, 2> RBtn_MURgs{};
     QLineEdit *Edt_PlgDwTns = nullptr;
     QLabel *SLbl_GTmNote = nullptr;
+    QGroupBox *SGrp_GTmSet = nullptr;
+    // The step row's label (byo-yomi seconds or seconds per move), the restriction labels, the
+    // league's reward note and players' notes, the double-elimination order-number note.
+    QLabel *Lbl_BsIf_TmStep = nullptr, *Lab_RwdNote = nullptr, *Lbl_GTmLstNt = nullptr, *Lbl_DwTsNt = nullptr,
+           *Lbl_UsSeqNote = nullptr;
+    std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -167,6 +175,7 @@ private:
     int m_Sides = 0;
     TCsmCtIfState m_State;
     QTimer *m_WaitGuard = nullptr;
+    QFormLayout *m_BaseForm = nullptr;
 };
 
 // The views of the six formats: configured cores, registered under their dialog types.

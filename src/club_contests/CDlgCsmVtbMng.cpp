@@ -5,6 +5,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
@@ -314,8 +315,11 @@ void TDlgCsmVtbMng::fill_Views(int only)
         GroupView &v = views[size_t(g)];
         const QSignalBlocker b1(v.src), b2(v.table);
         v.src->clear();
-        for (const TCsmVtbUser &u : grp.source)
-            cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.src, {QString(), u.nick}));
+        for (const TCsmVtbUser &u : grp.source) {
+            auto *it = new QTreeWidgetItem(v.src, {QString(), u.nick});
+            it->setIcon(1, TKZQXCsmCntTreeBinding::icon_Of(u.img));
+            cdlgcsmvtbmng::centred(it);
+        }
         int n = 0;
         if (v.fixed) {
             v.fixed->clear();

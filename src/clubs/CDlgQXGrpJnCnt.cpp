@@ -1,5 +1,6 @@
 // The club contest dialog: score-contest registration of a unit and the club's contest history.
 #include "CDlgQXGrpJnCnt.h"
+#include "CKZGrpPics.h"
 
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXCntUsVsTableInfo.h"
@@ -39,6 +40,7 @@ QTreeWidget *mkList(QWidget *parent, const QStringList &cols)
     l->setHeaderLabels(cols);
     l->setHeaderHidden(cols.size() == 1 && cols.front().isEmpty());
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setIconSize(QSize(20, 20));
     return l;
 }
 
@@ -122,7 +124,8 @@ template <class F, class G> void wireTransfer(QObject *ctx, const TTransfer &t, 
 QTreeWidgetItem *addCntRow(QTreeWidget *l, const TKZQXContestInfo *c)
 {
     auto *it = new QTreeWidgetItem(l);
-    it->setText(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
+    it->setIcon(1, TKZGrpPics::tree_Icon(get_ChessTypeIconIdx(c->qxcnt_chstype)));
+    it->setToolTip(1, get_ChessTypeCaption(c->qxcnt_chstype, true));
     it->setText(2, QString::number(c->qxcnt_CtRound));
     it->setText(3, c->get_CntGmLevelShowString(c->qxcnt_level));
     it->setText(4, c->qxcnt_info);
@@ -492,7 +495,8 @@ void TDlgQXGrpJnCnt::ini_DlgData_ScrApp()
     for (const KZUsGrp_GUnit *u : units) {
         auto *it = new QTreeWidgetItem(LstVw_BchLst);
         it->setText(1, u->gunit_name);
-        it->setText(2, u->get_ChsTypeString());
+        it->setIcon(2, TKZGrpPics::tree_Icon(u->get_BchCheImgIdx()));
+        it->setToolTip(2, u->get_ChsTypeString());
         it->setText(3, u->get_BchLevelString());
         it->setText(4, u->get_ScrCntStsShowStr());
         it->setData(0, ROLE_ID, u->gunit_id);
@@ -530,8 +534,7 @@ void TDlgQXGrpJnCnt::addUser(QTreeWidget *l, const KZUsGrp_GUser *u)
     auto *it = new QTreeWidgetItem(l);
     it->setText(0, QStringLiteral(" ") + u->guser_name);
     it->setData(0, ROLE_ID, u->guser_id);
-    if (!u->guser_iscnt)
-        it->setForeground(0, QBrush(QColor(128, 128, 128)));
+    TKZGrpPics::dress_UserRow(it, 0, *u);
 }
 
 void TDlgQXGrpJnCnt::moveRow(QTreeWidget *from, QTreeWidget *to, QTreeWidgetItem *it, const KZUsGrp_GUser *m)
@@ -867,7 +870,8 @@ void TDlgQXGrpJnCnt::listJSUnits()
     for (const KZUsGrp_GUnit *u : units) {
         auto *it = new QTreeWidgetItem(LstVw_BchLst_JSAP);
         it->setText(1, u->gunit_name);
-        it->setText(2, u->get_ChsTypeString());
+        it->setIcon(2, TKZGrpPics::tree_Icon(u->get_BchCheImgIdx()));
+        it->setToolTip(2, u->get_ChsTypeString());
         it->setText(3, u->get_BchLevelString());
         it->setText(4, u->get_JSCntStsShowStr(c->qxcnt_seqid));
         it->setData(0, ROLE_ID, u->gunit_id);

@@ -2,6 +2,7 @@
 #include "CDlgQXGrpMny.h"
 
 #include "CKZGpFundMnger.h"
+#include "CKZGrpPics.h"
 #include "CKZGrpUserSearch.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXContestOBJ.h"
@@ -15,10 +16,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -74,6 +77,7 @@ QTreeWidget *mnyList(QWidget *p, const QStringList &cols)
     l->setRootIsDecorated(false);
     l->setHeaderLabels(cols);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setIconSize(QSize(20, 20));
     return l;
 }
 
@@ -304,9 +308,29 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         SLbl_DMyOtUs_Note = new QLabel(pg);
         SLbl_DMyOtUs_Note->setWordWrap(true);
         SLbl_DMyOtUs_Note->setTextFormat(Qt::PlainText);
-        g->addWidget(new QLabel(mnyTxt("USGP_MNY_DSOTNTCP"), pg), 0, 0, 1, 2);
-        g->addWidget(new QLabel(mnyTxt("CAP_USNICK"), pg), 1, 0);
-        g->addWidget(Edt_DMyOtUs_NK, 1, 1);
+        // The receiver, by nickname (the default) or by user id: the radio of the other mode
+        // leaves its field disabled.
+        auto *tgt = new QGroupBox(mnyTxt("MNY_SDRCUSCAP"), pg);
+        auto *tg = new QGridLayout(tgt);
+        Rbn_DMyOtUs_NK = new QRadioButton(mnyTxt("CAP_USNICK"), tgt);
+        Rbn_DMyOtUs_ID = new QRadioButton(mnyTxt("CAP_USERID"), tgt);
+        Edt_DMyOtUs_ID = new QLineEdit(tgt);
+        Edt_DMyOtUs_NK->setParent(tgt);
+        tg->addWidget(Rbn_DMyOtUs_NK, 0, 0);
+        tg->addWidget(Edt_DMyOtUs_NK, 0, 1);
+        tg->addWidget(Rbn_DMyOtUs_ID, 1, 0);
+        tg->addWidget(Edt_DMyOtUs_ID, 1, 1);
+        auto mode = [this] {
+            Edt_DMyOtUs_NK->setEnabled(Rbn_DMyOtUs_NK->isChecked());
+            Edt_DMyOtUs_ID->setEnabled(Rbn_DMyOtUs_ID->isChecked());
+        };
+        connect(Rbn_DMyOtUs_NK, &QRadioButton::toggled, this, mode);
+        Rbn_DMyOtUs_NK->setChecked(true);
+        mode();
+        auto *head = new QLabel(mnyTxt("USGP_MNY_DSOTNTCP"), pg);
+        head->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold"));
+        g->addWidget(head, 0, 0, 1, 2);
+        g->addWidget(tgt, 1, 0, 1, 2);
         g->addWidget(new QLabel(mnyTxt("MNY_SDCOUNT"), pg), 2, 0);
         g->addWidget(LbEdt_DMyOtUs_Cut, 2, 1);
         g->addWidget(new QLabel(mnyTxt("USGP_MNY_NOTE"), pg), 3, 0);
@@ -374,8 +398,7 @@ void TDlgQXGrpMny::fill_Users(QTreeWidget *l, const QStringList &ids, bool sort)
         const KZUsGrp_GUser *u = m->getUserRcd(id);
         auto *it = new QTreeWidgetItem(QStringList{u->guser_name});
         it->setData(0, ROLE_USID, id);
-        if (!u->guser_iscnt)
-            it->setForeground(0, QColor(128, 128, 128));
+        TKZGrpPics::dress_UserRow(it, 0, *u);
         l->addTopLevelItem(it);
     }
 }
@@ -838,10 +861,12 @@ void TDlgQXGrpMny::dReq_DspMnyToOthUs()
 {
     TKZUserGroup *m = model();
     const TKZPmtRuleVals *v = vals();
-    const QString target = Edt_DMyOtUs_NK->text().trimmed();
+    const bool byId = Rbn_DMyOtUs_ID->isChecked();
+    const QString target = (byId ? Edt_DMyOtUs_ID : Edt_DMyOtUs_NK)->text().trimmed();
     if (target.isEmpty()) {
         Show_KZFMsgDlg(TTenroUtils::fill_Pmt(mnyTxt("MSG_DATAEP_ERRIPT"), 1,
-                                             QStringLiteral("『 ") + mnyTxt("CAP_USNICK") + QStringLiteral(" 』")));
+                                             QStringLiteral("『 ") + mnyTxt(byId ? "CAP_USERID" : "CAP_USNICK")
+                                                 + QStringLiteral(" 』")));
         return;
     }
     int32_t amount = 0;
@@ -862,7 +887,7 @@ void TDlgQXGrpMny::dReq_DspMnyToOthUs()
         Show_KZFMsgDlg(mnyTxt("USGP_MNY_ERRDSPMOVFLOW") + QStringLiteral(" < ") + t + QStringLiteral(">"));
         return;
     }
-    m_Net->dSnd_GnGrp_DspMnyOthUs(false, target, amount, LbEdt_DMyOtUs_Note->text().trimmed());
+    m_Net->dSnd_GnGrp_DspMnyOthUs(byId, target, amount, LbEdt_DMyOtUs_Note->text().trimmed());
     SBtn_DMyOtUs->setEnabled(false);
     SLbl_DMyOtUs_Note->setText(mnyTxt("CAP_WAITMSG_DATAUPD"));
 }

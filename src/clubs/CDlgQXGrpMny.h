@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -79,8 +80,10 @@ public:
     QWidget *Panel_GrpMnyShow = nullptr;
     QLineEdit *LbEdt_GpNowOwn = nullptr, *LbEdt_SelfNowOwn = nullptr, *LbEdt_SdGpCount = nullptr,
               *LbEdt_SdGrpNote = nullptr, *Edit_DspMnyCt = nullptr, *LbEdt_DspRemark = nullptr,
-              *Edt_DMyOtUs_NK = nullptr, *LbEdt_DMyOtUs_Cut = nullptr, *LbEdt_DMyOtUs_Note = nullptr,
-              *LbEdt_SUser_DpMny = nullptr;
+              *Edt_DMyOtUs_NK = nullptr, *Edt_DMyOtUs_ID = nullptr, *LbEdt_DMyOtUs_Cut = nullptr,
+              *LbEdt_DMyOtUs_Note = nullptr, *LbEdt_SUser_DpMny = nullptr;
+    // Page 8: the outside user is named by nickname or by user id.
+    QRadioButton *Rbn_DMyOtUs_NK = nullptr, *Rbn_DMyOtUs_ID = nullptr;
     QPushButton *SBtn_SdMnyToGrp = nullptr, *SBtn_DsMny_TrsRight = nullptr, *SBtn_DsMny_TrsLeft = nullptr,
                 *SBtn_DspMny = nullptr, *SBtn_DMyOtUs = nullptr, *SBtn_OpMny_TsRight = nullptr,
                 *SBtn_OpMny_TsLeft = nullptr, *SBtn_AuthMnyMng = nullptr, *SBtn_SUser_DpMny = nullptr;

@@ -1,5 +1,6 @@
 // The club settings dialog: role rules, member lists, search and the seven pages.
 #include "CDlgQXGrpSetting2.h"
+#include "CKZGrpPics.h"
 #include "CKZGrpUserSearch.h"
 
 #include "CKZHanvoLogicDef.h"
@@ -40,7 +41,30 @@ QTreeWidget *makeList(QWidget *parent)
     l->setColumnCount(1);
     l->setHeaderLabels({txt("CAP_USNICK")});
     l->setRootIsDecorated(false);
+    l->setIconSize(QSize(20, 20));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+}
+
+// The caption over a member or unit list: bold, and blue for picks, dark red for what is to go.
+enum TCapLook { CAP_BOLD, CAP_BLUE, CAP_RED };
+QLabel *listCap(QWidget *parent, const QString &text, TCapLook look)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    static const char *const colours[] = {"", "color:#0000ff;", "color:#800000;"};
+    l->setStyleSheet(QStringLiteral("font-weight:bold;") + QLatin1String(colours[look]));
+    return l;
+}
+QLabel *listCap(QWidget *parent, const char *key, TCapLook look)
+{
+    return listCap(parent, txt(key), look);
+}
+// The caption of an input field; a click on it goes to the field.
+QLabel *fieldCap(QWidget *parent, const char *key, QWidget *field)
+{
+    auto *l = new QLabel(txt(key) + QStringLiteral(" : "), parent);
+    l->setBuddy(field);
     return l;
 }
 
@@ -87,8 +111,7 @@ QTreeWidgetItem *addRow(QTreeWidget *l, const TKZUserGroup *m, const QString &us
         return nullptr;
     auto *it = new QTreeWidgetItem(QStringList{u->guser_name});
     it->setData(0, TDlgQXGrpSetting2::ROLE_USID, usid);
-    if (!u->guser_iscnt)
-        it->setForeground(0, QColor(128, 128, 128));
+    TKZGrpPics::dress_UserRow(it, 0, *u);
     if (top)
         l->insertTopLevelItem(0, it);
     else
@@ -180,11 +203,11 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
 {
     auto *pg = new QWidget;
     auto *g = new QGridLayout(pg);
-    auto search = [&](QLineEdit *&ed, QPushButton *&btn, QTreeWidget *list, int row) {
+    auto search = [&](QLineEdit *&ed, QPushButton *&btn, QTreeWidget *list, QGridLayout *into, int row) {
         ed = new QLineEdit(pg);
         btn = makeBtn(pg, txt("USGP_CAP_SRUSER"), true);
-        g->addWidget(ed, row, 0);
-        g->addWidget(btn, row, 1);
+        into->addWidget(ed, row, 0);
+        into->addWidget(btn, row, 1);
         connect(btn, &QPushButton::clicked, this, [this, ed = ed, list] { do_SearchUser(list, ed->text()); });
     };
     auto noUnits = [&](int slot) {
@@ -206,23 +229,33 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         LstVw_DM_Del = makeList(pg);
         SBtn_DpMng_TrsRight = makeBtn(pg, QStringLiteral(">"));
         SBtn_DpMng_TrsLeft = makeBtn(pg, QStringLiteral("<"));
-        SBtn_DpMng_TrsBtm = makeBtn(pg, QStringLiteral("v"));
-        SBtn_DpMng_TrsUp = makeBtn(pg, QStringLiteral("^"));
+        SBtn_DpMng_TrsBtm = makeBtn(pg, QStringLiteral(">"));
+        SBtn_DpMng_TrsUp = makeBtn(pg, QStringLiteral("<"));
         SBtn_DpMng_Add = makeBtn(pg, txt("USGP_ST_DMADDBT"));
         SBtn_DpMng_Del = makeBtn(pg, txt("USGP_ST_DMDELBT"));
-        g->addWidget(LstVw_DM_AllUs, 0, 0, 2, 2);
-        g->addWidget(SBtn_DpMng_TrsRight, 0, 2);
-        g->addWidget(SBtn_DpMng_TrsLeft, 1, 2);
-        g->addWidget(LstVw_DM_Add, 0, 3, 2, 1);
-        g->addWidget(SBtn_DpMng_Add, 2, 3);
-        g->addWidget(LstVw_DM_Ndm, 3, 0, 2, 2);
-        g->addWidget(SBtn_DpMng_TrsBtm, 3, 2);
-        g->addWidget(SBtn_DpMng_TrsUp, 4, 2);
-        g->addWidget(LstVw_DM_Del, 3, 3, 2, 1);
-        g->addWidget(SBtn_DpMng_Del, 5, 3);
-        g->addWidget(new QLabel(TTenroUtils::fill_Pmt(txt("USGP_ST_DMNOTE"), 1, QString::number(MAX_DPMNG)), pg), 6, 0,
-                     1, 4);
-        search(LbEdt_SUser_Mng, SBtn_SUser_Mng, LstVw_DM_AllUs, 2);
+        Label_Dp_AllUser = listCap(pg, "USGP_ST_DMALLOTHER", CAP_BOLD);
+        Label_Dp_Add = listCap(pg, "USGP_ST_DMADDLB", CAP_BLUE);
+        Label_Dp_Ndm = listCap(pg, "USGP_ST_DMNDMLB", CAP_BOLD);
+        Label_Dp_Del = listCap(pg, "USGP_ST_DMDELLB", CAP_RED);
+        Label_DpMngSet_Note =
+            listCap(pg, TTenroUtils::fill_Pmt(txt("USGP_ST_DMNOTE"), 1, QString::number(MAX_DPMNG)), CAP_RED);
+        // Candidates and picks above, deputies and those to be relieved below; the arrows between.
+        g->addWidget(Label_Dp_AllUser, 0, 0, 1, 2);
+        g->addWidget(Label_Dp_Add, 0, 3);
+        g->addWidget(LstVw_DM_AllUs, 1, 0, 2, 2);
+        g->addWidget(SBtn_DpMng_TrsRight, 1, 2, Qt::AlignBottom);
+        g->addWidget(SBtn_DpMng_TrsLeft, 2, 2, Qt::AlignTop);
+        g->addWidget(LstVw_DM_Add, 1, 3, 2, 1);
+        search(LbEdt_SUser_Mng, SBtn_SUser_Mng, LstVw_DM_AllUs, g, 3);
+        g->addWidget(SBtn_DpMng_Add, 3, 3);
+        g->addWidget(Label_Dp_Ndm, 4, 0, 1, 2);
+        g->addWidget(Label_Dp_Del, 4, 3);
+        g->addWidget(LstVw_DM_Ndm, 5, 0, 2, 2);
+        g->addWidget(SBtn_DpMng_TrsBtm, 5, 2, Qt::AlignBottom);
+        g->addWidget(SBtn_DpMng_TrsUp, 6, 2, Qt::AlignTop);
+        g->addWidget(LstVw_DM_Del, 5, 3, 2, 1);
+        g->addWidget(SBtn_DpMng_Del, 7, 3);
+        g->addWidget(Label_DpMngSet_Note, 8, 0, 1, 4);
         connect(SBtn_DpMng_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_DpMng_TrsRightClick);
         wireArrow(SBtn_DpMng_TrsLeft, LstVw_DM_Add, LstVw_DM_AllUs, SBtn_DpMng_Add, LstVw_DM_Add);
         wireArrow(SBtn_DpMng_TrsBtm, LstVw_DM_Ndm, LstVw_DM_Del, SBtn_DpMng_Del, LstVw_DM_Del);
@@ -237,12 +270,16 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         SBtn_UsSet_TrsRight = makeBtn(pg, QStringLiteral(">"));
         SBtn_UsSet_TrsLeft = makeBtn(pg, QStringLiteral("<"));
         SBtn_TickOffUser = makeBtn(pg, txt("USGP_ST_USDELBT"));
-        g->addWidget(LstVw_US_AllUs, 0, 0, 2, 2);
-        g->addWidget(SBtn_UsSet_TrsRight, 0, 2);
-        g->addWidget(SBtn_UsSet_TrsLeft, 1, 2);
-        g->addWidget(LstVw_US_Del, 0, 3, 2, 1);
-        g->addWidget(SBtn_TickOffUser, 2, 3);
-        search(LbEdt_SUser_Nrm, SBtn_SUser_Nrm, LstVw_US_AllUs, 2);
+        Label_US_AllUs = listCap(pg, "USGP_ST_USALLLB", CAP_BOLD);
+        Label_US_Del = listCap(pg, "USGP_ST_USDELLB", CAP_RED);
+        g->addWidget(Label_US_AllUs, 0, 0, 1, 2);
+        g->addWidget(Label_US_Del, 0, 3);
+        g->addWidget(LstVw_US_AllUs, 1, 0, 2, 2);
+        g->addWidget(SBtn_UsSet_TrsRight, 1, 2, Qt::AlignBottom);
+        g->addWidget(SBtn_UsSet_TrsLeft, 2, 2, Qt::AlignTop);
+        g->addWidget(LstVw_US_Del, 1, 3, 2, 1);
+        search(LbEdt_SUser_Nrm, SBtn_SUser_Nrm, LstVw_US_AllUs, g, 3);
+        g->addWidget(SBtn_TickOffUser, 3, 3);
         wireArrow(SBtn_UsSet_TrsRight, LstVw_US_AllUs, LstVw_US_Del, SBtn_TickOffUser, LstVw_US_Del);
         wireArrow(SBtn_UsSet_TrsLeft, LstVw_US_Del, LstVw_US_AllUs, SBtn_TickOffUser, LstVw_US_Del);
         connect(SBtn_TickOffUser, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_TickOffUserClick);
@@ -251,6 +288,7 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
     case 2: {
         LstVw_BAD_All = new QTreeWidget(pg);
         LstVw_BAD_All->setRootIsDecorated(false);
+        LstVw_BAD_All->setIconSize(QSize(24, 24));
         LstVw_BAD_All->setHeaderLabels(
             {txt("USGP_ST_BHCPID"), txt("USGP_ST_BHCPNAME"), txt("USGP_ST_BHCPCHSTYPE"), txt("USGP_ST_BHCPLEVEL")});
         Edit_BAD_Name = new QLineEdit(pg);
@@ -263,13 +301,24 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         SBtn_Bch_Add = makeBtn(pg, txt("USGP_ST_BHAODADDBT"), true);
         SBtn_Bch_Del = makeBtn(pg, txt("USGP_ST_BHAODDELBT"));
         Label_BchAddOrDel_Note = new QLabel(pg);
-        g->addWidget(LstVw_BAD_All, 0, 0, 1, 4);
-        g->addWidget(Edit_BAD_Name, 1, 0);
-        g->addWidget(CBox_BAD_ChsTp, 1, 1);
-        g->addWidget(CBox_BAD_Level, 1, 2);
-        g->addWidget(SBtn_Bch_Add, 1, 3);
+        Label_BAD_All = listCap(pg, "USGP_ST_BHAODALL", CAP_BOLD);
+        Label_BAD_Add = fieldCap(pg, "USGP_ST_BHAODADDLB", Edit_BAD_Name);
+        Label_BAD_ChsTp = fieldCap(pg, "USGP_ST_BHAODCHSTP", CBox_BAD_ChsTp);
+        Label_BAD_Level = fieldCap(pg, "USGP_ST_BHAODLEVEL", CBox_BAD_Level);
+        g->addWidget(Label_BAD_All, 0, 0, 1, 4);
+        g->addWidget(LstVw_BAD_All, 1, 0, 1, 4);
         g->addWidget(SBtn_Bch_Del, 2, 3);
-        g->addWidget(Label_BchAddOrDel_Note, 2, 0, 1, 3);
+        g->addWidget(Label_BAD_Add, 3, 0);
+        g->addWidget(Label_BAD_ChsTp, 3, 1);
+        g->addWidget(Label_BAD_Level, 3, 2);
+        g->addWidget(Edit_BAD_Name, 4, 0);
+        g->addWidget(CBox_BAD_ChsTp, 4, 1);
+        g->addWidget(CBox_BAD_Level, 4, 2);
+        g->addWidget(SBtn_Bch_Add, 4, 3);
+        g->addWidget(Label_BchAddOrDel_Note, 5, 0, 1, 4);
+        g->setColumnStretch(0, 2);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(2, 1);
         connect(SBtn_Bch_Add, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_AddClick);
         connect(SBtn_Bch_Del, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_DelClick);
         connect(LstVw_BAD_All, &QTreeWidget::itemSelectionChanged, this,
@@ -285,28 +334,40 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         LstVw_BHUS_Del = makeList(pg);
         SBtn_BHUS_TrsRight = makeBtn(pg, QStringLiteral(">"));
         SBtn_BHUS_TrsLeft = makeBtn(pg, QStringLiteral("<"));
-        SBtn_BHUS_TrsBtm = makeBtn(pg, QStringLiteral("v"));
-        SBtn_BHUS_TrsUp = makeBtn(pg, QStringLiteral("^"));
+        SBtn_BHUS_TrsBtm = makeBtn(pg, QStringLiteral(">"));
+        SBtn_BHUS_TrsUp = makeBtn(pg, QStringLiteral("<"));
         SBtn_BhUser_Add = makeBtn(pg, txt("USGP_ST_BHUSADDBT"));
         SBtn_BhUser_Del = makeBtn(pg, txt("USGP_ST_BHUSDELBT"));
         Label_BHUS_ScoreNote = new QLabel(pg);
-        b->addWidget(CBox_BHUS_Sel, 0, 0, 1, 4);
-        b->addWidget(LstVw_BHUS_All, 1, 0, 2, 1);
-        b->addWidget(SBtn_BHUS_TrsRight, 1, 1);
-        b->addWidget(SBtn_BHUS_TrsLeft, 2, 1);
-        b->addWidget(LstVw_BHUS_Add, 1, 2, 2, 1);
-        b->addWidget(SBtn_BhUser_Add, 1, 3);
-        b->addWidget(LstVw_BHUS_Ndm, 3, 0, 2, 1);
-        b->addWidget(SBtn_BHUS_TrsBtm, 3, 1);
-        b->addWidget(SBtn_BHUS_TrsUp, 4, 1);
-        b->addWidget(LstVw_BHUS_Del, 3, 2, 2, 1);
-        b->addWidget(SBtn_BhUser_Del, 3, 3);
-        b->addWidget(Label_BHUS_ScoreNote, 5, 0, 1, 2);
+        Label_BHUS_Sel = fieldCap(pg, "USGP_ST_BHUSSEL", CBox_BHUS_Sel);
+        Label_BHUS_Sel->setStyleSheet(QStringLiteral("font-weight:bold"));
+        Label_BHUS_All = listCap(pg, "USGP_ST_BHUSALLLB", CAP_BOLD);
+        Label_BHUS_Add = listCap(pg, "USGP_ST_BHUSADDLB", CAP_BLUE);
+        Label_BHUS_NDm = listCap(pg, "USGP_ST_BHUSNMD", CAP_BOLD);
+        Label_BHUS_Del = listCap(pg, "USGP_ST_BHUSDELLB", CAP_RED);
+        auto *sel = new QHBoxLayout;
+        sel->addWidget(Label_BHUS_Sel);
+        sel->addWidget(CBox_BHUS_Sel, 1);
+        b->addLayout(sel, 0, 0, 1, 4);
+        b->addWidget(Label_BHUS_All, 1, 0);
+        b->addWidget(Label_BHUS_Add, 1, 2);
+        b->addWidget(LstVw_BHUS_All, 2, 0, 2, 1);
+        b->addWidget(SBtn_BHUS_TrsRight, 2, 1, Qt::AlignBottom);
+        b->addWidget(SBtn_BHUS_TrsLeft, 3, 1, Qt::AlignTop);
+        b->addWidget(LstVw_BHUS_Add, 2, 2, 2, 1);
+        b->addWidget(SBtn_BhUser_Add, 2, 3, Qt::AlignTop);
+        b->addWidget(Label_BHUS_NDm, 4, 0);
+        b->addWidget(Label_BHUS_Del, 4, 2);
+        b->addWidget(LstVw_BHUS_Ndm, 5, 0, 2, 1);
+        b->addWidget(SBtn_BHUS_TrsBtm, 5, 1, Qt::AlignBottom);
+        b->addWidget(SBtn_BHUS_TrsUp, 6, 1, Qt::AlignTop);
+        b->addWidget(LstVw_BHUS_Del, 5, 2, 2, 1);
+        b->addWidget(SBtn_BhUser_Del, 5, 3, Qt::AlignTop);
+        b->addWidget(Label_BHUS_ScoreNote, 7, 0, 1, 2);
         b->addWidget(
             new QLabel(TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHUSERLIMITNOTE"), 1, QString::number(MAX_UNITUSERS)), pg),
-            6, 0, 1, 4);
-        search(LbEdt_SUser_Brh, SBtn_SUser_Brh, LstVw_BHUS_All, 2);
-        g->addWidget(LbEdt_SUser_Brh, 2, 0);
+            8, 0, 1, 4);
+        search(LbEdt_SUser_Brh, SBtn_SUser_Brh, LstVw_BHUS_All, b, 9);
         connect(CBox_BHUS_Sel, &QComboBox::activated, this, [this](int pos) { bhus_UnitChange(pos); });
         connect(SBtn_BHUS_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_BHUS_TrsRightClick);
         wireArrow(SBtn_BHUS_TrsLeft, LstVw_BHUS_Add, LstVw_BHUS_All, SBtn_BhUser_Add, LstVw_BHUS_Add);
@@ -323,18 +384,26 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         CBox_BMG_Sel = new QComboBox(pg);
         LstVw_BMG_NUsList = makeList(pg);
         LstVw_BMG_NAdm = makeList(pg);
-        SBtn_BMG_TrsBtm = makeBtn(pg, QStringLiteral("v"));
-        SBtn_BMG_TrsUp = makeBtn(pg, QStringLiteral("^"));
+        SBtn_BMG_TrsBtm = makeBtn(pg, QStringLiteral(">"));
+        SBtn_BMG_TrsUp = makeBtn(pg, QStringLiteral("<"));
         SBtn_BhAdmin_Set = makeBtn(pg, txt("USGP_ST_BHADMSETBT"));
         Label_BchAdminSet_Note =
             new QLabel(TTenroUtils::fill_Pmt(txt("USGP_MSG_BCHADMINSETNOTE"), 1, QString::number(MAX_UNITLEADERS)), pg);
-        b->addWidget(CBox_BMG_Sel, 0, 0, 1, 2);
-        b->addWidget(LstVw_BMG_NUsList, 1, 0, 2, 1);
-        b->addWidget(SBtn_BMG_TrsBtm, 1, 1);
-        b->addWidget(SBtn_BMG_TrsUp, 2, 1);
-        b->addWidget(LstVw_BMG_NAdm, 3, 0);
-        b->addWidget(SBtn_BhAdmin_Set, 3, 1);
-        b->addWidget(Label_BchAdminSet_Note, 4, 0, 1, 2);
+        Label_BMG_Sel = fieldCap(pg, "USGP_ST_BHUSSEL", CBox_BMG_Sel);
+        Label_BMG_NUsList = listCap(pg, "USGP_ST_BHUSNMD", CAP_BOLD);
+        Label_BMG_NAdm = listCap(pg, "USGP_ST_BHADMCP", CAP_BLUE);
+        auto *sel = new QHBoxLayout;
+        sel->addWidget(Label_BMG_Sel);
+        sel->addWidget(CBox_BMG_Sel, 1);
+        b->addLayout(sel, 0, 0, 1, 4);
+        b->addWidget(Label_BMG_NUsList, 1, 0);
+        b->addWidget(Label_BMG_NAdm, 1, 2);
+        b->addWidget(LstVw_BMG_NUsList, 2, 0, 2, 1);
+        b->addWidget(SBtn_BMG_TrsBtm, 2, 1, Qt::AlignBottom);
+        b->addWidget(SBtn_BMG_TrsUp, 3, 1, Qt::AlignTop);
+        b->addWidget(LstVw_BMG_NAdm, 2, 2, 2, 1);
+        b->addWidget(SBtn_BhAdmin_Set, 2, 3, Qt::AlignTop);
+        b->addWidget(Label_BchAdminSet_Note, 4, 0, 1, 4);
         connect(CBox_BMG_Sel, &QComboBox::activated, this, [this](int) { bmg_UnitChange(); });
         connect(SBtn_BMG_TrsBtm, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_BMG_TrsBtmClick);
         connect(SBtn_BMG_TrsUp, &QPushButton::clicked, this, [this] {
@@ -351,9 +420,15 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         Edit_BHNM_NewM = new QLineEdit(pg);
         Edit_BHNM_NewM->setMaxLength(20);
         SBtn_BhRenM_Set = makeBtn(pg, txt("USGP_ST_BHNNMBT"), true);
-        b->addWidget(CBox_BHNM_Sel, 0, 0);
-        b->addWidget(Edit_BHNM_NewM, 1, 0);
-        b->addWidget(SBtn_BhRenM_Set, 1, 1);
+        Label_BHNM_Sel = fieldCap(pg, "USGP_ST_BHUSSEL", CBox_BHNM_Sel);
+        Label_BHNM_NewM = fieldCap(pg, "USGP_ST_BHNNMLB", Edit_BHNM_NewM);
+        b->addWidget(Label_BHNM_Sel, 0, 0);
+        b->addWidget(CBox_BHNM_Sel, 0, 1);
+        b->addWidget(Label_BHNM_NewM, 1, 0);
+        b->addWidget(Edit_BHNM_NewM, 1, 1);
+        b->addWidget(SBtn_BhRenM_Set, 1, 2);
+        b->setColumnStretch(1, 1);
+        b->setRowStretch(2, 1);
         connect(CBox_BHNM_Sel, &QComboBox::currentIndexChanged, this, [this](int) {
             if (const KZUsGrp_GUnit *u = unitOf(unitAt(CBox_BHNM_Sel)))
                 Edit_BHNM_NewM->setText(u->gunit_name);
@@ -849,9 +924,14 @@ void TDlgQXGrpSetting2::unitRow(const KZUsGrp_GUnit *u)
 {
     if (!u)
         return;
+    // The game kind shows as its picture only.
     auto *it = new QTreeWidgetItem(
-        QStringList{QString::number(u->gunit_id), u->gunit_name, u->get_ChsTypeString(), u->get_BchLevelString()});
+        QStringList{QString::number(u->gunit_id), u->gunit_name, QString(), u->get_BchLevelString()});
     it->setData(0, ROLE_USID, u->gunit_id);
+    it->setIcon(2, TKZGrpPics::tree_Icon(u->get_BchCheImgIdx()));
+    it->setToolTip(2, u->get_ChsTypeString());
+    for (int c = 0; c < 4; ++c)
+        it->setTextAlignment(c, Qt::AlignCenter);
     LstVw_BAD_All->addTopLevelItem(it);
 }
 

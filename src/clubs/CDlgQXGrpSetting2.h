@@ -114,6 +114,13 @@ public:
               *Edit_BAD_Name = nullptr, *Edit_BHNM_NewM = nullptr, *Edt_Sd_Title = nullptr;
     QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr, *CBox_BHUS_Sel = nullptr, *CBox_BMG_Sel = nullptr,
               *CBox_BHNM_Sel = nullptr;
+    // The captions of the lists and fields, page by page.
+    QLabel *Label_Dp_AllUser = nullptr, *Label_Dp_Add = nullptr, *Label_Dp_Ndm = nullptr, *Label_Dp_Del = nullptr,
+           *Label_DpMngSet_Note = nullptr, *Label_US_AllUs = nullptr, *Label_US_Del = nullptr, *Label_BAD_All = nullptr,
+           *Label_BAD_Add = nullptr, *Label_BAD_ChsTp = nullptr, *Label_BAD_Level = nullptr, *Label_BHUS_Sel = nullptr,
+           *Label_BHUS_All = nullptr, *Label_BHUS_Add = nullptr, *Label_BHUS_NDm = nullptr, *Label_BHUS_Del = nullptr,
+           *Label_BMG_Sel = nullptr, *Label_BMG_NUsList = nullptr, *Label_BMG_NAdm = nullptr, *Label_BHNM_Sel = nullptr,
+           *Label_BHNM_NewM = nullptr;
     QLabel *Label_BchAddOrDel_Note = nullptr, *Label_BHUS_ScoreNote = nullptr, *Label_BchAdminSet_Note = nullptr,
            *Label_BHNo_BAdmSet = nullptr, *Lbl_MsgGpSd_Nt = nullptr, *Lbl_WtMsg = nullptr;
     std::array<QWidget *, 3> Pnl_UnitPages{}; // pages 4, 5, 6 without units

@@ -1,6 +1,7 @@
 // The club list dialog: all clubs, applying and answering applications.
 #include "CDlgQXUsGrpInfoOpe2.h"
 
+#include "CKZGrpPics.h"
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -110,8 +111,8 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     // page 2: all clubs
     auto *p2 = new QWidget;
     auto *g2 = new QGridLayout(p2);
-    LstVw_GrpList = glist(p2, {gtxt("USGP_GP_IDCAP"), gtxt("USGP_GP_NAMECAP"), gtxt("USGP_GP_USCOUNTCAP"),
-                               gtxt("USGP_GP_HONORCT"), gtxt("USGP_GP_CRTUSNICICAP")});
+    LstVw_GrpList = glist(p2, {gtxt("USGP_GP_IDCAP"), gtxt("USGP_GP_NAMECAP"), gtxt("USGP_GP_LOGOCAP"),
+                               gtxt("USGP_GP_USCOUNTCAP"), gtxt("USGP_GP_HONORCT"), gtxt("USGP_GP_CRTUSNICICAP")});
     LstVw_GrpList->header()->setSectionsClickable(true);
     Lbl_GpIf_GpNm = new QLabel(p2);
     Lbl_GpIf_GpNm->setTextFormat(Qt::PlainText);
@@ -147,7 +148,8 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     RBtn_SrGp_Name = new QRadioButton(gtxt("USGP_JNVT_VTGPNAME"), p3);
     RBtn_SrGp_Name->setChecked(true);
     Btn_SchGpInfo = new QPushButton(gtxt("USGP_APPGPSRCHCAP"), p3);
-    LstVw_GpSrchList = glist(p3, {gtxt("USGP_GP_IDCAP"), gtxt("USGP_GP_NAMECAP")});
+    LstVw_GpSrchList = glist(p3, {gtxt("USGP_GP_IDCAP"), gtxt("USGP_GP_LOGOCAP"), gtxt("USGP_GP_NAMECAP")});
+    Label_AppGrpSrchRst = new QLabel(gtxt("USGP_APPGPRST"), p3);
     SLbl_AppSrNote = new QLabel(p3);
     SLbl_AppSrNote->setTextFormat(Qt::PlainText);
     Memo_App_GpSchInfo = new QTextEdit(p3);
@@ -168,14 +170,15 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     g3->addWidget(RBtn_SrGp_ID, 0, 1);
     g3->addWidget(RBtn_SrGp_Name, 0, 2);
     g3->addWidget(Btn_SchGpInfo, 0, 3);
-    g3->addWidget(LstVw_GpSrchList, 1, 0, 1, 2);
-    g3->addWidget(Memo_App_GpSchInfo, 1, 2, 1, 2);
-    g3->addWidget(SLbl_AppSrNote, 2, 0, 1, 4);
-    g3->addWidget(apGrp, 3, 0, 1, 2);
-    g3->addWidget(Edt_ApByNm, 3, 2, 1, 2);
-    g3->addWidget(new QLabel(gtxt("USGP_APPITDCLRCAP") + QStringLiteral(" : "), p3), 4, 0);
-    g3->addWidget(Memo_AppJnItd, 5, 0, 1, 4);
-    g3->addWidget(Btn_ToAppJn, 6, 3);
+    g3->addWidget(Label_AppGrpSrchRst, 1, 0, 1, 2);
+    g3->addWidget(LstVw_GpSrchList, 2, 0, 1, 2);
+    g3->addWidget(Memo_App_GpSchInfo, 2, 2, 1, 2);
+    g3->addWidget(SLbl_AppSrNote, 3, 0, 1, 4);
+    g3->addWidget(apGrp, 4, 0, 1, 2);
+    g3->addWidget(Edt_ApByNm, 4, 2, 1, 2);
+    g3->addWidget(new QLabel(gtxt("USGP_APPITDCLRCAP") + QStringLiteral(" : "), p3), 5, 0);
+    g3->addWidget(Memo_AppJnItd, 6, 0, 1, 4);
+    g3->addWidget(Btn_ToAppJn, 7, 3);
     PgCtrl->addWidget(p3);
     connect(Btn_SchGpInfo, &QPushButton::clicked, this, &TDlgQXUsGrpInfoOpe2::Btn_SchGpInfoClick);
     connect(Btn_ToAppJn, &QPushButton::clicked, this, &TDlgQXUsGrpInfoOpe2::Btn_ToAppJnClick);
@@ -296,10 +299,11 @@ void TDlgQXUsGrpInfoOpe2::ini_QXGroupList()
         return;
     LstVw_GrpList->clear();
     for (const KZUsGrp_GrpInfo *g : all) {
-        auto *it = new QTreeWidgetItem(QStringList{QString::number(g->qxgrp_id), g->qxgrp_name,
+        auto *it = new QTreeWidgetItem(QStringList{QString::number(g->qxgrp_id), g->qxgrp_name, QString(),
                                                    QString::number(g->qxgrp_usercount), g->qxgrp_Honor_Ct,
                                                    g->qxgrp_crtusname});
         it->setData(0, ROLE_KEY, g->qxgrp_id);
+        it->setIcon(2, TKZGrpPics::logo_Icon(g->qxgrp_imgidx));
         LstVw_GrpList->addTopLevelItem(it);
     }
     sort_GrpList(cmp_srt);
@@ -486,7 +490,8 @@ void TDlgQXUsGrpInfoOpe2::Btn_SchGpInfoClick()
     }
     LstVw_GpSrchList->clear();
     for (const KZUsGrp_GrpInfo *g : found) {
-        auto *it = new QTreeWidgetItem(QStringList{QString::number(g->qxgrp_id), g->qxgrp_name});
+        auto *it = new QTreeWidgetItem(QStringList{QString::number(g->qxgrp_id), QString(), g->qxgrp_name});
+        it->setIcon(1, TKZGrpPics::logo_Icon(g->qxgrp_imgidx));
         it->setData(0, ROLE_KEY, g->qxgrp_id);
         LstVw_GpSrchList->addTopLevelItem(it);
     }

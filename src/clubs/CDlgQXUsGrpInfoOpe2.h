@@ -73,6 +73,7 @@ public:
     std::array<QPushButton *, 3> SBtn_Top{};
     QStackedWidget *PgCtrl = nullptr;
     QTreeWidget *LstVw_BeAppList = nullptr, *LstVw_GrpList = nullptr, *LstVw_GpSrchList = nullptr;
+    QLabel *Label_AppGrpSrchRst = nullptr; // the search results' caption
     QTextEdit *Memo_VtOrAppClrInfo = nullptr, *Memo_QXGrpClrInfo = nullptr, *Memo_AppInfo = nullptr,
               *Memo_AppJnItd = nullptr, *Memo_App_GpSchInfo = nullptr;
     QPushButton *Btn_RjctVtOrApp = nullptr, *Btn_AgreeVtOrApp = nullptr, *Btn_Gplist_AppJn = nullptr,

@@ -426,7 +426,7 @@ void TDlgQXUserMail::set_RowLook(QTreeWidgetItem *it, const TKZUsMailInfo *m) co
         f.setBold(bold);
         it->setFont(c, f);
     }
-    it->setData(1, Qt::UserRole, TKZUsMailMng::get_MailReadImgIdx(m));
+    it->setIcon(1, net_ ? net_->list_Icon(TKZUsMailMng::get_MailReadImgIdx(m)) : QIcon());
 }
 
 QTreeWidgetItem *TDlgQXUserMail::crt_Row(int32_t box, const TKZUsMailInfo *m) const

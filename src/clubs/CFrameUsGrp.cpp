@@ -1,6 +1,7 @@
 // The club page: tree, menus and the club chat's sending side.
 #include "CFrameUsGrp.h"
 
+#include "CKZGrpPics.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZUserGroup.h"
@@ -10,11 +11,14 @@
 #include "IKZGrpFrameHost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -27,6 +31,37 @@ QString langText(const char *key)
 {
     return tenroText(key);
 }
+
+// A unit row shows the picture of its game kind just after its text.
+class TGrpTreeDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kGap = 3 * 3; // three times the row's button gap
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        const QIcon kind = TKZGrpPics::tree_Icon(index.data(TFrameUsGrp::ROLE_KINDPIC).toInt());
+        if (kind.isNull())
+            return;
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget *w = opt.widget;
+        const QStyle *st = w ? w->style() : QApplication::style();
+        const QRect tr = st->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        const int x = tr.left() + opt.fontMetrics.horizontalAdvance(opt.text) + kGap;
+        const QSize sz = opt.decorationSize;
+        kind.paint(p, QRect(QPoint(x, opt.rect.top() + (opt.rect.height() - sz.height()) / 2), sz));
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(TFrameUsGrp::ROLE_KINDPIC).toInt() >= 0)
+            s.rwidth() += kGap + option.decorationSize.width();
+        return s;
+    }
+};
 
 } // namespace frameusgrp_detail
 
@@ -77,6 +112,8 @@ TFrameUsGrp::TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host) : QWidget(paren
     TrVw_UsGrpList->setRootIsDecorated(false);
     TrVw_UsGrpList->setContextMenuPolicy(Qt::CustomContextMenu);
     TrVw_UsGrpList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TrVw_UsGrpList->setIconSize(QSize(24, 24));
+    TrVw_UsGrpList->setItemDelegate(new TGrpTreeDelegate(TrVw_UsGrpList));
     base->addWidget(TrVw_UsGrpList, 1);
 
     // The club chat shows in the hall's club pane; this part stays hidden.
@@ -160,6 +197,7 @@ TFrameUsGrp::TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host) : QWidget(paren
         auto n = m->GUnitTreeNode_Map.find(it->data(0, ROLE_UNITID).toInt());
         if (n != m->GUnitTreeNode_Map.end() && n->second)
             n->second->expanded = open;
+        it->setIcon(0, TKZGrpPics::tree_Icon(open && it->childCount() > 0 ? GTRV_IMG_UNITOPEN : GTRV_IMG_UNITCLOSED));
     };
     connect(TrVw_UsGrpList, &QTreeWidget::itemExpanded, this, [keepOpen](QTreeWidgetItem *it) { keepOpen(it, true); });
     connect(TrVw_UsGrpList, &QTreeWidget::itemCollapsed, this,
@@ -236,12 +274,16 @@ void TFrameUsGrp::grpTree_Repaint()
             continue;
         auto *ui = new QTreeWidgetItem(QStringList{d.text});
         ui->setData(0, ROLE_UNITID, root->unit ? root->unit->gunit_id : 0);
+        ui->setIcon(0, TKZGrpPics::tree_Icon(d.imgidx));
+        ui->setData(0, ROLE_KINDPIC, d.chsimgidx);
         for (const auto &child : root->children) {
             TKZGrpRowDraw cd;
             if (!child->user || !m->get_RowDrawInfo(child.get(), cd))
                 continue;
             auto *ci = new QTreeWidgetItem(ui, QStringList{cd.text});
             ci->setData(0, ROLE_USID, child->user->guser_id);
+            ci->setIcon(0, TKZGrpPics::tree_Icon(cd.imgidx));
+            ci->setData(0, ROLE_KINDPIC, -1);
             if (!child->user->guser_iscnt)
                 ci->setForeground(0, QColor(128, 128, 128));
             if (!sel.isEmpty() && child->user->guser_id == sel)

@@ -44,6 +44,8 @@ public:
     static constexpr int32_t DGTP_GRPSET = 41, DGTP_GRPMNY = 42, DGTP_GRPCNT = 43;
     // Roles of the tree items' data.
     static constexpr int ROLE_USID = Qt::UserRole + 1, ROLE_UNITID = Qt::UserRole + 2;
+    // A unit row's game-kind picture (an index of the tree pictures; -1 none).
+    static constexpr int ROLE_KINDPIC = Qt::UserRole + 3;
 
     TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host);
     ~TFrameUsGrp() override;

@@ -1,6 +1,8 @@
 #pragma once
 #include "IKZMailHost.h"
 
+#include <QIcon>
+
 // The general transaction handler's mail requests that the mailbox dialog sends.
 class IKZMailDlgNet : public IKZMailNet
 {
@@ -13,4 +15,6 @@ public:
     virtual void dSnd_MailBoxAllDel(int32_t box) = 0;
     // No reply comes to this one.
     virtual void dSnd_UMailBeRd(int32_t box, const QString &id) = 0;
+    // A small picture of the main window's icon list (the mail rows' read and unread marks).
+    virtual QIcon list_Icon(int32_t idx) const = 0;
 };

@@ -287,6 +287,11 @@ void TKZShellTradeLinks::dSnd_UMailBeRd(int32_t box, const QString &id)
         b->dSnd_UMailBeRd(box, id);
 }
 
+QIcon TKZShellTradeLinks::list_Icon(int32_t idx) const
+{
+    return m_Form->get_ListIcon(idx);
+}
+
 // ---- hall lists
 
 bool TKZShellTradeLinks::get_UserInfo_InAll(const QString &usid) const

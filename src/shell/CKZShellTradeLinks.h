@@ -76,6 +76,7 @@ public:
     void dSnd_MailToRpt(int32_t box, const QString &id) override;
     void dSnd_MailBoxAllDel(int32_t box) override;
     void dSnd_UMailBeRd(int32_t box, const QString &id) override;
+    QIcon list_Icon(int32_t idx) const override;
 
     // IKZGrpHallLookup: asks whoever is the hall.
     bool get_UserInfo_InAll(const QString &usid) const override;

@@ -12,6 +12,7 @@
 #include "CKZExeStDllFnc.h"
 #include "CTenroFailBox.h"
 #include "CKZIconList.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CKZIChsMsgCodec.h"
 #include "CKZNetTRANSOBJPD.h"
 #include "CKZShellTexts.h"
@@ -445,6 +446,11 @@ void TQXMForm::build_IconList()
     for (const QList<QImage> *l : {&RES_MIX->ListBmp_UsCountry, &RES_MIX->ListBmp_UsGrpLogo})
         for (const QImage &img : *l)
             IMGLIST_ICONS.append(CKZIconList::to_Cell(img));
+    // The club contest lists show flags and club logos from this list.
+    TKZQXCsmCntTreeBinding::set_IconSource([icons = IMGLIST_ICONS](int32_t idx) {
+        return idx >= 0 && idx < icons.size() && !icons.at(idx).isNull() ? QIcon(QPixmap::fromImage(icons.at(idx)))
+                                                                         : QIcon();
+    });
 }
 
 void TQXMForm::start_LdThread(bool isA)

@@ -8,6 +8,7 @@
 #include "CKZUserGroup.h"
 #include "CTenroUtils.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 #include "IKZGrpCntHost.h"
 #include "IQXCntEnv.h"
 
@@ -507,6 +508,31 @@ TEST_F(CntDlgTest, KnockoutPlayerListOfSix)
     dlg->ntRec_AppUsVtp(QStringLiteral("root"), QStringLiteral("k42"), 500, 1, booked);
     EXPECT_TRUE(dlg->LstVw_CntLst_Vtb->isEnabled());
     EXPECT_TRUE(dlg->Memo_VtbInfo->toPlainText().contains(QStringLiteral("【 G6 】")));
+}
+
+// Units and contests show their game kind as a picture, members their own picture.
+TEST_F(CntDlgTest, GameKindsAndMembersShowPictures)
+{
+    const TGrpPicsGuard pics;
+    auto c = std::make_unique<TKZQXContestInfo>();
+    c->qxcnt_seqid = QStringLiteral("k44");
+    c->qxcnt_level = 44;
+    c->qxcnt_chstype = CHSTP_GO;
+    c->qxcnt_type = CNTTP_GRPJS;
+    c->qxcnt_Isactive = c->qxcnt_stg_Isactive = true;
+    c->qxcnt_nowstage = CNTSTG_REGIST;
+    host.cnts.push_back(std::move(c));
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    ASSERT_EQ(dlg->LstVw_BchLst->topLevelItemCount(), 1);
+    EXPECT_EQ(picOf(dlg->LstVw_BchLst->topLevelItem(0)->icon(2)), "tree 2"); // Go
+    EXPECT_TRUE(dlg->LstVw_BchLst->topLevelItem(0)->text(2).isEmpty());
+    ASSERT_EQ(dlg->LstVw_CntLst->topLevelItemCount(), 1);
+    EXPECT_EQ(picOf(dlg->LstVw_CntLst->topLevelItem(0)->icon(1)), "tree 2");
+    EXPECT_TRUE(dlg->LstVw_CntLst->topLevelItem(0)->text(1).isEmpty());
+    const QTreeWidget *l = dlg->LstVw_BhScrCtUsLst;
+    ASSERT_GT(l->topLevelItemCount(), 0);
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        EXPECT_EQ(picOf(l->topLevelItem(i)->icon(0)), "tree 16") << i; // offline plain members
 }
 
 } // namespace clubcntdlg_test

@@ -1,7 +1,9 @@
 #include "CFrameUsGrp.h"
+#include "CKZGrpPics.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZUserGroup.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 #include "IKZGrpFrameHost.h"
 
 #include <QAction>
@@ -318,6 +320,53 @@ TEST_F(ClubFrameTest, DiagramLinksOpenOnlyKnownDiagramsWithRecords)
     frame->Show_UsScmDgmDlg(QStringLiteral("8"));
     frame->Show_UsScmDgmDlg(QStringLiteral("7"));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("study=7")});
+}
+
+// The tree shows a picture on every row: a member's by role, sex and presence; a unit's open or
+// closed folder, which follows the unit being opened and closed, and its game kind after the text.
+TEST_F(ClubFrameTest, TreeRowsShowTheirPictures)
+{
+    const TGrpPicsGuard pics;
+    grp.getUserRcd(QStringLiteral("c"))->guser_sex = 1;
+    grp.getUserRcd(QStringLiteral("h"))->guser_sex = 2;
+    frame->do_RepaintTree();
+    QTreeWidget *tv = frame->TrVw_UsGrpList;
+    auto row = [tv](const QString &id) -> QTreeWidgetItem * {
+        for (int i = 0; i < tv->topLevelItemCount(); ++i)
+            for (int j = 0; j < tv->topLevelItem(i)->childCount(); ++j)
+                if (tv->topLevelItem(i)->child(j)->data(0, TFrameUsGrp::ROLE_USID).toString() == id)
+                    return tv->topLevelItem(i)->child(j);
+        return nullptr;
+    };
+    const struct
+    {
+        const char *id, *pic;
+    } members[] = {{"crt", "tree 13"}, // offline creator
+                   {"h", "tree 18"},   // offline deputy, other sex
+                   {"d", "tree 7"},    // online unit leader
+                   {"c", "tree 12"},   // online plain member, other sex
+                   {"me", "tree 8"},   // the user, online
+                   {"a", "tree 16"}};  // offline plain member
+    for (const auto &m : members) {
+        QTreeWidgetItem *it = row(QLatin1String(m.id));
+        ASSERT_NE(it, nullptr) << m.id;
+        EXPECT_EQ(picOf(it->icon(0)), QLatin1String(m.pic)) << m.id;
+    }
+    ASSERT_EQ(tv->topLevelItemCount(), 3);
+    QTreeWidgetItem *dft = tv->topLevelItem(0), *u1 = tv->topLevelItem(1);
+    EXPECT_EQ(picOf(dft->icon(0)), "tree 1"); // open with members
+    EXPECT_EQ(dft->data(0, TFrameUsGrp::ROLE_KINDPIC).toInt(), -1);
+    EXPECT_EQ(u1->data(0, TFrameUsGrp::ROLE_KINDPIC).toInt(), 2); // a Go unit
+    EXPECT_EQ(picOf(TKZGrpPics::tree_Icon(u1->data(0, TFrameUsGrp::ROLE_KINDPIC).toInt())), "tree 2");
+    tv->collapseItem(u1);
+    EXPECT_EQ(picOf(u1->icon(0)), "tree 0");
+    // A repaint keeps the closed unit closed and its picture with it.
+    frame->do_RepaintTree();
+    u1 = tv->topLevelItem(1);
+    EXPECT_FALSE(u1->isExpanded());
+    EXPECT_EQ(picOf(u1->icon(0)), "tree 0");
+    tv->expandItem(u1);
+    EXPECT_EQ(picOf(u1->icon(0)), "tree 1");
 }
 
 } // namespace clubframe_test

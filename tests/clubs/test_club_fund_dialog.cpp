@@ -5,11 +5,13 @@
 #include "CKZUserGroup.h"
 #include "CTenroUtils.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 #include "IKZGrpMnyNet.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -335,6 +337,55 @@ TEST_F(FundDlgTest, OwnMoneyFollowsTheWallet)
     open(QStringLiteral("b1"), USTPGRP_MEMBER);
     dlg->set_SelfOwnMny(1234567);
     EXPECT_EQ(dlg->LbEdt_SelfNowOwn->text(), QStringLiteral("1,234,567"));
+}
+
+// The outside user is named by nickname or, with the other radio button, by user id: the request
+// says which, the field of the other mode is off, and an empty field names what is missing.
+TEST_F(FundDlgTest, OutsidePayoutByNicknameOrByUserId)
+{
+    grp.group_mnycount = QStringLiteral("9000000");
+    open(QStringLiteral("dep"), USTPGRP_DPMNG);
+    EXPECT_TRUE(dlg->Rbn_DMyOtUs_NK->isChecked());
+    EXPECT_TRUE(dlg->Edt_DMyOtUs_NK->isEnabled());
+    EXPECT_FALSE(dlg->Edt_DMyOtUs_ID->isEnabled());
+    dlg->Rbn_DMyOtUs_ID->click();
+    EXPECT_FALSE(dlg->Edt_DMyOtUs_NK->isEnabled());
+    EXPECT_TRUE(dlg->Edt_DMyOtUs_ID->isEnabled());
+    dlg->Edt_DMyOtUs_NK->setText(QStringLiteral("out"));
+    dlg->LbEdt_DMyOtUs_Cut->setText(QStringLiteral("2,000,000"));
+    dlg->SBtn_DMyOtUs->click();
+    EXPECT_TRUE(net.sent.isEmpty());
+    EXPECT_EQ(lastBox(), TTenroUtils::fill_Pmt(env->T("MSG_DATAEP_ERRIPT"), 1,
+                                               QStringLiteral("『 ") + env->T("CAP_USERID") + QStringLiteral(" 』")));
+    dlg->Edt_DMyOtUs_ID->setText(QStringLiteral(" 10005 "));
+    dlg->SBtn_DMyOtUs->click();
+    EXPECT_EQ(net.sent, QStringList{"2263 1,10005,2000000,"});
+    dlg->dRec_DspMnyToOthUs_ERR(1);
+    dlg->Rbn_DMyOtUs_NK->click();
+    dlg->SBtn_DMyOtUs->click();
+    EXPECT_EQ(net.sent.last(), QStringLiteral("2263 0,out,2000000,"));
+}
+
+// The member lists of the payout and fund-manager pages show each member's picture.
+TEST_F(FundDlgTest, MemberListsShowTheMembersPictures)
+{
+    const TGrpPicsGuard pics;
+    grp.getUserRcd(QStringLiteral("b2"))->guser_iscnt = true;
+    grp.getUserRcd(QStringLiteral("b2"))->guser_sex = 1;
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    grp.group_mnyopeusid = QStringLiteral("crt");
+    dlg->dRec_VdMnyOpeUser(QStringLiteral("crt"));
+    auto pic = [](const QTreeWidget *l, const QString &id) {
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->data(0, TDlgQXGrpMny::ROLE_USID).toString() == id)
+                return picOf(l->topLevelItem(i)->icon(0));
+        return QStringLiteral("no row");
+    };
+    dlg->ini_GrpUserListData();
+    EXPECT_EQ(pic(dlg->LstVw_GpUsLst, "b2"), "tree 12");
+    EXPECT_EQ(pic(dlg->LstVw_GpUsLst, "b1"), "tree 16");
+    EXPECT_EQ(pic(dlg->LstVw_MnyMngUs, "crt"), "tree 13");
+    EXPECT_EQ(pic(dlg->LstVw_DpMngLst, "dep"), "tree 14");
 }
 
 } // namespace clubfunddlg_test

@@ -4,7 +4,9 @@
 #include "CKZQXGroupListMng.h"
 #include "CTenroUserOBJ.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,47 @@ TEST_F(ClubInfoDlgTest, SearchByIdOrNameAndApplyByName)
     dlg->Edt_ApByNm->setText(QStringLiteral("alpha"));
     dlg->Btn_ToAppJnClick();
     EXPECT_EQ(net.sent.size(), 1) << "names are exact";
+}
+
+// The club list shows each club's logo in its own column, and a click on a column's header sorts
+// by that column: honour points, or (the creator column) member count first.
+TEST_F(ClubInfoDlgTest, ClubListShowsLogosAndSortsByTheClickedHeader)
+{
+    const TGrpPicsGuard pics;
+    clubs.get_GroupInfo(1)->qxgrp_imgidx = 1;
+    clubs.get_GroupInfo(3)->qxgrp_imgidx = 3;
+    open(USTPGRP_NONE);
+    QTreeWidget *l = dlg->LstVw_GrpList;
+    ASSERT_EQ(l->headerItem()->text(2), env->T("USGP_GP_LOGOCAP"));
+    QStringList logos;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        logos << QString::number(ids(l).at(i)) + QLatin1Char(':') + picOf(l->topLevelItem(i)->icon(2));
+    EXPECT_EQ(logos, (QStringList{"3:logo 2", "1:logo 0", "2:none", "4:none"})); // by honour at first
+    const struct
+    {
+        int section;
+        QList<int> order;
+    } clicks[] = {{0, {1, 2, 3, 4}}, {4, {3, 1, 2, 4}}, {5, {3, 2, 1, 4}}, {3, {3, 2, 1, 4}}};
+    for (const auto &c : clicks) {
+        emit l->header()->sectionClicked(c.section);
+        EXPECT_EQ(ids(l), c.order) << c.section;
+    }
+}
+
+// The search results have their caption, and each found club its logo.
+TEST_F(ClubInfoDlgTest, SearchResultsHaveACaptionAndLogos)
+{
+    const TGrpPicsGuard pics;
+    clubs.get_GroupInfo(1)->qxgrp_imgidx = 2;
+    open(USTPGRP_NONE);
+    EXPECT_EQ(dlg->Label_AppGrpSrchRst->text(), env->T("USGP_APPGPRST"));
+    EXPECT_FALSE(env->T("USGP_APPGPRST").isEmpty());
+    dlg->Edit_GrpIdOrName->setText(QStringLiteral("lpha"));
+    dlg->Btn_SchGpInfo->click();
+    ASSERT_EQ(ids(dlg->LstVw_GpSrchList), (QList<int>{1, 4}));
+    EXPECT_EQ(picOf(dlg->LstVw_GpSrchList->topLevelItem(0)->icon(1)), "logo 1");
+    EXPECT_EQ(picOf(dlg->LstVw_GpSrchList->topLevelItem(1)->icon(1)), "none");
+    EXPECT_EQ(dlg->LstVw_GpSrchList->topLevelItem(0)->text(2), QStringLiteral("Alpha"));
 }
 
 } // namespace clubinfodlg_test

@@ -4,6 +4,7 @@
 #include "CKZUserGroup.h"
 #include "CTenroUtils.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 #include "IKZGrpSetNet.h"
 
 #include <QCheckBox>
@@ -455,6 +456,77 @@ TEST_F(ClubSettingsTest, NoticesForMembersTheListsShowLeaveNothingStale)
     // The user himself leaving closes the dialog.
     dlg->usNewUser_DoDel(QStringLiteral("me"));
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// Every list and field of the pages says what it holds: the four lists of the deputy page
+// differ, and a field's caption ends with " : ".
+TEST_F(ClubSettingsTest, ListsAndFieldsCarryTheirCaptions)
+{
+    standard();
+    open();
+    struct Cap
+    {
+        const QLabel *label;
+        const char *key;
+        bool field;
+    };
+    const Cap caps[] = {
+        {dlg->Label_Dp_AllUser, "USGP_ST_DMALLOTHER", false}, {dlg->Label_Dp_Add, "USGP_ST_DMADDLB", false},
+        {dlg->Label_Dp_Ndm, "USGP_ST_DMNDMLB", false},        {dlg->Label_Dp_Del, "USGP_ST_DMDELLB", false},
+        {dlg->Label_US_AllUs, "USGP_ST_USALLLB", false},      {dlg->Label_US_Del, "USGP_ST_USDELLB", false},
+        {dlg->Label_BAD_All, "USGP_ST_BHAODALL", false},      {dlg->Label_BAD_Add, "USGP_ST_BHAODADDLB", true},
+        {dlg->Label_BAD_ChsTp, "USGP_ST_BHAODCHSTP", true},   {dlg->Label_BAD_Level, "USGP_ST_BHAODLEVEL", true},
+        {dlg->Label_BHUS_Sel, "USGP_ST_BHUSSEL", true},       {dlg->Label_BHUS_All, "USGP_ST_BHUSALLLB", false},
+        {dlg->Label_BHUS_Add, "USGP_ST_BHUSADDLB", false},    {dlg->Label_BHUS_NDm, "USGP_ST_BHUSNMD", false},
+        {dlg->Label_BHUS_Del, "USGP_ST_BHUSDELLB", false},    {dlg->Label_BMG_Sel, "USGP_ST_BHUSSEL", true},
+        {dlg->Label_BMG_NUsList, "USGP_ST_BHUSNMD", false},   {dlg->Label_BMG_NAdm, "USGP_ST_BHADMCP", false},
+        {dlg->Label_BHNM_Sel, "USGP_ST_BHUSSEL", true},       {dlg->Label_BHNM_NewM, "USGP_ST_BHNNMLB", true}};
+    for (const Cap &c : caps) {
+        ASSERT_NE(c.label, nullptr) << c.key;
+        ASSERT_FALSE(env->T(c.key).isEmpty()) << c.key;
+        EXPECT_EQ(c.label->text(), env->T(c.key) + (c.field ? QStringLiteral(" : ") : QString())) << c.key;
+    }
+    const QSet<QString> deputyPage{dlg->Label_Dp_AllUser->text(), dlg->Label_Dp_Add->text(), dlg->Label_Dp_Ndm->text(),
+                                   dlg->Label_Dp_Del->text()};
+    EXPECT_EQ(deputyPage.size(), 4);
+    EXPECT_EQ(dlg->Label_DpMngSet_Note->text(), TTenroUtils::fill_Pmt(env->T("USGP_ST_DMNOTE"), 1, "5"));
+}
+
+// Member rows show the member's picture by role, sex and presence; the unit list shows the game
+// kind as a picture only.
+TEST_F(ClubSettingsTest, MemberRowsAndUnitsShowTheirPictures)
+{
+    const TGrpPicsGuard pics;
+    standard();
+    hall.online = {QStringLiteral("me"), QStringLiteral("bob")};
+    grp.getUserRcd(QStringLiteral("me"))->guser_iscnt = true;
+    grp.getUserRcd(QStringLiteral("bob"))->guser_iscnt = true;
+    grp.getUserRcd(QStringLiteral("bob"))->guser_sex = 1;
+    grp.getUserRcd(QStringLiteral("deb"))->guser_sex = 1;
+    open();
+    auto pic = [](const QTreeWidget *l, const QString &id) {
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->data(0, TDlgQXGrpSetting2::ROLE_USID).toString() == id)
+                return picOf(l->topLevelItem(i)->icon(0));
+        return QStringLiteral("no row");
+    };
+    EXPECT_EQ(pic(dlg->LstVw_DM_AllUs, "bob"), "tree 12"); // online, other sex, plain member
+    EXPECT_EQ(pic(dlg->LstVw_DM_AllUs, "ann"), "tree 16"); // offline, plain member
+    EXPECT_EQ(pic(dlg->LstVw_DM_Ndm, "deb"), "tree 18");   // offline, other sex, deputy
+    EXPECT_EQ(pic(dlg->LstVw_US_AllUs, "ann"), "tree 16");
+    EXPECT_EQ(pic(dlg->LstVw_BHUS_All, "me"), "tree 5"); // online creator in no unit
+    dlg->sel_Page(4);
+    EXPECT_EQ(pic(dlg->LstVw_BMG_NAdm, "eve"), "tree 15"); // offline unit leader
+    // A picked member keeps his picture.
+    select(dlg->LstVw_DM_AllUs, QStringLiteral("bob"));
+    dlg->SBtn_DpMng_TrsRight->click();
+    EXPECT_EQ(pic(dlg->LstVw_DM_Add, "bob"), "tree 12");
+    ASSERT_EQ(dlg->LstVw_BAD_All->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem *u = dlg->LstVw_BAD_All->topLevelItem(i);
+        EXPECT_TRUE(u->text(2).isEmpty());
+        EXPECT_EQ(picOf(u->icon(2)), u->text(0) == "2" ? "tree 3" : "tree 2"); // Chinese chess, Go
+    }
 }
 
 } // namespace clubsettings_test

@@ -6,6 +6,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroUserOBJ.h"
 #include "ClubFakes.h"
+#include "ClubPics.h"
 #include "IKZMailDlgNet.h"
 #include "TitleBarLook.h"
 
@@ -58,6 +59,8 @@ public:
     void dSnd_MailToRpt(int32_t box, const QString &id) override { log << QStringLiteral("rpt:%1:").arg(box) + id; }
     void dSnd_MailBoxAllDel(int32_t box) override { log << QStringLiteral("delall:%1").arg(box); }
     void dSnd_UMailBeRd(int32_t box, const QString &id) override { log << QStringLiteral("read:%1:").arg(box) + id; }
+    // Each picture tells its own index (ClubPics.h).
+    QIcon list_Icon(int32_t idx) const override { return QIcon(QPixmap::fromImage(TGrpPicsRes::pic(idx, 3))); }
     QStringList log;
 };
 
@@ -321,6 +324,9 @@ TEST_F(MailDlgTest, OpeningReadingAndStepping)
     first({mk(1, QStringLiteral("r0"), false, QString()), mk(1, QStringLiteral("r1")), mk(1, QStringLiteral("r2"))});
     open();
     EXPECT_EQ(dlg->get_ActivePage(), dlg->get_BoxPage(MAILBOX_REC));
+    // Unread mail shows the closed envelope, read mail the open one.
+    EXPECT_EQ(picOf(dlg->get_BoxList(MAILBOX_REC)->topLevelItem(0)->icon(1)), QStringLiteral("other 22"));
+    EXPECT_EQ(picOf(dlg->get_BoxList(MAILBOX_REC)->topLevelItem(1)->icon(1)), QStringLiteral("other 23"));
     openRow(MAILBOX_REC, 0);
     EXPECT_TRUE(dlg->is_Busy());
     EXPECT_EQ(net.log, QStringList{"cont:1:r0:0"});
@@ -333,6 +339,7 @@ TEST_F(MailDlgTest, OpeningReadingAndStepping)
     // content and read state are both known now: no read mark is needed
     EXPECT_EQ(net.log.size(), 1);
     EXPECT_FALSE(dlg->get_BoxList(MAILBOX_REC)->topLevelItem(0)->font(1).bold());
+    EXPECT_EQ(picOf(dlg->get_BoxList(MAILBOX_REC)->topLevelItem(0)->icon(1)), QStringLiteral("other 23"));
     EXPECT_FALSE(dlg->SBtn_Mct_Pres->S_Enabled());
     EXPECT_TRUE(dlg->SBtn_Mct_Next->S_Enabled());
 

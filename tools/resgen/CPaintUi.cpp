@@ -524,6 +524,91 @@ QVector<QImage> badges(int count, int size, const QStringList &glyphs, double hu
     return v;
 }
 
+// The club tree's pictures, in the order the tree reads them: 0 a closed unit, 1 an open unit,
+// 2-4 the game kind of a unit (Go, Chinese chess, international chess), then the members:
+// 5 + 4 x (offline, sex) + role (creator, deputy manager, unit leader, plain member).
+QImage clubTreePicture(int idx)
+{
+    QImage img = new_Image(24, 24);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (idx <= 1) {
+        // A folder: its tab and back, and a front that lies open for an open unit.
+        const QColor c(214, 160, 48);
+        p.setPen(QPen(c.darker(160), 1));
+        p.setBrush(c.darker(115));
+        p.drawRoundedRect(QRectF(2.5, 5.5, 8, 4), 1, 1);
+        p.drawRoundedRect(QRectF(2.5, 7.5, 19, 13), 1.5, 1.5);
+        p.setBrush(c.lighter(125));
+        if (idx == 0) {
+            p.drawRoundedRect(QRectF(2.5, 9.5, 19, 11), 1.5, 1.5);
+        } else {
+            QPolygonF front;
+            front << QPointF(5.5, 11.5) << QPointF(22.5, 11.5) << QPointF(19.5, 20.5) << QPointF(2.5, 20.5);
+            p.drawPolygon(front);
+        }
+        return img;
+    }
+    if (idx == 2) {
+        // Go: a black and a white stone.
+        QRadialGradient bk(QPointF(8, 8), 9);
+        bk.setColorAt(0, QColor(110, 110, 110));
+        bk.setColorAt(1, QColor(10, 10, 10));
+        QRadialGradient wt(QPointF(13, 13), 10);
+        // Never pure white: the strip's white turns transparent.
+        wt.setColorAt(0, QColor(250, 250, 250));
+        wt.setColorAt(1, QColor(190, 190, 190));
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(wt);
+        p.drawEllipse(QRectF(8.5, 8.5, 14, 14));
+        p.setBrush(bk);
+        p.drawEllipse(QRectF(1.5, 1.5, 14, 14));
+        return img;
+    }
+    if (idx == 3 || idx == 4) {
+        // Chinese chess: a red general on a wooden disc; chess: a knight on a light plate.
+        const bool cc = idx == 3;
+        p.setPen(QPen(cc ? QColor(120, 70, 20) : QColor(60, 60, 90), 1));
+        p.setBrush(cc ? QColor(236, 200, 140) : QColor(222, 226, 240));
+        if (cc)
+            p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
+        else
+            p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 5, 5);
+        p.setPen(cc ? QColor(190, 20, 20) : QColor(20, 20, 40));
+        p.setFont(cc ? cjk(14) : sansFont(19, true));
+        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, cc ? QString::fromUtf8("帅") : QString(QChar(0x265E)));
+        return img;
+    }
+    // Members: a head and shoulders, blue or rose by sex, grey when offline, with the role's mark.
+    const int m = idx - 5;
+    const bool offline = m >= 8, other = (m % 8) >= 4;
+    const int role = m % 4;
+    QColor c = other ? QColor(214, 84, 140) : QColor(48, 112, 206);
+    if (offline)
+        c = QColor(150, 150, 150);
+    p.setPen(QPen(c.darker(150), 1));
+    p.setBrush(c);
+    p.drawEllipse(QRectF(6.5, 2.5, 9, 9));
+    QPainterPath body;
+    body.moveTo(1.5, 22.5);
+    body.cubicTo(1.5, 13, 20.5, 13, 20.5, 22.5);
+    body.closeSubpath();
+    p.drawPath(body);
+    if (role < 3) {
+        static const char *marks[3] = {"创", "副", "队"};
+        const QColor mc[3] = {QColor(230, 170, 0), QColor(232, 110, 20), QColor(30, 150, 60)};
+        const QColor k = offline ? mc[role].darker(130) : mc[role];
+        p.setPen(QPen(k.darker(150), 1));
+        p.setBrush(k);
+        p.drawEllipse(QRectF(12.5, 12.5, 11, 11));
+        p.setPen(QColor(255, 255, 246));
+        p.setFont(cjk(8.5));
+        p.drawText(QRectF(12.5, 12.5, 11, 11), Qt::AlignCenter, QString::fromUtf8(marks[role]));
+    }
+    return img;
+}
+
 QStringList chars(const char *utf8)
 {
     QStringList l;
@@ -1507,9 +1592,8 @@ void gen_UiLibs(TResOut &out)
     {
         QImage row = new_Image(24 * 21, 24, Qt::white);
         QPainter p(&row);
-        const QStringList g = chars("会长副员管财队友新老荣");
         for (int i = 0; i < 21; ++i)
-            p.drawImage(24 * i, 0, badge(24, g[i % g.size()], hsv(0.02 + i * 0.047, 0.6, 0.85), true, i >= 11));
+            p.drawImage(24 * i, 0, clubTreePicture(i));
         p.end();
         out.put("KZGPC", "BITMAP", 18000, TResOut::bmp(row));
         putPair(out, "KZGPC", 18001, 18101, badges(20, 24, chars("✚✎✉⚑☰★⚙↺♛$⚖✓✗⌂♪♥☺⚐▲▼"), 0.33));

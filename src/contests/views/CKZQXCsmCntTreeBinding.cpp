@@ -21,6 +21,12 @@ template <class T> TKZQXCsmCntTreeItem::Less lessBy(int (*cmp)(const T *, const 
         [cmp](const void *a, const void *b) { return cmp(static_cast<const T *>(a), static_cast<const T *>(b)) < 0; };
 }
 
+std::function<QIcon(int32_t)> &iconSource()
+{
+    static std::function<QIcon(int32_t)> source;
+    return source;
+}
+
 TKZQXCntUsVsTableInfo *pairingOf(const QTreeWidgetItem *item)
 {
     const auto *it = item && item->type() == QTreeWidgetItem::UserType + 120
@@ -36,6 +42,17 @@ bool TKZQXCsmCntTreeItem::operator<(const QTreeWidgetItem &other) const
     if (other.type() != type() || !m_less)
         return QTreeWidgetItem::operator<(other);
     return m_less(m_data, static_cast<const TKZQXCsmCntTreeItem &>(other).m_data);
+}
+
+void TKZQXCsmCntTreeBinding::set_IconSource(std::function<QIcon(int32_t)> source)
+{
+    csmtree::iconSource() = std::move(source);
+}
+
+QIcon TKZQXCsmCntTreeBinding::icon_Of(int32_t idx)
+{
+    const auto &src = csmtree::iconSource();
+    return idx >= 0 && src ? src(idx) : QIcon();
 }
 
 void TKZQXCsmCntTreeBinding::iniLstVw(QTreeWidget *view, const TKZQXCsmLvSetup &setup)
@@ -63,6 +80,8 @@ TKZQXCsmCntTreeItem *TKZQXCsmCntTreeBinding::putRow(QTreeWidget *view, const TKZ
     for (int i = 0; i < row.cells.size(); ++i) {
         item->setText(i + 1, row.cells[i].text);
         item->setTextAlignment(i + 1, Qt::AlignCenter);
+        if (row.cells[i].imgidx >= 0)
+            item->setIcon(i + 1, icon_Of(row.cells[i].imgidx));
     }
     if (isinsert)
         view->insertTopLevelItem(0, item);

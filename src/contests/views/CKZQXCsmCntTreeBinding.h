@@ -2,6 +2,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXCsmCntLvRows.h"
 
+#include <QIcon>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <functional>
@@ -32,6 +33,11 @@ class TKZQXCsmCntTreeBinding
 {
 public:
     TKZQXCsmCntTreeBinding() = delete;
+
+    // The main window's small icons (flags, club logos) that the rows' icon indexes name; set
+    // once by the main window. Without it the rows show no pictures.
+    static void set_IconSource(std::function<QIcon(int32_t)> source);
+    static QIcon icon_Of(int32_t idx);
 
     static void iniLstVw(QTreeWidget *view, const TKZQXCsmLvSetup &setup);
     static void addDtToLstVw_CsmJitMny(QTreeWidget *view, const TKZQXCsmCntJnVntInfo *e, bool isinsert);

@@ -52,7 +52,12 @@ TFmUpdSVd::TFmUpdSVd(QWidget *parent, IUpdSvdHost *host) : QWidget(parent), Host
     form->addRow(cap("KZREC_FILETP"), CBox_FileTP);
     Edit_LGSD = new QLineEdit(tenroText("KZREC_SDNTCAP"), this);
     Edit_LGSD->setMaxLength(30);
-    form->addRow(cap("KZREC_FILELGSD"), Edit_LGSD);
+    // What the language field asks for, beside it.
+    Label_LGSDDes = new QLabel(QStringLiteral("【 ") + tenroText("KZREC_SDDES") + QStringLiteral(" 】"), this);
+    auto *lgsd = new QHBoxLayout;
+    lgsd->addWidget(Edit_LGSD, 1);
+    lgsd->addWidget(Label_LGSDDes);
+    form->addRow(cap("KZREC_FILELGSD"), lgsd);
     auto *file = new QHBoxLayout;
     Edit_FileSel = new QLineEdit(this);
     Edit_FileSel->setReadOnly(true);

@@ -38,6 +38,7 @@ public:
     QPushButton *Btn_FileSel = nullptr, *Btn_SureUpLoad = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *Label_UpDesc = nullptr, *Label_RestShow = nullptr, *Label_SucNum = nullptr;
+    QLabel *Label_LGSDDes = nullptr; // the note beside the language field
     TSvdUploader *uploader() const { return Uploader; }
     QString lst_rdnm, lst_upfnm;
 

@@ -12,6 +12,8 @@
 #include "CDlgQXGrpSetting2.h"
 #include "CDlgQXUsGrpInfoOpe2.h"
 #include "CFrameUsGrp.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,9 +23,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace uiscript_clubs {
 // Selects the row of a list whose id (user or club) is the given one.
@@ -37,6 +41,48 @@ bool selRow(QTreeWidget *l, int role, const QString &id)
             return true;
         }
     return false;
+}
+// Which club-tree picture an icon shows: its index in the tree's list, -1 for none, -2 for any
+// other picture.
+int treePic(const QIcon &icon)
+{
+    if (icon.isNull())
+        return -1;
+    const IResources *r = tenroUi().RES_MIX;
+    const int n = r ? r->get_ListCount(QStringLiteral("QXGrpTvBmp_List")) : 0;
+    for (int i = 0; i < n; ++i) {
+        const QImage want = r->get_ListPicture(QStringLiteral("QXGrpTvBmp_List"), i);
+        if (icon.pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32)
+            == want.convertToFormat(QImage::Format_ARGB32))
+            return i;
+    }
+    return -2;
+}
+// The member rows of a dialog page's lists with their pictures: "L<list>:<user id>/<picture>,...".
+QString pageRows(QWidget *page, int role)
+{
+    QStringList out;
+    const QList<QTreeWidget *> lists = page ? page->findChildren<QTreeWidget *>() : QList<QTreeWidget *>();
+    for (int l = 0; l < lists.size(); ++l)
+        for (int i = 0; i < lists[l]->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = lists[l]->topLevelItem(i);
+            out << QStringLiteral("L%1:%2/%3").arg(l).arg(it->data(0, role).toString()).arg(treePic(it->icon(0)));
+        }
+    return out.join(QLatin1Char(','));
+}
+// The captions a page shows, in reading order, joined by "|".
+QString pageCaps(QWidget *page)
+{
+    QList<QLabel *> labels = page ? page->findChildren<QLabel *>() : QList<QLabel *>();
+    std::stable_sort(labels.begin(), labels.end(), [page](const QLabel *a, const QLabel *b) {
+        const QPoint pa = a->mapTo(page, QPoint()), pb = b->mapTo(page, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList out;
+    for (const QLabel *l : labels)
+        if (l->isVisibleTo(page) && !l->text().isEmpty())
+            out << l->text();
+    return out.join(QLatin1Char('|'));
 }
 } // namespace uiscript_clubs
 
@@ -212,6 +258,56 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
               sd ? sd->cur_Page() + 1 : 0, qUtf8Printable(nb(sd ? sd->Label_BchAdminSet_Note->text() : QString())),
               qUtf8Printable(nb(md ? md->SLbl_DMyOtUs_Note->text() : QString())),
               qUtf8Printable(nb(md ? md->Label_DspMnyOpeNote->text() : QString())));
+        return true;
+    }
+    // clubpics: the club tree's rows with the pictures they show: "<unit>:<picture>:<game-kind
+    // picture>[<user id>/<picture>,...];..."
+    if (cmd == QLatin1String("clubpics")) {
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
+        QStringList tree;
+        for (int i = 0; fr && i < fr->TrVw_UsGrpList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *u = fr->TrVw_UsGrpList->topLevelItem(i);
+            QStringList kids;
+            for (int j = 0; j < u->childCount(); ++j)
+                kids << u->child(j)->data(0, TFrameUsGrp::ROLE_USID).toString() + QLatin1Char('/')
+                            + QString::number(treePic(u->child(j)->icon(0)));
+            tree << QStringLiteral("%1:%2:%3[%4]")
+                        .arg(u->data(0, TFrameUsGrp::ROLE_UNITID).toInt())
+                        .arg(treePic(u->icon(0)))
+                        .arg(u->data(0, TFrameUsGrp::ROLE_KINDPIC).toInt())
+                        .arg(kids.join(QLatin1Char(',')));
+        }
+        qInfo("ui: clubpics tree=%s", qUtf8Printable(tree.join(QLatin1Char(';'))));
+        return true;
+    }
+    // clubset <1-7>: presses the settings dialog's page button and prints the page's member rows
+    // with their pictures and its captions (the tail)
+    if (cmd == QLatin1String("clubset")) {
+        auto *d = setDlg();
+        const int pg = a1.toInt() - 1;
+        if (d && pg >= 0 && pg < 7)
+            d->SBtn_Lft[size_t(pg)]->click();
+        QWidget *page = d ? d->PgCtrl->currentWidget() : nullptr;
+        qInfo("ui: clubset page=%d rows=%s caps=%s", d ? d->cur_Page() + 1 : 0,
+              qUtf8Printable(pageRows(page, TDlgQXGrpSetting2::ROLE_USID)), qUtf8Printable(pageCaps(page)));
+        return true;
+    }
+    // clubmnypics: the fund dialog's payout page member rows with their pictures
+    if (cmd == QLatin1String("clubmnypics")) {
+        auto *d = mnyDlg();
+        QWidget *page = d ? d->LstVw_GpUsLst->parentWidget() : nullptr;
+        qInfo("ui: clubmny rows=%s", qUtf8Printable(pageRows(page, TDlgQXGrpMny::ROLE_USID)));
+        return true;
+    }
+    // clubpayid <user id> <amount>: page 8 names the outsider by user id and presses Pay
+    if (cmd == QLatin1String("clubpayid")) {
+        if (auto *d = mnyDlg()) {
+            d->SBtn[7]->click();
+            d->Rbn_DMyOtUs_ID->click();
+            d->Edt_DMyOtUs_ID->setText(a1);
+            d->LbEdt_DMyOtUs_Cut->setText(a2);
+            d->SBtn_DMyOtUs->click();
+        }
         return true;
     }
     // clubshot <file>: the whole screen (the club page and any club dialog on it)

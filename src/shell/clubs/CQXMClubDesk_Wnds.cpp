@@ -78,10 +78,12 @@ QString TKZShellGrpFrameLinks::hall_Nick(const QString &usid) const
 
 QPixmap TKZShellGrpFrameLinks::grp_Logo(int32_t grpid) const
 {
-    const int32_t idx = m_Desk.get_GroupLogoImgidx(grpid);
-    if (idx < 0 || !m_Desk.settings().res() || idx >= m_Desk.settings().res()->ListBmp_UsGrpLogo.size())
+    // The club's own logo number (from 1), not its place in the main window's icon list.
+    const KZUsGrp_GrpInfo *g = m_Desk.get_OneGroupClrInfo(grpid);
+    const TTenroResourceMIX *res = m_Desk.settings().res();
+    if (!g || !res || g->qxgrp_imgidx < 1 || g->qxgrp_imgidx > res->ListBmp_UsGrpLogo.size())
         return {};
-    return QPixmap::fromImage(m_Desk.settings().res()->ListBmp_UsGrpLogo.at(idx));
+    return QPixmap::fromImage(res->ListBmp_UsGrpLogo.at(g->qxgrp_imgidx - 1));
 }
 
 void TKZShellGrpFrameLinks::req_UserInfo(const QString &usid, int32_t opemark)

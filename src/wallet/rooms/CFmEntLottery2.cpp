@@ -78,7 +78,9 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     Pnl_Left = new QWidget(this);
     auto *g = new QGridLayout(Pnl_Left);
 
-    // The symbols with their totals and shares.
+    // The symbols with their totals and shares, under the totals' caption.
+    Lbl_LtNwAllCp = new QLabel(tenroText("LTRD_LTNWALLCP"), Pnl_Left);
+    g->addWidget(Lbl_LtNwAllCp, 0, 0, 1, 3);
     for (int s = 1; s <= 3; ++s) {
         auto *b = new QPushButton(TKZSelfLotteryStatsInfo::get_LotteryStone_Name(s), Pnl_Left);
         b->setCheckable(true);
@@ -92,10 +94,10 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
         lbl_count << cnt;
         lbl_share << shr;
         shp_share << bar;
-        g->addWidget(b, 0, s - 1);
-        g->addWidget(cnt, 1, s - 1);
-        g->addWidget(shr, 2, s - 1);
-        g->addWidget(bar, 3, s - 1);
+        g->addWidget(b, 1, s - 1);
+        g->addWidget(cnt, 2, s - 1);
+        g->addWidget(shr, 3, s - 1);
+        g->addWidget(bar, 4, s - 1);
     }
     Pnl_PrStBase = new QWidget(Pnl_Left);
     auto *pl = new QHBoxLayout(Pnl_PrStBase);
@@ -107,17 +109,17 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     Shp_BCtSt_PstAll->setFixedSize(0, 8);
     pl->addWidget(Shp_BCtSt_PstAll);
     Pnl_PrStBase->hide();
-    g->addWidget(Pnl_PrStBase, 4, 0, 1, 3);
+    g->addWidget(Pnl_PrStBase, 5, 0, 1, 3);
 
-    g->addWidget(new QLabel(tenroText("LTRD_LTDWCTTM"), Pnl_Left), 5, 0);
+    g->addWidget(new QLabel(tenroText("LTRD_LTDWCTTM"), Pnl_Left), 6, 0);
     STime_Rmd = new TKZTimeShow(Pnl_Left);
     STime_Rmd->set_S_TimeSize(3);
-    g->addWidget(STime_Rmd, 5, 1);
-    g->addWidget(new QLabel(tenroText("LTRD_PRSTGCAP"), Pnl_Left), 6, 0);
-    g->addWidget(Lbl_Lst_St = new QLabel(Pnl_Left), 6, 1);
+    g->addWidget(STime_Rmd, 6, 1);
+    g->addWidget(new QLabel(tenroText("LTRD_PRSTGCAP"), Pnl_Left), 7, 0);
+    g->addWidget(Lbl_Lst_St = new QLabel(Pnl_Left), 7, 1);
     Lbl_Lst_St->hide();
-    g->addWidget(new QLabel(tenroText("LTRD_LTSELALLCP"), Pnl_Left), 7, 0);
-    g->addWidget(Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_Left), 7, 1);
+    g->addWidget(new QLabel(tenroText("LTRD_LTSELALLCP"), Pnl_Left), 8, 0);
+    g->addWidget(Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_Left), 8, 1);
 
     // Amounts of stones, the chosen count, ZERO and Buy.
     const char *amounts[] = {"100", "1000", "1万", "10万", "100万", "1000万", "1亿"};
@@ -129,21 +131,21 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
         sbtn_list << b;
         al->addWidget(b);
     }
-    g->addLayout(al, 8, 0, 1, 3);
+    g->addLayout(al, 9, 0, 1, 3);
     Lbl_SfCount_Now = new QLabel(QStringLiteral("0"), Pnl_Left);
     Lbl_SfCount_Now->setAlignment(Qt::AlignCenter);
     SBtn_ToBet_ZERO = new QPushButton(tenroText("BET_TBT_ZERO"), Pnl_Left);
     SBtn_Buy = new QPushButton(tenroText("MNY_DOCHGD"), Pnl_Left);
     connect(SBtn_ToBet_ZERO, &QPushButton::clicked, this, [this] { doSet_BuyNowTZro(); });
     connect(SBtn_Buy, &QPushButton::clicked, this, [this] { do_BuyLotStone(); });
-    g->addWidget(Lbl_SfCount_Now, 9, 0);
-    g->addWidget(SBtn_ToBet_ZERO, 9, 1);
-    g->addWidget(SBtn_Buy, 9, 2);
-    g->addWidget(Lbl_BuyCount_Note = new QLabel(Pnl_Left), 10, 0, 1, 3);
+    g->addWidget(Lbl_SfCount_Now, 10, 0);
+    g->addWidget(SBtn_ToBet_ZERO, 10, 1);
+    g->addWidget(SBtn_Buy, 10, 2);
+    g->addWidget(Lbl_BuyCount_Note = new QLabel(Pnl_Left), 11, 0, 1, 3);
 
     // Props slots.
-    g->addWidget(new QLabel(tenroText("BET_TOOL_USCAP"), Pnl_Left), 11, 0);
-    g->addWidget(Lbl_StsUsed = new QLabel(Pnl_Left), 11, 1, 1, 2);
+    g->addWidget(new QLabel(tenroText("BET_TOOL_USCAP"), Pnl_Left), 12, 0);
+    g->addWidget(Lbl_StsUsed = new QLabel(Pnl_Left), 12, 1, 1, 2);
     auto *sl = new QHBoxLayout;
     for (int i = 0; i < SLOTS; ++i) {
         auto *img = new TTenroImage(Pnl_Left);
@@ -171,7 +173,7 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     });
     sl->addWidget(SBtn_VTools_Pres);
     sl->addWidget(SBtn_VTools_Next);
-    g->addLayout(sl, 12, 0, 1, 3);
+    g->addLayout(sl, 13, 0, 1, 3);
 
     lay->addWidget(Pnl_Left, 3);
     lay->addWidget(ini_UsersAndChat(), 2);

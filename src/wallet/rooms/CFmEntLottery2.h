@@ -50,6 +50,7 @@ public:
     QFrame *Shp_BCtSt_PstAll = nullptr;
     QLabel *Lbl_SfCount_Now = nullptr, *Lbl_SfBuy_1 = nullptr, *Lbl_BuyCount_Note = nullptr, *Lbl_StsUsed = nullptr;
     QLabel *Lbl_Lst_St = nullptr;
+    QLabel *Lbl_LtNwAllCp = nullptr; // the caption over the three totals
     TKZTimeShow *STime_Rmd = nullptr;
     QList<TTenroImage *> stsimg_list;
     QList<QCheckBox *> stsckbx_list;
