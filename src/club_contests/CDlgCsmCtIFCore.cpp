@@ -851,13 +851,18 @@ void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
         const QString t = r.qxcsmct_NdIsRTmGm.size() > 4 ? r.qxcsmct_NdIsRTmGm : QString();
         Memo_GTmList->setPlainText(t.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char('\n')));
         Edt_PlgDwTns->setText(QString::number(r.qxcsmct_plgdwtns));
-        // The players are told which games run on special times and how many games are set.
-        Lbl_GTmLstNt->setText(t.isEmpty() ? QString()
-                                          : csmctif_core::K("QXCSMCT_MNG_SPGTMNT2").replace(QStringLiteral("%1%"), t));
-        Lbl_DwTsNt->setText(csmctif_core::K("QXCSMCT_MNG_DWTNS") + QLatin1Char(':')
-                            + QString::number(r.qxcsmct_plgdwtns));
+        show_PlgNotes(r);
     }
     SBtn_Lft_ToMng->setVisible(m_State.mngShown);
+}
+
+void TDlgCsmCtIFCore::show_PlgNotes(const TKZQXCsmCntClrInfo &r)
+{
+    // The players are told which games run on special times and how many games are set.
+    const QString t = r.qxcsmct_NdIsRTmGm.size() > 4 ? r.qxcsmct_NdIsRTmGm : QString();
+    Lbl_GTmLstNt->setText(t.isEmpty() ? QString()
+                                      : csmctif_core::K("QXCSMCT_MNG_SPGTMNT2").replace(QStringLiteral("%1%"), t));
+    Lbl_DwTsNt->setText(csmctif_core::K("QXCSMCT_MNG_DWTNS") + QLatin1Char(':') + QString::number(r.qxcsmct_plgdwtns));
 }
 
 void TDlgCsmCtIFCore::doRefresh_SelCnt()
@@ -1165,6 +1170,7 @@ void TDlgCsmCtIFCore::doRec_Mng_OpeOk(int32_t opemark, const QString &cntid, boo
         } else if (opemark == 5) {
             Edt_PlgDwTns->setText(QString::number(r->qxcsmct_plgdwtns));
         }
+        show_PlgNotes(*r);
     }
     msg(csmctif_core::K("USGP_MNY_OPEOK"));
 }

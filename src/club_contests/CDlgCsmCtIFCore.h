@@ -155,6 +155,7 @@ private:
     void fill_Users(const TKZQXCsmCntClrInfo &r);
     void fill_Pairings(const TKZQXCsmCntClrInfo &r);
     void fill_Mng(const TKZQXCsmCntClrInfo &r);
+    void show_PlgNotes(const TKZQXCsmCntClrInfo &r);
     void set_RgsSelEnabled(bool isenb);
     void set_IjtInputsEnabled(bool isenb);
     void upd_RgsBtn();

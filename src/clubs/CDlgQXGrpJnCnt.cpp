@@ -176,6 +176,7 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
     setObjectName(QStringLiteral("DlgQXGrpJnCnt"));
     resize(680, 554);
     apply_MainSkin();
+    veil_Content(); // its captions are dark
     set_S_Title(cntTxt("CAP_PTQXCNT"));
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;

@@ -157,6 +157,7 @@ TDlgQXGrpMny::TDlgQXGrpMny(std::function<TKZUserGroup *()> model, IKZGrpMnyNet *
     setObjectName(QStringLiteral("DlgQXGrpMny"));
     resize(584, 495);
     apply_MainSkin();
+    veil_Content(); // its captions are dark
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
     const char *caps[] = {"USGP_MNY_SENDMNY",  "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS",

@@ -156,6 +156,7 @@ TDlgQXGrpSetting2::TDlgQXGrpSetting2(std::function<TKZUserGroup *()> model, IKZG
     setObjectName(QStringLiteral("DlgQXGrpSetting2"));
     resize(720, 590);
     apply_MainSkin();
+    veil_Content(); // its captions are dark
     set_S_Title(txt("USGP_ST_DLGCAP"));
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;

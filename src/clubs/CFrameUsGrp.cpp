@@ -32,6 +32,23 @@ QString langText(const char *key)
     return tenroText(key);
 }
 
+// A row of the tree: its picture is read from the tree pictures whenever it is drawn, so that
+// rows made while the pictures are still loading show them once they are there.
+class TGrpTreeRow : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::DecorationRole) {
+            const QVariant pic = QTreeWidgetItem::data(0, TFrameUsGrp::ROLE_PIC);
+            if (pic.isValid())
+                return TKZGrpPics::tree_Icon(pic.toInt());
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
 // A unit row shows the picture of its game kind just after its text.
 class TGrpTreeDelegate : public QStyledItemDelegate
 {
@@ -197,7 +214,7 @@ TFrameUsGrp::TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host) : QWidget(paren
         auto n = m->GUnitTreeNode_Map.find(it->data(0, ROLE_UNITID).toInt());
         if (n != m->GUnitTreeNode_Map.end() && n->second)
             n->second->expanded = open;
-        it->setIcon(0, TKZGrpPics::tree_Icon(open && it->childCount() > 0 ? GTRV_IMG_UNITOPEN : GTRV_IMG_UNITCLOSED));
+        it->setData(0, ROLE_PIC, open && it->childCount() > 0 ? GTRV_IMG_UNITOPEN : GTRV_IMG_UNITCLOSED);
     };
     connect(TrVw_UsGrpList, &QTreeWidget::itemExpanded, this, [keepOpen](QTreeWidgetItem *it) { keepOpen(it, true); });
     connect(TrVw_UsGrpList, &QTreeWidget::itemCollapsed, this,
@@ -272,17 +289,17 @@ void TFrameUsGrp::grpTree_Repaint()
         TKZGrpRowDraw d;
         if (!m->get_RowDrawInfo(root.get(), d))
             continue;
-        auto *ui = new QTreeWidgetItem(QStringList{d.text});
+        auto *ui = new TGrpTreeRow(QStringList{d.text});
         ui->setData(0, ROLE_UNITID, root->unit ? root->unit->gunit_id : 0);
-        ui->setIcon(0, TKZGrpPics::tree_Icon(d.imgidx));
+        ui->setData(0, ROLE_PIC, d.imgidx);
         ui->setData(0, ROLE_KINDPIC, d.chsimgidx);
         for (const auto &child : root->children) {
             TKZGrpRowDraw cd;
             if (!child->user || !m->get_RowDrawInfo(child.get(), cd))
                 continue;
-            auto *ci = new QTreeWidgetItem(ui, QStringList{cd.text});
+            auto *ci = new TGrpTreeRow(ui, QStringList{cd.text});
             ci->setData(0, ROLE_USID, child->user->guser_id);
-            ci->setIcon(0, TKZGrpPics::tree_Icon(cd.imgidx));
+            ci->setData(0, ROLE_PIC, cd.imgidx);
             ci->setData(0, ROLE_KINDPIC, -1);
             if (!child->user->guser_iscnt)
                 ci->setForeground(0, QColor(128, 128, 128));

@@ -46,6 +46,8 @@ public:
     static constexpr int ROLE_USID = Qt::UserRole + 1, ROLE_UNITID = Qt::UserRole + 2;
     // A unit row's game-kind picture (an index of the tree pictures; -1 none).
     static constexpr int ROLE_KINDPIC = Qt::UserRole + 3;
+    // A row's own picture (an index of the tree pictures); the row shows it when drawn.
+    static constexpr int ROLE_PIC = Qt::UserRole + 4;
 
     TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host);
     ~TFrameUsGrp() override;

@@ -525,6 +525,11 @@ TEST_F(CsmCntManage, FundsAndConditions)
 {
     TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 2);
     make();
+    // The team box says whose team the organiser's money backs.
+    EXPECT_EQ(dlg->Lbl_BsMng_SfDtWin->text(), tenroText("QXCSMCT_SEFMNYCHG"));
+    EXPECT_FALSE(tenroText("QXCSMCT_SEFMNYCHG").isEmpty());
+    EXPECT_FALSE(dlg->Lbl_BsMng_SfDtWin->isHidden());
+    EXPECT_EQ(dlg->Lbl_BsMng_SfDtWin->isEnabled(), dlg->Cbx_BsMng_AsgWin->isEnabled());
     dlg->Edt_BsMng_Addivt->setText(QStringLiteral("10,000"));
     dlg->dSnd_CmC_AddIvt();
     EXPECT_EQ(sent(), QStringList{"0/3819 [\"c1\",1,\"10000\",\"\"]"});

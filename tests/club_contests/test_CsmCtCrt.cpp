@@ -279,6 +279,12 @@ TEST_F(CsmCtCrt, PdbRoundPrizeRaisesTheEarlierOnes)
     // An unreadable amount does nothing.
     d.toSet_RwdInfo(-1, QStringLiteral("x"));
     EXPECT_EQ(d.rwd_mng->cop(-1), 0);
+    // The organiser reads the player and round limits the rewards follow.
+    ASSERT_NE(d.Lab_RwdNote, nullptr);
+    QString note = T("QXCSMCT_FD_PDBNT");
+    ASSERT_TRUE(note.contains("%2%") && note.contains("%3%"));
+    note.replace("%1%", T("QXCSMCT_TP_PSDBSDT_N")).replace("%2%", "64").replace("%3%", "6");
+    EXPECT_EQ(d.Lab_RwdNote->text(), QStringLiteral("    ") + note);
 }
 
 // GRPPCHG: prizes of ranks no team can reach are dropped; D's limit is reset when D goes away.

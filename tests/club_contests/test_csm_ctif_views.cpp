@@ -8,9 +8,12 @@
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntRwdMng.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "CsmCtIfFakes.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -384,6 +387,90 @@ TEST_F(CsmCtIfViewTest, LeagueManagerTimesCountAndGames)
     view->dRec_Cmc_PlgActvGm(true, 0);
     EXPECT_FALSE(view->SBtn_GmStart->isEnabled());
     EXPECT_TRUE(view->SBtn_GmStop->isEnabled());
+}
+
+// The step row says what its time is: Go and gomoku count byo-yomi seconds (with the count row),
+// the other games add seconds per move (without it).
+TEST_F(CsmCtIfViewTest, StepTimeRowIsLabelledByTheGameKind)
+{
+    const struct
+    {
+        int32_t chs;
+        const char *key;
+        int32_t shown; // seconds the step row shows
+        bool count;
+    } cases[] = {{0, "GAME_TIMESECST", 30, true},
+                 {4, "GAME_TIMESECST", 30, true},
+                 {1, "GAME_ONESTEPADSEC", 5, false},
+                 {2, "GAME_ONESTEPADSEC", 5, false},
+                 {3, "GAME_ONESTEPADSEC", 5, false}};
+    for (const auto &c : cases) {
+        const QString id = QStringLiteral("K%1").arg(c.chs);
+        TKZQXCsmCntClrInfo &r = twoSided(id, CSMCT_FQ);
+        r.qxcsmct_chstype = c.chs;
+        r.qxcsmct_tmrule = std::make_unique<TKZHanvoGmTmMng>();
+        r.qxcsmct_tmrule->tm_all = 600;
+        r.qxcsmct_tmrule->tm_scnd = 30;
+        r.qxcsmct_tmrule->tm_stp = 5;
+        r.qxcsmct_tmrule->tm_scount = 3;
+        open(new TDlgCsmCtIFPsFanQi(&zone), id);
+        auto *form = qobject_cast<QFormLayout *>(view->Edt_BsIf_TmStep->parentWidget()->layout());
+        ASSERT_NE(form, nullptr);
+        const auto *label = qobject_cast<QLabel *>(form->labelForField(view->Edt_BsIf_TmStep));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), T(c.key)) << c.chs;
+        EXPECT_EQ(view->Edt_BsIf_TmStep->text(), TTenroUtils::get_TimeShowStr(c.shown)) << c.chs;
+        EXPECT_EQ(view->Edt_BsIf_TmSnd->isHidden(), !c.count) << c.chs;
+        EXPECT_EQ(form->labelForField(view->Edt_BsIf_TmSnd)->isHidden(), !c.count) << c.chs;
+    }
+}
+
+// The league tells its players which games run on special times and how many games are set, and
+// how rewards go; its manager's tab has its own heading, note and buttons. The double-elimination
+// view notes how the order numbers come; the restriction rows are captioned.
+TEST_F(CsmCtIfViewTest, LeagueNotesAndCaptions)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    r.qxcsmct_NdIsRTmGm = QStringLiteral("21:00;21:30");
+    r.qxcsmct_plgdwtns = 4;
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->Lbl_GTmLstNt->text(), T("QXCSMCT_MNG_SPGTMNT2").replace("%1%", "21:00;21:30"));
+    EXPECT_EQ(view->Lbl_DwTsNt->text(), T("QXCSMCT_MNG_DWTNS") + QStringLiteral(":4"));
+    EXPECT_EQ(view->Lab_RwdNote->text(),
+              QStringLiteral("    ") + T("QXCSMCT_CAP_PGRWN").replace("%1%", T("QXCSMCT_CAP_PGSTG")));
+    EXPECT_FALSE(view->Lab_RwdNote->isHidden());
+    EXPECT_TRUE(view->Lbl_UsSeqNote->isHidden());
+    EXPECT_EQ(view->Lbl_BsIf_UsLmt[0]->text(), T("QXCSMCT_USRGSLMT_CAP"));
+    EXPECT_FALSE(view->Lbl_BsIf_UsLmt[0]->isHidden());
+    EXPECT_EQ(view->PgCtrl_Mng->tabText(2), T("QXCSMCT_MNG_SPCAP"));
+    EXPECT_EQ(view->SGrp_GTmSet->title().trimmed(), T("QXCSMCT_MNG_SPGTM"));
+    EXPECT_EQ(view->SLbl_GTmNote->text().trimmed(), T("QXCSMCT_MNG_SPGTMNT"));
+    EXPECT_EQ(view->SBtn_GTm_Ok->text(), T("QXCSMCT_MNG_SPGTMOK"));
+    EXPECT_EQ(view->SBtn_GTm_No->text(), T("QXCSMCT_MNG_SPGTMNO"));
+    EXPECT_EQ(view->SBtn_PlgDwTns->text(), T("CAP_SETTING"));
+    for (const char *k : {"QXCSMCT_MNG_SPGTMNT2", "QXCSMCT_MNG_DWTNS", "QXCSMCT_CAP_PGRWN", "QXCSMCT_USRGSLMT_CAP",
+                          "QXCSMCT_MNG_SPCAP", "QXCSMCT_MNG_SPGTM", "QXCSMCT_MNG_SPGTMNT", "QXCSMCT_MNG_SPGTMOK",
+                          "QXCSMCT_MNG_SPGTMNO", "QXCNT_MSG_USSEQNT"})
+        EXPECT_FALSE(T(k).isEmpty()) << k;
+    // A new list and count are told again after the manager set them.
+    view->Memo_GTmList->setPlainText(QStringLiteral("20:00"));
+    view->SBtn_GTm_Ok->click();
+    r.qxcsmct_NdIsRTmGm = QStringLiteral("20:00");
+    view->doRec_Mng_OpeOk(4, QStringLiteral("L1"), true);
+    EXPECT_EQ(view->Lbl_GTmLstNt->text(), T("QXCSMCT_MNG_SPGTMNT2").replace("%1%", "20:00"));
+    // No special times: no note.
+    r.qxcsmct_NdIsRTmGm.clear();
+    view->doRefresh_SelCnt();
+    EXPECT_TRUE(view->Lbl_GTmLstNt->text().isEmpty());
+
+    twoSided(QStringLiteral("D1"), CSMCT_PDB);
+    open(new TDlgCsmCtIFPsDbSetDt(&zone), QStringLiteral("D1"));
+    EXPECT_FALSE(view->Lbl_UsSeqNote->isHidden());
+    EXPECT_EQ(view->Lbl_UsSeqNote->text(), T("QXCNT_MSG_USSEQNT"));
+    EXPECT_TRUE(view->Lab_RwdNote->isHidden());
+    EXPECT_TRUE(view->Lbl_GTmLstNt->isHidden());
 }
 
 TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)

@@ -1,8 +1,12 @@
 #include "CDlgCmRgsUsOpe.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "SubDlgTestEnv.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -39,6 +43,30 @@ TEST(RgsMoveDialog, BalanceSevenAgainstTwo)
     TDlgCmRgsUsOpeDb d2;
     d2.ini_AllData(e2.rec.get());
     EXPECT_FALSE(d2.SBtn_SysMove->isEnabled());
+}
+
+// Each registrant row shows his flag or club logo first.
+TEST(RgsMoveDialog, RowsShowTheRegistrantsPicture)
+{
+    ClubBuilder b(CSMCT_PDB);
+    b.many(2, "1").many(1, "2");
+    Env e(std::move(b));
+    for (TKZQXCsmCntUserInfo *u : e.rec->get_AllRgsUsLst())
+        u->csmctuser_ctyid = 150;
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(qRgb(idx % 256, 0, 9));
+        return QIcon(QPixmap::fromImage(img));
+    });
+    TDlgCmRgsUsOpeDb d;
+    d.ini_AllData(e.rec.get());
+    ASSERT_EQ(d.LstVw_RgsMng_OriUsLst->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QIcon ic = d.LstVw_RgsMng_OriUsLst->topLevelItem(i)->icon(0);
+        ASSERT_FALSE(ic.isNull()) << i;
+        EXPECT_EQ(qRed(ic.pixmap(16, 16).toImage().pixel(0, 0)), 150) << i;
+    }
+    TKZQXCsmCntTreeBinding::set_IconSource({});
 }
 
 TEST(RgsMoveDialog, TeamsChooserPicksAndMoney)

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -75,6 +78,55 @@ TEST(PairingBinding, InjectionSumCountsShownEntries)
     TKZQXCsmCntTreeBinding::iniLstVw(&view, TKZQXCsmCntLvRows::iniLstVw_CsmJitMny(200));
     EXPECT_EQ(TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(&view, &l), 3000000005LL);
     EXPECT_EQ(view.topLevelItem(0)->text(2), "3,000,000,000");
+}
+
+// Rows show the players' flags (or club logos) from the main window's icons, and a finished
+// pairing the winner's; a registrant row shows his.
+TEST(PairingBinding, RowsShowFlagsAndTheWinnersPicture)
+{
+    CntEnv env;
+    // Each picture tells its index: red the low byte, green the high one.
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(qRgb(idx % 256, idx / 256, 9));
+        return QIcon(QPixmap::fromImage(img));
+    });
+    auto pic = [](const QIcon &icon) {
+        if (icon.isNull())
+            return -1;
+        const QRgb px = icon.pixmap(16, 16).toImage().pixel(0, 0);
+        return qRed(px) + 256 * qGreen(px);
+    };
+    auto done = ClubBuilder::vt("a", "b", 1, 1, VTBST_FINISHED);
+    done->usvt_usctyid_1 = 101;
+    done->usvt_usctyid_2 = 305;
+    done->usvt_winner = VTWIN_SCT;
+    auto open = ClubBuilder::vt("c", "d", 2, 1, 0);
+    open->usvt_usctyid_1 = 120;
+    TKZCsmVtbList list{done.get(), open.get()};
+    QTreeWidget view;
+    TKZQXCsmCntTreeBinding::iniLstVw(&view, TKZQXCsmCntLvRows::iniLstVw_VtbIfLst(560));
+    TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(&view, &list, true);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    const QTreeWidgetItem *f = view.topLevelItem(0)->text(2) == "n-a" ? view.topLevelItem(0) : view.topLevelItem(1);
+    const QTreeWidgetItem *w = f == view.topLevelItem(0) ? view.topLevelItem(1) : view.topLevelItem(0);
+    EXPECT_EQ(pic(f->icon(2)), 101);
+    EXPECT_EQ(pic(f->icon(3)), 305);
+    EXPECT_EQ(pic(f->icon(4)), 305); // the winner, the second player
+    EXPECT_EQ(pic(w->icon(2)), 120);
+    EXPECT_EQ(pic(w->icon(3)), -1); // no flag, no club
+    EXPECT_EQ(pic(w->icon(4)), -1); // not finished
+
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = "x";
+    u.csmctuser_nick = "X";
+    u.csmctuser_ctyid = 222;
+    QTreeWidget users;
+    TKZQXCsmCntTreeBinding::iniLstVw(&users, TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(300));
+    TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(&users, &u, false);
+    EXPECT_EQ(pic(users.topLevelItem(0)->icon(1)), 222);
+    TKZQXCsmCntTreeBinding::set_IconSource({});
+    EXPECT_TRUE(TKZQXCsmCntTreeBinding::icon_Of(5).isNull());
 }
 
 } // namespace

@@ -20,13 +20,15 @@ protected:
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
     }
-    // The texts of the message boxes a client has shown, trimmed.
+    // The texts of the message boxes a client has shown (after "boxes yes"), trimmed.
     QStringList boxes(int who)
     {
         QStringList got;
-        for (const QString &line : out(who).split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("ui: box ")))
-                got << line.mid(8).trimmed();
+        for (QString line : out(who).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("ui: box "))) {
+                line = line.mid(8);
+                got << line.left(line.lastIndexOf(QLatin1String(" -> "))).trimmed();
+            }
         return got;
     }
     bool boxShown(int who, const QString &text, int ms = 20000)
@@ -133,6 +135,16 @@ TEST_F(E2EClubDetails, TreeSettingsAndFundShowCaptionsAndPicturesAndPayAnOutside
     // The fund manager's note reads whole (the state line drops the blanks).
     EXPECT_EQ(st.value("mnynote"), QStringLiteral("已从社团基金向用户【10004】发放了1,000,000铜币。"));
     shot(a, QStringLiteral("fund_outsider_by_id"));
+
+    // The list of all clubs with their logos, and the club contest dialog, pictured.
+    mark = frames.size();
+    say(a, "clubbtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 117, mark)) << out(a).toStdString();
+    ASSERT_TRUE(openDlg(a, 40)) << out(a).toStdString();
+    say(a, "clubinfopage 2");
+    shot(a, QStringLiteral("club_list"));
+    ASSERT_TRUE(openDlg(a, 43)) << out(a).toStdString();
+    shot(a, QStringLiteral("club_contests"));
 }
 
 // Money texts as players read them: the sender's log and the receiver's box of a transfer, and
@@ -146,6 +158,8 @@ TEST_F(E2EClubDetails, TransferAndClubPayoutTextsReadAsSentences)
     const int c = runPexa("10003");
     for (const char *id : {"10001", "10002", "10003"})
         ASSERT_TRUE(loggedIn(QLatin1String(id))) << id;
+    for (int who : {a, b, c})
+        say(who, "boxes yes");
     TE2EState st;
 
     // 10002 sends 200 copper to 棋友甲 (10001) from his wallet.

@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,16 @@ TEST_F(Lottery, EntryAmountsAndChosenCount)
     enter();
     EXPECT_EQ(f.get_FrameTitleInfo(), QStringLiteral("<LTRD_PGTP_LT> 【 <LTRD_STGCP> 】 <LTRD_NWPING>"));
     EXPECT_EQ(f.get_UserIds(), QStringList{"10086"});
+    // The three totals have their caption over them.
+    EXPECT_EQ(f.Lbl_LtNwAllCp->text(), QStringLiteral("<LTRD_LTNWALLCP>"));
+    auto *grid = qobject_cast<QGridLayout *>(f.Pnl_Left->layout());
+    ASSERT_NE(grid, nullptr);
+    auto rowOf = [grid](QWidget *w) {
+        int r = -1, c = -1, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        return r;
+    };
+    EXPECT_EQ(rowOf(f.Lbl_LtNwAllCp) + 2, rowOf(f.lbl_count[0])); // over the symbols and their totals
     EXPECT_EQ(amounts(f), QStringLiteral("B"));
     EXPECT_FALSE(f.SBtn_Buy->isEnabled());
     f.sbtn_list[0]->click();

@@ -299,6 +299,13 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         qInfo("ui: clubmny rows=%s", qUtf8Printable(pageRows(page, TDlgQXGrpMny::ROLE_USID)));
         return true;
     }
+    // clubinfopage <1-3>: presses a top button of the club list
+    if (cmd == QLatin1String("clubinfopage")) {
+        const int pg = a1.toInt() - 1;
+        if (auto *d = infoDlg(); d && pg >= 0 && pg < 3)
+            d->SBtn_Top[size_t(pg)]->click();
+        return true;
+    }
     // clubpayid <user id> <amount>: page 8 names the outsider by user id and presses Pay
     if (cmd == QLatin1String("clubpayid")) {
         if (auto *d = mnyDlg()) {

@@ -255,6 +255,9 @@ TEST(RecdUpload, RepliesAndFailuresAsTheDialogShowsThem)
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.show();
     TFmUpdSVd &fm = *dlg.updfm;
+    // The language field says what it asks for beside it.
+    EXPECT_EQ(fm.Label_LGSDDes->text(), QStringLiteral("【 ") + tenroText("KZREC_SDDES") + QStringLiteral(" 】"));
+    EXPECT_FALSE(tenroText("KZREC_SDDES").isEmpty());
     fm.Edit_VdName->setText(QStringLiteral("L1"));
     fm.select_File(r.recording());
     ASSERT_TRUE(fm.Btn_SureUpLoad->isEnabled());
