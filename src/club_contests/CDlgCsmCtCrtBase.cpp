@@ -122,6 +122,7 @@ TDlgCsmCtCrtBase::TDlgCsmCtCrtBase(int32_t cttype, int32_t chstype)
     set_S_Title(crtd::txt("QXCNT_PSOPE_APPCRTCT") + QStringLiteral(" 『  ") + crtd::txt(crtd::kTypeKeys[ti])
                 + QStringLiteral(" 』"));
     rwd_mng = std::make_unique<TKZQXCsmCntRwdMng>(cttype);
+    veil_Content(); // its captions and notes are dark
     QWidget *base = Panel_SPF_ContBase;
     auto *outer = new QVBoxLayout(base);
     outer->setContentsMargins(8, 8, 8, 8);

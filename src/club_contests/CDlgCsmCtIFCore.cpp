@@ -98,6 +98,7 @@ TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
     set_S_Title(csmctif_core::K("QXCNT_INFOCAP") + QStringLiteral(" 【 ") + csmctif_core::K(kind.tpkey)
                 + QStringLiteral(" 】"));
     resize(720, 590);
+    veil_Content(); // its captions and notes are dark
     build_Ui();
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
@@ -469,7 +470,8 @@ void TDlgCsmCtIFCore::build_Ui()
     SBtn_Mng_ToVd->setVisible(gdb);
     SBtn_Mng_VdOk->setVisible(gdb);
     SBtn_GdbNmOver->setVisible(gdb || plg || m_Kind.cttype == CSMCT_PRT);
-    LbEdt_MaxNum->setVisible(gdb);
+    // The row goes with its field: no caption without a value.
+    m_BaseForm->setRowVisible(LbEdt_MaxNum, gdb);
     Edt_FdIf_SelfDtWin->setVisible(m_Kind.cttype == CSMCT_PRT);
     CBx_FdIf_IjtSet->setVisible(m_Kind.cttype != CSMCT_PRT);
 }
@@ -616,7 +618,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     Memo_BsIf_StgNote->setPlainText(r.qxcsmct_stgnote);
     Edt_BsIf_NowStage->setText(r.get_CsmCnt_StgClrStr());
     LbEdt_MaxNum->setText(b ? QString::number(b->qxcnt_csm_maxct) : QString());
-    LbEdt_MaxNum->setVisible(m_Kind.cttype == CSMCT_GDB && b && b->qxcnt_csm_maxct >= 1);
+    m_BaseForm->setRowVisible(LbEdt_MaxNum, m_Kind.cttype == CSMCT_GDB && b && b->qxcnt_csm_maxct >= 1);
     // Sides or teams with their restriction; the single-list formats show the one restriction.
     const int rows = m_Sides ? m_Sides : 1;
     for (int i = 0; i < MAXSIDES; ++i) {
