@@ -233,7 +233,14 @@ void TDlgCsmCtIFCore::build_Ui()
     vf->addLayout(ff);
     SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
     connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
-    vf->addWidget(SBtn_FdIf_RwdClrIf, 0, Qt::AlignLeft);
+    // Betting on a club contest is not open: the button is there, always off.
+    SBtn_FdIf_Bet = new QPushButton(csmctif_core::K("QXCSMCT_BETCNT_CAP"));
+    SBtn_FdIf_Bet->setEnabled(false);
+    auto *fb2 = new QHBoxLayout;
+    fb2->addWidget(SBtn_FdIf_RwdClrIf);
+    fb2->addWidget(SBtn_FdIf_Bet);
+    fb2->addStretch(1);
+    vf->addLayout(fb2);
     Lab_RwdNote = csmctif_core::plain_Label(
         QStringLiteral("    ")
         + csmctif_core::K("QXCSMCT_CAP_PGRWN").replace(QStringLiteral("%1%"), csmctif_core::K("QXCSMCT_CAP_PGSTG")));
@@ -260,8 +267,11 @@ void TDlgCsmCtIFCore::build_Ui()
     csmctif_core::money_Edit(Edt_FdIf_IJtCut);
     SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
     connect(SBtn_FdIf_IJtMny, &QPushButton::clicked, this, [this] { doSnd_IjtCt(); });
+    Lbl_FdIf_IJtCut = csmctif_core::plain_Label(
+        csmctif_core::K(m_Kind.cttype == CSMCT_PRT ? "QXCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT"));
     hi->addWidget(CBx_FdIf_IjtSet);
     hi->addWidget(Edt_FdIf_SelfDtWin);
+    hi->addWidget(Lbl_FdIf_IJtCut);
     hi->addWidget(Edt_FdIf_IJtCut, 1);
     hi->addWidget(SBtn_FdIf_IJtMny);
     vi->addLayout(hi);
@@ -462,6 +472,8 @@ void TDlgCsmCtIFCore::build_Ui()
     Lbl_GTmLstNt->setVisible(plg);
     Lbl_DwTsNt->setVisible(plg);
     Lbl_UsSeqNote->setVisible(m_Kind.cttype == CSMCT_PDB);
+    SBtn_FdIf_Bet->setVisible(m_Kind.cttype == CSMCT_FQ || m_Kind.cttype == CSMCT_PDB || m_Kind.cttype == CSMCT_GDB
+                              || m_Kind.cttype == CSMCT_GPG);
     PgCtrl_Mng->setTabVisible(2, plg);
     SBtn_GmStart->setVisible(plg);
     SBtn_GmStop->setVisible(plg);
@@ -700,6 +712,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     CBx_FdIf_IjtSet->setVisible(inputs && m_Kind.cttype != CSMCT_PRT);
     Edt_FdIf_SelfDtWin->setVisible(inputs && m_Kind.cttype == CSMCT_PRT);
     Edt_FdIf_IJtCut->setVisible(inputs);
+    Lbl_FdIf_IJtCut->setVisible(inputs);
     SBtn_FdIf_IJtMny->setVisible(inputs);
     if (inputs) {
         CBx_FdIf_IjtSet->clear();

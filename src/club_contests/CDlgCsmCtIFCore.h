@@ -140,6 +140,8 @@ public:
     QLabel *Lbl_BsIf_TmStep = nullptr, *Lab_RwdNote = nullptr, *Lbl_GTmLstNt = nullptr, *Lbl_DwTsNt = nullptr,
            *Lbl_UsSeqNote = nullptr;
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
+    QPushButton *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
+    QLabel *Lbl_FdIf_IJtCut = nullptr;    // the caption of the amount to add
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -473,6 +473,28 @@ TEST_F(CsmCtIfViewTest, LeagueNotesAndCaptions)
     EXPECT_TRUE(view->Lbl_GTmLstNt->isHidden());
 }
 
+// The funds page: the two-sided and team formats show the betting button, never open; the
+// amount to add is captioned (the round format's backs a named player).
+TEST_F(CsmCtIfViewTest, FundsBetButtonAndAmountCaption)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    EXPECT_EQ(view->SBtn_FdIf_Bet->text(), T("QXCSMCT_BETCNT_CAP"));
+    EXPECT_FALSE(view->SBtn_FdIf_Bet->isHidden());
+    EXPECT_FALSE(view->SBtn_FdIf_Bet->isEnabled());
+    EXPECT_EQ(view->Lbl_FdIf_IJtCut->text(), T("USGP_MNY_COUNT"));
+    EXPECT_FALSE(view->Lbl_FdIf_IJtCut->isHidden());
+
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("P1"), CSMCT_PRT, 2);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_owuserid = QStringLiteral("m");
+    open(new TDlgCsmCtIFPsItRdMt(&zone), QStringLiteral("P1"));
+    EXPECT_TRUE(view->SBtn_FdIf_Bet->isHidden());
+    EXPECT_EQ(view->Lbl_FdIf_IJtCut->text(), T("QXCSMCT_JTMNYCUT_CAP"));
+    EXPECT_FALSE(T("QXCSMCT_JTMNYCUT_CAP").isEmpty());
+}
+
 TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)
 {
     TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 2);
