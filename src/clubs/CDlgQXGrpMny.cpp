@@ -310,17 +310,19 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         SLbl_DMyOtUs_Note->setWordWrap(true);
         SLbl_DMyOtUs_Note->setTextFormat(Qt::PlainText);
         // The receiver, by nickname (the default) or by user id: the radio of the other mode
-        // leaves its field disabled.
+        // leaves its field disabled. The layout shows only the nickname row: both radios and the
+        // user-id row stay hidden, so a player names the receiver by nickname.
         auto *tgt = new QGroupBox(mnyTxt("MNY_SDRCUSCAP"), pg);
         auto *tg = new QGridLayout(tgt);
         Rbn_DMyOtUs_NK = new QRadioButton(mnyTxt("CAP_USNICK"), tgt);
         Rbn_DMyOtUs_ID = new QRadioButton(mnyTxt("CAP_USERID"), tgt);
         Edt_DMyOtUs_ID = new QLineEdit(tgt);
         Edt_DMyOtUs_NK->setParent(tgt);
-        tg->addWidget(Rbn_DMyOtUs_NK, 0, 0);
+        tg->addWidget(new QLabel(mnyTxt("CAP_USNICK"), tgt), 0, 0);
         tg->addWidget(Edt_DMyOtUs_NK, 0, 1);
-        tg->addWidget(Rbn_DMyOtUs_ID, 1, 0);
-        tg->addWidget(Edt_DMyOtUs_ID, 1, 1);
+        for (QWidget *w : {static_cast<QWidget *>(Rbn_DMyOtUs_NK), static_cast<QWidget *>(Rbn_DMyOtUs_ID),
+                           static_cast<QWidget *>(Edt_DMyOtUs_ID)})
+            w->hide();
         auto mode = [this] {
             Edt_DMyOtUs_NK->setEnabled(Rbn_DMyOtUs_NK->isChecked());
             Edt_DMyOtUs_ID->setEnabled(Rbn_DMyOtUs_ID->isChecked());

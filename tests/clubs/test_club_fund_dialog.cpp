@@ -340,12 +340,17 @@ TEST_F(FundDlgTest, OwnMoneyFollowsTheWallet)
 }
 
 // The outside user is named by nickname or, with the other radio button, by user id: the request
-// says which, the field of the other mode is off, and an empty field names what is missing.
+// says which, the field of the other mode is off, and an empty field names what is missing. The
+// radios and the user-id row are hidden, so a player pays by nickname.
 TEST_F(FundDlgTest, OutsidePayoutByNicknameOrByUserId)
 {
     grp.group_mnycount = QStringLiteral("9000000");
     open(QStringLiteral("dep"), USTPGRP_DPMNG);
     EXPECT_TRUE(dlg->Rbn_DMyOtUs_NK->isChecked());
+    EXPECT_TRUE(dlg->Rbn_DMyOtUs_NK->isHidden());
+    EXPECT_TRUE(dlg->Rbn_DMyOtUs_ID->isHidden());
+    EXPECT_TRUE(dlg->Edt_DMyOtUs_ID->isHidden());
+    EXPECT_FALSE(dlg->Edt_DMyOtUs_NK->isHidden());
     EXPECT_TRUE(dlg->Edt_DMyOtUs_NK->isEnabled());
     EXPECT_FALSE(dlg->Edt_DMyOtUs_ID->isEnabled());
     dlg->Rbn_DMyOtUs_ID->click();
