@@ -39,6 +39,7 @@ using namespace dlgcchsqpstudy;
 
 TDlgCChsQPStudy::TDlgCChsQPStudy(ICChsStudyDlgHost *host) : QDialog(nullptr), Host(host)
 {
+    setObjectName(QStringLiteral("DlgCChsQPStudy"));
     setWindowTitle(tenroText("CAP_STUDYGO"));
     crt_Controls();
     set_Pictures(Host ? Host->get_ResMix() : nullptr);
@@ -71,6 +72,29 @@ void TDlgCChsQPStudy::set_Pictures(const TTenroResourceMIX *res)
     put(Btn_AddRedStone, res->NormToolsBtnList, 9);
     put(Btn_AddBlackStone, res->NormToolsBtnList, 10);
     put(Btn_AddCht, res->NormToolsBtnList, 6);
+    // the piece menus: red 0-6 and black 7-13 of the menu pieces, in the menus' order
+    for (QMenu *m : {PPMenu_AddRdSt, PPMenu_AddBkSt}) {
+        const int base = m == PPMenu_AddRdSt ? 0 : 7;
+        const QList<QAction *> items = m->actions();
+        for (int i = 0; i < items.size(); ++i)
+            if (base + i < res->CC_MenuStoneList.size())
+                items[i]->setIcon(QPixmap::fromImage(res->CC_MenuStoneList[base + i]));
+    }
+}
+
+// What a click on the board adds: a piece's menu picture, the mark tool's picture, or the empty
+// tool's while none is chosen.
+void TDlgCChsQPStudy::show_ToolPic(int32_t kind, int32_t col)
+{
+    const TTenroResourceMIX *res = Host ? Host->get_ResMix() : nullptr;
+    QImage img;
+    if (res && kind > 0)
+        img = res->CC_MenuStoneList.value((col == KZCC_COL_RED ? 0 : 7) + kind - 1);
+    else if (res && kind == 0)
+        img = res->NormToolsBtnList.value(6);
+    else if (res)
+        img = res->WHOLE_TRSPNG;
+    Image_AddSt->setPixmap(QPixmap::fromImage(img));
 }
 
 TDlgCChsQPStudy::~TDlgCChsQPStudy()
@@ -114,7 +138,9 @@ void TDlgCChsQPStudy::crt_Controls()
     bold.setBold(true);
     ChkBox_Add->setFont(bold);
     Image_AddSt = new QLabel(this);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
     Image_AddSt->setFixedSize(24, 24);
+    Image_AddSt->setScaledContents(true);
     Btn_AddRedStone = new QPushButton(tenroText("HINT_ADDREDSTONE"), this);
     Btn_AddBlackStone = new QPushButton(tenroText("HINT_ADDBKSTONE"), this);
     Btn_AddCht = new QPushButton(tenroText("HINT_ADDCHT"), this);
@@ -124,6 +150,11 @@ void TDlgCChsQPStudy::crt_Controls()
     CkBox_StSound->setChecked(true);
     for (QPushButton *b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
         b->setCheckable(true);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    Btn_AddRedStone->setObjectName(QStringLiteral("Btn_AddRedStone"));
+    Btn_AddBlackStone->setObjectName(QStringLiteral("Btn_AddBlackStone"));
+    Btn_AddCht->setObjectName(QStringLiteral("Btn_AddCht"));
+    Btn_ClearSGF->setObjectName(QStringLiteral("Btn_ClearSGF"));
     for (QWidget *w : std::initializer_list<QWidget *>{ChkBox_Add, Image_AddSt, Btn_AddRedStone, Btn_AddBlackStone,
                                                        Btn_AddCht, Btn_ClearMark, Btn_ClearSGF, CkBox_StSound})
         bar2->addWidget(w);
@@ -163,6 +194,8 @@ void TDlgCChsQPStudy::crt_Controls()
 
     PPMenu_AddRdSt = new QMenu(this);
     PPMenu_AddBkSt = new QMenu(this);
+    PPMenu_AddRdSt->setObjectName(QStringLiteral("PPMenu_AddRdSt"));
+    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
     for (const PieceItem &it : kRedItems)
         connect(PPMenu_AddRdSt->addAction(QStringLiteral("  ") + tenroText(it.key)), &QAction::triggered, this,
                 [this, kind = it.kind] { choose_AddStone(kind, KZCC_COL_RED); });
@@ -322,12 +355,14 @@ void TDlgCChsQPStudy::set_CtrlState()
             ChkBox_Add->setChecked(true);
             Btn_AddCht->setChecked(true);
             Btn_AddCht->setEnabled(true);
+            show_ToolPic(0, 0);
             Image_AddSt->show();
         } else {
             ChkBox_Add->setChecked(false);
             Btn_AddCht->setChecked(false);
             admod = 0;
             Mng_QPStudy->add_mode = -1;
+            show_ToolPic(-1, 0);
         }
         break;
     case KZCC_QPMODE_SETUP:
@@ -395,6 +430,8 @@ void TDlgCChsQPStudy::ChkBox_AddClick()
     const int32_t mode = Mng_QPStudy->Mng_Mode;
     if (mode == KZCC_QPMODE_SETUP) {
         if (ChkBox_Add->isChecked()) {
+            if (admod == 0)
+                show_ToolPic(-1, 0);
             Image_AddSt->show();
             Btn_AddRedStone->setEnabled(true);
             Btn_AddBlackStone->setEnabled(true);
@@ -414,6 +451,8 @@ void TDlgCChsQPStudy::ChkBox_AddClick()
         Mng_QPStudy->add_mode = -1;
     } else if (mode == KZCC_QPMODE_STUDY) {
         if (ChkBox_Add->isChecked()) {
+            if (admod != 3)
+                show_ToolPic(-1, 0);
             Image_AddSt->show();
             Btn_AddCht->setEnabled(true);
             return;
@@ -436,11 +475,13 @@ void TDlgCChsQPStudy::choose_AddStone(int32_t kind, int32_t col)
     Btn_AddRedStone->setChecked(admod == 1);
     Btn_AddBlackStone->setChecked(admod == 2);
     Btn_AddCht->setChecked(false);
+    show_ToolPic(kind, col);
 }
 
 void TDlgCChsQPStudy::Btn_AddChtClick()
 {
     Btn_AddCht->setChecked(true);
+    show_ToolPic(0, 0);
     Mng_QPStudy->add_mode = 2;
     admod = 3;
     if (Btn_AddRedStone->isEnabled()) {

@@ -93,6 +93,8 @@ private:
     QPointer<QWidget> ownerdlg_w;
     void crt_Controls();
     void set_Pictures(const class TTenroResourceMIX *res);
+    // Image_AddSt: the piece of that kind (1-7) and colour, the mark tool (kind 0), none (-1).
+    void show_ToolPic(int32_t kind, int32_t col);
     void add_InfoLines();
     // -2, -1 or 1 as the rules board answers; shows the box for a bad set-up.
     bool check_SetUp();

@@ -1,5 +1,6 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
+#include "CGoRoomParts.h"
 
 #include "CTenroDrawUtil.h"
 
@@ -133,10 +134,15 @@ void TFmCCQXCntGmRm::crt_Controls()
         clk->setEnabled(false);
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     }
-    const QImage face = ResMix ? ResMix->get_UsFace() : QImage();
-    for (QLabel *l : {Image_RedFace, Image_BKFace})
-        if (!face.isNull())
-            l->setPixmap(QPixmap::fromImage(face));
+    Image_RedFace->setObjectName(QStringLiteral("Image_RedFace"));
+    Image_BKFace->setObjectName(QStringLiteral("Image_BKFace"));
+    // each face as wide as its picture, so that its side's piece sits on its corner
+    for (QLabel *f : {Image_RedFace, Image_BKFace})
+        f->parentWidget()->layout()->setAlignment(f, Qt::AlignHCenter);
+    ImgStone_F = GoRoomParts::crt_SideIcon(Image_RedFace, "ImgStone_F");
+    ImgStone_S = GoRoomParts::crt_SideIcon(Image_BKFace, "ImgStone_S");
+    GoRoomParts::ini_PlayerPics(ResMix, ResMix ? ResMix->StoneIconList_CC : QList<QImage>(),
+                                {Image_RedFace, Image_BKFace}, ImgStone_F, ImgStone_S);
     top->addWidget(col);
 
     Pnl_GmBoardBase = new QWidget(left);

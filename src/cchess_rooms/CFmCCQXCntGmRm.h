@@ -182,7 +182,7 @@ public:
     QLabel *Label_RedName = nullptr, *Label_BlackName = nullptr, *SpTm_Rd_AllTm = nullptr, *SpTm_Bk_AllTm = nullptr,
            *SpTm_DisCnt = nullptr, *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr, *Img_RstF_WT = nullptr,
            *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr, *Lbl_RdyGm = nullptr, *STmShow_GmReady = nullptr,
-           *Image_RedFace = nullptr, *Image_BKFace = nullptr;
+           *Image_RedFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     QPushButton *Btn_ToStdOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr,
                 *Btn_RMenu = nullptr, *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_TrsBoard = nullptr,
                 *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;

@@ -1,4 +1,5 @@
 #include "CFmCCVRBocLKOnRm.h"
+#include "CGoRoomParts.h"
 
 #include "CCChsNetStates.h"
 #include "CKZCCSmallBDMng.h"
@@ -10,6 +11,7 @@
 #include "ICChsPlayRoomHost.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -18,6 +20,10 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
 {
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocLkOnMng>(Panel_BDBase, resmix, boardhost);
+    // the viewers see the players' faces in the game information: the default one for both
+    GoRoomParts::ini_PlayerPics(resmix, {}, {Image_RDFace, Image_BKFace}, nullptr, nullptr);
+    Image_RDFace->show();
+    Image_BKFace->show();
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     Split_Bet->show();
     Btn_RefreshWithRmOwner = new QPushButton(tenroText("BOC_LKONCAP"), this);

@@ -8,6 +8,7 @@
 #include "CKZCCSmallBDMng.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
@@ -19,6 +20,7 @@
 #include "CSclRoomTools.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace cfmccvrbocpanes {
 
@@ -82,6 +86,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Panel_VRRmBase->setFixedHeight(250);
     rl->addWidget(Panel_VRRmBase);
     PageControl1 = new QTabWidget(right);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     rl->addWidget(PageControl1, 1);
 
     auto *gm = new QWidget(PageControl1);
@@ -132,11 +137,29 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     PageControl1->addTab(new QWidget(PageControl1), tenroText("CAP_RMINFOHINT"));
     auto *info = new QWidget(PageControl1);
     auto *il = new QVBoxLayout(info);
-    auto *names = new QHBoxLayout;
+    // Each side: the face (the viewers' room shows it), under it the side's piece and the name.
+    auto *names = new QGridLayout;
     Label_RedName = plain_Label(info);
     Label_BlackName = plain_Label(info);
-    names->addWidget(Label_RedName);
-    names->addWidget(Label_BlackName);
+    int col = 0;
+    for (auto [face, stone, name, fcname, stname] :
+         {std::tuple{&Image_RDFace, &ImgStone_F, Label_RedName, "Image_RDFace", "ImgStone_F"},
+          std::tuple{&Image_BKFace, &ImgStone_S, Label_BlackName, "Image_BKFace", "ImgStone_S"}}) {
+        *face = GoRoomParts::lbl(info, fcname);
+        (*face)->setFixedSize(80, 80);
+        (*face)->setScaledContents(true);
+        (*face)->hide();
+        *stone = GoRoomParts::lbl(info, stname);
+        (*stone)->setFixedSize(16, 16);
+        (*stone)->setScaledContents(true);
+        names->addWidget(*face, 0, col, 1, 2, Qt::AlignHCenter);
+        names->addWidget(*stone, 1, col);
+        names->addWidget(name, 1, col + 1);
+        names->setColumnStretch(col + 1, 1);
+        col += 2;
+    }
+    GoRoomParts::ini_PlayerPics(resmix, resmix ? resmix->StoneIconList_CC : QList<QImage>(), {}, ImgStone_F,
+                                ImgStone_S);
     il->addLayout(names);
     Memo_GmInfo = new QPlainTextEdit(info);
     Memo_GmInfo->setReadOnly(true);

@@ -110,6 +110,8 @@ public:
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ShowCodP = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_RedName = nullptr, *Label_BlackName = nullptr;
+    // The game information's players: faces (hidden but in the viewers' room) and side pieces.
+    QLabel *Image_RDFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QTextBrowser *WB_GMVaryMsg = nullptr, *WB_ChatInfo = nullptr;
     // The room's bets under the commentary tools, hidden until the room has any; the viewers'

@@ -59,6 +59,13 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     };
     Image_BKFace = mklabel();
     Image_RDFace = mklabel();
+    Image_RDFace->setObjectName(QStringLiteral("Image_RDFace"));
+    Image_BKFace->setObjectName(QStringLiteral("Image_BKFace"));
+    // each face carries its side's piece in its corner, so the sides show before any name does
+    ImgStone_F = GoRoomParts::crt_SideIcon(Image_RDFace, "ImgStone_F");
+    ImgStone_S = GoRoomParts::crt_SideIcon(Image_BKFace, "ImgStone_S");
+    GoRoomParts::ini_PlayerPics(resmix, resmix ? resmix->StoneIconList_CC : QList<QImage>(),
+                                {Image_RDFace, Image_BKFace}, ImgStone_F, ImgStone_S);
     Label_BlackName = mklabel();
     SpTm_BK_AllTm = mklabel(QStringLiteral("00:00"));
     Img_RstF_BK = mklabel();
@@ -204,12 +211,16 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Menu_CallMng = R_UsOptMenu->addMenu(tenroText("MENU_CALLPTMNG"));
     Menu_GmRogue = Menu_CallMng->addAction(tenroText("MENU_CMNG_GMROGUE"));
     Menu_RmImpolite = Menu_CallMng->addAction(tenroText("MENU_CMNG_RMIMPOLITE"));
+    Menu_GmRogue->setObjectName(QStringLiteral("Menu_GmRogue"));
+    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
     Menu_MngJdgGmRes = R_UsOptMenu->addMenu(tenroText("MENU_MNGOPCP"));
     Menu_MngJdgBKWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
     Menu_MngJdgBKLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKLOSS"));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    // A call goes out whenever it is asked for, a game running or not: rudeness in the chat is
+    // as likely after a game, and the main window's own button is the one that follows the game.
     const auto call = [this](int32_t reason) {
-        if (Host && can_CallManager())
+        if (Host)
             Host->dotrs_USCallNTMNG(Room_Num, reason);
     };
     const auto judge = [this](int32_t result) {
@@ -537,14 +548,18 @@ void TFrameCCHSPlayRoom::place_PlayerPanels()
     // which belongs to both) in the middle between them.
     while (QLayoutItem *it = Lay_Players->takeAt(0))
         delete it;
+    // a face as wide as its picture, so that its side's piece sits on its corner
+    const auto add = [this](QWidget *w) {
+        Lay_Players->addWidget(w, 0, w == Image_RDFace || w == Image_BKFace ? Qt::AlignHCenter : Qt::Alignment());
+    };
     for (QWidget *w : blackdown ? red : black)
-        Lay_Players->addWidget(w);
+        add(w);
     Lay_Players->addStretch(1);
     for (QWidget *w : terms)
-        Lay_Players->addWidget(w);
+        add(w);
     Lay_Players->addStretch(1);
     for (QWidget *w : blackdown ? black : red)
-        Lay_Players->addWidget(w);
+        add(w);
 }
 
 int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const

@@ -253,6 +253,7 @@ public:
     QLabel *Img_RstF_WT = nullptr, *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr, *ShpLabel_DisCont = nullptr;
     QLabel *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr;
     QLabel *Image_RDFace = nullptr, *Image_BKFace = nullptr;
+    QLabel *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     QPushButton *Btn_ShowCod = nullptr, *Btn_FullScreen = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr,
                 *Btn_TrsBoard = nullptr, *Btn_RMenu = nullptr;

@@ -9,15 +9,16 @@
 #include "ICChsSclRoomHost.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroResourceMIX.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "ICChsPlayRoomHost.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,10 +30,14 @@ struct TPieceItem
 {
     const char *key;
     int32_t kind;
+    const char *name;
 };
 
-constexpr TPieceItem kPieces[] = {{"CAP_CCHSST_SI", 2}, {"CAP_CCHSST_XG", 3}, {"CAP_CCHSST_MA", 4},
-                                  {"CAP_CCHSST_CE", 5}, {"CAP_CCHSST_PO", 6}, {"CAP_CCHSST_BG", 7}};
+// The menus' items below the king, in kind order; the item names follow the colour ("MN_Rd_",
+// "MN_BK_").
+constexpr TPieceItem kPieces[] = {{"CAP_CCHSST_SI", 2, "Shi"}, {"CAP_CCHSST_XG", 3, "Xiang"},
+                                  {"CAP_CCHSST_MA", 4, "Ma"},  {"CAP_CCHSST_CE", 5, "Che"},
+                                  {"CAP_CCHSST_PO", 6, "Pao"}, {"CAP_CCHSST_BG", 7, "Bing"}};
 
 } // namespace frameccschsclrm
 
@@ -102,6 +107,22 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Btn_AddCht->setText(QStringLiteral("A"));
     for (QPushButton *b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
         b->setCheckable(true);
+    // what a click on the board adds: a piece, the mark tool, or nothing yet
+    Image_AddSt = new QLabel(Panel_Tools);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
+    Image_AddSt->setFixedSize(18, 18);
+    Image_AddSt->setScaledContents(true);
+    PPMenu_AddRdSt = crt_PieceMenu(KZCC_COL_RED);
+    PPMenu_AddBkSt = crt_PieceMenu(KZCC_COL_BLACK);
+    PopMn_GetSGF = new QMenu(this);
+    PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
+    Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"), this, [this] { Mnu_LocalSGFClick(); });
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"), this, [this] {
+        if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
+            b->dts_CChsSclAppQPLIST(0, QString(), Room_Num, 0);
+    });
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) {
         if (Mng_Scl->set_MoadToAdd(on)) {
@@ -112,8 +133,8 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     });
     const QList<QWidget *> row1{Btn_goStart, Btn_goPres5, Btn_goPres,  Btn_goNext, Btn_goNext5,
                                 Btn_goEnd,   Btn_Study,   Btn_Restore, Btn_LoadSGF};
-    const QList<QWidget *> row2{ChkBox_Add,    Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht,
-                                Btn_ClearMark, Btn_ClearSGF,    Btn_NewBoard};
+    const QList<QWidget *> row2{ChkBox_Add, Image_AddSt,   Btn_AddRedStone, Btn_AddBlackStone,
+                                Btn_AddCht, Btn_ClearMark, Btn_ClearSGF,    Btn_NewBoard};
     for (int i = 0; i < row1.size(); ++i)
         grid->addWidget(row1[i], 0, i);
     for (int i = 0; i < row2.size(); ++i)
@@ -148,6 +169,7 @@ void TFrameCCHSSCLRm::set_ButtonOpe()
                                ChkBox_Add,  Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht};
     for (QWidget *w : all)
         w->setEnabled(false);
+    show_ToolPic(ResMix ? ResMix->WHOLE_TRSPNG : QImage());
     auto on = [](std::initializer_list<QWidget *> l) {
         for (QWidget *w : l)
             w->setEnabled(true);
@@ -179,18 +201,49 @@ void TFrameCCHSSCLRm::set_ButtonOpe()
         Btn_AddCht->setEnabled(ChkBox_Add->isChecked());
         break;
     }
+    // a tool that cannot be used is not shown chosen: the tool picture says none
+    for (QPushButton *b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
+        if (!b->isEnabled())
+            b->setChecked(false);
 }
 
-QMenu *TFrameCCHSSCLRm::menu_Pieces(int32_t stcol)
+QMenu *TFrameCCHSSCLRm::crt_PieceMenu(int32_t stcol)
 {
+    const bool red = stcol == KZCC_COL_RED;
     auto *m = new QMenu(this);
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    m->addAction(QStringLiteral("  ") + tenroText(stcol == KZCC_COL_RED ? "CAP_CCHSST_RWG" : "CAP_CCHSST_WG"), this,
-                 [this, stcol] { choose_Piece(stcol, KZCC_ST_KING); });
+    m->setObjectName(QLatin1String(red ? "PPMenu_AddRdSt" : "PPMenu_AddBkSt"));
+    const QString pre = QLatin1String(red ? "MN_Rd_" : "MN_BK_");
+    const auto item = [&](const char *key, int32_t kind, const char *name) {
+        QAction *a = m->addAction(QStringLiteral("  ") + tenroText(key), this,
+                                  [this, stcol, kind] { choose_Piece(stcol, kind); });
+        a->setObjectName(pre + QLatin1String(name));
+        a->setIcon(QPixmap::fromImage(piece_Pic(stcol, kind)));
+    };
+    item(red ? "CAP_CCHSST_RWG" : "CAP_CCHSST_WG", KZCC_ST_KING, "King");
     for (const TPieceItem &p : kPieces)
-        m->addAction(QStringLiteral("  ") + tenroText(p.key), this,
-                     [this, stcol, k = p.kind] { choose_Piece(stcol, k); });
+        item(p.key, p.kind, p.name);
     return m;
+}
+
+// The menu picture of a piece: red 0-6 and black 7-13 in kind order.
+QImage TFrameCCHSSCLRm::piece_Pic(int32_t stcol, int32_t sttype) const
+{
+    if (!ResMix || sttype < 1 || sttype > 7)
+        return QImage();
+    return ResMix->CC_MenuStoneList.value((stcol == KZCC_COL_RED ? 0 : 7) + sttype - 1);
+}
+
+void TFrameCCHSSCLRm::show_ToolPic(const QImage &img)
+{
+    Image_AddSt->setPixmap(QPixmap::fromImage(img));
+}
+
+void TFrameCCHSSCLRm::Mnu_LocalSGFClick()
+{
+    // the record folder and its filter, as every record dialog of the client has them
+    const QString path = SclHost ? SclHost->choose_CCRecordFile(this) : QString();
+    if (!path.isEmpty())
+        load_LocalFile(path);
 }
 
 void TFrameCCHSSCLRm::choose_Piece(int32_t stcol, int32_t sttype)
@@ -204,6 +257,7 @@ void TFrameCCHSSCLRm::choose_Piece(int32_t stcol, int32_t sttype)
     Btn_AddRedStone->setChecked(stcol == KZCC_COL_RED);
     Btn_AddBlackStone->setChecked(stcol == KZCC_COL_BLACK);
     Btn_AddCht->setChecked(false);
+    show_ToolPic(piece_Pic(stcol, sttype));
 }
 
 void TFrameCCHSSCLRm::do_Tool(const QString &name)
@@ -246,29 +300,21 @@ void TFrameCCHSSCLRm::do_Tool(const QString &name)
             rec_Add(R::crtMB_CC_CLRBOARD(tm));
         Memo_QPInfo->clear();
     } else if (name == QLatin1String("Btn_AddCht")) {
+        // choosing a tool changes no button state: the button stays pressed, the tool shown
         m.add_mode = 2;
         Btn_AddCht->setChecked(true);
         Btn_AddRedStone->setChecked(false);
         Btn_AddBlackStone->setChecked(false);
+        show_ToolPic(ResMix ? ResMix->NormToolsBtnList.value(6) : QImage());
+        return;
     } else if (name == QLatin1String("Btn_AddRedStone") || name == QLatin1String("Btn_AddBlackStone")) {
         QPushButton *b = name == QLatin1String("Btn_AddRedStone") ? Btn_AddRedStone : Btn_AddBlackStone;
         b->setChecked(m.add_mode == 1 && m.add_stone.c_col == (b == Btn_AddRedStone ? 1 : 2));
-        menu_Pieces(b == Btn_AddRedStone ? KZCC_COL_RED : KZCC_COL_BLACK)
-            ->popup(b->mapToGlobal(QPoint(0, -b->height() * 7)));
+        (b == Btn_AddRedStone ? PPMenu_AddRdSt : PPMenu_AddBkSt)->popup(b->mapToGlobal(QPoint(0, -b->height() * 7)));
+        return;
     } else if (name == QLatin1String("Btn_LoadSGF")) {
-        auto *menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(tenroText("MENU_LOCALSGF"), this, [this] {
-            const QString path =
-                QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.ccf *.xml;;*"));
-            if (!path.isEmpty())
-                load_LocalFile(path);
-        });
-        menu->addAction(tenroText("MENU_SERVERSGF"), this, [this] {
-            if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
-                b->dts_CChsSclAppQPLIST(0, QString(), Room_Num, 0);
-        });
-        menu->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, Btn_LoadSGF->height())));
+        PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, Btn_LoadSGF->height())));
+        return;
     }
     set_ButtonOpe();
 }

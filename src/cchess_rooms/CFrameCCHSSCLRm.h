@@ -3,8 +3,11 @@
 #include "CKZCCLessonRec.h"
 #include "ICChsSclRooms.h"
 
+#include <QImage>
+
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -90,6 +93,11 @@ public:
                 *Btn_LoadSGF = nullptr, *Btn_ClearMark = nullptr, *Btn_ClearSGF = nullptr, *Btn_NewBoard = nullptr,
                 *Btn_AddRedStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
+    QLabel *Image_AddSt = nullptr;
+    QMenu *PPMenu_AddRdSt = nullptr, *PPMenu_AddBkSt = nullptr, *PopMn_GetSGF = nullptr;
+    QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr;
+    // A record file from the client's record folder, loaded onto the board.
+    void Mnu_LocalSGFClick();
 
 protected:
     void on_Coded(const QByteArray &coded) override;
@@ -103,6 +111,8 @@ private:
     void set_RecButtons();
     // A notice with the folder's button and a 20-second count-down.
     void ask_OpenFolder(const QString &text, const QString &dir);
-    QMenu *menu_Pieces(int32_t stcol);
+    QMenu *crt_PieceMenu(int32_t stcol);
+    QImage piece_Pic(int32_t stcol, int32_t sttype) const;
+    void show_ToolPic(const QImage &img);
     void show_QPInfo();
 };

@@ -52,4 +52,6 @@ public:
     virtual void leave_FullScreen() = 0;
     // The record folder, the save dialog and its message box.
     virtual ICCRecordHost *get_CCRecordHost() = 0;
+    // A .ccf file to open from the record folder; empty when the user cancelled.
+    virtual QString choose_CCRecordFile(QWidget *parent) = 0;
 };

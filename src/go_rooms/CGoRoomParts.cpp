@@ -129,6 +129,30 @@ void GoRoomParts::ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLab
         l->hide();
 }
 
+void GoRoomParts::ini_PlayerPics(const TTenroResourceMIX *res, const QList<QImage> &sideicons,
+                                 std::initializer_list<QLabel *> faces, QLabel *fststone, QLabel *sctstone)
+{
+    if (!res)
+        return;
+    const QImage face = res->get_UsFace();
+    if (!face.isNull())
+        for (QLabel *f : faces)
+            if (f)
+                f->setPixmap(QPixmap::fromImage(face));
+    QLabel *stones[2] = {fststone, sctstone};
+    for (int i = 0; i < 2; ++i)
+        if (stones[i] && i < sideicons.size() && !sideicons[i].isNull())
+            stones[i]->setPixmap(QPixmap::fromImage(sideicons[i]));
+}
+
+QLabel *GoRoomParts::crt_SideIcon(QLabel *face, const char *name)
+{
+    QLabel *l = lbl(face, name);
+    l->setGeometry(2, 2, 16, 16);
+    l->setScaledContents(true);
+    return l;
+}
+
 void GoRoomParts::crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt)
 {
     cal = new QTimer(owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -53,6 +55,12 @@ void crt_GmInfo(QWidget *panel, QLabel *&lmtm, QLabel *&scttm, QLabel *&eq,
                 const std::function<QWidget *(QWidget *)> &discnt);
 // The result flags: both players' pictures set, all three hidden until a game ends.
 void ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLabel *wt, QLabel *eq);
+// The players' pictures before anybody is shown: the default face on each face given, and the
+// first and second side's icons (entries 0 and 1 of the game's side icons) on their labels.
+void ini_PlayerPics(const TTenroResourceMIX *res, const QList<QImage> &sideicons, std::initializer_list<QLabel *> faces,
+                    QLabel *fststone, QLabel *sctstone);
+// A side's icon in the top left corner of its player's face, where it marks whose face it is.
+QLabel *crt_SideIcon(QLabel *face, const char *name);
 // The three timers of a game: the clocks' second, the 30-second heartbeat, the disconnection second.
 void crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt);
 // The side tools' pictures (tool pictures from 1 on), drawn without a border unless hot.

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -145,7 +146,9 @@ void TDlgIChsQPStudy::build_Ui()
     CkBox_StSound->setChecked(true);
     tl->addWidget(CkBox_StSound);
     Image_AddSt = new QLabel(tools);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
     Image_AddSt->setFixedSize(16, 16);
+    Image_AddSt->setScaledContents(true);
     tl->addWidget(Image_AddSt);
     Btn_AddWhiteStone = nav_Btn(tools, "W", "HINT_ADDWTSTONE");
     Btn_AddBlackStone = nav_Btn(tools, "B", "HINT_ADDBKSTONE");
@@ -166,6 +169,11 @@ void TDlgIChsQPStudy::build_Ui()
     Btn_ClearMark = text_Btn(tools, "CAP_CLEARMARK");
     for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark})
         tl2->addWidget(b);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    Btn_AddWhiteStone->setObjectName(QStringLiteral("Btn_AddWhiteStone"));
+    Btn_AddBlackStone->setObjectName(QStringLiteral("Btn_AddBlackStone"));
+    Btn_AddCht->setObjectName(QStringLiteral("Btn_AddCht"));
+    Btn_ClearSGF->setObjectName(QStringLiteral("Btn_ClearSGF"));
     left->addWidget(strip2);
 
     auto *right = new QVBoxLayout;
@@ -197,10 +205,17 @@ void TDlgIChsQPStudy::build_Ui()
 
     PPMenu_AddWtSt = new QMenu(this);
     PPMenu_AddBkSt = new QMenu(this);
+    PPMenu_AddWtSt->setObjectName(QStringLiteral("PPMenu_AddWtSt"));
+    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
     for (int type = 1; type <= 6; ++type) {
         const QString text = QStringLiteral("  ") + tenroText(kPieceKeys[type - 1]);
-        connect(PPMenu_AddWtSt->addAction(text), &QAction::triggered, this, [this, type] { MenuPiece_Click(1, type); });
-        connect(PPMenu_AddBkSt->addAction(text), &QAction::triggered, this, [this, type] { MenuPiece_Click(2, type); });
+        QAction *wt = PPMenu_AddWtSt->addAction(text);
+        QAction *bk = PPMenu_AddBkSt->addAction(text);
+        // the menu pieces: white 0-5, black 6-11
+        wt->setIcon(QPixmap::fromImage(piece_Pic(1, type)));
+        bk->setIcon(QPixmap::fromImage(piece_Pic(2, type)));
+        connect(wt, &QAction::triggered, this, [this, type] { MenuPiece_Click(1, type); });
+        connect(bk, &QAction::triggered, this, [this, type] { MenuPiece_Click(2, type); });
     }
     PopMnu_SdDgm = new QMenu(this);
     PMenu_ToRoom = PopMnu_SdDgm->addAction(tenroText("MENU_DGM_TOROOM"));
@@ -393,9 +408,10 @@ void TDlgIChsQPStudy::upd_CtrlByMode()
         if (Mng_QPStudy->add_mode == -1) {
             ChkBox_Add->setChecked(false);
             Btn_AddCht->setChecked(false);
-            Image_AddSt->clear();
+            clear_ToolPic();
         } else if (Mng_QPStudy->add_mode == 2) {
             admod = 3;
+            Image_AddSt->setPixmap(QPixmap::fromImage(Res ? Res->NormToolsBtnList.value(6) : QImage()));
             Image_AddSt->setVisible(true);
             ChkBox_Add->setChecked(true);
             Btn_AddCht->setChecked(true);
@@ -455,7 +471,7 @@ void TDlgIChsQPStudy::ChkBox_AddClick()
             Btn_AddWhiteStone->setEnabled(true);
             Btn_AddBlackStone->setEnabled(true);
             if (m.add_mode == -1)
-                Image_AddSt->clear();
+                clear_ToolPic();
         } else if (king_Missing()) {
             if (Host)
                 Host->Show_KZFMsgDlg(tenroText("MSG_ICKINGMUSTBE"));
@@ -472,7 +488,7 @@ void TDlgIChsQPStudy::ChkBox_AddClick()
             Btn_AddCht->setEnabled(true);
             Image_AddSt->setVisible(true);
             if (m.add_mode == -1)
-                Image_AddSt->clear();
+                clear_ToolPic();
         } else {
             Btn_AddCht->setEnabled(false);
             m.add_mode = -1;
@@ -504,13 +520,24 @@ void TDlgIChsQPStudy::MenuPiece_Click(int32_t col, int32_t type)
     st.c_col = col;
     st.c_type = type;
     Mng_QPStudy->set_AddToBoardStone(st);
-    Image_AddSt->setText(tenroText(dlgichsqpstudy::kPieceKeys[type - 1]));
+    Image_AddSt->setPixmap(QPixmap::fromImage(piece_Pic(col, type)));
+}
+
+QImage TDlgIChsQPStudy::piece_Pic(int32_t col, int32_t type) const
+{
+    return Res && type >= 1 && type <= 6 ? Res->IC_MenuStoneList.value((col == 1 ? 0 : 6) + type - 1) : QImage();
+}
+
+// No tool chosen yet: the loader's wholly transparent picture.
+void TDlgIChsQPStudy::clear_ToolPic()
+{
+    Image_AddSt->setPixmap(QPixmap::fromImage(Res ? Res->WHOLE_TRSPNG : QImage()));
 }
 
 void TDlgIChsQPStudy::Btn_AddChtClick()
 {
     Btn_AddCht->setChecked(true);
-    Image_AddSt->setText(QStringLiteral("A"));
+    Image_AddSt->setPixmap(QPixmap::fromImage(Res ? Res->NormToolsBtnList.value(6) : QImage()));
     Mng_QPStudy->add_mode = 2;
     admod = 3;
     if (Btn_AddWhiteStone->isEnabled()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <cstdint>
@@ -77,6 +78,9 @@ public:
     void Btn_AddChtClick();
     // A piece menu item: colour 1 white, 2 black; type 1 king ... 6 pawn.
     void MenuPiece_Click(int32_t col, int32_t type);
+    // The menu picture of a piece (colour 1 white, 2 black; type 1-6), null without one.
+    QImage piece_Pic(int32_t col, int32_t type) const;
+    void clear_ToolPic();
     // Prepares the send menu's items (as before popping it up).
     void prepare_SendMenu();
     void upd_CtrlByMode();

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -73,6 +74,8 @@ QLabel *cnt_Clock(QWidget *parent, const char *name)
     l->setFont(f);
     l->setText(QStringLiteral("00:00:00"));
     l->setEnabled(false);
+    // the waiting clock stays readable, as in the other contest rooms
+    TTenroDrawUtil::keep_WaitingClockReadable(l);
     return l;
 }
 
@@ -120,31 +123,34 @@ void TFmICQXCntGmRm::build_Controls()
     auto *left = new QVBoxLayout;
     auto *top = new QHBoxLayout;
     auto *players = new QVBoxLayout;
-    auto side = [this](QWidget *&panel, const char *name, QLabel *&nick, const char *nkname, QLabel *&clock,
-                       const char *clname, QLabel *&flag, const char *flname) {
+    auto side = [this](QWidget *&panel, const char *name, QLabel *&face, const char *fcname, QLabel *&stone,
+                       const char *stname, QLabel *&nick, const char *nkname, QLabel *&clock, const char *clname,
+                       QLabel *&flag, const char *flname) {
         panel = new QWidget(this);
         panel->setObjectName(QLatin1String(name));
         auto *v = new QVBoxLayout(panel);
+        face = cnt_Label(panel, fcname);
+        face->setFixedSize(80, 80);
+        face->setScaledContents(true);
+        stone = GoRoomParts::crt_SideIcon(face, stname);
         nick = cnt_Label(panel, nkname);
         clock = cnt_Clock(panel, clname);
         flag = cnt_Label(panel, flname);
-        flag->setText(QStringLiteral("★"));
         flag->hide();
+        v->addWidget(face, 0, Qt::AlignHCenter);
         v->addWidget(nick);
         v->addWidget(clock);
         v->addWidget(flag);
     };
-    side(Panel_SctUser, "Panel_SctUser", Label_BKName, "Label_BKName", SpTm_BK_AllTm, "SpTm_BK_AllTm", Img_RstF_BK,
-         "Img_RstF_BK");
+    side(Panel_SctUser, "Panel_SctUser", Image_BKFace, "Image_BKFace", ImgStone_S, "ImgStone_S", Label_BKName,
+         "Label_BKName", SpTm_BK_AllTm, "SpTm_BK_AllTm", Img_RstF_BK, "Img_RstF_BK");
     Panel_GmInfo = new QWidget(this);
     Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
     auto *info = new QVBoxLayout(Panel_GmInfo);
     Label_LmtmInfo = cnt_Label(Panel_GmInfo, "Label_LmtmInfo");
     Label_StpTmInfo = cnt_Label(Panel_GmInfo, "Label_StpTmInfo");
     Img_RstF_EQ = cnt_Label(Panel_GmInfo, "Img_RstF_EQ");
-    Img_RstF_EQ->setText(QStringLiteral("="));
     Img_RstF_VD = cnt_Label(Panel_GmInfo, "Img_RstF_VD");
-    Img_RstF_VD->setText(QStringLiteral("∅"));
     SpTm_DisCt = cnt_Clock(Panel_GmInfo, "SpTm_DisCt");
     for (QWidget *w :
          {static_cast<QWidget *>(Label_LmtmInfo), static_cast<QWidget *>(Label_StpTmInfo),
@@ -153,8 +159,17 @@ void TFmICQXCntGmRm::build_Controls()
     Img_RstF_EQ->hide();
     Img_RstF_VD->hide();
     SpTm_DisCt->hide();
-    side(Panel_FstUser, "Panel_FstUser", Label_WTName, "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT,
-         "Img_RstF_WT");
+    side(Panel_FstUser, "Panel_FstUser", Image_WTFace, "Image_WTFace", ImgStone_F, "ImgStone_F", Label_WTName,
+         "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT, "Img_RstF_WT");
+    if (m_Res) {
+        GoRoomParts::ini_PlayerPics(m_Res, m_Res->StoneIconList_IC, {Image_WTFace, Image_BKFace}, ImgStone_F,
+                                    ImgStone_S);
+        // the result badges: the win picture in both players' panels, the draw and void ones between
+        for (QLabel *l : {Img_RstF_WT, Img_RstF_BK})
+            l->setPixmap(QPixmap::fromImage(m_Res->SGmRstPng_W));
+        Img_RstF_EQ->setPixmap(QPixmap::fromImage(m_Res->SGmRstPng_S));
+        Img_RstF_VD->setPixmap(QPixmap::fromImage(m_Res->SGmRstPng_N));
+    }
     Lay_Players = players;
     players->addWidget(Panel_SctUser);
     players->addStretch(1);

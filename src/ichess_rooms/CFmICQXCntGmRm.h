@@ -83,6 +83,7 @@ public:
     QWidget *Panel_FstUser = nullptr, *Panel_SctUser = nullptr, *Panel_GmInfo = nullptr;
     QLabel *Label_WTName = nullptr, *Label_BKName = nullptr, *SpTm_Wt_AllTm = nullptr, *SpTm_BK_AllTm = nullptr;
     QLabel *Img_RstF_WT = nullptr, *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr, *Img_RstF_VD = nullptr;
+    QLabel *Image_WTFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     QLabel *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr, *SpTm_DisCt = nullptr;
     QWidget *Pnl_Lft_BtmTlLkOn = nullptr, *Pnl_Lft_BtmTlGm = nullptr;
     TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr;
@@ -236,6 +237,8 @@ private:
     void add_CntGmInfoShow();
     void add_GmRuleInfoToShow();
     void set_GmUsRmShowInfo();
+    // A player's face by face id: white's when isfst, else black's; nothing for an unknown face.
+    void set_UsFace(const QString &fcid, bool isfst);
     void add_userList(const QStringList &uslist);
     void store_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr, const QString &susid,
                      const QString &susnick, int32_t suslev, int32_t susscr);

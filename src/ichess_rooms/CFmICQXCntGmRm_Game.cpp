@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPixmap>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -267,8 +268,23 @@ void TFmICQXCntGmRm::set_GmUsRmShowInfo()
                           + TTenroUserInfo::getUserICHSLevelString(w.us_ichs_level) + QStringLiteral(" )"));
     Label_BKName->setText(b.user_nickname + QStringLiteral(" ( ")
                           + TTenroUserInfo::getUserICHSLevelString(b.us_ichs_level) + QStringLiteral(" )"));
+    // The faces of the hall's records (the own one for the own user).
+    for (const bool white : {true, false}) {
+        const QString &id = (white ? w : b).user_id;
+        const bool own = m_Host && id == m_Host->get_OwnUserId();
+        const TTenroUserInfo *us = own ? tenroCtx().USER_INFO : (m_Host ? m_Host->get_UserInfo_InAll(id) : nullptr);
+        if (us)
+            set_UsFace(us->user_faceid, white);
+    }
     show_Clocks(true);
     place_PlayerPanels();
+}
+
+void TFmICQXCntGmRm::set_UsFace(const QString &fcid, bool isfst)
+{
+    const QImage img = m_Res && !fcid.isEmpty() ? m_Res->get_UsFace(fcid) : QImage();
+    if (!img.isNull())
+        (isfst ? Image_WTFace : Image_BKFace)->setPixmap(QPixmap::fromImage(img));
 }
 
 void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &fusid, bool isaddgm, int stmall,

@@ -5,6 +5,7 @@
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
 
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -203,6 +205,15 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_AddWhiteStone->setText(tenroText("CAP_WHITE"));
     Btn_AddBlackStone->setText(tenroText("CAP_BLACK"));
     Btn_AddCht->setText(QStringLiteral("A"));
+    if (ResMix && !ResMix->NormToolsBtnList.value(6).isNull()) {
+        Btn_AddCht->setIcon(QPixmap::fromImage(ResMix->NormToolsBtnList.value(6)));
+        Btn_AddCht->setText(QString());
+    }
+    // what a click on the board adds
+    Image_AddSt = new QLabel(Panel_Tools);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
+    Image_AddSt->setFixedSize(16, 16);
+    Image_AddSt->setScaledContents(true);
     for (QPushButton *b : {Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht})
         b->setCheckable(true);
     Btn_ClearSGF = tool(Panel_Tools, "Btn_ClearSGF", "CAP_CLEARBOARD");
@@ -222,8 +233,8 @@ void TFrameICHSSCLRm::crt_Tools()
     connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
     int c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                       Btn_goEnd, ChkBox_Add, Btn_AddWhiteStone, Btn_AddBlackStone,
-                                                       Btn_AddCht, Btn_ClearSGF, Btn_ClearMark})
+                                                       Btn_goEnd, ChkBox_Add, Image_AddSt, Btn_AddWhiteStone,
+                                                       Btn_AddBlackStone, Btn_AddCht, Btn_ClearSGF, Btn_ClearMark})
         g->addWidget(w, 0, c++);
     c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, Btn_NewBoard, Btn_LoadSGF})
@@ -240,10 +251,12 @@ void TFrameICHSSCLRm::crt_Tools()
 
     for (int col = 1; col <= 2; ++col) {
         auto menu = std::make_unique<QMenu>();
+        menu->setObjectName(QLatin1String(col == 1 ? "PPMenu_AddWtSt" : "PPMenu_AddBkSt"));
         for (int i = 0; i < 6; ++i) {
             const int32_t tp = kPieceTypes[i];
-            menu->addAction(QStringLiteral("  ") + tenroText(kPieceKeys[i]), this,
-                            [this, col, tp] { choose_Piece(col, tp); });
+            QAction *a = menu->addAction(QStringLiteral("  ") + tenroText(kPieceKeys[i]), this,
+                                         [this, col, tp] { choose_Piece(col, tp); });
+            a->setIcon(QPixmap::fromImage(piece_Pic(col, tp)));
         }
         (col == 1 ? PPMenu_AddWtSt : PPMenu_AddBkSt) = std::move(menu);
     }
@@ -356,6 +369,13 @@ void TFrameICHSSCLRm::choose_Piece(int32_t col, int32_t type)
     Btn_AddWhiteStone->setChecked(col == 1);
     Btn_AddBlackStone->setChecked(col == 2);
     Btn_AddCht->setChecked(false);
+    Image_AddSt->setPixmap(QPixmap::fromImage(piece_Pic(col, type)));
+}
+
+// The menu picture of a piece: white 0-5, black 6-11, king, queen, bishop, knight, rook, pawn.
+QImage TFrameICHSSCLRm::piece_Pic(int32_t col, int32_t type) const
+{
+    return ResMix && type >= 1 && type <= 6 ? ResMix->IC_MenuStoneList.value((col == 1 ? 0 : 6) + type - 1) : QImage();
 }
 
 void TFrameICHSSCLRm::choose_MarkTool()
@@ -364,6 +384,7 @@ void TFrameICHSSCLRm::choose_MarkTool()
     Btn_AddCht->setChecked(true);
     Btn_AddWhiteStone->setChecked(false);
     Btn_AddBlackStone->setChecked(false);
+    Image_AddSt->setPixmap(QPixmap::fromImage(ResMix ? ResMix->NormToolsBtnList.value(6) : QImage()));
 }
 
 void TFrameICHSSCLRm::after_RecordLoaded(const QString &qpstr)
@@ -397,6 +418,7 @@ void TFrameICHSSCLRm::set_ButtonOpe()
                                Btn_NewBoard, Btn_AddWhiteStone, Btn_AddBlackStone, ChkBox_Add};
     for (QWidget *w : all)
         w->setEnabled(false);
+    Image_AddSt->setPixmap(QPixmap::fromImage(ResMix ? ResMix->WHOLE_TRSPNG : QImage()));
     const auto on = [](std::initializer_list<QWidget *> ws) {
         for (QWidget *w : ws)
             w->setEnabled(true);

@@ -4,6 +4,8 @@
 #include "IIChsRecordDlgs.h"
 #include "IIChsSclRooms.h"
 
+#include <QImage>
+
 class QCheckBox;
 class QLabel;
 class QTimer;
@@ -95,6 +97,7 @@ public:
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
+    QLabel *Image_AddSt = nullptr;
     QPushButton *Btn_AddWhiteStone = nullptr, *Btn_AddBlackStone = nullptr, *Btn_AddCht = nullptr,
                 *Btn_ClearSGF = nullptr, *Btn_ClearMark = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,
                 *Btn_NewBoard = nullptr, *Btn_LoadSGF = nullptr;
@@ -107,4 +110,5 @@ private:
     void rec(const std::function<QByteArray(int32_t)> &build) { Rec.add_Action(build); }
     bool write_Recording();
     std::unique_ptr<QMenu> PPMenu_AddWtSt, PPMenu_AddBkSt;
+    QImage piece_Pic(int32_t col, int32_t type) const;
 };

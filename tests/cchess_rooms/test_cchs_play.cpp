@@ -704,10 +704,10 @@ TEST(CChsPlay, RoomMenuCallsOrJudges)
     EXPECT_FALSE(r->Menu_MngJdgGmRes->menuAction()->isVisible());
     r->Menu_RmImpolite->trigger();
     EXPECT_EQ(g.a.take(), QStringList{"call:7,2"});
-    // While the disconnection countdown runs nobody is called.
+    // The menu calls whatever the game's state: while the disconnection countdown runs too.
     g.a.bean->dotrs_CChsSNDisConnect(7, "b", "nick_b");
     r->Menu_GmRogue->trigger();
-    EXPECT_EQ(g.a.take(), QStringList{});
+    EXPECT_EQ(g.a.take(), QStringList{"call:7,1"});
     // A moderator watching judges the running game.
     TClient m("m");
     m.me->ustp_ptf = USTPPTF_MNG;

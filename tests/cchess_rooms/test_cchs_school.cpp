@@ -763,6 +763,9 @@ public:
     void open_Folder(const QString &) override { }
     void leave_FullScreen() override { fullScreen = false; }
     ICCRecordHost *get_CCRecordHost() override { return &rec; }
+    // The record file the open dialog gives (empty: cancelled).
+    QString openFile;
+    QString choose_CCRecordFile(QWidget *) override { return openFile; }
     void send_UdpHello() override { ++hellos; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { modes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
     void show_VolCtrl(QWidget *, bool) override { }

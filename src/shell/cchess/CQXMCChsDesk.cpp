@@ -40,6 +40,7 @@
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgGmTpSel.h"
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 
@@ -522,6 +523,13 @@ QString TQXMCChsDesk::ask_SaveFileName(const QString &filter, const QString &fol
                                        const QString &proposed)
 {
     return m_Boxes.ask_SaveFileName(filter, folder, defext, proposed);
+}
+
+QString TQXMCChsDesk::ask_OpenRecord(QWidget *parent) const
+{
+    // The record folder is the user's own: the program folder is read-only once installed.
+    const QString filter = TTenroUtils::get_QtFileFilter(tenroText("MSG_SGFFILE") + QStringLiteral("(*.ccf)|*.ccf"));
+    return QFileDialog::getOpenFileName(parent, QString(), m_Settings.cchs_Folder(), filter);
 }
 
 // ---- the board

@@ -145,6 +145,9 @@ public:
     QString get_QiPuRtPath_CChs() const override;
     QString ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
                              const QString &proposed) override;
+    // A record file to open, chosen in the record folder among the record files; empty when the
+    // user cancelled. Every dialog that opens a Chinese-chess record asks here.
+    QString ask_OpenRecord(QWidget *parent) const;
 
     // ---- the study window and the record viewer (CQXMCChsDesk_Study.cpp)
     // The study window on a record text, at a step when stidx is not negative.

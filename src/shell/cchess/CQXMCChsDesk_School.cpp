@@ -145,6 +145,7 @@ public:
             m_Tabs.toggle_FullScreen();
     }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
+    QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
     void send_UdpHello() override { m_Sound.send_UdpHello(); }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
     void show_VolCtrl(QWidget *btn, bool mic) override { m_Boxes.show_Volume(btn, mic); }

@@ -18,7 +18,6 @@
 #include "CTenroUserOBJ.h"
 #include "ICCStudyHost.h"
 
-#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 #include "CCChsTrs.h"
@@ -78,10 +77,7 @@ public:
     // ---- the record viewer
     void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
     void update_FormCaption() override { m_Tabs.update_Caption(); }
-    QString choose_CCRecordFile(QWidget *parent) override
-    {
-        return QFileDialog::getOpenFileName(parent, QString(), m_Settings.cchs_Folder(), QStringLiteral("*.ccf"));
-    }
+    QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
     ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Records.cc_SvQPListDlg(); }
     void show_Centered(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override

@@ -17,9 +17,10 @@
 //   study state          prints "ui: study mode=<mode> st=<move> all=<moves of the record>
 //                        tools=<tool buttons with a picture or a caption, of 4> board=<board width>
 //                        panel=<board panel's width>x<height> memo=<the memo's last 12 lines>"
-//   filedlg <path>       prints "ui: filedlg name=<the proposed file name>" for the open file
+//   filedlg <path>       prints "ui: filedlg dir=<the folder it shows> filter=<its file types>
+//                        name=<the proposed file name>" for the open file
 //                        dialog, then goes to <path>'s folder, types its name and saves (no path:
-//                        cancels); "ui: filedlg none" without a file dialog
+//                        cancels; "?": leaves it open); "ui: filedlg none" without a file dialog
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMGoDesk.h"
@@ -127,9 +128,12 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
             return true;
         }
         const QStringList sel = fd->selectedFiles();
-        qInfo("ui: filedlg name=%s",
+        qInfo("ui: filedlg dir=%s filter=%s name=%s", qUtf8Printable(uiscript_Word(fd->directory().absolutePath())),
+              qUtf8Printable(uiscript_Word(fd->nameFilters().join(QStringLiteral(";;")))),
               qUtf8Printable(uiscript_Word(sel.isEmpty() ? QString() : QFileInfo(sel.constFirst()).fileName())));
-        if (arg.isEmpty()) {
+        if (arg == QLatin1String("?")) {
+            // only asked what it shows
+        } else if (arg.isEmpty()) {
             fd->reject();
         } else {
             // As a user: the folder chosen, the name typed, then the save button.
