@@ -66,13 +66,19 @@ endfunction()
 # One GoogleTest program per test folder, built from every .cpp in it (or the SOURCES given);
 # its tests are listed when CTest runs, so building stays fast. TIMEOUT bounds each of its tests.
 # The sanitizer build (TENRO_SANITIZE) makes only the programs marked SANITIZE; SANITIZE_ONLY
-# programs (a folder's tests of a Qt-Core-only library) exist in that build alone.
+# programs (a folder's tests of a Qt-Core-only library) exist in that build alone, and so do the
+# SANITIZE ones when TENRO_PLAIN_SANITIZED_TESTS is off (scripts/test, which runs them under the
+# sanitizers anyway). Each program's tests carry its name as their label (ctest -L e2e).
+option(TENRO_PLAIN_SANITIZED_TESTS "Build the sanitizer build's test programs in this build too" ON)
 function(tenro_test name)
   cmake_parse_arguments(A "GUI;SANITIZE;SANITIZE_ONLY" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
   if(TENRO_SANITIZE AND NOT (A_SANITIZE OR A_SANITIZE_ONLY))
     return()
   endif()
   if(A_SANITIZE_ONLY AND NOT TENRO_SANITIZE)
+    return()
+  endif()
+  if(A_SANITIZE AND NOT TENRO_SANITIZE AND NOT TENRO_PLAIN_SANITIZED_TESTS)
     return()
   endif()
   if(A_SOURCES)
@@ -100,7 +106,7 @@ function(tenro_test name)
   if(TENRO_SANITIZE)
     add_dependencies(tenro_sanitize_tests test_${name})
   endif()
-  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
   if(A_TIMEOUT)
     list(APPEND props TIMEOUT ${A_TIMEOUT})
   endif()
