@@ -147,9 +147,6 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
 
     crt_UserMenu();
     bind_Panes(WB_GMVaryMsg, WB_ChatInfo);
-    // The commentary pane has no clearing of its own: it shows one move's page.
-    if (SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt)
-        SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt->setVisible(false);
 
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
         if (BocHost)

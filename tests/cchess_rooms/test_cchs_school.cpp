@@ -775,7 +775,6 @@ public:
     {
         return get_ChatLine(usid, QString::number(msgid), plain);
     }
-    void dotrs_AppComInRoom(int32_t) override { }
 };
 
 // The general requests of the rooms (200-204) reach the wire through the real send classes.

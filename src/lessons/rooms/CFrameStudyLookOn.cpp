@@ -76,8 +76,6 @@ TFrameStudyLookOn::~TFrameStudyLookOn()
     close_Capture();
     if (LecHost && Rm_IsSound)
         LecHost->set_VoiceRoom(0);
-    Web_Owner.reset();
-    Web_Chat.reset();
     Mng_LookOn.reset();
 }
 

@@ -156,7 +156,6 @@ public:
     {
         return plain ? m_Chat.plain(usid, msgid) : m_Chat.line(usid, msgid, 1);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
 
 private:
     TQXMCChsDesk &m_Desk;
