@@ -82,6 +82,7 @@ void TFMCCQPPc::crt_Controls()
     Memo_QPInfo->setReadOnly(true);
     right->addWidget(Memo_QPInfo, 1);
     WB_GMVaryMsg = new QTextBrowser(rw);
+    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     WB_GMVaryMsg->setOpenLinks(false);
     right->addWidget(WB_GMVaryMsg, 1);
     auto *btns = new QHBoxLayout;

@@ -92,6 +92,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
     gl->addWidget(Label_BocMngUserInfo);
     WB_GMVaryMsg = new QTextBrowser(gm);
+    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     gl->addWidget(WB_GMVaryMsg, 2);
     Lay_NavRow = new QHBoxLayout;
     Btn_goStart = nav_Btn(gm, Lay_NavRow, QStringLiteral("|<"), "HINT_GOSTART");
@@ -108,6 +109,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
     gl->addWidget(ListView_RoomUser, 1);
     WB_ChatInfo = new QTextBrowser(gm);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
     gl->addWidget(WB_ChatInfo, 2);
     // The chat line: the prepared lines, the text, the faces.
     auto *chatrow = new QHBoxLayout;
