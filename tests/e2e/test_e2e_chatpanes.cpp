@@ -73,17 +73,21 @@ protected:
         QString s = e2e_LangText(key);
         return s.replace(QLatin1Char(' '), QLatin1Char('_'));
     }
-    // With TENRO_E2E_DISPLAY and TENRO_E2E_SHOT (a folder) set, the screen as a picture.
-    void screen(const QString &name)
+    // With TENRO_E2E_DISPLAY and TENRO_E2E_SHOT (a folder) set, the screen as a picture, the
+    // client's window in front.
+    void screen(int who, const QString &name)
     {
         const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT");
         if (dir.isEmpty() || !qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
+        const qsizetype from = out(who).size();
+        say(who, QStringLiteral("rchat front"));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf("ui: rchat front", from) >= 0; }, 10000));
         QDir().mkpath(dir);
         const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
         QFile::remove(path);
-        EXPECT_EQ(QProcess::execute("import", {"-display", qEnvironmentVariable("TENRO_E2E_DISPLAY"), "-window",
-                                               "root", path}),
+        EXPECT_EQ(QProcess::execute("import",
+                                    {"-display", qEnvironmentVariable("TENRO_E2E_DISPLAY"), "-window", "root", path}),
                   0);
     }
     TE2EState last;
@@ -140,7 +144,7 @@ TEST_F(E2EChatPanes, ChineseChessBroadcastDoubleClickSendsTheBannedViewerMayNotC
     EXPECT_EQ(last.value("line"), "0");
     EXPECT_TRUE(last.value("pane").contains(forbid)) << last.value("pane").toStdString();
     EXPECT_FALSE(last.value("pane").contains(permit));
-    screen(QStringLiteral("ccboc_banned_viewer"));
+    screen(b, QStringLiteral("ccboc_banned_viewer"));
 
     // A double click on the viewer's line sends it: the commentator reads it, the line is empty.
     say(v, "rchat dbl hello_commentator");
@@ -153,7 +157,8 @@ TEST_F(E2EChatPanes, ChineseChessBroadcastDoubleClickSendsTheBannedViewerMayNotC
     say(b, "rchat dbl let_me");
     ASSERT_TRUE(chatIs(b, [](const TE2EState &s) { return s.value("text") == "let_me"; })) << out(b).toStdString();
     EXPECT_EQ(count(true, "10004", 2, 902), 0);
-    screen(QStringLiteral("ccboc_viewer"));
+    screen(v, QStringLiteral("ccboc_viewer"));
+    screen(c, QStringLiteral("ccboc_commentator"));
 
     // The commentary pane keeps its page: no clearing there; the chat pane has it.
     for (int who : {c, v}) {
@@ -191,7 +196,7 @@ TEST_F(E2EChatPanes, ChineseChessContestRoomTheBannedWatcherMayNotChat)
     EXPECT_EQ(last.value("line"), "0");
     EXPECT_TRUE(last.value("pane").contains(forbid)) << last.value("pane").toStdString();
     EXPECT_FALSE(last.value("pane").contains(permit));
-    screen(QStringLiteral("cccnt_banned_watcher"));
+    screen(x, QStringLiteral("cccnt_banned_watcher"));
     // The watcher who may chat sends with a double click; the banned one's line stays with him.
     say(w, "rchat dbl good_game");
     ASSERT_TRUE(frame(true, "10003", 2, 902, 0, "good_game")) << out(w).toStdString();
@@ -216,7 +221,7 @@ TEST_F(E2EChatPanes, GoContestRoomEnterSendsThePlayersLine)
     ASSERT_TRUE(frame(true, "10001", 2, 902, 0, "have_a_good_game")) << out(a).toStdString();
     EXPECT_TRUE(chatIs(a, [](const TE2EState &s) { return s.value("text").isEmpty() && s.value("line") == "1"; }))
         << out(a).toStdString();
-    screen(QStringLiteral("gocnt_player"));
+    screen(a, QStringLiteral("gocnt_player"));
 }
 
 } // namespace e2echatpanes

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace chatpanes {
@@ -32,14 +33,14 @@ const QList<std::pair<TRoomKind, const char *>> &chat_Rooms(int kind)
 {
     using K = TRoomKind;
     static const QList<std::pair<TRoomKind, const char *>> go = {
-        {K::PlayGo, "PlayGo"},  {K::SchoolGo, "SchoolGo"},   {K::SchoolLkOnGo, "SchoolLkOnGo"}, {K::CntGmGo, "CntGmGo"},
-        {K::BocGo, "BocGo"},    {K::BocLkOnGo, "BocLkOnGo"}, {K::Lottery, "Lottery"},           {K::Reward, "Reward"}};
+        {K::PlayGo, "PlayGo"}, {K::SchoolGo, "SchoolGo"},   {K::SchoolLkOnGo, "SchoolLkOnGo"}, {K::CntGmGo, "CntGmGo"},
+        {K::BocGo, "BocGo"},   {K::BocLkOnGo, "BocLkOnGo"}, {K::Lottery, "Lottery"},           {K::Reward, "Reward"}};
     static const QList<std::pair<TRoomKind, const char *>> cc = {
-        {K::PlayCC, "PlayCC"}, {K::SchoolCC, "SchoolCC"}, {K::SchoolLkOnCC, "SchoolLkOnCC"},
-        {K::CntGmCC, "CntGmCC"}, {K::BocCC, "BocCC"},     {K::BocLkOnCC, "BocLkOnCC"}};
+        {K::PlayCC, "PlayCC"},   {K::SchoolCC, "SchoolCC"}, {K::SchoolLkOnCC, "SchoolLkOnCC"},
+        {K::CntGmCC, "CntGmCC"}, {K::BocCC, "BocCC"},       {K::BocLkOnCC, "BocLkOnCC"}};
     static const QList<std::pair<TRoomKind, const char *>> ic = {
-        {K::PlayIC, "PlayIC"}, {K::SchoolIC, "SchoolIC"}, {K::SchoolLkOnIC, "SchoolLkOnIC"},
-        {K::CntGmIC, "CntGmIC"}, {K::BocIC, "BocIC"},     {K::BocLkOnIC, "BocLkOnIC"}};
+        {K::PlayIC, "PlayIC"},   {K::SchoolIC, "SchoolIC"}, {K::SchoolLkOnIC, "SchoolLkOnIC"},
+        {K::CntGmIC, "CntGmIC"}, {K::BocIC, "BocIC"},       {K::BocLkOnIC, "BocLkOnIC"}};
     static const QList<std::pair<TRoomKind, const char *>> pd = {{K::PlayPD, "PlayPD"}, {K::CntGmPD, "CntGmPD"}};
     static const QList<std::pair<TRoomKind, const char *>> none;
     return kind == 0 ? go : kind == 1 ? cc : kind == 2 ? ic : kind == 3 ? pd : none;
@@ -179,6 +180,7 @@ TEST_P(ChatPanes, EveryRoomsChatLineSendsOneLineOnEnterAndOnADoubleClick)
         line->setText(QStringLiteral("by enter"));
         line->setFocus();
         press_Enter(line);
+        EXPECT_EQ(line->window()->focusWidget(), line) << "the line keeps the focus";
         one = chats();
         ASSERT_EQ(one.size(), 1) << one.join('\n').toStdString();
         EXPECT_TRUE(one[0].contains(QStringLiteral("by enter")));
@@ -201,10 +203,10 @@ TEST_P(ChatPanes, PaneMenusHaveTheFontEntriesAndClearOnlyWhatCanBeBroughtBack)
 {
     // The panes that show a page of their own: the broadcast rooms' commentary and the record
     // viewers' text.
-    const QStringList pages = {QStringLiteral("BocGo/Web_GmVaryInfo"),  QStringLiteral("BocLkOnGo/Web_GmVaryInfo"),
-                               QStringLiteral("BocCC/WB_GMVaryMsg"),    QStringLiteral("BocLkOnCC/WB_GMVaryMsg"),
-                               QStringLiteral("BocIC/WB_GMVaryMsg"),    QStringLiteral("BocLkOnIC/WB_GMVaryMsg"),
-                               QStringLiteral("QPPcGo/WB_GMVaryMsg"),   QStringLiteral("QPPcCC/WB_GMVaryMsg"),
+    const QStringList pages = {QStringLiteral("BocGo/Web_GmVaryInfo"), QStringLiteral("BocLkOnGo/Web_GmVaryInfo"),
+                               QStringLiteral("BocCC/WB_GMVaryMsg"),   QStringLiteral("BocLkOnCC/WB_GMVaryMsg"),
+                               QStringLiteral("BocIC/WB_GMVaryMsg"),   QStringLiteral("BocLkOnIC/WB_GMVaryMsg"),
+                               QStringLiteral("QPPcGo/WB_GMVaryMsg"),  QStringLiteral("QPPcCC/WB_GMVaryMsg"),
                                QStringLiteral("QPPcIC/WB_GMVaryMsg")};
     const QString clear = text("MENU_CLRWBINFO");
     const QStringList fonts = {text("MENU_INCFTSIZE"), text("MENU_DECFTSIZE"), text("MENU_DFTFTSIZE")};
@@ -230,7 +232,8 @@ TEST_P(ChatPanes, PaneMenusHaveTheFontEntriesAndClearOnlyWhatCanBeBroughtBack)
                 EXPECT_TRUE(menu.contains(e)) << where.toStdString() << ": " << menu.join(',').toStdString();
             EXPECT_EQ(menu.contains(clear), !pages.contains(where))
                 << where.toStdString() << ": " << menu.join(',').toStdString();
-            EXPECT_NE(menu.value(menu.size() - 1), QStringLiteral("-")) << where.toStdString() << " ends in a separator";
+            EXPECT_NE(menu.value(menu.size() - 1), QStringLiteral("-"))
+                << where.toStdString() << " ends in a separator";
             ++seen;
         }
         close_Rooms();
@@ -311,10 +314,10 @@ TEST_F(ChatPanesCChs, APlatformBannedUserGetsADisabledLineAndTheForbidLine)
 TEST_P(ChatPanes, RoomOperationTipsGoIntoTheRoomsThatShowThem)
 {
     using K = TRoomKind;
-    const QMap<TRoomKind, int> tips = {{K::PlayGo, 3},  {K::CntGmGo, 3},      {K::SchoolGo, 3}, {K::SchoolLkOnGo, 3},
-                                       {K::PlayCC, 1},  {K::CntGmCC, 3},      {K::SchoolCC, 3}, {K::SchoolLkOnCC, 3},
-                                       {K::PlayIC, 3},  {K::CntGmIC, 3},      {K::SchoolIC, 3}, {K::SchoolLkOnIC, 3},
-                                       {K::PlayPD, 3},  {K::CntGmPD, 3}};
+    const QMap<TRoomKind, int> tips = {{K::PlayGo, 3}, {K::CntGmGo, 3}, {K::SchoolGo, 3}, {K::SchoolLkOnGo, 3},
+                                       {K::PlayCC, 1}, {K::CntGmCC, 3}, {K::SchoolCC, 3}, {K::SchoolLkOnCC, 3},
+                                       {K::PlayIC, 3}, {K::CntGmIC, 3}, {K::SchoolIC, 3}, {K::SchoolLkOnIC, 3},
+                                       {K::PlayPD, 3}, {K::CntGmPD, 3}};
     // The tips' own words (the first names the full-screen button, the others the board's corner).
     const QStringList words = {text("MSG_SHTORMAXFSN"), text("MSG_SHTORSHOWCOD"), text("MSG_SHTORSHOWTPANEL")};
     int rmid = 950;
@@ -333,6 +336,43 @@ TEST_P(ChatPanes, RoomOperationTipsGoIntoTheRoomsThatShowThem)
             close_Rooms();
         }
     }
+}
+
+// A room link in the hall's club pane brings that room to the front, also after the pane was
+// cleared from its menu.
+TEST_F(ChatPanesCChs, RoomLinksInTheHallsClubPaneEnterTheRoom)
+{
+    TTenroFrameInterface *frm = open(TRoomKind::Lottery, 12);
+    ASSERT_TRUE(frm);
+    TKZWebBSUtil *club = f->frame_hall->SWebBws_GrpInfo.get();
+    for (bool cleared : {false, true}) {
+        if (cleared)
+            club->MnWBFontOpe_ClrCnt->trigger();
+        f->m_Tabs.set_Active(0);
+        club->do_LinkClicked(QUrl(QStringLiteral("tenro://set_cmrm/12")));
+        int idx = -1;
+        ASSERT_TRUE(f->m_Tabs.frame(12, idx));
+        EXPECT_EQ(f->PageControl_Main->currentIndex(), idx) << "cleared " << cleared;
+    }
+}
+
+// The hall's chat line and club chat line send on a double click as on Enter.
+TEST_F(ChatPanesCChs, TheHallsChatLinesSendOnADoubleClick)
+{
+    TFrameHall *h = f->frame_hall;
+    sent();
+    h->Edit_Chat->setText(QStringLiteral("hall line"));
+    dbl_Click(h->Edit_Chat);
+    const QStringList one = sent();
+    ASSERT_EQ(one.size(), 1) << one.join('\n').toStdString();
+    EXPECT_TRUE(one[0].contains(QStringLiteral("[-1,")) && one[0].contains(QStringLiteral("hall line")));
+    EXPECT_TRUE(h->Edit_Chat->text().isEmpty());
+    // The club line sends to the club (-2) once the user has one; without, nothing goes.
+    h->Edit_Chat_Grp->setText(QStringLiteral("club line"));
+    dbl_Click(h->Edit_Chat_Grp);
+    EXPECT_TRUE(h->Edit_Chat_Grp->text().isEmpty());
+    for (const QString &l : sent())
+        EXPECT_TRUE(l.contains(QStringLiteral("[-2,"))) << l.toStdString();
 }
 
 std::string kind_Name(const ::testing::TestParamInfo<int> &i)

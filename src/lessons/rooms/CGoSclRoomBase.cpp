@@ -339,11 +339,15 @@ void TGoSclRoomBase::add_SysInfo(const QString &html)
 void TGoSclRoomBase::set_CanChat(bool canchat)
 {
     const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    // The tip tells a change: creation and the room number both set the permission.
+    const bool same = Chat_Told && can == is_CanChatMsg;
+    Chat_Told = true;
     is_CanChatMsg = is_CanDgmMsg = can;
     Tools->set_CanChat(can);
     Edit_Chat->setEnabled(can);
-    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
-                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    if (!same)
+        add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(
+            tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 bool TGoSclRoomBase::send_Chat(const QString &text)

@@ -89,6 +89,7 @@ public:
     bool Is_SclPmDgm = true;
     bool Is_SclPmHnd = false;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
+    bool Chat_Told = false;
 
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
     QPushButton *Btn_ROrbit = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RMenu = nullptr,

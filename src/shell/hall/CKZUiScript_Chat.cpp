@@ -50,8 +50,16 @@ bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
         //                       focus=<1 the line has it> pane=<the line's pane as text, "|" between lines>"
         //   rchat menu <pane>   right-clicks the named pane and prints "ui: rchatmenu pane=<name>
         //                       items=<the menu's visible entries, "," between, "-" a separator>"
+        //   rchat front         raises the main window above the others and prints "ui: rchat front"
         const QString step = arg.section(QLatin1Char(' '), 0, 0);
         const QString rest = arg.section(QLatin1Char(' '), 1);
+        if (step == QLatin1String("front")) {
+            m_Form->raise();
+            m_Form->activateWindow();
+            QApplication::processEvents();
+            qInfo("ui: rchat front");
+            return true;
+        }
         if (step == QLatin1String("menu")) {
             QTextBrowser *b = pane_Named(m_Form, rest);
             QStringList items;
