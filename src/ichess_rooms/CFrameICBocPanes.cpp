@@ -170,6 +170,8 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     // Only users allowed many contest rooms see the small board and the room menu.
     const TTenroUserInfo *me = ficbp::ownUser();
     show_SmallBoard(me && me->ustype_CanMnyQXCntRm());
+    // At creation the window's permission alone decides (a user the platform has muted may not chat).
+    set_CanChat(true);
 }
 
 TFrameICBocPanes::~TFrameICBocPanes() = default;

@@ -276,17 +276,23 @@ TEST_F(ChatPanesChess, TheChessSchoolPanesFollowTheFontMenuAndTheSetting)
     }
 }
 
-// A user the platform has muted sees a disabled chat line and the forbid line in the Chinese-chess
-// contest and broadcast rooms, and his double click sends nothing; with the ban lifted the rooms
-// allow chat again when they are next opened.
-TEST_F(ChatPanesCChs, APlatformBannedUserGetsADisabledLineAndTheForbidLine)
+// A user the platform has muted sees a disabled chat line and the forbid line in the contest and
+// broadcast rooms, and his double click sends nothing; with the ban lifted the rooms allow chat
+// again when they are next opened.
+class ChatPanesBanned : public ChatPanesEnv, public ::testing::WithParamInterface<std::pair<int, TRoomKind>>
+{
+protected:
+    void SetUp() override { load(GetParam().first); }
+};
+
+TEST_P(ChatPanesBanned, APlatformBannedUserGetsADisabledLineAndTheForbidLine)
 {
     const QString forbid = text("MSG_FORBIDMSG_SHOW");
     const QString permit = text("MSG_PERMITMSG_SHOW");
     int rmid = 900;
     for (bool banned : {true, false}) {
         f->m_Mod.set_CanChatAll(!banned, false);
-        for (TRoomKind k : {TRoomKind::CntGmCC, TRoomKind::BocCC, TRoomKind::BocLkOnCC}) {
+        for (TRoomKind k : {GetParam().second}) {
             SCOPED_TRACE(int(k));
             TTenroFrameInterface *frm = open(k, ++rmid);
             ASSERT_TRUE(frm);
@@ -374,6 +380,13 @@ TEST_F(ChatPanesCChs, TheHallsChatLinesSendOnADoubleClick)
     for (const QString &l : sent())
         EXPECT_TRUE(l.contains(QStringLiteral("[-2,"))) << l.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, ChatPanesBanned,
+    ::testing::Values(std::pair{1, TRoomKind::CntGmCC}, std::pair{1, TRoomKind::BocCC}, std::pair{1, TRoomKind::BocLkOnCC},
+                      std::pair{0, TRoomKind::CntGmGo}, std::pair{0, TRoomKind::BocGo}, std::pair{0, TRoomKind::BocLkOnGo},
+                      std::pair{2, TRoomKind::CntGmIC}, std::pair{2, TRoomKind::BocIC},
+                      std::pair{2, TRoomKind::BocLkOnIC}));
 
 std::string kind_Name(const ::testing::TestParamInfo<int> &i)
 {
