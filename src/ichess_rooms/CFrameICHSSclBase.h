@@ -86,6 +86,8 @@ public:
     virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
     // A chat text to the room (the window applies its chat bans).
     virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
+    // The hall's notice of the room as a plain chat line; empty when it has none.
+    virtual QString get_RoomNotice(int32_t rmid) = 0;
     // The volume popup under the button: the microphone's (true) or the speaker's.
     virtual void show_VolCtrl(QWidget *btn, bool mic) = 0;
     // The window's server record list for the room (the teacher's); the record chosen there comes

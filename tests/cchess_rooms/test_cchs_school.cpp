@@ -775,6 +775,7 @@ public:
     {
         return get_ChatLine(usid, QString::number(msgid), plain);
     }
+    QString get_RoomNotice(int32_t) override { return QString(); }
 };
 
 // The general requests of the rooms (200-204) reach the wire through the real send classes.

@@ -221,6 +221,7 @@ public:
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
     QStringList chats;
     void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
+    QString get_RoomNotice(int32_t) override { return QString(); }
     QStringList vols;
     void show_VolCtrl(QWidget *btn, bool mic) override { vols << btn->objectName() + (mic ? " mic" : " wave"); }
     void show_SvQPListDlg(int32_t rmid) override { svlists << rmid; }

@@ -381,12 +381,60 @@ TEST_F(ChatPanesCChs, TheHallsChatLinesSendOnADoubleClick)
         EXPECT_TRUE(l.contains(QStringLiteral("[-2,"))) << l.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, ChatPanesBanned,
-    ::testing::Values(std::pair{1, TRoomKind::CntGmCC}, std::pair{1, TRoomKind::BocCC}, std::pair{1, TRoomKind::BocLkOnCC},
-                      std::pair{0, TRoomKind::CntGmGo}, std::pair{0, TRoomKind::BocGo}, std::pair{0, TRoomKind::BocLkOnGo},
-                      std::pair{2, TRoomKind::CntGmIC}, std::pair{2, TRoomKind::BocIC},
-                      std::pair{2, TRoomKind::BocLkOnIC}));
+INSTANTIATE_TEST_SUITE_P(Rooms, ChatPanesBanned,
+                         ::testing::Values(std::pair{1, TRoomKind::CntGmCC}, std::pair{1, TRoomKind::BocCC},
+                                           std::pair{1, TRoomKind::BocLkOnCC}, std::pair{0, TRoomKind::CntGmGo},
+                                           std::pair{0, TRoomKind::BocGo}, std::pair{0, TRoomKind::BocLkOnGo},
+                                           std::pair{2, TRoomKind::CntGmIC}, std::pair{2, TRoomKind::BocIC},
+                                           std::pair{2, TRoomKind::BocLkOnIC}));
+
+// A listener's room shows the hall's notice of the room at the head of the teacher's pane, once; a
+// blank notice shows nothing and the teacher's own room none.
+struct TLessonRooms
+{
+    int kind;
+    TRoomKind listener, teacher;
+};
+
+class ChatPanesNotice : public ChatPanesEnv, public ::testing::WithParamInterface<TLessonRooms>
+{
+protected:
+    void SetUp() override { load(GetParam().kind); }
+};
+
+TEST_P(ChatPanesNotice, AListenersRoomShowsTheHallsNoticeInTheTeachersPane)
+{
+    const QString notice = QStringLiteral("Lesson <b>one</b> at eight");
+    for (int rmid : {31, 32, 33}) {
+        TTenroRoomInfo r;
+        r.room_num = rmid;
+        r.room_type = 1;
+        r.room_msg = rmid == 32 ? QStringLiteral("   ") : notice;
+        f->frame_hall->roomAll_Add(r, false);
+    }
+    const auto ownerPane = [](QObject *room) {
+        auto *b = room->findChild<QTextBrowser *>(QStringLiteral("WB_RmOwnerMsg"));
+        return b ? b->toPlainText() : QStringLiteral("(no pane)");
+    };
+    TTenroFrameInterface *frm = open(GetParam().listener, 31);
+    ASSERT_TRUE(frm);
+    // the entry sets the number again
+    frm->set_RoomNum(31);
+    EXPECT_EQ(ownerPane(frm).count(notice), 1) << ownerPane(frm).toStdString();
+    close_Rooms();
+    frm = open(GetParam().listener, 32);
+    ASSERT_TRUE(frm);
+    EXPECT_TRUE(ownerPane(frm).trimmed().isEmpty()) << ownerPane(frm).toStdString();
+    close_Rooms();
+    frm = open(GetParam().teacher, 33);
+    ASSERT_TRUE(frm);
+    EXPECT_FALSE(ownerPane(frm).contains(notice)) << ownerPane(frm).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ChatPanesNotice,
+                         ::testing::Values(TLessonRooms{0, TRoomKind::SchoolLkOnGo, TRoomKind::SchoolGo},
+                                           TLessonRooms{1, TRoomKind::SchoolLkOnCC, TRoomKind::SchoolCC},
+                                           TLessonRooms{2, TRoomKind::SchoolLkOnIC, TRoomKind::SchoolIC}));
 
 std::string kind_Name(const ::testing::TestParamInfo<int> &i)
 {

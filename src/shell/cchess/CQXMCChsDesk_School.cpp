@@ -156,6 +156,7 @@ public:
     {
         return plain ? m_Chat.plain(usid, msgid) : m_Chat.line(usid, msgid, 1);
     }
+    QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
 
 private:
     TQXMCChsDesk &m_Desk;
