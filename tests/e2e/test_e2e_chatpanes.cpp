@@ -3,7 +3,8 @@
 // platform's chat ban (10004, banned at login) sees a disabled line and the forbid line while the
 // other viewer may chat; the commentary pane's menu has no clearing, the chat pane's has; the
 // contest zone's pane has none either. In a Chinese-chess contest room the banned watcher's line
-// is disabled too. In a Go contest room Enter sends the player's line. Driven through "rchat"
+// is disabled too, and the room-operation tips head the pane. In a Go contest room Enter sends the
+// player's line. Driven through "rchat"
 // (CKZUiScript_Chat.cpp).
 #include "CE2EEnv.h"
 #include "CStandinCChs.h"
@@ -191,6 +192,9 @@ TEST_F(E2EChatPanes, ChineseChessContestRoomTheBannedWatcherMayNotChat)
         << out(w).toStdString();
     EXPECT_EQ(last.value("line"), "1");
     EXPECT_TRUE(last.value("pane").contains(permit)) << last.value("pane").toStdString();
+    // The room-operation tips came first, with the setting on as it is by default.
+    for (const char *tip : {"MSG_SHTORMAXFSN", "MSG_SHTORSHOWCOD", "MSG_SHTORSHOWTPANEL"})
+        EXPECT_EQ(last.value("pane").count(word(tip)), 1) << tip << " " << last.value("pane").toStdString();
     ASSERT_TRUE(chatIs(x, [&](const TE2EState &s) { return s.value("room") == QString::number(RM); }))
         << out(x).toStdString();
     EXPECT_EQ(last.value("line"), "0");
