@@ -4,6 +4,7 @@
 #include "CKZCCQiPu.h"
 #include "CTenroContext.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CTenroUtils.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,6 @@ TFMCCQPPc::TFMCCQPPc(QWidget *aowner, ICChsQPViewerHost *host) : TTenroFrameInte
 
 TFMCCQPPc::~TFMCCQPPc()
 {
-    Web_Util.reset();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
 }
@@ -82,6 +82,7 @@ void TFMCCQPPc::crt_Controls()
     Memo_QPInfo->setReadOnly(true);
     right->addWidget(Memo_QPInfo, 1);
     WB_GMVaryMsg = new QTextBrowser(rw);
+    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     WB_GMVaryMsg->setOpenLinks(false);
     right->addWidget(WB_GMVaryMsg, 1);
     auto *btns = new QHBoxLayout;
@@ -113,10 +114,14 @@ void TFMCCQPPc::crt_Controls()
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
     // Diagram links of the commentary page open the diagram in the study window.
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
+    // The pane keeps its room links to this room; F5 and a right double click do nothing there.
+    auto *pane = new TRoomChatPane(this, WB_GMVaryMsg, nullptr, nullptr);
+    Web_Util = pane->web();
+    // The page cannot be brought back: the menu has no clearing.
+    Web_Util->hide_ClrCnt();
+    connect(pane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
     // A room link in the text enters that room.
-    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+    connect(Web_Util, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

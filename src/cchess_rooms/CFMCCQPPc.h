@@ -116,7 +116,7 @@ public:
 private:
     ICChsQPViewerHost *Host;
     std::unique_ptr<TKZCCQPStudyMng> Mng_QPPC;
-    std::unique_ptr<TKZWebBSUtil> Web_Util;
+    TKZWebBSUtil *Web_Util = nullptr;
     int32_t Page_Loads = 0;
     void crt_Controls();
     void add_InfoLines();

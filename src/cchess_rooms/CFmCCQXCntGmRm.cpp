@@ -246,6 +246,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Wbw_LkOnChat = new QTextBrowser(right);
     Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
     Edit_Chat = new QLineEdit(right);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_PreChatMsg = mk_Button(right, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
     Btn_ChatImgs = mk_Button(right, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
@@ -317,10 +318,6 @@ void TFmCCQXCntGmRm::crt_Controls()
             [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
-        send_ChatMsg(Edit_Chat->text());
-        Edit_Chat->clear();
-    });
     for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
         connect(p, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
             if (url.scheme() == DGM_SCHEME)
@@ -366,8 +363,14 @@ void TFmCCQXCntGmRm::crt_Menus()
     // User links in either pane open the menu; diagram lines are the room pane's own.
     Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
     Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
-    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm}) {
         p->room_Num = [this] { return Room_Num; };
+        p->add_RmOpeTips();
+    }
+    Pane_LkOn->set_Entry(Edit_Chat, [this] {
+        send_ChatMsg(Edit_Chat->text());
+        Edit_Chat->clear();
+    });
     LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QTreeWidgetItem *it = LstVw_UsList->itemAt(pos))
@@ -476,15 +479,17 @@ void TFmCCQXCntGmRm::reset_GoImg(TTenroResourceMIX *)
 
 void TFmCCQXCntGmRm::set_CanChat(bool canchat)
 {
+    // A user the platform has muted may chat nowhere, whatever the room allows.
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
     // The tip is written when the permission is first known or changes, not at every renumbering.
-    const bool tip = Chat_Tip != (canchat ? 1 : 0);
-    Chat_Tip = canchat ? 1 : 0;
-    is_CanChatMsg = is_CanDgmMsg = canchat;
+    const bool tip = Chat_Tip != (can ? 1 : 0);
+    Chat_Tip = can ? 1 : 0;
+    is_CanChatMsg = is_CanDgmMsg = can;
     for (QWidget *w : {static_cast<QWidget *>(Btn_PreChatMsg), static_cast<QWidget *>(Btn_ChatImgs),
                        static_cast<QWidget *>(Edit_Chat)})
-        w->setEnabled(canchat);
+        w->setEnabled(can);
     const QString text = TTenroUtils::get_HtmlSystemTipsString(
-        tenroText("CAP_SYSTIPSHEAD"), tenroText(canchat ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW"));
+        tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW"));
     if (!tip)
         return;
     add_Pane(Wbw_LkOnChat, text);

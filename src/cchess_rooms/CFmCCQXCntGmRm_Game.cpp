@@ -176,8 +176,10 @@ void TFmCCQXCntGmRm::refresh_ToolButtons()
     for (QPushButton *b : {Btn_ToStdOff, Btn_ToLoss, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
                            Btn_goEnd, Btn_RStudy, Btn_TrsBoard, Btn_ShowCodP})
         b->setEnabled(false);
-    Edit_Chat->setEnabled(true);
-    Btn_ChatImgs->setEnabled(true);
+    // The chat line stays as the permission left it: a line that may not chat would drop what
+    // is typed without a word.
+    Edit_Chat->setEnabled(is_CanChatMsg);
+    Btn_ChatImgs->setEnabled(is_CanChatMsg);
     if (Status_CntGm == ST_NONE)
         return;
     Btn_TrsBoard->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "CKZCCQiPu.h"
 #include "CKZCCQiPuSaver.h"
 #include "CKZCCSmallBDMng.h"
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
@@ -96,6 +97,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
     gl->addWidget(Label_BocMngUserInfo);
     WB_GMVaryMsg = new QTextBrowser(gm);
+    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     gl->addWidget(WB_GMVaryMsg, 2);
     Lay_NavRow = new QHBoxLayout;
     Btn_goStart = nav_Btn(gm, Lay_NavRow, QStringLiteral("|<"), "HINT_GOSTART");
@@ -112,12 +114,14 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
     gl->addWidget(ListView_RoomUser, 1);
     WB_ChatInfo = new QTextBrowser(gm);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
     gl->addWidget(WB_ChatInfo, 2);
     // The chat line: the prepared lines, the text, the faces.
     auto *chatrow = new QHBoxLayout;
     Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), gm);
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Edit_Chat = new QLineEdit(gm);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), gm);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
@@ -129,10 +133,6 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
             [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
-        send_ChatMsg(Edit_Chat->text());
-        Edit_Chat->clear();
-    });
     PageControl1->addTab(gm, tenroText("CAP_GMINFOHINT"));
     PageControl1->addTab(new QWidget(PageControl1), tenroText("CAP_RMINFOHINT"));
     auto *info = new QWidget(PageControl1);
@@ -208,6 +208,9 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
 
     SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
     SWeb_GmVaryInfo->Report_MainWnd = false;
+    // The commentary shows one move's page, which a clearing could not bring back.
+    SWeb_GmVaryInfo->hide_ClrCnt();
+    TKZChatPaneGuard::install(nullptr, {}, WB_GMVaryMsg);
     connect(SWeb_GmVaryInfo.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
     UsHost = cchs_UsersChatCalls(Host);
     UsMenu =
@@ -235,6 +238,12 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     });
     WB_GMVaryMsg->setHtml(TTenroUtils::get_HtmlPageString());
     WB_ChatInfo->setHtml(TTenroUtils::get_HtmlPageString());
+    ChatPane->set_Entry(Edit_Chat, [this] {
+        send_ChatMsg(Edit_Chat->text());
+        Edit_Chat->clear();
+    });
+    // At creation the window's permission alone decides; the look-on room asks again at its number.
+    set_CanChat(true);
 
     // Each board refits once its panel has its new size.
     Panel_BDBase->installEventFilter(this);
@@ -544,10 +553,18 @@ void TFmCCVRBocPanes::prep_UserMenu(const QString &usid)
 
 void TFmCCVRBocPanes::set_CanChat(bool canchat)
 {
-    is_CanChatMsg = is_CanDgmMsg = canchat;
+    // A user the platform has muted may chat nowhere, whatever the room allows.
+    const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    // Creation and the room number both set it: the tip tells the first state and each change.
+    const bool same = Chat_Told && can == is_CanChatMsg;
+    Chat_Told = true;
+    is_CanChatMsg = is_CanDgmMsg = can;
     for (QWidget *w : {static_cast<QWidget *>(Edit_Chat), static_cast<QWidget *>(Btn_PreChatMsg),
                        static_cast<QWidget *>(Btn_ChatImgs)})
-        w->setEnabled(canchat);
+        w->setEnabled(can);
+    if (!same)
+        add_ChatMsg(TTenroUtils::get_HtmlSystemTipsString(
+            tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 // ---- study, saving and leaving

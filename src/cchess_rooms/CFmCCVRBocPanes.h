@@ -99,6 +99,8 @@ public:
     int32_t Now_StIdx = 0;
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
+    // The permission was told in the chat pane: the tip is written again only for a change.
+    bool Chat_Told = false;
     QString Usid_RmOwner;
     TKZmcDgmListMng ScmDgm_User;
     TKZmcDgmBocListMng ScmDgm_BOC;

@@ -146,6 +146,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     // The room's own diagram lines.
     connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
     Edit_Chat = new QLineEdit(right);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), right);
     Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), right);
@@ -236,10 +237,12 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
         if (QMenu *m = set_RoomOptMenu())
             m->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+    ChatPane->set_Entry(Edit_Chat, [this] {
         send_ChatMsg(Edit_Chat->text());
         Edit_Chat->clear();
     });
+    // This room shows the first of the window's tips only.
+    ChatPane->add_RmOpeTips(1);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QTreeWidgetItem *it = ListView_RoomUser->itemAt(pos))

@@ -1,5 +1,6 @@
 #include "CFrameCCHSSclLkOnRm.h"
 #include "CGoRoomParts.h"
+#include "CKZWebBSUtil.h"
 
 #include "CCChsNetStates.h"
 #include "CKZCCSclLkOnMng.h"
@@ -109,6 +110,15 @@ void TFrameCCHSSclLkOnRm::NtRc_SvSingQP(const QString &qpinfo)
 {
     if (Mng_Scl->doqp_LoadFromString(qpinfo))
         show_QPInfo();
+}
+
+void TFrameCCHSSclLkOnRm::set_RoomNum(int32_t roomnum)
+{
+    TFrameCCHSSclRoomBase::set_RoomNum(roomnum);
+    if (!Notice_Shown && SclHost) {
+        Notice_Shown = true;
+        Web_Owner->add_WebShowMsg(SclHost->get_RoomNotice(roomnum));
+    }
 }
 
 void TFrameCCHSSclLkOnRm::set_IsSound(bool issound)

@@ -23,6 +23,8 @@ public:
     void del_user(const QString &userid) override;
     void exit_Room() override;
     void set_IsSound(bool issound) override;
+    // The room's notice from the hall heads the teacher's pane, once.
+    void set_RoomNum(int32_t roomnum) override;
     // ---- the teacher's presence: away with a count-down, back, gone
     void dNet_SclRc_OwDisnt(int wtsnd) override;
     void dNet_SclRc_OwDsOff() override;
@@ -69,4 +71,6 @@ private:
     void show_QPInfo();
     // The own microphone goes back to the teacher before the room goes.
     void give_BackMic();
+    // The hall's notice of the room was put into the teacher's pane.
+    bool Notice_Shown = false;
 };

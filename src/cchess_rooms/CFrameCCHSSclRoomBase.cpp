@@ -6,6 +6,7 @@
 #include "CGoRoomParts.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCSclBoardBase.h"
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
 #include "CKZWebMsgUtil.h"
 #include "CSclClassCtrl.h"
@@ -166,23 +167,6 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     btns->addWidget(Btn_RExtRoom);
     rlay->addLayout(btns);
 
-    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
-    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
-    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
-        w->Report_MainWnd = false;
-        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    }
-    // A name in the chat opens the user menu, a room link enters that room.
-    Web_Chat->answer_RoomLinks(
-        [this](const QString &usid) {
-            prep_UserMenu(usid, false);
-            UsOpeMenu->popup(QCursor::pos());
-        },
-        [this](int rmid) {
-            if (SclHost)
-                SclHost->dotrs_AppComInRoom(rmid);
-        });
-
     UsHost = cchs_UsersChatCalls(Host);
     UsMenu =
         new TRoomUserMenu(this, UsHost.get(),
@@ -196,6 +180,21 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
     UsOpeMenu = UsMenu->menu();
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
+
+    Web_Owner = new TKZWebBSUtil(this, WB_RmOwnerMsg);
+    Web_Owner->Report_MainWnd = false;
+    TKZChatPaneGuard::install(nullptr, {}, WB_RmOwnerMsg);
+    // A name in the chat opens the user menu (without the microphone), a room link enters that room.
+    Pane_Chat = new TRoomChatPane(this, WB_ChatInfo, UsHost.get(), nullptr);
+    Pane_Chat->room_Num = [this] { return Room_Num; };
+    Web_Chat = Pane_Chat->web();
+    connect(Web_Chat, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
+        prep_UserMenu(usid, false);
+        UsOpeMenu->popup(QCursor::pos());
+    });
+    for (TKZWebBSUtil *w : {Web_Owner, Web_Chat})
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    Pane_Chat->add_RmOpeTips();
     // The teacher's microphone item heads the menu; it is this room's own.
     Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), UsOpeMenu);
     Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
@@ -225,7 +224,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
         UsOpeMenu->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
 
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+    Pane_Chat->set_Entry(Edit_Chat, [this] {
         const QString text = Edit_Chat->text();
         Edit_Chat->clear();
         send_ChatMsg(text);
@@ -647,8 +646,7 @@ void TFrameCCHSSclRoomBase::send_ChatMsg(const QString &text)
     const QString t = text.trimmed();
     if (!is_CanChatMsg || !Host)
         return;
-    if (TRoomChatPane::send_Filtered(UsHost.get(), Room_Num, t,
-                                     [this](const QString &tip) { Web_Chat->add_WebShowMsg(tip); }))
+    if (Pane_Chat->send_Line(t))
         on_OwnChat(t);
 }
 

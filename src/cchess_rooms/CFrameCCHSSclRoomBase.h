@@ -23,6 +23,7 @@ class ICCBoardHost;
 class ICChsPlayRoomHost;
 class ICChsSclRoomHost;
 class IRoomUsersChatHost;
+class TRoomChatPane;
 class TRoomUserMenu;
 class IVoiceCodec;
 class TACMWaveIn;
@@ -170,7 +171,8 @@ public:
     // The sound bar: volume, microphone volume, the room's own buttons, settings.
     QHBoxLayout *Lay_SdBar = nullptr;
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
-    std::unique_ptr<TKZWebBSUtil> Web_Owner, Web_Chat;
+    TKZWebBSUtil *Web_Owner = nullptr, *Web_Chat = nullptr;
+    TRoomChatPane *Pane_Chat = nullptr;
     TSclClassCtrl *Cls = nullptr;
     // The preset-line and face buttons of the chat line and the room menu.
     TSclRoomTools *Tools = nullptr;

@@ -70,6 +70,8 @@ public:
     // The word filter and its civility tip.
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // The room-operation tips a room shows on entry when the setting asks for them.
+    virtual QStringList get_SysOpeTipInfo_RmOpe() const = 0;
     // A room link in the chat: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
 

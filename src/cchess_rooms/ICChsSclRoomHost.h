@@ -33,8 +33,8 @@ public:
     // lines are plain (plain true).
     virtual QString get_ChatLine(const QString &usid, const QString &msg, bool plain) = 0;
     virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
-    // The room link of a chat line: asks to enter that room.
-    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
+    // The hall's notice of the room as a plain chat line; empty when it has none.
+    virtual QString get_RoomNotice(int32_t rmid) = 0;
 
     // ---- leaving and saving
     // The window's yes/no question with its 20-second count-down, which ends as "no". It is asked

@@ -282,8 +282,8 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     // open from this pane only.
     WBSUtil_Chat = crt_ChatPane(Wbw_LkOnChat);
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    ChatPanes.front()->set_Entry(Edit_Chat, [this] { Edit_ChatReturn(); });
 
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ChatImgsClick(); });
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
@@ -733,11 +733,6 @@ bool TFmPDGmRoomBase::eventFilter(QObject *watched, QEvent *event)
             Is_PanelResize = false;
             pd_Mnger()->to_ResizeBdSize();
         }
-        return false;
-    }
-    // A double click in the chat line sends it as Enter does.
-    if (watched == Edit_Chat && event->type() == QEvent::MouseButtonDblClick) {
-        Edit_ChatReturn();
         return false;
     }
     return TTenroFrameInterface::eventFilter(watched, event);

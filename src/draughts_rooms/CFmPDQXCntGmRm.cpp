@@ -107,9 +107,6 @@ TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmR
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Menus();
     Pnl_BdBase->installEventFilter(this);
-    Edit_Chat->installEventFilter(this);
-    for (QTextBrowser *b : {Wbw_LkOnChat, Wbw_GmChat})
-        b->installEventFilter(this);
     ini_Timers(false);
     Timer_GmReady = new QTimer(this);
     Timer_GmReady->setInterval(1000);
@@ -371,10 +368,5 @@ bool TFmPDQXCntGmRm::eventFilter(QObject *watched, QEvent *event)
     if (watched == Pnl_BdBase && event->type() == QEvent::Resize)
         Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
                           (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
-    // F5 would reload a pane: it never reaches one.
-    if ((watched == Wbw_LkOnChat || watched == Wbw_GmChat)
-        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
-        return true;
     return TFmPDGmRoomBase::eventFilter(watched, event);
 }

@@ -59,7 +59,6 @@ TFmPDQXNmGmPlayRm::TFmPDQXNmGmPlayRm(QWidget *aowner, IPDPlayRoomHost *host, IPD
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Menus();
     Pnl_BdBase->installEventFilter(this);
-    Edit_Chat->installEventFilter(this);
     ini_Timers(true);
     set_BtmToolsVisible(true);
     GmTmMng_OnlyShow(true, false);

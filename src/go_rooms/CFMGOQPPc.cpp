@@ -1,6 +1,7 @@
 #include "CFMGOQPPc.h"
 
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
 #include "CTenroContext.h"
@@ -52,7 +53,6 @@ TFMGOQPPc::~TFMGOQPPc()
 {
     if (dlg_qplist)
         dlg_qplist->close();
-    Web_Util.reset();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
 }
@@ -156,12 +156,14 @@ void TFMGOQPPc::crt_Controls()
     split->setStretchFactor(1, 1);
     split->setSizes({620, 280});
 
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
-    // The pane's own menu without its clear item.
-    Web_Util->MnWBFontOpe_ClrCnt->setVisible(false);
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
+    // The pane keeps its room links to this room; F5 and a right double click do nothing there.
+    auto *pane = new TRoomChatPane(this, WB_GMVaryMsg, nullptr, nullptr);
+    Web_Util = pane->web();
+    // The page cannot be brought back: the menu has no clearing.
+    Web_Util->hide_ClrCnt();
+    connect(pane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
     // A room link in the text enters that room.
-    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+    connect(Web_Util, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

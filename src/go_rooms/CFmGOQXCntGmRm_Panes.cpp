@@ -5,7 +5,6 @@
 
 #include "CGoRoomParts.h"
 #include "CGoRoomUserColor.h"
-#include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -13,7 +12,6 @@
 #include "CRoomUserMenu.h"
 #include "CSclRoomTools.h"
 #include "CTENRONETTransActionRoot.h"
-#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 #include "IGoCntGmRoomHost.h"
@@ -47,14 +45,8 @@ void TFmGOQXCntGmRm::ini_Panes()
     WBSUtil_Chat = Pane_LkOn->web();
     WBSUtil_GmUser = Pane_Gm->web();
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, &TFmGOQXCntGmRm::open_ScmDgm);
-    for (QTextBrowser *b : {Wbw_LkOnChat, Wbw_GmChat}) {
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
-        TKZWebBSUtil *w = b == Wbw_LkOnChat ? WBSUtil_Chat : WBSUtil_GmUser;
-        connect(b, &QWidget::customContextMenuRequested, this,
-                [b, w](const QPoint &pt) { w->PopMenu_WBFontOpe->popup(b->viewport()->mapToGlobal(pt)); });
-    }
-    TKZChatPaneGuard::install(
-        Edit_Chat, [this] { Edit_ChatKeyPress(); }, Wbw_LkOnChat);
+    // Enter and a double click on the line both send; the line keeps the focus.
+    Pane_LkOn->set_Entry(Edit_Chat, [this] { Edit_ChatKeyPress(); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_ChatImgsClick);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
@@ -65,15 +57,8 @@ void TFmGOQXCntGmRm::ini_Panes()
             return;
         UsMenu->popup(doUs_LstVw_getUsid(item), LstVw_UsList->viewport()->mapToGlobal(pt));
     });
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    if (st && st->INFO_USER_IsRmOpeTips) {
-        const QStringList tips = Host->get_SysOpeTipInfo_RmOpe();
-        for (int i = 0; i < tips.size() && i < 3; ++i) {
-            WBSUtil_Chat->add_WebShowMsg(tips[i]);
-            WBSUtil_GmUser->add_WebShowMsg(tips[i]);
-        }
-        is_AddSystpInfo = is_AddSystpInfo_GmUser = true;
-    }
+    is_AddSystpInfo = Pane_LkOn->add_RmOpeTips();
+    is_AddSystpInfo_GmUser = Pane_Gm->add_RmOpeTips();
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         add_user(*me, false);
 }

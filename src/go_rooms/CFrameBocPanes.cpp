@@ -104,12 +104,14 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Lay_GmTab = new QVBoxLayout(gm);
     Lay_GmTab->setContentsMargins(1, 1, 1, 1);
     Web_GmVaryInfo = new QTextBrowser(gm);
+    Web_GmVaryInfo->setObjectName(QStringLiteral("Web_GmVaryInfo"));
     Lay_GmTab->addWidget(Web_GmVaryInfo, 2);
     Label_BocMngUserInfo = new QLabel(gm);
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
     Lay_GmTab->addWidget(Label_BocMngUserInfo);
     Lay_GmTab->addWidget(crt_UserList(gm), 1);
     Web_ChatInfo = new QTextBrowser(gm);
+    Web_ChatInfo->setObjectName(QStringLiteral("Web_ChatInfo"));
     Lay_GmTab->addWidget(Web_ChatInfo, 2);
     Lay_GmTab->addLayout(crt_ChatRow(gm));
     // The bet panel under the chat: hidden until bet information for the room comes.

@@ -1,6 +1,8 @@
 #include "CFrameBocPanesBase.h"
 
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "CSclRoomTools.h"
@@ -69,13 +71,13 @@ QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
     auto *chatrow = new QHBoxLayout;
     Btn_PreChatMsg = new QPushButton(fbpb::K("PRECHAT_TITLE"), parent);
     Edit_Chat = new QLineEdit(parent);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), parent);
     Btn_ChatImgs->setMaximumWidth(28);
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
     chatrow->addWidget(Btn_ChatImgs);
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(UsHost.get(), get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this,
@@ -120,13 +122,19 @@ void TFrameBocPanesBase::bind_Panes(QTextBrowser *vary, QTextBrowser *chat)
     vary->setHtml(TTenroUtils::get_HtmlPageString_Boc(Vary_Kind, 0, nullptr, false));
     SWeb_GmVaryInfo = new TKZWebBSUtil(this, vary);
     SWeb_GmVaryInfo->Report_MainWnd = false;
+    // The commentary shows one move's page, which a clearing could not bring back.
+    SWeb_GmVaryInfo->hide_ClrCnt();
+    TKZChatPaneGuard::install(nullptr, {}, vary);
     connect(SWeb_GmVaryInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocDgmDlg(id); });
     chat->setHtml(TTenroUtils::get_HtmlPageString());
-    SWeb_ChatInfo = new TKZWebBSUtil(this, chat);
-    connect(SWeb_ChatInfo, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
-    // A name in the chat opens the list's user menu, a room link enters that room.
-    SWeb_ChatInfo->answer_RoomLinks([this](const QString &usid) { popup_UserMenu(usid, QCursor::pos()); },
-                                    [this](int rmid) { UsHost->dotrs_AppComInRoom(rmid); });
+    // A name in the chat opens the list's user menu (for a user the hall knows).
+    ChatPane = new TRoomChatPane(this, chat, UsHost.get(), nullptr);
+    ChatPane->room_Num = [this] { return get_RoomNum(); };
+    SWeb_ChatInfo = ChatPane->web();
+    connect(ChatPane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    connect(SWeb_ChatInfo, &TKZWebBSUtil::userClicked, this,
+            [this](const QString &usid) { popup_UserMenu(usid, QCursor::pos()); });
+    ChatPane->set_Entry(Edit_Chat, [this] { Edit_ChatReturn(); });
 }
 
 QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
@@ -293,13 +301,7 @@ void TFrameBocPanesBase::sort_Users(int column)
 
 void TFrameBocPanesBase::send_ChatMsg(const QString &text)
 {
-    if (text.isEmpty() || !UsHost->is_Bound())
-        return;
-    if (UsHost->is_InWordShield(text)) {
-        add_ChatMsg(UsHost->get_SysTipsWordCivility());
-        return;
-    }
-    UsHost->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    ChatPane->send_Line(text);
 }
 
 void TFrameBocPanesBase::Edit_ChatReturn()

@@ -17,6 +17,7 @@ class QTextBrowser;
 class QTreeWidget;
 class IRoomUsersChatHost;
 class TKZWebBSUtil;
+class TRoomChatPane;
 class TRoomUserMenu;
 
 // What the broadcast rooms' panes do alike in every game: the user list (commentator first, the
@@ -88,6 +89,7 @@ public:
 
     // ---- controls
     TKZWebBSUtil *SWeb_GmVaryInfo = nullptr, *SWeb_ChatInfo = nullptr;
+    TRoomChatPane *ChatPane = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
@@ -102,7 +104,8 @@ protected:
     // The chat line: the prepared lines, the text (at most 100 characters), the faces.
     QHBoxLayout *crt_ChatRow(QWidget *parent);
     void crt_UserMenu();
-    // The commentary and chat panes report their links to the room only.
+    // The commentary and chat panes report their links to the room only; the chat line (made
+    // before) sends through the chat pane.
     void bind_Panes(QTextBrowser *vary, QTextBrowser *chat);
     // A small navigation button with its hint, added to a tool row.
     static QPushButton *crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint);

@@ -5,13 +5,11 @@
 
 #include "CGoRoomParts.h"
 #include "CGoRoomUserColor.h"
-#include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include "CSclRoomTools.h"
-#include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
 #include "CTenroUtils.h"
@@ -197,24 +195,14 @@ void TFramePlayGoRoom::ini_UsersCtrls()
     disconnect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, SWeb_ChatInfo, nullptr);
     connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->viewport()->mapToGlobal(pt)); });
-    TKZChatPaneGuard::install(
-        Edit_Chat, [this] { Edit_ChatKeyPress(); }, WBsw_ChatInfo);
+    ChatPane->set_Entry(Edit_Chat, [this] { Edit_ChatKeyPress(); });
     connect(MnWBOpe_IncFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::inc_WbFtSize);
     connect(MnWBOpe_DscFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::dec_WbFtSize);
     connect(MnWBOpe_DftFtSz, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::dft_WbFtSize);
-    connect(MnWBOpe_ClrInfo, &QAction::triggered, this, [this] {
-        SWeb_ChatInfo->clr_AllWBInfo();
-        SWeb_ChatInfo->add_CmimHook();
-    });
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    if (st && st->INFO_USER_IsRmOpeTips && !is_AddSystpInfo) {
-        const QStringList tips = Host->get_SysOpeTipInfo_RmOpe();
-        for (int i = 0; i < tips.size() && i < 3; ++i)
-            SWeb_ChatInfo->add_WebShowMsg(tips[i]);
-        is_AddSystpInfo = true;
-    }
+    connect(MnWBOpe_ClrInfo, &QAction::triggered, SWeb_ChatInfo, &TKZWebBSUtil::clr_AllWBInfo);
+    if (!is_AddSystpInfo)
+        is_AddSystpInfo = ChatPane->add_RmOpeTips();
 
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFramePlayGoRoom::Edit_ChatKeyPress);
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this, &TFramePlayGoRoom::Btn_ChatImgsClick);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this, &TFramePlayGoRoom::Btn_PreChatMsgClick);
     connect(Memo_ResultInfo, &QTextEdit::textChanged, this, [this] {

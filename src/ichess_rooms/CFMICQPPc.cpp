@@ -6,6 +6,7 @@
 #include "CKZICQiPu.h"
 #include "CKZICQiPuSaver.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 
@@ -53,7 +54,6 @@ TFMICQPPc::~TFMICQPPc()
     if (dlg_qplist)
         dlg_qplist->close();
     Panel_BDBase->removeEventFilter(this);
-    Web_Util.reset();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
 }
@@ -148,11 +148,14 @@ void TFMICQPPc::crt_Controls()
     split->setStretchFactor(1, 1);
     split->setSizes({558, 262});
 
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
-    Web_Util->MnWBFontOpe_ClrCnt->setVisible(false);
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
+    // The pane keeps its room links to this room; F5 and a right double click do nothing there.
+    auto *pane = new TRoomChatPane(this, WB_GMVaryMsg, nullptr, nullptr);
+    Web_Util = pane->web();
+    // The page cannot be brought back: the menu has no clearing.
+    Web_Util->hide_ClrCnt();
+    connect(pane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_BocScmDgmDlg(id); });
     // A room link in the text enters that room.
-    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+    connect(Web_Util, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

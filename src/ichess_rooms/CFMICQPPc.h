@@ -128,7 +128,7 @@ public:
     QPushButton *Btn_ClrInfo = nullptr;
     QPlainTextEdit *Memo_QPInfo = nullptr;
     QTextBrowser *WB_GMVaryMsg = nullptr;
-    std::unique_ptr<TKZWebBSUtil> Web_Util;
+    TKZWebBSUtil *Web_Util = nullptr;
     QMenu *PopMn_GetSGF = nullptr;
     QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr;
 

@@ -4,7 +4,6 @@
 #include <QEvent>
 
 #include "CDlgIChsQPStudy.h"
-#include "CKZChatPaneGuard.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQXCntGmMng.h"
 #include "CKZICQiPu.h"
@@ -276,8 +275,10 @@ void TFmICQXCntGmRm::build_Controls()
     // User links in either pane open the menu; diagram lines are the watchers' pane's own.
     Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
     Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
-    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm})
+    for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm}) {
         p->room_Num = [this] { return get_RoomNum(); };
+        p->add_RmOpeTips();
+    }
     WBSUtil_Chat = Pane_LkOn->web();
     WBSUtil_GmUser = Pane_Gm->web();
     connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
@@ -374,8 +375,7 @@ void TFmICQXCntGmRm::build_Controls()
         Edit_Chat->clear();
         send_ChatMsg(t);
     };
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, sendLine);
-    TKZChatPaneGuard::install(Edit_Chat, sendLine, Wbw_LkOnChat);
+    Pane_LkOn->set_Entry(Edit_Chat, sendLine);
 }
 
 // ---- room-frame slots

@@ -147,9 +147,6 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
 
     crt_UserMenu();
     bind_Panes(WB_GMVaryMsg, WB_ChatInfo);
-    // The commentary pane has no clearing of its own: it shows one move's page.
-    if (SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt)
-        SWeb_GmVaryInfo->MnWBFontOpe_ClrCnt->setVisible(false);
 
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
         if (BocHost)
@@ -173,6 +170,8 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     // Only users allowed many contest rooms see the small board and the room menu.
     const TTenroUserInfo *me = ficbp::ownUser();
     show_SmallBoard(me && me->ustype_CanMnyQXCntRm());
+    // At creation the window's permission alone decides (a user the platform has muted may not chat).
+    set_CanChat(true);
 }
 
 TFrameICBocPanes::~TFrameICBocPanes() = default;

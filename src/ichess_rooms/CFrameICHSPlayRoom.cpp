@@ -1,8 +1,6 @@
 #include "CFrameICHSPlayRoom.h"
 
-#include "CKZChatPaneGuard.h"
 #include "CKZImgGdiBitBtn.h"
-#include "CTENROSettingInfoDic.h"
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICBoard.h"
@@ -148,9 +146,7 @@ void TFrameICHSPlayRoom::build_Controls()
     rbtns->addWidget(Btn_RExtRoom);
     right->addLayout(rbtns);
     connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { Edit_ChatReturn(); });
-    TKZChatPaneGuard::install(
-        Edit_Chat, [this] { Edit_ChatReturn(); }, Web_Chat);
+    ChatPane->set_Entry(Edit_Chat, [this] { Edit_ChatReturn(); });
     Panel_RightBase = new QWidget(this);
     Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
     Panel_RightBase->setFixedWidth(262);
@@ -486,13 +482,8 @@ void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
 
 void TFrameICHSPlayRoom::add_SysOpeTips()
 {
-    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-    if (!m_Host || !st || !st->INFO_USER_IsRmOpeTips || is_AddSystpInfo)
-        return;
-    const QStringList tips = m_Host->get_SysOpeTipInfo_RmOpe();
-    for (int i = 0; i < tips.size() && i < 3; ++i)
-        add_ChatMsg(tips[i]);
-    is_AddSystpInfo = true;
+    if (!is_AddSystpInfo && m_Host)
+        is_AddSystpInfo = ChatPane->add_RmOpeTips();
 }
 
 // ---- the user pop-up menu

@@ -11,7 +11,9 @@
 #include "IICPlayRoomHost.h"
 #include "IRoomUsersChatHost.h"
 #include "IRoomFrameHost.h"
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
@@ -74,10 +76,8 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     connect(ListView_UserAll->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_ByColumn(c); });
     WB_RmOwnerMsg = new QTextBrowser(this);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    WB_RmOwnerMsg->setOpenLinks(false);
     WB_ChatInfo = new QTextBrowser(this);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    WB_ChatInfo->setOpenLinks(false);
     auto *bottom = new QHBoxLayout;
     Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), this);
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
@@ -111,7 +111,6 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Edt_Chat = new QLineEdit(this);
     Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
     Edt_Chat->setMaxLength(100);
-    connect(Edt_Chat, &QLineEdit::returnPressed, this, [this] { send_Chat(); });
     Tools = new TSclRoomTools(this, Edt_Chat);
     Tools->pop_PreChat = [this](const QPoint &pos) {
         if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
@@ -167,8 +166,7 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     });
     Btn_SdRc->setMenu(sdrc);
     crt_UserMenu();
-    for (QTextBrowser *pane : {WB_RmOwnerMsg, WB_ChatInfo})
-        connect(pane, &QTextBrowser::anchorClicked, this, [this, pane](const QUrl &url) { pane_Link(pane, url); });
+    crt_Panes();
     set_CanChat(true);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
@@ -568,22 +566,30 @@ void TFrameICHSSclBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
     upd_RoomButtons();
 }
 
-void TFrameICHSSclBase::pane_Link(QTextBrowser *pane, const QUrl &url)
+void TFrameICHSSclBase::crt_Panes()
 {
-    QString channel, value;
-    if (!TKZWebBSUtil::parse_ClickUrl(url, channel, value) || value.isEmpty())
-        return;
-    if (channel == QLatin1String("set_pm") && pane == WB_ChatInfo) {
-        prep_UserMenu(value, false);
+    // The teacher's pane: his lines and diagrams, with the font menu.
+    Web_Owner = new TKZWebBSUtil(this, WB_RmOwnerMsg);
+    Web_Owner->Report_MainWnd = false;
+    TKZChatPaneGuard::install(nullptr, {}, WB_RmOwnerMsg);
+    // The chat pane: a name opens the user menu (without the microphone), a room link enters that
+    // room; Enter and a double click on the line send it.
+    Pane_Chat = new TRoomChatPane(this, WB_ChatInfo, UsHost.get(), nullptr);
+    Pane_Chat->room_Num = [this] { return get_RoomNum(); };
+    connect(Pane_Chat->web(), &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
+        prep_UserMenu(usid, false);
         UsOpeMenu->popup(QCursor::pos());
-    } else if (channel == QLatin1String("set_scdg")) {
-        Show_UsScmDgmDlg(value);
-    } else if (channel == QLatin1String("set_cmrm")) {
-        bool num = false;
-        const int rmid = value.toInt(&num);
-        if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr; h && num)
-            h->dotrs_AppComInRoom(rmid);
-    }
+    });
+    for (TKZWebBSUtil *w : {Web_Owner, Pane_Chat->web()})
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
+    Pane_Chat->set_Entry(Edt_Chat, [this] { send_Chat(); });
+    Pane_Chat->add_RmOpeTips();
+}
+
+void TFrameICHSSclBase::reset_WebFont()
+{
+    Web_Owner->reset_WebFont();
+    Pane_Chat->reset_WebFont();
 }
 
 bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
@@ -598,13 +604,10 @@ bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
 
 void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
 {
-    if (!userid.isEmpty() && userid == UsId_Owner) {
-        Owner_Html += TKZWebBSUtil::trs_ClickChannels(html);
-        WB_RmOwnerMsg->setHtml(Owner_Html);
-        WB_RmOwnerMsg->moveCursor(QTextCursor::End);
-    } else {
+    if (!userid.isEmpty() && userid == UsId_Owner)
+        Web_Owner->add_WebShowMsg(html);
+    else
         add_ChatMsg(html);
-    }
 }
 
 void TFrameICHSSclBase::update_user(const TTenroUserInfo &usinfo)
@@ -625,10 +628,17 @@ QStringList TFrameICHSSclBase::user_Ids() const
 
 void TFrameICHSSclBase::add_ChatMsg(const QString &msg)
 {
-    // the lines' click handlers become links the pane follows itself
-    Pane_Html += TKZWebBSUtil::trs_ClickChannels(msg);
-    WB_ChatInfo->setHtml(Pane_Html);
-    WB_ChatInfo->moveCursor(QTextCursor::End);
+    Pane_Chat->add_Msg(msg);
+}
+
+QString TFrameICHSSclBase::pane_Html() const
+{
+    return WB_ChatInfo->toHtml();
+}
+
+QString TFrameICHSSclBase::owner_Html() const
+{
+    return WB_RmOwnerMsg->toHtml();
 }
 
 void TFrameICHSSclBase::add_SysInfo(const QString &html)

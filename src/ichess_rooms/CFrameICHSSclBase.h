@@ -13,6 +13,8 @@ class IICBoardHost;
 class TBoardCornerBtns;
 class IICPlayRoomHost;
 class IRoomUsersChatHost;
+class TKZWebBSUtil;
+class TRoomChatPane;
 class TRoomUserMenu;
 class IICRecordHost;
 class IVoiceCodec;
@@ -26,7 +28,6 @@ class QAction;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
-class QUrl;
 class TKZICSclLkOnMng;
 class TSclRoomTools;
 class TTenroUserInfo;
@@ -85,6 +86,8 @@ public:
     virtual void send_RecvByUdp(int32_t rmid, bool udp) = 0;
     // A chat text to the room (the window applies its chat bans).
     virtual void send_ChatText(int32_t rmid, const QString &text) = 0;
+    // The hall's notice of the room as a plain chat line; empty when it has none.
+    virtual QString get_RoomNotice(int32_t rmid) = 0;
     // The volume popup under the button: the microphone's (true) or the speaker's.
     virtual void show_VolCtrl(QWidget *btn, bool mic) = 0;
     // The window's server record list for the room (the teacher's); the record chosen there comes
@@ -104,7 +107,7 @@ public:
     ~TFrameICHSSclBase() override;
 
     void reset_GoImg(TTenroResourceMIX *resmix) override;
-    void reset_WebFont() override { }
+    void reset_WebFont() override;
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
     void update_user(const TTenroUserInfo &usinfo) override;
@@ -141,9 +144,6 @@ public:
     void upd_AllUsView();
     // The user menu on a user (from the list or a chat link): its items set for him.
     void prep_UserMenu(const QString &usid, bool fromlist);
-    // A link clicked in a pane: a user's name opens the user menu (chat pane), a diagram opens in
-    // the study window, a room link asks to enter that room.
-    void pane_Link(QTextBrowser *pane, const QUrl &url);
     // A diagram of the room in the study window; false when the room does not hold it.
     bool Show_UsScmDgmDlg(const QString &dgmid);
     QMenu *UsOpeMenu = nullptr;
@@ -164,10 +164,10 @@ public:
     void add_Notice(const QString &text);
     // Ids of the listed users, in list order.
     QStringList user_Ids() const;
-    QString pane_Html() const { return Pane_Html; }
+    QString pane_Html() const;
     TKZICSclLkOnMng *board() const { return Board; }
     void crt_StudyWindow();
-    QString owner_Html() const { return Owner_Html; }
+    QString owner_Html() const;
 
     // ---- voice: the own capture runs while the own user holds the microphone in a voice room
     // (the teacher's also while he records); every filled buffer is coded and sent when someone
@@ -203,6 +203,9 @@ public:
     QLabel *Label_RmOwnerInfo = nullptr;
     QTreeWidget *ListView_UserAll = nullptr;
     QTextBrowser *WB_ChatInfo = nullptr;
+    // The teacher's pane and the chat pane with their font menus.
+    TKZWebBSUtil *Web_Owner = nullptr;
+    TRoomChatPane *Pane_Chat = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
     // full screen and board coordinates, at the board's edge
     TBoardCornerBtns *Corner_Btns = nullptr;
@@ -247,7 +250,7 @@ protected:
 
 private:
     void crt_UserMenu();
+    void crt_Panes();
     TKZICSclLkOnMng *Board = nullptr;
-    QString Pane_Html, Owner_Html;
     bool Is_PanelResize = false;
 };

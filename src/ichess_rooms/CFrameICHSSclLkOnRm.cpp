@@ -1,4 +1,5 @@
 #include "CFrameICHSSclLkOnRm.h"
+#include "CKZWebBSUtil.h"
 #include "CGoRoomParts.h"
 
 #include "CKZGnrlTrsBean.h"
@@ -213,6 +214,15 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
     Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
     Btn_Hand->setChecked(Us_Hands.contains(own_Id()));
     upd_AllUsView();
+}
+
+void TFrameICHSSclLkOnRm::set_RoomNum(int32_t roomnum)
+{
+    TFrameICHSSclBase::set_RoomNum(roomnum);
+    if (!Notice_Shown && Host) {
+        Notice_Shown = true;
+        Web_Owner->add_WebShowMsg(Host->get_RoomNotice(roomnum));
+    }
 }
 
 void TFrameICHSSclLkOnRm::set_IsSound(bool issound)

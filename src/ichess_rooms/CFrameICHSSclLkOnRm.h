@@ -58,6 +58,8 @@ public:
     void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
     // Voice only in a running lesson: the window's player plays it, the server learns where.
     void set_IsSound(bool issound) override;
+    // The room's notice from the hall heads the teacher's pane, once.
+    void set_RoomNum(int32_t roomnum) override;
     // Gives the microphone back to the teacher.
     void SBtn_SdSet_RenpClick();
     QPushButton *SBtn_SdSet_Renp = nullptr;
@@ -74,4 +76,8 @@ public:
 protected:
     bool lesson_Runs() const override { return Is_SclWorking; }
     bool show_TeacherIcon() const override { return true; }
+
+private:
+    // The hall's notice of the room was put into the teacher's pane.
+    bool Notice_Shown = false;
 };

@@ -1,11 +1,14 @@
 #include "CRoomChatPane.h"
 
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomUserMenu.h"
+#include "CTENROSettingInfoDic.h"
+#include "CTenroContext.h"
 #include "IRoomUsersChatHost.h"
 
-#include <QAction>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTextBrowser>
 
 TRoomChatPane::TRoomChatPane(QWidget *owner, QTextBrowser *browser, IRoomUsersChatHost *host, TRoomUserMenu *menu)
@@ -13,9 +16,9 @@ TRoomChatPane::TRoomChatPane(QWidget *owner, QTextBrowser *browser, IRoomUsersCh
 {
     // The room decides what a click means; the main window is not told besides.
     Web->Report_MainWnd = false;
-    Web->add_CmimHook();
-    // After the pane's own clearing, which drops the hook.
-    connect(Web->MnWBFontOpe_ClrCnt, &QAction::triggered, Web, &TKZWebBSUtil::add_CmimHook);
+    Web->keep_CmimHook();
+    if (browser)
+        TKZChatPaneGuard::install(nullptr, {}, browser);
     connect(Web, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) {
         if (Menu)
             Menu->popup(usid, QCursor::pos());
@@ -35,6 +38,30 @@ void TRoomChatPane::add_Msg(const QString &html)
 void TRoomChatPane::reset_WebFont()
 {
     Web->reset_WebFont();
+}
+
+void TRoomChatPane::set_Entry(QLineEdit *edit, std::function<void()> send)
+{
+    if (!edit || !send)
+        return;
+    Entry = edit;
+    connect(edit, &QLineEdit::returnPressed, this, [edit, send] {
+        if (edit->isEnabled())
+            send();
+    });
+    TKZChatPaneGuard::install(edit, std::move(send), nullptr);
+}
+
+bool TRoomChatPane::add_RmOpeTips(int count)
+{
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (Tips_Added || !st || !st->INFO_USER_IsRmOpeTips || !Host)
+        return false;
+    Tips_Added = true;
+    const QStringList tips = Host->get_SysOpeTipInfo_RmOpe();
+    for (int i = 0; i < tips.size() && i < count; ++i)
+        add_Msg(tips[i]);
+    return true;
 }
 
 bool TRoomChatPane::send_Line(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,12 +14,13 @@ class TRoomUserMenu;
 
 // A room's chat pane and what leaves its input line: a user link opens the room's user menu, a
 // room link asks to enter that room (the hook stays on after the pane is cleared), the pane's
-// font menu; a line holding a filtered word stays here and the civility tip shows instead.
+// font menu; F5 and a right double click do nothing in the pane; a line holding a filtered word
+// stays here and the civility tip shows instead.
 class TRoomChatPane : public QObject
 {
     Q_OBJECT
 public:
-    // menu may be null: a user link then does nothing.
+    // menu may be null: the room then answers web()->userClicked itself.
     TRoomChatPane(QWidget *owner, QTextBrowser *browser, IRoomUsersChatHost *host, TRoomUserMenu *menu);
 
     TKZWebBSUtil *web() const { return Web; }
@@ -25,6 +28,15 @@ public:
     void set_Menu(TRoomUserMenu *menu) { Menu = menu; }
     void add_Msg(const QString &html);
     void reset_WebFont();
+
+    // The room's chat line: Enter and a double click on it both run send (the line keeps the
+    // focus); a disabled line sends nothing.
+    void set_Entry(QLineEdit *edit, std::function<void()> send);
+    QLineEdit *entry() const { return Entry; }
+    // The window's first count room-operation tips, once per pane and only while the user's
+    // setting asks for them; true when they were added now.
+    bool add_RmOpeTips(int count = 3);
+    bool tips_Added() const { return Tips_Added; }
 
     // The room's number, asked when a line is sent.
     std::function<int32_t()> room_Num;
@@ -41,4 +53,6 @@ private:
     IRoomUsersChatHost *Host;
     TRoomUserMenu *Menu;
     TKZWebBSUtil *Web;
+    bool Tips_Added = false;
+    QPointer<QLineEdit> Entry;
 };

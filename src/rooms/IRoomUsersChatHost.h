@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
     virtual bool IS_CanChatAll() const = 0;
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
+    // The main window's room-operation tips (HTML lines).
+    virtual QStringList get_SysOpeTipInfo_RmOpe() const = 0;
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;
     virtual void popup_PreChatMsg(int32_t rmid, const QPoint &pos) = 0;
     virtual QString choose_ChatFace(QWidget *anchor) = 0;
@@ -50,6 +53,10 @@ public:
     bool IS_CanChatAll() const override { return !m_H || m_H->IS_CanChatAll(); }
     bool is_InWordShield(const QString &text) const override { return m_H && m_H->is_InWordShield(text); }
     QString get_SysTipsWordCivility() const override { return m_H ? m_H->get_SysTipsWordCivility() : QString(); }
+    QStringList get_SysOpeTipInfo_RmOpe() const override
+    {
+        return m_H ? m_H->get_SysOpeTipInfo_RmOpe() : QStringList();
+    }
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override
     {
         if (m_H)

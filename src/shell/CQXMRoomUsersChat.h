@@ -19,6 +19,7 @@ public:
     bool IS_CanChatAll() const override { return m_Chat.can_ChatAll(); }
     bool is_InWordShield(const QString &text) const override { return m_Chat.in_WordShield(text); }
     QString get_SysTipsWordCivility() const override { return m_Chat.civility_Tip(); }
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return m_Chat.room_OpeTips(); }
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override { m_Chat.send(rmid, text); }
     void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override { m_Chat.popup_Preset(rmid, pos); }
     QString choose_ChatFace(QWidget *anchor) override { return m_Chat.choose_Face(anchor); }

@@ -7,19 +7,25 @@
 
 void TKZChatPaneGuard::install(QLineEdit *edit, std::function<void()> send, QAbstractScrollArea *pane)
 {
-    auto *g = new TKZChatPaneGuard(pane);
+    QObject *owner = pane ? static_cast<QObject *>(pane) : edit;
+    if (!owner)
+        return;
+    auto *g = new TKZChatPaneGuard(owner);
     g->m_Edit = edit;
     g->m_Send = std::move(send);
     if (edit)
         edit->installEventFilter(g);
-    pane->installEventFilter(g);
-    pane->viewport()->installEventFilter(g);
+    if (pane) {
+        pane->installEventFilter(g);
+        pane->viewport()->installEventFilter(g);
+    }
 }
 
 bool TKZChatPaneGuard::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_Edit) {
-        if (e->type() == QEvent::MouseButtonDblClick && m_Send)
+        // a line that may not chat sends nothing
+        if (e->type() == QEvent::MouseButtonDblClick && m_Send && m_Edit->isEnabled())
             m_Send();
         return QObject::eventFilter(o, e);
     }

@@ -12,7 +12,8 @@ class QLineEdit;
 class TKZChatPaneGuard : public QObject
 {
 public:
-    // Both filters live as long as the pane.
+    // Either may be null: a chat line without a pane of its own, a pane without a line. The
+    // filters live as long as the pane (the line without one).
     static void install(QLineEdit *edit, std::function<void()> send, QAbstractScrollArea *pane);
 
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -35,7 +35,7 @@ TKZWebBSUtil::TKZWebBSUtil(QWidget *owner, QTextBrowser *browser)
     MnWBFontOpe_DecSz = PopMenu_WBFontOpe->addAction(tenroText(QStringLiteral("MENU_DECFTSIZE")));
     PopMenu_WBFontOpe->addSeparator();
     MnWBFontOpe_DftSz = PopMenu_WBFontOpe->addAction(tenroText(QStringLiteral("MENU_DFTFTSIZE")));
-    PopMenu_WBFontOpe->addSeparator();
+    MnSplit_N3 = PopMenu_WBFontOpe->addSeparator();
     MnWBFontOpe_ClrCnt = PopMenu_WBFontOpe->addAction(tenroText(QStringLiteral("MENU_CLRWBINFO")));
     connect(MnWBFontOpe_IncSz, &QAction::triggered, this, &TKZWebBSUtil::inc_WbFtSize);
     connect(MnWBFontOpe_DecSz, &QAction::triggered, this, &TKZWebBSUtil::dec_WbFtSize);
@@ -160,15 +160,16 @@ void TKZWebBSUtil::add_CmimHook()
     cmrm_hooked = true;
 }
 
-void TKZWebBSUtil::answer_RoomLinks(std::function<void(const QString &)> user, std::function<void(int)> room)
+void TKZWebBSUtil::keep_CmimHook()
 {
-    Report_MainWnd = false;
     cmrm_keep = true;
     add_CmimHook();
-    if (user)
-        connect(this, &TKZWebBSUtil::userClicked, this, std::move(user));
-    if (room)
-        connect(this, &TKZWebBSUtil::roomClicked, this, std::move(room));
+}
+
+void TKZWebBSUtil::hide_ClrCnt()
+{
+    MnSplit_N3->setVisible(false);
+    MnWBFontOpe_ClrCnt->setVisible(false);
 }
 
 QString TKZWebBSUtil::trs_ClickChannels(const QString &html)

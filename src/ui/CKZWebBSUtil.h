@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -30,6 +29,8 @@ public:
     QPointer<QTextBrowser> WebBs_SShow;
     QAction *MnWBFontOpe_IncSz = nullptr, *MnWBFontOpe_DecSz = nullptr, *MnWBFontOpe_DftSz = nullptr,
             *MnWBFontOpe_ClrCnt = nullptr;
+    // The separator above the clearing entry.
+    QAction *MnSplit_N3 = nullptr;
 
     void add_WebShowMsg(const QString &html);
     void scroll_AutoToBottom();
@@ -42,10 +43,10 @@ public:
     static void reset_WebFontFamily(QTextBrowser *browser);
     // Room links ask to enter the room from now on (until the pane is cleared).
     void add_CmimHook();
-    // A room's chat pane: the room answers its user links (user, a null one leaves them to the
-    // signal alone) and room links (room) itself, the main window is not told. The room-link hook
-    // is installed now and again after every clearing, as the page's load hooks it each time.
-    void answer_RoomLinks(std::function<void(const QString &usid)> user, std::function<void(int rmid)> room);
+    // The same, and again after every clearing, as each load of the page hooks them.
+    void keep_CmimHook();
+    // A pane whose text cannot be brought back: its menu has the font entries only.
+    void hide_ClrCnt();
 
     // Off for panes whose clicks mean something else (the face grid): only the signals then.
     bool Report_MainWnd = true;

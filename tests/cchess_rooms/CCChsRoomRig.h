@@ -322,6 +322,8 @@ public:
     QString shieldWord = QStringLiteral("badword");
     bool is_InWordShield(const QString &text) const override { return text.contains(shieldWord); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("civility"); }
+    // The room-operation tips, shown on entry while the setting asks for them.
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return {"tip0", "tip1", "tip2"}; }
     void dotrs_AppComInRoom(int32_t rmid) override { sent << QStringLiteral("enter:%1").arg(rmid); }
     void set_UsOpeMenuRec(int32_t, const QString &) override { }
     QStringList friends;

@@ -288,7 +288,7 @@ public:
     void show_VolCtrl(QWidget *, bool) override { }
     QString get_ChatLine(const QString &, const QString &msg, bool) override { return msg; }
     QString get_ChatLine(const QString &, int32_t msgid, bool) override { return QString::number(msgid); }
-    void dotrs_AppComInRoom(int32_t) override { }
+    QString get_RoomNotice(int32_t) override { return QString(); }
     void ask_Sure(const QString &text, std::function<void(bool)> a) override
     {
         boxes << text;

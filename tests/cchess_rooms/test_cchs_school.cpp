@@ -778,7 +778,7 @@ public:
     {
         return get_ChatLine(usid, QString::number(msgid), plain);
     }
-    void dotrs_AppComInRoom(int32_t) override { }
+    QString get_RoomNotice(int32_t) override { return QString(); }
 };
 
 // The general requests of the rooms (200-204) reach the wire through the real send classes.

@@ -5,6 +5,8 @@
 #include "CFrameICHSSclLkOnRm.h"
 #include "CSclRoomTools.h"
 #include "CKZICSCLMng.h"
+#include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 
 #include "CFmICHSRecdLkOn.h"
 #include "CFrameRecWnd.h"
@@ -123,6 +125,11 @@ public:
     TTenroUserInfo me;
     QStringList boxes;
     QStringList closed;
+    // Chat lines as a pane shows them: the sender's id and the escaped text.
+    QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t) override
+    {
+        return QStringLiteral("<div>%1: %2</div>").arg(userid.toHtmlEscaped(), msg.toHtmlEscaped());
+    }
 
     TSclMain()
     {
@@ -214,6 +221,7 @@ public:
     void send_RecvByUdp(int32_t rmid, bool udp) override { recvModes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
     QStringList chats;
     void send_ChatText(int32_t rmid, const QString &text) override { chats << QString::number(rmid) + " " + text; }
+    QString get_RoomNotice(int32_t) override { return QString(); }
     QStringList vols;
     void show_VolCtrl(QWidget *btn, bool mic) override { vols << btn->objectName() + (mic ? " mic" : " wave"); }
     void show_SvQPListDlg(int32_t rmid) override { svlists << rmid; }
@@ -841,7 +849,7 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     // a chat line as the main window builds it: the name calls the page's user function
     p->add_ChatMsg(R"(<div><a style=cursor:hand onclick=set_pm("u2")>Nu2</a> : look</div>)");
     ASSERT_FALSE(link("set_pm").isEmpty()) << p->pane_Html().toStdString();
-    p->pane_Link(p->WB_ChatInfo, link("set_pm"));
+    p->Pane_Chat->web()->do_LinkClicked(link("set_pm"));
     EXPECT_EQ(p->USID_SHOW, "u2");
     p->UsOpeMenu->hide();
     TKZHanvoSmcDgm d;
@@ -850,7 +858,7 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     d.sdgm_qpinfo = gameRecord();
     bean.dts_RecSmcDgm(7, d);
     ASSERT_FALSE(link("set_scdg").isEmpty());
-    p->pane_Link(p->WB_ChatInfo, link("set_scdg"));
+    p->Pane_Chat->web()->do_LinkClicked(link("set_scdg"));
     ASSERT_EQ(main.studies.size(), 1);
     EXPECT_TRUE(main.studies[0].startsWith("7 1 ")) << main.studies[0].toStdString();
     EXPECT_TRUE(main.studies[0].endsWith(gameRecord()));

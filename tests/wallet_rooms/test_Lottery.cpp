@@ -329,6 +329,7 @@ public:
     bool IS_CanChatAll() const override { return true; }
     bool is_InWordShield(const QString &) const override { return false; }
     QString get_SysTipsWordCivility() const override { return {}; }
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return {}; }
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &t) override
     {
         calls << QStringLiteral("chat:%1:%2").arg(rmid).arg(t);

@@ -111,6 +111,8 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     split->setStretchFactor(1, 2);
     lay->addWidget(split, 1);
     SWebBws_QXCntTopInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_QXCntTopInfo);
+    // The notices and standings cannot be brought back: the menu has the font entries only.
+    SWebBws_QXCntTopInfo->hide_ClrCnt();
     m_GmRows = std::make_unique<TKZQXCntGmTreeView>(LstVw_GmInfoList_All);
     m_CsmRows = std::make_unique<TKZQXCntCsmTreeView>(LstVw_CsmCnt_All);
     m_RgsRows = std::make_unique<TKZQXCntRgsTreeView>(LstVw_RgsIf_All);

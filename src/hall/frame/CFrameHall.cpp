@@ -7,6 +7,7 @@
 #include "CKZGnrlMainSnd.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTxtHoriScrollCtrl.h"
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
@@ -304,6 +305,8 @@ void TFrameHall::build_Controls()
     UsCt_ScrollCtrl = new TKZTxtHoriScrollCtrl(Pnl_ScrTxt, Tm_Scroll_All);
     SWeb_HallInfo = std::make_unique<TKZWebBSUtil>(this, WBsw_HallInfo);
     SWebBws_GrpInfo = std::make_unique<TKZWebBSUtil>(this, WBSw_GrpChatInfo);
+    // The club pane's room links enter the room, also after the pane is cleared.
+    SWebBws_GrpInfo->keep_CmimHook();
 
     // Buttons.
     connect(SBtn_HallRm_All, &TKZImgGdiBitBtn::clicked, this, [this] { reSet_TabBtnDown_Rm(0); });
@@ -333,6 +336,11 @@ void TFrameHall::build_Controls()
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameHall::Edit_ChatReturn);
     connect(Edit_Chat_Grp, &QLineEdit::returnPressed, this, &TFrameHall::Edit_Chat_GrpReturn);
+    // A double click on either line sends it as Enter does (the panes have their own filter).
+    TKZChatPaneGuard::install(
+        Edit_Chat, [this] { Edit_ChatReturn(); }, nullptr);
+    TKZChatPaneGuard::install(
+        Edit_Chat_Grp, [this] { Edit_Chat_GrpReturn(); }, nullptr);
     for (TKZImgGdiBitBtn *b : {Btn_ChatImgs, Btn_ChatImgs_Grp})
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, b] {
             if (!m_Faces)

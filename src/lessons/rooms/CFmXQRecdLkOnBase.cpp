@@ -4,6 +4,7 @@
 #include "CACMWaveOut.h"
 #include "CLessonsLog.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CPlayProgress.h"
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
@@ -63,7 +64,6 @@ TFmXQRecdLkOnBase::~TFmXQRecdLkOnBase()
     Panel_LeftBase->removeEventFilter(this);
     ACWave_Out.reset();
     msg_list.clear();
-    Web_Util.reset();
 }
 
 void TFmXQRecdLkOnBase::crt_Controls()
@@ -139,10 +139,12 @@ void TFmXQRecdLkOnBase::crt_Controls()
     for (QWidget *w : std::initializer_list<QWidget *>{PlayPgs_Ctrl, SBtn_RePlay, SBtn_Pause, Btn_RStudy, Btn_RMenu})
         w->setEnabled(false);
 
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WBS_ShTxt);
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_ScmDgm(id); });
+    // The pane keeps its room links to this room; F5 and a right double click do nothing there.
+    auto *pane = new TRoomChatPane(this, WBS_ShTxt, nullptr, nullptr);
+    Web_Util = pane->web();
+    connect(pane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { Show_ScmDgm(id); });
     // A room link in the text enters that room.
-    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+    connect(Web_Util, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

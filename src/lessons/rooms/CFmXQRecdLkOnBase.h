@@ -167,7 +167,7 @@ private:
     int32_t frame_Bytes() const;
 
     int Recd_Kind = 0;
-    std::unique_ptr<TKZWebBSUtil> Web_Util;
+    TKZWebBSUtil *Web_Util = nullptr;
     int32_t eff_tm = 0;
     QString Pane_Html;
 };

@@ -3,6 +3,7 @@
 
 #include "CACMWaveOut.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
 #include "CPlayProgress.h"
 #include "CTenroDrawUtil.h"
 #include "CIlbcVoiceCodec.h"
@@ -147,7 +148,6 @@ TFrameRecordLookOn::~TFrameRecordLookOn()
     Timer_Rec->stop();
     stop_Sound();
     Player.reset();
-    Web_Util.reset();
     // The board draws on Panel_LeftBase: gone before the widgets.
     Mng_LookOn.reset();
 }
@@ -229,10 +229,12 @@ void TFrameRecordLookOn::crt_Controls()
     WBS_ShTxt = new QTextBrowser(right);
     WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
     col->addWidget(WBS_ShTxt, 1);
-    Web_Util = std::make_unique<TKZWebBSUtil>(this, WBS_ShTxt);
-    connect(Web_Util.get(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
+    // The pane keeps its room links to this room; F5 and a right double click do nothing there.
+    auto *pane = new TRoomChatPane(this, WBS_ShTxt, nullptr, nullptr);
+    Web_Util = pane->web();
+    connect(pane, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
     // A room link in the text enters that room.
-    Web_Util->answer_RoomLinks(nullptr, [this](int rmid) {
+    connect(Web_Util, &TKZWebBSUtil::roomClicked, this, [this](int rmid) {
         if (Host)
             Host->dotrs_AppComInRoom(rmid);
     });

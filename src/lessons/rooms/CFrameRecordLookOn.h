@@ -148,7 +148,7 @@ private:
     std::unique_ptr<TTenroRecdPlayer> Player;
     std::unique_ptr<TTenroRecdUnit> Unit;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
-    std::unique_ptr<TKZWebBSUtil> Web_Util;
+    TKZWebBSUtil *Web_Util = nullptr;
     TKZmcDgmListMng List_ShowDgm;
     QByteArray Sd_Play; // the sound as the device takes it
     bool Sound_Ok = false;

@@ -118,8 +118,6 @@ TFrameSchoolRoom::~TFrameSchoolRoom()
     close_Capture();
     if (TACMWaveOut *out = LecHost ? LecHost->voice_Out() : nullptr; out && Usid_Mic != own_Id())
         out->Close();
-    Web_Owner.reset();
-    Web_Chat.reset();
     Mng_LookOn.reset();
 }
 

@@ -76,8 +76,6 @@ TFrameStudyLookOn::~TFrameStudyLookOn()
     close_Capture();
     if (LecHost && Rm_IsSound)
         LecHost->set_VoiceRoom(0);
-    Web_Owner.reset();
-    Web_Chat.reset();
     Mng_LookOn.reset();
 }
 
@@ -256,6 +254,11 @@ void TFrameStudyLookOn::set_RoomNum(int32_t roomnum)
 {
     TGoSclRoomBase::set_RoomNum(roomnum);
     set_CanChat(!(Host && Host->is_InForbitChatRm(roomnum)));
+    // The room's notice from the hall heads the teacher's pane, once.
+    if (!Notice_Shown && LecHost) {
+        Notice_Shown = true;
+        Web_Owner->add_WebShowMsg(LecHost->get_RoomNotice(roomnum));
+    }
 }
 
 // ---- the teacher's board

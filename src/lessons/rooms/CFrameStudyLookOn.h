@@ -90,6 +90,8 @@ public:
 
     QString UsId_Owner, UsNick_Owner;
     bool Is_SclWorking = false;
+    // The hall's notice of the room was put into the teacher's pane.
+    bool Notice_Shown = false;
     QString USIP_RMOWNER;
     int32_t USUDPPORT_RMOWNER = -1;
 

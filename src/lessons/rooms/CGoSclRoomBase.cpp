@@ -2,6 +2,7 @@
 
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
+#include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
 #include "CSclClassCtrl.h"
 #include "CSclRoomTools.h"
@@ -48,6 +49,9 @@ TGoSclRoomBase::TGoSclRoomBase(QWidget *aowner, IGoPlayRoomHost *host, ILectureR
                                TTenroResourceMIX *resmix)
     : TTenroFrameInterface(aowner), Host(host), LecHost(lechost), ResMix(resmix)
 {
+    // The chat pane and the user menu both ask the window through it.
+    UsHost = std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
+        host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
     Is_recSound_Udp = true;
     Sort_FQ = true;
 }
@@ -93,18 +97,17 @@ QVBoxLayout *TGoSclRoomBase::crt_Panes(QWidget *parent, QSplitter *&split, QWidg
 
     WB_ChatInfo = new QTextBrowser(split);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    Web_Owner = std::make_unique<TKZWebBSUtil>(this, WB_RmOwnerMsg);
-    Web_Chat = std::make_unique<TKZWebBSUtil>(this, WB_ChatInfo);
-    for (TKZWebBSUtil *w : {Web_Owner.get(), Web_Chat.get()}) {
-        w->Report_MainWnd = false;
-        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
-    }
+    Web_Owner = new TKZWebBSUtil(this, WB_RmOwnerMsg);
+    Web_Owner->Report_MainWnd = false;
+    TKZChatPaneGuard::install(nullptr, {}, WB_RmOwnerMsg);
     // A name in the chat opens the room's user menu, a room link enters that room.
-    Web_Chat->answer_RoomLinks([this](const QString &usid) { chat_UserClick(usid); },
-                               [this](int rmid) {
-                                   if (Host)
-                                       Host->dotrs_AppComInRoom(rmid);
-                               });
+    Pane_Chat = new TRoomChatPane(this, WB_ChatInfo, UsHost.get(), nullptr);
+    Pane_Chat->room_Num = [this] { return get_RoomNum(); };
+    Web_Chat = Pane_Chat->web();
+    connect(Web_Chat, &TKZWebBSUtil::userClicked, this, [this](const QString &usid) { chat_UserClick(usid); });
+    for (TKZWebBSUtil *w : {Web_Owner, Web_Chat})
+        connect(w, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { show_Dgm(id); });
+    Pane_Chat->add_RmOpeTips();
     return btns;
 }
 
@@ -154,7 +157,7 @@ QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
     connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] {
         Cls->popup_SetMenu(SBtn_SdSet_Set, LecHost && LecHost->voice_Out() && !LecHost->voice_Out()->is_Closed());
     });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
+    Pane_Chat->set_Entry(Edit_Chat, [this] {
         const QString text = Edit_Chat->text();
         Edit_Chat->clear();
         Edit_Chat->setFocus();
@@ -178,8 +181,6 @@ void TGoSclRoomBase::ini_Voice()
 
 void TGoSclRoomBase::crt_SclUserMenu(bool teacher)
 {
-    UsHost = std::make_unique<TRoomUsersChatCalls<IGoPlayRoomHost>>(
-        Host, [](IGoPlayRoomHost *h, const TTenroUserInfo *u) { return h->get_GMApplyWebStr_Go(u); });
     // Game applications are the listeners'; kick and mute the teacher's.
     UsMenu = teacher ? new TRoomUserMenu(
                  this, UsHost.get(),
@@ -327,30 +328,33 @@ void TGoSclRoomBase::set_RoomNum(int32_t roomnum)
 
 void TGoSclRoomBase::add_ChatMsg(const QString &msg)
 {
-    Web_Chat->add_WebShowMsg(msg);
+    Pane_Chat->add_Msg(msg);
 }
 
 void TGoSclRoomBase::add_SysInfo(const QString &html)
 {
-    Web_Chat->add_WebShowMsg(html);
+    Pane_Chat->add_Msg(html);
 }
 
 void TGoSclRoomBase::set_CanChat(bool canchat)
 {
     const bool can = canchat && (!Host || Host->IS_CanChatAll());
+    // The tip tells a change: creation and the room number both set the permission.
+    const bool same = Chat_Told && can == is_CanChatMsg;
+    Chat_Told = true;
     is_CanChatMsg = is_CanDgmMsg = can;
     Tools->set_CanChat(can);
     Edit_Chat->setEnabled(can);
-    add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"),
-                                                      tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
+    if (!same)
+        add_SysInfo(TTenroUtils::get_HtmlSystemTipsString(
+            tenroText("CAP_SYSTIPSHEAD"), tenroText(can ? "MSG_PERMITMSG_SHOW" : "MSG_FORBIDMSG_SHOW")));
 }
 
 bool TGoSclRoomBase::send_Chat(const QString &text)
 {
     if (!Host)
         return false;
-    return TRoomChatPane::send_Filtered(UsHost.get(), get_RoomNum(), text,
-                                        [this](const QString &tip) { add_SysInfo(tip); });
+    return Pane_Chat->send_Line(text);
 }
 
 void TGoSclRoomBase::send_ChatMsg(const QString &text)

@@ -25,6 +25,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class IGoPlayRoomHost;
 class IRoomUsersChatHost;
+class TRoomChatPane;
 class TRoomUserMenu;
 class QAction;
 class ILectureRoomHost;
@@ -79,7 +80,7 @@ public:
     int32_t role_Icon(const QString &usid) const;
     bool capture_Open() const;
     QString chat_Text() const;
-    TKZWebBSUtil *chat_Pane() const { return Web_Chat.get(); }
+    TKZWebBSUtil *chat_Pane() const { return Web_Chat; }
     QString owner_Text() const;
     QString sgf_Memo() const;
 
@@ -88,6 +89,7 @@ public:
     bool Is_SclPmDgm = true;
     bool Is_SclPmHnd = false;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
+    bool Chat_Told = false;
 
     QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
     QPushButton *Btn_ROrbit = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RMenu = nullptr,
@@ -166,7 +168,8 @@ protected:
     QTabWidget *PageCtrl = nullptr;
     QLabel *Image_IsSound = nullptr;
     QTextBrowser *WB_RmOwnerMsg = nullptr, *WB_ChatInfo = nullptr;
-    std::unique_ptr<TKZWebBSUtil> Web_Owner, Web_Chat;
+    TKZWebBSUtil *Web_Owner = nullptr, *Web_Chat = nullptr;
+    TRoomChatPane *Pane_Chat = nullptr;
     QPlainTextEdit *Memo_SGFInfo = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_SclSet = nullptr;

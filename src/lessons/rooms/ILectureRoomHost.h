@@ -23,6 +23,8 @@ public:
     // ---- chat lines, escaped and formatted with the sender's icon and level
     virtual QString get_ChatLine(const QString &usid, const QString &msg) = 0;
     virtual QString get_ChatLine(const QString &usid, int32_t msgid) = 0;
+    // The hall's notice of the room as a plain chat line; empty when it has none.
+    virtual QString get_RoomNotice(int32_t rmid) = 0;
 
     // ---- voice
     // The window's playback device (one for all rooms); null when the window has none.

@@ -457,6 +457,11 @@ QString TQXMCChsDesk::get_SysTipsWordCivility() const
     return m_Chat.civility_Tip();
 }
 
+QStringList TQXMCChsDesk::get_SysOpeTipInfo_RmOpe() const
+{
+    return m_Chat.room_OpeTips();
+}
+
 void TQXMCChsDesk::dotrs_AppComInRoom(int32_t rmid)
 {
     m_Entry.come_In(rmid);

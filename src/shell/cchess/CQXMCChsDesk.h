@@ -125,6 +125,7 @@ public:
     void dotrs_UserReqTickOffRm(int32_t rmid, const QString &usid) override;
     bool is_InWordShield(const QString &text) const override;
     QString get_SysTipsWordCivility() const override;
+    QStringList get_SysOpeTipInfo_RmOpe() const override;
     void dotrs_AppComInRoom(int32_t rmid) override;
     void set_UsOpeMenuRec(int32_t rmid, const QString &usid) override;
     bool is_UserInList(int32_t usertype, const QString &usid) const override;

@@ -157,7 +157,7 @@ public:
     {
         return plain ? m_Chat.plain(usid, msgid) : m_Chat.line(usid, msgid, 1);
     }
-    void dotrs_AppComInRoom(int32_t rmid) override { m_Boxes.dlg_MainWnd().dotrs_AppComInRoom(rmid); }
+    QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
 
 private:
     TQXMCChsDesk &m_Desk;

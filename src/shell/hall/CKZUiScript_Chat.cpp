@@ -4,12 +4,110 @@
 
 #include "CFrameHall.h"
 #include "CKZWebBSUtil.h"
+#include "CRoomChatPane.h"
+#include "CTenroFrameInterface.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
 
+namespace uiscript_chat {
+// The chat pane with the chat line of the room on the active tab.
+TRoomChatPane *line_Pane(TQXMForm *f)
+{
+    QObject *room = f->m_Tabs.frame_At(f->PageControl_Main->currentIndex());
+    if (!room)
+        return nullptr;
+    for (TRoomChatPane *p : room->findChildren<TRoomChatPane *>())
+        if (p->entry())
+            return p;
+    return nullptr;
+}
+
+// A pane by name: on the active tab first, then anywhere in the window.
+QTextBrowser *pane_Named(TQXMForm *f, const QString &name)
+{
+    if (QWidget *page = f->PageControl_Main->currentWidget())
+        if (auto *b = page->findChild<QTextBrowser *>(name))
+            return b;
+    return f->findChild<QTextBrowser *>(name);
+}
+} // namespace uiscript_chat
+
 bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
 {
+    using namespace uiscript_chat;
+    if (cmd == QLatin1String("rchat")) {
+        // The chat line of the room on the active tab:
+        //   rchat dbl <text>    types the text and double-clicks the line
+        //   rchat enter <text>  types the text and presses Enter in the line
+        //   rchat dump          prints "ui: rchat room=<number> line=<1 enabled> text=<the line's text>
+        //                       focus=<1 the line has it> pane=<the line's pane as text, "|" between lines>"
+        //   rchat menu <pane>   right-clicks the named pane and prints "ui: rchatmenu pane=<name>
+        //                       items=<the menu's visible entries, "," between, "-" a separator>"
+        //   rchat front         raises the main window above the others and prints "ui: rchat front"
+        const QString step = arg.section(QLatin1Char(' '), 0, 0);
+        const QString rest = arg.section(QLatin1Char(' '), 1);
+        if (step == QLatin1String("front")) {
+            m_Form->raise();
+            m_Form->activateWindow();
+            QApplication::processEvents();
+            qInfo("ui: rchat front");
+            return true;
+        }
+        if (step == QLatin1String("menu")) {
+            QTextBrowser *b = pane_Named(m_Form, rest);
+            QStringList items;
+            if (b) {
+                Q_EMIT b->customContextMenuRequested(QPoint(8, 8));
+                if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    for (QAction *a : m->actions())
+                        if (a->isVisible())
+                            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                    m->close();
+                }
+            }
+            qInfo("ui: rchatmenu pane=%s items=%s", qUtf8Printable(rest), qUtf8Printable(items.join(QLatin1Char(','))));
+            return true;
+        }
+        TRoomChatPane *pane = line_Pane(m_Form);
+        QLineEdit *line = pane ? pane->entry() : nullptr;
+        if (!line) {
+            qInfo("ui: rchat none");
+            return true;
+        }
+        if (step == QLatin1String("dbl")) {
+            line->setText(rest);
+            const QPointF c(line->width() / 2.0, line->height() / 2.0);
+            const QPointF g = line->mapToGlobal(c);
+            for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                   QEvent::MouseButtonRelease}) {
+                QMouseEvent e(t, c, g, Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(line, &e);
+            }
+        } else if (step == QLatin1String("enter")) {
+            line->setText(rest);
+            line->setFocus();
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(line, &down);
+            QApplication::sendEvent(line, &up);
+        } else if (step == QLatin1String("dump")) {
+            const QTextBrowser *b = pane->web()->WebBs_SShow;
+            const QString shown = b ? b->toPlainText() : QString();
+            const int rmid = pane->room_Num ? pane->room_Num() : 0;
+            qInfo("ui: rchat room=%d line=%d text=%s focus=%d pane=%s", rmid, line->isEnabled() ? 1 : 0,
+                  qUtf8Printable(uiscript_Word(line->text())), line->hasFocus() ? 1 : 0,
+                  qUtf8Printable(uiscript_Word(shown)));
+        }
+        return true;
+    }
     if (cmd == QLatin1String("halllink")) {
         // A link of the hall pane as the player clicks it: "halllink set_scdg <diagram id>".
         if (TFrameHall *h = m_Hall)

@@ -81,6 +81,7 @@ public:
     IICRecordHost *record_Host() override { return this; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
     void send_ChatText(int32_t rmid, const QString &text) override { m_Chat.send(rmid, text); }
+    QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
     void show_VolCtrl(QWidget *btn, bool mic) override { m_Boxes.show_Volume(btn, mic); }
     void show_SvQPListDlg(int32_t rmid) override { m_Desk.show_SclSvQPList(rmid); }
     IICPlayRoomHost *room_Host() override { return &m_Desk; }

@@ -47,6 +47,7 @@ public:
     // ---- what the Go lecture rooms ask (ILectureRoomHost)
     QString get_ChatLine(const QString &usid, const QString &msg) override;
     QString get_ChatLine(const QString &usid, int32_t msgid) override;
+    QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
     TACMWaveOut *voice_Out() override;
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override;
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override;

@@ -313,6 +313,14 @@ QString TQXMChat::civility_Tip() const
     return TTenroUtils::get_HtmlSystemTipsString(tenroText("CAP_SYSTIPSHEAD"), tenroText("CAP_SYSWORDCIVILITYPLS"));
 }
 
+QString TQXMChat::room_Notice(int32_t rmid)
+{
+    const TTenroRoomInfo *r = m_F.frame_hall ? m_F.frame_hall->get_RoomInfo_InAll(rmid) : nullptr;
+    if (!r || r->room_msg.trimmed().isEmpty())
+        return QString();
+    return plain(r->room_msg);
+}
+
 QStringList TQXMChat::room_OpeTips() const
 {
     const QString dir = TTenroUserDirs::pictures(m_F.m_RootPath) + QStringLiteral("other/faces/");

@@ -48,6 +48,8 @@ public:
     bool in_WordShield(const QString &text) const;
     QString civility_Tip() const;
     QStringList room_OpeTips() const;
+    // The hall's notice of a room as a plain chat line; empty when the room has none.
+    QString room_Notice(int32_t rmid);
     void level_AndIcon(const QString &usid, int32_t chstype, QString &levstr, QString &icimg);
     // A system line in a Go room: school rooms as system information, play rooms as chat.
     void sys_InRoom(int32_t rmid, const QString &html);

@@ -62,6 +62,7 @@ QWidget *TFmEntRoomBase::ini_UsersAndChat()
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), pnl);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), pnl);
     Edit_Chat = new QLineEdit(pnl);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     tools->addWidget(Btn_RMenu);
     tools->addWidget(Btn_RExtRoom);
     lay->addLayout(tools);
@@ -84,7 +85,7 @@ QWidget *TFmEntRoomBase::ini_UsersAndChat()
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this, uh] { TSclRoomTools::popup_PreChat(uh, Room_Num, Btn_PreChatMsg); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { do_SendChat(); });
+    ChatPane->set_Entry(Edit_Chat, [this] { do_SendChat(); });
     upd_UserCaption();
     return pnl;
 }

@@ -75,6 +75,13 @@ public:
     {
         return QStringLiteral("<p>%1: #%2</p>").arg(usid.toHtmlEscaped()).arg(msgid);
     }
+    // The hall's notice of each room, as a plain line.
+    QMap<int32_t, QString> notices;
+    QString get_RoomNotice(int32_t rmid) override
+    {
+        return notices.contains(rmid) ? QStringLiteral("<p>") + notices[rmid].toHtmlEscaped() + QStringLiteral("</p>")
+                                      : QString();
+    }
     TACMWaveOut *voice_Out() override { return &out; }
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override
     {

@@ -4,6 +4,7 @@
 #include "DlgTestEnv.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -152,20 +153,29 @@ TEST(WebPane, ClearingLeavesAWorkingPaneWhoseRoomLinksWaitForTheHook)
     EXPECT_EQ(p.env.mainWnd.calls, QStringList{"room:9"});
 }
 
-TEST(WebPane, ARoomsPaneAnswersItsLinksItselfAndKeepsTheRoomHookWhenCleared)
+TEST(WebPane, AKeptRoomHookOutlivesTheClearingAndAPaneWithoutClearingOffersOnlyTheFontEntries)
 {
     TPane p;
-    QStringList got;
-    p.pane.answer_RoomLinks([&got](const QString &u) { got << "user:" + u; },
-                            [&got](int r) { got << QStringLiteral("room:%1").arg(r); });
-    p.click(QStringLiteral("tenro://set_pm/12345"));
+    p.pane.keep_CmimHook();
     p.click(QStringLiteral("tenro://set_cmrm/9"));
     // a clearing from the pane's menu, as the page's reload, hooks the room links again
     p.pane.MnWBFontOpe_ClrCnt->trigger();
     p.click(QStringLiteral("tenro://set_cmrm/10"));
-    EXPECT_EQ(got, (QStringList{"user:12345", "room:9", "room:10"}));
-    // the room's own: the main window would enter twice
-    EXPECT_TRUE(p.env.mainWnd.calls.isEmpty()) << p.env.mainWnd.calls.join(',').toStdString();
+    EXPECT_EQ(p.env.mainWnd.calls, (QStringList{"room:9", "room:10"}));
+
+    // What the menu shows: the font entries with their separators, the clearing last.
+    const auto shown = [&p] {
+        QStringList out;
+        for (QAction *a : p.pane.PopMenu_WBFontOpe->actions())
+            if (a->isVisible())
+                out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    const QStringList all = shown();
+    ASSERT_EQ(all.size(), 7);
+    EXPECT_EQ(all.last(), p.pane.MnWBFontOpe_ClrCnt->text());
+    p.pane.hide_ClrCnt();
+    EXPECT_EQ(shown(), all.mid(0, 5)) << "no clearing and no separator left hanging";
 }
 
 TEST(WebPane, ScriptCallsBecomeLinks)
