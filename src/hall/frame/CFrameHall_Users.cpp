@@ -157,7 +157,11 @@ void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const
     } else {
         it->setText(2, u->get_UsShowString_Act());
         const TTenroUserInfo *on = get_UserInfo_InAll(u->user_id);
-        const QColor c = on && u->user_act != 4 ? QColor(Qt::black) : QColor(128, 128, 128);
+        const bool present = on && u->user_act != 4;
+        // An online friend or blocked user shows the picture of his all-users row; none offline.
+        IHallHost *h = host();
+        it->setIcon(1, present && h ? h->list_Icon(on->usicon_GetListVWIconIdx()) : QIcon());
+        const QColor c = present ? QColor(Qt::black) : QColor(128, 128, 128);
         for (int col = 0; col < 3; ++col)
             it->setForeground(col, c);
     }

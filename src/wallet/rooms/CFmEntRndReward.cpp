@@ -274,6 +274,9 @@ void TFmEntRndReward::add_UsRwdInfoToList(const TKZUserRewardInfo &info, bool co
     if (info.usrwd_nick.isEmpty() && info.usrwd_cuty == -1 && info.usrwd_grp == -1)
         return;
     auto *it = new QTreeWidgetItem(ListView_RwdIf);
+    // The club's logo when it has one, else the country's flag.
+    if (IRoomFrameHost *fh = get_FrameHost())
+        it->setIcon(0, fh->get_ListIcon(TTenroUserInfo::GetUserListVW_IconIdx(info.usrwd_cuty, info.usrwd_grp)));
     it->setText(1, info.usrwd_nick);
     it->setText(2, TTenroUtils::to_splitMoneyStr(int32_t(info.usrwd_count)));
     it->setTextAlignment(1, Qt::AlignCenter);
