@@ -4,6 +4,7 @@
 #include "CKZHanvoLogicDef.h"
 #include "CKZWebMsgUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
@@ -374,7 +375,7 @@ QColor TTenroFrameInterface::doUs_LstVw_CellColor(const QString &usid, int32_t c
     if (!us && g_frameHost && !usid.isEmpty())
         us = g_frameHost->get_UserInfo_InAll(usid);
     if (!us)
-        return QColor(128, 128, 128);
+        return TTenroDrawUtil::get_GoneUserColor();
     if (column != kColLevel)
         return QColor();
     const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(scoreOf(*us, chstype), chstype);

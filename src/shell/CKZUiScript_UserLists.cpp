@@ -3,21 +3,31 @@
 // lists.
 //   uslist <room>            "ui: uslist <room> enabled=<0|1> rows=<row>;<row>..." with each row
 //                            "<user id>:<colour of each column, #aarrggbb or - for the list's
-//                            own, / between>:<1 when the row has a picture in any column>"
+//                            own, / between>:<its first picture as a number, 0 for none>"
 //   ushead <room> <column>   the list's header is clicked on the column; "ui: ushead <room> done"
 //   usdbl <room> <user id>   the user's row is selected and double-clicked; "ui: usdbl <room> <id>
 //                            ok" (or "none" without a row)
 //   usfriend <user id>       "ui: usfriend <id> list=<fd|ps> pic=<0|1> grey=<0|1>" for his row of the
 //                            friends or blocked list ("... none" without one)
+//   usrwd <room>             "ui: usrwd <room> rows=<nickname>:<its picture as a number, 0 for
+//                            none>;..." for the reward list of a reward-box room
+//   usfront <room>|fd|ps     that room's tab (its user list without a selection), or the hall with
+//                            its friends or blocked page (its button pressed), in front;
+//                            "ui: usfront <arg>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CFmEntRndReward.h"
 #include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroFrameInterface.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QTreeWidget>
 
 namespace uiscriptuserlists_detail {
@@ -39,10 +49,19 @@ QTreeWidget *room_List(int room)
 }
 
 // The user id of a row: the room lists keep it in a hidden column, the lottery rooms in the third.
-QString row_Id(const QTreeWidget *v, const QTreeWidgetItem *it)
+QString row_Id(const QTreeWidgetItem *it)
 {
     const QString id = TTenroFrameInterface::doUs_LstVw_getUsid(it);
-    return id.isEmpty() && v->columnCount() > 2 ? it->text(2) : id;
+    return id.isEmpty() && it->columnCount() > 2 ? it->text(2) : id;
+}
+
+// A picture as a number that tells pictures apart; 0 for none.
+QString picture_Of(const QIcon &ic)
+{
+    if (ic.isNull())
+        return QStringLiteral("0");
+    const QImage img = ic.pixmap(16, 16).toImage();
+    return QString::number(qHash(QByteArrayView(img.constBits(), img.sizeInBytes())) | 1u);
 }
 
 QString colour_Of(const QTreeWidgetItem *it, int col)
@@ -66,14 +85,15 @@ bool TKZUiScript::run_UserLists(const QString &cmd, const QString &arg)
         for (int i = 0; i < v->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *it = v->topLevelItem(i);
             QStringList cols;
-            bool pic = false;
+            QString pic = QStringLiteral("0");
             for (int c = 0; c < v->columnCount(); ++c) {
                 if (v->isColumnHidden(c))
                     continue;
                 cols << colour_Of(it, c);
-                pic = pic || !it->icon(c).isNull();
+                if (pic == QLatin1String("0"))
+                    pic = picture_Of(it->icon(c));
             }
-            rows << QStringLiteral("%1:%2:%3").arg(row_Id(v, it), cols.join(QLatin1Char('/'))).arg(pic ? 1 : 0);
+            rows << QStringLiteral("%1:%2:%3").arg(row_Id(it), cols.join(QLatin1Char('/')), pic);
         }
         qInfo("ui: uslist %d enabled=%d rows=%s", room, v->isEnabled() ? 1 : 0,
               qUtf8Printable(rows.join(QLatin1Char(';'))));
@@ -90,7 +110,7 @@ bool TKZUiScript::run_UserLists(const QString &cmd, const QString &arg)
         QTreeWidget *v = room_List(room);
         for (int i = 0; v && i < v->topLevelItemCount(); ++i) {
             QTreeWidgetItem *it = v->topLevelItem(i);
-            if (row_Id(v, it) != usid)
+            if (row_Id(it) != usid)
                 continue;
             v->setCurrentItem(it);
             Q_EMIT v->itemDoubleClicked(it, 0);
@@ -98,6 +118,36 @@ bool TKZUiScript::run_UserLists(const QString &cmd, const QString &arg)
             return true;
         }
         qInfo("ui: usdbl %d %s none", room, qUtf8Printable(usid));
+        return true;
+    }
+    if (cmd == QLatin1String("usrwd")) {
+        QStringList rows;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *r = dynamic_cast<TFmEntRndReward *>(w); r && r->get_RoomNum() == room && r->ListView_RwdIf)
+                for (int i = 0; i < r->ListView_RwdIf->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem *it = r->ListView_RwdIf->topLevelItem(i);
+                    rows << QStringLiteral("%1:%2").arg(it->text(1), picture_Of(it->icon(0)));
+                }
+        qInfo("ui: usrwd %d rows=%s", room, qUtf8Printable(rows.join(QLatin1Char(';'))));
+        return true;
+    }
+    if (cmd == QLatin1String("usfront")) {
+        if (arg == QLatin1String("fd") || arg == QLatin1String("ps")) {
+            m_Form->m_Tabs.set_Active(0);
+            if (TFrameHall *h = m_Hall)
+                uiscript_Click(arg == QLatin1String("fd") ? h->SBtn_HallUs_Fd : h->SBtn_HallUs_Ps);
+        } else {
+            int idx = -1;
+            if (m_Form->get_RoomFrame(room, idx))
+                m_Form->m_Tabs.set_Active(idx);
+            if (QTreeWidget *v = room_List(room)) {
+                v->setCurrentItem(nullptr);
+                v->clearSelection();
+            }
+        }
+        m_Form->raise();
+        m_Form->activateWindow();
+        qInfo("ui: usfront %s", qUtf8Printable(arg));
         return true;
     }
     if (cmd == QLatin1String("usfriend")) {
@@ -111,7 +161,7 @@ bool TKZUiScript::run_UserLists(const QString &cmd, const QString &arg)
                     continue;
                 qInfo("ui: usfriend %s list=%s pic=%d grey=%d", qUtf8Printable(arg),
                       v == h->ListView_Us_FdList ? "fd" : "ps", it->icon(1).isNull() ? 0 : 1,
-                      it->foreground(1).color() == QColor(128, 128, 128) ? 1 : 0);
+                      it->foreground(1).color() == TTenroDrawUtil::get_GoneUserColor() ? 1 : 0);
                 return true;
             }
         qInfo("ui: usfriend %s none", qUtf8Printable(arg));

@@ -1,6 +1,7 @@
 #include "ICPlayRoomRig.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CTenroDrawUtil.h"
 #include "IRoomFrameHost.h"
 
 #include <QIcon>
@@ -91,7 +92,7 @@ TEST(ICRoomUsers, RowsColumnsAndColours)
     ghost.user_nickname = "Ghost";
     r.room.add_user(ghost, false);
     ASSERT_TRUE(row(r, "xghost"));
-    EXPECT_EQ(row(r, "xghost")->foreground(1).color(), QColor(128, 128, 128));
+    EXPECT_EQ(row(r, "xghost")->foreground(1).color(), TTenroDrawUtil::get_GoneUserColor());
     // ... beside a nickname in the list's own colour.
     EXPECT_EQ(row(r, "xghost")->foreground(0).style(), Qt::NoBrush);
 

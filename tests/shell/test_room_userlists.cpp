@@ -10,6 +10,7 @@
 #include "CKZHanvoLogicDef.h"
 #include "CPexaRoomFactory.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroRoomOBJ.h"
 
 #include <QHeaderView>
@@ -62,7 +63,7 @@ const TListCase kCases[] = {
 };
 
 constexpr int kColWins = 2;
-const QColor kGrey(128, 128, 128);
+const QColor kGrey = TTenroDrawUtil::get_GoneUserColor();
 
 // The room's user list: the list whose first column names the room's users.
 QTreeWidget *user_List(QWidget *room)
@@ -142,7 +143,7 @@ TEST_P(RoomUserList, HeaderSortsDoubleClickAsksOnceAndRowsTakeTheirColours)
         u.user_id = ids[i];
         u.user_nickname = nicks[i];
         set_Wins(u, c.game, wins[i]);
-        set_Score(u, c.game, i == 0 ? 2400 : 0);
+        set_Score(u, c.game, i == 0 ? 4000 : 0);
         hall->user_Add(1, u, false);
     }
     TTenroFrameInterface *frm = f->m_Tabs.open_Tab(c.kind, 901, QStringLiteral("room"), -1);
@@ -191,8 +192,7 @@ TEST_P(RoomUserList, HeaderSortsDoubleClickAsksOnceAndRowsTakeTheirColours)
         }
         ASSERT_EQ(got.size(), 5);
         EXPECT_EQ(got.first(), me) << "click " << click;
-        EXPECT_EQ(got.mid(1), asc ? byWinsAsc : byWinsDesc)
-            << "click " << click << ": " << got.join(',').toStdString();
+        EXPECT_EQ(got.mid(1), asc ? byWinsAsc : byWinsDesc) << "click " << click << ": " << got.join(',').toStdString();
     }
 
     // One double click on a row: one request for the user's information where the room has one.
@@ -209,7 +209,7 @@ TEST_P(RoomUserList, HeaderSortsDoubleClickAsksOnceAndRowsTakeTheirColours)
     }
 
     // Colours: the level cell in the colour of the score level, the rest the list's own.
-    const TKZColor lv = TTenroUserInfo::getUsScrLevelColor_ByChess(2400, c.game);
+    const TKZColor lv = TTenroUserInfo::getUsScrLevelColor_ByChess(4000, c.game);
     ASSERT_NE(lv, CLR_DEFAULT);
     if (c.colours)
         EXPECT_EQ(it->foreground(1).color(), QColor::fromRgba(lv));
