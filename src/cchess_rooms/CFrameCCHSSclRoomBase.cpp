@@ -122,6 +122,10 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     ListView_RoomUser = new QTreeWidget(info);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
+    // The teacher's list is narrower than the base's.
+    if (teacher)
+        for (const auto &[col, w] : {std::pair{0, 106}, {1, 56}, {2, 30}, {3, 30}})
+            ListView_RoomUser->setColumnWidth(col, w);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     rlay->addWidget(ListView_RoomUser, 2);
     WB_ChatInfo = new QTextBrowser(info);

@@ -281,3 +281,57 @@ TEST(EntRoomUserLists, UsersAndRewardsShowTheirPictures)
 }
 
 } // namespace roomuserlists
+
+namespace roomuserlists {
+
+// The columns each room gives its list: the Chinese-chess teacher's narrower ones, the Go
+// broadcast rooms' first column two fifths of the right-hand panel, the reward room's centred
+// nicknames.
+TEST(RoomUserListColumns, AsEachRoomHasThem)
+{
+    for (int game : {0, 1}) {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(game));
+        TQXMForm *f = env.form.get();
+        TPexaRoomFactory rooms(f);
+        f->m_Tabs.m_RoomFactory = &rooms;
+        if (game == 1) {
+            QTreeWidget *teacher = user_List(f->m_Tabs.open_Tab(TRoomKind::SchoolCC, 901, QStringLiteral("r"), -1));
+            QTreeWidget *pupil = user_List(f->m_Tabs.open_Tab(TRoomKind::SchoolLkOnCC, 902, QStringLiteral("r"), -1));
+            ASSERT_TRUE(teacher && pupil);
+            EXPECT_EQ((QList<int>{teacher->columnWidth(0), teacher->columnWidth(1), teacher->columnWidth(2),
+                                  teacher->columnWidth(3)}),
+                      (QList<int>{106, 56, 30, 30}));
+            EXPECT_EQ(pupil->columnWidth(0), 120);
+            continue;
+        }
+        // the window as a login leaves it: the hall and the room tabs shown
+        f->crt_FrameHall();
+        f->m_Connection.Show_Hall();
+        f->showNormal();
+        f->resize(1200, 800);
+        for (TRoomKind k : {TRoomKind::BocGo, TRoomKind::BocLkOnGo}) {
+            TTenroFrameInterface *frm = f->m_Tabs.open_Tab(k, k == TRoomKind::BocGo ? 901 : 902, "r", -1);
+            ASSERT_TRUE(frm);
+            QTreeWidget *lst = user_List(frm);
+            ASSERT_TRUE(lst);
+            const QWidget *right = frm->findChild<QWidget *>(QStringLiteral("Panel_RtBase"));
+            ASSERT_TRUE(right);
+            // once the shown room is laid out
+            EXPECT_TRUE(tenro_WaitUntil(
+                [&] { return right->width() > 3 && lst->columnWidth(0) == (right->width() - 3) * 2 / 5; }, 10000))
+                << lst->columnWidth(0) << " of " << right->width();
+        }
+        TTenroFrameInterface *rw = f->m_Tabs.open_Tab(TRoomKind::Reward, 51, QStringLiteral("r"), -1);
+        ASSERT_TRUE(rw);
+        rw->add_user(*tenroCtx().USER_INFO, false);
+        for (QTreeWidget *v : rw->findChildren<QTreeWidget *>()) {
+            EXPECT_EQ(v->headerItem()->textAlignment(1), int(Qt::AlignCenter));
+            if (v->topLevelItemCount() > 0) {
+                EXPECT_EQ(v->topLevelItem(0)->textAlignment(1), int(Qt::AlignCenter));
+            }
+        }
+    }
+}
+
+} // namespace roomuserlists

@@ -85,6 +85,11 @@ TFmEntRndReward::TFmEntRndReward(QWidget *owner) : TFmEntRoomBase(owner)
     }
     lay->addWidget(st, 1);
     lay->addWidget(ini_UsersAndChat(), 1);
+    // Both lists of this room are centred.
+    Us_Centred = true;
+    LstVw_UsList->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    for (int col = 0; col < ListView_RwdIf->columnCount(); ++col)
+        ListView_RwdIf->headerItem()->setTextAlignment(col, Qt::AlignCenter);
 
     Timer_DwCt = new QTimer(this);
     Timer_DwCt->setInterval(1000);

@@ -106,6 +106,8 @@ void TFmEntRoomBase::add_user(const TTenroUserInfo &usinfo, bool)
         it->setIcon(0, fh->get_ListIcon(usinfo.usicon_GetListVWIconIdx()));
     it->setText(1, usinfo.user_nickname);
     it->setText(2, usinfo.user_id);
+    if (Us_Centred)
+        it->setTextAlignment(1, Qt::AlignCenter);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (me && me->user_id == usinfo.user_id)
         LstVw_UsList->insertTopLevelItem(0, it);
