@@ -620,13 +620,15 @@ void TFmCCQXCntGmRm::add_userList(const QStringList &uslist)
 
 void TFmCCQXCntGmRm::sort_Users()
 {
-    // The room never changes the sort: nicknames as text, descending (Z to A).
-    QList<QTreeWidgetItem *> items;
-    while (LstVw_UsList->topLevelItemCount() > 0)
-        items << LstVw_UsList->takeTopLevelItem(0);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return a->text(0) > b->text(0); });
-    LstVw_UsList->addTopLevelItems(items);
+    doUs_LstVw_SortRows(LstVw_UsList);
+}
+
+void TFmCCQXCntGmRm::doUs_LstVw_SortRows(QTreeWidget *uslstvw)
+{
+    // The room never changes its own sort, whatever column was clicked: nicknames as text, Z to A.
+    doUs_LstVw_Reorder(uslstvw, [this](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return doUs_LstVw_CellCompare(a, b, 0, false);
+    });
 }
 
 QStringList TFmCCQXCntGmRm::listed_UserIds() const

@@ -251,5 +251,6 @@ private:
     bool Is_NeedRfhStdyDlg() const;
     bool can_ShowClock() const;
     void sort_Users();
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     void play_Wave(const QByteArray &wave);
 };

@@ -510,16 +510,17 @@ void TFmCCVRBocPanes::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 
 void TFmCCVRBocPanes::set_UserListGMOrder()
 {
-    auto toTop = [this](const QString &id) {
-        QTreeWidgetItem *it = id.isEmpty() ? nullptr : doUs_LstVw_GetUsItem(ListView_RoomUser, id);
-        if (!it)
-            return;
-        const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
-        if (idx > 0)
-            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
-    };
-    toTop(own_Id());
-    toTop(Usid_RmOwner);
+    doUs_LstVw_ToTop(ListView_RoomUser, own_Id());
+    doUs_LstVw_ToTop(ListView_RoomUser, Usid_RmOwner);
+}
+
+void TFmCCVRBocPanes::doUs_LstVw_SortRows(QTreeWidget *uslstvw)
+{
+    // By the cells' texts, then the commentator first and the own row after him again.
+    doUs_LstVw_Reorder(uslstvw, [this](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return doUs_LstVw_CellCompare(a, b, UsComp_Sort, Sort_FQ);
+    });
+    set_UserListGMOrder();
 }
 
 QStringList TFmCCVRBocPanes::user_Rows() const
@@ -547,7 +548,6 @@ void TFmCCVRBocPanes::prep_UserMenu(const QString &usid)
     // Kick and mute are the commentator room's.
     rule.selfOwner = Us_RoomItems;
     rule.notFriends = true;
-    rule.anyMng = true;
     UsMenu->prepare(usid, Host ? Host->get_OwnUser() : nullptr, Host ? Host->get_UserInfo_InAll(usid) : nullptr, rule);
 }
 

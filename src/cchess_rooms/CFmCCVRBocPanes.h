@@ -72,6 +72,9 @@ public:
     void add_userList(const QStringList &uslist, const QString &ownerid);
     void set_RmOwnerUser(const TTenroUserInfo *usinfo);
     void set_UserListGMOrder();
+    // Header clicks on the level, wins and losses columns sort from two rows.
+    TUsLstSortRule get_UsLstSortRule() const override { return {2, 1, 3}; }
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     void send_ChatMsg(const QString &text);
     // The user menu opened on a user (from the list or a chat link): items set for him.
     void prep_UserMenu(const QString &usid);

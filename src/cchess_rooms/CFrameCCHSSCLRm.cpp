@@ -144,13 +144,6 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     for (QPushButton *b : Panel_Tools->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
     crt_RecControls();
-    // a double click gives a raised hand the microphone, as the user menu's item does
-    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *it) {
-        const QString usid = doUs_LstVw_getUsid(it);
-        const TTenroUserInfo *u = hall_User(usid);
-        if (u && u->us_isScl_PHand)
-            give_Mic(usid);
-    });
     set_ButtonOpe();
 }
 

@@ -123,15 +123,11 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     ListView_RoomUser = new QTreeWidget(info);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
+    // The teacher's list is narrower than the base's.
+    if (teacher)
+        for (const auto &[col, w] : {std::pair{0, 106}, {1, 56}, {2, 30}, {3, 30}})
+            ListView_RoomUser->setColumnWidth(col, w);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
-            return;
-        Sort_FQ = !Sort_FQ;
-        UsComp_Sort = c;
-        sort_Users();
-    });
     rlay->addWidget(ListView_RoomUser, 2);
     WB_ChatInfo = new QTextBrowser(info);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
@@ -492,7 +488,7 @@ void TFrameCCHSSclRoomBase::fill_Role(QTreeWidgetItem *item)
     const TTenroUserInfo *u = hall_User(usid);
     const int32_t icon = TSclClassCtrl::role_Icon(usid, u, UsId_Owner, Usid_Mic, show_TeacherIcon());
     IRoomFrameHost *h = get_FrameHost();
-    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
 }
 
 int32_t TFrameCCHSSclRoomBase::role_Icon(const QString &usid) const
@@ -555,6 +551,11 @@ void TFrameCCHSSclRoomBase::sort_Users()
         return TSclClassCtrl::less_User(o, *a, *b);
     });
     ListView_RoomUser->addTopLevelItems(items);
+}
+
+void TFrameCCHSSclRoomBase::doUs_LstVw_SortRows(QTreeWidget *)
+{
+    sort_Users();
 }
 
 void TFrameCCHSSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)

@@ -200,6 +200,9 @@ protected:
     // follows.
     void show_RecordInfo();
     void sort_Users();
+    // Header clicks sort from four rows.
+    TUsLstSortRule get_UsLstSortRule() const override { return {4, 0, 3}; }
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     void set_UserCount();
     void fill_Role(QTreeWidgetItem *item);
 };

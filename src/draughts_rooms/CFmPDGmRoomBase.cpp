@@ -84,6 +84,8 @@ TFmPDGmRoomBase::TFmPDGmRoomBase(QWidget *aowner, IPDPlayRoomHost *host, IPDBoar
                                  TTenroResourceMIX *resmix, const TLook &look, const TGmSends &sends)
     : TTenroFrameInterface(aowner), m_Host(host), m_BdHost(bdhost), m_Res(resmix), Look(look), Sends(sends)
 {
+    // The draughts rooms draw their user lists in the list's own colour.
+    UsLst_Colours = false;
 }
 
 TFmPDGmRoomBase::~TFmPDGmRoomBase() = default;

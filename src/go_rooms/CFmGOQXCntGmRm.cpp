@@ -58,6 +58,8 @@ TFmGOQXCntGmRm::TFmGOQXCntGmRm(QWidget *aowner, IGoPlayRoomHost *host, IGoCntGmR
     : TTenroFrameInterface(aowner), Host(host), CntHost(cnthost), BoardHost(boardhost), ResMix(resmix)
 {
     setObjectName(QStringLiteral("TFmGOQXCntGmRm"));
+    // A gone user's nickname keeps its colour; his other cells turn grey.
+    UsLst_GreyNick = false;
     crt_Controls();
     Mng_CntGm = std::make_unique<TTenroQXCntGmMng>(Pnl_GmBoardBase, ResMix, 19, BoardHost);
     Mng_CntGm->set_RoomFrame(this);

@@ -4,7 +4,6 @@
 #include "CFmGOQXCntGmRm.h"
 
 #include "CGoRoomParts.h"
-#include "CGoRoomUserColor.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -73,7 +72,6 @@ void TFmGOQXCntGmRm::add_user(const TTenroUserInfo &usinfo, bool)
         doUs_LstVw_Update(LstVw_UsList, &usinfo);
     else
         doUs_LstVw_AddNew(LstVw_UsList, &usinfo);
-    TGoRoomUserColor::paint_Row(LstVw_UsList, doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id));
 }
 
 void TFmGOQXCntGmRm::del_user(const QString &userid)
@@ -87,10 +85,7 @@ void TFmGOQXCntGmRm::del_user(const QString &userid)
 
 void TFmGOQXCntGmRm::update_user(const TTenroUserInfo &usinfo)
 {
-    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(LstVw_UsList, usinfo.user_id)) {
-        doUs_LstVw_Update(LstVw_UsList, &usinfo);
-        TGoRoomUserColor::paint_Row(LstVw_UsList, item);
-    }
+    doUs_LstVw_Update(LstVw_UsList, &usinfo);
 }
 
 void TFmGOQXCntGmRm::add_userList(const QStringList &uslist)
@@ -104,7 +99,7 @@ void TFmGOQXCntGmRm::add_userList(const QStringList &uslist)
     }
     if (const TTenroUserInfo *self = tenroCtx().USER_INFO)
         add_user(*self, true);
-    LstVw_UsList->sortItems(0, Qt::AscendingOrder);
+    doUs_LstVw_SortRows(LstVw_UsList);
 }
 
 void TFmGOQXCntGmRm::set_UserListGMOrder()

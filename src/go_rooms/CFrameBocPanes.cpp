@@ -75,6 +75,9 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     top->addWidget(left, 3);
 
     auto *right = new QWidget(this);
+    Panel_RtBase = right;
+    right->setObjectName(QStringLiteral("Panel_RtBase"));
+    right->installEventFilter(this);
     right->setMinimumWidth(300);
     right->setMaximumWidth(360);
     auto *rlay = new QVBoxLayout(right);
@@ -345,6 +348,9 @@ bool TFrameBocPanes::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == Panel_LftTopBase && ev->type() == QEvent::Resize)
         Panel_LftTopBaseResize();
+    // The user list's first column takes two fifths of the right-hand panel.
+    if (obj == Panel_RtBase && ev->type() == QEvent::Resize && ListView_RoomUser)
+        ListView_RoomUser->setColumnWidth(0, (Panel_RtBase->width() - 3) * 2 / 5);
     return TTenroFrameInterface::eventFilter(obj, ev);
 }
 

@@ -80,6 +80,7 @@ public:
 
     // ---- controls
     QWidget *Panel_LftTopBase = nullptr;
+    QWidget *Panel_RtBase = nullptr;
     QVBoxLayout *Lay_Left = nullptr;
     QWidget *Panel_BocBd = nullptr;
     QLabel *Label_Hint = nullptr;

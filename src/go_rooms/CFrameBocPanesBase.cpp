@@ -61,8 +61,6 @@ QTreeWidget *TFrameBocPanesBase::crt_UserList(QWidget *parent)
             popup_UserMenu(doUs_LstVw_getUsid(it), ListView_RoomUser->viewport()->mapToGlobal(pos));
     });
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_Users(c); });
     return ListView_RoomUser;
 }
 
@@ -279,23 +277,16 @@ void TFrameBocPanesBase::update_user(const TTenroUserInfo &usinfo)
 void TFrameBocPanesBase::set_UserListGMOrder()
 {
     // The own row, then the commentator's above it: the commentator first, the own row second.
-    for (const QString &id : {fbpb::ownId(), Usid_RmOwner}) {
-        if (id.isEmpty())
-            continue;
-        if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, id)) {
-            const int idx = ListView_RoomUser->indexOfTopLevelItem(it);
-            ListView_RoomUser->insertTopLevelItem(0, ListView_RoomUser->takeTopLevelItem(idx));
-        }
-    }
+    for (const QString &id : {fbpb::ownId(), Usid_RmOwner})
+        doUs_LstVw_ToTop(ListView_RoomUser, id);
 }
 
-void TFrameBocPanesBase::sort_Users(int column)
+void TFrameBocPanesBase::doUs_LstVw_SortRows(QTreeWidget *uslstvw)
 {
-    if (ListView_RoomUser->topLevelItemCount() < 2 || column < 1 || column > 3)
-        return;
-    doUs_LstVw_AllColumnClick(ListView_RoomUser, column);
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
+    // By the cells' texts, then the commentator first and the own row after him again.
+    doUs_LstVw_Reorder(uslstvw, [this](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return doUs_LstVw_CellCompare(a, b, UsComp_Sort, Sort_FQ);
+    });
     set_UserListGMOrder();
 }
 
@@ -332,7 +323,6 @@ void TFrameBocPanesBase::set_MenuOpe()
     // Putting out and muting belong to the commentator's room.
     rule.selfOwner = is_SelfRoomOwner();
     rule.notFriends = true;
-    rule.anyMng = true;
     UsMenu->prepare(USID_SHOW, fbpb::ownUser(),
                     get_FrameHost() ? get_FrameHost()->get_UserInfo_InAll(USID_SHOW) : nullptr, rule);
 }

@@ -60,7 +60,9 @@ public:
     // ---- users and chat
     void add_userList(const QStringList &uslist);
     void set_UserListGMOrder();
-    void sort_Users(int column);
+    // Header clicks on the level, wins and losses columns sort from two rows.
+    TUsLstSortRule get_UsLstSortRule() const override { return {2, 1, 3}; }
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     void send_ChatMsg(const QString &text);
     void Edit_ChatReturn();
     // The user menu on a row of the user list: prepared for USID_SHOW, then an item chosen.
@@ -80,8 +82,6 @@ public:
     bool Chat_Told = false;
     int32_t gm_now_mode = 1;
     int32_t Now_StIdx = 0;
-    bool Sort_FQ = true;
-    int32_t Comp_Sort = 0;
     TKZmcDgmListMng ScmDgm_User;
     TKZmcDgmBocListMng ScmDgm_BOC;
     // The commentator's row comes first in the user list, the own row after it.

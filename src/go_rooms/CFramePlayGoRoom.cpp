@@ -89,6 +89,8 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBo
     is_candiscuss = false;
     is_HeatBeat = true;
     Sort_FQ = true;
+    // A gone user's nickname keeps its colour; his other cells turn grey.
+    UsLst_GreyNick = false;
     is_LkOnInGming_ = false;
     // the room opens with the tool bars folded away
     if (!Panel_Bottom->isHidden())
@@ -741,11 +743,7 @@ void TFramePlayGoRoom::connect_Controls()
     // right tool bar
     on(Btn_RExtRoom, [this] { Btn_RExtRoomClick(); });
 
-    // the user list: sorting and details (selection, menus and chat: the users' wiring)
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this,
-            [this](int col) { doUs_LstVw_AllColumnClick(ListView_RoomUser, col); });
-    connect(ListView_RoomUser, &QTreeWidget::itemDoubleClicked, this,
-            [this] { ListView_UsInfo_AllDblClick(ListView_RoomUser); });
+    // the user list (its sorting and details are the base's; selection, menus and chat: the users' wiring)
     ini_UsersCtrls();
 }
 

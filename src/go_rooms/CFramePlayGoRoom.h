@@ -259,7 +259,6 @@ public:
     void ListView_RoomUserMouseDown(const QPoint &pos);
     // Font colour of a column of a row: beside the nickname grey for a user gone from the hall,
     // else the level's colour in the level column.
-    QColor get_USALLLI_Color(int column, const QTreeWidgetItem *item) const;
     void Edit_ChatKeyPress();
     void Btn_ChatImgsClick();
     void Btn_PreChatMsgClick();

@@ -4,7 +4,6 @@
 #include "CFramePlayGoRoom.h"
 
 #include "CGoRoomParts.h"
-#include "CGoRoomUserColor.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
@@ -27,8 +26,6 @@
 #include <QTreeWidget>
 
 namespace frameplaygo_users {
-constexpr int kColUsid = 4;
-
 const TTenroUserInfo *hallUser(const QString &usid)
 {
     IRoomFrameHost *h = TTenroFrameInterface::get_FrameHost();
@@ -60,20 +57,12 @@ void TFramePlayGoRoom::add_user(const TTenroUserInfo *usinfo, bool isroom_user)
         doUs_LstVw_Update(ListView_RoomUser, usinfo);
     else
         doUs_LstVw_AddNew(ListView_RoomUser, usinfo);
-    if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo->user_id))
-        for (int c = 1; c < kColUsid; ++c)
-            item->setForeground(c, get_USALLLI_Color(c, item));
 }
 
 void TFramePlayGoRoom::update_user(const TTenroUserInfo &usinfo)
 {
     ini_UsersCtrls();
-    QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, usinfo.user_id);
-    if (!item)
-        return;
     doUs_LstVw_Update(ListView_RoomUser, &usinfo);
-    for (int c = 1; c < frameplaygo_users::kColUsid; ++c)
-        item->setForeground(c, get_USALLLI_Color(c, item));
 }
 
 void TFramePlayGoRoom::del_user(const QString &userid)
@@ -132,17 +121,6 @@ void TFramePlayGoRoom::set_UserListGMOrder()
 {
     ini_UsersCtrls();
     doUs_LstVw_ReDrawAll(ListView_RoomUser);
-    // Users come and go in the hall: the greys follow.
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
-        for (int c = 1; c < frameplaygo_users::kColUsid; ++c)
-            item->setForeground(c, get_USALLLI_Color(c, item));
-    }
-}
-
-QColor TFramePlayGoRoom::get_USALLLI_Color(int column, const QTreeWidgetItem *item) const
-{
-    return TGoRoomUserColor::get_Color(ListView_RoomUser, column, item);
 }
 
 void TFramePlayGoRoom::ListView_RoomUserMouseDown(const QPoint &pos)

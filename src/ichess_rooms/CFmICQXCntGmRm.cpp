@@ -487,7 +487,15 @@ void TFmICQXCntGmRm::add_userList(const QStringList &uslist)
     }
     if (const TTenroUserInfo *self = tenroCtx().USER_INFO)
         add_user(*self, false);
-    LstVw_UsList->sortItems(0, Qt::DescendingOrder);
+    doUs_LstVw_SortRows(LstVw_UsList);
+}
+
+void TFmICQXCntGmRm::doUs_LstVw_SortRows(QTreeWidget *uslstvw)
+{
+    // The room never changes its own sort, whatever column was clicked: nicknames, Z to A.
+    doUs_LstVw_Reorder(uslstvw, [this](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        return doUs_LstVw_CellCompare(a, b, 0, false);
+    });
 }
 
 QString TFmICQXCntGmRm::get_FrameTitleInfo()

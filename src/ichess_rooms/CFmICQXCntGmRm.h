@@ -240,6 +240,7 @@ private:
     // A player's face by face id: white's when isfst, else black's; nothing for an unknown face.
     void set_UsFace(const QString &fcid, bool isfst);
     void add_userList(const QStringList &uslist);
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     void store_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr, const QString &susid,
                      const QString &susnick, int32_t suslev, int32_t susscr);
     void set_Clocks(int32_t stmall, int32_t stmstp, int32_t stmsnd, int32_t stmcut);

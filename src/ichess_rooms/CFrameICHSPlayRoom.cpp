@@ -46,6 +46,9 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     : TTenroFrameInterface(aowner), m_BdHost(bdhost), m_Host(host), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
+    // A gone user's nickname keeps its colour; his other cells turn grey.
+    UsLst_GreyNick = false;
+    Sort_FQ = true;
     build_Controls();
     Mng_GamePlay = std::make_unique<TKZICGMPlayMng>(Panel_LeftTopBase, resmix, bdhost);
     Mng_GamePlay->Mng_Mode = TKZICGMPlayMng::MD_NONE;
@@ -213,7 +216,6 @@ void TFrameICHSPlayRoom::add_user(const TTenroUserInfo &usinfo, bool)
         doUs_LstVw_Update(ListView_User, &usinfo);
     else
         doUs_LstVw_AddNew(ListView_User, &usinfo);
-    paint_Row(usinfo.user_id);
 }
 
 void TFrameICHSPlayRoom::del_user(const QString &userid)
@@ -243,42 +245,6 @@ void TFrameICHSPlayRoom::update_user(const TTenroUserInfo &usinfo)
     if (usinfo.user_id.isEmpty() || !doUs_LstVw_GetUsItem(ListView_User, usinfo.user_id))
         return;
     doUs_LstVw_Update(ListView_User, &usinfo);
-    paint_Row(usinfo.user_id);
-}
-
-void TFrameICHSPlayRoom::paint_Row(const QString &usid)
-{
-    QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_User, usid);
-    if (!item)
-        return;
-    for (int c = 1; c < ListView_User->columnCount(); ++c)
-        item->setForeground(c, get_USALLLI_Color(c, item));
-}
-
-const TTenroUserInfo *TFrameICHSPlayRoom::get_LI_UsInfo(const QTreeWidgetItem *item) const
-{
-    const QString usid = doUs_LstVw_getUsid(item);
-    if (usid.isEmpty() || !m_Host)
-        return nullptr;
-    if (usid == m_Host->get_OwnUserId() && tenroCtx().USER_INFO)
-        return tenroCtx().USER_INFO;
-    return m_Host->get_UserInfo_InAll(usid);
-}
-
-QColor TFrameICHSPlayRoom::get_USALLLI_Color(int column, const QTreeWidgetItem *item) const
-{
-    const QColor dflt = ListView_User->palette().color(QPalette::Text);
-    if (!item || column < 1)
-        return dflt;
-    const TTenroUserInfo *us = get_LI_UsInfo(item);
-    if (!us)
-        return QColor(128, 128, 128);
-    if (column == 1) {
-        const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(us->usScore_IC, IChsRm::IC_CHSTYPE);
-        if (c != CLR_DEFAULT)
-            return QColor::fromRgba(c);
-    }
-    return dflt;
 }
 
 void TFrameICHSPlayRoom::set_UserListGMOrder()
@@ -415,7 +381,7 @@ void TFrameICHSPlayRoom::add_userList(const QStringList &uslist)
         add_user(*us, false);
     }
     if (!uslist.isEmpty())
-        ListView_User->sortItems(0, Qt::AscendingOrder);
+        doUs_LstVw_SortRows(ListView_User);
 }
 
 void TFrameICHSPlayRoom::add_GameInfo(const QString &text)

@@ -116,11 +116,6 @@ public:
     void Btn_ChatImgsClick();
     // Rows by the room-frame base: nickname, level, wins, losses and the hidden user id.
     QTreeWidget *ListView_User = nullptr;
-    // The user of a row: the own record for the own id, else the hall's.
-    const TTenroUserInfo *get_LI_UsInfo(const QTreeWidgetItem *item) const;
-    // A cell's colour: grey for a user the hall does not know, the chess level's colour in the
-    // level column, else the list's default.
-    QColor get_USALLLI_Color(int column, const QTreeWidgetItem *item) const;
     // Puts the players first again and re-sorts.
     void set_UserListGMOrder();
     QTimer *Timer_Cal = nullptr, *Timer_DisCt = nullptr, *Timer_HeatBeat = nullptr;
@@ -364,5 +359,4 @@ private:
     void ask(const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then);
     IICPlayRoomHost *m_Host = nullptr;
     TTenroResourceMIX *m_Res = nullptr;
-    void paint_Row(const QString &usid);
 };

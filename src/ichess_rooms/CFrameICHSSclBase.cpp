@@ -72,8 +72,6 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     ListView_UserAll->setObjectName(QStringLiteral("ListView_UserAll"));
     doUs_LstVw_IniAllColumns(ListView_UserAll);
     Sort_FQ = true;
-    ListView_UserAll->header()->setSectionsClickable(true);
-    connect(ListView_UserAll->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_ByColumn(c); });
     WB_RmOwnerMsg = new QTextBrowser(this);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
     WB_ChatInfo = new QTextBrowser(this);
@@ -421,12 +419,8 @@ void TFrameICHSSclBase::sort_Users()
     ListView_UserAll->addTopLevelItems(items);
 }
 
-void TFrameICHSSclBase::sort_ByColumn(int col)
+void TFrameICHSSclBase::doUs_LstVw_SortRows(QTreeWidget *)
 {
-    if (ListView_UserAll->topLevelItemCount() < 4 || col < 0 || col > 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    UsComp_Sort = col;
     sort_Users();
 }
 
@@ -447,14 +441,8 @@ void TFrameICHSSclBase::fill_Role(QTreeWidgetItem *item)
         icon = TSclClassCtrl::ICON_MIC;
     else if (Us_Hands.contains(usid))
         icon = TSclClassCtrl::ICON_HAND;
-    const TTenroUserInfo *u = !Host ? nullptr : usid == own_Id() ? Host->get_OwnUser() : Host->get_UserInfo_InAll(usid);
     IRoomFrameHost *h = get_FrameHost();
-    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
-    if (!u)
-        return;
-    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(u->usScore_IC, 2);
-    if (c != CLR_DEFAULT)
-        item->setForeground(1, QColor::fromRgba(c));
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
 }
 
 void TFrameICHSSclBase::upd_AllUsView()

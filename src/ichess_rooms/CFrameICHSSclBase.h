@@ -134,10 +134,11 @@ public:
     // microphone holder in a lesson with voice, then raised hands, then by the sort column (name:
     // the own club's members first; level: chess score; wins; losses), then by nickname.
     void sort_Users();
-    // A click on a column header sorts by it, turning the order, once the list has 4 rows.
-    void sort_ByColumn(int col);
+    // Header clicks sort from four rows.
+    TUsLstSortRule get_UsLstSortRule() const override { return {4, 0, 3}; }
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     // The row pictures: the teacher (in the pupil's list), the microphone holder who is not the
-    // teacher, a raised hand; unknown users in grey, the level in its chess score's colour.
+    // teacher, a raised hand.
     int32_t role_Icon(const QString &usid) const;
     void fill_Role(QTreeWidgetItem *item);
     // Every row's picture set again, then the list sorted.

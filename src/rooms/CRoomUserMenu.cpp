@@ -137,7 +137,8 @@ void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const
             return;
         for (Item it : {Usinfo, UsAddFd, UsSetPris, SdMsg})
             set(it, true);
-        show_Mng(rule.anyMng || me->ustype_IsNormMng());
+        // A contest manager has no moderator's items here.
+        show_Mng(me->ustype_IsNormMng());
     }
     if (rule.notFriends && Host->is_UserInList(3, usid))
         for (Item it : {UsAddFd, UsSetPris})

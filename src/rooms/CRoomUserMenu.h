@@ -46,7 +46,6 @@ public:
         bool giveOwner = false;  // the move right can be given (a review)
         QString giveOwnerNot;    // the one who has it now
         bool notFriends = false; // friend and block only for a user not yet a friend
-        bool anyMng = false;     // the moderator submenu for every kind of moderator
     };
 
     TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::initializer_list<Item> items);

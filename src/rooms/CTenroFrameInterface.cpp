@@ -4,15 +4,18 @@
 #include "CKZHanvoLogicDef.h"
 #include "CKZWebMsgUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
+#include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 IRoomFrameHost *g_frameHost = nullptr;
@@ -22,6 +25,8 @@ constexpr int32_t kClubIdMin = 400;
 constexpr int kBetPanelHeight = 76;
 constexpr int kBetSplitShut = 6;
 constexpr int kDblClickPauseMs = 2000;
+// Set on a list once its header and double click are wired.
+constexpr const char *kUsLstBound = "tenroUsLstBound";
 
 // Wins, losses and level of a user for a game kind (Go for codes outside the five kinds).
 int32_t usWins(const TTenroUserInfo &u, int32_t kind)
@@ -43,6 +48,30 @@ int32_t usFails(const TTenroUserInfo &u, int32_t kind)
     case 3: return u.us_pd_fails;
     case 4: return u.us_wzq_fails;
     default: return u.user_fails;
+    }
+}
+
+// A user's score for a game kind (the level colours follow it).
+int32_t scoreOf(const TTenroUserInfo &u, int32_t kind)
+{
+    switch (kind) {
+    case 1: return u.usScore_CC;
+    case 2: return u.usScore_IC;
+    case 3: return u.usScore_PD;
+    case 4: return u.usScore_WZQ;
+    default: return u.usScore_GO;
+    }
+}
+
+// A level text of a list back to its level number.
+int32_t levelNumber(const QString &caption, int32_t kind)
+{
+    switch (kind) {
+    case 1: return TTenroUserInfo::getUsCChsLevIntVal(caption);
+    case 2: return TTenroUserInfo::getUsIChsLevIntVal(caption);
+    case 3: return TTenroUserInfo::getUsPDLevIntVal(caption);
+    case 4: return TTenroUserInfo::getUsWZQLevIntVal(caption);
+    default: return TTenroUserInfo::getUsGoLevIntVal(caption);
     }
 }
 
@@ -105,11 +134,21 @@ void TTenroFrameInterface::doUs_LstVw_IniAllColumns(QTreeWidget *uslstvw)
     uslstvw->setColumnHidden(kColUsid, true); // the user id has no column
     uslstvw->setRootIsDecorated(false);
     uslstvw->setIconSize(QSize(16, 16));
+    doUs_LstVw_Bind(uslstvw, true);
+}
+
+void TTenroFrameInterface::doUs_LstVw_Bind(QTreeWidget *uslstvw, bool dblclick)
+{
+    // A list answers its header and its double click once, however often a room sets it up.
+    if (!uslstvw || uslstvw->property(kUsLstBound).toBool())
+        return;
+    uslstvw->setProperty(kUsLstBound, true);
     uslstvw->header()->setSectionsClickable(true);
     QObject::connect(uslstvw->header(), &QHeaderView::sectionClicked, uslstvw,
                      [this, uslstvw](int col) { doUs_LstVw_AllColumnClick(uslstvw, col); });
-    QObject::connect(uslstvw, &QTreeWidget::itemDoubleClicked, uslstvw,
-                     [this, uslstvw](QTreeWidgetItem *, int) { ListView_UsInfo_AllDblClick(uslstvw); });
+    if (dblclick)
+        QObject::connect(uslstvw, &QTreeWidget::itemDoubleClicked, uslstvw,
+                         [this, uslstvw](QTreeWidgetItem *, int) { ListView_UsInfo_AllDblClick(uslstvw); });
 }
 
 void TTenroFrameInterface::set_RowPlayerIcon(QTreeWidgetItem *item, const QString &usid)
@@ -135,11 +174,16 @@ void TTenroFrameInterface::fill_Row(QTreeWidgetItem *item, const TTenroUserInfo 
     item->setIcon(kColLevel, g_frameHost ? g_frameHost->get_ListIcon(usinfo.usicon_GetListVWIconIdx()) : QIcon());
 }
 
+TRoomUserItem *TTenroFrameInterface::doUs_LstVw_NewRow() const
+{
+    return new TRoomUserItem(this, UsLst_Colours ? get_ChessType() : -1, UsLst_GreyNick);
+}
+
 void TTenroFrameInterface::doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo)
 {
     if (!uslstvw || !usinfo)
         return;
-    auto *item = new TRoomUserItem(this);
+    TRoomUserItem *item = doUs_LstVw_NewRow();
     fill_Row(item, *usinfo);
     uslstvw->addTopLevelItem(item);
     doUs_LstVw_ShowCount(uslstvw);
@@ -194,10 +238,58 @@ int32_t TTenroFrameInterface::doUs_LstVw_GmUsIconIdx(bool isfst) const
     }
 }
 
-void TTenroFrameInterface::sort_List(QTreeWidget *uslstvw)
+void TTenroFrameInterface::doUs_LstVw_Reorder(QTreeWidget *uslstvw, const TUsRowCompare &cmp)
 {
-    // The order carries its own direction: always sort "ascending" by it.
-    uslstvw->sortItems(kColUser, Qt::AscendingOrder);
+    if (!uslstvw || uslstvw->topLevelItemCount() < 2)
+        return;
+    QTreeWidgetItem *cur = uslstvw->currentItem();
+    QList<QTreeWidgetItem *> items;
+    while (uslstvw->topLevelItemCount() > 0)
+        items << uslstvw->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [&cmp](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return cmp(a, b) < 0; });
+    uslstvw->addTopLevelItems(items);
+    if (cur)
+        uslstvw->setCurrentItem(cur);
+}
+
+void TTenroFrameInterface::doUs_LstVw_ToTop(QTreeWidget *uslstvw, const QString &usid)
+{
+    QTreeWidgetItem *it = usid.isEmpty() ? nullptr : doUs_LstVw_GetUsItem(uslstvw, usid);
+    const int idx = it ? uslstvw->indexOfTopLevelItem(it) : -1;
+    if (idx <= 0)
+        return;
+    QTreeWidgetItem *cur = uslstvw->currentItem();
+    uslstvw->insertTopLevelItem(0, uslstvw->takeTopLevelItem(idx));
+    if (cur)
+        uslstvw->setCurrentItem(cur);
+}
+
+int TTenroFrameInterface::doUs_LstVw_CellCompare(const QTreeWidgetItem *a, const QTreeWidgetItem *b, int column,
+                                                 bool asc) const
+{
+    if (!a || !b)
+        return 0;
+    const QString ta = a->text(column), tb = b->text(column);
+    switch (column) {
+    case kColUser: {
+        const int r = QString::compare(ta, tb, Qt::CaseInsensitive);
+        return r == 0 ? 0 : (r < 0) == asc ? -1 : 1;
+    }
+    case kColLevel: {
+        const int32_t kind = get_ChessType();
+        return cmpInt(levelNumber(ta, kind), levelNumber(tb, kind), asc);
+    }
+    case kColWin:
+    case kColFail: return cmpInt(ta.trimmed().toLongLong(), tb.trimmed().toLongLong(), asc);
+    default: return 0;
+    }
+}
+
+void TTenroFrameInterface::doUs_LstVw_SortRows(QTreeWidget *uslstvw)
+{
+    doUs_LstVw_Reorder(
+        uslstvw, [this](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return doUs_LstVw_AllCompare(a, b); });
 }
 
 void TTenroFrameInterface::doUs_LstVw_ReDrawAll(QTreeWidget *uslstvw)
@@ -207,17 +299,18 @@ void TTenroFrameInterface::doUs_LstVw_ReDrawAll(QTreeWidget *uslstvw)
     uslstvw->setUpdatesEnabled(false);
     for (int i = 0; i < uslstvw->topLevelItemCount(); ++i)
         set_RowPlayerIcon(uslstvw->topLevelItem(i), doUs_LstVw_getUsid(uslstvw->topLevelItem(i)));
-    sort_List(uslstvw);
+    doUs_LstVw_SortRows(uslstvw);
     uslstvw->setUpdatesEnabled(true);
 }
 
 void TTenroFrameInterface::doUs_LstVw_AllColumnClick(QTreeWidget *uslstvw, int Column)
 {
-    if (!uslstvw || uslstvw->topLevelItemCount() < 3)
+    const TUsLstSortRule r = get_UsLstSortRule();
+    if (!uslstvw || uslstvw->topLevelItemCount() < r.minRows || Column < r.firstCol || Column > r.lastCol)
         return;
     Sort_FQ = !Sort_FQ;
     UsComp_Sort = Column;
-    sort_List(uslstvw);
+    doUs_LstVw_SortRows(uslstvw);
 }
 
 int TTenroFrameInterface::doUs_LstVw_AllCompare(const QTreeWidgetItem *Item1, const QTreeWidgetItem *Item2) const
@@ -273,9 +366,36 @@ void TTenroFrameInterface::ListView_UsInfo_AllDblClick(QTreeWidget *uslstvw)
     });
 }
 
+QColor TTenroFrameInterface::doUs_LstVw_CellColor(const QString &usid, int32_t chstype, int column, bool greynick)
+{
+    if (chstype < 0 || column < 0 || column >= kColUsid || (column == kColUser && !greynick))
+        return QColor();
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    const TTenroUserInfo *us = me && !usid.isEmpty() && me->user_id == usid ? me : nullptr;
+    if (!us && g_frameHost && !usid.isEmpty())
+        us = g_frameHost->get_UserInfo_InAll(usid);
+    if (!us)
+        return TTenroDrawUtil::get_GoneUserColor();
+    if (column != kColLevel)
+        return QColor();
+    const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(scoreOf(*us, chstype), chstype);
+    return c == CLR_DEFAULT ? QColor() : QColor::fromRgba(c);
+}
+
 bool TRoomUserItem::operator<(const QTreeWidgetItem &other) const
 {
     return m_frame && m_frame->doUs_LstVw_AllCompare(this, &other) < 0;
+}
+
+QVariant TRoomUserItem::data(int column, int role) const
+{
+    // Drawn from the hall's list each time: a user who left it turns grey at the next paint.
+    if (role == Qt::ForegroundRole && m_ChsType >= 0)
+        if (const QColor c = TTenroFrameInterface::doUs_LstVw_CellColor(TTenroFrameInterface::doUs_LstVw_getUsid(this),
+                                                                        m_ChsType, column, m_GreyNick);
+            c.isValid())
+            return QBrush(c);
+    return QTreeWidgetItem::data(column, role);
 }
 
 // ---- notes and messages ----

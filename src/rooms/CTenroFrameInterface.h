@@ -4,11 +4,13 @@
 #include "IGnrlTradeRelays.h"
 #include "IRoomRegistry.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QPointer>
 #include <QString>
 #include <QTreeWidgetItem>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -17,6 +19,7 @@ class TTENROGameRuleInfo;
 class TTenroResourceMIX;
 class TTenroRoomPropUpd;
 class TTenroUserInfo;
+class TRoomUserItem;
 
 // Room-frame types (get_RoomType); the hall's room types are another code set.
 constexpr int32_t FRMTP_PLAY = 2;
@@ -159,9 +162,15 @@ public:
     virtual void dotrs_RecReGm_LKON(const QString &) { }
     virtual void dotrs_RecReGm() { }
 
-    // ---- the room's user list
+    // ---- the room's user list. The base wires a list's header and double click once; a room
+    // gives its own sort rules through the hooks below and never connects those signals again.
     void doUs_LstVw_IniAllColumns(QTreeWidget *uslstvw);
+    // Header clicks sort the list (doUs_LstVw_AllColumnClick) and, with dblclick, a double click
+    // asks for the user (ListView_UsInfo_AllDblClick); a second call changes nothing.
+    void doUs_LstVw_Bind(QTreeWidget *uslstvw, bool dblclick);
     void doUs_LstVw_AddNew(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
+    // An empty row coloured by this room's rules, for rooms that fill their rows themselves.
+    TRoomUserItem *doUs_LstVw_NewRow() const;
     // The first column's caption with the number of rows, after a row came or went.
     static void doUs_LstVw_ShowCount(QTreeWidget *uslstvw);
     void doUs_LstVw_Update(QTreeWidget *uslstvw, const TTenroUserInfo *usinfo);
@@ -169,11 +178,37 @@ public:
     QTreeWidgetItem *doUs_LstVw_GetUsItem(QTreeWidget *uslstvw, const QString &userid) const;
     static QString doUs_LstVw_getUsid(const QTreeWidgetItem *selitem);
     int32_t doUs_LstVw_GmUsIconIdx(bool isfst) const;
+    // Re-marks the players and sorts by the room's rules.
     void doUs_LstVw_ReDrawAll(QTreeWidget *uslstvw);
+    // A header click: within the room's rule it flips Sort_FQ, takes the column and sorts.
     void doUs_LstVw_AllColumnClick(QTreeWidget *uslstvw, int Column);
     // Negative: item1 comes first; positive: item2 first; 0 unordered.
     int doUs_LstVw_AllCompare(const QTreeWidgetItem *Item1, const QTreeWidgetItem *Item2) const;
     void ListView_UsInfo_AllDblClick(QTreeWidget *uslstvw);
+
+    // ---- helpers for the rooms' own orders
+    using TUsRowCompare = std::function<int(const QTreeWidgetItem *, const QTreeWidgetItem *)>;
+    // Puts the rows in cmp's order (negative: the first comes first); equal rows keep theirs.
+    static void doUs_LstVw_Reorder(QTreeWidget *uslstvw, const TUsRowCompare &cmp);
+    // Moves the user's row to the top.
+    void doUs_LstVw_ToTop(QTreeWidget *uslstvw, const QString &usid);
+    // Two rows by the texts of a column: 0 the nicknames (ignoring case), 1 the levels as level
+    // numbers of the room's game, 2 and 3 as integers (0 for no number).
+    int doUs_LstVw_CellCompare(const QTreeWidgetItem *a, const QTreeWidgetItem *b, int column, bool asc) const;
+    // The colour of a cell of a user's row for a game kind: grey for a user the hall no longer
+    // lists (the nickname too when greynick), the level cell in the colour of his score level;
+    // invalid for the list's own colour and for kind -1 (a list without colours).
+    static QColor doUs_LstVw_CellColor(const QString &usid, int32_t chstype, int column, bool greynick);
+
+    // ---- hooks of a room's user list
+    struct TUsLstSortRule
+    {
+        int minRows = 3;               // a header click sorts from this many rows
+        int firstCol = 0, lastCol = 3; // and only these columns
+    };
+    virtual TUsLstSortRule get_UsLstSortRule() const { return {}; }
+    // Sorts by UsComp_Sort and Sort_FQ in the room's order; the base's is doUs_LstVw_AllCompare.
+    virtual void doUs_LstVw_SortRows(QTreeWidget *uslstvw);
 
     // ---- notes and messages
     QString get_SdOpeNoteStr(int32_t opmark, const QString &usnick) const;
@@ -198,6 +233,10 @@ public:
     QString gmusid_sct;
     int32_t UsComp_Sort = 0;
     bool Sort_FQ = false;
+    // Rows drawn in the level colours with gone users grey (set before rows are added); the
+    // nickname turns grey too unless UsLst_GreyNick is off.
+    bool UsLst_Colours = true;
+    bool UsLst_GreyNick = true;
     bool Is_IniBetCtrl = false;
     std::unique_ptr<TKZQXRmBetBsInfo> RmBetIf_Base;
     std::unique_ptr<TKZQXRmBetClrInfo> RmBetIf_Clr;
@@ -212,16 +251,22 @@ protected:
 private:
     void fill_Row(QTreeWidgetItem *item, const TTenroUserInfo &usinfo);
     void set_RowPlayerIcon(QTreeWidgetItem *item, const QString &usid);
-    void sort_List(QTreeWidget *uslstvw);
 };
 
-// A row of a room's user list, ordered by its room's rules.
+// A row of a room's user list, ordered by its room's rules and coloured from the hall's list of
+// users each time it is drawn (chstype -1: no colours).
 class TRoomUserItem : public QTreeWidgetItem
 {
 public:
-    explicit TRoomUserItem(const TTenroFrameInterface *frame) : m_frame(frame) { }
+    TRoomUserItem(const TTenroFrameInterface *frame, int32_t chstype, bool greynick)
+        : m_frame(frame), m_ChsType(chstype), m_GreyNick(greynick)
+    {
+    }
     bool operator<(const QTreeWidgetItem &other) const override;
+    QVariant data(int column, int role) const override;
 
 private:
     const TTenroFrameInterface *m_frame;
+    const int32_t m_ChsType;
+    const bool m_GreyNick;
 };

@@ -154,6 +154,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Pics(cmd, arg))
         return;
+    if (run_UserLists(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -126,6 +126,7 @@ private:
     // The hall's room creation dialog (CKZUiScript_Hall.cpp).
     bool run_Hall(const QString &cmd, const QString &arg);
     bool run_Pics(const QString &cmd, const QString &arg);
+    bool run_UserLists(const QString &cmd, const QString &arg);
     void run_HallMenu(TFrameHall *hall, const QString &sub, const QString &rest);
     bool run_WalletBox(const QString &step, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items

@@ -233,13 +233,10 @@ int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, c
     return u && u->us_isScl_PHand ? ICON_HAND : ICON_NONE;
 }
 
-void TSclClassCtrl::set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic, bool known)
+void TSclClassCtrl::set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic)
 {
     item->setData(0, Qt::UserRole + 7, icon);
     item->setIcon(0, icon >= 0 ? pic : QIcon());
-    const QColor c = known ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80);
-    for (int col = 0; col < 4; ++col)
-        item->setForeground(col, c);
 }
 
 int32_t TSclClassCtrl::row_Role(const QTreeWidgetItem *item)

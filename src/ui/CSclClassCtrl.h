@@ -92,9 +92,8 @@ public:
     static int32_t role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
                              bool showteacher);
 
-    // A row's role: its state picture (pic for icon, none for ICON_NONE) and its colour, grey for
-    // a user the hall no longer knows; row_Role reads the icon back.
-    static void set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic, bool known);
+    // A row's role: its state picture (pic for icon, none for ICON_NONE); row_Role reads it back.
+    static void set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic);
     static int32_t row_Role(const QTreeWidgetItem *item);
 
     // ---- the user menu: which items a user gets

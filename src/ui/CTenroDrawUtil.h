@@ -96,6 +96,9 @@ public:
     static QColor trs_DfColorToGDIColor(int alpha, unsigned int col);
     static QColor trs_DfColorToGDIColor(unsigned int col);
     static unsigned int trs_DfColorToDepper(unsigned int col);
+    // The grey of a user row whose user is gone (no longer in the hall's list, or offline): a
+    // shade darker than the plain grey, so that it still reads at 4.5 : 1 on white rows.
+    static QColor get_GoneUserColor() { return QColor(118, 118, 118); }
 
     // --- button skins --------------------------------------------------------------------------
     static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);

@@ -464,7 +464,14 @@ TEST(CChsBocRooms, UserMenuFromTheListAndTheChatLinks)
         EXPECT_EQ(r.c.take(), commentator
                                   ? QStringList({"msg:u2", "kick:41,u2", "mute:41,u2", "unmute:41,u2", "enter:12"})
                                   : QStringList({"msg:u2", "enter:12"}));
+        // A contest manager has no moderator's items here; a platform manager has them.
         r.c.me->ustp_ptf = USTPPTF_QXCNTMNG;
+        rm->prep_UserMenu("u2");
+        EXPECT_FALSE(rm->UsMenu->mngMenu()->menuAction()->isVisible());
+        EXPECT_TRUE(rm->UsMenu->action(TRoomUserMenu::SdMsg)->isEnabled());
+        rm->UsMenu->action(TRoomUserMenu::MngTickOffRm)->trigger();
+        EXPECT_TRUE(r.c.take().isEmpty());
+        r.c.me->ustp_ptf = USTPPTF_MNG;
         rm->prep_UserMenu("u2");
         EXPECT_TRUE(rm->UsMenu->mngMenu()->menuAction()->isVisible());
         EXPECT_FALSE(kick->isVisible());

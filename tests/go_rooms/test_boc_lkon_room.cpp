@@ -3,6 +3,7 @@
 #include "CKZWebBSUtil.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QUrl>
 #include <QLabel>
@@ -188,7 +189,7 @@ TEST(BocLkOnRoom, UserOrderKeepsCommentatorThenOwnRowOnTop)
     f.add_userList({"10004", "88888"});
     EXPECT_EQ(f.ListView_RoomUser->topLevelItemCount(), 4);
     for (int col : {1, 2, 2, 3}) {
-        f.sort_Users(col);
+        emit f.ListView_RoomUser->header()->sectionClicked(col);
         EXPECT_EQ(TTenroFrameInterface::doUs_LstVw_getUsid(f.ListView_RoomUser->topLevelItem(0)),
                   QStringLiteral("10002"));
         EXPECT_EQ(TTenroFrameInterface::doUs_LstVw_getUsid(f.ListView_RoomUser->topLevelItem(1)),

@@ -1,3 +1,4 @@
+#include "CTenroDrawUtil.h"
 #include "CPlayRoomRig.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -311,9 +312,9 @@ TEST(PlayRoomUsers, UserListAddAndLeave)
     rig.frameHost.hall.erase("10002");
     EXPECT_EQ(f.get_USER_ROOM()->user_nickname, QStringLiteral("rival"));
     f.set_UserListGMOrder();
-    EXPECT_EQ(f.doUs_LstVw_GetUsItem(lv, "10002")->foreground(2).color(), QColor(128, 128, 128));
-    EXPECT_NE(f.doUs_LstVw_GetUsItem(lv, "10002")->foreground(0).color(), QColor(128, 128, 128));
-    EXPECT_NE(f.doUs_LstVw_GetUsItem(lv, "10003")->foreground(2).color(), QColor(128, 128, 128));
+    EXPECT_EQ(f.doUs_LstVw_GetUsItem(lv, "10002")->foreground(2).color(), TTenroDrawUtil::get_GoneUserColor());
+    EXPECT_NE(f.doUs_LstVw_GetUsItem(lv, "10002")->foreground(0).color(), TTenroDrawUtil::get_GoneUserColor());
+    EXPECT_NE(f.doUs_LstVw_GetUsItem(lv, "10003")->foreground(2).color(), TTenroDrawUtil::get_GoneUserColor());
 
     // A watcher leaving changes no slot; the selected row is forgotten with it.
     QTreeWidgetItem *gone = f.doUs_LstVw_GetUsItem(lv, "10003");

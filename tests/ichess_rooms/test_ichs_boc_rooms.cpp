@@ -14,6 +14,7 @@
 #include "CTENROSEROBJ.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
@@ -253,8 +254,8 @@ TEST(ICBocRooms, OnlookersEntryAndFollowing)
         return ids;
     };
     EXPECT_EQ(order().mid(0, 2), (QStringList{"m1", "10001"}));
-    rm->sort_Users(1);
-    rm->sort_Users(1);
+    emit rm->ListView_RoomUser->header()->sectionClicked(1);
+    emit rm->ListView_RoomUser->header()->sectionClicked(1);
     EXPECT_EQ(order().mid(0, 2), (QStringList{"m1", "10001"}));
     EXPECT_EQ(order().size(), 4);
     // Only users allowed many contest rooms see the small board.

@@ -1,6 +1,7 @@
 #include "ICPlayRoomRig.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CTenroDrawUtil.h"
 #include "IRoomFrameHost.h"
 
 #include <QIcon>
@@ -21,11 +22,41 @@ QTreeWidgetItem *row(TRoomRig &r, const QString &usid)
     return nullptr;
 }
 
+// The main window as the room-frame base sees it: the hall is the room's fake host.
+class TUsersFrameHost : public IRoomFrameHost
+{
+public:
+    explicit TUsersFrameHost(ichs_play_room_test::TFakeRoomHost &h) : hall(h)
+    {
+        TTenroFrameInterface::set_FrameHost(this);
+    }
+    ~TUsersFrameHost() override { TTenroFrameInterface::set_FrameHost(nullptr); }
+    ichs_play_room_test::TFakeRoomHost &hall;
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
+    void Show_KZFMsgDlg(const QString &) override { }
+    void dotrs_ReqUserInfo(const QString &, int32_t) override { }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return hall.get_UserInfo_InAll(usid); }
+    QIcon get_ListIcon(int32_t) override
+    {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::gray);
+        return QIcon(pm);
+    }
+    void close_RmBetDlgs(int32_t) override { }
+    void showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &) override { }
+    void dNet_StsUs_Bet(int32_t) override { }
+    QString get_PropsName(int32_t) override { return {}; }
+    void dSnd_NwBet_BsClrIf(int32_t, int32_t) override { }
+    int32_t get_bet_area_maxct() override { return 5; }
+    IRmBetOvew *crt_RmBetOvew(QWidget *) override { return nullptr; }
+};
+
 // A row shows nickname, chess level, chess wins and losses; the level is drawn in the colour of
 // the user's chess score, an unknown user's cells in grey; an update refills the row in place.
 TEST(ICRoomUsers, RowsColumnsAndColours)
 {
     TRoomRig r;
+    TUsersFrameHost fh(r.host);
     TTenroUserInfo *u1 = r.host.user("u1");
     u1->us_ichs_wins = 12;
     u1->us_ichs_fails = 4;
@@ -43,8 +74,8 @@ TEST(ICRoomUsers, RowsColumnsAndColours)
     if (lv != CLR_DEFAULT) {
         EXPECT_EQ(it->foreground(1).color(), QColor::fromRgba(lv));
     }
-    const QColor dflt = r.room.ListView_User->palette().color(QPalette::Text);
-    EXPECT_EQ(it->foreground(2).color(), dflt);
+    // the other cells in the list's own colour
+    EXPECT_EQ(it->foreground(2).style(), Qt::NoBrush);
 
     // The same user again is one row, refilled.
     u1->us_ichs_wins = 13;
@@ -61,8 +92,9 @@ TEST(ICRoomUsers, RowsColumnsAndColours)
     ghost.user_nickname = "Ghost";
     r.room.add_user(ghost, false);
     ASSERT_TRUE(row(r, "xghost"));
-    EXPECT_EQ(row(r, "xghost")->foreground(1).color(), QColor(128, 128, 128));
-    EXPECT_EQ(r.room.get_LI_UsInfo(row(r, "xghost")), nullptr);
+    EXPECT_EQ(row(r, "xghost")->foreground(1).color(), TTenroDrawUtil::get_GoneUserColor());
+    // ... beside a nickname in the list's own colour.
+    EXPECT_EQ(row(r, "xghost")->foreground(0).style(), Qt::NoBrush);
 
     // An update for a user without a row adds none.
     r.room.update_user(*r.host.user("u9"));
@@ -100,35 +132,6 @@ TEST(ICRoomUsers, UserListOwnerAndPlayers)
     r.room.set_MenuOpe(r.room.doUs_LstVw_getUsid(row(r, "u2")));
     EXPECT_EQ(r.room.USID_SHOW, "u2");
 }
-
-// The main window as the room-frame base sees it: the hall is the room's fake host.
-class TUsersFrameHost : public IRoomFrameHost
-{
-public:
-    explicit TUsersFrameHost(ichs_play_room_test::TFakeRoomHost &h) : hall(h)
-    {
-        TTenroFrameInterface::set_FrameHost(this);
-    }
-    ~TUsersFrameHost() override { TTenroFrameInterface::set_FrameHost(nullptr); }
-    ichs_play_room_test::TFakeRoomHost &hall;
-    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
-    void Show_KZFMsgDlg(const QString &) override { }
-    void dotrs_ReqUserInfo(const QString &, int32_t) override { }
-    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return hall.get_UserInfo_InAll(usid); }
-    QIcon get_ListIcon(int32_t) override
-    {
-        QPixmap pm(16, 16);
-        pm.fill(Qt::gray);
-        return QIcon(pm);
-    }
-    void close_RmBetDlgs(int32_t) override { }
-    void showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &) override { }
-    void dNet_StsUs_Bet(int32_t) override { }
-    QString get_PropsName(int32_t) override { return {}; }
-    void dSnd_NwBet_BsClrIf(int32_t, int32_t) override { }
-    int32_t get_bet_area_maxct() override { return 5; }
-    IRmBetOvew *crt_RmBetOvew(QWidget *) override { return nullptr; }
-};
 
 // Once the colours are known the players' rows come first, white before black, watchers after.
 TEST(ICRoomUsers, PlayersFirst)

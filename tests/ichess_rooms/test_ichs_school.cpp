@@ -27,6 +27,7 @@
 #include "FakeLangDic.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QFile>
 #include <QLabel>
@@ -229,6 +230,31 @@ public:
     // chat filter, faces, preset lines and the user menu's requests
     ichs_play_room_test::TFakeRoomHost roomHost;
     IICPlayRoomHost *room_Host() override { return &roomHost; }
+};
+
+// The main window as the room-frame base sees it: the fake main window's hall, set while it lives.
+class TSclFrameHost : public IRoomFrameHost
+{
+public:
+    explicit TSclFrameHost(TFakeICMain &m) : main(m), saved(TTenroFrameInterface::get_FrameHost())
+    {
+        TTenroFrameInterface::set_FrameHost(this);
+    }
+    ~TSclFrameHost() override { TTenroFrameInterface::set_FrameHost(saved); }
+    TFakeICMain &main;
+    IRoomFrameHost *saved;
+    TDlgCtGmFullScrInterface *get_GmFullScrDlg(int32_t) override { return nullptr; }
+    void Show_KZFMsgDlg(const QString &) override { }
+    void dotrs_ReqUserInfo(const QString &, int32_t) override { }
+    const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override { return main.get_UserInfo_InAll(usid); }
+    QIcon get_ListIcon(int32_t) override { return {}; }
+    void close_RmBetDlgs(int32_t) override { }
+    void showDlg_RmBetIf(int32_t, const TKZQXRmBetClrInfo &) override { }
+    void dNet_StsUs_Bet(int32_t) override { }
+    QString get_PropsName(int32_t) override { return {}; }
+    void dSnd_NwBet_BsClrIf(int32_t, int32_t) override { }
+    int32_t get_bet_area_maxct() override { return 0; }
+    IRmBetOvew *crt_RmBetOvew(QWidget *) override { return nullptr; }
 };
 
 class ICSchool : public ::testing::Test
@@ -631,20 +657,21 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u2", "u3"}));
     // The level column sorts by the chess score, each click turning the order; the own row stays
     // on top; the level shows in its score's colour.
+    TSclFrameHost fh(main);
     main.user("t1")->usScore_IC = 2500;
     main.user("u2")->usScore_IC = 100;
     main.user("u3")->usScore_IC = 1800;
     p->upd_AllUsView();
-    p->sort_ByColumn(1);
+    emit p->ListView_UserAll->header()->sectionClicked(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "t1", "u3", "u2"}));
-    p->sort_ByColumn(1);
+    emit p->ListView_UserAll->header()->sectionClicked(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u2", "u3", "t1"}));
     const TKZColor c = TTenroUserInfo::getUsScrLevelColor_ByChess(2500, 2);
     if (c != CLR_DEFAULT) {
         EXPECT_EQ(p->ListView_UserAll->topLevelItem(3)->foreground(1).color(), QColor::fromRgba(c));
     }
     p->del_user("u2");
-    p->sort_ByColumn(1);
+    emit p->ListView_UserAll->header()->sectionClicked(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u3", "t1"})) << "three rows are not sorted";
 }
 

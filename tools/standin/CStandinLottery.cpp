@@ -231,8 +231,9 @@ void rwd_Open(TStandinReq &q)
     q.srv.send(q.conn, 1, 220,
                ser_Seq(ser_Int(room), ser_Int(w.turn), ser_Int(prize), ser_Str(QString::number(p.gold)),
                        ser_Str(QString::number(p.silver)), ser_Str(QString::number(p.copper))));
+    // The opener's country and club as his user record has them (the first flag, no club).
     to_Room(q.srv, room, 1, 222,
-            *ser_Seq(ser_Int(room), ser_Int(w.turn), ser_Int(w.left), ser_Int(0), ser_Int(0), ser_Str(nick),
+            *ser_Seq(ser_Int(room), ser_Int(w.turn), ser_Int(w.left), ser_Int(100), ser_Int(0), ser_Str(nick),
                      ser_Int(prize)));
 }
 

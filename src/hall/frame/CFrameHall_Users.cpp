@@ -119,7 +119,7 @@ bool TFrameHall::user_RowIsGrey(int usertype, const QString &usid) const
 {
     QTreeWidget *v = usertype == 3 ? ListView_Us_FdList : (usertype == 2 ? ListView_Us_PsList : ListView_UsInfo_All);
     QTreeWidgetItem *it = user_Row(v, usid);
-    return it && it->foreground(1).color() == QColor(128, 128, 128);
+    return it && it->foreground(1).color() == TTenroDrawUtil::get_GoneUserColor();
 }
 
 QString TFrameHall::user_CountTitle() const
@@ -157,7 +157,11 @@ void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const
     } else {
         it->setText(2, u->get_UsShowString_Act());
         const TTenroUserInfo *on = get_UserInfo_InAll(u->user_id);
-        const QColor c = on && u->user_act != 4 ? QColor(Qt::black) : QColor(128, 128, 128);
+        const bool present = on && u->user_act != 4;
+        // An online friend or blocked user shows the picture of his all-users row; none offline.
+        IHallHost *h = host();
+        it->setIcon(1, present && h ? h->list_Icon(on->usicon_GetListVWIconIdx()) : QIcon());
+        const QColor c = present ? QColor(Qt::black) : TTenroDrawUtil::get_GoneUserColor();
         for (int col = 0; col < 3; ++col)
             it->setForeground(col, c);
     }

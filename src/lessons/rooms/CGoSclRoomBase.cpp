@@ -85,14 +85,8 @@ QVBoxLayout *TGoSclRoomBase::crt_Panes(QWidget *parent, QSplitter *&split, QWidg
     ListView_RoomUser->setRootIsDecorated(false);
     ListView_RoomUser->setIconSize(QSize(16, 16));
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView_RoomUser->header()->setSectionsClickable(true);
-    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (ListView_RoomUser->topLevelItemCount() < 4 || c < 0 || c > 3)
-            return;
-        UsComp_Sort = c;
-        Sort_FQ = !Sort_FQ;
-        sort_Users();
-    });
+    // Header clicks sort; a double click does nothing here.
+    doUs_LstVw_Bind(ListView_RoomUser, false);
     urow->addWidget(ListView_RoomUser, 1);
 
     WB_ChatInfo = new QTextBrowser(split);
@@ -484,7 +478,7 @@ void TGoSclRoomBase::fill_Role(QTreeWidgetItem *item)
     const TTenroUserInfo *u = hall_User(usid);
     const int32_t icon = row_Icon(usid, u);
     IRoomFrameHost *h = get_FrameHost();
-    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon(), u != nullptr);
+    TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
 }
 
 int32_t TGoSclRoomBase::role_Icon(const QString &usid) const
@@ -554,6 +548,11 @@ void TGoSclRoomBase::sort_Users()
         return less_User(*a, *b);
     });
     ListView_RoomUser->addTopLevelItems(items);
+}
+
+void TGoSclRoomBase::doUs_LstVw_SortRows(QTreeWidget *)
+{
+    sort_Users();
 }
 
 QStringList TGoSclRoomBase::user_Order() const

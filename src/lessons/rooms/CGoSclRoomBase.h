@@ -144,6 +144,9 @@ protected:
     void fill_Role(QTreeWidgetItem *item);
     void doSc_ReUpdUser(const QString &usid, bool resort);
     void sort_Users();
+    // Header clicks sort from four rows.
+    TUsLstSortRule get_UsLstSortRule() const override { return {4, 0, 3}; }
+    void doUs_LstVw_SortRows(QTreeWidget *uslstvw) override;
     bool less_User(const TTenroUserInfo &a, const TTenroUserInfo &b) const;
     void show_Dgm(const QString &id);
 

@@ -85,6 +85,11 @@ TFmEntRndReward::TFmEntRndReward(QWidget *owner) : TFmEntRoomBase(owner)
     }
     lay->addWidget(st, 1);
     lay->addWidget(ini_UsersAndChat(), 1);
+    // Both lists of this room are centred.
+    Us_Centred = true;
+    LstVw_UsList->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    for (int col = 0; col < ListView_RwdIf->columnCount(); ++col)
+        ListView_RwdIf->headerItem()->setTextAlignment(col, Qt::AlignCenter);
 
     Timer_DwCt = new QTimer(this);
     Timer_DwCt->setInterval(1000);
@@ -274,6 +279,9 @@ void TFmEntRndReward::add_UsRwdInfoToList(const TKZUserRewardInfo &info, bool co
     if (info.usrwd_nick.isEmpty() && info.usrwd_cuty == -1 && info.usrwd_grp == -1)
         return;
     auto *it = new QTreeWidgetItem(ListView_RwdIf);
+    // The club's logo when it has one, else the country's flag.
+    if (IRoomFrameHost *fh = get_FrameHost())
+        it->setIcon(0, fh->get_ListIcon(TTenroUserInfo::GetUserListVW_IconIdx(info.usrwd_cuty, info.usrwd_grp)));
     it->setText(1, info.usrwd_nick);
     it->setText(2, TTenroUtils::to_splitMoneyStr(int32_t(info.usrwd_count)));
     it->setTextAlignment(1, Qt::AlignCenter);

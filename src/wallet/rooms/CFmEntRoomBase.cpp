@@ -49,7 +49,6 @@ QWidget *TFmEntRoomBase::ini_UsersAndChat()
     UsMenu->on_Prepare = [this](const QString &usid) {
         TRoomUserMenu::TRule rule;
         rule.notFriends = true;
-        rule.anyMng = true;
         IWalletRoomHost *wh = walletRoomHost();
         UsMenu->prepare(usid, tenroCtx().USER_INFO, wh ? wh->user_InHall(usid) : nullptr, rule);
     };
@@ -104,8 +103,12 @@ void TFmEntRoomBase::add_user(const TTenroUserInfo &usinfo, bool)
         if (LstVw_UsList->topLevelItem(i)->text(2) == usinfo.user_id)
             return;
     auto *it = new QTreeWidgetItem;
+    if (IRoomFrameHost *fh = get_FrameHost())
+        it->setIcon(0, fh->get_ListIcon(usinfo.usicon_GetListVWIconIdx()));
     it->setText(1, usinfo.user_nickname);
     it->setText(2, usinfo.user_id);
+    if (Us_Centred)
+        it->setTextAlignment(1, Qt::AlignCenter);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (me && me->user_id == usinfo.user_id)
         LstVw_UsList->insertTopLevelItem(0, it);

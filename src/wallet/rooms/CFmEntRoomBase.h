@@ -62,6 +62,8 @@ protected:
     // The right side: users, chat pane, chat edit, Menu and Exit; returns the panel.
     QWidget *ini_UsersAndChat();
     void add_RoomUsers(const QStringList &usids);
+    // The nicknames of the user list centred (the reward-box room's).
+    bool Us_Centred = false;
 
 private:
     void upd_UserCaption();

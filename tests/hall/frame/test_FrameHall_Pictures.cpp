@@ -35,6 +35,37 @@ int shownAs(int n)
 class FrameHallPictures : public HallFixture
 { };
 
+// A friend's or blocked user's row shows the picture of his all-users row while he is online, and
+// none once he is gone (the row then grey).
+TEST_F(FrameHallPictures, FriendsAndBlockedRowsShowAnOnlineUsersPicture)
+{
+    TIconHost icons;
+    TFrameHall h(nullptr, &icons);
+    auto rowOf = [](const QTreeWidget *v, const QString &id) -> const QTreeWidgetItem * {
+        for (int i = 0; i < v->topLevelItemCount(); ++i)
+            if (v->topLevelItem(i)->data(0, Qt::UserRole).toString() == id)
+                return v->topLevelItem(i);
+        return nullptr;
+    };
+    for (const QString &id : QStringList{"f1", "b1", "off"}) {
+        TTenroUserInfo u;
+        u.user_id = id;
+        u.user_nickname = id;
+        u.user_countryid = 7;
+        if (id != "off")
+            h.user_Add(1, u, true);
+        h.user_Add(id == "b1" ? 2 : 3, u, true);
+    }
+    ASSERT_TRUE(rowOf(h.ListView_Us_FdList, "f1"));
+    EXPECT_EQ(iconNumber(rowOf(h.ListView_Us_FdList, "f1"), 1), 7);
+    EXPECT_EQ(iconNumber(rowOf(h.ListView_Us_PsList, "b1"), 1), 7);
+    EXPECT_EQ(iconNumber(rowOf(h.ListView_Us_FdList, "off"), 1), 0);
+    EXPECT_TRUE(h.user_RowIsGrey(3, "off"));
+    h.user_Delete(1, "f1");
+    EXPECT_EQ(iconNumber(rowOf(h.ListView_Us_FdList, "f1"), 1), 0);
+    EXPECT_TRUE(h.user_RowIsGrey(3, "f1"));
+}
+
 TEST_F(FrameHallPictures, RoomAndUserRowsTakeTheRecordsIconsAndLevelColours)
 {
     TIconHost icons;
