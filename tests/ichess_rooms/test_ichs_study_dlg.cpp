@@ -280,7 +280,8 @@ TEST(ICStudyDlg, SavesRecordOrPgn)
 }
 
 // A play room keeps the study window on its own game in step: received moves are added and a
-// take-back goes back two plies; a hidden window or one on another game is left alone.
+// take-back goes back two plies; a hidden window or one on another game (of this room, or of
+// another room whose game count is the same) is left alone.
 class TFollowHost : public ichs_play_room_test::TFakeRoomHost
 {
 public:
@@ -306,6 +307,7 @@ TEST(ICStudyDlg, PlayRoomKeepsItInStep)
     rec.set_StepList(&moves);
     ASSERT_TRUE(dlg.ini_QUInfo(rec, true));
     dlg.Now_QPNumID = room.Now_QPNumID;
+    dlg.Room_Num = 7;
     host.dlg = &dlg;
     room.doother_GoStone("u2", sq("b8"), sq("c6"), 190, -1); // hidden: not followed
     EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 3);
@@ -320,6 +322,12 @@ TEST(ICStudyDlg, PlayRoomKeepsItInStep)
 
     dlg.Now_QPNumID = room.Now_QPNumID + 1; // another game
     room.doother_GoStone("u2", sq("b8"), sq("c6"), 180, -1);
+    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 2);
+    dlg.Now_QPNumID = room.Now_QPNumID;
+    dlg.Room_Num = 8; // another room's game, counted the same
+    const auto played = room.Mng_GamePlay->Manul_Chs->stone_id.size();
+    room.doother_GoStone("u1", sq("f1"), sq("c4"), 170, -1);
+    EXPECT_EQ(room.Mng_GamePlay->Manul_Chs->stone_id.size(), played + 1);
     EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 2);
     host.dlg = nullptr;
 }
