@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -94,8 +95,12 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0), rest = arg.section(QLatin1Char(' '), 1);
     if (cmd == QLatin1String("srvlst")) {
         if (sub == QLatin1String("open")) {
-            if (m_Form->SBtn_Mn_ChgServer)
-                Q_EMIT static_cast<TKZImgGdiBitBtn *>(m_Form->SBtn_Mn_ChgServer)->clicked();
+            // After this command: the popup's own loop must not hold the commands that follow.
+            if (QPointer<QWidget> btn = m_Form->SBtn_Mn_ChgServer)
+                QTimer::singleShot(0, m_Form, [btn] {
+                    if (btn)
+                        Q_EMIT static_cast<TKZImgGdiBitBtn *>(btn.data())->clicked();
+                });
             return true;
         }
         auto *d = uiscript_Shown<TDlgSrvLst>();

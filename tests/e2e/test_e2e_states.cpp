@@ -8,6 +8,7 @@
 // TENRO_E2E_DISPLAY set the popup, the reminder and the key editor are kept as screen pictures.
 #include "CE2EEnv.h"
 #include "CStandinGoCntGame.h"
+#include "CTENROSEROBJ.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,16 +131,10 @@ protected:
     }
 };
 
-// A accepts B's Go game; before its terms come his client gets a reply it cannot read and he
+// A accepts B's Go game; before its terms come his client gets a notice it cannot read and he
 // chooses to log in again. After the new login C's invitation reaches him as a box.
 TEST_F(E2EStates, BackToLoginBeforeTheTermsThenAnInvitationIsAsked)
 {
-    TStandinMisbehave bad;
-    bad.how = TStandinMisbehave::BadBody;
-    bad.role = 2;
-    bad.msgid = 120; // a user card asked for
-    bad.reply = 121;
-    cfg.misbehaves << bad;
     ASSERT_NO_FATAL_FAILURE(start_TwoServers());
     const int a = loginOn("10001", 0);
     const int b = loginOn("10002", 0);
@@ -150,7 +145,11 @@ TEST_F(E2EStates, BackToLoginBeforeTheTermsThenAnInvitationIsAsked)
     ASSERT_NO_FATAL_FAILURE(acceptGame(a, b));
 
     const int mark = int(frames.size());
-    say(a, "info 10002");
+    // The server's notice of a user's logout, its body a list where his id belongs.
+    TStandinServer::TSrvState &east = *srv.srv_States[0];
+    const auto me = east.users.constFind("10001");
+    ASSERT_TRUE(me != east.users.cend() && me->conn);
+    srv.send(*me->conn, 2, 106, ser_Seq(ser_Int(1)));
     ASSERT_TRUE(event("game 1001: 10001 logged out")) << out(a).toStdString();
     // The login frame offers the servers again; the first is chosen.
     TE2EState st;
@@ -240,7 +239,17 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
     // A mutes C from the room's user menu; C's line goes off.
     mark = int(frames.size());
     say(a, QStringLiteral("roommenu %1 10003 MENU_FORBIDMSG").arg(room));
-    ASSERT_TRUE(frame(true, "10001", 0, 163, mark, "10003")) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 163, mark, "10003")) << out(a).toStdString() << [&] {
+        QString t;
+        for (int i = mark; i < frames.size(); ++i)
+            t += QStringLiteral("%1 %2 %3/%4 %5\n")
+                     .arg(frames[i].in)
+                     .arg(frames[i].who)
+                     .arg(frames[i].kind)
+                     .arg(frames[i].id)
+                     .arg(frames[i].text);
+        return t.toStdString();
+    }();
     ASSERT_TRUE(frame(false, "10003", 1, 164, mark)) << out(c).toStdString();
     ASSERT_TRUE(chatLine("enabled=0")) << out(c).toStdString();
 

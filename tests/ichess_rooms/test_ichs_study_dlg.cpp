@@ -280,8 +280,7 @@ TEST(ICStudyDlg, SavesRecordOrPgn)
 }
 
 // A play room keeps the study window on its own game in step: received moves are added and a
-// take-back goes back two plies; a hidden window or one on another game (of this room, or of
-// another room whose game count is the same) is left alone.
+// take-back goes back two plies; a hidden window or one on another game is left alone.
 class TFollowHost : public ichs_play_room_test::TFakeRoomHost
 {
 public:
@@ -323,12 +322,37 @@ TEST(ICStudyDlg, PlayRoomKeepsItInStep)
     dlg.Now_QPNumID = room.Now_QPNumID + 1; // another game
     room.doother_GoStone("u2", sq("b8"), sq("c6"), 180, -1);
     EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 2);
+    host.dlg = nullptr;
+}
+
+// The study window shows another room's game whose game count is this room's: this room's moves
+// stay out of it.
+TEST(ICStudyDlg, PlayRoomLeavesAnotherRoomsGameAlone)
+{
+    FakeLangDic dic;
+    TICBoardRig rig{400, 400};
+    TFakeStudyHost sh;
+    TFollowHost host;
+    TFrameICHSPlayRoom room{&rig.panel, &host, &rig.host, rig.res.get()};
+    room.set_RoomNum(7);
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    const QList<KZIC_MOVPOS> moves{mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3")};
+    room.ini_RmInfo_SAT(rule, moves, {"u1", "u2"}, "u1", "u2", "Nu1", "Nu2", 5, 6, true, 300, 200);
+    TDlgIChsQPStudy dlg{&sh, rig.res.get()};
+    TKZICQiPu rec;
+    rec.set_StepList(&moves);
+    ASSERT_TRUE(dlg.ini_QUInfo(rec, true));
     dlg.Now_QPNumID = room.Now_QPNumID;
-    dlg.Room_Num = 8; // another room's game, counted the same
-    const auto played = room.Mng_GamePlay->Manul_Chs->stone_id.size();
-    room.doother_GoStone("u1", sq("f1"), sq("c4"), 170, -1);
-    EXPECT_EQ(room.Mng_GamePlay->Manul_Chs->stone_id.size(), played + 1);
-    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 2);
+    dlg.Room_Num = 8;
+    host.dlg = &dlg;
+    dlg.show();
+    room.doother_GoStone("u2", sq("b8"), sq("c6"), 190, -1);
+    EXPECT_EQ(room.Mng_GamePlay->the_board->play_history.stone_movs.size(), 4); // the room took it
+    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 3);
+    dlg.Room_Num = 7; // this room's: followed
+    room.doother_GoStone("u1", sq("f1"), sq("c4"), 290, -1);
+    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 4);
     host.dlg = nullptr;
 }
 
