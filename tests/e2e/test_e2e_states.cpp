@@ -127,7 +127,9 @@ protected:
         const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
         QFile::remove(shot);
         say(who, "rootshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000)) << name.toStdString();
+        // Written once the client says so.
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: rootshot 1 " + shot); }, 10000))
+            << name.toStdString();
     }
 };
 

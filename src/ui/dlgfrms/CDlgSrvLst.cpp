@@ -20,15 +20,19 @@ namespace {
 constexpr int ROLE_SERVER = Qt::UserRole + 1; // the server id of a row (absent: no server)
 constexpr int MARGIN = 6;
 
-// The mark of the server in use: a dark green tick, legible on white and on the selection.
+// The mark of the server in use: a dark green tick in a white rim, legible on white and on the
+// selection's colour.
 QIcon inUse_Mark()
 {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF tick{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)};
+    p.setPen(QPen(Qt::white, 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick);
     p.setPen(QPen(QColor(0, 110, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)});
+    p.drawPolyline(tick);
     return QIcon(pm);
 }
 } // namespace
