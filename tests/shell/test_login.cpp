@@ -7,6 +7,7 @@
 #include "params/CKZQXCsmCntDftTmSet.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 
 #include "CScriptedPeer.h"
 #include "CTENROLangDic.h"
@@ -429,9 +430,10 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_EQ(terminated, 0);
 }
 
-// The game flags and the club and mail attention marks of one login never reach the next: a room
-// dropped on the way (a game being arranged) cannot leave the client answering "busy" to every
-// invitation. Checked on a server change and on going back to the login.
+// The game flags, the club and mail attention marks, a chat ban without its countdown and a
+// moderator's "no calls" of one login never reach the next: a room dropped on the way (a game
+// being arranged) cannot leave the client answering "busy" to every invitation. Checked on a
+// server change and on going back to the login.
 TEST_F(Login, EveryLoginStartsWithoutGameFlagsAndAttentionMarks)
 {
     TFakeServer a, b, c;
@@ -445,10 +447,13 @@ TEST_F(Login, EveryLoginStartsWithoutGameFlagsAndAttentionMarks)
         form->USIs_GmApping = form->USIs_GmRsting = true;
         form->m_Tools.mail_Flash(true);
         form->m_Tools.club_Flash(true);
+        form->m_Mod.set_CanChatAll(false, false); // muted everywhere, no countdown running
+        form->hall_Desk()->MngFnc_Set_IsRecMsg = false;
     };
     const auto cleared = [&] {
         return !form->USIs_GmApping && !form->USIs_GmRsting && !form->m_Session.is_Playing()
-               && !form->m_Tools.mail_Flashing() && !form->m_Tools.club_Flashing();
+               && !form->m_Tools.mail_Flashing() && !form->m_Tools.club_Flashing() && form->IS_CanChatAll()
+               && form->hall_Desk()->MngFnc_Set_IsRecMsg;
     };
     mark();
     form->m_Connection.dts_DSnd_TrsSvKey("1002");

@@ -10,6 +10,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZUsMailMng.h"
 #include "CQXMMailDesk.h"
+#include "CQXMHallDesk.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
@@ -331,6 +332,11 @@ void TQXMConnection::dotrs_LogFstOk(int)
     // were never left, so nothing else clears what they had set.
     m_F.m_Session.reset_GameFlags();
     m_F.m_Tools.reset_Atten();
+    // Chat everywhere unless this login's ban runs (its countdown started with the reply); a
+    // moderator takes calls again.
+    m_F.m_Mod.set_CanChatAll(!m_F.Tm_ChkPmtMsg->isActive(), false);
+    if (m_F.m_HallDesk)
+        m_F.m_HallDesk->reset_Login();
     // A new hall for every login, in place before the lists that follow the answer.
     m_F.crt_FrameHall();
     // An end asked for while loading stands: the loader's last step ends the client with the
