@@ -71,6 +71,7 @@ public:
     void tell_RoomGameOver(int32_t chstype, int32_t rmid, int32_t winner) override { }
     void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) override { done(0); }
     void close_Room(int32_t rmid) override { }
+    void dotrs_AppComInRoom(int32_t) override { }
 };
 
 void ensure_App()

@@ -86,6 +86,8 @@ void TFmICVRBocLKOnRm::set_RoomNum(int32_t roomnum)
 {
     TTenroFrameInterface::set_RoomNum(roomnum);
     Mng_VRBoc->Room_ID = roomnum;
+    // A viewer muted here keeps the mute when he comes back.
+    set_CanChat(!(Host && Host->is_InForbitChatRm(roomnum)));
 }
 
 void TFmICVRBocLKOnRm::exit_Room()

@@ -120,6 +120,7 @@ void TFrameICHSPlayRoom::build_Controls()
     Btn_PreChatMsg = crt_Btn(this, "PRECHAT_TITLE");
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Edit_Chat = new QLineEdit(this);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new TKZImgGdiBitBtn(this);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
@@ -256,6 +257,9 @@ void TFrameICHSPlayRoom::set_RoomNum(int32_t roomnum)
 {
     TTenroFrameInterface::set_RoomNum(roomnum);
     Mng_GamePlay->Room_ID = roomnum;
+    // A user muted here keeps the mute when he comes back; the owner mutes, nobody mutes him.
+    if (!is_SelfRMOwner())
+        set_CanChat(!(m_Host && m_Host->is_InForbitChatRm(roomnum)));
 }
 
 void TFrameICHSPlayRoom::add_ChatMsg(const QString &msg)

@@ -239,6 +239,8 @@ public:
     void crt_StudyWindow();
     // The study window following this game, or null.
     TDlgIChsQPStudy *get_FollowStudyDlg() const;
+    // A rule note of the game on the board: a box by the setting, else a notice in the chat pane.
+    void toShow_GmRuleInfo(const QString &ntstr);
 
     // ---- the user pop-up menu (the rooms' shared one): its entries enabled for USID_SHOW
     std::unique_ptr<IRoomUsersChatHost> UsHost;

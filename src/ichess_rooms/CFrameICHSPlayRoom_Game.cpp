@@ -13,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
+#include "CKZWebMsgUtil.h"
 
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
@@ -451,9 +452,10 @@ void TFrameICHSPlayRoom::set_GmStart()
 
 TDlgIChsQPStudy *TFrameICHSPlayRoom::get_FollowStudyDlg() const
 {
-    // The open study window follows the game it was opened on while it shows.
+    // The open study window follows the game it was opened on while it shows: this room's, and
+    // of its games the one it was opened on (the game counts of two rooms may be equal).
     TDlgIChsQPStudy *d = m_Host ? m_Host->get_IChsStudyDlg() : nullptr;
-    return d && d->isVisible() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
+    return d && d->isVisible() && d->Room_Num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID ? d : nullptr;
 }
 
 void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pwchg, int32_t rst)
@@ -540,7 +542,19 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
         || r == KZIC_MV_RULEDRAW || (!echo && Mng_GamePlay->is_SysRuleJd_Detm()))
         set_GmPause();
     if (!echo && Mng_GamePlay->is_SysRuleJd_Note())
-        add_ChatMsg(Mng_GamePlay->get_SysRuleJd_Str().toHtmlEscaped());
+        toShow_GmRuleInfo(Mng_GamePlay->get_SysRuleJd_Str());
+}
+
+void TFrameICHSPlayRoom::toShow_GmRuleInfo(const QString &ntstr)
+{
+    if (ntstr.isEmpty())
+        return;
+    const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+    if (st && st->INFO_SYS_CGRuNtDlg_IC && m_Host) {
+        m_Host->show_RuleNoteDlg(get_RoomNum(), ntstr);
+        return;
+    }
+    add_ChatMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(ntstr));
 }
 
 bool TFrameICHSPlayRoom::take_BackUnconfirmed()

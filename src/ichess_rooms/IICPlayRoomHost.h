@@ -38,6 +38,11 @@ public:
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;
     // Chat is allowed in rooms at all (a user muted platform-wide is not).
     virtual bool IS_CanChatAll() const = 0;
+    // The own user is muted in that room (the rooms whose mute reached this client).
+    virtual bool is_InForbitChatRm(int32_t rmid) const = 0;
+    // A rule note of the room's game in a box that closes by itself, with "do not remind" (which
+    // turns the boxes off), shown from the event loop.
+    virtual void show_RuleNoteDlg(int32_t rmid, const QString &text) = 0;
     // The word filter matches the text; the civility tip shown instead of sending it (HTML).
     virtual bool is_InWordShield(const QString &text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;

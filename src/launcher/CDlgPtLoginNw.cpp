@@ -22,7 +22,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QBuffer>
 #include <QLabel>
+#include <QMovie>
 #include <QLineEdit>
 #include <QMutexLocker>
 #include <QTimer>
@@ -86,6 +88,25 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     lg.fit_Pic();
     if (!lg.img_pic.isNull())
         Img_LgPic->setPixmap(QPixmap::fromImage(lg.img_pic));
+    // A GIF from the server plays, covering the band as the still picture does (cut at the right
+    // and the bottom); the still first frame stays when it cannot.
+    if (lg.is_img_vt && !lg.gif_bytes.isEmpty()) {
+        auto *movie = new QMovie(Img_LgPic);
+        auto *bytes = new QBuffer(movie);
+        bytes->setData(lg.gif_bytes);
+        bytes->open(QIODevice::ReadOnly);
+        movie->setDevice(bytes);
+        if (movie->isValid() && movie->frameCount() != 1 && movie->jumpToFrame(0)) {
+            QSize sz = movie->currentImage().size();
+            sz.scale(TKZLgDlgIf::SHOW_W, BANNER_H, Qt::KeepAspectRatioByExpanding);
+            movie->setScaledSize(sz);
+            Img_LgPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            Img_LgPic->setMovie(movie);
+            movie->start();
+        } else {
+            delete movie;
+        }
+    }
     Img_LgPic->installEventFilter(this);
     Img_LgPic->setMouseTracking(true);
 

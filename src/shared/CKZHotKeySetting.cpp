@@ -4,6 +4,8 @@
 #include "CTenroUtils.h"
 #include "IHotKeyHost.h"
 
+#include <QHash>
+
 namespace {
 // The same name in every client, so every client derives the same id from it.
 constexpr char kAtomName[] = "TENROHOTKEYATOMQX2026PEXA";
@@ -20,6 +22,24 @@ constexpr uint32_t VK_BACK = 8;
 constexpr uint32_t VK_DELETE = 46;
 constexpr uint32_t VK_F1 = 112;
 constexpr uint32_t VK_F12 = 123;
+
+// The name of a key that is no letter or digit; the character of its code would be another key's
+// ("$" for Home) or none at all.
+QString keyName(uint32_t vk)
+{
+    static const QHash<uint32_t, const char *> names = {
+        {8, "Backspace"}, {9, "Tab"},       {13, "Enter"},  {19, "Pause"},  {27, "Esc"},    {32, "Space"},
+        {33, "PageUp"},   {34, "PageDown"}, {35, "End"},    {36, "Home"},   {37, "Left"},   {38, "Up"},
+        {39, "Right"},    {40, "Down"},     {45, "Insert"}, {46, "Delete"}, {106, "Num *"}, {107, "Num +"},
+        {109, "Num -"},   {110, "Num ."},   {111, "Num /"}, {186, ";"},     {187, "="},     {188, ","},
+        {189, "-"},       {190, "."},       {191, "/"},     {192, "`"},     {219, "["},     {220, "\\"},
+        {221, "]"},       {222, "'"},
+    };
+    if (vk >= 96 && vk <= 105)
+        return QStringLiteral("Num ") + QString::number(vk - 96);
+    const char *n = names.value(vk, nullptr);
+    return n ? QString::fromLatin1(n) : QString();
+}
 } // namespace
 
 TKZHotKeySetting::TKZHotKeySetting()
@@ -53,6 +73,8 @@ void TKZHotKeySetting::set_ShowStr()
     }
     if (hky_setchr >= VK_F1 && hky_setchr <= VK_F12)
         s += QLatin1Char('F') + QString::number(hky_setchr - 111);
+    else if (const QString name = keyName(hky_setchr); !name.isEmpty())
+        s += name;
     else if (hky_setchr != KEY_NONE)
         s += QChar(char16_t(hky_setchr));
     hkey_showstr = s;

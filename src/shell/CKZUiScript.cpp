@@ -103,6 +103,8 @@ void TKZUiScript::run(const QString &line)
     }
     if (run_IChsCnt(cmd, arg))
         return;
+    if (run_States(cmd, arg))
+        return;
     if (run_IChsScl(cmd, arg))
         return;
     if (run_Rooms(cmd, arg) || run_Game(cmd, arg) || run_Chat(cmd, arg) || run_Users(cmd, arg) || run_Lists(cmd, arg)

@@ -123,6 +123,9 @@ private:
     bool run_CsmViews(const QString &cmd, const QString &arg);
     bool run_CsmSubDlgs(const QString &cmd, const QString &arg);
     bool run_Wallet(const QString &cmd, const QString &arg);
+    // The server-change popup, the hall's contest games, the start reminder, the boss-key editor
+    // (CKZUiScript_States.cpp).
+    bool run_States(const QString &cmd, const QString &arg);
     // The hall's room creation dialog (CKZUiScript_Hall.cpp).
     bool run_Hall(const QString &cmd, const QString &arg);
     bool run_Pics(const QString &cmd, const QString &arg);

@@ -105,7 +105,8 @@ void TQXMForm::wire_Desks(bool on)
         if (!QXCntGm_Mng)
             QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(nullptr, nullptr, std::vector<IQXCntCsmListView *>{});
         if (!m_CntDesk)
-            m_CntDesk = std::make_unique<TQXMCntDesk>(m_Session, m_Tabs, m_Boxes, m_Cnt, m_ClubCnt, m_Settings);
+            m_CntDesk =
+                std::make_unique<TQXMCntDesk>(m_Session, m_Tabs, m_Entry, m_Boxes, m_Cnt, m_ClubCnt, m_Settings);
         m_CntDesk->wire(true);
     } else {
         m_CntDesk.reset();

@@ -139,6 +139,23 @@ TEST(CChsSetup, RefusalsAndRoomsGoneDuringTheDialog)
     }
 }
 
+// An agreed game whose room cannot be opened (no tab left): the room is left and the client takes
+// invitations again; the next one is asked, not answered "busy".
+TEST(CChsSetup, AgreedGameWithoutATabLeavesTheClientFreeForInvitations)
+{
+    TRigEnv env;
+    TClient c("a");
+    c.know("b");
+    c.know("x");
+    c.canOpen = false;
+    c.bean->dotrs_CrtCChsGameRoom(7, 2, "b", "a");
+    EXPECT_EQ(c.take(), QStringList{"exit:7"});
+    EXPECT_FALSE(c.rsting);
+    c.inviteAnswer = 2; // refused in the box
+    c.bean->dotrs_CChsRecGMApply("x");
+    EXPECT_EQ(c.take(), QStringList{"20002:1,x"});
+}
+
 TEST(CChsSetup, RematchBothForms)
 {
     TwoClients t;

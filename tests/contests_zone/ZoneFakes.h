@@ -100,6 +100,7 @@ public:
         done(answer);
     }
     void close_Room(int32_t rm) override { log << QStringLiteral("close %1").arg(rm); }
+    void dotrs_AppComInRoom(int32_t rm) override { log << QStringLiteral("enter %1").arg(rm); }
     // Not watched here: the query refuses, the rest does nothing.
     int32_t ask_SysQuery(const QString &, const QString &, const QString &, int32_t, bool) override { return 0; }
     void buy_Gold() override { }

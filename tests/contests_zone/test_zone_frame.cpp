@@ -2,6 +2,7 @@
 
 #include "CFmQXArea.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 #include "IQXCntListViews.h"
 
@@ -103,6 +104,7 @@ TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
     cc.qxgm_seqid = "g1";
     cc.qxgm_chstype = 1;
     cc.qxgm_fstusnick = "Ann";
+    cc.qxgm_fstusctry = 10; // the first player's flag; the second's (0) has no picture here
     go.qxgm_seqid = "g2";
     go.qxgm_chstype = 0;
     for (IQXCntGmListView *v : {area.gmView(), area.hallGmView()}) {
@@ -112,8 +114,11 @@ TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
     for (QTreeWidget *v : {area.LstVw_GmInfoList_All, &hallGames}) {
         ASSERT_EQ(v->topLevelItemCount(), 2);
         EXPECT_FALSE(v->topLevelItem(0)->icon(2).isNull()); // the kind column
-        EXPECT_TRUE(v->topLevelItem(0)->icon(5).isNull());  // a player's picture is another list's
-        EXPECT_TRUE(v->topLevelItem(1)->icon(2).isNull());  // Go has no picture here
+        EXPECT_TRUE(v->topLevelItem(0)->icon(5).isNull());
+        EXPECT_FALSE(v->topLevelItem(0)->icon(6).isNull()); // beside the first player's nickname
+        EXPECT_EQ(v->topLevelItem(0)->text(6), "Ann");
+        EXPECT_TRUE(v->topLevelItem(0)->icon(8).isNull());
+        EXPECT_TRUE(v->topLevelItem(1)->icon(2).isNull()); // Go has no picture here
     }
     // A registration count of Chinese chess shows the picture in its kind column.
     TQxCtRgsStsInfo one;
@@ -122,6 +127,40 @@ TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
     area.core().rec_RgsStcInfo(one, false);
     ASSERT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 1);
     EXPECT_FALSE(area.LstVw_RgsIf_All->topLevelItem(0)->icon(2).isNull());
+}
+
+// A double click on a game row, in the zone's list or the hall's, enters the game's room; on an
+// empty list, or with no row selected, nothing happens.
+TEST_F(ZoneFrame, DoubleClickOnAGameEntersItsRoom)
+{
+    QTreeWidget hallGames;
+    TFmQXArea area(nullptr, &host, &mng);
+    area.set_HallLists(&hallGames, nullptr);
+    for (QTreeWidget *v : {area.LstVw_GmInfoList_All, &hallGames})
+        Q_EMIT v->itemDoubleClicked(nullptr, 0);
+    EXPECT_TRUE(host.only("enter").isEmpty());
+
+    TKZQXContestInfo cnt(QStringLiteral("2~x~0~7~3~0501~d"));
+    TKZQXGameInfo gm;
+    gm.qxgm_cntseqid = cnt.qxcnt_seqid;
+    gm.qxgm_seqid = QStringLiteral("g1");
+    gm.qxgm_rmid = 12;
+    mng.add_NewDBScrCnt(&cnt, &gm);
+    TKZQXGameInfo *held = mng.get_GameInfo(QStringLiteral("g1"));
+    ASSERT_NE(held, nullptr);
+    for (IQXCntGmListView *v : {area.gmView(), area.hallGmView()})
+        v->set_GmRow(held);
+    for (QTreeWidget *v : {area.LstVw_GmInfoList_All, &hallGames}) {
+        host.log.clear();
+        ASSERT_EQ(v->topLevelItemCount(), 1);
+        QTreeWidgetItem *row = v->topLevelItem(0);
+        v->clearSelection();
+        Q_EMIT v->itemDoubleClicked(row, 1);
+        EXPECT_TRUE(host.only("enter").isEmpty());
+        v->setCurrentItem(row);
+        Q_EMIT v->itemDoubleClicked(row, 1);
+        EXPECT_EQ(host.only("enter"), QStringList{"enter 12"});
+    }
 }
 
 TEST(ZoneBalances, ZeroNegativeAndUnreadableTextsAreLeftOut)

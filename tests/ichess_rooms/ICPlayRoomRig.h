@@ -84,6 +84,12 @@ public:
     QString face; // the emoticon the picker returns
     bool canChatAll = true;
     bool IS_CanChatAll() const override { return canChatAll; }
+    QList<int32_t> mutedIn; // rooms where the own user is muted
+    bool is_InForbitChatRm(int32_t rmid) const override { return mutedIn.contains(rmid); }
+    void show_RuleNoteDlg(int32_t rmid, const QString &text) override
+    {
+        calls << QStringLiteral("rulenote %1 %2").arg(rmid).arg(text);
+    }
     bool is_InWordShield(const QString &text) const override { return text.contains(QStringLiteral("badword")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void dotrs_AppComInRoom(int32_t rm) override { calls << QStringLiteral("enter %1").arg(rm); }

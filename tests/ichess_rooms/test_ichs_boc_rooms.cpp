@@ -275,6 +275,24 @@ TEST(ICBocRooms, OnlookersEntryAndFollowing)
     EXPECT_EQ(off.fen(rm2->commentBoard()), off.fen_Of(9));
 }
 
+// A viewer muted in the room comes back: his chat line is off from the start and the pane says
+// so; elsewhere he may chat.
+TEST(ICBocRooms, OnlookerMutedInTheRoomComesBackMuted)
+{
+    for (const bool muted : {true, false}) {
+        TRoomsRig r;
+        r.env.dic.texts.insert("MSG_FORBIDMSG_SHOW", "chat forbidden");
+        if (muted)
+            r.host.mutedIn << 8;
+        TFmICVRBocLKOnRm *rm = r.lookOn(8, 16, 6, "[[0,6,0,4,0]]", R"([["A",3,4]])");
+        ASSERT_NE(rm, nullptr);
+        EXPECT_EQ(rm->Edit_Chat->isEnabled(), !muted);
+        EXPECT_EQ(rm->is_CanChatMsg, !muted);
+        const QString pane = rm->WB_ChatInfo->toPlainText();
+        EXPECT_EQ(pane.contains("chat forbidden"), muted) << pane.toStdString();
+    }
+}
+
 // Own study and return; the labels when the commentator pauses, ends and comes back; leaving.
 TEST(ICBocRooms, OnlookersStudyLabelsAndLeaving)
 {

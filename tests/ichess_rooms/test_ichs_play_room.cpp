@@ -1,5 +1,9 @@
 #include "ICPlayRoomRig.h"
 
+#include "CTENROSettingInfoDic.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace ichs_play_room_test {
@@ -262,6 +266,33 @@ TEST(ICPlayRoom, ChatLineGoesToTheRoom)
     EXPECT_EQ(r.host.calls.size(), 2);
     EXPECT_TRUE(r.room.Edit_Chat->text().isEmpty());
     EXPECT_TRUE(r.room.Web_Chat->toPlainText().contains("be civil"));
+}
+
+// A rule note of the opponent's move (the third repetition coming): a box by the setting, a notice
+// in the chat pane with the setting off or without settings; the own move's echo brings none.
+TEST(ICPlayRoom, RuleNoteInABoxOrTheChatByTheSetting)
+{
+    QTemporaryDir dir;
+    for (const int mode : {0, 1, 2}) { // settings box on, box off, no settings
+        TRoomRig r;
+        TTENROSettingInfoDic set{dir.path(), false};
+        set.INFO_SYS_CGRuNtDlg_IC = mode == 0;
+        TTENROSettingInfoDic *old = tenroCtx().SETTING_DIC;
+        tenroCtx().SETTING_DIC = mode == 2 ? nullptr : &set;
+        r.start(1, 600);
+        const QPoint g1{6, 7}, f3{5, 5}, g8{6, 0}, f6{5, 2};
+        for (int i = 0; i < 5; ++i) {
+            const bool out = i % 2 == 0;
+            r.room.Mng_GamePlay->rec_GoStone(out ? g1 : f3, out ? f3 : g1, 0); // the own knight
+            r.room.doother_GoStone("u1", out ? g8 : f6, out ? f6 : g8, 600, -1);
+        }
+        ASSERT_TRUE(r.room.Mng_GamePlay->is_SysRuleJd_Note()) << mode;
+        const QString note = r.room.Mng_GamePlay->get_SysRuleJd_Str();
+        EXPECT_EQ(r.host.calls.filter("rulenote"), mode == 0 ? QStringList{"rulenote 7 " + note} : QStringList{})
+            << mode;
+        EXPECT_EQ(r.room.Web_Chat->toPlainText().contains(note), mode != 0) << mode;
+        tenroCtx().SETTING_DIC = old;
+    }
 }
 
 } // namespace ichs_play_room_test

@@ -144,6 +144,25 @@ TEST(ICRoomChat, CanChat)
     EXPECT_EQ(r.room.Web_Chat->toPlainText().count(permit), 2);
 }
 
+// Coming back into a room where the main window holds a mute for the user: the chat line is off
+// and the pane says so. The owner, who mutes, is not held by it.
+TEST(ICRoomChat, MuteOfTheRoomHoldsOnEntry)
+{
+    TRoomRig r;
+    r.dic.texts.insert("MSG_FORBIDMSG_SHOW", "chat forbidden");
+    r.host.mutedIn << 8;
+    r.room.set_RoomNum(8);
+    EXPECT_FALSE(r.room.Edit_Chat->isEnabled());
+    EXPECT_FALSE(r.room.is_CanChatMsg);
+    EXPECT_EQ(r.room.Web_Chat->toPlainText().count("chat forbidden"), 1);
+
+    TRoomRig o;
+    o.host.mutedIn << 8;
+    o.room.set_RMUserOwner(&o.me);
+    o.room.set_RoomNum(8);
+    EXPECT_TRUE(o.room.Edit_Chat->isEnabled());
+}
+
 } // namespace ichs_room_chat_test
 
 namespace ichs_room_chat_test {

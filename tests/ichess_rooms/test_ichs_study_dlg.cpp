@@ -306,6 +306,7 @@ TEST(ICStudyDlg, PlayRoomKeepsItInStep)
     rec.set_StepList(&moves);
     ASSERT_TRUE(dlg.ini_QUInfo(rec, true));
     dlg.Now_QPNumID = room.Now_QPNumID;
+    dlg.Room_Num = 7;
     host.dlg = &dlg;
     room.doother_GoStone("u2", sq("b8"), sq("c6"), 190, -1); // hidden: not followed
     EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 3);
@@ -321,6 +322,37 @@ TEST(ICStudyDlg, PlayRoomKeepsItInStep)
     dlg.Now_QPNumID = room.Now_QPNumID + 1; // another game
     room.doother_GoStone("u2", sq("b8"), sq("c6"), 180, -1);
     EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 2);
+    host.dlg = nullptr;
+}
+
+// The study window shows another room's game whose game count is this room's: this room's moves
+// stay out of it.
+TEST(ICStudyDlg, PlayRoomLeavesAnotherRoomsGameAlone)
+{
+    FakeLangDic dic;
+    TICBoardRig rig{400, 400};
+    TFakeStudyHost sh;
+    TFollowHost host;
+    TFrameICHSPlayRoom room{&rig.panel, &host, &rig.host, rig.res.get()};
+    room.set_RoomNum(7);
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    const QList<KZIC_MOVPOS> moves{mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3")};
+    room.ini_RmInfo_SAT(rule, moves, {"u1", "u2"}, "u1", "u2", "Nu1", "Nu2", 5, 6, true, 300, 200);
+    TDlgIChsQPStudy dlg{&sh, rig.res.get()};
+    TKZICQiPu rec;
+    rec.set_StepList(&moves);
+    ASSERT_TRUE(dlg.ini_QUInfo(rec, true));
+    dlg.Now_QPNumID = room.Now_QPNumID;
+    dlg.Room_Num = 8;
+    host.dlg = &dlg;
+    dlg.show();
+    room.doother_GoStone("u2", sq("b8"), sq("c6"), 190, -1);
+    EXPECT_EQ(room.Mng_GamePlay->the_board->play_history.stone_movs.size(), 4); // the room took it
+    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 3);
+    dlg.Room_Num = 7; // this room's: followed
+    room.doother_GoStone("u1", sq("f1"), sq("c4"), 290, -1);
+    EXPECT_EQ(dlg.manager()->Manul_Chs->stone_id.size(), 4);
     host.dlg = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMovie>
 #include <QtEndian>
 
 namespace {
@@ -112,8 +113,34 @@ TEST_F(HallFixture, TheDefaultLoginPictureMakesTheDialogBackgroundAndItsLinkBand
     EXPECT_FALSE(dlg()->is_InLinkBand(band));
     EXPECT_FALSE(dlg()->is_InLinkBand(TSPanelSkinForm::SPF_TITLE_H));
     ASSERT_NE(dlg()->Img_LgPic->pixmap().isNull(), true);
+    EXPECT_EQ(dlg()->Img_LgPic->movie(), nullptr); // a still picture
     // The band ends where the picture ends.
     EXPECT_EQ(dlg()->Img_LgPic->mapTo(dlg(), QPoint(0, dlg()->Img_LgPic->height())).y(), band + 1);
+}
+
+// A GIF of one pixel in two frames of 20 ms.
+QByteArray gifTwoFrames()
+{
+    static const unsigned char b[] = {
+        'G', 'I', 'F', '8', '9', 'a',  1,    0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4,
+        0,   2,   0,   0,   0,   0x2C, 0,    0, 0, 0, 1,    0, 1, 0, 0, 2, 2,    0x44, 1,    0,    0x21, 0xF9,
+        4,   0,   2,   0,   0,   0,    0x2C, 0, 0, 0, 0,    1, 0, 1, 0, 0, 2,    2,    0x4C, 1,    0,    0x3B};
+    return QByteArray(reinterpret_cast<const char *>(b), sizeof b);
+}
+
+// An animated login picture plays in the dialog's band, scaled to cover it; the shipped still
+// picture stays a picture.
+TEST_F(HallFixture, AnAnimatedLoginPicturePlays)
+{
+    const QByteArray v("\x01\x00\x00\x01", 4);
+    ASSERT_TRUE(hall->lgdlgif_obj.doChk_RsBytes(container(v, "1;160;x;" + QString(60, ' '), gifTwoFrames())));
+    hall->doShow_LoginDlg(false);
+    QMovie *m = dlg()->Img_LgPic->movie();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->frameCount(), 2);
+    EXPECT_EQ(m->scaledSize(), QSize(TKZLgDlgIf::SHOW_W, TKZLgDlgIf::SHOW_W)); // a square covers the band
+    // It plays: the second frame comes (the picture plays once).
+    EXPECT_TRUE(tenro_WaitUntil([&] { return m->currentFrameNumber() == 1; }, 5000));
 }
 
 TEST(LoginPictureHall, ADamagedContainerEndsTheProgramWithTheDownloadOffer)

@@ -389,18 +389,26 @@ TEST_F(Lists, ChangeServerButtonOpensTheServerListWithTheCounts)
     f().frame_hall->user_Add(1, bob, true);
 
     QStringList rows;
-    QTimer::singleShot(0, [&rows] {
+    bool btnOff = false;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *dlg = qobject_cast<TDlgSrvLst *>(w); dlg && dlg->isVisible()) {
                 for (int i = 0; i < dlg->LstVw_SrvIf_All->topLevelItemCount(); ++i)
                     rows << dlg->LstVw_SrvIf_All->topLevelItem(i)->text(1) + " "
                                 + dlg->LstVw_SrvIf_All->topLevelItem(i)->text(2);
+                btnOff = !f().SBtn_Mn_ChgServer->isEnabled();
+                centre = dlg->geometry().center();
                 dlg->set_ModalResult(TKPopupWndBase::mrCancel);
             }
     });
     Q_EMIT static_cast<TKZImgGdiBitBtn *>(f().SBtn_Mn_ChgServer)->clicked();
     const QString max = "/" + QString::number(f().m_Session.server_MaxUsers());
     EXPECT_EQ(rows, QStringList({"Go A 2" + max, "Go B 17" + max}));
+    // Over the middle of the window, the button off while it was open.
+    EXPECT_TRUE(btnOff);
+    EXPECT_TRUE(f().SBtn_Mn_ChgServer->isEnabled());
+    EXPECT_LE((centre - f().geometry().center()).manhattanLength(), 2);
     EXPECT_EQ(f().SrvLst_Login.Server_List[0]->Server_NUsCount, 2);
 }
 } // namespace shelllists

@@ -7,6 +7,7 @@
 #include "params/CKZQXCsmCntDftTmSet.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CQXMForm.h"
+#include "CQXMHallDesk.h"
 
 #include "CScriptedPeer.h"
 #include "CTENROLangDic.h"
@@ -427,6 +428,48 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_EQ(form->PT_GM_USKEY, "newkey");
     EXPECT_TRUE(plainBoxes.isEmpty());
     EXPECT_EQ(terminated, 0);
+}
+
+// The game flags, the club and mail attention marks, a chat ban without its countdown and a
+// moderator's "no calls" of one login never reach the next: a room dropped on the way (a game
+// being arranged) cannot leave the client answering "busy" to every invitation. Checked on a
+// server change and on going back to the login.
+TEST_F(Login, EveryLoginStartsWithoutGameFlagsAndAttentionMarks)
+{
+    TFakeServer a, b, c;
+    ASSERT_TRUE(a.start() && b.start() && c.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B"), c.entry("1003", "Go C")});
+    form->m_Connection.optLogin_Rdy("1001");
+    ASSERT_TRUE(loginOn(a));
+    a.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+    const auto mark = [&] {
+        form->USIs_GmApping = form->USIs_GmRsting = true;
+        form->m_Tools.mail_Flash(true);
+        form->m_Tools.club_Flash(true);
+        form->m_Mod.set_CanChatAll(false, false); // muted everywhere, no countdown running
+        form->hall_Desk()->MngFnc_Set_IsRecMsg = false;
+    };
+    const auto cleared = [&] {
+        return !form->USIs_GmApping && !form->USIs_GmRsting && !form->m_Session.is_Playing()
+               && !form->m_Tools.mail_Flashing() && !form->m_Tools.club_Flashing() && form->IS_CanChatAll()
+               && form->hall_Desk()->MngFnc_Set_IsRecMsg;
+    };
+    mark();
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
+    ASSERT_TRUE(nextOf(a.main, 0, 25) != nullptr);
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("newkey")));
+    ASSERT_TRUE(b.portExchange("10086", "newkey"));
+    EXPECT_FALSE(cleared()) << "kept until the new login succeeds";
+    b.loginReply(0);
+    EXPECT_TRUE(b.main.expect_Msg(0, 2102) != nullptr);
+    EXPECT_TRUE(cleared());
+
+    mark();
+    Q_EMIT form->sig_TransUsidToLoginAbNormal(); // the user chose to log in again
+    form->m_Connection.optLogin_Rdy("1003");
+    ASSERT_TRUE(loginOn(c, "newkey"));
+    EXPECT_TRUE(cleared());
 }
 
 TEST_F(Login, TransferReplyForAnUnlistedServerEnds)

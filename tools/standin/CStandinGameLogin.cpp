@@ -146,6 +146,7 @@ void game_Login(TStandinReq &q)
     TStandinServer::TGameUser u;
     u.uid = uid;
     u.conn = &q.conn;
+    u.key = key;
     if (code == GM_ChatBan)
         u.mutedUntil = QDateTime::currentMSecsSinceEpoch() + qint64(qMax(0, value)) * 1000;
     st.users.insert(uid, u);
@@ -198,6 +199,11 @@ void game_LogOut(TStandinReq &q)
         return;
     const QString uid = q.conn.uid;
     q.srv.note(QStringLiteral("game %1: %2 logged out").arg(srv_Of(q).info.id, uid));
+    // The client's key stands for the launcher's session: going back to the login, the user logs
+    // in with it again.
+    const TSrv &st = srv_Of(q);
+    if (const auto u = st.users.constFind(uid); u != st.users.cend() && !u->key.isEmpty())
+        q.srv.game_Keys.insert(u->key, TStandinServer::TGameKey{uid, st.info.kind, -1});
     q.srv.game_UserGone(q.conn.srvIdx, uid, QStringLiteral("logout"), true);
     q.conn.uid.clear();
     q.srv.close_Conn(q.conn, QStringLiteral("logged out"));

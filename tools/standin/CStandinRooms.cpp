@@ -1,6 +1,7 @@
 // Rooms and chat at the level of the general messages: entering and leaving rooms, chat texts,
 // preset chat messages and short messages between users. A user id in a request is never taken
 // as given: everything is said in the name of the connection's logged-in user.
+#include "CStandinGoCntGame.h"
 #include "CStandinGoGame.h"
 #include "CStandinCChs.h"
 #include "CStandinCChsSchool.h"
@@ -82,6 +83,9 @@ void room_Enter(TStandinReq &q)
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
     q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
     if (standin_EntRoomIn(q, room) || standin_CChsSchoolIn(q, room) || standin_LectureIn(q, room))
+        return;
+    // A Go contest game's room: the entrant watches the game.
+    if (standin_GoCntEnter(q.srv, room, q.conn.uid))
         return;
     if (standin_IChsSclIn(q, room))
         return;

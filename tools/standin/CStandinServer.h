@@ -87,6 +87,7 @@ public:
         quint16 udpPort = 0;   // where the client registered from
         int act = 1;           // what the hall lists him doing: 1 waiting, 3 playing
         qint64 mutedUntil = 0; // a chat ban of the login: his lines go nowhere before then (ms since the epoch)
+        QString key;           // the game key of the login, good again once he has logged out
     };
     struct TRoomState
     {
@@ -172,7 +173,7 @@ public:
     QHash<QString, THallSession> hall_Sessions; // by user id
     QHash<QString, QString> hall_Mails;         // registered e-mail address -> user id
     QHash<QString, QString> hall_NoProfile;     // user id -> nickname, until the profile is sent
-    QHash<QString, TGameKey> game_Keys;         // by key: one client start each
+    QHash<QString, TGameKey> game_Keys;         // by key: one login at a time each
     std::vector<std::unique_ptr<TSrvState>> srv_States;
     QHash<QString, QPair<int, int>> login_Override; // by user id: code, value
     // Games won, lost and drawn since the start, by user id and game kind.

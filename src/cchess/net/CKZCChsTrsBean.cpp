@@ -270,6 +270,9 @@ void TKZCChsTrsBean::dotrs_CrtCChsGameRoom(int32_t roomid, int32_t gametype, con
     Wnd->set_GmRsting(true);
     Wnd->dts_NmGmRdyOrCnl_CC();
     if (!Wnd->can_OpenNewRoom()) {
+        // No room, no arrangement to wait for: left set, every later invitation would be
+        // answered "busy" for the rest of the session.
+        Wnd->set_GmRsting(false);
         Wnd->dts_SndExtRmMsg(roomid);
         return;
     }

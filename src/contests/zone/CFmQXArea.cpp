@@ -120,6 +120,8 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     m_GmRows->icons = m_CsmRows->icons = m_RgsRows->icons = m_Icons;
     m_Core->set_RgsView(m_RgsRows.get());
     connect(LstVw_CsmCnt_All, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick);
+    connect(LstVw_GmInfoList_All, &QTreeWidget::itemDoubleClicked, this,
+            [this] { ListView_GmInfo_DblClick(LstVw_GmInfoList_All); });
 
     // The registration buttons stay hidden: the hall shows the client's; they keep the state.
     Panel_RtBase = new QWidget(this);
@@ -173,11 +175,25 @@ void TFmQXArea::LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item)
         m_Core->doLstVw_ReqCsmClrInfo(id);
 }
 
+void TFmQXArea::ListView_GmInfo_DblClick(QTreeWidget *view)
+{
+    if (!view || view->topLevelItemCount() == 0)
+        return;
+    const QList<QTreeWidgetItem *> sel = view->selectedItems();
+    if (!sel.isEmpty())
+        m_Core->toCmin_SelGmRm(TKZQXCntGmTreeView::gm_Id(sel.first()));
+}
+
 void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidget *counts)
 {
     if (clubs)
         connect(clubs, &QTreeWidget::itemDoubleClicked, this, &TFmQXArea::LstVw_CsmCnt_AllDblClick,
                 Qt::UniqueConnection);
+    // Given once, with the hall's frame; a later hall is a new list.
+    if (games && games != m_HallGmView) {
+        m_HallGmView = games;
+        connect(games, &QTreeWidget::itemDoubleClicked, this, [this, games] { ListView_GmInfo_DblClick(games); });
+    }
     m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
     m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
     if (m_HallGmRows)

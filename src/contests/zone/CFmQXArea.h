@@ -3,6 +3,7 @@
 #include "CKZQXCntZoneCore.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     void reset_WebFont();
     // A double click on a club contest (the zone's list or the hall's) shows its full record.
     void LstVw_CsmCnt_AllDblClick(QTreeWidgetItem *item);
+    // A double click on a game (the zone's games list or the hall's) enters its room.
+    void ListView_GmInfo_DblClick(QTreeWidget *view);
 
     QTreeWidget *LstVw_CsmCnt_All = nullptr, *LstVw_GmInfoList_All = nullptr, *LstVw_RgsIf_All = nullptr;
     QTextBrowser *WBSw_QXCntTopInfo = nullptr;
@@ -77,5 +80,6 @@ private:
     std::unique_ptr<TKZQXCntRgsTreeView> m_RgsRows, m_HallRgsRows;
     std::function<QImage(int32_t)> m_Icons;
     QStackedWidget *PgCtrl_QxGmInfoList = nullptr;
+    QPointer<QTreeWidget> m_HallGmView;
     QWidget *Panel_RtBase = nullptr;
 };

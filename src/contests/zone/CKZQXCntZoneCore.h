@@ -136,6 +136,8 @@ public:
     QString CmcLstVw_AppClrIf_SeqID; // the record asked for from a list, until it comes
     // Shows a club contest's full record: at once when held, else asks the server for it.
     void doLstVw_ReqCsmClrInfo(const QString &cntid);
+    // A game of the games lists: its room is entered (nothing for an unknown game).
+    void toCmin_SelGmRm(const QString &gmid);
     // A full record was stored (the keeping's copy) / the fetch was refused.
     void on_CsmClrInfoStored(int reqidx, const TKZQXCsmCntClrInfo &stored);
     void on_CsmClrInfoErr(int reqidx);

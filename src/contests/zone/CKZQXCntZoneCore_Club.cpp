@@ -5,6 +5,12 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTenroContext.h"
 
+void TKZQXCntZoneCore::toCmin_SelGmRm(const QString &gmid)
+{
+    if (const TKZQXGameInfo *gm = gmid.isEmpty() ? nullptr : get_GameInfo(gmid))
+        m_Host->dotrs_AppComInRoom(gm->qxgm_rmid);
+}
+
 void TKZQXCntZoneCore::doLstVw_ReqCsmClrInfo(const QString &cntid)
 {
     if (cntid.isEmpty())

@@ -70,8 +70,9 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
 {
     for (int i = 0; i < cells.size(); ++i) {
         it->setText(i, cells[i].text);
-        // A picture without text is the game kind; the players' pictures belong to other lists.
-        if (cells[i].text.isEmpty() && cells[i].imgidx >= 0)
+        // A picture without text is the game kind, one beside a nickname the player's flag or
+        // club logo.
+        if (cells[i].imgidx >= 0)
             set_Icon(it, i, cells[i].imgidx, icons);
         const TKZQXLvCellStyle s = style(i);
         if (s.font != CLR_DEFAULT)
@@ -85,6 +86,8 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
 // Row pointer kept with the item, for the club list's order.
 constexpr int ROLE_CNT = Qt::UserRole + 1;
 constexpr int ROLE_CNTID = Qt::UserRole + 2;
+// The game id kept with a games-list row.
+constexpr int ROLE_GMID = Qt::UserRole + 4;
 
 } // namespace kzqxcntzonelists
 
@@ -114,6 +117,7 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     QTreeWidgetItem *&it = m_Rows[game->qxgm_seqid];
     if (!it)
         it = new QTreeWidgetItem(m_View);
+    it->setData(0, ROLE_GMID, game->qxgm_seqid);
     fill_Row(
         it, TKZQXCntLstVwRules::get_GmRowCells(game),
         [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
@@ -174,6 +178,11 @@ void TKZQXCntCsmTreeView::sort_Rows()
         return TKZQXCntLstVwRules::cmp_CsmRows(rec(a), rec(b)) < 0;
     });
     m_View->addTopLevelItems(items);
+}
+
+QString TKZQXCntGmTreeView::gm_Id(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, ROLE_GMID).toString() : QString();
 }
 
 QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)

@@ -28,6 +28,8 @@ public:
     TKZQXCntIcons icons;
     // Draws the rows' pictures again: rows may come before the icon list is there.
     void reDraw_Icons();
+    // The game id of a row of such a list; empty for another item.
+    static QString gm_Id(const QTreeWidgetItem *item);
 
 private:
     QTreeWidget *m_View;

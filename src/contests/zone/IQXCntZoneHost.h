@@ -88,6 +88,8 @@ public:
     // window asks outside the reply being handled), or never when the zone has gone.
     virtual void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) = 0;
     virtual void close_Room(int32_t rmid) = 0;
+    // Asks to enter that room as the hall's room list does.
+    virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
 };
 
 // The zone's one-shot timers, by number; the core's on_Timer runs when one fires.

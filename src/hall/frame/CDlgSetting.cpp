@@ -11,6 +11,7 @@
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 
+#include <QHash>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,17 +89,81 @@ int listCount(const QList<QList<QImage>> *l)
     return l ? int(l->size()) : 0;
 }
 
-uint32_t virtualKey(int qtkey)
+// The key code the setting keeps for a key pressed in the editor: the key itself whatever Shift
+// made of it (a US layout's keys), 0 for a modifier alone and for keys no hot key can take.
+uint32_t virtualKey(int qtkey, Qt::KeyboardModifiers mods)
 {
+    if (mods & Qt::KeypadModifier) {
+        if (qtkey >= Qt::Key_0 && qtkey <= Qt::Key_9)
+            return 96 + uint32_t(qtkey - Qt::Key_0);
+        switch (qtkey) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break; // the keypad's Enter, arrows and Insert are the main keys' codes
+        }
+    }
     if ((qtkey >= Qt::Key_A && qtkey <= Qt::Key_Z) || (qtkey >= Qt::Key_0 && qtkey <= Qt::Key_9))
         return uint32_t(qtkey);
     if (qtkey >= Qt::Key_F1 && qtkey <= Qt::Key_F12)
         return 0x70 + uint32_t(qtkey - Qt::Key_F1);
-    if (qtkey == Qt::Key_Delete)
-        return 0x2E;
-    if (qtkey == Qt::Key_Backspace)
-        return 0x08;
-    return 0;
+    static const QHash<int, uint32_t> keys = {
+        {Qt::Key_Backspace, 8},
+        {Qt::Key_Tab, 9},
+        {Qt::Key_Backtab, 9},
+        {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},
+        {Qt::Key_Pause, 19},
+        {Qt::Key_Escape, 27},
+        {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33},
+        {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},
+        {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},
+        {Qt::Key_Insert, 45},
+        {Qt::Key_Delete, 46},
+        // Shift with a digit gives its sign.
+        {Qt::Key_Exclam, '1'},
+        {Qt::Key_At, '2'},
+        {Qt::Key_NumberSign, '3'},
+        {Qt::Key_Dollar, '4'},
+        {Qt::Key_Percent, '5'},
+        {Qt::Key_AsciiCircum, '6'},
+        {Qt::Key_Ampersand, '7'},
+        {Qt::Key_Asterisk, '8'},
+        {Qt::Key_ParenLeft, '9'},
+        {Qt::Key_ParenRight, '0'},
+        // Punctuation, with and without Shift.
+        {Qt::Key_Semicolon, 186},
+        {Qt::Key_Colon, 186},
+        {Qt::Key_Equal, 187},
+        {Qt::Key_Plus, 187},
+        {Qt::Key_Comma, 188},
+        {Qt::Key_Less, 188},
+        {Qt::Key_Minus, 189},
+        {Qt::Key_Underscore, 189},
+        {Qt::Key_Period, 190},
+        {Qt::Key_Greater, 190},
+        {Qt::Key_Slash, 191},
+        {Qt::Key_Question, 191},
+        {Qt::Key_QuoteLeft, 192},
+        {Qt::Key_AsciiTilde, 192},
+        {Qt::Key_BracketLeft, 219},
+        {Qt::Key_BraceLeft, 219},
+        {Qt::Key_Backslash, 220},
+        {Qt::Key_Bar, 220},
+        {Qt::Key_BracketRight, 221},
+        {Qt::Key_BraceRight, 221},
+        {Qt::Key_Apostrophe, 222},
+        {Qt::Key_QuoteDbl, 222},
+    };
+    return keys.value(qtkey, 0);
 }
 
 void drawGrid3D(QPainter &p, int alpha, const QList<QLine> &lines)
@@ -643,7 +708,8 @@ void TDlgSetting::apply_IChsStyle()
 
 void TDlgSetting::hotKey_Down(int qtkey, Qt::KeyboardModifiers mods)
 {
-    const uint32_t vk = virtualKey(qtkey);
+    // A modifier pressed first shows nothing yet: the combination comes with its key.
+    const uint32_t vk = virtualKey(qtkey, mods);
     if (vk == 0)
         return;
     uint32_t ss = 0;

@@ -21,23 +21,39 @@ uint32_t TTenroHotKeyGrab::vkToKeysym(uint32_t vk)
     if (vk >= 96 && vk <= 105)
         return 0xFFB0 + (vk - 96); // keypad digits
     switch (vk) {
-    case 8: return 0xFF08;  // backspace
-    case 9: return 0xFF09;  // tab
-    case 13: return 0xFF0D; // return
-    case 18: return 0xFFE9; // alt
-    case 19: return 0xFF13; // pause
-    case 27: return 0xFF1B; // escape
-    case 32: return 0x20;   // space
-    case 33: return 0xFF55; // page up
-    case 34: return 0xFF56; // page down
-    case 35: return 0xFF57; // end
-    case 36: return 0xFF50; // home
-    case 37: return 0xFF51; // left
-    case 38: return 0xFF52; // up
-    case 39: return 0xFF53; // right
-    case 40: return 0xFF54; // down
-    case 45: return 0xFF63; // insert
-    case 46: return 0xFFFF; // delete
+    case 8: return 0xFF08;   // backspace
+    case 9: return 0xFF09;   // tab
+    case 13: return 0xFF0D;  // return
+    case 18: return 0xFFE9;  // alt
+    case 19: return 0xFF13;  // pause
+    case 27: return 0xFF1B;  // escape
+    case 32: return 0x20;    // space
+    case 33: return 0xFF55;  // page up
+    case 34: return 0xFF56;  // page down
+    case 35: return 0xFF57;  // end
+    case 36: return 0xFF50;  // home
+    case 37: return 0xFF51;  // left
+    case 38: return 0xFF52;  // up
+    case 39: return 0xFF53;  // right
+    case 40: return 0xFF54;  // down
+    case 45: return 0xFF63;  // insert
+    case 46: return 0xFFFF;  // delete
+    case 106: return 0xFFAA; // keypad *
+    case 107: return 0xFFAB; // keypad +
+    case 109: return 0xFFAD; // keypad -
+    case 110: return 0xFFAE; // keypad .
+    case 111: return 0xFFAF; // keypad /
+    case 186: return 0x3B;   // ;
+    case 187: return 0x3D;   // =
+    case 188: return 0x2C;   // ,
+    case 189: return 0x2D;   // -
+    case 190: return 0x2E;   // .
+    case 191: return 0x2F;   // /
+    case 192: return 0x60;   // `
+    case 219: return 0x5B;   // [
+    case 220: return 0x5C;   // backslash
+    case 221: return 0x5D;   // ]
+    case 222: return 0x27;   // '
     default: return 0;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "CQXMSession.h"
 #include "CQXMRoomTabs.h"
+class TQXMRoomEntry;
 #include "CQXMBoxes.h"
 #include "CQXMContests.h"
 #include "CQXMClubContests.h"
@@ -22,7 +23,7 @@ struct TQXCntZoneKeep;
 class TQXMCntDesk : public IQXCntArea
 {
 public:
-    TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
+    TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes, TQXMContests &cnt,
                 TQXMClubContests &clubCnt, TQXMSettings &settings);
     ~TQXMCntDesk() override;
     TQXMCntDesk(const TQXMCntDesk &) = delete;

@@ -66,12 +66,12 @@ void del_JSCnt(TKZQXCntGmMng &m, const QString &rootseqid, const QString &subseq
 
 } // namespace qxmcntdesk
 
-TQXMCntDesk::TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
-                         TQXMClubContests &clubCnt, TQXMSettings &settings)
+TQXMCntDesk::TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
+                         TQXMContests &cnt, TQXMClubContests &clubCnt, TQXMSettings &settings)
     : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings),
       m_Keep(std::make_unique<TQXCntZoneKeep>()),
       m_Console(std::make_unique<TQXMCntConsole>(boxes, cnt, clubCnt, settings, *m_Keep)),
-      m_ZoneHost(std::make_unique<TQXMCntZoneHost>(session, tabs, boxes, cnt, clubCnt, settings))
+      m_ZoneHost(std::make_unique<TQXMCntZoneHost>(session, tabs, boxes, cnt, clubCnt, settings, entry))
 {
 }
 

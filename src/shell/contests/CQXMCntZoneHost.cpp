@@ -1,6 +1,7 @@
 #include "CQXMCntZoneHost.h"
 #include "CQXMSession.h"
 #include "CQXMRoomTabs.h"
+#include "CQXMRoomEntry.h"
 #include "CQXMBoxes.h"
 #include "CQXMContests.h"
 #include "CQXMClubContests.h"
@@ -24,8 +25,9 @@
 #include <QTreeWidget>
 
 TQXMCntZoneHost::TQXMCntZoneHost(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
-                                 TQXMClubContests &clubCnt, TQXMSettings &settings)
-    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings)
+                                 TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRoomEntry &entry)
+    : m_Session(session), m_Tabs(tabs), m_Boxes(boxes), m_Cnt(cnt), m_ClubCnt(clubCnt), m_Settings(settings),
+      m_Entry(entry)
 {
 }
 
@@ -333,6 +335,11 @@ void TQXMCntZoneHost::ask_PlayAgain(const QString &text, std::function<void(int3
 void TQXMCntZoneHost::close_Room(int32_t rmid)
 {
     m_Tabs.close_Room(rmid);
+}
+
+void TQXMCntZoneHost::dotrs_AppComInRoom(int32_t rmid)
+{
+    m_Entry.come_In(rmid);
 }
 
 void TQXMCntZoneHost::later_Ask(const QString &text, const QString &okCaption, int32_t seconds,

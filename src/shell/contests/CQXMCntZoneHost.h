@@ -4,6 +4,7 @@
 
 class TQXMSession;
 class TQXMRoomTabs;
+class TQXMRoomEntry;
 class TQXMBoxes;
 class TQXMContests;
 class TQXMClubContests;
@@ -17,7 +18,7 @@ class TQXMCntZoneHost : public IQXCntZoneHost
 {
 public:
     TQXMCntZoneHost(TQXMSession &session, TQXMRoomTabs &tabs, TQXMBoxes &boxes, TQXMContests &cnt,
-                    TQXMClubContests &clubCnt, TQXMSettings &settings);
+                    TQXMClubContests &clubCnt, TQXMSettings &settings, TQXMRoomEntry &entry);
 
     void snd_ScrCntApp(int32_t k, int32_t lv) override;
     void snd_ScrCntCancel(int32_t k) override;
@@ -69,6 +70,7 @@ public:
     void tell_RoomGameOver(int32_t k, int32_t rmid, int32_t winner) override;
     void ask_PlayAgain(const QString &text, std::function<void(int32_t)> done) override;
     void close_Room(int32_t rmid) override;
+    void dotrs_AppComInRoom(int32_t rmid) override;
 
 private:
     static TTenroUserInfo *me();
@@ -81,4 +83,5 @@ private:
     TQXMContests &m_Cnt;
     TQXMClubContests &m_ClubCnt;
     TQXMSettings &m_Settings;
+    TQXMRoomEntry &m_Entry;
 };

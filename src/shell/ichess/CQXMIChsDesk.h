@@ -122,6 +122,8 @@ public:
     void showDlg_Flash(int32_t flashid) override;
     void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     void dotrs_AppComInRoom(int32_t rmid) override;
+    bool is_InForbitChatRm(int32_t rmid) const override;
+    void show_RuleNoteDlg(int32_t rmid, const QString &text) override;
     bool save_IChsRecord(const TKZICQiPu &rec) override;
     TDlgIChsQPStudy *get_IChsStudyDlg() override;
     void dotrs_ReqUserInfo(const QString &usid, int32_t kind) override;

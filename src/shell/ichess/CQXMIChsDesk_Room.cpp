@@ -43,6 +43,18 @@ void TQXMIChsDesk::dotrs_AppComInRoom(int32_t rmid)
     m_Entry.come_In(rmid);
 }
 
+bool TQXMIChsDesk::is_InForbitChatRm(int32_t rmid) const
+{
+    return m_Chat.is_Forbidden(rmid);
+}
+
+void TQXMIChsDesk::show_RuleNoteDlg(int32_t rmid, const QString &text)
+{
+    // The same box as a contest game's; a play room has no full-screen window to show it over.
+    if (m_CntLinks)
+        m_CntLinks->show_CntRuleNote(rmid, text);
+}
+
 void TQXMIChsDesk::dotrs_ReqUserInfo(const QString &usid, int32_t kind)
 {
     m_Mod.req_UserInfo(usid, kind);

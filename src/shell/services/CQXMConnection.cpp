@@ -10,6 +10,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZUsMailMng.h"
 #include "CQXMMailDesk.h"
+#include "CQXMHallDesk.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
@@ -326,6 +327,16 @@ void TQXMConnection::dotrs_LoginFail()
 
 void TQXMConnection::dotrs_LogFstOk(int)
 {
+    // Every login comes here, the first, the one after a server change and the one after going
+    // back to the login: the game flags and attention marks start afresh. Rooms dropped on the way
+    // were never left, so nothing else clears what they had set.
+    m_F.m_Session.reset_GameFlags();
+    m_F.m_Tools.reset_Atten();
+    // Chat everywhere unless this login's ban runs (its countdown started with the reply); a
+    // moderator takes calls again.
+    m_F.m_Mod.set_CanChatAll(!m_F.Tm_ChkPmtMsg->isActive(), false);
+    if (m_F.m_HallDesk)
+        m_F.m_HallDesk->reset_Login();
     // A new hall for every login, in place before the lists that follow the answer.
     m_F.crt_FrameHall();
     // An end asked for while loading stands: the loader's last step ends the client with the
@@ -512,6 +523,8 @@ void TQXMConnection::do_TransUsid_ToLogin_AbNormal()
     m_F.Is_ToReLogin = true;
     leave_Server();
     Show_LoginFrame();
+    // The user logs in again from here: without the list (one server or several) he could not.
+    m_F.m_HallDlgs.show_ServerChoice();
     m_F.Is_ToReLogin = false;
 }
 

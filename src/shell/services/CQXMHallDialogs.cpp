@@ -53,14 +53,8 @@ void TQXMHallDialogs::wire()
     QObject::connect(&m_F, &TQXMForm::sig_ShowLoginFrame, &m_F, [this] { open_Login(); });
     QObject::connect(&m_F, &TQXMForm::sig_ShowHall, &m_F, [this] { free_Login(); });
     QObject::connect(&m_F, &TQXMForm::sig_LoginStart, &m_F, [this](int) {
-        if (m_F.SrvLst_Login.get_ServerCount() < 2)
-            return;
-        if (!frame_login)
-            open_Login();
-        QList<QPair<QString, QString>> servers;
-        for (const auto &sv : m_F.SrvLst_Login.Server_List)
-            servers.append({sv->Server_ID, sv->Server_Name});
-        frame_login->ini_AllSrvIf(servers);
+        if (m_F.SrvLst_Login.get_ServerCount() >= 2)
+            show_ServerChoice();
     });
     QObject::connect(&m_F, &TQXMForm::sig_LoginSvLstEnable, &m_F, [this](bool on) {
         if (frame_login)
@@ -117,6 +111,18 @@ void TQXMHallDialogs::open_Login()
     };
     fl->show();
     frame_login = fl;
+}
+
+void TQXMHallDialogs::show_ServerChoice()
+{
+    if (m_F.SrvLst_Login.get_ServerCount() == 0)
+        return;
+    if (!frame_login)
+        open_Login();
+    QList<QPair<QString, QString>> servers;
+    for (const auto &sv : m_F.SrvLst_Login.Server_List)
+        servers.append({sv->Server_ID, sv->Server_Name});
+    frame_login->ini_AllSrvIf(servers);
 }
 
 void TQXMHallDialogs::free_Login()

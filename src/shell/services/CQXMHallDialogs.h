@@ -26,6 +26,8 @@ public:
     // The login frame on Panel_FrameLogin, made anew each time the login area shows, and its end.
     void open_Login();
     void free_Login();
+    // The login frame's server list, filled with the servers of the list and shown.
+    void show_ServerChoice();
     // The settings dialog (type 32, non-modal).
     void show_Settings();
     // The money transfer dialog, made on first use; refuses managers on either side.

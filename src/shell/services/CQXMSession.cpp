@@ -128,6 +128,11 @@ void TQXMSession::upd_Playing()
     m_F.UsIs_GmPlying = on;
 }
 
+void TQXMSession::reset_GameFlags()
+{
+    m_F.USIs_GmApping = m_F.USIs_GmRsting = m_F.UsIs_GmPlying = false;
+}
+
 bool TQXMSession::apply_Game(int chstype, const QString &usid)
 {
     if (chstype == 1 && m_F.cchsTrsBean() && !usid.isEmpty()) {
@@ -321,11 +326,15 @@ void TQXMSession::ini_ServerButton()
     btn->set_Caption(tenroText(QStringLiteral("CAP_CHG_SERVER")));
     btn->setGeometry(220, 4, 96, 22);
     btn->hide();
-    QObject::connect(btn, &TKZImgGdiBitBtn::clicked, &m_F, [this] {
+    QObject::connect(btn, &TKZImgGdiBitBtn::clicked, &m_F, [this, btn] {
+        // Over the middle of the window, the button off while it is open.
         QPointer<TDlgSrvLst> dlg = new TDlgSrvLst;
-        dlg->to_Show(m_F.SBtn_Mn_ChgServer);
+        btn->setEnabled(false);
+        dlg->move(m_F.geometry().center() - dlg->rect().center());
+        dlg->ShowModal();
         if (dlg)
             dlg->deleteLater();
+        btn->setEnabled(true);
     });
     m_F.SBtn_Mn_ChgServer = btn;
 }

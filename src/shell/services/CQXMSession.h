@@ -43,6 +43,8 @@ public:
     // when their games start and end; the flag is taken from them whenever it is asked.
     bool is_Playing();
     void upd_Playing();
+    // All three off: rooms of an earlier login that went without leaving cannot hold them.
+    void reset_GameFlags();
     // An invitation to a game of that kind (false when nothing went out), and the hall pane's
     // invitation line for a user (empty for none).
     bool apply_Game(int chstype, const QString &usid);

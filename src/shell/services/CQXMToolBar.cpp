@@ -318,6 +318,16 @@ void TQXMToolBar::mail_Flash(bool start)
     Timer_GrpAtten->start();
 }
 
+void TQXMToolBar::reset_Atten()
+{
+    if (Timer_GrpAtten)
+        Timer_GrpAtten->stop();
+    atten_grp_idx = atten_mail_idx = -1;
+    istn_grp = istn_mail = false;
+    setRgtBtn_Ope(Btn_BaseTools[6], true);
+    setRgtBtn_Ope(Btn_BaseTools[10], true);
+}
+
 void TQXMToolBar::Timer_GrpAttenTimer()
 {
     --atten_grp_idx;

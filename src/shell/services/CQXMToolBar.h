@@ -40,6 +40,8 @@ public:
     // A flash is counting down or has left its button lit.
     bool mail_Flashing() const;
     bool club_Flashing() const;
+    // Both marks off and both buttons drawn normal: a new login starts without them.
+    void reset_Atten();
     // One step of the flashes (the timer's tick).
     void Timer_GrpAttenTimer();
     // true: the normal look; false: highlighted.

@@ -5,8 +5,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// Tells the player that a contest game of his has started; the room is entered whatever the
-// answer. The check box asks not to be reminded again.
+// Tells the player that a contest game of his has started, with a sound as it shows; the room is
+// entered whatever the answer. The check box asks not to be reminded again.
 class TDlgCntRemind : public QDialog
 {
     Q_OBJECT
@@ -18,5 +18,9 @@ public:
     QCheckBox *ChkBx_NotRmd = nullptr;
     QPushButton *Btn_OK = nullptr;
 
+    // The text in the title and, indented, in the dialog.
     void set_ShowInfo(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

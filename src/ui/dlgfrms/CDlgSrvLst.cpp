@@ -8,6 +8,10 @@
 #include "IResources.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -15,6 +19,22 @@
 namespace {
 constexpr int ROLE_SERVER = Qt::UserRole + 1; // the server id of a row (absent: no server)
 constexpr int MARGIN = 6;
+
+// The mark of the server in use: a dark green tick in a white rim, legible on white and on the
+// selection's colour.
+QIcon inUse_Mark()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF tick{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)};
+    p.setPen(QPen(Qt::white, 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick);
+    p.setPen(QPen(QColor(0, 110, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick);
+    return QIcon(pm);
+}
 } // namespace
 
 TDlgSrvLst::TDlgSrvLst()
@@ -105,8 +125,10 @@ void TDlgSrvLst::fill_List()
         it->setTextAlignment(0, Qt::AlignCenter);
         it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         it->setData(0, ROLE_SERVER, list[i].sv_id);
-        if (i == now)
+        if (i == now) {
+            it->setIcon(1, inUse_Mark());
             LstVw_SrvIf_All->setCurrentItem(it);
+        }
     }
 }
 

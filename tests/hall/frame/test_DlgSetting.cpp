@@ -6,7 +6,11 @@
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -86,6 +90,65 @@ TEST_F(DlgSettingTest, NewHotKeyTakenOnlyWhenEntered)
     EXPECT_TRUE(s->INFO_HTKEY_ALT);
     EXPECT_FALSE(s->INFO_HTKEY_SHIFT);
     EXPECT_EQ(s->INFO_HTKEY_KECHR, 'Q');
+}
+
+// Keys pressed in the boss-key editor (opened by a click on its label): any key with or without
+// Ctrl, Alt and Shift is taken and named; a modifier alone waits for its key; Delete or Backspace
+// alone clears the key. Each case is what the editor shows and the key code the setting keeps.
+TEST_F(DlgSettingTest, KeyEditorTakesAnyKeyAndNamesIt)
+{
+    TDlgSetting dlg(cur.get());
+    dlg.show();
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(dlg.Lbl_HtKeyNote, &click);
+    ASSERT_FALSE(dlg.Edt_HtKey->isHidden());
+    const auto press = [&](int key, Qt::KeyboardModifiers mods, const QString &text = {}) {
+        QKeyEvent k(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(dlg.Edt_HtKey, &k);
+    };
+    const Qt::KeyboardModifiers CA = Qt::ControlModifier | Qt::AltModifier;
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString shown;
+        int code;
+    } cases[] = {
+        {Qt::Key_Space, CA, "Ctrl + Alt + Space", 32},
+        {Qt::Key_Home, Qt::NoModifier, "Home", 36},
+        {Qt::Key_Left, Qt::ControlModifier, "Ctrl + Left", 37},
+        {Qt::Key_PageDown, Qt::AltModifier, "Alt + PageDown", 34},
+        {Qt::Key_Insert, Qt::ShiftModifier, "Shift + Insert", 45},
+        {Qt::Key_Pause, Qt::ControlModifier, "Ctrl + Pause", 19},
+        {Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl + Num 5", 101},
+        {Qt::Key_Plus, Qt::KeypadModifier, "Num +", 107},
+        {Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl + Shift + 1", '1'},
+        {Qt::Key_BracketLeft, Qt::AltModifier, "Alt + [", 219},
+        {Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl + Shift + /", 191},
+        {Qt::Key_F7, CA, "Ctrl + Alt + F7", 118},
+        {Qt::Key_Delete, Qt::ShiftModifier, "Shift + Delete", 46},
+    };
+    for (const auto &c : cases) {
+        press(c.key, c.mods);
+        EXPECT_EQ(dlg.Edt_HtKey->text(), c.shown);
+        const auto s = dlg.create_SetInfo();
+        EXPECT_TRUE(s->INFO_HTKEY_ISSET) << c.shown.toStdString();
+        EXPECT_EQ(s->INFO_HTKEY_KECHR, c.code) << c.shown.toStdString();
+    }
+    // The modifiers of the next combination come first: the shown key stays until its key comes.
+    press(Qt::Key_Control, Qt::ControlModifier);
+    press(Qt::Key_Alt, CA);
+    EXPECT_EQ(dlg.Edt_HtKey->text(), "Shift + Delete");
+    press(Qt::Key_Q, CA, "q");
+    EXPECT_EQ(dlg.Edt_HtKey->text(), "Ctrl + Alt + Q");
+    EXPECT_TRUE(dlg.Edt_HtKey->text().indexOf('q') < 0) << "typed characters are swallowed";
+    for (const int clear : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        press(Qt::Key_Q, CA);
+        press(clear, Qt::NoModifier);
+        EXPECT_EQ(dlg.Edt_HtKey->text(), env.T("CAP_HKNULL"));
+        EXPECT_FALSE(dlg.create_SetInfo()->INFO_HTKEY_ISSET);
+    }
 }
 
 TEST_F(DlgSettingTest, ChessStoneStyleSwitchEnablesItsBoxAndIsSaved)

@@ -12,7 +12,8 @@ TEST(TenroHotKeyGrab, VirtualKeysMapToKeySymbols)
     {
         uint32_t vk, sym;
     } cases[] = {
-        {'A', 0x61}, {'Z', 0x7A}, {'5', 0x35}, {112, 0xFFBE}, {123, 0xFFC9}, {46, 0xFFFF}, {32, 0x20}, {200, 0},
+        {'A', 0x61},   {'Z', 0x7A},   {'5', 0x35}, {112, 0xFFBE}, {123, 0xFFC9}, {46, 0xFFFF}, {32, 0x20}, {36, 0xFF50},
+        {101, 0xFFB5}, {107, 0xFFAB}, {186, 0x3B}, {191, 0x2F},   {220, 0x5C},   {222, 0x27},  {200, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TTenroHotKeyGrab::vkToKeysym(c.vk), c.sym) << c.vk;

@@ -66,8 +66,13 @@ TEST_F(HotKey, DisplayTextsAndFlags)
         {123, 0, true, "F12", 0},
         {46, 0, false, "none", 0},
         {8, 0, false, "none", 0},
-        {46, TKZHotKeySetting::SS_CTRL, true, "Ctrl + .", 2},
+        {46, TKZHotKeySetting::SS_CTRL, true, "Ctrl + Delete", 2},
         {18, TKZHotKeySetting::SS_ALT, true, "Alt + ", 1},
+        // Keys that are no letter or digit by their names, not by the character of their code.
+        {36, TKZHotKeySetting::SS_CTRL, true, "Ctrl + Home", 2},
+        {32, TKZHotKeySetting::SS_CTRL | TKZHotKeySetting::SS_ALT, true, "Ctrl + Alt + Space", 3},
+        {100, 0, true, "Num 4", 0},
+        {222, TKZHotKeySetting::SS_SHIFT, true, "Shift + '", 4},
     };
     for (const auto &c : cases) {
         const auto s = TKZHotKeySetting::get_HtKeyObj_ByEditDown(c.key, c.state);

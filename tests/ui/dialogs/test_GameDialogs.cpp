@@ -1,5 +1,6 @@
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
+#include "dlgfrms/CDlgCntRemind.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroAudio.h"
 #include "CTenroResourceMIX.h"
@@ -15,6 +16,7 @@
 #include "CTenroImage.h"
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,6 +125,34 @@ TEST(Invitation, WithoutASoundDeviceGoesOnSilently)
     d.open();
     EXPECT_TRUE(d.Timer1->isActive());
     emit d.But_OK->clicked();
+    EXPECT_EQ(fin.results, QVector<int>{1});
+}
+
+// The contest-start reminder: its text in the title and indented in the window, a button that says
+// it takes the player into the room, the "not again" box, and its sound each time it shows.
+TEST(ContestReminder, CaptionsAndSoundOnShow)
+{
+    TDlgEnvGuard env;
+    TSoundRes snd;
+    snd.res.WAVEHANDLE_QZY = "qzy";
+    TRecAudio audio;
+    tenroUi().RES_MIX = &snd.res;
+    tenroCtx().AUDIO = &audio;
+    TDlgCntRemind d;
+    EXPECT_EQ(d.Btn_OK->text(), env.T("MENU_CMINROOM"));
+    EXPECT_EQ(d.ChkBx_NotRmd->text(), env.T("QXCNT_MSG_SETCTSTRMDNOT"));
+    EXPECT_FALSE(d.ChkBx_NotRmd->isChecked());
+    EXPECT_TRUE(audio.played.isEmpty());
+    d.set_ShowInfo("game 5 began");
+    EXPECT_EQ(d.windowTitle(), "game 5 began");
+    EXPECT_EQ(d.Lbl_Info->text(), "    game 5 began");
+    d.show();
+    EXPECT_EQ(audio.played, QList<QByteArray>{"qzy"});
+    d.hide();
+    d.show();
+    EXPECT_EQ(audio.played.size(), 2);
+    TFinishSpy fin(&d);
+    emit d.Btn_OK->clicked();
     EXPECT_EQ(fin.results, QVector<int>{1});
 }
 

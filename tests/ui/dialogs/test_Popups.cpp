@@ -183,6 +183,9 @@ TEST(ServerList, CurrentServerCountsTheHallAndADoubleClickTransfers)
     EXPECT_EQ(d.LstVw_SrvIf_All->topLevelItem(1)->text(2), QStringLiteral("43/3000"));
     EXPECT_EQ(env.mainWnd.nowCountSet, 43);
     EXPECT_EQ(d.LstVw_SrvIf_All->currentItem(), d.LstVw_SrvIf_All->topLevelItem(1));
+    // The server in use carries the mark beside its name; the other none.
+    EXPECT_FALSE(d.LstVw_SrvIf_All->topLevelItem(1)->icon(1).isNull());
+    EXPECT_TRUE(d.LstVw_SrvIf_All->topLevelItem(0)->icon(1).isNull());
     EXPECT_TRUE(d.WBS_SrvBoc->toPlainText().isEmpty()) << "no page for an address of one character or less";
     EXPECT_TRUE(env.mainWnd.calls.isEmpty()) << "selecting alone does nothing";
     d.LstVw_SrvIf_All->setCurrentItem(d.LstVw_SrvIf_All->topLevelItem(0));
