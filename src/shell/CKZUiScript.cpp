@@ -152,6 +152,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_Hall(cmd, arg))
         return;
+    if (run_Looks(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;
