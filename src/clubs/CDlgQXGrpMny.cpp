@@ -429,6 +429,10 @@ void TDlgQXGrpMny::follow_Club()
 {
     TKZUserGroup *m = model();
     const int32_t gid = m ? m->group_id : 0;
+    // The title names the club whenever the dialog follows it, the first showing included: the
+    // histories may have been asked for the club before (and so taken its number) without one.
+    if (m)
+        set_S_Title(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_TITLE"), 1, m->group_name));
     if (gid == m_GrpId)
         return;
     // Another club (or a new login): nothing of the former club stays on show.
@@ -439,8 +443,6 @@ void TDlgQXGrpMny::follow_Club()
     SLbl_DMyOtUs_Note->clear();
     Label_DspMnyOpeNote->clear();
     Label_VdMnyMngNote->clear();
-    if (m)
-        set_S_Title(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_TITLE"), 1, m->group_name));
     if (m_HisAsked)
         dReq_AllHisRcdFirst();
 }

@@ -1,4 +1,5 @@
 #include "CDlgMFmMessage.h"
+#include "CTenroFailBox.h"
 #include "CKZWrdLabel.h"
 #include "CQPDrawUtil.h"
 #include "CQPResourceMIX.h"
@@ -153,7 +154,7 @@ int qp_ShowMsgBox(TQPBoxKind kind, const QString &text, QWidget *centerOn, int t
         a.showTime = -1;
         return h->ask(a);
     }
-    qInfo("box: %s", qUtf8Printable(text));
+    TTenroFailBox::log_Text(text);
     auto center = [centerOn](QWidget *box) {
         if (!centerOn)
             return;

@@ -158,6 +158,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_UserLists(cmd, arg))
         return;
+    if (run_Looks(cmd, arg))
+        return;
     TFrameHall *h = m_Hall;
     if (!h)
         return;

@@ -131,6 +131,9 @@ private:
     bool run_Pics(const QString &cmd, const QString &arg);
     bool run_UserLists(const QString &cmd, const QString &arg);
     void run_HallMenu(TFrameHall *hall, const QString &sub, const QString &rest);
+    // Windows and panes as a whole: titles, the room password prompt, repeated lines
+    // (CKZUiScript_Looks.cpp).
+    bool run_Looks(const QString &cmd, const QString &arg);
     bool run_WalletBox(const QString &step, const QString &arg);
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.

@@ -5,6 +5,7 @@
 #include "CDialogUserInfo.h"
 #include "CFrameHall.h"
 #include "CFrameLogin.h"
+#include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroFailBox.h"
@@ -32,7 +33,8 @@ QString plain(const QString &rich)
 // info <usid>           the hall user menu's information item for that user
 // info pos <usid>       the hall user menu's position item for that user
 // info dump             prints "ui: info nick=<nickname> id=<shown id> score=<Go score> level=<Go level>
-//                       strip=<states> friendly=<row> total=<row> rooms=<room:action,...>"
+//                       strip=<states> friendly=<row> total=<row> kinds=<room:game kind of its
+//                       picture, -1 none,...> rooms=<room:action,...>"
 // info shot <file>      saves a picture of the information dialog
 // settings shot <file>  opens the settings dialog from the title bar and saves a picture of it
 bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
@@ -97,18 +99,25 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
             return it ? QStringList{it->text(2), it->text(3), it->text(4), it->text(5)}.join(QLatin1Char('-'))
                       : QString();
         };
-        // The position list: room number and what the user does there, as shown.
-        QStringList rooms;
+        // The position list: room number and what the user does there, as shown; and the game
+        // kind whose hall picture its game-kind column shows (-1 none of them).
+        QStringList rooms, kinds;
         for (int i = 0; i < dlg->ListView_UsPos->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *it = dlg->ListView_UsPos->topLevelItem(i);
             rooms << it->text(0) + QLatin1Char(':') + it->text(3);
+            const QImage shown = it->icon(1).pixmap(16, 16).toImage();
+            int kind = -1;
+            for (int k = 0; k < 5 && kind < 0; ++k)
+                if (!shown.isNull() && shown == m_Form->get_ListIcon(get_ChessTypeImgIdx(k)).pixmap(16, 16).toImage())
+                    kind = k;
+            kinds << it->text(0) + QLatin1Char(':') + QString::number(kind);
         }
-        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s rooms=%s",
+        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s kinds=%s rooms=%s",
               qUtf8Printable(dlg->Edit_UsNick->text()),
               qUtf8Printable(dlg->Edit_UsId->isVisible() ? dlg->Edit_UsId->text() : QString()),
               qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(dlg->Edit_Level[0]->text()),
               qUtf8Printable(strip.join(QLatin1Char(','))), qUtf8Printable(row(4)), qUtf8Printable(row(5)),
-              qUtf8Printable(rooms.join(QLatin1Char(','))));
+              qUtf8Printable(kinds.join(QLatin1Char(','))), qUtf8Printable(rooms.join(QLatin1Char(','))));
     } else if (arg.startsWith(QLatin1String("shot "))) {
         if (dlg) {
             dlg->grab().save(arg.mid(5));

@@ -1,4 +1,5 @@
 #include "CDialogSysInfoQuery.h"
+#include "CTenroFailBox.h"
 #include "CTenroUtils.h"
 #include "CKZClickLabel.h"
 #include "CKZFormStyle.h"
@@ -34,7 +35,7 @@ int tenro_AskBox(TKZBoxAsk &a)
     // logs its own boxes, which also come from its own calls.
     if (IDialogHub *h = tenroCtx().DIALOG_HUB)
         return h->ask(a);
-    qInfo("box: %s", qUtf8Printable(a.text));
+    TTenroFailBox::log_Text(a.text);
     return TDialogSysInfoQuery::ask_Modal(a);
 }
 

@@ -99,6 +99,12 @@ bool showBox(const QString &text, const QString &caption, bool okCancel, const Q
 }
 } // namespace tenro_failbox
 
+void TTenroFailBox::log_Text(const QString &text)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        qInfo("box: %s", qUtf8Printable(line));
+}
+
 void TTenroFailBox::set_Hook(TBoxHook hook)
 {
     tenro_failbox::boxHook() = std::move(hook);
@@ -107,8 +113,7 @@ void TTenroFailBox::set_Hook(TBoxHook hook)
 bool TTenroFailBox::ask(const QString &text, const QString &caption, bool okCancel, const QString &detail)
 {
     const QString full = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
-    // What a box says also goes to the log: it is read there when nobody sits at the screen.
-    qInfo("box: %s", qUtf8Printable(full));
+    log_Text(full);
     if (tenro_failbox::boxHook())
         return tenro_failbox::boxHook()(full, caption, okCancel);
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -224,7 +229,7 @@ QString TTenroFailBox::press_Shown(bool ok)
 void TTenroFailBox::show_WarnThen(const QString &text, const QString &detail, std::function<void()> then)
 {
     const QString full = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
-    qInfo("box: %s", qUtf8Printable(full));
+    log_Text(full);
     if (tenro_failbox::boxHook() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
         if (tenro_failbox::boxHook())
             tenro_failbox::boxHook()(full, get_ProductTitle(), false);

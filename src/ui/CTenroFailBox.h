@@ -28,6 +28,10 @@ public:
     // detail line (smaller, under the text) says what exactly failed: a file, an address.
     static bool ask(const QString &text, const QString &caption, bool okCancel, const QString &detail = QString());
 
+    // What a box says also goes to the log, read there when nobody sits at the screen: every line
+    // of the text marked "box: ", so that a search for the mark finds the whole text.
+    static void log_Text(const QString &text);
+
     static QString get_ProductTitle();
     static QString get_OkText();
     static QString get_CancelText();

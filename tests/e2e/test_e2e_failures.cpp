@@ -185,7 +185,7 @@ TEST_F(E2EFail, PexaWithUserFoldersThatCannotBeWrittenTellsAndGoesOn)
     const QString box = okBox(who);
     EXPECT_TRUE(box.startsWith(QStringLiteral("设置未能保存"))) << p.text().toStdString();
     // The box's second line names the file.
-    EXPECT_TRUE(p.has_Text(QStringLiteral("\n") + blocked.filePath("config/tenro/TENRO.INI")))
+    EXPECT_TRUE(p.has_Text(QStringLiteral("\nbox: ") + blocked.filePath("config/tenro/TENRO.INI")))
         << p.text().toStdString();
     EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
     EXPECT_TRUE(running(who));

@@ -1467,11 +1467,14 @@ void gen_UiLibs(TResOut &out)
     out.putPng("TENROC", 9999, new_Image(16, 16));
 
     // ---- TENROBN: buttons, tabs, background tiles
+    // Light tiles in the blue of the default skin (the dialogs that lay one under their controls
+    // sit among the skinned windows), told apart by shade and hatching.
     for (int i = 0; i < 12; ++i) {
-        QImage tile = new_Image(64, 64, hsv(0.58 + i * 0.03, 0.10 + 0.02 * (i % 4), 0.97 - 0.01 * i));
+        const double hue = 0.58 + (i % 4) * 0.015;
+        QImage tile = new_Image(64, 64, hsv(hue, 0.10 + 0.02 * (i % 4), 0.97 - 0.01 * i));
         QPainter p(&tile);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(hsv(0.58 + i * 0.03, 0.2, 0.88, 120), 1));
+        p.setPen(QPen(hsv(hue, 0.2, 0.88, 120), 1));
         for (int d = -64; d < 64; d += 8 + i % 3 * 2)
             p.drawLine(QPointF(d, 0), QPointF(d + 64, 64));
         p.end();

@@ -1,7 +1,7 @@
 // Clubs: the platform's clubs with units and members, applications and invitations, and the
 // club fund with its five histories. The configured accounts but the last are members of club 1
 // (the first its creator, the second leader of its Go unit); the last account is in no club and
-// has an invitation of club 2. Club members get their own club at login; the list of all clubs
+// has an invitation of club 2. Managers that the configuration file names count for neither. Club members get their own club at login; the list of all clubs
 // comes with the club information on demand.
 #include "CStandinCntRecords.h"
 #include "CStandinServer.h"
@@ -88,7 +88,10 @@ void add_User(TClub &c, const QString &id, const QString &nick, int unit, int ty
 
 void seed(TStandinServer &srv, TClubsState &st)
 {
-    const QList<TStandinAccount> &acc = srv.cfg.accounts;
+    QList<TStandinAccount> acc;
+    for (const TStandinAccount &a : srv.cfg.accounts)
+        if (!a.clubless)
+            acc << a;
     const QString date = QStringLiteral("2026-01-01");
     for (int id : {1, 2, 3}) {
         TClub &c = st.clubs[id];

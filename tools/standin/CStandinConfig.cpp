@@ -66,6 +66,7 @@ bool TStandinConfig::parse(const QString &text, QString *err)
                 } else if (name == QLatin1String("role")) {
                     if (!toInt(val, a.role))
                         return fail(i + 1, QStringLiteral("role is not a number"));
+                    a.clubless = a.role == 8 || a.role == 9;
                 } else if (name == QLatin1String("gamelogin")) {
                     const QStringList cv = val.split(QLatin1Char(':'));
                     if (!toInt(cv.first(), a.gmLoginCode) || (cv.size() > 1 && !toInt(cv.at(1), a.gmLoginValue)))

@@ -13,6 +13,8 @@ struct TStandinAccount
     QString face = QStringLiteral("U10001"); // a face of the resource library
     int level = 0;
     int role = 0; // platform role: 8 manager, 9 official contest manager
+    // A manager the configuration file names (role 8 or 9 there) belongs to no club.
+    bool clubless = false;
     // A login result the game servers give this account instead of a plain success (0: none);
     // the value goes with it (seconds of a ban, a suggested server, ...).
     int gmLoginCode = 0;

@@ -475,11 +475,9 @@ void TDialogUserInfo::add_UsPosItem(const UserPos_Info &pos)
     else if (pos.uspos_chesstype >= 0 && pos.uspos_chesstype <= 2)
         img = 9 + pos.uspos_chesstype;
     it->setData(1, Qt::UserRole, img);
-    if (img >= 0 && tenroUi().RES_MIX) {
-        const QImage ic = tenroUi().RES_MIX->get_ListPicture(QStringLiteral("SMenuIconList"), img);
-        if (!ic.isNull())
-            it->setIcon(1, QIcon(QPixmap::fromImage(ic)));
-    }
+    // The game pictures of the hall's room list, from the same list.
+    if (img >= 0 && list_Icon)
+        it->setIcon(1, list_Icon(img));
     it->setText(2, TTenroRoomInfo::get_RMTypeShowString(pos.uspos_roomtype));
     static const char *const acts[] = {"USER_PSWAIT", "USER_PSLKON", "USER_PSGMING", "USER_PSNOT", "ROOM_GMREPY"};
     if (pos.uspos_actn >= 1 && pos.uspos_actn <= 5)

@@ -3,6 +3,7 @@
 #include "CTenroUserOBJ.h"
 #include "IGnrlMainWnd.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <array>
@@ -29,6 +30,9 @@ public:
 
     // Records requests by game kind (0-3) for a user; the main window fills it.
     std::function<void(int chstype, const QString &usid, const QString &usnick)> req_UserRecords;
+    // A picture of the main window's icon list (the hall's room and game pictures); the main
+    // window fills it.
+    std::function<QIcon(int index)> list_Icon;
 
     // ---- IUserInfoDlg
     void set_UsAllInfo(const TKZUserClrInfo &info) override;

@@ -253,7 +253,11 @@ void TFrameStudyLookOn::send_Hello()
 void TFrameStudyLookOn::set_RoomNum(int32_t roomnum)
 {
     TGoSclRoomBase::set_RoomNum(roomnum);
-    set_CanChat(!(Host && Host->is_InForbitChatRm(roomnum)));
+    // The tab and the room's own state both give the number on entry, and the room told its
+    // permission when it opened: the pane says it again only when this room's differs.
+    const bool can = !(Host && Host->is_InForbitChatRm(roomnum));
+    if ((can && (!Host || Host->IS_CanChatAll())) != is_CanChatMsg)
+        set_CanChat(can);
     // The room's notice from the hall heads the teacher's pane, once.
     if (!Notice_Shown && LecHost) {
         Notice_Shown = true;

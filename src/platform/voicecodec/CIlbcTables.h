@@ -4,9 +4,9 @@
 
 // The constants of iLBC (RFC 3951) for the 20 ms mode, as the standard gives them; the codec is
 // bit-compatible only with exactly these figures.
-// The tables are code components of RFC 3951: Copyright (C) The Internet Society (2004), the IETF
-// Trust and the persons identified as authors of the code; licensed on the terms of the
-// Simplified BSD License (the package's copyright file holds its text).
+// The tables are taken from RFC 3951 (December 2004) and its reference code (Appendix A), which
+// bear the notice "Copyright (C) The Internet Society (2004)"; the package's copyright file says
+// so and names no further licence for them.
 struct TIlbcTables
 {
     static constexpr int ORDER = 10;       // LPC order

@@ -2,6 +2,9 @@
 //   ccinvite <usid>           a Chinese-chess game application to that user
 //   ccterms <agree|edit|cancel> [time_base=idx:<n>] [time_step=idx:<n>] [stone_col=idx:<n>]
 //                             [regret=on]  sets the shown consultation dialog and presses a button
+//   ccterms where             prints "ui: ccterms where dlg=<x,y,w,h of the shown consultation dialog>
+//                             screen=<x,y,w,h of its screen's work area> chat=<x,y,w,h of the play
+//                             room's chat entry on the screen, or none>"
 //   ccclick <x> <y>           a click on that board point (x 0-8 from red's left, y 0 black's back
 //                             row, 9 red's) of the open Chinese-chess room
 //   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
@@ -35,8 +38,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace uiscriptcchs_detail {
@@ -94,6 +99,21 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             return true;
         }
         const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.value(0) == QLatin1String("where")) {
+            // Where the dialog stands on the screen, and the room's chat entry under it.
+            const QRect dr = d->frameGeometry();
+            const QRect sr = d->screen() ? d->screen()->availableGeometry() : QRect();
+            TFrameCCHSPlayRoom *r = ccRoom(m_Form);
+            QRect cr;
+            if (r && r->Edit_Chat && r->Edit_Chat->isVisible())
+                cr = QRect(r->Edit_Chat->mapToGlobal(QPoint(0, 0)), r->Edit_Chat->size());
+            const auto rect = [](const QRect &q) {
+                return QStringLiteral("%1,%2,%3,%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+            };
+            qInfo("ui: ccterms where dlg=%s screen=%s chat=%s", qUtf8Printable(rect(dr)), qUtf8Printable(rect(sr)),
+                  qUtf8Printable(cr.isNull() ? QStringLiteral("none") : rect(cr)));
+            return true;
+        }
         for (const QString &kv : parts.mid(1)) {
             const QString key = kv.section(QLatin1Char('='), 0, 0), val = kv.section(QLatin1Char('='), 1);
             if (key == QLatin1String("regret")) {

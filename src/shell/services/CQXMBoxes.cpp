@@ -1,4 +1,5 @@
 #include "CQXMBoxes.h"
+#include "CTenroFailBox.h"
 #include "CQXMForm.h"
 
 #include "CACMWaveOut.h"
@@ -52,7 +53,7 @@ bool TQXMBoxes::is_Shown() const
 
 int TQXMBoxes::ask(TKZBoxAsk &a)
 {
-    qInfo("box: %s", qUtf8Printable(a.text));
+    TTenroFailBox::log_Text(a.text);
     // Modal boxes are not shown while the main window is hidden: the answer is "no".
     if (!m_F.Is_SelfShowWnd || !m_F.isVisible())
         return 2;
@@ -152,6 +153,10 @@ int TQXMBoxes::run_Centered(QDialog *dlg, bool tosetdgs)
 {
     if (!dlg)
         return 2;
+    // A dialog laid out by its layouts has its size only once shown: it is centred with the size
+    // it will show with, not the default one (which put its top-left corner in the middle).
+    if (!dlg->testAttribute(Qt::WA_Resized))
+        dlg->adjustSize();
     dlg->move(calc_CenterInWorkArea(dlg->size(), primaryWorkArea()));
     TKZFormStyle::set_StayOnTop(dlg, true);
     if (!m_F.Is_SelfShowWnd || !m_F.isVisible())

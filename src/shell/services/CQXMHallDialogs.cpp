@@ -38,6 +38,7 @@ void TQXMHallDialogs::wire()
 {
     m_UserInfoDlgMaker = [this]() -> QWidget * {
         auto *dlg = new TDialogUserInfo;
+        dlg->list_Icon = [this](int idx) { return m_F.get_ListIcon(idx); };
         dlg->req_UserRecords = [this](int chstype, const QString &usid, const QString &usnick) {
             if (chstype == 0)
                 m_F.m_Records.req_UserRecords(usid, usnick, 0);

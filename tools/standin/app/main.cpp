@@ -114,7 +114,10 @@ int main(int argc, char **argv)
                 .arg(g.udpPort));
     QStringList accs;
     for (const TStandinAccount &a : srv.config().accounts)
-        accs << a.id + QLatin1Char('/') + a.nick;
+        accs << a.id + QLatin1Char('/') + a.nick
+                    + (a.role == 8   ? QStringLiteral(" (platform manager)")
+                       : a.role == 9 ? QStringLiteral(" (contest manager)")
+                                     : QString());
     say(QStringLiteral("TenroStandin: accounts ") + accs.join(QStringLiteral(", ")));
 
     // SIGINT and SIGTERM end the loop, so that the sockets close cleanly.
