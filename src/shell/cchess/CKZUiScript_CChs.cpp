@@ -1,7 +1,8 @@
 // Test commands of the Chinese-chess play room:
 //   ccinvite <usid>           a Chinese-chess game application to that user
 //   ccterms <agree|edit|cancel> [time_base=idx:<n>] [time_step=idx:<n>] [stone_col=idx:<n>]
-//                             [regret=on]  sets the shown consultation dialog and presses a button
+//                             [regret=on]  sets the shown consultation dialog and presses a button;
+//                             "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
 //   ccclick <x> <y>           a click on that board point (x 0-8 from red's left, y 0 black's back
 //                             row, 9 red's) of the open Chinese-chess room
 //   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
@@ -89,6 +90,10 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("ccterms")) {
         TDlgCCGmConsult *d = shownConsult();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: ccterms shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: ccterms no dialog shown");
             return true;
