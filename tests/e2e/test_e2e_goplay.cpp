@@ -122,6 +122,15 @@ protected:
             secs = secs * 60 + part.toInt();
         return {secs, clk.section('/', 1).toInt()};
     }
+    // All the time a clock shows, its byo-yomi periods counted in (a screen a second later may
+    // have begun the next period).
+    int timeLeft(const QString &clk) const
+    {
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        const int sec = g ? g->timeSec : 0;
+        const auto [s, p] = shownClock(clk);
+        return clk.contains(':') ? s + p * sec : (p - 1) * sec + s;
+    }
     // Everyone shows the same clocks and captures. The clock that ran last began and stopped on
     // each screen when that screen heard of it, within the spans in spread; beside them a second
     // of rounding and one for a screen that counts another player's seconds afresh from his report
@@ -135,14 +144,10 @@ protected:
         for (int w : who) {
             const TRoom r = room(w);
             const int slack = 2 + spread.secs() + beyond.secs() + e2e_SecondsSince(read);
-            for (const char *k : {"bkclk", "wtclk"}) {
-                const auto [s0, p0] = shownClock(first.value(k));
-                const auto [s1, p1] = shownClock(r.value(k));
-                EXPECT_LE(qAbs(s0 - s1), slack)
+            for (const char *k : {"bkclk", "wtclk"})
+                EXPECT_LE(qAbs(timeLeft(first.value(k)) - timeLeft(r.value(k))), slack)
                     << k << " " << first.value(k).toStdString() << " against " << r.value(k).toStdString() << " on "
                     << w << ", spread " << spread.ms << " ms";
-                EXPECT_EQ(p0, p1) << k << " on " << w;
-            }
             EXPECT_EQ(r.value("eat"), first.value("eat")) << w;
         }
     }
