@@ -349,6 +349,11 @@ void TFramePlayGoRoom::game_setTime(int32_t colour, int32_t bstime, int32_t secc
     if (colour != STONE_BLACK && colour != STONE_WHITE)
         return;
     cal_Stop();
+    // Another player's whole seconds replace this screen's count of his turn, and with it the part
+    // of a second that count left: his next second starts afresh here, as on every other screen
+    // that takes his time. The own echo carries the own count, whose part stays.
+    if (SFRM_TYPE == FRMTP_LOOKON || colour != own_Colour())
+        Cal_Carry[colour] = 0;
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     if (colour == STONE_BLACK) {
         Time_BK_Base = bstime;

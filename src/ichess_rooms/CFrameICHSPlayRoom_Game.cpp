@@ -268,6 +268,11 @@ void TFrameICHSPlayRoom::reset_GmTimeByOther(int32_t stcol, int32_t rmtime)
         Time_BK_Base = rmtime;
     else if (stcol == 1)
         Time_WT_Base = rmtime;
+    // Another player's whole seconds replace this screen's count of his turn, and with it the part
+    // of a second that count left: his next second starts afresh here, as on every other screen
+    // that takes his time. The own echo carries the own count, whose part stays.
+    if ((stcol == 1 || stcol == 2) && !(SFRM_TYPE == RMTP_PLAY && stcol == is_SelfIsFirst()))
+        Cal_Carry[stcol] = 0;
     show_Clocks();
 }
 

@@ -51,6 +51,7 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   invite <usid>   the hall user menu's game invitation to that user (the main window's
 //                   invitation when the user has no row or the item is off)
 //   answer <accept|refuse>  clicks the button of the shown invitation dialog
+//   answer shown    prints "ui: answer shown=<0|1>": whether an invitation dialog is shown
 //   shortmsg <usid> <text>  sends a short message to that user as the short-message dialogs do
 //   reply <text>    types the reply into the shown received short message and sends it
 //   shotmsg <file>  saves a picture of the shown received short message

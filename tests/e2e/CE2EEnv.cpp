@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -327,6 +328,17 @@ bool TE2ETest::frame(bool in, const QString &uid, int kind, int id, int from, co
     return e2e_WaitUntil([&] { return count(in, uid, kind, id, from, part) > 0; }, ms);
 }
 
+qint64 TE2ETest::frame_At(bool in, const QString &uid, int kind, int id, int from, const QString &part) const
+{
+    for (int i = from; i < frames.size(); ++i) {
+        const TE2EFrame &f = frames.at(i);
+        if (f.in == in && f.who.startsWith("game#") && f.who.endsWith(" " + uid) && f.kind == kind && f.id == id
+            && f.text.contains(part))
+            return f.at;
+    }
+    return -1;
+}
+
 bool TE2EProgram::wait_Ended(int ms)
 {
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
@@ -353,6 +365,7 @@ int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString
         p.env_extra.insert("DISPLAY", qEnvironmentVariable("TENRO_E2E_DISPLAY"));
     }
     scripts.push_back(script);
+    uids.insert(int(progs.size()) - 1, uid);
     EXPECT_TRUE(
         p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, srv.issue_GameKey(uid, kind)}));
     return int(progs.size()) - 1;
@@ -467,4 +480,22 @@ void TE2ETest::say(int who, const QString &line)
     QFile f(scripts.at(size_t(who)));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write((line + "\n").toUtf8());
+    f.close();
+    // Some tests add their own command files to scripts.
+    said.resize(std::max(said.size(), scripts.size()), 0);
+    if (!line.trimmed().isEmpty())
+        ++said[size_t(who)];
+    if (line.section(QLatin1Char(' '), 0, 0) == QLatin1String("boxes")) {
+        EXPECT_TRUE(wait_Ran(who)) << line.toStdString() << "\n" << progs.at(size_t(who))->text().toStdString();
+    }
+}
+
+bool TE2ETest::wait_Ran(int who, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const int n = size_t(who) < said.size() ? said[size_t(who)] : 0;
+    return e2e_WaitUntil(
+               [&] { return p.text().count(QLatin1String("ui: run ")) >= n || p.proc.state() == QProcess::NotRunning; },
+               ms)
+           && p.text().count(QLatin1String("ui: run ")) >= n;
 }

@@ -91,6 +91,20 @@ qint64 e2e_Now();
 // runs may differ by that much more than the clocks themselves do.
 int e2e_SecondsSince(qint64 t0);
 
+// The time events spent on their way, summed: each span runs from a moment the test knows to be
+// no later than the event at one end (its command said, the stand-in's frame sent) to one no
+// earlier than the event at the other end (the frame received, the screen seen to show it). A
+// clock that two screens, or a screen and the stand-in, start and stop at such events runs on
+// the one at most these spans longer than on the other.
+struct TE2ELag
+{
+    qint64 ms = 0;
+    void add(qint64 from, qint64 to) { ms += qMax<qint64>(0, to - from); }
+    void add(const TE2ELag &other) { ms += other.ms; }
+    // Whole seconds, rounded up.
+    int secs() const { return int((ms + 999) / 1000); }
+};
+
 // A frame the stand-in saw (in) or sent, with its connection's name ("game#3 10001") and when
 // (e2e_Now).
 struct TE2EFrame
@@ -126,10 +140,14 @@ protected:
     // Frames of a user's game connection from an index on.
     int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;
     bool frame(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}, int ms = 20000);
+    // When (e2e_Now) the first such frame from an index on was seen; -1 when none was.
+    qint64 frame_At(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;
 
     // Game clients driven through their test command files (TENRO_UI_SCRIPT), on the display of
     // TENRO_E2E_DISPLAY when one is given; runPexa answers the index into progs and scripts.
     std::vector<QString> scripts;
+    std::vector<int> said;   // lines said to each script
+    QMap<int, QString> uids; // the user of each game client runPexa started
     // A room's state as a client prints it for a test command ("ui: <tag> key=value ..." on one
     // line; the value of tailKey runs to the line's end); empty when nothing came within 10 s.
     TE2EState dump_State(int who, const QString &cmd, const QString &tag, const QString &tailKey = QString());
@@ -141,8 +159,11 @@ protected:
     int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {});
     // Game clients run their commands once their loading has ended: say waits for that (but for
     // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
-    // for it alone.
+    // for it alone. A "boxes" line is in force when say returns: the question it is meant for
+    // comes from another client's step, which must not overtake it.
     void say(int who, const QString &line);
+    // True once the client has run every line said to it (each is logged "ui: run <command>").
+    bool wait_Ran(int who, int ms = 60000);
     // The same for a command that reaches another client (an invitation): a client still loading
     // would lose it, so that client's loading has ended first; an invitation goes to a user the
     // inviter's hall lists, as a player invites one he sees.

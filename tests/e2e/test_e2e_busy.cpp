@@ -2,14 +2,14 @@
 // "busy" without a box over his game, and calls the manager from the main window's button; money
 // sent from the wallet is confirmed to the sender, whose send button comes back, and told to the
 // receiver, both seeing their new balances. Driven through the clients' test command files.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace e2ebusy {
 
-class E2EBusy : public TE2ETest
+class E2EBusy : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -51,39 +51,17 @@ protected:
     {
         return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
     }
-    // Repeats a command (its dialog may not be up yet) until the user sent that frame.
-    bool sendUntil(int who, const QString &uid, const QString &cmd, int kind, int id)
-    {
-        const int before = count(true, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, kind, id) > before; }, 1000);
-            },
-            20000);
-    }
     // A invites B, B accepts, A proposes the terms, B agrees: the game runs in room roomNum.
     void startGame(int a, int b)
     {
-        const int mark = frames.size();
-        say(a, "invite 10002", b);
-        ASSERT_TRUE(sendUntil(b, "10002", "answer accept", 1, 4)) << out(b).toStdString();
-        ASSERT_TRUE(frame(false, "10001", 2, 107, mark)) << out(a).toStdString();
-        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
-            if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.contains("10001"))
-                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        ASSERT_GT(roomNum, 0);
-        ASSERT_TRUE(sendUntil(a, "10001",
-                              "terms game_road=9 game_rule=0 time_base=first time_sec=30 time_count=3 "
-                              "stone_col=idx:0 regret=on orbit=on",
-                              0, 601))
-            << out(a).toStdString();
-        ASSERT_TRUE(sendUntil(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
-        TE2EState last;
-        for (int w : {a, b})
-            ASSERT_TRUE(dump_StateIs(
-                w, "room", "room", [](const TE2EState &r) { return r.value("mode") == "2"; }, last, 20000, "memo"))
-                << out(w).toStdString();
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g,
+                                           {{0,
+                                             "terms game_road=9 game_rule=0 time_base=first time_sec=30 time_count=3 "
+                                             "stone_col=idx:0 regret=on orbit=on",
+                                             0, 601},
+                                            {1, "terms agree", 1, 602}}));
+        roomNum = g.room;
     }
     int roomNum = 0;
 };

@@ -4,7 +4,7 @@
 // the stand-in, which checked every move on its own board, ends the game SEQ. Both boards show the
 // same game and result, the record saved reads back as the game played. Driven through the
 // clients' test command files (see CKZUiScript_CChs.cpp).
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CKZCCQiPu.h"
 #include "CStandinCChs.h"
@@ -22,8 +22,9 @@
 namespace e2ecchessplay {
 
 using TRoom = TE2EState;
+constexpr int kCChess = 1;
 
-class E2ECChessPlay : public TE2ETest
+class E2ECChessPlay : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -33,20 +34,13 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("ccroom"), QStringLiteral("ccroom"), pred, last, ms);
     }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
-            },
-            ms);
-    }
+    // A move on the mover's board and on every board in the game. The clock of the side to move
+    // begins on each screen when it takes the move up (on the mover's at his click), all of them
+    // between the click and now: the spread of its start.
     void move(int who, const QString &uid, int fx, int fy, int tx, int ty)
     {
         const int before = count(true, uid, 0, 20101);
+        moveSaid = e2e_Now();
         say(who, QStringLiteral("ccclick %1 %2").arg(fx).arg(fy));
         say(who, QStringLiteral("ccclick %1 %2").arg(tx).arg(ty));
         ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 20101) > before; }, 15000))
@@ -58,49 +52,57 @@ protected:
                 ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").endsWith(tail); }))
                     << out(w).toStdString();
             }
+        spread = TE2ELag{};
+        spread.add(moveSaid, e2e_Now());
+    }
+    // The screens' clocks count whole ticks from each (re)start: two screens that began and stopped
+    // a clock within the spans of spread differ by those and a second of rounding at each end.
+    int slack() const { return 2 + spread.secs(); }
+    // When (the last poll before) and when first the client's output showed the text from an
+    // offset on: the moment it was printed lies between.
+    QPair<qint64, qint64> printed(int who, const QString &text, qsizetype from)
+    {
+        qint64 absent = e2e_Now();
+        e2e_WaitUntil(
+            [&] {
+                if (out(who).indexOf(text, from) >= 0)
+                    return true;
+                absent = e2e_Now();
+                return false;
+            },
+            20000);
+        return {absent, out(who).indexOf(text, from) >= 0 ? e2e_Now() : -1};
     }
     // 10001 invites 10002, who takes red; both see the game started.
-    void startGame()
+    void startGame(const QList<TE2ETermsStep> &steps = {})
     {
-        a = runPexa("10001", 1);
-        b = runPexa("10002", 1);
+        a = runPexa("10001", kCChess);
+        b = runPexa("10002", kCChess);
         for (const char *uid : {"10001", "10002"})
             ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
                 << events.join('\n').toStdString();
         say(a, "boxes yes");
         say(b, "boxes yes");
-        say(a, "ccinvite 10002", b);
-        ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
-        ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
-        ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
-        ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
+        ASSERT_NO_FATAL_FAILURE(start_Game(kCChess, a, b, game, steps));
+        roomNum = game.room;
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
             << out(b).toStdString();
     }
     TRoom last;
-    int a = -1, b = -1, c = -1;
+    int a = -1, b = -1, c = -1, roomNum = 0;
+    TE2EGameStart game;
+    qint64 moveSaid = -1; // the last move's first click
+    TE2ELag spread;
 };
 
 TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
 {
-    a = runPexa("10001", 1);
-    b = runPexa("10002", 1);
-    for (const char *uid : {"10001", "10002"})
-        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
-            << events.join('\n').toStdString();
-    say(a, "boxes yes");
-    say(b, "boxes yes");
-
-    // Invitation and room.
-    say(a, "ccinvite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 20007));
-    // The owner proposes, the challenger takes red with take-backs, the owner agrees and starts.
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0 regret=on", true, "10002", 1, 20054)) << out(b).toStdString();
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
-    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
-        << out(b).toStdString();
+    // Invitation and room. The owner proposes, the challenger takes red with take-backs, the owner
+    // agrees and starts.
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
+                                       {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                                       {0, "ccterms agree", 0, 20056}}));
+    EXPECT_TRUE(frame(false, "10002", 1, 20007));
     EXPECT_EQ(last.value("red"), "10002");
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "0"; }));
 
@@ -110,35 +112,35 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     move(a, "10001", 1, 0, 2, 2);
     say(a, "boxes yes 4000");
     const qsizetype asked = out(a).size();
+    const qint64 regret = e2e_Now();
     say(b, "ccpress Btn_Regret");
     ASSERT_TRUE(frame(false, "10001", 1, 20102)) << out(a).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("box: ", asked) >= 0; }, 20000)) << out(a).toStdString();
+    // Red's clock stood on red's side from his press, on black's once the question was up.
+    spread.add(regret, e2e_Now());
     const QString heldRed = room(a).value("rd");
     ASSERT_GT(heldRed.toInt(), 0) << "red's main time";
     e2e_WaitUntil([] { return false; }, 2000); // the clock stands while the question is open
     EXPECT_EQ(room(a).value("rd"), heldRed) << "red's clock ran under the open question";
+    // It runs again on black's side with his yes, on red's once the yes reached him.
+    const QPair<qint64, qint64> yes = printed(a, " -> yes", asked);
+    ASSERT_GE(yes.second, 0) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 20103, 0, {}, 10000)) << out(a).toStdString();
     say(a, "boxes yes");
-    const qint64 read = e2e_Now();
-    const int rdA = room(a).value("rd").toInt(), rdB = room(b).value("rd").toInt();
-    EXPECT_LE(qAbs(rdA - rdB), 1 + e2e_SecondsSince(read)) << "red's clock runs";
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves").isEmpty(); })) << out(w).toStdString();
-
-    // The room's number as the stand-in gave it.
-    int roomNum = 0;
-    for (const auto &f : frames)
-        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
-            roomNum = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-    ASSERT_GT(roomNum, 0);
+    spread.add(yes.first, e2e_Now());
+    const qint64 read = e2e_Now();
+    const int rdA = room(a).value("rd").toInt(), rdB = room(b).value("rd").toInt();
+    EXPECT_LE(qAbs(rdA - rdB), slack() + e2e_SecondsSince(read)) << "red's clock runs";
 
     // The shuttle: at ply 9 the mover claims the rule draw. A watcher comes in after ply 3.
     const int red[2][4] = {{1, 9, 2, 7}, {2, 7, 1, 9}}, black[2][4] = {{1, 0, 2, 2}, {2, 2, 1, 0}};
     for (int ply = 0; ply < 9; ++ply) {
         if (ply == 3) {
-            c = runPexa("10003", 1);
+            c = runPexa("10003", kCChess);
             ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
-            say(c, QStringLiteral("enter %1").arg(roomNum));
+            ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
             ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
             ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves").count(';') == 2; }))
                 << out(c).toStdString();
@@ -157,16 +159,19 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     ASSERT_TRUE(frame(true, "10002", 0, 20130)) << out(b).toStdString();
     EXPECT_EQ(count(true, "10001", 0, 20130), 0);
     ASSERT_TRUE(frame(false, "10001", 1, 20116, 0, "SEQ") && frame(false, "10002", 1, 20116, 0, "SEQ"));
+    // Black's clock began with ply 9 and stopped on each side when the draw reached it.
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "SEQ"; })) << out(w).toStdString();
+    spread = TE2ELag{};
+    spread.add(moveSaid, e2e_Now());
     const TRoom ra = room(a), rb = room(b);
     EXPECT_EQ(ra.value("moves"), rb.value("moves"));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "SEQ"; })) << out(c).toStdString();
     EXPECT_EQ(last.value("moves"), ra.value("moves")) << "the watcher's board";
     for (int id : {20101, 20130, 20112, 20106})
         EXPECT_EQ(count(true, "10003", 0, id), 0) << id;
-    EXPECT_LE(qAbs(ra.value("rd").toInt() - rb.value("rd").toInt()), 1);
-    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 1);
+    EXPECT_LE(qAbs(ra.value("rd").toInt() - rb.value("rd").toInt()), slack());
+    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), slack());
 
     // The record (both players save it under one name in the shared program folder).
     QStringList files;
@@ -209,7 +214,8 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2"; }));
 
     // He starts again and gets his game back, on his turn, with the clocks the stand-in kept.
-    b = runPexa("10002", 1);
+    const qsizetype heard = out(a).size();
+    b = runPexa("10002", kCChess);
     say(b, "boxes yes");
     ASSERT_TRUE(event(QStringLiteral("game 2001: 10002 logged in")) && frame(false, "10002", 1, 115, gone))
         << out(b).toStdString();
@@ -218,9 +224,15 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) {
         return r.value("mode") == "2" && r.value("turn") == "1" && r.value("moves").count(';') == 1;
     })) << out(b).toStdString();
+    // Both clocks start again from the stand-in's word, on each side when it came; black's box
+    // tells him red is back.
+    const QString back = e2e_LangText("MSG_DISCTCOMBACK");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf(back, heard) >= 0; }, 20000)) << out(a).toStdString();
+    spread = TE2ELag{};
+    spread.add(qMin(frame_At(false, "10002", 1, 20215, gone), frame_At(false, "10001", 1, 20216, gone)), e2e_Now());
     const qint64 read = e2e_Now();
     const TRoom rb = room(b), ra = room(a);
-    const int slack = 2 + e2e_SecondsSince(read); // red's clock runs
+    const int slack = this->slack() + e2e_SecondsSince(read); // red's clock runs
     EXPECT_EQ(rb.value("moves"), ra.value("moves"));
     EXPECT_EQ(rb.value("red"), "10002");
     EXPECT_LE(qAbs(ra.value("rd").toInt() - rb.value("rd").toInt()), slack);
@@ -236,10 +248,6 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
 
     // A rematch with the colours exchanged: both agree, the owner starts it and plays red.
-    int roomNum = 0;
-    for (const auto &f : frames)
-        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
-            roomNum = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
     int srvIdx = 0;
     while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
         ++srvIdx;
@@ -346,22 +354,28 @@ TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
 TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
-    int roomNum = 0;
-    for (const auto &f : frames)
-        if (!f.in && f.kind == 1 && f.id == 20007 && f.who.endsWith(" 10001"))
-            roomNum = f.text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-    ASSERT_GT(roomNum, 0);
-    c = runPexa("10003", 1);
+    c = runPexa("10003", kCChess);
     ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
-    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
     ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
     move(b, "10002", 1, 9, 2, 7);
     move(a, "10001", 1, 0, 2, 2);
     move(b, "10002", 2, 7, 1, 9);
     e2e_WaitUntil([] { return false; }, 2000);
     say(b, "boxes yes 3000");
+    // Black's clock stands on each screen once his offer reached it: the question box on red's,
+    // the note on the watcher's.
+    const qsizetype offered = out(b).size();
+    const qint64 press = e2e_Now();
     say(a, "ccpress Btn_StandOff");
     ASSERT_TRUE(frame(false, "10002", 1, 20108, 0, {}, 15000)) << out(b).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("box: ", offered) >= 0; }, 20000)) << out(b).toStdString();
+    TE2EState note;
+    ASSERT_TRUE(dump_StateIs(
+        c, "roomtext " + e2e_LangText("CAP_STANDOFF"), "roomtext",
+        [](const TE2EState &r) { return r.value("found") == "1"; }, note))
+        << out(c).toStdString();
+    spread.add(press, e2e_Now());
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; }))
             << out(w).toStdString();
@@ -373,7 +387,7 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     for (int w : {b, c}) {
         const TRoom r = room(w);
         for (const char *k : {"rdclock", "bkclock"})
-            EXPECT_LE(qAbs(secs(r.value(k)) - secs(ra.value(k))), 1)
+            EXPECT_LE(qAbs(secs(r.value(k)) - secs(ra.value(k))), slack())
                 << k << " on screen " << w << ": " << r.value(k).toStdString() << " / " << ra.value(k).toStdString();
     }
     for (int w : {a, b, c})

@@ -4,7 +4,7 @@
 // five, study, two study moves and a mark, then passes the right; red ends the study and steps
 // forward; the owner ends the review. Both boards and their marks agree at each step, and no
 // client answers a notice with a request. The record viewer opens the record red saved.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@ namespace e2ecchessreview {
 
 using TRv = TE2EState;
 
-class E2ECChessReview : public TE2ETest
+class E2ECChessReview : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -82,11 +82,11 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
             << events.join('\n').toStdString();
     say(a, "boxes yes");
     say(b, "boxes yes");
-    say(a, "ccinvite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0 regret=on", true, "10002", 1, 20054)) << out(b).toStdString();
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
+    TE2EGameStart game;
+    ASSERT_NO_FATAL_FAILURE(start_Game(1, a, b, game,
+                                       {{0, "ccterms agree", 0, 20051},
+                                        {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                                        {0, "ccterms agree", 0, 20056}}));
     ASSERT_TRUE(roomIs(b, [](const TRv &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
         << out(b).toStdString();
 

@@ -5,7 +5,7 @@
 // program dies in the middle of a game, comes back on a fresh tab and finishes it. At every move the
 // stand-in checks the move on its own board and compares the clock the client sent with the time
 // it measured. Driven through the clients' test command files (see CKZUiScript_Play.cpp).
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CStandinGoGame.h"
 #include "CTenroSGFInfo.h"
@@ -29,7 +29,7 @@ namespace e2egoplay {
 
 using TRoom = TE2EState;
 
-class E2EGoPlay : public TE2ETest
+class E2EGoPlay : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -122,24 +122,47 @@ protected:
             secs = secs * 60 + part.toInt();
         return {secs, clk.section('/', 1).toInt()};
     }
-    // Everyone shows the same clocks and captures (a second's play for the messages' way, and the
-    // time the screens took to answer one after the other while a clock runs).
-    void expectSameClocks(std::initializer_list<int> who)
+    // All the time a clock shows, its byo-yomi periods counted in (a screen a second later may
+    // have begun the next period).
+    int timeLeft(const QString &clk) const
+    {
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        const int sec = g ? g->timeSec : 0;
+        const auto [s, p] = shownClock(clk);
+        return clk.contains(':') ? s + p * sec : (p - 1) * sec + s;
+    }
+    // Everyone shows the same clocks and captures. The clock that ran last began and stopped on
+    // each screen when that screen heard of it, within the spans in spread; beside them a second
+    // of rounding and one for a screen that counts another player's seconds afresh from his report
+    // (and the time the screens took to answer one after the other, while a clock runs). A watcher
+    // who came in during the game took the clocks the stand-in measured, beyond being as far from
+    // the players' as play() allows.
+    void expectSameClocks(std::initializer_list<int> who, const TE2ELag &beyond = {})
     {
         const qint64 read = e2e_Now();
         const TRoom first = room(*who.begin());
         for (int w : who) {
             const TRoom r = room(w);
-            const int slack = 1 + e2e_SecondsSince(read);
-            for (const char *k : {"bkclk", "wtclk"}) {
-                const auto [s0, p0] = shownClock(first.value(k));
-                const auto [s1, p1] = shownClock(r.value(k));
-                EXPECT_LE(qAbs(s0 - s1), slack) << k << " " << first.value(k).toStdString() << " against "
-                                                << r.value(k).toStdString() << " on " << w;
-                EXPECT_EQ(p0, p1) << k << " on " << w;
-            }
+            const int slack = 2 + spread.secs() + beyond.secs() + e2e_SecondsSince(read);
+            for (const char *k : {"bkclk", "wtclk"})
+                EXPECT_LE(qAbs(timeLeft(first.value(k)) - timeLeft(r.value(k))), slack)
+                    << k << " " << first.value(k).toStdString() << " against " << r.value(k).toStdString() << " on "
+                    << w << ", spread " << spread.ms << " ms";
             EXPECT_EQ(r.value("eat"), first.value("eat")) << w;
         }
+    }
+    // The running clock stood or ran again on the screens somewhere between from and now (the
+    // test has seen every screen take the event up).
+    void clockEvent(qint64 from, qint64 to = -1) { spread.add(from, to < 0 ? e2e_Now() : to); }
+    // The side to move's clock stood or ran again, on its player's screen and at the stand-in,
+    // somewhere between from and now: their counts differ by that much either way.
+    void held(int col, qint64 from, qint64 to = -1)
+    {
+        if (to < 0)
+            to = e2e_Now();
+        lag[col].add(from, to);
+        early[col].add(from, to);
+        clockEvent(from, to);
     }
     void snap(int who, const QString &name)
     {
@@ -154,10 +177,16 @@ protected:
         return r.value("moves").isEmpty() ? 0 : int(r.value("moves").count(';')) + 1;
     }
 
-    // A move by a player: sent, relayed, checked on the stand-in's board, and on both boards.
+    // A move by a player: sent, relayed, checked on the stand-in's board, and on both boards. The
+    // clock the client reported with it is his own count of his turns; the stand-in counts each
+    // turn from its relay of the last move (or the start) to the move's arrival, so that it is
+    // longer by the spans in lag (the relay on its way to his screen, his move on its way back)
+    // and shorter only by those in early; beyond them, a second of rounding.
     void play(int who, const QString &uid, int x, int y, std::initializer_list<int> watchers = {})
     {
-        const int before = count(true, uid, 0, 701);
+        tookUp(who, uid);
+        const int before = count(true, uid, 0, 701), mark = frames.size();
+        const qint64 said = e2e_Now();
         say(who, QStringLiteral("click %1 %2").arg(x).arg(y));
         ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 701) > before; }, 15000))
             << uid.toStdString() << " at " << x << "," << y << "\n"
@@ -168,75 +197,181 @@ protected:
         EXPECT_EQ(g->moves.last().x, x) << "the stand-in refused or lost the move";
         EXPECT_EQ(g->moves.last().y, y);
         const int col = g->moves.last().col;
+        lag[col].add(said, frame_At(true, uid, 0, 701, mark));
         // The clock the client reported against the time measured here (main time; with none,
-        // the byo-yomi periods stay whole).
-        EXPECT_LE(qAbs(g->reportedTime[col] - g->main_Left(col)), 1)
-            << "reported " << g->reportedTime[col] << " measured " << g->main_Left(col);
-        EXPECT_EQ(g->reportedCount[col], g->timeCount);
+        // -1 at both ends once a second is used).
+        const int off = g->reportedTime[col] - g->main_Left(col);
+        EXPECT_GE(off, -1 - early[col].secs()) << "reported " << g->reportedTime[col] << " measured "
+                                               << g->main_Left(col) << " early " << early[col].ms << " ms";
+        EXPECT_LE(off, 1 + lag[col].secs()) << "reported " << g->reportedTime[col] << " measured " << g->main_Left(col)
+                                            << " lag " << lag[col].ms << " ms";
+        // The byo-yomi periods: none used in a turn shorter than a period, as measured here
+        // (the client's turn lies within the stand-in's but where it began early).
+        const qint64 turnMs = g->usedMs[col] - usedAtTurn[col] + early[col].ms;
+        const int used = countAtTurn[col] - g->reportedCount[col];
+        EXPECT_GE(used, 0) << "periods " << g->reportedCount[col] << " after " << countAtTurn[col];
+        EXPECT_LE(used, g->timeSec > 0 ? int((turnMs + 250) / (g->timeSec * 1000)) : 0)
+            << "periods " << g->reportedCount[col] << " after " << countAtTurn[col] << " in a turn of " << turnMs
+            << " ms";
+        turnEnded(*g, col);
         const QString tail = QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(col);
-        for (int w : {players[0], players[1]})
+        for (int w : {players[0], players[1]}) {
             EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").endsWith(tail); }))
                 << out(w).toStdString();
+            if (w != who)
+                seen[w] = {frame_At(false, uids.value(w), 0, 701, mark), e2e_Now()};
+        }
         for (int w : watchers)
             EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").endsWith(tail); }))
                 << out(w).toStdString();
+        // The other side's clock began on every screen between the move and now.
+        spread = TE2ELag{};
+        clockEvent(said);
+    }
+    // A pass by a player: sent, and the other player's turn on his board (and the watchers').
+    void pass(int who, const QString &uid, std::initializer_list<int> watchers = {})
+    {
+        tookUp(who, uid);
+        const int mark = frames.size();
+        const qint64 said = e2e_Now();
+        say(who, "press Btn_PassOne");
+        ASSERT_TRUE(frame(true, uid, 0, 704, mark, {}, 15000)) << out(who).toStdString();
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        ASSERT_NE(g, nullptr);
+        const int col = g->colour_Of(uid);
+        lag[col].add(said, frame_At(true, uid, 0, 704, mark));
+        turnEnded(*g, col);
+        const int other = who == players[0] ? players[1] : players[0];
+        ASSERT_TRUE(roomIs(other, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(other).toStdString();
+        seen[other] = {frame_At(false, uids.value(other), 0, 704, mark), e2e_Now()};
+        const int passes = int(g->moves.size());
+        for (int w : watchers)
+            EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return moveCount(r) == passes; })) << out(w).toStdString();
+        spread = TE2ELag{};
+        clockEvent(said);
+    }
+    // True once the client's room panes show the text.
+    bool reads(int who, const QString &text)
+    {
+        TE2EState st;
+        return dump_StateIs(
+            who, "roomtext " + text, "roomtext", [](const TE2EState &r) { return r.value("found") == "1"; }, st);
+    }
+    // A count asked for by the side to move: its clock stands on the asker's screen from his press,
+    // on the other player's once the question reached him (its box up), on the watchers' once
+    // they read it, at the stand-in from its arrival.
+    void askCount(int asker, const QString &uid, std::initializer_list<int> others)
+    {
+        QMap<int, qsizetype> marks;
+        for (int w : others)
+            marks[w] = out(w).size();
+        const int mark = frames.size();
+        const qint64 said = e2e_Now();
+        say(asker, "press Btn_AppCalc");
+        ASSERT_TRUE(frame(true, uid, 0, 801, mark)) << out(asker).toStdString();
+        const QString note = e2e_LangText("CAP_APPCALC");
+        for (int w : others) {
+            if (w == players[0] || w == players[1]) {
+                ASSERT_TRUE(e2e_WaitUntil([&] { return out(w).indexOf("box: ", marks[w]) >= 0; }, 20000))
+                    << out(w).toStdString();
+            } else {
+                ASSERT_TRUE(reads(w, note)) << out(w).toStdString();
+            }
+        }
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        ASSERT_NE(g, nullptr);
+        held(g->toMove, said);
+    }
+    // A side's turn ended at the stand-in: the other's began with what it had used so far.
+    void turnEnded(const TStandinGoGame &g, int col)
+    {
+        usedAtTurn[3 - col] = g.usedMs[3 - col];
+        countAtTurn[3 - col] = g.reportedCount[3 - col] >= 0 ? g.reportedCount[3 - col] : g.timeCount;
+    }
+    // A player's turn came with the last move or pass the stand-in sent him, which his board
+    // showed by the time seen holds (or now, for one the test did not watch); counted once.
+    void tookUp(int who, const QString &uid)
+    {
+        const qint64 relay = lastRelayTo(uid);
+        if (relay < 0 || relay == counted.value(who, -1))
+            return;
+        counted[who] = relay;
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        if (g)
+            lag[g->colour_Of(uid)].add(relay, seen.value(who).first == relay ? seen.value(who).second : e2e_Now());
+    }
+    // A player came back into his game, on his turn: his client took his clocks from the stand-in
+    // and his turn from its word (seen by now).
+    void cameBack(int who, const QString &uid, int gone)
+    {
+        const TStandinGoGame *g = srv.go_Game(0, roomNum);
+        ASSERT_NE(g, nullptr);
+        const int col = g->colour_Of(uid);
+        lag[col] = early[col] = TE2ELag{};
+        lag[col].add(frame_At(false, uid, 0, 1201, gone), e2e_Now());
+        usedAtTurn[col] = g->usedMs[col];
+        countAtTurn[col] = g->reportedCount[col] >= 0 ? g->reportedCount[col] : g->timeCount;
+        counted[who] = lastRelayTo(uid);
+    }
+    // When the stand-in last sent a player the other's move or pass (-1 none; not the echo of
+    // his own, which names him).
+    qint64 lastRelayTo(const QString &uid) const
+    {
+        qint64 at = -1;
+        for (const TE2EFrame &f : frames)
+            if (!f.in && (f.id == 701 || f.id == 704) && f.kind == 0 && f.who.endsWith(" " + uid)
+                && !f.text.contains('"' + uid + '"'))
+                at = f.at;
+        return at;
+    }
+    // A game (or a rematch) starts: the clocks and what each side used start afresh; the first
+    // mover's clock began on his screen and at the stand-in somewhere between from and now.
+    void gameStarted(qint64 from)
+    {
+        for (int c = 0; c < 3; ++c) {
+            lag[c] = early[c] = TE2ELag{};
+            usedAtTurn[c] = 0;
+            countAtTurn[c] = 3;
+        }
+        seen.clear();
+        counted.clear();
+        spread = TE2ELag{};
+        if (const TStandinGoGame *g = srv.go_Game(0, roomNum)) {
+            countAtTurn[1] = countAtTurn[2] = g->timeCount;
+            held(g->toMove, from);
+        }
     }
     // A invites B, B accepts: the room is opened (roomNum).
-    void invite()
-    {
-        const int mark = frames.size(), answered = count(true, "10002", 1, 4);
-        say(players[0], "invite 10002", players[1]);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(players[1], "answer accept");
-                return count(true, "10002", 1, 4) > answered && frame(false, "10001", 2, 107, mark, {}, 200);
-            },
-            20000))
-            << out(players[1]).toStdString();
-        roomNum = 0;
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                for (int i = mark; i < frames.size(); ++i)
-                    if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.contains("10001"))
-                        roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-                return roomNum > 0;
-            },
-            10000));
-    }
-    // Repeats a terms command (the dialog may not be up yet) until the user sent that frame.
+    void invite() { ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, players[0], players[1], roomNum)); }
+    // A terms command, said once the player's terms dialog is up; true once he sent that frame.
     bool sendTerms(int who, const QString &uid, const QString &cmd, int kind, int id)
     {
-        const int before = count(true, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, kind, id) > before; }, 1000);
-            },
-            20000);
+        const int before = frames.size();
+        if (!shows(who, "terms"))
+            return false;
+        say(who, cmd);
+        return frame(true, uid, kind, id, before);
     }
     // Invitation, terms and start between A (owner, black) and B.
     void startGame(const QString &rule, const QString &timeBase = QStringLiteral("first"))
     {
-        ASSERT_NO_FATAL_FAILURE(invite());
-        const int arranged = count(true, "10001", 0, 601);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(players[0], "terms game_road=9 game_rule=" + rule + " time_base=" + timeBase
-                                    + " time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on");
-                return e2e_WaitUntil([&] { return count(true, "10001", 0, 601) > arranged; }, 1000);
-            },
-            20000))
-            << out(players[0]).toStdString();
-        const int agreed = count(true, "10002", 1, 602);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(players[1], "terms agree");
-                return e2e_WaitUntil([&] { return count(true, "10002", 1, 602) > agreed; }, 1000);
-            },
-            20000))
-            << out(players[1]).toStdString();
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(0, players[0], players[1], g,
+                                           {{0,
+                                             "terms game_road=9 game_rule=" + rule + " time_base=" + timeBase
+                                                 + " time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on",
+                                             0, 601},
+                                            {1, "terms agree", 1, 602}}));
+        roomNum = g.room;
+        gameStarted(g.asked);
+    }
+    // The game started by the terms the test arranged itself (the last step's frame at mark on).
+    void startedByTerms(int mark)
+    {
+        ASSERT_TRUE(frame(false, "10002", 0, 606, mark)) << out(players[0]).toStdString();
         for (int w : {players[0], players[1]})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+        gameStarted(frame_At(true, "10002", 1, 602, mark));
     }
     // The records saved in the user's data folder during this test (other tests' games stay there).
     QStringList savedRecords()
@@ -271,6 +406,18 @@ protected:
     int roomNum = 0;
     QDateTime started;
     TRoom last;
+    // By colour (1 black, 2 white): the spans that the stand-in's count of a side's turns holds and
+    // the side's own count may not, and the other way round; what the side had used and its
+    // periods when its turn began at the stand-in.
+    TE2ELag lag[3], early[3];
+    qint64 usedAtTurn[3] = {0, 0, 0};
+    int countAtTurn[3] = {3, 3, 3};
+    // By player: the last move the stand-in sent him (when) and when his board showed it; the last
+    // such move counted in lag.
+    QMap<int, QPair<qint64, qint64>> seen;
+    QMap<int, qint64> counted;
+    // The spans within which the screens began or stopped the clock that ran last.
+    TE2ELag spread;
 };
 
 TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
@@ -280,7 +427,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     say(a, "boxes yes");
     say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
-    EXPECT_EQ(last.value("type"), "2");
+    EXPECT_EQ(room(b).value("type"), "2");
 
     // A capture in the corner.
     play(a, "10001", 2, 2);
@@ -293,7 +440,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     // A third client comes to watch in the middle of the game.
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 5; }))
         << out(c).toStdString();
 
@@ -343,25 +490,20 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     }
 
     // White asks to take back; black agrees (its boxes say yes): two moves off everywhere.
+    const qint64 regret = e2e_Now();
     say(b, "press Btn_Regret");
     ASSERT_TRUE(frame(true, "10002", 0, 702)) << out(b).toStdString();
     ASSERT_TRUE(frame(true, "10001", 1, 703)) << out(a).toStdString();
     for (int w : {a, b, c})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return moveCount(r) == 13; })) << out(w).toStdString();
+    held(2, regret);
     EXPECT_EQ(srv.go_Game(0, roomNum)->moves.size(), 13);
 
     // Three passes, then black asks to count while its byo-yomi clock is to move: white marks its
     // own dead group, black a shared point.
-    for (int i = 0; i < 3; ++i) {
-        const int p = i % 2 == 0 ? b : a;
-        const QString uid = i % 2 == 0 ? "10002" : "10001";
-        const int sent = count(true, uid, 0, 704);
-        say(p, "press Btn_PassOne");
-        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, 704) > sent; }, 15000)) << out(p).toStdString();
-        ASSERT_TRUE(roomIs(p == a ? b : a, [](const TRoom &r) { return r.value("turn") == "1"; }));
-    }
-    say(a, "press Btn_AppCalc");
-    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(i % 2 == 0 ? pass(b, "10002", {c}) : pass(a, "10001", {c}));
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b, c}));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
 
@@ -369,7 +511,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     // in byo-yomi (its period's seconds, never a bare "0") and lit as the side to move.
     const int d = runPexa("10004");
     ASSERT_TRUE(loggedIn("10004")) << out(d).toStdString();
-    say(d, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(0, d, roomNum));
     const QString atCount = room(a).value("moves");
     ASSERT_TRUE(roomIs(d, [&](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == atCount; }))
         << out(d).toStdString();
@@ -544,12 +686,15 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 
     // A rematch with the colours exchanged: both agree, the owner starts it, B plays black.
     const QString nickB = srv.config().find_ById("10002")->nick;
+    const qint64 rematch = e2e_Now();
     ASSERT_TRUE(srv.ask_GoRematch(0, roomNum, 1));
     ASSERT_TRUE(frame(true, "10001", 0, 616)) << out(a).toStdString();
     for (int w : {a, b, c})
         EXPECT_TRUE(roomIs(w, [&](const TRoom &r) {
-            return r.value("black") == nickB && moveCount(r) == 0 && r.value("mode") != "-1";
+            return r.value("black") == nickB && moveCount(r) == 0 && r.value("mode") == (w == c ? r.value("mode") : "2")
+                   && r.value("mode") != "-1";
         })) << out(w).toStdString();
+    gameStarted(rematch);
     play(b, "10002", 4, 4, {c});
     say(a, "press Btn_ToLoss");
     ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
@@ -596,21 +741,26 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
 
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 3; }))
         << out(c).toStdString();
-    // Main time on both clocks: the watcher's are the players' within a second (and the time the
-    // screens took to answer one after the other, white's clock running meanwhile).
-    QElapsedTimer between;
-    between.start();
+    // Main time on both clocks. The players show the time each reported with his last move, the
+    // watcher the time the stand-in measured when he came in: as far apart as play() allows.
+    // White's clock runs on every screen since it heard of White's turn (and while the screens
+    // answer one after the other), the watcher's on from the stand-in's measure.
+    const qint64 read = e2e_Now();
     const TRoom ra = room(a);
     for (int w : {b, c}) {
         const TRoom r = room(w);
-        const int slack = 1 + int((between.elapsed() + 999) / 1000);
+        TE2ELag bk = lag[1], wt = lag[2];
+        bk.add(early[1]);
+        wt.add(early[2]);
+        wt.add(spread);
+        const int slackBk = 1 + bk.secs(), slackWt = 2 + wt.secs() + e2e_SecondsSince(read);
         for (const char *k : {"bkclk", "wtclk"}) {
             const auto [s0, p0] = shownClock(ra.value(k));
             const auto [s1, p1] = shownClock(r.value(k));
-            EXPECT_LE(qAbs(s0 - s1), k == std::string("wtclk") ? slack : 1)
+            EXPECT_LE(qAbs(s0 - s1), k == std::string("wtclk") ? slackWt : slackBk)
                 << k << " " << ra.value(k).toStdString() << " against " << r.value(k).toStdString() << " on " << w;
             EXPECT_EQ(p0, p1) << k << " on " << w;
         }
@@ -623,12 +773,14 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "w"; })) << last.value("lit").toStdString();
 
     play(b, "10002", 6, 2, {c});
+    const qint64 resigned = e2e_Now();
     say(a, "press Btn_ToLoss");
     ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
     for (int w : {a, b, c})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("lit") == "-"; }))
             << w << " lit=" << last.value("lit").toStdString() << "\n"
             << out(w).toStdString();
+    clockEvent(resigned);
     const QString result = room(a).value("result");
     EXPECT_EQ(result, "BM-");
     EXPECT_EQ(room(c).value("result"), result);
@@ -640,7 +792,7 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     // A watcher who comes after the end: the same result, no clock lit and none running.
     const int d = runPexa("10004");
     ASSERT_TRUE(loggedIn("10004")) << out(d).toStdString();
-    say(d, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(0, d, roomNum));
     ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && !r.value("result").isEmpty(); }))
         << out(d).toStdString();
     EXPECT_EQ(last.value("result"), result);
@@ -738,8 +890,9 @@ TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
         ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, r.other, 1, 601) > heard; }, 20000))
             << r.change << " never reached " << r.other;
     }
+    const int agreed = frames.size();
     ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
-    ASSERT_TRUE(frame(false, "10002", 0, 606)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startedByTerms(agreed));
     // Black moves first: white's clock stands at the agreed 15 minutes and 5 periods on both screens.
     for (int w : {a, b})
         EXPECT_TRUE(
@@ -769,28 +922,32 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
     ASSERT_TRUE(
         sendTerms(a, "10001", "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0", 0, 601))
         << out(a).toStdString();
+    const int agreed = frames.size();
     ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
-    ASSERT_TRUE(frame(false, "10002", 0, 606)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startedByTerms(agreed));
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(roomNum));
-    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     play(a, "10001", 2, 2, {c});
     play(b, "10002", 6, 6, {c});
 
     // White reads the question five seconds, then agrees; black cancels the count.
     say(b, "boxes yes 5000");
-    say(a, "press Btn_AppCalc");
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b, c}));
     ASSERT_TRUE(frame(true, "10002", 0, 802, 0, {}, 30000)) << out(b).toStdString();
+    const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
     ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    held(1, cancel);
+    // Black's clock runs again: each screen began, stopped and began it again when it heard of
+    // the move, the count and the cancel.
     const qint64 read = e2e_Now();
     const TRoom ra = room(a), rb = room(b), rc = room(c);
-    const int slack = 2 + e2e_SecondsSince(read); // the game runs again
+    const int slack = 2 + spread.secs() + e2e_SecondsSince(read);
     for (const char *side : {"bkclk", "wtclk"}) {
         const int pa = mainSeconds(ra.value(side)), pb = mainSeconds(rb.value(side)), pc = mainSeconds(rc.value(side));
         ASSERT_GE(pa, 0) << ra.value(side).toStdString();
@@ -812,24 +969,19 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(roomNum));
-    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     play(a, "10001", 2, 2, {c});
     play(b, "10002", 6, 6, {c});
-    say(a, "press Btn_PassOne");
-    ASSERT_TRUE(frame(true, "10001", 0, 704)) << out(a).toStdString();
-    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(b).toStdString();
-    say(b, "press Btn_PassOne");
-    ASSERT_TRUE(frame(true, "10002", 0, 704)) << out(b).toStdString();
-    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("turn") == "1"; })) << out(a).toStdString();
-    say(a, "press Btn_AppCalc");
-    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pass(a, "10001", {c}));
+    ASSERT_NO_FATAL_FAILURE(pass(b, "10002", {c}));
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b, c}));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
     ASSERT_TRUE(frame(false, "10003", 2, 822)) << out(c).toStdString();
 
     // The owner sends the result, the challenger refuses it: play goes on everywhere.
     say(b, "boxes no");
+    const qint64 refused = e2e_Now();
     say(a, "press Btn_SureDead");
     say(b, "press Btn_SureDead");
     ASSERT_TRUE(frame(true, "10001", 0, 805)) << out(a).toStdString();
@@ -839,6 +991,7 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    held(1, refused);
     for (int w : {a, b, c}) {
         const TRoom r = room(w);
         EXPECT_EQ(r.value("result"), "") << w << " " << r.value("tail").toStdString();
@@ -847,12 +1000,14 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
 
     say(b, "boxes yes");
     play(a, "10001", 2, 6, {c});
+    const qint64 resigned = e2e_Now();
     say(b, "press Btn_ToLoss");
     ASSERT_TRUE(frame(true, "10002", 0, 706)) << out(b).toStdString();
     for (int w : {a, b, c})
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "BM+" && r.value("lit") == "-"; }))
             << w << " result=" << last.value("result").toStdString() << "\n"
             << out(w).toStdString();
+    clockEvent(resigned);
     expectSameClocks({a, b, c});
 }
 
@@ -867,8 +1022,7 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
     play(a, "10001", 2, 2);
     play(b, "10002", 6, 6);
-    say(a, "press Btn_AppCalc");
-    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
     say(b, "click 6 6");
@@ -876,7 +1030,7 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
 
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 2; }))
         << out(c).toStdString();
     EXPECT_TRUE(frame(false, "10003", 2, 823)) << out(c).toStdString();
@@ -888,17 +1042,26 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     for (int w : {a, b, c})
         for (const char *side : {"bkclk", "wtclk"})
             EXPECT_EQ(room(w).value(side), before[w].value(side)) << side << " on " << w;
-    expectSameClocks({a, b, c});
+    // The watcher took both clocks from the stand-in.
+    TE2ELag standin;
+    for (int col : {1, 2}) {
+        standin.add(lag[col]);
+        standin.add(early[col]);
+    }
+    expectSameClocks({a, b, c}, standin);
 
+    const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
     ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    clockEvent(cancel);
+    // Black's clock runs again on each screen since it heard of the cancel.
     const qint64 read = e2e_Now();
     const TRoom ra = room(a), rc = room(c);
-    const int slack = 2 + e2e_SecondsSince(read); // the game runs again
+    const int slack = 2 + spread.secs() + standin.secs() + e2e_SecondsSince(read);
     for (const char *side : {"bkclk", "wtclk"})
         EXPECT_LE(qAbs(mainSeconds(ra.value(side)) - mainSeconds(rc.value(side))), slack)
             << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
@@ -915,8 +1078,7 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
     play(b, "10002", 6, 6);
     // Black thinks into its byo-yomi (no main time), then asks while its clock runs; white agrees.
     e2e_WaitUntil([] { return false; }, 2500);
-    say(a, "press Btn_AppCalc");
-    ASSERT_TRUE(frame(true, "10001", 0, 801)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
     QMap<int, TRoom> before;
     for (int w : {a, b}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
@@ -930,23 +1092,33 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
         EXPECT_EQ(r.value("wtclk"), before[w].value("wtclk")) << out(w).toStdString();
     }
 
+    const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
     ASSERT_TRUE(frame(true, "10001", 0, 807)) << out(a).toStdString();
-    for (int w : {a, b})
+    QMap<int, qint64> resumed;
+    for (int w : {a, b}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
-    // Play goes on for a few seconds: white's clock stands, black's runs those seconds only.
+        resumed[w] = e2e_Now();
+    }
+    held(1, cancel);
+    // Play goes on for a few seconds: white's clock stands, black's runs those seconds only: at
+    // least from when the screen showed play again to the reading, at most from the cancel to the
+    // end of the reading (the twelve counted seconds would be more than a period of ten).
     e2e_WaitUntil([] { return false; }, 2500);
     for (int w : {a, b}) {
+        const qint64 readFrom = e2e_Now();
         const TRoom r = room(w);
+        const qint64 readTo = e2e_Now();
         EXPECT_EQ(r.value("wtclk"), before[w].value("wtclk")) << out(w).toStdString();
         const QStringList now = r.value("bkclk").split('/'), then = before[w].value("bkclk").split('/');
         ASSERT_EQ(now.size(), 2) << r.value("bkclk").toStdString();
         ASSERT_EQ(then.size(), 2) << before[w].value("bkclk").toStdString();
-        EXPECT_EQ(now[1], then[1]) << "periods " << r.value("bkclk").toStdString() << " after "
-                                   << before[w].value("bkclk").toStdString();
-        // 2.5 s and the messages' way; the twelve counted seconds would have taken a period.
-        const int ran = then[0].toInt() - now[0].toInt();
-        EXPECT_TRUE(ran >= 1 && ran <= 6)
+        // Byo-yomi seconds left, the periods counted in: a period of ten seconds each.
+        const auto left = [](const QStringList &c) { return (c[1].toInt() - 1) * 10 + c[0].toInt(); };
+        const int ran = left(then) - left(now);
+        EXPECT_GE(ran, int((readFrom - resumed[w]) / 1000))
+            << r.value("bkclk").toStdString() << " after " << before[w].value("bkclk").toStdString();
+        EXPECT_LE(ran, int((readTo - cancel + 999) / 1000) + 1)
             << r.value("bkclk").toStdString() << " after " << before[w].value("bkclk").toStdString();
     }
     // The move reports black's periods whole, as the stand-in measured.
@@ -972,9 +1144,11 @@ TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
     play(b, "10002", 6, 2);
 
     const qsizetype asked = out(b).size();
+    const qint64 regret = e2e_Now();
     say(a, "press Btn_Regret");
     ASSERT_TRUE(frame(false, "10002", 0, 702)) << out(a).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("box: ", asked) >= 0; }, 20000)) << out(b).toStdString();
+    held(1, regret);
     const QString heldA = room(a).value("bkclk"), heldB = room(b).value("bkclk");
     e2e_WaitUntil([] { return false; }, 2500); // the clocks stand while the question is open
     EXPECT_EQ(room(a).value("bkclk"), heldA);
@@ -983,12 +1157,18 @@ TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return moveCount(r) == 2 && r.value("mode") == "2"; }))
             << out(w).toStdString();
+    held(1, frame_At(true, "10002", 1, 703));
     // Black's next move reports its periods whole, as the stand-in, whose clock stood too, measured.
     play(a, "10001", 4, 4);
     play(b, "10002", 6, 2);
 
+    const qsizetype offered = out(b).size();
+    const qint64 draw = e2e_Now();
     say(a, "press Btn_StandOff");
     ASSERT_TRUE(frame(true, "10001", 0, 708)) << out(a).toStdString();
+    // Black's clock stands on White's screen once the offer reached it.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("box: ", offered) >= 0; }, 20000)) << out(b).toStdString();
+    clockEvent(draw);
     ASSERT_TRUE(frame(true, "10002", 1, 709, 0, {}, 10000)) << out(b).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "-1"; })) << out(w).toStdString();
@@ -1131,6 +1311,7 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
     })) << out(b).toStdString();
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     EXPECT_EQ(last.value("turn"), "1");
+    cameBack(b, "10002", gone);
     play(b, "10002", 6, 2);
     play(a, "10001", 4, 4);
     say(b, "press Btn_ToLoss");

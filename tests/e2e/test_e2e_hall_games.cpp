@@ -6,7 +6,7 @@
 // users shows one more win for the winner and one more loss for the loser, and so do both
 // players' room user lists, each player's own row included. A player's position, asked from the
 // hall's user menu, names the room he plays in.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -29,49 +29,17 @@ struct TKindCase
 {
     const char *name;
     int kind;
-    QList<TStep> start;  // the invitation to the started game
-    QList<TStep> resign; // to the end of the game
+    QList<TStep> resign; // from the started game to its end
     const char *white;   // who the white (red) column shows
     const char *winner;
 };
 
 const TKindCase kCases[] = {
-    {"go",
-     0,
-     {{0, "invite 10002"},
-      {1, "answer accept", false, "10001", 2, 107},
-      {0, "terms game_road=9 game_rule=idx:0 time_base=first time_sec=10 time_count=3 stone_col=idx:0", true, "10001",
-       0, 601},
-      {1, "terms agree", true, "10002", 1, 602}},
-     {{1, "press Btn_ToLoss", true, "10002", 0, 706}},
-     "10002",
-     "10001"},
-    {"cchess",
-     1,
-     {{0, "ccinvite 10002"},
-      {1, "answer accept", false, "10002", 1, 20007},
-      {0, "ccterms agree", true, "10001", 0, 20051},
-      {1, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054},
-      {0, "ccterms agree", true, "10001", 0, 20056}},
-     {{1, "ccpress Btn_ToLoss", true, "10002", 0, 20106}},
-     "10002",
-     "10001"},
-    {"ichess",
-     2,
-     {{0, "icinvite 10002"},
-      {1, "answer accept", false, "10001", 1, 30007},
-      {0, "icterms agree white regret", true, "10001", 0, 30051},
-      {1, "icterms agree", true, "10002", 1, 30053}},
-     {{1, "icpress Btn_ToLoss"}, {1, "icquery yes", true, "10002", 0, 30106}},
-     "10001",
-     "10001"},
+    {"go", 0, {{1, "press Btn_ToLoss", true, "10002", 0, 706}}, "10002", "10001"},
+    {"cchess", 1, {{1, "ccpress Btn_ToLoss", true, "10002", 0, 20106}}, "10002", "10001"},
+    {"ichess", 2, {{1, "icpress Btn_ToLoss"}, {1, "icquery yes", true, "10002", 0, 30106}}, "10001", "10001"},
     {"draughts",
      3,
-     {{0, "pdinvite 10002"},
-      {1, "answer accept", false, "10001", 1, 40006},
-      {0, "pdterms agree white", true, "10001", 0, 40010},
-      {1, "pdterms edit white time=300 regret", true, "10002", 0, 40010},
-      {0, "pdterms agree", true, "10001", 0, 40015}},
      // a move first: a draughts record without moves is not kept
      {{1, "pdclick 32"},
       {1, "pdclick 28", true, "10002", 0, 40020},
@@ -81,7 +49,7 @@ const TKindCase kCases[] = {
      "10002"},
 };
 
-class E2EHallGames : public TE2ETest, public ::testing::WithParamInterface<TKindCase>
+class E2EHallGames : public TE2EGameTest, public ::testing::WithParamInterface<TKindCase>
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -211,8 +179,10 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
     if (c.kind == 0) {
         ASSERT_EQ(cardBefore.size(), 2);
     }
-    for (const TStep &s : c.start)
-        ASSERT_NO_FATAL_FAILURE(take(s, players));
+    // The kind's usual start: the owner proposes, the other agrees (or answers with the other
+    // colour, which the owner agrees to).
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(c.kind, players[0], players[1], g));
     QString srvId;
     const int room = playedRoom(srvId);
     ASSERT_GT(room, 0) << events.join('\n').toStdString();

@@ -151,8 +151,11 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     ASSERT_TRUE(standin_IChsCntComeBack(srv, kChessServer, kRoom, "10002"));
     ASSERT_TRUE(frame(false, "10003", 1, 32013, mark));
 
-    for (int ply = 11; ply < 14; ++ply)
+    qint64 mating = -1;
+    for (int ply = 11; ply < 14; ++ply) {
+        mating = e2e_Now();
         ASSERT_NO_FATAL_FAILURE(play(ply));
+    }
     // The mate: black claims it, the stand-in ends the game for user 2.
     ASSERT_TRUE(frame(true, "10002", 0, 32010, mark)) << out(b).toStdString();
     // The record's result is the text the players see.
@@ -168,10 +171,13 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     ASSERT_TRUE(standin_IChsCntState(kChessServer, kRoom, st));
     EXPECT_EQ(st.moves, 14);
     EXPECT_EQ(st.code, "WM-");
+    // The times each side reported with its last move; white's clock ran on each screen after the
+    // mating move until the move or the end reached it, within the time since its click.
+    const int slack = 1 + e2e_SecondsSince(mating);
     for (int w : {a, b, c}) {
         const TRoom r = room(w);
-        EXPECT_NEAR(r.value("wt").toInt(), st.leftWt, 1) << w;
-        EXPECT_NEAR(r.value("bk").toInt(), st.leftBk, 1) << w;
+        EXPECT_NEAR(r.value("wt").toInt(), st.leftWt, slack) << w;
+        EXPECT_NEAR(r.value("bk").toInt(), st.leftBk, slack) << w;
         EXPECT_EQ(r.value("fen"), room(a).value("fen"));
     }
     EXPECT_GT(st.leftBk, 290);

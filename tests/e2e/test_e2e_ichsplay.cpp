@@ -3,7 +3,7 @@
 // stand-in's board and shown on both boards, a resignation, and each player's saved record read
 // back to the same moves and result; castling judged alike on both boards where a rook died on
 // its corner, and another program's diagram opened in the study window.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
@@ -26,8 +26,9 @@ namespace e2eichsplay {
 using TRoom = TE2EState;
 // The stand-in's server that the chess client (game kind 2) talks to.
 constexpr int kChessServer = 2;
+constexpr int kChess = 2;
 
-class E2EIChsPlay : public TE2ETest
+class E2EIChsPlay : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -39,71 +40,109 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("icroom"), QStringLiteral("icroom"), pred, last, ms);
     }
-    // A move clicked on the mover's board and seen on both boards; the clock the mover reported
-    // with it is the time measured at the stand-in, less the moments before the mover's client
-    // took up the turn (the stand-in's turn runs from its relay of the last move, or the start).
+    // A move clicked on the mover's board and seen on both boards. The clock the mover reported
+    // with it is his own count of his turns; the stand-in counts each turn from its relay of the
+    // last move (or the start) to the move's arrival, so that it is longer by the spans in lag
+    // (the relay on its way to his screen, his move on its way back, questions the same) and
+    // shorter only by those in early (his screen began the game before the stand-in had his
+    // start); beyond them, a second of rounding.
     void play(int who, const char *from, const char *to, int plies)
     {
+        const QString uid = uids.value(who);
+        const int col = plies % 2 == 1 ? KZIC_COL_WHITE : KZIC_COL_BLACK;
         // A click while the last move still slides across the board is ignored, as a player's is.
         ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("moving") == "0"; })) << out(who).toStdString();
-        const QString uid = who == a ? QStringLiteral("10001") : QStringLiteral("10002");
-        qint64 turnFrom = 0;
-        for (const TE2EFrame &f : frames)
-            if ((f.id == 30101 && !f.in && f.who.endsWith(" " + uid)) || (f.id == 30056 && f.in))
-                turnFrom = f.at;
-        const qint64 takenUpBy = e2e_Now() - turnFrom;
+        tookUp(who);
+        const int mark = frames.size();
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(from)));
+        clicked = e2e_Now();
         say(who, QStringLiteral("icclick %1").arg(QLatin1String(to)));
-        for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
-                << from << "-" << to << "\n"
-                << out(w).toStdString();
-        const int col = plies % 2 == 1 ? KZIC_COL_WHITE : KZIC_COL_BLACK;
+        ASSERT_NO_FATAL_FAILURE(moved(who, plies, mark));
         TStandinIChsClock c;
         ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, col, c));
-        // Measured after the move: the mover's clock stands still until his next turn. It never
-        // ran longer than the stand-in's turn, nor shorter by more than the time the client may
-        // have taken to hear of the turn.
-        const int late = int((takenUpBy + 999) / 1000);
-        EXPECT_GE(c.reported - c.measured, -1)
-            << from << "-" << to << " reported " << c.reported << " measured " << c.measured;
-        EXPECT_LE(c.reported - c.measured, 1 + late) << from << "-" << to << " reported " << c.reported << " measured "
-                                                     << c.measured << " taken up within " << takenUpBy << " ms";
+        // Measured after the move: the mover's clock stands still until his next turn.
+        EXPECT_GE(c.reported - c.measured, -1 - early[col].secs())
+            << from << "-" << to << " reported " << c.reported << " measured " << c.measured << " early "
+            << early[col].ms << " ms";
+        EXPECT_LE(c.reported - c.measured, 1 + lag[col].secs())
+            << from << "-" << to << " reported " << c.reported << " measured " << c.measured << " lag " << lag[col].ms
+            << " ms";
+    }
+    // The move at plies, clicked by who (at clicked, frames from mark on), is on both boards: the
+    // other's turn came with its relay, the mover's clock stood from his click, the stand-in's
+    // from the move's arrival.
+    void moved(int who, int plies, int mark)
+    {
+        const int other = who == a ? b : a;
+        for (int w : {a, b}) {
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
+                << "ply " << plies << "\n"
+                << out(w).toStdString();
+            if (w == other)
+                seen[other] = {frame_At(false, uids.value(other), 0, 30101, mark), e2e_Now()};
+        }
+        const qint64 in = frame_At(true, uids.value(who), 0, 30101, mark);
+        ASSERT_GE(in, 0) << "ply " << plies;
+        lag[plies % 2 == 1 ? KZIC_COL_WHITE : KZIC_COL_BLACK].add(clicked, in);
+    }
+    // A player's turn came with the last move the stand-in sent him, which his board showed by
+    // the time seen holds (or now, for a move the test did not watch); counted once a turn.
+    void tookUp(int who)
+    {
+        const qint64 relay = lastRelayTo(uids.value(who));
+        if (relay < 0 || relay == counted.value(who, -1))
+            return;
+        counted[who] = relay;
+        lag[colourOf(who)].add(relay, seen.value(who).first == relay ? seen.value(who).second : e2e_Now());
+    }
+    // When the stand-in last sent a player the other's move (-1 none; not the echo of his own,
+    // which names him).
+    qint64 lastRelayTo(const QString &uid) const
+    {
+        qint64 at = -1;
+        for (const TE2EFrame &f : frames)
+            if (!f.in && f.id == 30101 && f.who.endsWith(" " + uid) && !f.text.contains('"' + uid + '"'))
+                at = f.at;
+        return at;
+    }
+    int colourOf(int who) const { return who == a ? KZIC_COL_WHITE : KZIC_COL_BLACK; }
+    // A player asks a question on his own turn (take-back, draw; the other's boxes answer it): his
+    // clock stands from his press, the stand-in's from the question's arrival.
+    void askOnTurn(int who, const char *button, int askId)
+    {
+        tookUp(who);
+        asker = who;
+        askMark = frames.size();
+        const qint64 pressed = e2e_Now();
+        say(who, QStringLiteral("icpress %1").arg(QLatin1String(button)));
+        ASSERT_TRUE(frame(true, uids.value(who), 0, askId, askMark)) << out(who).toStdString();
+        lag[colourOf(who)].add(pressed, frame_At(true, uids.value(who), 0, askId, askMark));
+    }
+    // The answer came: the clock runs again at the stand-in with its arrival, on the asker's
+    // screen once it reached him, which ready (his room's state) shows.
+    void answered(int answerId, const std::function<bool(const TRoom &)> &ready)
+    {
+        const QString uid = uids.value(asker);
+        ASSERT_TRUE(frame(false, uid, 1, answerId, askMark)) << out(asker).toStdString();
+        ASSERT_TRUE(roomIs(asker, ready)) << out(asker).toStdString();
+        lag[colourOf(asker)].add(frame_At(false, uid, 1, answerId, askMark), e2e_Now());
+    }
+    int asker = -1, askMark = 0;
+    // Black resigns; his question is answered by his boxes.
+    void resignBlack()
+    {
+        const int mark = frames.size();
+        say(b, "icpress Btn_ToLoss");
+        ASSERT_TRUE(frame(true, "10002", 0, 30106, mark)) << out(b).toStdString();
     }
     // Invitation, conditions and colours: A (the owner) white, B black; both boards in play.
     void arrange()
     {
-        // The invitation, accepted; the room opens at both ends.
-        const int mark = frames.size();
-        say(a, "icinvite 10002", b);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "answer accept");
-                return frame(false, "10001", 1, 30007, mark, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        ASSERT_TRUE(frame(false, "10002", 1, 30007, mark));
-        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
-            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
-                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-
-        // The owner proposes to play white; the other agrees; the owner fixes the colours.
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(a, "icterms agree white regret");
-                return frame(true, "10001", 0, 30051, mark, {}, 500);
-            },
-            20000))
-            << out(a).toStdString();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "icterms agree");
-                return frame(true, "10002", 1, 30053, mark, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
+        ASSERT_NO_FATAL_FAILURE(start_Game(kChess, a, b, game));
+        roomNum = game.room;
+        // White's clock began on A's screen when he had B's agreement, before the stand-in had his
+        // start.
+        early[KZIC_COL_WHITE].add(game.asked, game.started);
         ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2" && r.value("self") == "1"; }))
             << out(a).toStdString() << "\n----\n"
             << out(b).toStdString();
@@ -115,6 +154,15 @@ protected:
                 const QStringList u = r.value("users").split(QLatin1Char(','));
                 return u.contains("10001") && u.contains("10002");
             })) << out(w).toStdString();
+    }
+    // Black came back: both clocks start again from the times last reported, at the stand-in with
+    // the game it sent him, on his screen once he took that up (waited for by the caller).
+    void blackBack(int gone)
+    {
+        for (TE2ELag *l : {lag, early})
+            l[KZIC_COL_WHITE] = l[KZIC_COL_BLACK] = TE2ELag{};
+        lag[KZIC_COL_BLACK].add(frame_At(false, "10002", 1, 30215, gone), e2e_Now());
+        counted[b] = lastRelayTo("10002");
     }
     const QDateTime started = QDateTime::currentDateTime();
     QStringList savedRecords()
@@ -136,8 +184,8 @@ protected:
     // Two chess clients logged in, their message boxes answered yes.
     void startPlayers()
     {
-        a = runPexa("10001", 2);
-        b = runPexa("10002", 2);
+        a = runPexa("10001", kChess);
+        b = runPexa("10002", kChess);
         for (const char *uid : {"10001", "10002"})
             ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
         say(a, "boxes yes");
@@ -146,18 +194,11 @@ protected:
     // A asks to take back on his turn; B grants it: two plies off both boards.
     void takeBack(int plies)
     {
-        const int mark = frames.size();
-        say(a, "icpress Btn_Regret");
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "icquery yes");
-                return frame(true, "10002", 0, 30103, mark, {}, 500);
-            },
-            20000))
+        ASSERT_NO_FATAL_FAILURE(askOnTurn(a, "Btn_Regret", 30102));
+        ASSERT_TRUE(frame(true, "10002", 0, 30103, askMark)) << out(b).toStdString();
+        ASSERT_NO_FATAL_FAILURE(answered(30103, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }));
+        ASSERT_TRUE(roomIs(b, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
             << out(b).toStdString();
-        for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
-                << out(w).toStdString();
     }
     // The moves given as "e2e4 e7e5 ...", white's by A and black's by B, from ply first on.
     void playLine(const char *line, int first)
@@ -179,7 +220,16 @@ protected:
         EXPECT_EQ(rb.value("castle"), castle);
     }
     int a = -1, b = -1, roomNum = 0;
+    qint64 clicked = -1; // the last move's click, as play() gave it
+    TE2EGameStart game;
     TRoom last;
+    // By colour (1 white, 2 black): the spans that the stand-in's count of a side's turns holds and
+    // the side's own count may not, and the other way round.
+    TE2ELag lag[3], early[3];
+    // By player: the last move the stand-in sent him (when) and when his board showed it; the
+    // last such move counted in lag.
+    QMap<int, QPair<qint64, qint64>> seen;
+    QMap<int, qint64> counted;
 };
 
 TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
@@ -187,7 +237,6 @@ TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
     ASSERT_NO_FATAL_FAILURE(startPlayers());
 
     ASSERT_NO_FATAL_FAILURE(arrange());
-    const int mark = frames.size();
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
@@ -196,14 +245,7 @@ TEST_F(E2EIChsPlay, InvitationConditionsMovesResignationAndRecords)
     EXPECT_EQ(ra.value("fen"), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
 
     // Black resigns: white wins at both ends; the owner's room stays a play room.
-    say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30106, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(b).toStdString();
     // Both read that Black resigned, not that his time ran out.
@@ -238,25 +280,16 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     ASSERT_NO_FATAL_FAILURE(arrange());
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
-    const int c = runPexa("10003", 2);
+    const int c = runPexa("10003", kChess);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
-    say(c, "enter " + QString::number(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
     // The watcher finds himself in the room's user list beside the two players.
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) {
         const QStringList u = r.value("users").split(QLatin1Char(','));
         return r.value("moves") == "2" && u.contains("10001") && u.contains("10002") && u.contains("10003");
     })) << out(c).toStdString();
 
-    const int mark = frames.size();
-    say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30106, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
     // Everybody sees White's win flag on White's pane and Black's time left on his clock.
     const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d$"));
     for (int w : {a, b, c}) {
@@ -291,13 +324,9 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: icusmenu shown=1 enabled=1"); }, 20000))
         << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 30004, again)) << out(b).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "answer accept");
-            return frame(false, "10002", 1, 30007, again, {}, 500);
-        },
-        20000))
-        << out(a).toStdString();
+    ASSERT_TRUE(shows(a, "answer")) << out(a).toStdString();
+    say(a, "answer accept");
+    ASSERT_TRUE(frame(false, "10002", 1, 30007, again)) << out(a).toStdString();
 }
 
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the
@@ -312,22 +341,13 @@ TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)
     ASSERT_NO_FATAL_FAILURE(play(a, "a2", "a3", 3));
     ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
     // A asks to take back; B grants it: two plies off both boards.
-    say(a, "icpress Btn_Regret");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30103, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "2"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(takeBack(2));
     ASSERT_NO_FATAL_FAILURE(play(a, "f1", "c4", 3));
     // B offers a draw; A refuses it and the game goes on.
     say(a, "boxes no");
-    say(b, "icpress Btn_StandOff");
-    ASSERT_TRUE(frame(true, "10002", 0, 30108, mark)) << out(b).toStdString();
-    ASSERT_TRUE(frame(true, "10001", 0, 30109, mark)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(askOnTurn(b, "Btn_StandOff", 30108));
+    ASSERT_TRUE(frame(true, "10001", 0, 30109, askMark)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(answered(30109, [](const TRoom &r) { return r.value("mode") == "2"; }));
     say(a, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
     ASSERT_NO_FATAL_FAILURE(play(a, "d1", "h5", 5));
@@ -345,35 +365,63 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
-    const int c = runPexa("10003", 2);
+    const int c = runPexa("10003", kChess);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
     say(c, "boxes yes");
-    say(c, QStringLiteral("enter %1").arg(roomNum));
-    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    const int third = frames.size();
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(c).toStdString();
-    const int mark = frames.size();
+    // Black's clock began on White's screen with White's click, before the stand-in had the move;
+    // on the watcher's with the move's relay to him, after the stand-in sent it.
+    TE2ELag whiteLonger, watcherShorter, watcherLonger;
+    whiteLonger.add(clicked, frame_At(true, "10001", 0, 30101, third));
+    watcherShorter.add(frame_At(false, "10003", 0, 30101, third), e2e_Now());
     say(a, "boxes yes 4000");
-    say(b, "icpress Btn_StandOff");
-    ASSERT_TRUE(frame(true, "10001", 0, 30109, mark)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(askOnTurn(b, "Btn_StandOff", 30108));
+    // It stands on White's and the watcher's screens once the offer reached them, after the
+    // stand-in had it.
+    const qint64 offered = frame_At(true, "10002", 0, 30108, askMark);
+    const QString question = "box: " + e2e_LangText("MSG_APPSTDOFF");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(question); }, 20000)) << out(a).toStdString();
+    whiteLonger.add(offered, e2e_Now());
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] { return dump_State(c, "icinfo", "icinfo", "text").value("text").contains(e2e_LangText("CAP_STANDOFF")); },
+        20000))
+        << out(c).toStdString();
+    watcherLonger.add(offered, e2e_Now());
+    ASSERT_TRUE(frame(true, "10001", 0, 30109, askMark)) << out(a).toStdString();
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "ST"; })) << out(w).toStdString();
     EXPECT_TRUE(out(b).contains("box: " + e2e_LangText("MSG_ASAPPSTDOFF"))) << out(b).toStdString();
-    EXPECT_TRUE(out(a).contains("box: " + e2e_LangText("MSG_APPSTDOFF"))) << out(a).toStdString();
 
-    // The clocks as each player sees them, against the stand-in's own.
+    // The clocks as each player sees them, against the stand-in's own. White's stood since his
+    // move at the time he reported with it, as in play(). Black's shows his own count of his
+    // turns on his screen; on the others the time he reported with his last move, less their own
+    // count of his turn from when they began it to when his offer reached them, whole seconds
+    // afresh from his: up to a second more than his own count beside the stand-in's rounding down.
     auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
     TStandinIChsClock wt, bk;
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_WHITE, wt));
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_BLACK, bk));
     for (int w : {a, b, c}) {
         const TRoom p = dump_State(w, "icpanes", "icpanes");
-        EXPECT_LE(qAbs(secs(p.value("wt")) - wt.measured), 1)
+        const int wtOff = secs(p.value("wt")) - wt.measured, bkOff = secs(p.value("bk")) - bk.measured;
+        EXPECT_GE(wtOff, -1 - early[KZIC_COL_WHITE].secs())
             << "white on screen " << w << ": " << p.value("wt").toStdString() << " / " << wt.measured;
-        EXPECT_LE(qAbs(secs(p.value("bk")) - bk.measured), 1)
-            << "black on screen " << w << ": " << p.value("bk").toStdString() << " / " << bk.measured;
+        EXPECT_LE(wtOff, 1 + lag[KZIC_COL_WHITE].secs())
+            << "white on screen " << w << ": " << p.value("wt").toStdString() << " / " << wt.measured << " lag "
+            << lag[KZIC_COL_WHITE].ms << " ms";
+        TE2ELag shorter = lag[KZIC_COL_BLACK];
+        if (w == c)
+            shorter.add(watcherShorter);
+        const TE2ELag longer = w == a ? whiteLonger : w == c ? watcherLonger : TE2ELag{};
+        EXPECT_GE(bkOff, -1 - longer.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
+                                             << bk.measured << " longer by " << longer.ms << " ms";
+        EXPECT_LE(bkOff, 2 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
+                                             << bk.measured << " shorter by " << shorter.ms << " ms";
     }
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
@@ -419,12 +467,13 @@ TEST_F(E2EIChsPlay, EnPassantPromotionToAKnightAndCastling)
     // c7xb8: the promotion dialog opens; a knight is chosen.
     const QString shot = QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-promotion.png");
     say(a, "icpromote n " + shot);
+    int mark = frames.size();
     say(a, "icclick c7");
+    clicked = e2e_Now();
     say(a, "icclick b8");
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: icpromote chose 4"); }, 20000)) << out(a).toStdString();
     EXPECT_TRUE(out(a).contains("ui: icpromote shot saved"));
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "9"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(moved(a, 9, mark));
     EXPECT_TRUE(room(b).value("fen").startsWith("rNbqkb1r/")) << last.value("fen").toStdString();
     ASSERT_NO_FATAL_FAILURE(play(b, "f8", "e7", 10));
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 11));
@@ -438,15 +487,8 @@ TEST_F(E2EIChsPlay, EnPassantPromotionToAKnightAndCastling)
     EXPECT_TRUE(QFileInfo::exists(shot)) << shot.toStdString();
 
     // Black resigns; the record exports to PGN with the special moves written out.
-    say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return roomIs(
-                a, [](const TRoom &r) { return r.value("result") == "WL+"; }, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return !savedRecords().isEmpty(); }, 10000));
     TKZICQiPu rec;
     ASSERT_EQ(rec.loadFromFile(savedRecords().first()), 1);
@@ -487,10 +529,9 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
 
     // A third client comes to watch in the middle of the game: board and turn of the game.
-    const int c = runPexa("10003", 2);
+    const int c = runPexa("10003", kChess);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
-    say(c, "enter " + QString::number(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "3"; }))
         << out(c).toStdString();
     EXPECT_EQ(last.value("fen"), room(a).value("fen"));
@@ -506,19 +547,13 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
         return r.value("type") == "2" && r.value("mode") == "2" && r.value("moves") == "3" && r.value("self") == "2"
                && r.value("turn") == "1";
     })) << out(b).toStdString();
+    blackBack(gone);
     EXPECT_EQ(last.value("fen"), room(a).value("fen"));
 
     ASSERT_NO_FATAL_FAILURE(play(b, "d7", "d6", 4));
     ASSERT_NO_FATAL_FAILURE(play(a, "d2", "d4", 5));
-    say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return roomIs(
-                a, [](const TRoom &r) { return r.value("result") == "WL+"; }, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(b).toStdString();
     EXPECT_EQ(room(a).value("fen"), room(b).value("fen"));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(c).toStdString();
@@ -573,6 +608,7 @@ TEST_F(E2EIChsPlay, OpponentsMoveGoesOnBehindOpenNotices)
     ASSERT_TRUE(frame(false, "10001", 1, 30216, gone)) << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
         << out(b).toStdString();
+    blackBack(gone);
     ASSERT_NO_FATAL_FAILURE(play(b, "d7", "d6", 4));
     const TE2EState shown = dump_State(a, "notices", "notices", "texts");
     EXPECT_TRUE(shown.value("texts").contains(e2e_LangText("MSG_DISCTCOMBACK"))) << shown.value("texts").toStdString();
@@ -587,10 +623,11 @@ TEST_F(E2EIChsPlay, PromotedRookOnTheCornerWhereTheRookDiedCastles)
     ASSERT_NO_FATAL_FAILURE(playLine("g2g4 b7b6 e2e3 c8b7 f1d3 b7h1 g1e2 h1b7 g4g5 g8f6 g5g6 h8g8 g6h7 a7a6", 1));
     // h7-h8 promotes to a rook.
     say(a, "icpromote r");
+    const int mark = frames.size();
     say(a, "icclick h7");
+    clicked = e2e_Now();
     say(a, "icclick h8");
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "15"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(moved(a, 15, mark));
     ASSERT_TRUE(room(b).value("fen").startsWith("rn1qkbrR/")) << last.value("fen").toStdString();
     ASSERT_NO_FATAL_FAILURE(playLine("a6a5 h8h3 a5a4 h3g3 c7c5 g3g1 c5c4 g1h1 e7e6", 16));
     sameBoards("rn1qkbr1/1b1p1pp1/1p2pn2/8/p1p5/3BP3/PPPPNP1P/RNBQK2R", "KQq");
@@ -652,15 +689,8 @@ TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
-    say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return roomIs(
-                a, [](const TRoom &r) { return r.value("result") == "WL+"; }, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
 
     const auto at = [](const char *s) { return QPoint(s[0] - 'a', 8 - (s[1] - '0')); };
     const QList<KZIC_Stone> pieces = {{KZIC_ST_KING, at("e1"), KZIC_COL_WHITE},

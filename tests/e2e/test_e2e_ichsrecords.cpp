@@ -2,7 +2,7 @@
 // and steps to its end; the lesson replay room plays a recording made with the chess action
 // builders (PCM voice to a PulseAudio null sink) to its final board; the study window of a
 // player follows the game's moves and a take-back.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CKZICQiPu.h"
 #include "CTenroRecdUtils.h"
@@ -21,13 +21,13 @@ namespace e2eichsrecords {
 
 using TState = TE2EState;
 
-class E2EIChsRecords : public TE2ETest
+class E2EIChsRecords : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
     void TearDown() override
     {
-        TE2ETest::TearDown();
+        TE2EGameTest::TearDown();
         if (pulse.state() != QProcess::NotRunning) {
             pulse.terminate();
             if (!pulse.waitForFinished(5000)) {
@@ -82,6 +82,7 @@ protected:
         p.env_extra.insert("TENRO_UI_SCRIPT", script);
         p.env_extra.insert("PULSE_SERVER", pulseServer);
         scripts.push_back(script);
+        uids.insert(int(progs.size()) - 1, uid);
         EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", uid, srv.issue_GameKey(uid, 2)}));
         return int(progs.size()) - 1;
     }
@@ -94,33 +95,9 @@ protected:
             ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
         say(a, "boxes yes");
         say(b, "boxes yes");
-        const int mark = frames.size();
-        say(a, "icinvite 10002", b);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "answer accept");
-                return frame(false, "10001", 1, 30007, mark, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
-            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007)
-                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(a, "icterms agree white regret");
-                return frame(true, "10001", 0, 30051, mark, {}, 500);
-            },
-            20000))
-            << out(a).toStdString();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "icterms agree");
-                return frame(true, "10002", 1, 30053, mark, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
+        TE2EGameStart game;
+        ASSERT_NO_FATAL_FAILURE(start_Game(2, a, b, game));
+        roomNum = game.room;
         ASSERT_TRUE(roomIs(a, [](const TState &r) { return r.value("mode") == "2" && r.value("self") == "1"; }))
             << out(a).toStdString();
         ASSERT_TRUE(roomIs(b, [](const TState &r) { return r.value("mode") == "2" && r.value("self") == "2"; }))
@@ -160,14 +137,9 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    // Black resigns; his boxes answer his question.
     say(b, "icpress Btn_ToLoss");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30106, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 30106, mark)) << out(b).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return !savedRecords().isEmpty(); }, 10000));
     const QString rec = savedRecords().first();
 
@@ -209,13 +181,7 @@ TEST_F(E2EIChsRecords, StudyWindowFollowsTheGame)
     ASSERT_TRUE(study(4, 1)) << out(a).toStdString();
     // A take-back granted: two plies off the record, and off the board once it stands past them.
     say(a, "icpress Btn_Regret");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30103, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 30103, mark)) << out(b).toStdString();
     ASSERT_TRUE(roomIs(a, [](const TState &r) { return r.value("moves") == "2"; })) << out(a).toStdString();
     ASSERT_TRUE(study(2, 1)) << out(a).toStdString();
 }
@@ -231,7 +197,7 @@ TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
     const int c = runPexa("10003", 2);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
     say(c, "boxes yes");
-    say(c, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(2, c, roomNum));
     ASSERT_TRUE(dump_StateIs(
         c, "icroom", "icroom", [](const TState &r) { return r.value("type") == "3" && r.value("moves") == "1"; }, last))
         << out(c).toStdString();
@@ -247,13 +213,7 @@ TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
     ASSERT_NO_FATAL_FAILURE(play(b, "b8", "c6", 4));
     ASSERT_TRUE(study(4, 1)) << out(c).toStdString();
     say(a, "icpress Btn_Regret");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icquery yes");
-            return frame(true, "10002", 0, 30103, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 30103, mark)) << out(b).toStdString();
     ASSERT_TRUE(dump_StateIs(
         c, "icroom", "icroom", [](const TState &r) { return r.value("moves") == "2"; }, last))
         << out(c).toStdString();

@@ -3,7 +3,7 @@
 // the installed Go client; two more installed clients play a game to its result. Nothing in the
 // prefix changes (as root, whom the modes do not stop, the listing before and after shows it), and
 // what the programs keep lands in the home folder's XDG folders.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinConfig.h"
 #include "CTenroUserDirs.h"
 
@@ -47,7 +47,7 @@ bool run(const QString &program, const QStringList &args, QString *out)
     return ok;
 }
 
-class E2EInstalled : public TE2ETest
+class E2EInstalled : public TE2EGameTest
 {
 protected:
     std::unique_ptr<QTemporaryDir> stage;
@@ -99,35 +99,12 @@ protected:
     // A (10002, black, the owner) invites B (10003); both agree to the terms of a 9x9 game.
     void startGame()
     {
-        const int mark = frames.size(), answered = count(true, "10003", 1, 4);
-        say(a, "invite 10003", b);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "answer accept");
-                return count(true, "10003", 1, 4) > answered && frame(false, "10002", 2, 107, mark, {}, 200);
-            },
-            20000))
-            << out(b).toStdString();
-        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
-            if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.contains("10002"))
-                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        ASSERT_GT(roomNum, 0);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(a, "terms game_road=9 game_rule=idx:0 time_base=first time_sec=10 time_count=3 stone_col=idx:0");
-                return e2e_WaitUntil([&] { return count(true, "10002", 0, 601) > 0; }, 1000);
-            },
-            20000))
-            << out(a).toStdString();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "terms agree");
-                return e2e_WaitUntil([&] { return count(true, "10003", 1, 602) > 0; }, 1000);
-            },
-            20000))
-            << out(b).toStdString();
-        for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(
+            0, a, b, g,
+            {{0, "terms game_road=9 game_rule=idx:0 time_base=first time_sec=10 time_count=3 stone_col=idx:0", 0, 601},
+             {1, "terms agree", 1, 602}}));
+        roomNum = g.room;
     }
     void play(int who, const QString &uid, int x, int y)
     {

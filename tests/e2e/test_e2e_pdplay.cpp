@@ -3,7 +3,7 @@
 // played by one click, a multi-jump, an agreed take-back, a refused draw offer and a resignation;
 // both boards, grids, clocks and results agree, a watcher who joins mid-game sees the same, and
 // each player's saved record reads back.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CKZPDQiPu.h"
 
@@ -18,7 +18,7 @@ namespace e2epdplay {
 using TRoom = TE2EState;
 constexpr int kDraughts = 3;
 
-class E2EPDPlay : public TE2ETest
+class E2EPDPlay : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -33,6 +33,7 @@ protected:
     // boards show it.
     void play(int who, int from, int to, int plies)
     {
+        said = e2e_Now();
         say(who, QStringLiteral("pdclick %1").arg(from));
         if (to > 0)
             say(who, QStringLiteral("pdclick %1").arg(to));
@@ -40,7 +41,24 @@ protected:
             ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == plies; }))
                 << from << "-" << to << "\n"
                 << out(w).toStdString();
+        moveSeen();
         EXPECT_EQ(room(a).value("pos"), room(b).value("pos"));
+    }
+    // The clock of the side to move began on every screen the test has seen take the last move up
+    // (and at the stand-in) between the move's first click and now.
+    void moveSeen()
+    {
+        spread = TE2ELag{};
+        spread.add(said, e2e_Now());
+    }
+    // The running clock stood or ran again on every screen between from and now.
+    void clockEvent(qint64 from) { spread.add(from, e2e_Now()); }
+    // True once the client's game information shows the key's text (its name part left out).
+    bool infoShows(int who, const char *key)
+    {
+        const QString text = e2e_LangText(key).section("%1%", -1).trimmed();
+        return e2e_WaitUntil([&] { return dump_State(who, "pdinfo", "pdinfo", "text").value("text").contains(text); },
+                             20000);
     }
     // A question box, answered as the player's boxes were told, and logged; done when the
     // answer's frame came from uid.
@@ -60,43 +78,9 @@ protected:
     // plays white himself; A accepts that, so B moves first.
     void arrange()
     {
-        const int mark = frames.size();
-        say(a, "pdinvite 10002", b);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "answer accept");
-                return frame(false, "10001", 1, 40004, mark, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        ASSERT_TRUE(frame(false, "10001", 1, 40006, mark)) << out(a).toStdString();
-        for (int i = mark; i < frames.size() && roomNum == 0; ++i)
-            if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 40006)
-                roomNum = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        ASSERT_GT(roomNum, 0);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(a, "pdterms agree white");
-                return frame(true, "10001", 0, 40010, mark, {}, 500);
-            },
-            20000))
-            << out(a).toStdString();
-        const int counter = frames.size();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(b, "pdterms edit white time=300 regret");
-                return frame(true, "10002", 0, 40010, counter, {}, 500);
-            },
-            20000))
-            << out(b).toStdString();
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(a, "pdterms agree");
-                return frame(true, "10001", 0, 40015, counter, {}, 500);
-            },
-            20000))
-            << out(a).toStdString();
-        EXPECT_TRUE(frame(true, "10001", 0, 40015, counter, "10002")) << "the counter-proposal's colour decides";
+        ASSERT_NO_FATAL_FAILURE(start_Game(kDraughts, a, b, game));
+        roomNum = game.room;
+        EXPECT_TRUE(frame(true, "10001", 0, 40015, 0, "10002")) << "the counter-proposal's colour decides";
         ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "2"; }))
             << out(a).toStdString();
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "1"; }))
@@ -139,7 +123,8 @@ protected:
                    ? t.section(QLatin1Char(':'), 0, 0).toInt() * 60 + t.section(QLatin1Char(':'), 1).toInt()
                    : t.toInt();
     }
-    // Every screen shows the same final clocks (within a second), and hides the same ones.
+    // Every screen shows the same final clocks, and hides the same ones: within the spans in which
+    // the screens began and stopped the clock that ran last, and a second of rounding.
     void expectSameClocks(const QList<int> &screens)
     {
         const TRoom first = room(screens.first());
@@ -149,8 +134,9 @@ protected:
                 const int x = shownSecs(first, k), y = shownSecs(r, k);
                 EXPECT_EQ(x < 0, y < 0) << k << ": " << first.value(k).toStdString() << " / "
                                         << r.value(k).toStdString();
-                EXPECT_LE(qAbs(x - y), 1) << k << " on screen " << w << ": " << first.value(k).toStdString() << " / "
-                                          << r.value(k).toStdString();
+                EXPECT_LE(qAbs(x - y), 1 + spread.secs())
+                    << k << " on screen " << w << ": " << first.value(k).toStdString() << " / "
+                    << r.value(k).toStdString();
             }
         }
     }
@@ -162,7 +148,12 @@ protected:
         e2e_WaitUntil([&] { return t.elapsed() >= ms; }, ms + 5000);
     }
     int a = -1, b = -1, roomNum = 0;
+    TE2EGameStart game;
     TRoom last;
+    // The last move's first click; the spans within which the screens began or stopped the clock
+    // that ran last.
+    qint64 said = -1;
+    TE2ELag spread;
 };
 
 TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
@@ -205,8 +196,7 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     // A watcher joins in the middle of the game and sees the same board and moves.
     const int c = runPexa("10003", kDraughts);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
-    say(c, "enter " + QString::number(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "5"; }))
         << out(c).toStdString();
     EXPECT_EQ(last.value("pos"), room(a).value("pos"));
@@ -222,25 +212,32 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     EXPECT_EQ(pos.section(':', 1, 1).split(',').size(), 16) << pos.toStdString();
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("moves") == "9" && r.value("pos") == pos; }))
         << out(c).toStdString();
+    moveSeen();
 
-    // A offers a draw; B refuses and the game goes on.
+    // A offers a draw; B refuses and the game goes on: A's clock stands and runs again on each
+    // screen when it hears of the offer and the refusal.
     const int dr = frames.size();
     say(b, "boxes no");
+    const qint64 offered = e2e_Now();
     say(a, "pdpress Btn_StandOff");
     ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ASAPPSTDOFF", "10001", 40030, dr));
     ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_APPSTDOFF", "10002", 40032, dr));
     say(b, "boxes yes");
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "10" && r.value("turn") == "1"; }))
         << out(a).toStdString();
+    ASSERT_TRUE(infoShows(c, "MSG_RSPSTDOFFUSNO")) << out(c).toStdString();
+    clockEvent(offered);
 
     // A resigns after some thought: white (B) wins at every end.
     letClocksRun(3000);
     const int rs = frames.size();
+    const qint64 resigned = e2e_Now();
     say(a, "pdpress Btn_ToLoss");
     ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ACQSURRD", "10001", 40040, rs));
     ASSERT_TRUE(frame(false, "10001", 1, 40045, rs)) << out(a).toStdString();
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
+    clockEvent(resigned);
     const TRoom ra = room(a), rb = room(b), rc = room(c);
     EXPECT_EQ(ra.value("result"), rb.value("result"));
     EXPECT_EQ(ra.value("result"), rc.value("result"));
@@ -257,8 +254,8 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
         EXPECT_EQ(r.value("pos"), ra.value("pos"));
         EXPECT_EQ(r.value("grid"), ra.value("grid"));
     }
-    EXPECT_LE(qAbs(ra.value("wt").toInt() - rb.value("wt").toInt()), 2);
-    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 2);
+    EXPECT_LE(qAbs(ra.value("wt").toInt() - rb.value("wt").toInt()), 1 + spread.secs());
+    EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), 1 + spread.secs());
     EXPECT_EQ(ra.value("type"), "3");
     // The players' and the watcher's screens end on the same clocks.
     expectSameClocks({a, b, c});
@@ -329,22 +326,27 @@ TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
     ASSERT_NO_FATAL_FAILURE(arrange());
     const int c = runPexa("10003", kDraughts);
     ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_TRUE(hall_Knows(c, QString::number(roomNum))) << out(c).toStdString();
-    say(c, "enter " + QString::number(roomNum));
-    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, roomNum));
     ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
     letClocksRun(2000);
     ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(c).toStdString();
+    moveSeen();
 
-    // A thinks, offers a draw, and B lets the question wait before he agrees.
+    // A thinks, offers a draw, and B lets the question wait before he agrees. A's clock stands on
+    // each screen once the offer reached it (and at the stand-in).
     letClocksRun(2000);
     const int dr = frames.size();
     say(b, "boxes yes 3000");
+    const qsizetype heard = out(b).size();
+    const qint64 offered = e2e_Now();
     say(a, "pdpress Btn_StandOff");
     ASSERT_NO_FATAL_FAILURE(answer(a, "MSG_ASAPPSTDOFF", "10001", 40030, dr));
     ASSERT_TRUE(frame(false, "10002", 1, 40031, dr)) << out(b).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("box: ", heard) >= 0; }, 20000)) << out(b).toStdString();
+    ASSERT_TRUE(infoShows(c, "MSG_APPSTDOFFUS")) << out(c).toStdString();
+    clockEvent(offered);
     ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_APPSTDOFF", "10002", 40032, dr));
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
@@ -355,8 +357,7 @@ TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
     letClocksRun(2000);
     const int d = runPexa("10004", kDraughts);
     ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(d).toStdString();
-    ASSERT_TRUE(hall_Knows(d, QString::number(roomNum))) << out(d).toStdString();
-    say(d, "enter " + QString::number(roomNum));
+    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, d, roomNum));
     ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
         << out(d).toStdString();
     expectSameClocks({a, b, c, d});

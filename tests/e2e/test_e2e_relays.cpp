@@ -1,7 +1,7 @@
 // Two real game clients relaying through the stand-in: an invitation refused at the other
 // client's dialog, short messages both ways, a friend added and the window closed with its
 // question and logout. Driven through the clients' test command file (see CKZUiScript.h).
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace e2erelays {
-class E2ERelays : public TE2ETest
+class E2ERelays : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -133,22 +133,11 @@ TEST_F(E2ERelays, TermsCancelledByTheInviterAreToldToTheInvited)
     const int b = runPexa("10002");
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
     ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
-    const int mark = frames.size();
-    say(a, "invite 10002", b);
-    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
-    say(b, "answer accept");
-    ASSERT_TRUE(frame(false, "10001", 2, 107, mark)) << out(a).toStdString();
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
     // once the terms dialog is up, the inviter cancels it
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            const int m = out(a).size();
-            say(a, "terms cancel");
-            e2e_WaitUntil([&] { return out(a).mid(m).contains("ui: run terms"); }, 3000);
-            e2e_WaitUntil([] { return false; }, 200);
-            return !out(a).mid(m).contains("terms no dialog shown");
-        },
-        20000))
-        << out(a).toStdString();
+    ASSERT_TRUE(shows(a, "terms")) << out(a).toStdString();
+    say(a, "terms cancel");
     const QString cancelled = e2e_LangText("MSG_GAMEPLAYCANCEL");
     ASSERT_FALSE(cancelled.isEmpty());
     EXPECT_TRUE(e2e_WaitUntil(

@@ -4,7 +4,7 @@
 // request with its id and user: on the wire the user information (1601) is 0/120,
 // the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
 // moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinCChs.h"
 
 #include <QRegularExpression>
@@ -12,7 +12,7 @@
 
 namespace e2eroommenus {
 
-class E2ERoomMenus : public TE2ETest
+class E2ERoomMenus : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -56,14 +56,6 @@ protected:
             },
             15000);
         return line;
-    }
-    // The room number of the first frame of that kind and id the stand-in sent 10001 from an index.
-    int room_Sent(int kind, int id, int from = 0) const
-    {
-        for (int i = from; i < frames.size(); ++i)
-            if (!frames[i].in && frames[i].kind == kind && frames[i].id == id && frames[i].who.endsWith(" 10001"))
-                return frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        return 0;
     }
     // The manager 10003 enters the room from the hall and has his menu on 10002 there.
     void manager_Enters(int gameKind, int room, int &m)
@@ -149,13 +141,9 @@ const QString kAll = "MENU_USINFO,MENU_ADDFD,MENU_ADDPRS,MENU_KZDMSG,MENU_TRSMNY
 TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
 {
     const int a = start("10001", 1), b = start("10002", 1);
-    say(a, "ccinvite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
-    const int room = room_Sent(1, 20007);
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(1, a, b, g));
+    const int room = g.room;
     int m = -1;
     ASSERT_NO_FATAL_FAILURE(manager_Enters(1, room, m));
     check_Menus(room,
@@ -174,17 +162,8 @@ TEST_F(E2ERoomMenus, ChineseChessPlayRoom)
 TEST_F(E2ERoomMenus, GoPlayRoom)
 {
     const int a = start("10001", 0), b = start("10002", 0);
-    const int mark = frames.size(), answered = count(true, "10002", 1, 4);
-    say(a, "invite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return count(true, "10002", 1, 4) > answered && frame(false, "10001", 2, 107, mark, {}, 200);
-        },
-        30000))
-        << out(b).toStdString();
-    const int room = room_Sent(2, 107, mark);
-    ASSERT_GT(room, 0);
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
     int m = -1;
     ASSERT_NO_FATAL_FAILURE(manager_Enters(0, room, m));
     // Before the terms are agreed the hall still has both waiting: each may invite the other.
@@ -205,18 +184,8 @@ TEST_F(E2ERoomMenus, GoPlayRoom)
 TEST_F(E2ERoomMenus, DraughtsPlayRoom)
 {
     const int a = start("10001", 3), b = start("10002", 3);
-    const int mark = frames.size();
-    say(a, "pdinvite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return frame(false, "10001", 1, 40004, mark, {}, 500);
-        },
-        30000))
-        << out(b).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 40006, mark)) << out(a).toStdString();
-    const int room = room_Sent(1, 40006, mark);
-    ASSERT_GT(room, 0);
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(3, a, b, room));
     int m = -1;
     ASSERT_NO_FATAL_FAILURE(manager_Enters(3, room, m));
     // Before the terms are agreed the hall still has both waiting: each may invite the other.
@@ -233,33 +202,10 @@ TEST_F(E2ERoomMenus, DraughtsPlayRoom)
 TEST_F(E2ERoomMenus, ChessPlayRoom)
 {
     const int a = start("10001", 2), b = start("10002", 2);
-    const int mark = frames.size();
-    say(a, "icinvite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return frame(false, "10001", 1, 30007, mark, {}, 500);
-        },
-        30000))
-        << out(b).toStdString();
-    const int room = room_Sent(1, 30007, mark);
-    ASSERT_GT(room, 0);
     // The terms agreed, the game starts and may be watched.
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "icterms agree white regret");
-            return frame(true, "10001", 0, 30051, mark, {}, 500);
-        },
-        20000))
-        << out(a).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "icterms agree");
-            return frame(true, "10002", 1, 30053, mark, {}, 500);
-        },
-        20000))
-        << out(b).toStdString();
-    ASSERT_TRUE(frame(true, "10001", 0, 30056, mark)) << out(a).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(2, a, b, g));
+    const int room = g.room;
     int m = -1;
     ASSERT_NO_FATAL_FAILURE(manager_Enters(2, room, m));
     check_Menus(room,

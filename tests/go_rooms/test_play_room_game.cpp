@@ -637,6 +637,33 @@ TEST(PlayRoomGame, MainTimeFractionsCarryOverMoves)
     EXPECT_EQ(by.frame->Time_BK_Sec, 30);
 }
 
+// The other player's time comes with his move as his own whole seconds: this screen counts his
+// next second afresh from them, whatever part of a second its own count of his turn had left, as
+// every other screen that takes his time does; the own echo keeps the own part.
+TEST(PlayRoomGame, TakenUpTimeStartsItsNextSecondAfresh)
+{
+    GameRig rig; // the local user plays black
+    TFramePlayGoRoom &f = *rig.frame;
+    rig.nowMs += 500;
+    rig.move(3, 3);
+    f.game_setTime(1, 600, 3); // the own echo
+    rig.nowMs += 600;          // 0.6 s of white's turn: no second counted yet
+    f.dotm_ClockTick();
+    rig.move(4, 4);
+    f.game_setTime(2, 600, 3);
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    // Black's own 0.5 s stayed: 0.3 s more make a second.
+    rig.nowMs += 300;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 599);
+    rig.move(5, 5);
+    f.game_setTime(1, 599, 3);
+    // White's next 0.6 s still make no second of white's (with the earlier 0.6 they would).
+    rig.nowMs += 600;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_WT_Base, 600);
+}
+
 // Counting stops both clocks; after a cancel they go on from where they stood, however long the
 // question and the count took and whoever asked or cancelled.
 TEST(PlayRoomGame, CancelledCountChargesOnlyPlayTime)

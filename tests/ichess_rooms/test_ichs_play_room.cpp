@@ -367,6 +367,32 @@ TEST(ICPlayRoom, QuickMovesChargeTheirTime)
     EXPECT_EQ(times, (QStringList{"600", "599", "598"}));
 }
 
+// The other player's time comes with his move as his own whole seconds: this screen counts his
+// next second afresh from them, whatever part of a second its own count of his turn had left, as
+// every other screen that takes his time does; the own echo keeps the own part.
+TEST(ICPlayRoom, TakenUpTimeStartsItsNextSecondAfresh)
+{
+    TRoomRig r;
+    r.start(2, 600); // the local user plays black: white moves first
+    r.pass(600);     // 0.6 s of white's turn: no second counted yet
+    EXPECT_EQ(r.room.Time_WT_Base, 600);
+    r.room.doother_GoStone("u1", {4, 6}, {4, 4}, 600, -1);
+    // Black's own move after 0.5 s, and its echo.
+    r.ms += 500;
+    r.room.Mng_GamePlay->rec_GoStone({4, 1}, {4, 3}, -1);
+    r.room.Mng_GamePlay->Game_Turn = false;
+    r.room.doself_GoStone({4, 1}, {4, 3}, -1, KZIC_MV_NORMAL);
+    r.room.doother_GoStone("10001", {4, 1}, {4, 3}, 600, -1);
+    // White's next 0.6 s still make no second of white's (with the earlier 0.6 they would).
+    r.pass(600);
+    EXPECT_EQ(r.room.Time_WT_Base, 600);
+    // Black's own 0.5 s stayed: 0.3 s more make a second.
+    r.room.doother_GoStone("u1", {6, 7}, {5, 5}, 600, -1);
+    r.pass(300);
+    EXPECT_EQ(r.room.Time_BK_Base, 599);
+    EXPECT_EQ(r.room.Time_WT_Base, 600);
+}
+
 // A diagram sent during a game waits for its end; one sent after it shows at once, once.
 TEST(ICPlayRoom, DiagramsWaitForTheEndOfTheGame)
 {

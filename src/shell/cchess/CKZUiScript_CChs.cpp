@@ -1,7 +1,8 @@
 // Test commands of the Chinese-chess play room:
 //   ccinvite <usid>           a Chinese-chess game application to that user
 //   ccterms <agree|edit|cancel> [time_base=idx:<n>] [time_step=idx:<n>] [stone_col=idx:<n>]
-//                             [regret=on]  sets the shown consultation dialog and presses a button
+//                             [regret=on]  sets the shown consultation dialog and presses a button;
+//                             "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
 //   ccterms where             prints "ui: ccterms where dlg=<x,y,w,h of the shown consultation dialog>
 //                             screen=<x,y,w,h of its screen's work area> chat=<x,y,w,h of the play
 //                             room's chat entry on the screen, or none>"
@@ -94,6 +95,10 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("ccterms")) {
         TDlgCCGmConsult *d = shownConsult();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: ccterms shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: ccterms no dialog shown");
             return true;

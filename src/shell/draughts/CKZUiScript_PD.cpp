@@ -2,7 +2,8 @@
 //   pdinvite <usid>        the main window's draughts invitation to that user
 //   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [regret]
 //                          the shown condition dialog, its colour (the shower's side), main time
-//                          and take-backs (3) set first
+//                          and take-backs (3) set first; "pdterms shown" prints
+//                          "ui: pdterms shown=<0|1>", whether it is shown
 //   pdclick <square>       a left click on that square (1-50) of the play room's board
 //   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
 //   pdroom                 prints "ui: pdroom room=<n> type=<2|3> status=<n> mode=<board mode>
@@ -71,6 +72,10 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("pdterms")) {
         TDlgPDGmConsult *d = uiscript_Shown<TDlgPDGmConsult>();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: pdterms shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: pdterms no dialog");
             return true;

@@ -6,7 +6,8 @@
 //                              orbit=on the territory judgement) and presses its agree button;
 //                              "terms agree" only agrees; "terms change <field>=<text> ..."
 //                              presses the change button in place of the agree button;
-//                              "terms cancel" presses its cancel button
+//                              "terms cancel" presses its cancel button; "terms shown" prints
+//                              "ui: terms shown=<0|1>", whether the dialog is shown
 //   click <x> <y>              a left click on that point of the board of the open play room
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
@@ -71,6 +72,10 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
     using namespace uiscriptplay_detail;
     if (cmd == QLatin1String("terms")) {
         TDialogGameRequest *d = uiscript_Shown<TDialogGameRequest>();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: terms shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: terms no dialog shown");
             return true;

@@ -17,6 +17,10 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("answer")) {
         TDialogInvate *d = uiscript_Shown<TDialogInvate>();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: answer shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: answer no invitation shown");
             return true;

@@ -1,7 +1,8 @@
 // Test commands of the chess play room:
 //   icinvite <usid>        the main window's chess invitation to that user
 //   icterms <agree|edit|refuse> [white|black|random] [regret]  the shown consultation dialog,
-//                          its colour (the proposer's side) and take-backs (3) set first
+//                          its colour (the proposer's side) and take-backs (3) set first;
+//                          "icterms shown" prints "ui: icterms shown=<0|1>", whether it is shown
 //   icclick <square>       a click on that square of the play room's board ("e2")
 //   icpromote <q|r|b|n> [file]  the next promotion dialog, once shown, gets that piece and OK
 //                          (its picture saved to the file first): the dialog waits in the move's
@@ -77,6 +78,10 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("icterms")) {
         TDlgICGmConsult *d = uiscript_Shown<TDlgICGmConsult>();
+        if (arg == QLatin1String("shown")) {
+            qInfo("ui: icterms shown=%d", d ? 1 : 0);
+            return true;
+        }
         if (!d) {
             qInfo("ui: icterms no dialog");
             return true;
