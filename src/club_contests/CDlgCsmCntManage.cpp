@@ -10,6 +10,7 @@
 #include "CKZQXCsmCntFndMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "CKZQXCsmCntPmt.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
@@ -502,6 +503,7 @@ void TDlgCsmCntManage::fill_Row(QTreeWidgetItem *it, const TKZQXContestInfo &sum
 {
     it->setData(0, mngd::kIdRole, sum.qxcnt_seqid);
     it->setText(1, QString());
+    it->setIcon(1, TKZQXCsmCntTreeBinding::icon_Of(sum.get_ChsTypeIconIdx()));
     it->setText(2, sum.qxcnt_name);
     it->setText(3, sum.get_CsmCtSStr_Stage());
     it->setText(4, TKZQXCsmCntClrInfo::get_CsmCntTpStr(sum.qxcnt_type));

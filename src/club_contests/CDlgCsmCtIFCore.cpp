@@ -10,9 +10,11 @@
 #include "CKZQXCsmCntTreeBinding.h"
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "ICsmCtIfHost.h"
+#include "IResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,9 @@
 #include <QVBoxLayout>
 
 namespace csmctif_core {
+
+// Cells of the main window's small icons: the manager's and the contest manager's marks.
+constexpr int32_t ICON_NMMNGER = 5, ICON_CTMNGER = 16;
 QString K(const char *key)
 {
     return tenroText(key);
@@ -164,6 +169,14 @@ void TDlgCsmCtIFCore::build_Ui()
     // ---- base information
     auto *pb = new QWidget;
     auto *fb = new QFormLayout(pb);
+    auto *marks = new QHBoxLayout;
+    Img_ChsType = new QLabel;
+    Img_MngVd = new QLabel;
+    Img_MngVd->hide();
+    marks->addWidget(Img_ChsType);
+    marks->addWidget(Img_MngVd);
+    marks->addStretch(1);
+    fb->addRow(marks);
     Edt_BsIf_CtNm = csmctif_core::ro_Edit();
     Edt_BsIf_OwUser = csmctif_core::ro_Edit();
     Lbl_CntCrtTime = csmctif_core::plain_Label();
@@ -593,6 +606,26 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
     }
 }
 
+void TDlgCsmCtIFCore::mngvd_setVdImg(const TKZQXCsmCntClrInfo &r)
+{
+    // Only the team two-stage contest is validated by a manager.
+    if (m_Kind.cttype != CSMCT_GDB) {
+        Img_MngVd->hide();
+        return;
+    }
+    switch (r.qxcsmct_mngvdst) {
+    case 0: Img_MngVd->hide(); break;
+    case 1:
+    case 2:
+        Img_MngVd->setPixmap(TKZQXCsmCntTreeBinding::icon_Of(r.qxcsmct_mngvdst == 1 ? csmctif_core::ICON_NMMNGER
+                                                                                    : csmctif_core::ICON_CTMNGER)
+                                 .pixmap(18, 18));
+        Img_MngVd->show();
+        break;
+    default: break; // an unknown state leaves the icon as it was
+    }
+}
+
 void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 {
     const TKZQXContestInfo *b = host() ? host()->csm_BaseRecord(cnt_seqid) : nullptr;
@@ -600,6 +633,14 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
+    // A missing picture leaves what the icon showed.
+    if (const IResources *res = tenroUi().RES_MIX) {
+        const QImage kind =
+            res->get_ListPicture(QStringLiteral("SMenuIconList"), get_ChessTypeMenuIconIdx(r.qxcsmct_chstype));
+        if (!kind.isNull())
+            Img_ChsType->setPixmap(QPixmap::fromImage(kind));
+    }
+    mngvd_setVdImg(r);
     Edt_BsIf_CtNm->setText(r.qxcsmct_name);
     Edt_BsIf_OwUser->setText(r.qxcsmct_owusernick);
     Lbl_CntCrtTime->setText(b ? b->qxcnt_year + QLatin1Char(' ') + b->qxcnt_bgdate + QLatin1Char(' ') + b->qxcnt_bgtime
@@ -1110,6 +1151,7 @@ void TDlgCsmCtIFCore::doRec_Mng_CtVdOk(const QString &cntid)
         SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
         SBtn_Mng_ToVd->setEnabled(s.toVd);
         SBtn_Mng_VdOk->setEnabled(s.vdOk);
+        mngvd_setVdImg(*r);
     }
     msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }

@@ -98,6 +98,7 @@ public:
     QPushButton *SBtn_Lft_ReFresh = nullptr, *SBtn_Lft_ToMng = nullptr;
     QStackedWidget *PgCtrl_All = nullptr;
     QLabel *Lbl_SysIf = nullptr;
+    QLabel *Img_ChsType = nullptr, *Img_MngVd = nullptr; // game-kind icon; the manager's validation mark
     QLineEdit *Edt_BsIf_CtNm = nullptr, *Edt_BsIf_OwUser = nullptr, *Edt_BsIf_NowStage = nullptr,
               *Edt_BsIf_TmAll = nullptr, *Edt_BsIf_TmStep = nullptr, *Edt_BsIf_TmSnd = nullptr,
               *Edt_BsIf_SOffOpe = nullptr, *LbEdt_MaxNum = nullptr;
@@ -153,6 +154,7 @@ private:
     TKZQXCsmCntClrInfo *rec_Mut() const;
     void build_Ui();
     void fill_Base(const TKZQXCsmCntClrInfo &r);
+    void mngvd_setVdImg(const TKZQXCsmCntClrInfo &r);
     void fill_Funds(const TKZQXCsmCntClrInfo &r);
     void fill_Users(const TKZQXCsmCntClrInfo &r);
     void fill_Pairings(const TKZQXCsmCntClrInfo &r);

@@ -116,6 +116,8 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     LstVw_GrpList->header()->setSectionsClickable(true);
     Lbl_GpIf_GpNm = new QLabel(p2);
     Lbl_GpIf_GpNm->setTextFormat(Qt::PlainText);
+    Img_GrpIcon = new QLabel(p2);
+    Img_GrpIcon->hide();
     Memo_QXGrpClrInfo = new QTextEdit(p2);
     Memo_QXGrpClrInfo->setReadOnly(true);
     Memo_QXGrpClrInfo->setAcceptRichText(false);
@@ -130,7 +132,10 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     ga->addWidget(Btn_Gplist_AppJn);
     g2->addWidget(LstVw_GrpList, 0, 0);
     g2->addWidget(Pnl_GpIf_Add, 1, 0);
-    g2->addWidget(Lbl_GpIf_GpNm, 2, 0);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(Img_GrpIcon);
+    nameRow->addWidget(Lbl_GpIf_GpNm, 1);
+    g2->addLayout(nameRow, 2, 0);
     g2->addWidget(Memo_QXGrpClrInfo, 3, 0);
     PgCtrl->addWidget(p2);
     connect(LstVw_GrpList->header(), &QHeaderView::sectionClicked, this, [this](int c) { sort_GrpList(c + 1); });
@@ -368,6 +373,14 @@ void TDlgQXUsGrpInfoOpe2::sel_GrpRow(int row)
     QTreeWidgetItem *it = row >= 0 ? LstVw_GrpList->topLevelItem(row) : nullptr;
     const KZUsGrp_GrpInfo *g = it && m_Clubs ? m_Clubs->get_GroupInfo(it->data(0, ROLE_KEY).toInt()) : nullptr;
     Lbl_GpIf_GpNm->setText(g ? g->qxgrp_name : QString());
+    // The logo at its own size; a club without one shows none.
+    const QIcon logo = g ? TKZGrpPics::logo_Icon(g->qxgrp_imgidx) : QIcon();
+    if (const QList<QSize> sizes = logo.availableSizes(); !sizes.isEmpty()) {
+        Img_GrpIcon->setPixmap(logo.pixmap(sizes.first()));
+        Img_GrpIcon->show();
+    } else {
+        Img_GrpIcon->hide();
+    }
     Btn_Gplist_AppJn->setEnabled(g != nullptr);
     Memo_QXGrpClrInfo->setPlainText(
         g ? get_GrpDscText(*g, false)

@@ -80,6 +80,7 @@ public:
                 *Btn_SchGpInfo = nullptr, *Btn_ToAppJn = nullptr;
     QWidget *Pnl_GpIf_Add = nullptr;
     QLabel *Lbl_GpIf_GpNm = nullptr, *SLbl_AppSrNote = nullptr;
+    QLabel *Img_GrpIcon = nullptr; // the chosen club's logo
     QLineEdit *Edit_GrpIdOrName = nullptr, *Edt_ApByNm = nullptr;
     QRadioButton *RBtn_SrGp_ID = nullptr, *RBtn_SrGp_Name = nullptr, *RdBtn_ApGpID = nullptr, *RdBtn_ApGpName = nullptr;
     int cmp_srt = 5;

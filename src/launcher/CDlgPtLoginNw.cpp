@@ -123,6 +123,13 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     Lbl_UsQPCap->setGeometry(60, BANNER_H + 6, 110, 22);
     Lbl_UsNKCap = new TKZClickLabel(base);
     Lbl_UsNKCap->setGeometry(210, BANNER_H + 6, 110, 22);
+    // The marks of the two kinds, each left of its caption; the chosen kind's shows a tick.
+    Img_AcSelOk = new QLabel(base);
+    Img_AcSelNo = new QLabel(base);
+    for (QLabel *m : {Img_AcSelOk, Img_AcSelNo}) {
+        m->resize(16, 16);
+        m->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     Shp_ActSel = new QWidget(base);
     Shp_ActSel->setObjectName(QStringLiteral("Shp_ActSel"));
     Shp_ActSel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -152,7 +159,7 @@ TDlgPtLoginNw::TDlgPtLoginNw(TQPHall *hall) : TKZDlgRpSkinIntface(true), m_hall(
     }
     SBtn_SelActDw = new TKZImgGdiBitBtn(base);
     SBtn_SelActDw->setGeometry(296, BANNER_H + 42, 28, 26);
-    SBtn_SelActDw->set_Caption(QStringLiteral("▼"));
+    SBtn_SelActDw->set_Caption(QStringLiteral("▼")); // until the arrow picture is loaded
     CBx_SvPwd = new QCheckBox(base);
     CBx_SvPwd->setGeometry(44, BANNER_H + 120, 16, 16);
     Lbl_SvPwd = new TKZClickLabel(base);
@@ -263,6 +270,13 @@ void TDlgPtLoginNw::ini_DicRes()
     Lbl_DoFgPw->setText(l.LGS_FGPW);
     Lbl_SvPwd->setText(l.LGS_SPWD);
     Lbl_AtDLgn->setText(l.LGS_SALG);
+    if (!h.pnglg_arr.isNull()) {
+        SBtn_SelActDw->set_Caption(QString());
+        SBtn_SelActDw->set_S_ShowPic(h.pnglg_arr);
+        SBtn_SelActDw->set_S_DisableShowPic(h.pnglg_arr);
+    }
+    Img_AcSelOk->setPixmap(QPixmap::fromImage(h.pnglg_acselok));
+    Img_AcSelNo->setPixmap(QPixmap::fromImage(h.pnglg_acselno));
     Lbl_IptNote->clear();
     if (!h.pnglg_nt.isNull())
         Img_IptNt->setPixmap(QPixmap::fromImage(h.pnglg_nt));
@@ -326,6 +340,9 @@ void TDlgPtLoginNw::set_UsAct_Frm(int ufsfm, bool isforce)
         Edt_UsAct->setPlaceholderText(act_Hint);
         ini_FstUsInfo();
     }
+    const QPoint left(Lbl_UsQPCap->x() - 20, Lbl_UsQPCap->y() + 3), right(Lbl_UsNKCap->x() - 20, Lbl_UsNKCap->y() + 3);
+    Img_AcSelOk->move(usact_frm == 2 ? right : left);
+    Img_AcSelNo->move(usact_frm == 2 ? left : right);
     const QColor &on = dlg_ptloginnw::TAB_ON, &off = dlg_ptloginnw::TAB_OFF;
     dlg_ptloginnw::set_TextColor(Lbl_UsNKCap, usact_frm == 2 ? on : off);
     dlg_ptloginnw::set_TextColor(Lbl_UsQPCap, usact_frm == 2 ? off : on);

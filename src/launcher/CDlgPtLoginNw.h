@@ -45,6 +45,7 @@ public:
     QCheckBox *CBx_SvPwd = nullptr, *CBx_AtDLgn = nullptr;
     TKZClickLabel *Lbl_SvPwd = nullptr, *Lbl_AtDLgn = nullptr;
     TKZClickLabel *Lbl_UsQPCap = nullptr, *Lbl_UsNKCap = nullptr;
+    QLabel *Img_AcSelOk = nullptr, *Img_AcSelNo = nullptr; // the account-kind marks
     TKZClickLabel *Lbl_DoRegs = nullptr, *Lbl_DoFgPw = nullptr;
     QLabel *Lbl_IptNote = nullptr, *Img_IptNt = nullptr;
     QWidget *Img_UsIptBkBd = nullptr;

@@ -259,6 +259,12 @@ int32_t get_ChessTypeIconIdx(int32_t chstype)
     return chstype >= CHSTP_GO && chstype <= CHSTP_ICHS ? chstype + 2 : -1;
 }
 
+int32_t get_ChessTypeMenuIconIdx(int32_t chstype)
+{
+    static const int32_t idx[] = {0, 1, 2, 11, 12};
+    return is_ChessType(chstype) ? idx[chstype] : -1;
+}
+
 QString get_AppTitle()
 {
     const QString title = tenroText("APP_TITLE");

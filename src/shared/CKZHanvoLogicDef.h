@@ -104,6 +104,8 @@ QString get_WinSideCaption(int32_t chstype, int32_t side);
 QString get_ChessTypeCaption(int32_t chstype, bool isshort);
 int32_t get_ChessTypeImgIdx(int32_t chstype);
 int32_t get_ChessTypeIconIdx(int32_t chstype);
+// Index of the game kind in the resource loader's menu icons; -1 for no kind.
+int32_t get_ChessTypeMenuIconIdx(int32_t chstype);
 QString get_AppTitle();
 int32_t get_LotBuyAllowance();
 int32_t get_RwdBoxAllowance(int32_t goscr, int32_t ccscr, int32_t icscr);

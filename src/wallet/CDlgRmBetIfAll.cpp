@@ -9,15 +9,18 @@
 #include "CQXBetToolsDef.h"
 #include "CQXPropsTMnger.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IParamTable.h"
+#include "IResources.h"
 #include "IWalletRoomHost.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -53,8 +56,27 @@ QLabel *plain(QWidget *parent, const QString &text = QString())
     return l;
 }
 
-const char *const kResultStyle[] = {"background: rgb(160,160,160)", "background: rgb(200,40,40)",
-                                    "background: rgb(40,160,40)"};
+// A slot with no result: an empty grey square.
+QPixmap emptyResult()
+{
+    QImage box(22, 22, QImage::Format_ARGB32);
+    box.fill(Qt::transparent);
+    QPainter p(&box);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(6, 6, 13, 13); // the frame's right and bottom edges end before 20
+    p.end();
+    return QPixmap::fromImage(box);
+}
+
+QPixmap resultPicture(int32_t code)
+{
+    static const char *const names[] = {"uscrimg_stdoff", "uscrimg_fail", "uscrimg_win"};
+    const IResources *res = tenroUi().RES_MIX;
+    QImage pic = res ? res->get_Picture(QString::fromLatin1(names[code])) : QImage();
+    if (pic.width() > 22 || pic.height() > 22)
+        pic = pic.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pic.isNull() ? QPixmap() : QPixmap::fromImage(pic);
+}
 
 } // namespace cdlgrmbetifall
 
@@ -180,7 +202,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll()
         for (int i = 0; i < MAX_RESULTS; ++i) {
             auto *l = new QLabel(pgUs);
             l->setFixedSize(22, 22);
-            l->setStyleSheet(QStringLiteral("border: 1px solid rgb(128,128,128)"));
+            l->setPixmap(cdlgrmbetifall::emptyResult());
             (side == 0 ? imgusscrlist_fst : imgusscrlist_sct) << l;
             row->addWidget(l);
         }
@@ -470,10 +492,10 @@ void TDlgRmBetIfAll::set_UsImgScr_AllStr(const QString &usscrstr, bool isfst)
             if (c < 0 || c > 2)
                 continue; // an unknown code leaves the slot as it was
             codes[i] = c;
-            imgs[i]->setStyleSheet(QString::fromLatin1(cdlgrmbetifall::kResultStyle[c]));
+            imgs[i]->setPixmap(cdlgrmbetifall::resultPicture(c));
         } else {
             codes[i] = -1;
-            imgs[i]->setStyleSheet(QStringLiteral("border: 1px solid rgb(128,128,128)"));
+            imgs[i]->setPixmap(cdlgrmbetifall::emptyResult());
         }
     }
 }

@@ -9,9 +9,11 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONTAct_QXCnt.h"
 #include "CKZGnrlTrsBean.h"
+#include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
 
@@ -317,6 +319,30 @@ TEST_F(CsmCntManage, LoadsOwnContestsAndWaitsForRecords)
     dlg->rec_OneCsmCntClrInfo("c3");
     EXPECT_EQ(dlg->sel_id, QStringLiteral("c2"));
     EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+}
+
+// Each contest row carries the picture of its game kind from the main window's list icons.
+TEST_F(CsmCntManage, ContestRowsShowTheGameKind)
+{
+    struct IconsBack
+    {
+        ~IconsBack() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    } back;
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage i(18, 18, QImage::Format_ARGB32);
+        i.fill(qRgb(idx, 0, 9));
+        return QIcon(QPixmap::fromImage(i));
+    });
+    host.add("c1", CSMCT_GDB, 2);
+    host.add("c2", CSMCT_FQ, 2);
+    host.sums["c2"]->qxcnt_chstype = 1;
+    make();
+    ASSERT_EQ(dlg->LstVw_SfCmc->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QIcon ic = dlg->LstVw_SfCmc->topLevelItem(i)->icon(1);
+        ASSERT_FALSE(ic.isNull()) << i;
+        EXPECT_EQ(qRed(ic.pixmap(18, 18).toImage().pixel(0, 0)), get_ChessTypeImgIdx(i)) << i;
+    }
 }
 
 // A contest deleted while its record was pending no longer blocks the console.

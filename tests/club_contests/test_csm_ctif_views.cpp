@@ -7,6 +7,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXCsmCntRwdMng.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CsmCtIfFakes.h"
@@ -536,6 +537,50 @@ TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
     view->SBtn_Mng_EdRgs->click();
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+}
+
+// The base page shows the game kind's menu icon, and the team two-stage view the mark of who
+// validated it: the manager's or the contest manager's icon, none before validation.
+TEST_F(CsmCtIfViewTest, KindIconAndValidationMark)
+{
+    auto img = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QString menu = QStringLiteral("SMenuIconList");
+    const struct
+    {
+        int32_t chs, menuIdx;
+    } kinds[] = {{0, 0}, {1, 1}, {2, 2}, {3, 11}, {4, 12}};
+    for (const auto &k : kinds) {
+        const QString id = QStringLiteral("F%1").arg(k.chs);
+        twoSided(id, CSMCT_FQ).qxcsmct_chstype = k.chs;
+        open(new TDlgCsmCtIFPsFanQi(&zone), id);
+        EXPECT_EQ(img(view->Img_ChsType->pixmap()),
+                  env->res.get_ListPicture(menu, k.menuIdx).convertToFormat(QImage::Format_ARGB32))
+            << k.chs;
+        EXPECT_TRUE(view->Img_MngVd->isHidden()) << k.chs;
+    }
+    struct IconsBack
+    {
+        ~IconsBack() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    } back;
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage i(18, 18, QImage::Format_ARGB32);
+        i.fill(qRgb(idx, 0, 9));
+        return QIcon(QPixmap::fromImage(i));
+    });
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    EXPECT_TRUE(view->Img_MngVd->isHidden());
+    r.qxcsmct_mngvdst = 1;
+    view->doRec_Mng_CtVdOk(QStringLiteral("G1"));
+    ASSERT_FALSE(view->Img_MngVd->isHidden());
+    EXPECT_EQ(qRed(img(view->Img_MngVd->pixmap()).pixel(0, 0)), 5);
+    r.qxcsmct_mngvdst = 2;
+    view->to_ShowCntClrInfo(&r);
+    EXPECT_EQ(qRed(img(view->Img_MngVd->pixmap()).pixel(0, 0)), 16);
+    r.qxcsmct_mngvdst = 0;
+    view->to_ShowCntClrInfo(&r);
+    EXPECT_TRUE(view->Img_MngVd->isHidden());
 }
 
 TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)

@@ -210,6 +210,28 @@ TEST_F(ClubInfoDlgTest, ClubListShowsLogosAndSortsByTheClickedHeader)
     }
 }
 
+// The chosen club's logo shows beside its name; a club without a logo, or no choice, shows none.
+TEST_F(ClubInfoDlgTest, ChosenClubShowsItsLogo)
+{
+    const TGrpPicsGuard pics;
+    clubs.get_GroupInfo(3)->qxgrp_imgidx = 3;
+    open(USTPGRP_NONE);
+    QTreeWidget *l = dlg->LstVw_GrpList;
+    ASSERT_EQ(ids(l).at(0), 3);
+    EXPECT_TRUE(dlg->Img_GrpIcon->isHidden());
+    l->topLevelItem(0)->setSelected(true);
+    ASSERT_FALSE(dlg->Img_GrpIcon->isHidden());
+    EXPECT_EQ(picOf(QIcon(dlg->Img_GrpIcon->pixmap())), "logo 2");
+    l->clearSelection();
+    l->topLevelItem(1)->setSelected(true); // a club without a logo
+    EXPECT_TRUE(dlg->Img_GrpIcon->isHidden());
+    l->topLevelItem(1)->setSelected(false);
+    l->topLevelItem(0)->setSelected(true);
+    ASSERT_FALSE(dlg->Img_GrpIcon->isHidden());
+    l->clearSelection();
+    EXPECT_TRUE(dlg->Img_GrpIcon->isHidden());
+}
+
 // The search results have their caption, and each found club its logo.
 TEST_F(ClubInfoDlgTest, SearchResultsHaveACaptionAndLogos)
 {

@@ -222,3 +222,33 @@ TEST_F(LoginDlg, TheAccountListButtonWearsTheSkin)
     EXPECT_EQ(dlg()->SBtn_SelActDw->S_BKNormPic(), r.BTNBKLGTB_NM);
     EXPECT_EQ(dlg()->SBtn_SelActDw->S_BKPressPic(), r.BTNBKLGTB_PRS);
 }
+
+namespace {
+// The chosen account kind wears the tick mark left of its caption, the other the empty mark; the
+// account list button shows the arrow picture.
+TEST_F(LoginDlg, KindMarksFollowTheChosenKindAndTheListButtonShowsTheArrow)
+{
+    const TKZResHall &h = hall->RES_MIX->resAll_Hall;
+    ASSERT_FALSE(h.pnglg_acselok.isNull());
+    ASSERT_FALSE(h.pnglg_acselno.isNull());
+    auto img = [](const QLabel *l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(img(dlg()->Img_AcSelOk), h.pnglg_acselok.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(img(dlg()->Img_AcSelNo), h.pnglg_acselno.convertToFormat(QImage::Format_ARGB32));
+    auto leftOf = [](const QLabel *mark, const QWidget *caption) {
+        return mark->geometry().right() < caption->x() && caption->x() - mark->geometry().right() < 10
+               && mark->y() >= caption->y() && mark->geometry().bottom() <= caption->geometry().bottom();
+    };
+    for (int kind : {2, 3, 2}) {
+        dlg()->set_UsAct_Frm(kind, false);
+        const QWidget *chosen = kind == 2 ? dlg()->Lbl_UsNKCap : dlg()->Lbl_UsQPCap;
+        const QWidget *other = kind == 2 ? dlg()->Lbl_UsQPCap : dlg()->Lbl_UsNKCap;
+        EXPECT_TRUE(leftOf(dlg()->Img_AcSelOk, chosen)) << kind;
+        EXPECT_TRUE(leftOf(dlg()->Img_AcSelNo, other)) << kind;
+        EXPECT_FALSE(dlg()->Img_AcSelOk->isHidden()) << kind;
+        EXPECT_FALSE(dlg()->Img_AcSelNo->isHidden()) << kind;
+    }
+    ASSERT_FALSE(h.pnglg_arr.isNull());
+    EXPECT_EQ(dlg()->SBtn_SelActDw->S_ShowPic(), h.pnglg_arr);
+    EXPECT_EQ(dlg()->SBtn_SelActDw->S_DisableShowPic(), h.pnglg_arr);
+}
+} // namespace

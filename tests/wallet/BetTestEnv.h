@@ -1,9 +1,13 @@
 #pragma once
 #include "CFakeParamTable.h"
 #include "CQXPropsTMnger.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 #include "IWalletRoomHost.h"
 #include "WalletTestEnv.h"
 
+#include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QStringList>
 
@@ -108,4 +112,33 @@ public:
 private:
     IParamTable *m_prevParams;
     IWalletRoomHost *m_prevHost;
+};
+
+// Named pictures of the resource loader, each its own colour; installed for one test.
+class NamedPictures : public IResources
+{
+public:
+    explicit NamedPictures(QHash<QString, QImage> p) : pics(std::move(p)), m_prev(tenroUi().RES_MIX)
+    {
+        tenroUi().RES_MIX = this;
+    }
+    ~NamedPictures() override { tenroUi().RES_MIX = m_prev; }
+    NamedPictures(const NamedPictures &) = delete;
+    NamedPictures &operator=(const NamedPictures &) = delete;
+
+    static QImage solid(const QColor &c, int side)
+    {
+        QImage img(side, side, QImage::Format_ARGB32);
+        img.fill(c);
+        return img;
+    }
+    QImage get_ProgramPng(int) const override { return QImage(); }
+    QImage get_Picture(const QString &name) const override { return pics.value(name); }
+    QImage get_ListPicture(const QString &, int) const override { return QImage(); }
+    int get_ListCount(const QString &) const override { return 0; }
+
+    QHash<QString, QImage> pics;
+
+private:
+    IResources *m_prev;
 };

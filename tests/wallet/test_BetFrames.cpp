@@ -391,3 +391,31 @@ TEST(DlgRmBetIfAll, ResultsDrawnUpToTwenty)
     EXPECT_EQ(d.usscr_fst.mid(0, 5), (QVector<int32_t>{2, 1, 0, 2, -1}));
     EXPECT_EQ(d.usscr_sct, QVector<int32_t>(20, 2));
 }
+
+TEST(DlgRmBetIfAll, ResultsShowTheWinLossAndOtherPictures)
+{
+    BetEnv env;
+    const QImage win = NamedPictures::solid(Qt::red, 18), fail = NamedPictures::solid(Qt::blue, 18),
+                 other = NamedPictures::solid(Qt::gray, 18);
+    NamedPictures pics({{QStringLiteral("uscrimg_win"), win},
+                        {QStringLiteral("uscrimg_fail"), fail},
+                        {QStringLiteral("uscrimg_stdoff"), other}});
+    TDlgRmBetIfAll d;
+    auto r = rec(2, 3, 1, 3); // first player "2102"
+    d.iniData_BetIf(*r);
+    auto shown = [&](int i) {
+        return d.imgusscrlist_fst[i]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(shown(0), win);
+    EXPECT_EQ(shown(1), fail);
+    EXPECT_EQ(shown(2), other);
+    EXPECT_EQ(shown(3), win);
+    // After the last result: an empty box, a grey square on a clear ground.
+    const QImage empty = shown(4);
+    ASSERT_EQ(empty.size(), QSize(22, 22));
+    EXPECT_EQ(empty.pixelColor(6, 6), QColor(128, 128, 128));
+    EXPECT_EQ(empty.pixelColor(19, 19), QColor(128, 128, 128));
+    EXPECT_EQ(empty.pixelColor(20, 20).alpha(), 0);
+    EXPECT_EQ(empty.pixelColor(12, 12).alpha(), 0);
+    EXPECT_EQ(empty.pixelColor(2, 2).alpha(), 0);
+}

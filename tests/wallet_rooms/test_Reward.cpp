@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -156,4 +157,25 @@ TEST_F(Reward, ManagerWatchesOnly)
     EXPECT_FALSE(f.is_OpenEnabled());
     f.doOpen_Box();
     EXPECT_EQ(env.host.take(), QStringList{"caption"});
+}
+
+TEST_F(Reward, BoxPictureOpensAndResultsShowTheirPictures)
+{
+    const QImage box = NamedPictures::solid(Qt::darkRed, 64), ok = NamedPictures::solid(Qt::green, 32),
+                 no = NamedPictures::solid(Qt::gray, 32);
+    NamedPictures pics(
+        {{QStringLiteral("RwdPng_Box"), box}, {QStringLiteral("RwdPng_Ok"), ok}, {QStringLiteral("RwdPng_No"), no}});
+    TFmEntRndReward f;
+    EXPECT_EQ(f.Img_BoxOpS->icon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32), box);
+    f.ini_RwdRmInfo(6, 2, 10, 10, {}, {});
+    ASSERT_TRUE(f.Img_BoxOpS->isEnabled());
+    // The box picture opens like the button, and is disabled with it.
+    f.Img_BoxOpS->click();
+    EXPECT_EQ(env.host.take(), QStringList{"open:6"});
+    EXPECT_FALSE(f.Img_BoxOpS->isEnabled());
+    EXPECT_FALSE(f.SBtn_Open->isEnabled());
+    f.dRec_OpenBox(2, 0, "", "", "");
+    EXPECT_EQ(f.Img_OpBox[0]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), no);
+    f.dRec_OpenBox(2, 500, "", "", "");
+    EXPECT_EQ(f.Img_OpBox[1]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), ok);
 }

@@ -3,7 +3,9 @@
 //   csmview <kind>               prints "ui: csmview shown=<0|1> id=<id> rgs=<register enabled>
 //                                side=<chosen side> users=<registrants by side, "|" between sides>
 //                                ijt=<injection sums by side> stage=<stage> predel=<0|1>
-//                                destroy=<0|1> rdy=<ready enabled> status=<status line>"
+//                                destroy=<0|1> rdy=<ready enabled> kind=<the menu icon the game-kind
+//                                picture shows, -1 none> vd=<nm|ct|- the validation mark shown>
+//                                status=<status line>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
 //   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
@@ -21,6 +23,7 @@
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "CFmQXArea.h"
 #include "CKZQXCntZoneLists.h"
+#include "CTenroResourceMIX.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,7 +91,8 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     auto *v = qobject_cast<TDlgCsmCtIFCore *>(m_Form->m_ClubCnt.view(kind, false));
     if (cmd == QLatin1String("csmview")) {
         if (!v) {
-            qInfo("ui: csmview shown=0 id= rgs=0 side=0 users= ijt= stage= predel=0 destroy=0 rdy=0 status=");
+            qInfo(
+                "ui: csmview shown=0 id= rgs=0 side=0 users= ijt= stage= predel=0 destroy=0 rdy=0 kind=-1 vd=- status=");
             return true;
         }
         int side = 0;
@@ -101,13 +105,26 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
             users << rows(v->LstVw_UsIf_RgsLst[size_t(i)]);
             ijt << v->Lbl_JtMnySum[size_t(i)]->text().section(QStringLiteral(" : "), -1).remove(QLatin1Char(' '));
         }
+        auto argb = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
+        const QImage kindPic = argb(v->Img_ChsType->pixmap().toImage());
+        int kindIdx = -1;
+        for (int i = 0; m_Form->RES_MIX && !kindPic.isNull() && i < m_Form->RES_MIX->SMenuIconList.size(); ++i)
+            if (argb(m_Form->RES_MIX->SMenuIconList.at(i)) == kindPic) {
+                kindIdx = i;
+                break;
+            }
+        const QImage vdPic = v->Img_MngVd->isHidden() ? QImage() : argb(v->Img_MngVd->pixmap().toImage());
+        const char *vd = vdPic.isNull()                       ? "-"
+                         : vdPic == argb(m_Form->Bmp_NmMnger) ? "nm"
+                         : vdPic == argb(m_Form->Bmp_CtMnger) ? "ct"
+                                                              : "?";
         qInfo("ui: csmview shown=%d id=%s rgs=%d side=%d users=%s ijt=%s stage=%s predel=%d destroy=%d rdy=%d "
-              "status=%s",
+              "kind=%d vd=%s status=%s",
               v->isVisible() ? 1 : 0, qUtf8Printable(v->get_CsmCntSeqId()), v->SBtn_BsIf_Rgs->isEnabled() ? 1 : 0, side,
               qUtf8Printable(users.join(QLatin1Char('|'))), qUtf8Printable(ijt.join(QLatin1Char('|'))),
               qUtf8Printable(v->Edt_BsIf_NowStage->text().remove(QLatin1Char(' '))),
               v->SBtn_CntPreDel->isEnabled() ? 1 : 0, v->SBtn_CntDestroy->isEnabled() ? 1 : 0,
-              v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, qUtf8Printable(v->Lbl_SysIf->text()));
+              v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, kindIdx, vd, qUtf8Printable(v->Lbl_SysIf->text()));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {

@@ -3,8 +3,10 @@
 //                   buy; dump prints "ui: lot room=<n> turn=<t> canbuy=<0|1> sel=<symbol>
 //                   own=<own stones> now=<chosen> all=<all stones> pool=<pool or -> last=<symbol>
 //                   shares=<s1,s2,s3> buy=<0|1> used=<props used>"
-//   rwd <step>      the open reward-box room: open; dump prints "ui: rwd room=<n> turn=<t>
-//                   all=<boxes> left=<left> own=<own boxes> open=<0|1> notes=<n1|n2|n3|n4>"
+//   rwd <step>      the open reward-box room: open, box (the box picture); dump prints "ui: rwd
+//                   room=<n> turn=<t> all=<boxes> left=<left> own=<own boxes> open=<0|1>
+//                   box=<1 when the box picture is the loader's> pics=<ok|no|- for each result
+//                   place> notes=<n1|n2|n3|n4>"
 //   bet <step>      req <room> <mark> asks for a room's bet record; side <1|2>, amt <button 0-6>,
 //                   go (Bet), page <0-2>, shot <file>; dump prints "ui: bet room=<n> shown=<0|1>
 //                   page=<p> status=<s> side=<side> stake=<stake> betbtn=<0|1> stats=<caption>
@@ -36,6 +38,7 @@
 #include "CQXMForm.h"
 #include "CQXMWalletDesk.h"
 #include "CQXPropsTMnger.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CWltStsPage.h"
 
@@ -45,6 +48,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace uiscript_wallet {
@@ -152,13 +156,28 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         }
         if (step == QLatin1String("open"))
             uw::click(r->SBtn_Open);
+        else if (step == QLatin1String("box"))
+            uw::click(r->Img_BoxOpS);
         else if (step == QLatin1String("dump")) {
-            QStringList notes;
+            QStringList notes, pics;
             for (QLabel *l : r->Lbl_RwdNote)
                 notes << l->text();
-            qInfo("ui: rwd room=%d turn=%d all=%d left=%d own=%d open=%d notes=%s", r->get_RoomNum(), r->rwd_turn,
-                  r->rwd_allct, r->rwd_rmdct, r->self_getct, uw::b(r->is_OpenEnabled()),
-                  qUtf8Printable(notes.join(QLatin1Char('|'))));
+            const TTenroResourceMIX *res = m_Form->RES_MIX.get();
+            auto same = [](const QImage &shown, const QImage &pic) {
+                return !pic.isNull()
+                       && shown.convertToFormat(QImage::Format_ARGB32) == pic.convertToFormat(QImage::Format_ARGB32);
+            };
+            for (QLabel *l : r->Img_OpBox) {
+                const QImage shown = l->isHidden() ? QImage() : l->pixmap().toImage();
+                pics << (res && same(shown, res->RwdPng_Ok)   ? QStringLiteral("ok")
+                         : res && same(shown, res->RwdPng_No) ? QStringLiteral("no")
+                                                              : QStringLiteral("-"));
+            }
+            const QImage box = res ? res->RwdPng_Box : QImage();
+            qInfo("ui: rwd room=%d turn=%d all=%d left=%d own=%d open=%d box=%d pics=%s notes=%s", r->get_RoomNum(),
+                  r->rwd_turn, r->rwd_allct, r->rwd_rmdct, r->self_getct, uw::b(r->is_OpenEnabled()),
+                  uw::b(!r->Img_BoxOpS->isHidden() && same(r->Img_BoxOpS->icon().pixmap(box.size()).toImage(), box)),
+                  qUtf8Printable(pics.join(QLatin1Char(','))), qUtf8Printable(notes.join(QLatin1Char('|'))));
         }
         return true;
     }

@@ -4,9 +4,11 @@
 #include "CKZHanvoLogicDef.h"
 #include "CKZTimeShow.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IParamTable.h"
+#include "IResources.h"
 #include "IWalletRoomHost.h"
 
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +33,12 @@ bool isManager()
 {
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     return me && me->ustype_CanMnyQXCntRm();
+}
+
+QImage picture(const char *name)
+{
+    const IResources *res = tenroUi().RES_MIX;
+    return res ? res->get_Picture(QString::fromLatin1(name)) : QImage();
 }
 
 QString ownNick()
@@ -71,7 +80,16 @@ TFmEntRndReward::TFmEntRndReward(QWidget *owner) : TFmEntRoomBase(owner)
     g->addWidget(Lbl_RwdRmdCt_Cap, 1, 0, 1, 4);
     g->addWidget(Lbl_OpStTm_Cap, 2, 0, 1, 2);
     g->addWidget(STime_Rmd, 2, 2, 1, 2);
-    g->addWidget(SBtn_Open, 3, 0, 1, 4);
+    // The closed box opens like the button beside it.
+    Img_BoxOpS = new QToolButton(st);
+    Img_BoxOpS->setAutoRaise(true);
+    if (const QImage box = cfmentrndreward::picture("RwdPng_Box"); !box.isNull()) {
+        Img_BoxOpS->setIcon(QIcon(QPixmap::fromImage(box)));
+        Img_BoxOpS->setIconSize(box.size());
+    }
+    connect(Img_BoxOpS, &QToolButton::clicked, this, [this] { doOpen_Box(); });
+    g->addWidget(Img_BoxOpS, 3, 0);
+    g->addWidget(SBtn_Open, 3, 1, 1, 3);
     for (int i = 0; i < PLACES; ++i) {
         auto *img = new QLabel(st);
         img->setFixedSize(48, 48);
@@ -123,6 +141,7 @@ QString TFmEntRndReward::get_FrameTitleInfo()
 void TFmEntRndReward::set_OpenEnabled(bool e)
 {
     SBtn_Open->setEnabled(e);
+    Img_BoxOpS->setEnabled(e);
 }
 
 bool TFmEntRndReward::is_OpenEnabled() const
@@ -236,16 +255,17 @@ void TFmEntRndReward::doOpen_Box()
 void TFmEntRndReward::dRec_OpenBox(int, int rwdcount, const QString &, const QString &, const QString &)
 {
     const int place = std::clamp(self_getct, 0, PLACES - 1);
+    QLabel *img = Img_OpBox[place];
     if (rwdcount <= 0) {
         Lbl_RwdNote[place]->setText(tenroText("LTRD_RWDOPFAL"));
-        Img_OpBox[place]->setText(QStringLiteral("✕"));
-        Img_OpBox[place]->setStyleSheet(QStringLiteral("background: rgb(160,160,160)"));
     } else {
         Lbl_RwdNote[place]->setText(
             TTenroUtils::fill_Pmt(tenroText("LTRD_RWDOPSUS"), 1, TTenroUtils::to_splitMoneyStr(int32_t(rwdcount))));
-        Img_OpBox[place]->setText(QStringLiteral("★"));
-        Img_OpBox[place]->setStyleSheet(QStringLiteral("background: rgb(240,200,60)"));
     }
+    QImage pic = cfmentrndreward::picture(rwdcount <= 0 ? "RwdPng_No" : "RwdPng_Ok");
+    if (pic.width() > img->width() || pic.height() > img->height())
+        pic = pic.scaled(img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    img->setPixmap(pic.isNull() ? QPixmap() : QPixmap::fromImage(pic));
     Img_OpBox[place]->show();
     self_getct += 1;
     set_OpenEnabled(self_getct < allowance() && rwd_rmdct > 0 && !cfmentrndreward::isManager());

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QTimer;
+class QToolButton;
 class TKZTimeShow;
 class TKZUserRewardInfo;
 
@@ -30,6 +31,7 @@ public:
     QLabel *Lbl_RwdAllNt_Cap = nullptr, *Lbl_RwdRmdCt_Cap = nullptr, *Lbl_OpStTm_Cap = nullptr;
     TKZTimeShow *STime_Rmd = nullptr;
     QPushButton *SBtn_Open = nullptr;
+    QToolButton *Img_BoxOpS = nullptr;      // the closed box; enabled with SBtn_Open
     QList<QLabel *> Img_OpBox, Lbl_RwdNote; // places 1-4
     QTimer *Timer_DwCt = nullptr;
 
