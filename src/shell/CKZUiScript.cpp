@@ -111,6 +111,11 @@ void TKZUiScript::run(const QString &line)
         qInfo("ui: shot %s", qUtf8Printable(arg));
         return;
     }
+    if (cmd == QLatin1String("raise")) {
+        m_Form->raise();
+        qInfo("ui: raise");
+        return;
+    }
     if (run_IChsCnt(cmd, arg))
         return;
     if (run_IChsScl(cmd, arg))

@@ -53,6 +53,7 @@ template <class R> R *uiscript_Room(const QObject *root)
 //                   "ui: scorebtn=<score-contest button's caption> enabled=<0|1>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
+//   raise           brings the main window above the others on the screen ("ui: raise")
 //   invite <usid>   the hall user menu's game invitation to that user (the main window's
 //                   invitation when the user has no row or the item is off)
 //   answer <accept|refuse>  clicks the button of the shown invitation dialog

@@ -7,6 +7,8 @@
 //   club list having been opened.
 #include "CE2EEnv.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace e2eclubrole {
@@ -58,6 +60,22 @@ protected:
     bool dialogsAre(int who, const std::function<bool(const TE2EState &)> &pred)
     {
         return dump_StateIs(who, "clubdlgs", "clubdlgs", pred, last, 20000, "pages");
+    }
+    // With a display given (TENRO_E2E_DISPLAY), a picture of the whole screen into the build's
+    // artifacts, the client's main window brought on top first when asked.
+    void picture(int who, const QString &name, bool raise)
+    {
+        if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+            return;
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        if (raise)
+            say(who, "raise");
+        const qsizetype shots = out(who).count("ui: clubshot");
+        say(who, "clubshot " + file);
+        // told once the picture is saved whole
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count("ui: clubshot") > shots; }, 10000)) << file.toStdString();
     }
     TE2EState last;
 };
@@ -111,6 +129,9 @@ TEST_F(E2EClubRole, MembersKeepTheirRolesAfterAGame)
 
     // The creator: settings, fund and contests, no leaving; his fund dialog has the fund
     // manager's page.
+    say(a, "raise");
+    menu(a, "keep");
+    picture(a, "clubrole_creator_menu", false);
     QStringList items = menu(a);
     EXPECT_TRUE(items.contains(settings)) << items.join(',').toStdString();
     EXPECT_TRUE(items.contains(fund)) << items.join(',').toStdString();
@@ -119,10 +140,14 @@ TEST_F(E2EClubRole, MembersKeepTheirRolesAfterAGame)
     EXPECT_TRUE(dialogsAre(a, [&](const TE2EState &s) {
         return s.value("mny") == "1" && s.value("pages").split(',').contains(fundManager);
     })) << last.value("pages").toStdString();
+    picture(a, "clubrole_creator_fund", false);
     menu(a, "set");
     EXPECT_TRUE(dialogsAre(a, [](const TE2EState &s) { return s.value("set") == "1"; })) << out(a).toStdString();
 
     // The unit leader: settings and leaving; settings, fund and contests open.
+    say(b, "raise");
+    menu(b, "keep");
+    picture(b, "clubrole_leader_menu", false);
     items = menu(b);
     EXPECT_TRUE(items.contains(settings)) << items.join(',').toStdString();
     EXPECT_TRUE(items.contains(leave)) << items.join(',').toStdString();
@@ -133,6 +158,7 @@ TEST_F(E2EClubRole, MembersKeepTheirRolesAfterAGame)
                && !s.value("pages").split(',').contains(fundManager);
     })) << last.value("pages").toStdString();
     EXPECT_TRUE(frame(true, "10002", 0, 2243, mark)) << "the fund dialog asks for its histories";
+    picture(b, "clubrole_leader_dialogs", false);
 }
 
 TEST_F(E2EClubRole, WalletFindsTheOwnClubBeforeTheClubListIsOpened)
@@ -144,12 +170,23 @@ TEST_F(E2EClubRole, WalletFindsTheOwnClubBeforeTheClubListIsOpened)
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001"));
     ASSERT_TRUE(frame(false, "10001", 2, 114));
-    say(a, "wlt open");
+    say(a, "raise");
+    // The props list enables the shop button, which opens the wallet.
+    ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            say(a, "wlt open");
+            return dump_StateIs(
+                a, "wlt dump", "wlt", [](const TE2EState &s) { return s.value("shown") == "1"; }, last, 1000, "club");
+        },
+        20000))
+        << out(a).toStdString();
     say(a, "wlt page 1");
     const QString club = ask(a, QStringLiteral("wlt clubcheck 1 10,000,000"), "wltclub");
     EXPECT_EQ(club.section(' ', 0, 0).toStdString(), "name=天元棋社") << club.toStdString();
     EXPECT_FALSE(club.contains(e2e_LangText("USGP_ERR_GPIDNOTEXT").replace("%1%", "1"))) << club.toStdString();
     EXPECT_TRUE(club.contains(e2e_LangText("USGP_SDMNY_CHKOK"))) << club.toStdString();
+    picture(a, "clubrole_wallet_check", false);
     // The club list was never asked for; the check sends nothing.
     EXPECT_EQ(count(true, "10001", 0, 116), 0);
     EXPECT_EQ(count(true, "10001", 0, 2240), 0);

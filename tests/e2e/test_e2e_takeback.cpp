@@ -16,6 +16,8 @@
 #include "CStandinIChsGame.h"
 #include "CStandinPDGame.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace e2etakeback {
@@ -55,6 +57,7 @@ struct TKindCase
     const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
     QList<QStringList> moves;   // four moves, first mover's first
     THead moveHead;             // a move as the stand-in gets it
+    THead relayed;              // and as it passes it on, the mover's time its third item
     const char *regret;         // the asker's take-back button
     const char *answer;         // the answerer's command (none: his boxes say yes)
     THead answered;             // the answer as the stand-in gets it
@@ -109,6 +112,7 @@ const TKindCase kCases[] = {
      nullptr,
      {{"click 2 2"}, {"click 6 6"}, {"click 2 6"}, {"click 6 2"}},
      {true, 0, 701},
+     {false, 0, 701},
      "press Btn_Regret",
      nullptr,
      {true, 1, 703},
@@ -135,6 +139,7 @@ const TKindCase kCases[] = {
       {"ccclick 7 9", "ccclick 6 7"},
       {"ccclick 7 0", "ccclick 6 2"}},
      {true, 0, 20101},
+     {false, 0, 20101},
      "ccpress Btn_Regret",
      nullptr,
      {true, 0, 20103},
@@ -159,6 +164,7 @@ const TKindCase kCases[] = {
       {"icclick g1", "icclick f3"},
       {"icclick b8", "icclick c6"}},
      {true, 0, 30101},
+     {false, 0, 30101},
      "icpress Btn_Regret",
      "icquery yes",
      {true, 0, 30103},
@@ -183,6 +189,7 @@ const TKindCase kCases[] = {
       {"pdclick 36", "pdclick 31"},
       {"pdclick 18", "pdclick 22"}},
      {true, 0, 40020},
+     {false, 1, 40021},
      "pdpress Btn_Regret",
      nullptr,
      {true, 0, 40027},
@@ -292,6 +299,13 @@ protected:
             ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == i + 1; })) << "move " << i << "\n"
                                                                                       << out(w).toStdString();
         turnFrom = lastAt(k().moveHead);
+        // The time the stand-in passed on with the move: every screen shows it for the side.
+        for (qsizetype f = frames.size() - 1; f >= 0; --f)
+            if (frames[f].in == k().relayed.in && frames[f].kind == k().relayed.kind
+                && frames[f].id == k().relayed.id) {
+                relayedSecs[side] = QString(frames[f].text).remove('[').section(',', 2, 2).trimmed().toInt();
+                break;
+            }
     }
     // Every screen against the stand-in: the lit clock, and each side's clock within a second
     // and the lateness its side has gathered; the running side's also within the time since
@@ -320,10 +334,28 @@ protected:
         }
     }
 
+    // With a display given (TENRO_E2E_DISPLAY), a picture of the whole screen into the build's
+    // artifacts, the client's main window brought on top first when asked.
+    void picture(int who, const QString &name, bool raise)
+    {
+        if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+            return;
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        if (raise)
+            say(who, "raise");
+        const qsizetype shots = out(who).count("ui: clubshot");
+        say(who, "clubshot " + file);
+        // told once the picture is saved whole
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count("ui: clubshot") > shots; }, 10000)) << file.toStdString();
+    }
+
     int screens[3] = {-1, -1, -1}, players[2] = {-1, -1}, watcher = -1;
     int srvIdx = -1, roomNum = 0;
     qint64 turnFrom = 0;
     qint64 lateMs[2] = {0, 0};
+    int relayedSecs[2] = {-1, -1};
     TRoom last;
 };
 
@@ -337,10 +369,6 @@ TEST_P(E2ETakeBack, AgreedTakeBackLeavesTheClocksOfEveryScreenWithTheServer)
     for (int i = 0; i < 4; ++i)
         ASSERT_NO_FATAL_FAILURE(play(i));
     const int asker = players[k().firstMover], answerer = players[1 - k().firstMover];
-    // The waiting side's clock stands from here to the end of the take-back on every screen.
-    QMap<int, int> waiting;
-    for (int w : screens)
-        waiting[w] = shownSecs(room(w).value(k().shown[1]));
 
     // The first mover asks on his turn; the other agrees: two moves off every board, the same
     // side to move.
@@ -355,9 +383,12 @@ TEST_P(E2ETakeBack, AgreedTakeBackLeavesTheClocksOfEveryScreenWithTheServer)
         << out(answerer).toStdString();
     for (int w : screens)
         ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == 2; })) << out(w).toStdString();
+    // The waiting side's clock stood from its move on: every screen shows the time of that move.
     for (int w : screens)
-        EXPECT_EQ(shownSecs(room(w).value(k().shown[1])), waiting[w]) << "the waiting side's clock on screen " << w;
+        EXPECT_EQ(shownSecs(room(w).value(k().shown[1])), relayedSecs[1]) << "the waiting side's clock on screen " << w;
     expectServerClocks({asker, answerer, watcher}, 0, "after the take-back");
+    picture(asker, QStringLiteral("takeback_%1_agreed_asker").arg(QLatin1String(k().name)), true);
+    picture(watcher, QStringLiteral("takeback_%1_agreed_watcher").arg(QLatin1String(k().name)), true);
 }
 
 TEST_P(E2ETakeBack, MoveLostOnADeadLineTakesItsClocksBack)
@@ -401,6 +432,7 @@ TEST_P(E2ETakeBack, MoveLostOnADeadLineTakesItsClocksBack)
     EXPECT_LE(qAbs(shownSecs(r.value(k().shown[1])) - srvClock[1]), 1 + int((lateMs[1] + 999) / 1000))
         << "the stand-in's " << srvClock[1];
     EXPECT_EQ(count(true, moverId, k().moveHead.kind, k().moveHead.id), 1) << "the move reached the stand-in";
+    picture(mover, QStringLiteral("takeback_%1_lost_mover").arg(QLatin1String(k().name)), true);
 
     // The opponent and the watcher never saw the move: their clocks are the stand-in's.
     expectServerClocks({other, watcher}, 0, "after the line broke", false);

@@ -227,15 +227,20 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         });
         return true;
     }
-    // clubmenu [set|mny|cnt|ext]: presses the club page's menu button and prints
+    // clubmenu [set|mny|cnt|ext|keep]: presses the club page's menu button and prints
     // "ui: clubmenu items=<captions of the items shown, "," between>"; with an item named, that
-    // item is chosen from the menu; then the menu closes. "ui: clubmenu none" without a club page.
+    // item is chosen from the menu; then the menu closes (but with "keep"). "ui: clubmenu none"
+    // without a club page.
     if (cmd == QLatin1String("clubmenu")) {
         auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
         if (!fr) {
             qInfo("ui: clubmenu none");
             return true;
         }
+        // The button is on the hall's club page, where the player presses it.
+        m_Form->PageControl_Main->setCurrentIndex(0);
+        if (m_Hall)
+            m_Hall->reSet_TabBtnDown_Us(3);
         uiscript_Click(fr->SBtn_GpSet);
         QStringList items;
         for (const QAction *a : fr->PMenu_Gp->actions())
@@ -247,7 +252,9 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
                         : a1 == QLatin1String("cnt") ? fr->GpMenu_Cnt
                         : a1 == QLatin1String("ext") ? fr->GpMenu_Ext
                                                      : nullptr;
-        fr->PMenu_Gp->hide();
+        // "keep" leaves the menu up, as the player sees it
+        if (a1 != QLatin1String("keep"))
+            fr->PMenu_Gp->hide();
         if (pick && pick->isVisible())
             pick->trigger();
         return true;
