@@ -169,6 +169,11 @@ void TFrameCCHSPlayRoom::set_GmStart()
 void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, int32_t mvrst)
 {
     Timer_Cal->stop();
+    // Kept until the server has the move: one lost on the way gives the clocks back.
+    if (own_Unconfirmed == 0) {
+        Clock_AtMove[0] = Time_RD_Base;
+        Clock_AtMove[1] = Time_BK_Base;
+    }
     int32_t left = -2;
     const int32_t col = Mng_GamePlay->self_color;
     if (SFRM_TYPE == 2 && (col == 1 || col == 2)) {
@@ -209,6 +214,11 @@ bool TFrameCCHSPlayRoom::take_BackUnconfirmed()
         return false;
     for (int32_t k = 0; k < n && Mng_GamePlay->goBack_OneStep(); ++k)
         Mng_GamePlay->Game_Turn = true;
+    // The clocks stand as they stood when the move went out: without its increment, and the
+    // opponent's turn never began.
+    Time_RD_Base = Clock_AtMove[0];
+    Time_BK_Base = Clock_AtMove[1];
+    show_Clocks();
     add_GameInfo(tenroText("MSG_MOVENOTSENT"));
     return true;
 }

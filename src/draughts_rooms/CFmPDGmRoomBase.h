@@ -104,6 +104,9 @@ public:
     int32_t Gm_Serial = 0;
     // Own moves sent whose echo from the server has not come yet.
     int32_t Own_Unconfirmed = 0;
+    // Both clocks as they stood when the first own move the server has not confirmed went out:
+    // the first player's, the second's.
+    int32_t Clock_AtMove[2] = {-1, -1};
     // Users, chat and diagrams.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;

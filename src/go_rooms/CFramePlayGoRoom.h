@@ -139,6 +139,7 @@ public:
     bool is_SelfGmUser() const;
     int32_t is_SelfIsFirst() const;
     void get_BsTimeAndSctCt(int32_t &bstime, int32_t &sctct) override;
+    void keep_ClockAtOwnMove() override;
     int32_t get_GameStones() const;
     bool Is_NeedRfhStdyDlg() const;
     QString get_GameTimeString(int32_t mins, int32_t secs, int32_t counts) const;
@@ -409,6 +410,12 @@ public:
     int32_t Time_BK_Base = 0, Time_WT_Base = 0;
     int32_t Time_BK_Sec = 0, Time_WT_Sec = 0;
     int32_t Time_BK_Ct = 0, Time_WT_Ct = 0;
+    // Both clocks as they stood when the first own move the server has not confirmed went out.
+    struct TClockAtMove
+    {
+        bool kept = false;
+        int32_t bkBase = 0, bkSec = 0, bkCt = 0, wtBase = 0, wtSec = 0, wtCt = 0;
+    } Clock_AtMove;
     QString Winner_User, Winner_Score;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;

@@ -395,6 +395,8 @@ void TFramePlayGoRoom::game_to_GamePass(bool isfromnet)
         say_SysNotice(tenroText("GAME_MSG_PSCTRMZO"));
         return;
     }
+    if (!isfromnet)
+        keep_ClockAtOwnMove();
     m.game_PassOne(isfromnet);
     game_goStone(19, 19, -1);
     if (isfromnet) {
@@ -432,6 +434,18 @@ bool TFramePlayGoRoom::take_BackUnconfirmed()
         if (pass && sf_pass_count > 0)
             --sf_pass_count;
     }
+    // The clocks stand as they stood when the move went out: the own one runs, the opponent's
+    // never started.
+    if (std::exchange(Clock_AtMove.kept, false)) {
+        const TClockAtMove &c = Clock_AtMove;
+        Time_BK_Base = c.bkBase;
+        Time_BK_Sec = c.bkSec;
+        Time_BK_Ct = c.bkCt;
+        Time_WT_Base = c.wtBase;
+        Time_WT_Sec = c.wtSec;
+        Time_WT_Ct = c.wtCt;
+    }
+    show_TimeInfo(true);
     add_GameInfo(tenroText("MSG_MOVENOTSENT"));
     return true;
 }
@@ -825,6 +839,14 @@ void TFramePlayGoRoom::get_BsTimeAndSctCt(int32_t &bstime, int32_t &sctct)
         bstime = Time_BK_Base;
         sctct = Time_BK_Ct;
     }
+}
+
+void TFramePlayGoRoom::keep_ClockAtOwnMove()
+{
+    // Of several moves in flight the first counts: the clocks go back to before it.
+    if (Mng_GamePlay->Own_Unconfirmed > 0 && Clock_AtMove.kept)
+        return;
+    Clock_AtMove = {true, Time_BK_Base, Time_BK_Sec, Time_BK_Ct, Time_WT_Base, Time_WT_Sec, Time_WT_Ct};
 }
 
 int32_t TFramePlayGoRoom::get_GameStones() const

@@ -502,8 +502,10 @@ void TTenroGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
     int32_t bstime = 0, sctct = 0;
-    if (Room_Frame)
+    if (Room_Frame) {
+        Room_Frame->keep_ClockAtOwnMove();
         Room_Frame->get_BsTimeAndSctCt(bstime, sctct);
+    }
     TTENRONETTransActionRoot::do_SendTrs(TRS_PLAYSTONE,
                                          {num(Room_ID), num(col), num(x), num(y), num(bstime), num(sctct)});
     ++Own_Unconfirmed;

@@ -10,4 +10,7 @@ public:
 
     // The own main time left (seconds) and the own byo-yomi periods left.
     virtual void get_BsTimeAndSctCt(int32_t &bstime, int32_t &sctct) = 0;
+    // The own move is about to go out: the clocks as they stand are kept until the server has it,
+    // so that a move lost on the way gives them back.
+    virtual void keep_ClockAtOwnMove() = 0;
 };

@@ -67,6 +67,9 @@ public:
     int32_t time_discont = 300;
     // Own moves sent whose echo from the server has not come yet.
     int32_t own_Unconfirmed = 0;
+    // Both clocks as they stood when the first own move the server has not confirmed went out:
+    // white's, black's.
+    int32_t Clock_AtMove[2] = {-1, -1};
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;
     int32_t Now_QPNumID = 0;

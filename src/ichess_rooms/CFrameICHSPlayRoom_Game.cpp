@@ -244,6 +244,13 @@ void TFrameICHSPlayRoom::show_Clocks()
 {
     SpTm_Wt_AllTm->setText(clock_Text(Time_WT_Base));
     SpTm_BK_AllTm->setText(clock_Text(Time_BK_Base));
+    // While a game runs the clock of the side to move is the active one; after the game both
+    // stay as they were.
+    if (Gm_InGaming) {
+        const bool black = cal_RunningSide() == 2;
+        SpTm_BK_AllTm->setEnabled(black);
+        SpTm_Wt_AllTm->setEnabled(!black);
+    }
 }
 
 int32_t TFrameICHSPlayRoom::reset_GmTimeBySelf()
@@ -332,6 +339,7 @@ void TFrameICHSPlayRoom::cal_Start()
     // A running timer keeps its phase: restarting it at every move could starve its ticks.
     if (!Timer_Cal->isActive())
         Timer_Cal->start();
+    show_Clocks();
 }
 
 void TFrameICHSPlayRoom::cal_Stop()
@@ -470,6 +478,11 @@ void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pw
     if (TDlgIChsQPStudy *d = get_FollowStudyDlg())
         d->doRfsh_GoStep(srcpst, dstpst, pwchg);
     cal_Stop();
+    // Kept until the server has the move: one lost on the way gives the clocks back.
+    if (own_Unconfirmed == 0) {
+        Clock_AtMove[0] = Time_WT_Base;
+        Clock_AtMove[1] = Time_BK_Base;
+    }
     const int32_t mytime = reset_GmTimeBySelf();
     cal_Start();
     set_ButtonOpe();
@@ -570,6 +583,11 @@ bool TFrameICHSPlayRoom::take_BackUnconfirmed()
         return false;
     for (int32_t k = 0; k < n && Mng_GamePlay->goBack_OneStep(); ++k)
         Mng_GamePlay->Game_Turn = true;
+    // The clocks stand as they stood when the move went out: without its increment, and the
+    // opponent's turn never began.
+    Time_WT_Base = Clock_AtMove[0];
+    Time_BK_Base = Clock_AtMove[1];
+    show_Clocks();
     add_GameInfo(tenroText("MSG_MOVENOTSENT"));
     return true;
 }

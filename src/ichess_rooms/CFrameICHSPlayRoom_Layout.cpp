@@ -84,6 +84,8 @@ void TFrameICHSPlayRoom::build_LeftSide()
         f.setPointSize(f.pointSize() + 8);
         f.setBold(true);
         clock->setFont(f);
+        // The clock that waits is greyed, and still read.
+        TTenroDrawUtil::keep_WaitingClockReadable(clock);
         // The winner's flag covers the clock after the game.
         flag = label(panel, nullptr, QRect(6, 96, 96, 60));
         flag->setAlignment(Qt::AlignCenter);

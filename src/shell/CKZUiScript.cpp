@@ -80,6 +80,16 @@ QString uiscript_Word(QString s)
     return s.replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks)
+{
+    QString s;
+    for (const auto &[c, w] : clocks)
+        // its own state: a room that takes no input greys all of it
+        if (w && w->isVisibleTo(w->window()) && !w->testAttribute(Qt::WA_ForceDisabled))
+            s += QLatin1Char(c);
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
 namespace uiscript_detail {
 QStringList column(QTreeWidget *v, int col)
 {
@@ -99,6 +109,11 @@ void TKZUiScript::run(const QString &line)
     if (cmd == QLatin1String("shot")) {
         m_Form->grab().save(arg);
         qInfo("ui: shot %s", qUtf8Printable(arg));
+        return;
+    }
+    if (cmd == QLatin1String("raise")) {
+        m_Form->raise();
+        qInfo("ui: raise");
         return;
     }
     if (run_IChsCnt(cmd, arg))

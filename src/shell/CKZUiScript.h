@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 class QTimer;
 class TQXMForm;
 class TFrameHall;
@@ -14,6 +17,8 @@ class TFrameHall;
 void uiscript_Click(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".
 QString uiscript_Word(QString s);
+// The letters of the clocks set running (enabled themselves), in the order given; "-" when none is.
+QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks);
 // What the commands look for: the visible top-level window of type D, and the room frame of type
 // R below root (a visible one first, else the last one found).
 template <class D> D *uiscript_Shown()
@@ -48,6 +53,7 @@ template <class R> R *uiscript_Room(const QObject *root)
 //                   "ui: scorebtn=<score-contest button's caption> enabled=<0|1>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
+//   raise           brings the main window above the others on the screen ("ui: raise")
 //   invite <usid>   the hall user menu's game invitation to that user (the main window's
 //                   invitation when the user has no row or the item is off)
 //   answer <accept|refuse>  clicks the button of the shown invitation dialog

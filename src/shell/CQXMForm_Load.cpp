@@ -4,6 +4,7 @@
 #include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CPexaStartup.h"
+#include "CQXMClubDesk.h"
 #include "CQXMHallDesk.h"
 #include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
@@ -395,6 +396,8 @@ void TQXMForm::doIni_MainRes(const TKZLdResResult &b)
     if (m_HallDesk)
         m_HallDesk->reset_Login();
     Grp_DscList = b.grp_dsc;
+    if (m_ClubDesk)
+        m_ClubDesk->ini_GrpListAtLogin(TTenroUserDirs::pictures(m_RootPath) + QStringLiteral("other/grpdsc_temp.ini"));
     Is_LoadMainRes = true;
     m_Chat.build_PresetMenu();
     Bmp_BtmBak = b.btm_bak;
@@ -414,6 +417,8 @@ void TQXMForm::doIni_MainRes_Sct()
     Grp_DscList.clear();
     if (f.size() <= MAX_GRPDSC_FILE && f.open(QIODevice::ReadOnly))
         Grp_DscList = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (m_ClubDesk)
+        m_ClubDesk->ini_GrpListAtLogin(f.fileName());
 }
 
 void TQXMForm::doFree_MainRes()

@@ -25,6 +25,7 @@ public:
         bstime = 1185;
         sctct = 3;
     }
+    void keep_ClockAtOwnMove() override { }
 };
 
 // A player's board of room 7 on a 400 x 300 panel, with the real Go senders writing to a

@@ -67,11 +67,13 @@ bool gen_Manifests(TResOut &out, const QString &srcDir)
 
 void gen_DataFiles(TResOut &out)
 {
-    // Club logos: descriptor and a grid of 24x24 cells, 30 to a row.
+    // Club logos: the descriptor names the platform's clubs (those the stand-in serves: id, name,
+    // logo number), then a grid of 24x24 cells, 30 to a row.
     const int n = 40;
-    QString ini;
-    for (int i = 0; i < n; ++i)
-        ini += QStringLiteral("[GRP%1]\r\nLOGO=%1\r\n").arg(i);
+    const QStringList clubs = {QStringLiteral("天元棋社"), QStringLiteral("星阵社"), QStringLiteral("弈林")};
+    QString ini = QStringLiteral("[GPBS]\r\nQXGRPALLCNT=%1\r\n[GPCLR]\r\n").arg(clubs.size());
+    for (int i = 1; i <= clubs.size(); ++i)
+        ini += QStringLiteral("GPIDX_%1=%1\r\nGPNAM_%1=%2\r\nGPIMG_%1=%1\r\n").arg(i).arg(clubs.at(i - 1));
     const QByteArray desc = ini.toUtf8();
     QImage grid = new_Image(24 * 30, 24 * ((n + 29) / 30), Qt::white);
     {

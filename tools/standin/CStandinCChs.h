@@ -75,6 +75,9 @@ void standin_CChsWatcherIn(TStandinReq &q, int room);
 // game back with 1/20215, the room told with 1/20216).
 void standin_CChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 void standin_CChsPlayerBack(TStandinReq &q);
+// Seconds left of red (side 0) or black (1) in the game of a room as measured here, the running
+// turn included; false when the room holds no game.
+bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int &left);
 // Asks both players of a finished game for a rematch: colours exchanged (0/20220, 0/20222) or, with
 // red named, that user red (0/20230, 0/20232). False when the room has no finished game.
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red = {});

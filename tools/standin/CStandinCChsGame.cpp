@@ -424,6 +424,16 @@ bool cc_AbsentLost(TStandinReq &q)
 
 } // namespace standincchsgame_detail
 
+bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int &left)
+{
+    using namespace standincchsgame_detail;
+    const TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || (side != 0 && side != 1))
+        return false;
+    left = g->left(side);
+    return true;
+}
+
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red)
 {
     using namespace standincchsgame_detail;

@@ -687,6 +687,16 @@ void standin_ClubsAtLogin(TStandinReq &q, const QString &uid)
     standin_clubs::at_Login(q, uid);
 }
 
+void standin_ClubRole(TStandinServer &srv, const QString &uid, int &club, int &role)
+{
+    using namespace standin_clubs;
+    club = role = 0;
+    if (const TClub *c = state(srv).club_Of(uid)) {
+        club = c->info.qxgrp_id;
+        role = c->users.at(uid)->guser_type;
+    }
+}
+
 bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObject &body)
 {
     using namespace standin_clubs;

@@ -329,6 +329,8 @@ bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out)
     out.result = g.result;
     out.running = g.running;
     out.moves = g.moves;
+    out.leftFst = g.left(true);
+    out.leftSct = g.left(false);
     return true;
 }
 

@@ -23,5 +23,7 @@ struct TStandinPDGameView
     QString owner, challenger, first, second, result;
     bool running = false;
     QStringList moves;
+    // Seconds left of the first and the second player as measured here, the running turn included.
+    int leftFst = 0, leftSct = 0;
 };
 bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out);

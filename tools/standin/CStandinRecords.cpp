@@ -1,7 +1,7 @@
 // User, room and count records in the layouts the clients' record readers expect.
 #include "CStandinServer.h"
 
-std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid, int srvIdx) const
+std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid, int srvIdx)
 {
     const TStandinAccount *a = cfg.find_ById(uid);
     int act = 1;
@@ -18,11 +18,14 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_User(const QString &uid,
         s->add(ser_Int(counts.fails[g]));
         s->add(ser_Bool(true));
     }
+    // The club and the role in it as the clubs stand: every record of a member carries them.
+    int club = 0, clubRole = 0;
+    standin_ClubRole(*this, uid, club, clubRole);
     s->add(ser_Int(act));             // activity: waiting or playing
     s->add(ser_Int(a ? a->role : 0)); // platform role
-    s->add(ser_Int(0));               // club role
-    s->add(ser_Int(100));             // country: the first of the flag pictures
-    s->add(ser_Int(0));               // club
+    s->add(ser_Int(clubRole));
+    s->add(ser_Int(100)); // country: the first of the flag pictures
+    s->add(ser_Int(club));
     s->add(ser_Str(a ? a->face : QStringLiteral("U10001")));
     // Contest scores: "cntscore.<uid>" gives one score for every game kind.
     const int cntscore = cfg.params.value(QStringLiteral("cntscore.") + uid).toInt();

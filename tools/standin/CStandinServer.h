@@ -201,7 +201,7 @@ public:
 
     // User and room records as the clients read them.
     // A user's record; his activity is the one he has on that server (waiting without one).
-    std::unique_ptr<TTENRONETSERObject> rec_User(const QString &uid, int srvIdx = -1) const;
+    std::unique_ptr<TTENRONETSERObject> rec_User(const QString &uid, int srvIdx = -1);
     std::unique_ptr<TTENRONETSERObject> rec_Room(const TRoomState &r) const;
     // A player's nickname and level (as text) as the room list shows them.
     QString player_Nick(const QString &uid) const;

@@ -71,6 +71,8 @@ void reg_StandinCsmCntTables(TStandinTable &t);
 // Clubs, their funds and histories; the own club at login.
 void reg_StandinClubs(TStandinTable &t);
 void standin_ClubsAtLogin(TStandinReq &q, const QString &uid);
+// A user's club and his role in it (member 4 to creator 7) as the clubs stand; 0 and 0 outside.
+void standin_ClubRole(TStandinServer &srv, const QString &uid, int &club, int &role);
 // A club chat message (room -2) to the members of the sender's club online on his server; false
 // when the sender has no club.
 bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObject &body);

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -327,6 +328,54 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
             const bool ok = sc && sc->grabWindow(0).save(arg);
             qInfo("ui: clubshot %d", ok ? 1 : 0);
         });
+        return true;
+    }
+    // clubmenu [set|mny|cnt|ext|keep]: presses the club page's menu button and prints
+    // "ui: clubmenu items=<captions of the items shown, "," between>"; with an item named, that
+    // item is chosen from the menu; then the menu closes (but with "keep"). "ui: clubmenu none"
+    // without a club page.
+    if (cmd == QLatin1String("clubmenu")) {
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
+        if (!fr) {
+            qInfo("ui: clubmenu none");
+            return true;
+        }
+        // The button is on the hall's club page, where the player presses it.
+        m_Form->PageControl_Main->setCurrentIndex(0);
+        if (m_Hall)
+            m_Hall->reSet_TabBtnDown_Us(3);
+        uiscript_Click(fr->SBtn_GpSet);
+        QStringList items;
+        for (const QAction *a : fr->PMenu_Gp->actions())
+            if (a->isVisible() && !a->isSeparator())
+                items << a->text();
+        qInfo("ui: clubmenu items=%s", qUtf8Printable(uiscript_Word(items.join(QLatin1Char(',')))));
+        QAction *pick = a1 == QLatin1String("set")   ? fr->GpMenu_Set
+                        : a1 == QLatin1String("mny") ? fr->GpMenu_Mny
+                        : a1 == QLatin1String("cnt") ? fr->GpMenu_Cnt
+                        : a1 == QLatin1String("ext") ? fr->GpMenu_Ext
+                                                     : nullptr;
+        // "keep" leaves the menu up, as the player sees it
+        if (a1 != QLatin1String("keep"))
+            fr->PMenu_Gp->hide();
+        if (pick && pick->isVisible())
+            pick->trigger();
+        return true;
+    }
+    // clubdlgs: "ui: clubdlgs set=<0|1> mny=<0|1> cnt=<0|1> pages=<the fund dialog's page buttons
+    // shown, "," between>": which club dialogs show
+    if (cmd == QLatin1String("clubdlgs")) {
+        auto shown = [this](int type) {
+            const QWidget *d = m_Form->m_Boxes.reg_Dlg(type);
+            return d && d->isVisible() ? 1 : 0;
+        };
+        QStringList pages;
+        if (auto *d = mnyDlg())
+            for (const QPushButton *b : d->SBtn)
+                if (b && b->isVisibleTo(d))
+                    pages << b->text();
+        qInfo("ui: clubdlgs set=%d mny=%d cnt=%d pages=%s", shown(41), shown(42), shown(TDlgQXGrpJnCnt::DLGTP_GRPCNT),
+              qUtf8Printable(uiscript_Word(pages.join(QLatin1Char(',')))));
         return true;
     }
     // clubleave: the club menu's leave item (its question answered by "boxes")

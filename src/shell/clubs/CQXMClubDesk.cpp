@@ -138,6 +138,13 @@ void TQXMClubDesk::doRBtn_Group()
     grp_OpenInfoDlg();
 }
 
+void TQXMClubDesk::ini_GrpListAtLogin(const QString &dscfile)
+{
+    // The server's list, once it came, is newer than any file.
+    if (!Is_ReqGrpClrIf)
+        GrpInfo_LstMng->iniGps_WithIniFile(dscfile);
+}
+
 void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
 {
     Is_ReqGrpClrIf = isreq;

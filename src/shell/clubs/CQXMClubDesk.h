@@ -77,6 +77,9 @@ public:
     // ---- the club button and lookups
     void doRBtn_Group();
     void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
+    // A login: the list of all clubs starts from the club descriptor file until the server's
+    // list comes.
+    void ini_GrpListAtLogin(const QString &dscfile);
     KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
     KZUsGrp_GrpInfo *get_OneGroupClrInfo_ByName(const QString &grpname) const;
     QList<KZUsGrp_GrpInfo *> get_GrpList_BySrName(const QString &grpname) const;

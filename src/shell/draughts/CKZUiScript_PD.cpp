@@ -11,7 +11,7 @@
 //                          wt=<s> bk=<s> users=<n> wtclock=<shown> bkclock=<shown>" or "ui: pdroom none";
 //                          a clock as the player reads it, "hidden" when it is not shown; then
 //                          "resign=<w>x<h>", the size of the shown 认输 button, and "tab=<the room's tab
-//                          caption>" (blanks as "_")
+//                          caption>" (blanks as "_"), "lit=<clocks shown running: w, b or ->"
 //   pdshot <file>          the play room's picture saved to the file
 //   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
 #include "CKZUiScript.h"
@@ -126,14 +126,15 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
         const TKZPDQiPu *qp = r->qp_Record();
         auto shown = [](const QLabel *l) { return l->isVisibleTo(l->window()) ? l->text() : QStringLiteral("hidden"); };
         qInfo("ui: pdroom room=%d type=%d status=%d mode=%d turn=%d self=%d moves=%d pos=%s grid=%s result=%s wt=%d "
-              "bk=%d users=%d wtclock=%s bkclock=%s resign=%dx%d tab=%s",
+              "bk=%d users=%d wtclock=%s bkclock=%s resign=%dx%d tab=%s lit=%s",
               r->get_RoomNum(), r->get_RoomType(), r->Status_CntGm, m->Mng_Mode, m->Game_Turn ? 1 : 0,
               r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0, qUtf8Printable(position(*m)),
               qUtf8Printable(r->grid_Text().isEmpty() ? QStringLiteral("-") : r->grid_Text()),
               qUtf8Printable(r->GmOverRst_Code.isEmpty() ? QStringLiteral("-") : r->GmOverRst_Code),
               r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, r->LstVw_UsList->topLevelItemCount(),
               qUtf8Printable(shown(r->SpTm_Wt_AllTm)), qUtf8Printable(shown(r->SpTm_BK_AllTm)), r->Btn_ToLoss->width(),
-              r->Btn_ToLoss->height(), qUtf8Printable(tab_Caption(r).replace(QLatin1Char(' '), QLatin1Char('_'))));
+              r->Btn_ToLoss->height(), qUtf8Printable(tab_Caption(r).replace(QLatin1Char(' '), QLatin1Char('_'))),
+              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
     } else if (cmd == QLatin1String("pdinfo")) {
         qInfo("ui: pdinfo text=%s", qUtf8Printable(r->Wbw_LkOnChat->toPlainText().simplified()));
     } else if (cmd == QLatin1String("pdshot")) {

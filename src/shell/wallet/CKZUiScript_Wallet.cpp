@@ -19,7 +19,9 @@
 //                   owntab <0-2> (its tool and tab buttons), add <props> <count> (types the count
 //                   into the place of that props on the page shown and presses its button), buy,
 //                   rcy, dmd (the carts' buttons), club <club> <amount> <note> (fills the gift to a
-//                   club and presses Send), send <nickname> <amount> (fills the copper to a user
+//                   club and presses Send), clubcheck <club> <amount> (fills them and presses Check,
+//                   then prints "ui: wltclub name=<the club name shown> log=<what the check added to
+//                   the club log>"), send <nickname> <amount> (fills the copper to a user
 //                   and presses its Send); dump prints "ui: wlt shown=<0|1> page=<page>
 //                   props=<props on the page shown> wait=<0|1>
 //                   gold=<shown> copper=<shown> dmd=<shown> own=<props:count,...> club=<last line
@@ -295,6 +297,13 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
         w->Edt_SMGp_Cut->setText(a.value(2));
         w->Edt_SMGp_Note->setText(a.mid(3).join(QLatin1Char(' ')));
         uw::press(w->SBtn_SdGpMny_OK);
+    } else if (step == QLatin1String("clubcheck")) {
+        const qsizetype from = w->REdt_GpSdMny->toPlainText().size();
+        w->Edt_SMGp_GpID->setText(a.value(1));
+        w->Edt_SMGp_Cut->setText(a.value(2));
+        uw::press(w->SBtn_SdGpMny_Chk);
+        qInfo("ui: wltclub name=%s log=%s", qUtf8Printable(uiscript_Word(w->Lbl_GPName->text())),
+              qUtf8Printable(uiscript_Word(w->REdt_GpSdMny->toPlainText().mid(from).trimmed())));
     } else if (step == QLatin1String("send")) {
         w->Edt_SdUsid->setText(a.value(1));
         w->Edt_SdCount->setText(a.value(2));
