@@ -279,6 +279,7 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
 // double-clicks the game in the hall's contest games list and watches it in its room.
 TEST_F(E2EStates, ContestGameFromTheHallsListAndTheStartReminder)
 {
+    // The listed game plays in room 5; without the room in the hall's list the double click is ignored.
     TStandinRoom r5;
     r5.kind = 0;
     r5.num = 5;
