@@ -6,6 +6,8 @@
 //   srvlst pick <row>       double-clicks that row with the mouse
 //   srvlst close            clicks the popup's close button
 //   hallcntgm dbl <room>    double-clicks the row of that room in the hall's contest games list
+//   hallrm dbl <room>       shows all rooms and double-clicks the row of that room in the hall's
+//                           room list
 //   remind dump             prints "ui: remind title=<title> text=<text> btn=<button> check=<box>"
 //                           for the shown contest-start reminder, or "ui: remind none"
 //   remind ok               clicks the reminder's button
@@ -132,6 +134,17 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
         QTreeWidget *v = m_Hall ? m_Hall->LstVw_GmInfoList_All : nullptr;
         for (int i = 0; v && i < v->topLevelItemCount(); ++i)
             if (v->topLevelItem(i)->text(1) == rest.trimmed()) {
+                dbl_Click(v, v->topLevelItem(i));
+                break;
+            }
+        return true;
+    }
+    if (cmd == QLatin1String("hallrm") && sub == QLatin1String("dbl")) {
+        if (m_Hall && m_Hall->SBtn_HallRm_All)
+            Q_EMIT m_Hall->SBtn_HallRm_All->clicked();
+        QTreeWidget *v = m_Hall ? m_Hall->ListView_RmInfo_All : nullptr;
+        for (int i = 0; v && i < v->topLevelItemCount(); ++i)
+            if (v->topLevelItem(i)->text(0) == rest.trimmed()) {
                 dbl_Click(v, v->topLevelItem(i));
                 break;
             }

@@ -538,7 +538,21 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
         return;
     TCCGame *g = game_Of(q.srv, q.conn.srvIdx, room);
     const auto r = games_Of(q.srv).rules.find({q.conn.srvIdx, room});
-    if (!g || g->over || r == games_Of(q.srv).rules.end())
+    if (!g) {
+        // A play room without a game: the entrant watches it wait, its first user being its owner.
+        const TSrv &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
+        const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
+        const TStandinRoom cfg = st.rooms.value(room).cfg;
+        if (st.info.kind != 1 || cfg.type != 3 || us.isEmpty())
+            return;
+        auto ids = ser_Seq();
+        for (const QString &u : us)
+            ids->add(ser_Str(u));
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20203,
+                *ser_Seq(ser_Int(room), std::move(ids), ser_Str(us.first())));
+        return;
+    }
+    if (g->over || r == games_Of(q.srv).rules.end())
         return;
     QStringList players, watchers;
     room_Parts(q, room, players, watchers);
