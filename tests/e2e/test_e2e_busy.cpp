@@ -106,6 +106,11 @@ TEST_F(E2EBusy, MoneyBetweenUsers)
     for (int w : {a, b})
         say(w, "boxes yes");
     ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
+    // The shop button takes the click once the client has taken the props list up.
+    TE2EState shop;
+    ASSERT_TRUE(dump_StateIs(
+        a, "hallbtn dump", "hallbtn", [](const TE2EState &s) { return s.value("selfmny") == "1"; }, shop))
+        << out(a).toStdString();
     say(a, "wlt open");
     TE2EState st;
     auto wallet = [&](const std::function<bool(const TE2EState &)> &pred) {

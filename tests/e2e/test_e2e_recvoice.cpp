@@ -185,16 +185,32 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
             << out(a).toStdString();
     }
 
-    // Past the first of the four repetitions, the room's volume popup turns the sound down to 20.
-    e2e_WaitUntil([] { return false; }, 3500);
+    // Once the first of the four repetitions was heard whole (its two seconds from its first
+    // loud sample, and a tenth more), the room's volume popup turns the sound down to 20.
+    QByteArray pcm;
+    const auto heard = [&](qsizetype samples) {
+        pcm += rec.readAllStandardOutput();
+        for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
+            if (std::abs(qFromLittleEndian<qint16>(pcm.constData() + i)) > 300)
+                return pcm.size() / 2 >= i / 2 + samples;
+        return false;
+    };
+    ASSERT_TRUE(e2e_WaitUntil([&] { return heard(qsizetype(ref.size()) + 800); }, 60000))
+        << c.label << ": " << pcm.size() << " bytes heard";
     say(a, QStringLiteral("volbtn %1").arg(c.roomid));
     ASSERT_TRUE(dump_StateIs(
         a, "volpopup 20", "volpopup", [](const TE2EState &s) { return s.value("shown") == "1"; }, last, 10000))
         << out(a).toStdString();
     EXPECT_EQ(last.value("vol"), "20");
-    // Played out, and a little more.
-    e2e_WaitUntil([] { return false; }, 2000 * Repeats - 3500 + 2500);
-    QByteArray pcm = rec.readAllStandardOutput();
+    // Played out: the room has stopped, and the recording holds the four repetitions' time.
+    const QString state = c.kind == 0 ? QStringLiteral("lesson state") : QStringLiteral("ccreplay");
+    const QString tag = c.kind == 0 ? QStringLiteral("lesson") : QStringLiteral("ccreplay");
+    ASSERT_TRUE(dump_StateIs(
+        a, state, tag, [](const TE2EState &s) { return s.value("playing") == "0"; }, last, 60000,
+        c.kind == 0 ? QStringLiteral("pane") : QString()))
+        << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return heard(qsizetype(ref.size()) * Repeats); }, 60000))
+        << c.label << ": " << pcm.size() << " bytes heard";
     rec.terminate();
     rec.waitForFinished(3000);
     pcm += rec.readAllStandardOutput();
