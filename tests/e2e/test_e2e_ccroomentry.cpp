@@ -19,11 +19,14 @@ protected:
     bool listed(int who, const QStringList &ids)
     {
         TE2EState last;
-        return dump_StateIs(who, QStringLiteral("uslist 1"), QStringLiteral("uslist 1 "), [&](const TE2EState &s) {
-            const QString rows = s.value("rows");
-            return std::all_of(ids.begin(), ids.end(),
-                               [&](const QString &id) { return rows.contains(id + QLatin1Char(':')); });
-        }, last);
+        return dump_StateIs(
+            who, QStringLiteral("uslist 1"), QStringLiteral("uslist 1 "),
+            [&](const TE2EState &s) {
+                const QString rows = s.value("rows");
+                return std::all_of(ids.begin(), ids.end(),
+                                   [&](const QString &id) { return rows.contains(id + QLatin1Char(':')); });
+            },
+            last);
     }
 };
 
