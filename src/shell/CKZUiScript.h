@@ -74,6 +74,8 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   club            prints "ui: club id=<id> name=<name> fund=<fund> members=<ids in order>
 //                   apps=<pending applications> page=<1 when the hall's club page shows>"
 //   clubbtn         clicks the tool bar's club button
+//   clubdlg         prints "ui: clubdlg list=<0|1> apps=<keys of its applications list>" of the
+//                   club list dialog
 //   zone            prints "ui: zone page=<page> games=<rows> clubs=<rows> enabled=<0|1 hall score
 //                   button> state=<own score-contest state of the client's kind> gold=<gold>
 //                   silver=<silver> scrbtn=<hall score button caption>"; zonetab shows the zone's tab; scrbtn clicks the

@@ -53,6 +53,10 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     int mark = frames.size();
     say(c, "clubbtn");
     ASSERT_TRUE(frame(false, "10005", 1, 117, mark)) << out(c).toStdString();
+    // The list's reply opens the dialog the application is made in.
+    ASSERT_TRUE(dump_StateIs(
+        c, "clubdlg", "clubdlg", [](const TE2EState &s) { return s.value("list") == "1"; }, st))
+        << out(c).toStdString();
     say(c, "clubapply 1 请让我加入");
     ASSERT_TRUE(frame(true, "10005", 0, 2207, mark)) << out(c).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 2208, mark));
@@ -61,6 +65,10 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     mark = frames.size();
     say(a, "clubbtn");
     ASSERT_TRUE(frame(false, "10001", 1, 117, mark)) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "clubdlg", "clubdlg",
+        [](const TE2EState &s) { return s.value("list") == "1" && s.value("apps").contains("10005"); }, st))
+        << out(a).toStdString();
     say(a, "clubaccept 10005");
     ASSERT_TRUE(frame(true, "10001", 0, 2214, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10005", 1, 2212, mark)) << out(a).toStdString();

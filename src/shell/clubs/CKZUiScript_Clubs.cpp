@@ -109,6 +109,17 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         qInfo("ui: clubopen %s %d", qUtf8Printable(a1), m_Form->m_Boxes.reg_Dlg(a1.toInt()) ? 1 : 0);
         return true;
     }
+    // clubdlg: "ui: clubdlg list=<0|1> apps=<keys of the applications list>", whether the club
+    // list dialog is up (the club button's first click asks the server for it) and what it lists
+    if (cmd == QLatin1String("clubdlg")) {
+        auto *d = infoDlg();
+        QStringList apps;
+        for (int i = 0; d && i < d->LstVw_BeAppList->topLevelItemCount(); ++i)
+            apps << uiscript_Word(
+                d->LstVw_BeAppList->topLevelItem(i)->data(0, TDlgQXUsGrpInfoOpe2::ROLE_KEY).toString());
+        qInfo("ui: clubdlg list=%d apps=%s", d && d->isVisible() ? 1 : 0, qUtf8Printable(apps.join(QLatin1Char(','))));
+        return true;
+    }
     // clubapply <club id> <note>: page 3 of the club list, by id
     if (cmd == QLatin1String("clubapply")) {
         if (auto *d = infoDlg()) {
