@@ -91,6 +91,13 @@ protected:
         return dump_StateIs(who, QStringLiteral("qppc state"), QStringLiteral("qppc"), pred, last, 20000,
                             QStringLiteral("page"));
     }
+    // The operator's relayed-game room shows that mode (2 the game on, 3 over).
+    bool vrgmModeIs(int who, const QString &mode)
+    {
+        return dump_StateIs(
+            who, QStringLiteral("vrgm state"), QStringLiteral("vrgm"),
+            [&](const TE2EState &s) { return s.value("mode") == mode; }, last, 20000, QStringLiteral("title"));
+    }
     TBoc last;
 };
 
@@ -127,6 +134,8 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     // The game starts; the operator authorises the commentator, who opens his broadcast room.
     say(op, "vrgm press Btn_GmStart");
     ASSERT_TRUE(frame(false, "10001", 1, 1105)) << out(op).toStdString();
+    // The authorisation and the board take the operator's clicks once his room shows the game on.
+    ASSERT_TRUE(vrgmModeIs(op, "2")) << out(op).toStdString();
     say(op, "vrgm fill Edit_BCUserID=10002");
     say(op, "vrgm press Btn_AuZtn");
     ASSERT_TRUE(frame(false, "10001", 1, 1118, 0, "10002")) << out(op).toStdString();
@@ -225,6 +234,8 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     say(op, "vrgm press Btn_GmOver");
     ASSERT_TRUE(frame(false, "10001", 1, 1111)) << out(op).toStdString();
     EXPECT_TRUE(frame(false, "10003", 1, 1152)) << out(view).toStdString();
+    // Saving is offered once the operator's room shows the game over.
+    ASSERT_TRUE(vrgmModeIs(op, "3")) << out(op).toStdString();
     say(op, "vrgm press Btn_UpQP");
     ASSERT_TRUE(frame(false, "10001", 1, 1113)) << out(op).toStdString();
 
@@ -234,7 +245,10 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     say(view, "qppc open");
     ASSERT_TRUE(qppcIs(view, [](const TBoc &s) { return s.value("mode") == "-1"; })) << out(view).toStdString();
     say(view, "qppc list 2");
-    ASSERT_TRUE(qppcIs(view, [](const TBoc &s) { return s.value("rows") == "2"; })) << out(view).toStdString();
+    // The first page shows the dialog, which then asks for the viewer's own records: a double click
+    // is taken once that reply is in too.
+    ASSERT_TRUE(qppcIs(view, [](const TBoc &s) { return s.value("rows") == "2" && s.value("busy") == "0"; }))
+        << out(view).toStdString();
     say(view, "qppc fetch 1");
     ASSERT_TRUE(frame(true, "10003", 0, 1410, 0, "\"R1\"")) << out(view).toStdString();
     ASSERT_TRUE(qppcIs(view, [](const TBoc &s) { return s.value("step") == "6"; })) << out(view).toStdString();

@@ -85,7 +85,10 @@ protected:
             << out(a).toStdString();
         ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("self") == "1"; }))
             << out(b).toStdString();
-        EXPECT_EQ(room(a).value("wt"), "300");
+        // White's five minutes began to run with the start, which came after the last terms step.
+        const int wt = room(a).value("wt").toInt();
+        EXPECT_LE(wt, 300);
+        EXPECT_GE(wt, 300 - e2e_SecondsSince(game.asked));
         // The room's tab is named as the other games name theirs ("300号对局室").
         EXPECT_EQ(room(a).value("tab"),
                   QString::number(roomNum) + e2e_LangText("USPOS_ROOMHD") + e2e_LangText("USPOS_RMGM"));

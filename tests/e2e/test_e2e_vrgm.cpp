@@ -138,7 +138,10 @@ TEST_F(E2EVRGm, OperatorKeysInAGameComesBackAndAReplayRoomShowsARelayedRecord)
     ASSERT_TRUE(stateIs(b, "qppc", [](const TState &s) { return s.value("mode") == "-1"; })) << out(b).toStdString();
     say(b, "qppc list 1");
     ASSERT_TRUE(frame(true, "10002", 0, 1400, 0, "-102")) << out(b).toStdString();
-    ASSERT_TRUE(stateIs(b, "qppc", [](const TState &s) { return s.value("rows") == "2"; })) << out(b).toStdString();
+    // The first page shows the dialog, which then asks for the user's own records: a double click
+    // is taken once that reply is in too.
+    ASSERT_TRUE(stateIs(b, "qppc", [](const TState &s) { return s.value("rows") == "2" && s.value("busy") == "0"; }))
+        << out(b).toStdString();
     say(b, "qppc fetch 0");
     ASSERT_TRUE(frame(true, "10002", 0, 1408, 0, "\"v1\"")) << out(b).toStdString();
     ASSERT_TRUE(stateIs(b, "qppc", [](const TState &s) { return s.value("step") == "3"; })) << out(b).toStdString();

@@ -143,8 +143,9 @@ bool runQPPc(TQXMForm *f, const QString &sub, const QString &rest)
         r->Edit_GoJump->setText(rest);
         press(r, QStringLiteral("Btn_goJump"));
     } else if (sub == QLatin1String("state")) {
-        qInfo("ui: qppc mode=%d step=%d rows=%d idx=%d title=%s page=%s", r->manager()->Now_Mod,
-              r->manager()->get_NowStepIndex(), d->Lists[shown]->row_Count(), r->Now_StIdx,
+        // busy: a request of the list is out, its rows take no double click meanwhile.
+        qInfo("ui: qppc mode=%d step=%d rows=%d busy=%d idx=%d title=%s page=%s", r->manager()->Now_Mod,
+              r->manager()->get_NowStepIndex(), d->Lists[shown]->row_Count(), int(d->is_InReq()), r->Now_StIdx,
               qUtf8Printable(uiscript_Word(r->get_FrameTitleInfo())),
               qUtf8Printable(uiscript_Word(r->WB_GMVaryMsg->toPlainText())));
     } else {
