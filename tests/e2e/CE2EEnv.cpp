@@ -499,3 +499,49 @@ bool TE2ETest::wait_Ran(int who, int ms)
                ms)
            && p.text().count(QLatin1String("ui: run ")) >= n;
 }
+
+int TE2ETest::room_FromEvent(const QString &pattern, int ms)
+{
+    const QRegularExpression re(pattern);
+    int n = -1;
+    e2e_WaitUntil(
+        [&] {
+            for (const QString &e : events)
+                if (const auto m = re.match(e); m.hasMatch()) {
+                    n = m.captured(1).toInt();
+                    return true;
+                }
+            return false;
+        },
+        ms);
+    return n;
+}
+
+void TE2ETest::ccRelay_Commented(int op, int cm, int &vroom, int &room)
+{
+    const QString opId = uids.value(op), cmId = uids.value(cm);
+    say(op, QStringLiteral("ccvr create Final"));
+    vroom = room_FromEvent(QStringLiteral("cchess: %1 made virtual game room (\\d+)").arg(opId));
+    ASSERT_GT(vroom, 0);
+    TE2EState st;
+    const auto vrIs = [&](const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(op, QStringLiteral("ccvr dump"), QStringLiteral("ccvr"), pred, st);
+    };
+    // Each button takes the click once the operator's room shows the step before it.
+    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.contains(QStringLiteral("room")); }))
+        << progs.at(size_t(op))->text().toStdString();
+    say(op, QStringLiteral("ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black "
+                           "Edit_BKLevel=8 Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3"));
+    say(op, QStringLiteral("ccvr press Btn_SureGmInfo"));
+    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.value(QStringLiteral("info")) == QLatin1String("1"); }))
+        << progs.at(size_t(op))->text().toStdString();
+    say(op, QStringLiteral("ccvr press Btn_GmStart"));
+    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.value(QStringLiteral("mode")) == QLatin1String("2"); }))
+        << progs.at(size_t(op))->text().toStdString();
+    say(op, QStringLiteral("ccvr fill Edit_BCUserID=") + cmId);
+    say(op, QStringLiteral("ccvr press Btn_AuZtn"));
+    ASSERT_TRUE(frame(false, opId, 1, 21118, 0, cmId)) << progs.at(size_t(op))->text().toStdString();
+    say(cm, QStringLiteral("ccboccrt %1").arg(vroom));
+    room = room_FromEvent(QStringLiteral("cchess: %1 made broadcast room (\\d+)").arg(cmId));
+    ASSERT_GT(room, 0);
+}

@@ -177,4 +177,12 @@ protected:
     // The hall's row of the room as "users=<people> kind=<game kind of its picture>" (the client's
     // hallrow command); empty when no answer came.
     QString hall_Row(int who, const QString &room);
+    // The number the stand-in's event of that pattern gives in its first group, once one was
+    // logged; -1 when none came.
+    int room_FromEvent(const QString &pattern, int ms = 20000);
+    // A relayed Chinese-chess game as an operator keys it in: client op makes the room, its
+    // information agreed (90 minutes, 10 s a move, three periods of 30 s), the game started and
+    // the user of client cm authorised once op's room shows each step; then cm opens his
+    // broadcast room. The two rooms' numbers come back. Call under ASSERT_NO_FATAL_FAILURE.
+    void ccRelay_Commented(int op, int cm, int &vroom, int &room);
 };

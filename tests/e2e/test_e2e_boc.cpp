@@ -62,22 +62,6 @@ protected:
             },
             ms);
     }
-    int roomFromEvent(const QString &pattern)
-    {
-        const QRegularExpression re(pattern);
-        int n = -1;
-        e2e_WaitUntil(
-            [&] {
-                for (const QString &e : events)
-                    if (const auto m = re.match(e); m.hasMatch()) {
-                        n = m.captured(1).toInt();
-                        return true;
-                    }
-                return false;
-            },
-            20000);
-        return n;
-    }
     // A relayed move from the operator, seen by the stand-in.
     void relay(int op, const QString &uid, int wire, const QString &params)
     {
@@ -114,7 +98,7 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
 
     // The operator's relayed-game room and its information.
     say(op, "vrgm create Final");
-    const int vroom = roomFromEvent(QStringLiteral("game: 10001 made virtual game room (\\d+)"));
+    const int vroom = room_FromEvent(QStringLiteral("game: 10001 made virtual game room (\\d+)"));
     ASSERT_GT(vroom, 0);
     const QString vr = QString::number(vroom);
     ASSERT_TRUE(frame(false, "10001", 1, 1101)) << out(op).toStdString();
@@ -140,7 +124,7 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     say(op, "vrgm press Btn_AuZtn");
     ASSERT_TRUE(frame(false, "10001", 1, 1118, 0, "10002")) << out(op).toStdString();
     say(mng, "boccrt " + vr);
-    const int room = roomFromEvent(QStringLiteral("game: 10002 made broadcast room (\\d+)"));
+    const int room = room_FromEvent(QStringLiteral("game: 10002 made broadcast room (\\d+)"));
     ASSERT_GT(room, 0);
     ASSERT_TRUE(bocIs(mng, [](const TBoc &b) { return b.value("type") == "5"; })) << out(mng).toStdString();
     ASSERT_TRUE(bocIs(mng, [](const TBoc &b) { return b.value("mode") == "14"; })) << out(mng).toStdString();

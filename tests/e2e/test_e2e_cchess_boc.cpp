@@ -33,22 +33,6 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("ccvr dump"), QStringLiteral("ccvr"), pred, last, ms);
     }
-    int roomFromEvent(const QString &pattern)
-    {
-        const QRegularExpression re(pattern);
-        int n = -1;
-        e2e_WaitUntil(
-            [&] {
-                for (const QString &e : events)
-                    if (const auto m = re.match(e); m.hasMatch()) {
-                        n = m.captured(1).toInt();
-                        return true;
-                    }
-                return false;
-            },
-            20000);
-        return n;
-    }
     void move(int op, int fx, int fy, int tx, int ty)
     {
         const int before = count(true, "10001", 0, 21106);
@@ -72,29 +56,9 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
         say(who, "boxes yes");
 
     // The operator's room, its information and the start.
-    say(op, "ccvr create Final");
-    const int vroom = roomFromEvent(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
-    ASSERT_GT(vroom, 0);
-    ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
-    // The room's edits are filled once the client has opened the room.
-    ASSERT_TRUE(vrIs(op, [](const TSt &s) { return s.contains("room"); })) << out(op).toStdString();
-    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
-            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
-    say(op, "ccvr press Btn_SureGmInfo");
-    ASSERT_TRUE(frame(true, "10001", 0, 21102, 0, "5400")) << out(op).toStdString();
-    ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
-    // The start button is enabled once the client has the server's yes, not when it was sent.
-    ASSERT_TRUE(vrIs(op, [](const TSt &s) { return s.value("info") == "1"; })) << out(op).toStdString();
-    say(op, "ccvr press Btn_GmStart");
-    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
-    say(op, "ccvr fill Edit_BCUserID=10002");
-    say(op, "ccvr press Btn_AuZtn");
-    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
-
-    // The commentator's room and a viewer.
-    say(mng, QStringLiteral("ccboccrt %1").arg(vroom));
-    const int room = roomFromEvent(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
-    ASSERT_GT(room, 0);
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, mng, vroom, room));
+    EXPECT_TRUE(frame(true, "10001", 0, 21102, 0, "5400")) << "90 minutes sent as seconds";
     ASSERT_TRUE(bocIs(mng, [](const TSt &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
         << out(mng).toStdString();
     say(view, QStringLiteral("enter %1").arg(room));
@@ -154,6 +118,8 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
     say(op, "ccvr press Btn_GmOver");
     ASSERT_TRUE(frame(false, "10001", 1, 21111)) << out(op).toStdString();
     EXPECT_TRUE(frame(false, "10003", 1, 21152)) << out(view).toStdString();
+    // Saving is offered once the operator's room shows the game over.
+    ASSERT_TRUE(vrIs(op, [](const TSt &s) { return s.value("mode") == "3"; })) << out(op).toStdString();
     say(op, "ccvr press Btn_UpQP");
     ASSERT_TRUE(frame(false, "10001", 1, 21113)) << out(op).toStdString();
     ASSERT_TRUE(

@@ -54,20 +54,6 @@ protected:
             15000);
         return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
-    int roomOf(const QString &pattern)
-    {
-        const QRegularExpression re(pattern);
-        int n = -1;
-        e2e_WaitUntil(
-            [&] {
-                for (const QString &e : events)
-                    if (const auto x = re.match(e); x.hasMatch())
-                        n = x.captured(1).toInt();
-                return n > 0;
-            },
-            20000);
-        return n;
-    }
     // A pane's text as the state line carries it.
     static QString word(const char *key)
     {
@@ -106,26 +92,8 @@ TEST_F(E2EChatPanes, ChineseChessBroadcastDoubleClickSendsTheBannedViewerMayNotC
     EXPECT_NE(zone.value(zone.size() - 1), "-");
 
     // The operator's relayed game, the commentator's broadcast room, two viewers.
-    say(op, "ccvr create Final");
-    const int vroom = roomOf(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
-    ASSERT_GT(vroom, 0);
-    TE2EState st;
-    const auto vrIs = [&](const std::function<bool(const TE2EState &)> &pred) {
-        return dump_StateIs(op, "ccvr dump", "ccvr", pred, st);
-    };
-    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
-    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
-            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
-    say(op, "ccvr press Btn_SureGmInfo");
-    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
-    say(op, "ccvr press Btn_GmStart");
-    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
-    say(op, "ccvr fill Edit_BCUserID=10002");
-    say(op, "ccvr press Btn_AuZtn");
-    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
-    say(c, QStringLiteral("ccboccrt %1").arg(vroom));
-    const int room = roomOf(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
-    ASSERT_GT(room, 0);
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, c, vroom, room));
     for (int who : {v, b}) {
         ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
         say(who, QStringLiteral("enter %1").arg(room));

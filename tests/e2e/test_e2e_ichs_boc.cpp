@@ -41,22 +41,6 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("vric state"), QStringLiteral("vric"), pred, last, ms);
     }
-    int roomFromEvent(const QString &pattern)
-    {
-        const QRegularExpression re(pattern);
-        int n = -1;
-        e2e_WaitUntil(
-            [&] {
-                for (const QString &e : events)
-                    if (const auto m = re.match(e); m.hasMatch()) {
-                        n = m.captured(1).toInt();
-                        return true;
-                    }
-                return false;
-            },
-            20000);
-        return n;
-    }
     // The onlooker's commentary board shows what the commentator's shows.
     void same_Boards(int mng, int view, const char *step)
     {
@@ -85,7 +69,7 @@ protected:
 
         // The operator's room, its information and the start.
         say(op, "vric create Final");
-        vroom = roomFromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
+        vroom = room_FromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)"));
         ASSERT_GT(vroom, 0) << out(op).toStdString() << events.join('\n').toStdString();
         ASSERT_TRUE(frame(false, "10001", 1, 31101)) << out(op).toStdString();
         // The room's edits are filled once the client has opened the room.
@@ -106,7 +90,7 @@ protected:
 
         // The commentator's room and an onlooker.
         say(mng, QStringLiteral("bocic create %1 Final").arg(vroom));
-        room = roomFromEvent(QStringLiteral("chess: 10002 made broadcast room (\\d+)"));
+        room = room_FromEvent(QStringLiteral("chess: 10002 made broadcast room (\\d+)"));
         ASSERT_GT(room, 0);
         ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
             << out(mng).toStdString();
@@ -190,6 +174,8 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     say(op, "vric press Btn_GmOver");
     ASSERT_TRUE(frame(false, "10001", 1, 31111)) << out(op).toStdString();
     ASSERT_TRUE(frame(false, "10003", 1, 31152)) << out(view).toStdString();
+    // Saving is offered once the operator's room shows the game over.
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "3"; })) << out(op).toStdString();
     say(op, "vric press Btn_UpQP");
     ASSERT_TRUE(frame(false, "10001", 1, 31113)) << out(op).toStdString();
 

@@ -300,42 +300,8 @@ TEST_F(E2ERoomMenus, ChessSchoolRoom)
 TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
 {
     const int op = start("10001", 1), c = start("10002", 1), v = start("10004", 1), m = start("10003", 1);
-    const auto roomOf = [&](const QString &pattern) {
-        const QRegularExpression re(pattern);
-        int n = -1;
-        e2e_WaitUntil(
-            [&] {
-                for (const QString &e : events)
-                    if (const auto x = re.match(e); x.hasMatch())
-                        n = x.captured(1).toInt();
-                return n > 0;
-            },
-            20000);
-        return n;
-    };
-    say(op, "ccvr create Final");
-    const int vroom = roomOf(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
-    ASSERT_GT(vroom, 0);
-    ASSERT_TRUE(frame(false, "10001", 1, 21101)) << out(op).toStdString();
-    // The client's own state before each step: the room opened, the server's yes to its information.
-    TE2EState st;
-    const auto vrIs = [&](const std::function<bool(const TE2EState &)> &pred) {
-        return dump_StateIs(op, "ccvr dump", "ccvr", pred, st);
-    };
-    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
-    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
-            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
-    say(op, "ccvr press Btn_SureGmInfo");
-    ASSERT_TRUE(frame(false, "10001", 1, 21103)) << out(op).toStdString();
-    ASSERT_TRUE(vrIs([](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
-    say(op, "ccvr press Btn_GmStart");
-    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
-    say(op, "ccvr fill Edit_BCUserID=10002");
-    say(op, "ccvr press Btn_AuZtn");
-    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
-    say(c, QStringLiteral("ccboccrt %1").arg(vroom));
-    const int room = roomOf(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
-    ASSERT_GT(room, 0);
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, c, vroom, room));
     for (int who : {v, m}) {
         ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
         say(who, QStringLiteral("enter %1").arg(room));

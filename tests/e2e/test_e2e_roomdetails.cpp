@@ -227,42 +227,8 @@ TEST_F(E2ERoomDetails, ChineseChessBroadcastGameInformationPictures)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     const int op = login("10001", 1), mng = login("10002", 1), view = login("10003", 1);
-    say(op, "ccvr create Final");
-    int vroom = -1;
-    const QRegularExpression made(QStringLiteral("cchess: 10001 made virtual game room (\\d+)"));
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            for (const QString &e : events)
-                if (const auto mt = made.match(e); mt.hasMatch())
-                    vroom = mt.captured(1).toInt();
-            return vroom > 0;
-        },
-        20000));
-    ASSERT_TRUE(dump_StateIs(
-        op, "ccvr dump", "ccvr", [](const TSt &s) { return s.contains("room"); }, last))
-        << out(op).toStdString();
-    say(op, "ccvr fill Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8 "
-            "Edit_LmtTime=90 Edit_LmtStpTM=10 Edit_LmtSec=30 Edit_SecCt=3");
-    say(op, "ccvr press Btn_SureGmInfo");
-    ASSERT_TRUE(dump_StateIs(
-        op, "ccvr dump", "ccvr", [](const TSt &s) { return s.value("info") == "1"; }, last))
-        << out(op).toStdString();
-    say(op, "ccvr press Btn_GmStart");
-    ASSERT_TRUE(frame(false, "10001", 1, 21105)) << out(op).toStdString();
-    say(op, "ccvr fill Edit_BCUserID=10002");
-    say(op, "ccvr press Btn_AuZtn");
-    ASSERT_TRUE(frame(false, "10001", 1, 21118, 0, "10002")) << out(op).toStdString();
-    say(mng, QStringLiteral("ccboccrt %1").arg(vroom));
-    int room = -1;
-    const QRegularExpression boc(QStringLiteral("cchess: 10002 made broadcast room (\\d+)"));
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            for (const QString &e : events)
-                if (const auto mt = boc.match(e); mt.hasMatch())
-                    room = mt.captured(1).toInt();
-            return room > 0;
-        },
-        20000));
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, mng, vroom, room));
     ASSERT_TRUE(dump_StateIs(
         mng, "ccboc dump", "ccboc", [](const TSt &s) { return s.value("type") == "5"; }, last))
         << out(mng).toStdString();
