@@ -10,6 +10,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroRoomOBJ.h"
+#include "CTenroUtils.h"
 #include "dlgfrms/CDialogIptPwdToRm.h"
 
 #include "CKZHanvoSmcDgm.h"
@@ -415,9 +416,12 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
     f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
     EXPECT_TRUE(env.asks.isEmpty());
     f->m_Mod.set_CanChatAll(false, false);
+    f->fbtmsg_dwct = 125;
     f->dts_SdSmcDgm(8, d);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
-    EXPECT_EQ(env.asks.size(), 1);
+    ASSERT_EQ(env.asks.size(), 1);
+    // The time left as the chat line's notice tells it, not a bare count of seconds.
+    EXPECT_EQ(env.asks[0].text, TTenroUtils::fill_Pmt(lang("MSG_FBTMSG_SHOW"), 1, TTenroUtils::get_TimeShowStr(125)));
 }
 
 TEST_F(RoomEntry, TabStripLightsTheCurrentTabAndPlacesItsIcon)
