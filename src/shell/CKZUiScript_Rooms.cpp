@@ -17,6 +17,8 @@
 //   roomitem <room> <name> [trigger]  the room's menu item of that name, chosen first with trigger
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
+//   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
+//                    the right tool bar shown> fullscr=<0|1>"
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
 //                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
@@ -35,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -131,6 +135,12 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s", qUtf8Printable(a[0]),
               qUtf8Printable(a[1]), shown ? 1 : 0, qUtf8Printable(uiscript_Word(b->toolTip())), b->isEnabled() ? 1 : 0,
               m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData());
+        return true;
+    }
+    if (cmd == QLatin1String("layout")) {
+        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d", m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1,
+              m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1, m_Form->Panel_RightTools->isHidden() ? 0 : 1,
+              m_Form->m_Tabs.is_FullScreen() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("roomitem")) {

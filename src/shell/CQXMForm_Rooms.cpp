@@ -61,7 +61,8 @@ void TQXMForm::dts_SdSmcDgm(int32_t rmid, const TKZHanvoSmcDgm &sminfo)
         return LANG_DIC ? LANG_DIC->get_String(QString::fromLatin1(key)) : QString();
     };
     if (!IS_CanChatAll()) {
-        m_Boxes.show_Msg(txt("MSG_FBTMSG_SHOW").replace(QStringLiteral("%1%"), QString::number(fbtmsg_dwct)));
+        // The ban's notice, its time told as everywhere else.
+        m_Mod.show_MuteNote();
         return;
     }
     if (is_InForbitChatRm(rmid) || sminfo.sdgm_qpinfo.isEmpty())

@@ -8,6 +8,8 @@
 #include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CQXMForm.h"
 #include "CQXMHallDesk.h"
+#include "CQXMClubDesk.h"
+#include "CKZImgGdiBitBtn.h"
 
 #include "CScriptedPeer.h"
 #include "CTENROLangDic.h"
@@ -662,4 +664,44 @@ TEST(LoginRace, InitialDataThatEndsBeforeTheLoaderStillOpensTheHall)
     EXPECT_TRUE(form->Timer_CntRmCheck->isActive());
     form.reset();
     TTenroFailBox::set_Hook({});
+}
+
+// The club list asked for and not answered when the link goes: the club button, grey while it
+// waits, is free again at the next login (on a server change and back at the login) and asks
+// the new server; the list that did come is asked for afresh too.
+TEST_F(Login, AClubListLostWithTheOldLinkLeavesTheClubButtonFree)
+{
+    TFakeServer a, b, c;
+    ASSERT_TRUE(a.start() && b.start() && c.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B"), c.entry("1003", "Go C")});
+    form->m_Connection.optLogin_Rdy("1001");
+    ASSERT_TRUE(loginOn(a));
+    a.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+    TQXMClubDesk &clubs = *form->club_Desk();
+    // Its own state: the tool bar as a whole is locked while a login runs.
+    const auto clubOn = [&] { return !form->m_Tools.btn(6)->testAttribute(Qt::WA_ForceDisabled); };
+    const auto asks = [&](TFakeServer &s) {
+        clubs.doRBtn_Group();
+        return nextOf(s.main, 0, 116) != nullptr && !clubOn();
+    };
+    ASSERT_TRUE(asks(a));
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
+    ASSERT_TRUE(nextOf(a.main, 0, 25) != nullptr);
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("newkey")));
+    ASSERT_TRUE(b.portExchange("10086", "newkey"));
+    EXPECT_FALSE(clubOn()) << "kept until the new login succeeds";
+    b.loginReply(0);
+    EXPECT_TRUE(b.main.expect_Msg(0, 2102) != nullptr);
+    EXPECT_TRUE(clubOn());
+    EXPECT_TRUE(asks(b));
+
+    // The list came on this login; back at the login the next one asks for it again.
+    b.main.send_Msg(1, 117, ser_Seq(ser_Int(0), ser_Seq(), ser_Seq()));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return clubOn(); }));
+    Q_EMIT form->sig_TransUsidToLoginAbNormal(); // the user chose to log in again
+    form->m_Connection.optLogin_Rdy("1003");
+    ASSERT_TRUE(loginOn(c, "newkey"));
+    EXPECT_TRUE(clubOn());
+    EXPECT_TRUE(asks(c));
 }

@@ -10,11 +10,15 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroRoomOBJ.h"
+#include "CTenroUtils.h"
 #include "dlgfrms/CDialogIptPwdToRm.h"
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZRoomTabBar.h"
 #include "CDialogServVied.h"
+
+#include <functional>
+#include <vector>
 
 #include <QLineEdit>
 #include <QPainter>
@@ -231,6 +235,37 @@ TEST_F(RoomEntry, ClosingSendsTheLeaveOnlyForServerRoomsAndReturnsToTheLastFixed
     EXPECT_EQ(f->PageControl_Main->currentIndex(), 1);
 }
 
+// However its tab goes (the server closing it, the user's leave through the tabs, every tab
+// dropped on the way back to the login or to another server), the window leaves full screen:
+// otherwise the hall would come up without its title bar, tool bar and tab strip.
+TEST_F(RoomEntry, FullScreenEndsWhenTheRoomTabsClose)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> closers = {
+        {"closed by the server", [this] { f->m_Tabs.close_Room(25, false); }},
+        {"closed with the leave", [this] { f->m_Tabs.close_Room(25, true); }},
+        {"a room behind it closed", [this] { f->m_Tabs.close_Room(26, false); }},
+        {"all dropped", [this] { f->m_Tabs.drop_All(); }},
+    };
+    for (const auto &[name, close] : closers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 26, QString(), 0));
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
+        f->m_Tabs.toggle_FullScreen();
+        ASSERT_TRUE(f->m_Tabs.is_FullScreen());
+        ASSERT_TRUE(f->PageControl_Main->tabBar()->isHidden());
+        close();
+        EXPECT_FALSE(f->m_Tabs.is_FullScreen());
+        EXPECT_FALSE(f->PageControl_Main->tabBar()->isHidden());
+        EXPECT_FALSE(f->Panel_SPF_TitlBase->isHidden());
+        EXPECT_LT(f->PageControl_Main->currentIndex(), 2);
+        f->m_Tabs.drop_All();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Leaving full screen is not switching it on: with no room it stays off.
+    f->m_Tabs.drop_All();
+    EXPECT_FALSE(f->m_Tabs.is_FullScreen());
+}
+
 TEST_F(RoomEntry, LocalRoomsAreFoundAgainAndOnlyDraughtsPastTheLimit)
 {
     TTenroFrameInterface *go = f->m_Entry.open_PcGo();
@@ -381,9 +416,12 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
     f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
     EXPECT_TRUE(env.asks.isEmpty());
     f->m_Mod.set_CanChatAll(false, false);
+    f->fbtmsg_dwct = 125;
     f->dts_SdSmcDgm(8, d);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
-    EXPECT_EQ(env.asks.size(), 1);
+    ASSERT_EQ(env.asks.size(), 1);
+    // The time left as the chat line's notice tells it, not a bare count of seconds.
+    EXPECT_EQ(env.asks[0].text, TTenroUtils::fill_Pmt(lang("MSG_FBTMSG_SHOW"), 1, TTenroUtils::get_TimeShowStr(125)));
 }
 
 TEST_F(RoomEntry, TabStripLightsTheCurrentTabAndPlacesItsIcon)

@@ -151,6 +151,13 @@ void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
     m_Tools.club_Enable(btnenb);
 }
 
+void TQXMClubDesk::reset_GrpClrIfReq()
+{
+    // The club list is asked for afresh at this login's first click; a request left pending on
+    // the old link never comes, so the button is free again.
+    set_GrpClrIfIsRequired(false, true);
+}
+
 KZUsGrp_GrpInfo *TQXMClubDesk::get_OneGroupClrInfo(int32_t grpid) const
 {
     return GrpInfo_LstMng ? GrpInfo_LstMng->get_GroupInfo(grpid) : nullptr;

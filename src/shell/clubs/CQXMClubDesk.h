@@ -77,6 +77,8 @@ public:
     // ---- the club button and lookups
     void doRBtn_Group();
     void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
+    // Every login: the club list is to be asked for again.
+    void reset_GrpClrIfReq();
     // A login: the list of all clubs starts from the club descriptor file until the server's
     // list comes.
     void ini_GrpListAtLogin(const QString &dscfile);

@@ -11,6 +11,7 @@
 #include "CKZUsMailMng.h"
 #include "CQXMMailDesk.h"
 #include "CQXMHallDesk.h"
+#include "CQXMClubDesk.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
@@ -332,6 +333,8 @@ void TQXMConnection::dotrs_LogFstOk(int)
     // were never left, so nothing else clears what they had set.
     m_F.m_Session.reset_GameFlags();
     m_F.m_Tools.reset_Atten();
+    if (TQXMClubDesk *clubs = m_F.club_Desk())
+        clubs->reset_GrpClrIfReq();
     // Chat everywhere unless this login's ban runs (its countdown started with the reply); a
     // moderator takes calls again.
     m_F.m_Mod.set_CanChatAll(!m_F.Tm_ChkPmtMsg->isActive(), false);

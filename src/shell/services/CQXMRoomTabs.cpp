@@ -276,6 +276,9 @@ void TQXMRoomTabs::close_Room(int32_t rmid, bool sendexit)
         page->hide();
         page->deleteLater();
         set_Active(back);
+        // Back on a fixed tab: full screen is a room's view, and with it the tab strip and the
+        // title bar would stay out of reach.
+        leave_FullScreen();
         tabs->setUpdatesEnabled(true);
     } catch (...) {
         tabs->setUpdatesEnabled(true);
@@ -292,6 +295,7 @@ void TQXMRoomTabs::close_All()
 
 void TQXMRoomTabs::drop_All()
 {
+    leave_FullScreen();
     while (m_F.PageControl_Main->count() > 2) {
         QWidget *w = m_F.PageControl_Main->widget(2);
         m_F.PageControl_Main->removeTab(2);
@@ -347,6 +351,12 @@ bool TQXMRoomTabs::can_CrtPlayRoom()
     // The tab limit is judged by can_Open where tabs open; this stays the hook the
     // game-application steps ask.
     return true;
+}
+
+void TQXMRoomTabs::leave_FullScreen()
+{
+    if (m_FullScreen)
+        toggle_FullScreen();
 }
 
 bool TQXMRoomTabs::is_FullScreen() const

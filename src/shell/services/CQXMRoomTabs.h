@@ -81,6 +81,8 @@ public:
     bool can_CrtPlayRoom();
     bool is_FullScreen() const;
     void toggle_FullScreen();
+    // Full screen off when it is on.
+    void leave_FullScreen();
     // The room register, coming into and making rooms, and the room frames' host.
     IRoomRegistry &registry();
     IRoomFrameHost &frame_Host();
