@@ -160,6 +160,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     auto *btns = new QHBoxLayout;
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RMenu);
     btns->addWidget(Btn_RExtRoom);
     rlay->addWidget(Memo_ResultInfo, 2);
@@ -308,6 +309,9 @@ void TFrameCCHSPlayRoom::exit_Room()
 {
     if (Host && is_SelfIsFirst() > 0)
         Host->set_GmRsting(false);
+    // The hall comes back with its tabs and title bar, not in the room's full screen.
+    if (Host && Host->is_FullScreen())
+        Host->opt_FullScreen();
     close_Posted();
 }
 
