@@ -307,7 +307,7 @@ void TFrameCCHSPlayRoom::reset_GoImg(TTenroResourceMIX *)
 
 void TFrameCCHSPlayRoom::exit_Room()
 {
-    if (Host && is_SelfIsFirst() > 0)
+    if (Host && is_SelfGmUser())
         Host->set_GmRsting(false);
     // The hall comes back with its tabs and title bar, not in the room's full screen.
     if (Host && Host->is_FullScreen())
@@ -415,7 +415,7 @@ void TFrameCCHSPlayRoom::update_user(const TTenroUserInfo &usinfo)
 
 void TFrameCCHSPlayRoom::del_user(const QString &userid)
 {
-    const bool selfplayer = is_SelfIsFirst() > 0;
+    const bool selfplayer = is_SelfGmUser();
     if (USER_ROOM && USER_ROOM->user_id == userid) {
         fp_End(false);
         doGm_HeartBeat(false);
@@ -568,6 +568,15 @@ void TFrameCCHSPlayRoom::place_PlayerPanels()
     Lay_Players->addStretch(1);
     for (QWidget *w : blackdown ? black : red)
         add(w);
+}
+
+bool TFrameCCHSPlayRoom::is_SelfGmUser() const
+{
+    // The colours come with the start; while the terms are settled the two users are the players.
+    const QString me = own_Id();
+    return !me.isEmpty()
+           && ((USER_ROOM && USER_ROOM->user_id == me) || (USER_CHALLENGER && USER_CHALLENGER->user_id == me)
+               || is_SelfIsFirst() > 0);
 }
 
 int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const

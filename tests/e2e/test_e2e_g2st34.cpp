@@ -3,6 +3,9 @@
 // A Chinese-chess play room left in full screen: the main window shows its title bar and its
 // tabs again, for a player who leaves his running game (answering the question) and for a
 // watcher; a player who says no stays in his full-screen room.
+//
+// A player who leaves the room while the terms are still being settled is free again: the next
+// invitation comes up as a question on his screen instead of being answered "busy".
 #include "CE2EGames.h"
 
 #include <QDir>
@@ -81,6 +84,29 @@ TEST_F(E2EStatesLeave, ChineseChessRoomLeftInFullScreenBringsTheTabsBack)
         EXPECT_LT(last.value("page").toInt(), 2) << "a room's page is still shown";
     }
     screen(a, "e2e_g2st34_left_fullscreen.png");
+}
+
+TEST_F(E2EStatesLeave, LeavingWhileTheTermsAreSettledLetsTheNextInvitationBeAsked)
+{
+    const int a = runPexa("10001", kCChess);
+    const int b = runPexa("10002", kCChess);
+    const int c = runPexa("10003", kCChess);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kCChess, a, b, room));
+    // The owner's terms come first; the invited player leaves while he waits for them.
+    ASSERT_TRUE(shows(a, "ccterms")) << out(a).toStdString();
+    say(b, "ccpress Btn_RExtRoom");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return !inRoom(b); }, 20000)) << out(b).toStdString();
+
+    const int mark = int(frames.size());
+    say(c, "ccinvite 10002", b);
+    ASSERT_TRUE(shows(b, "answer")) << out(b).toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 20005, mark), 0) << "answered without asking";
+    say(b, "answer refuse");
+    ASSERT_TRUE(frame(true, "10002", 0, 20005, mark)) << out(b).toStdString();
 }
 
 } // namespace e2eg2st34

@@ -355,6 +355,25 @@ TEST(PlayRoomFrame, LeavingWithoutAGameAsksNothingAndLeavesFullScreenAndTheGame)
     EXPECT_TRUE(w.host.gmRsting);
 }
 
+// Leaving while the game is being arranged (no colours yet) ends the arranging for the owner and
+// for the challenger alike, so that the next invitation is asked, not answered busy.
+TEST(PlayRoomFrame, LeavingWhileArrangingEndsTheArranging)
+{
+    for (const bool owner : {true, false}) {
+        TPlayRoomRig rig;
+        TFramePlayGoRoom &f = *rig.frame;
+        f.USER_ROOM = TPlayRoomRig::user(owner ? "10001" : "10002", owner ? "me" : "rival");
+        f.USER_CHALLENGER = TPlayRoomRig::user(owner ? "10002" : "10001", owner ? "rival" : "me");
+        f.set_GameReady();
+        f.set_GameArrange();
+        rig.host.gmRsting = true;
+        f.Btn_RExtRoom->clicked();
+        EXPECT_TRUE(rig.boxes.asked.isEmpty()) << owner;
+        EXPECT_EQ(rig.host.closed, QList<int32_t>{7}) << owner;
+        EXPECT_FALSE(rig.host.gmRsting) << owner;
+    }
+}
+
 TEST(PlayRoomFrame, AnswerToTheLeaveQuestionIsCheckedAgainstTheRoomAfterwards)
 {
     {
