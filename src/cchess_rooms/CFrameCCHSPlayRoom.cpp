@@ -572,11 +572,14 @@ void TFrameCCHSPlayRoom::place_PlayerPanels()
 
 bool TFrameCCHSPlayRoom::is_SelfGmUser() const
 {
-    // The colours come with the start; while the terms are settled the two users are the players.
+    // The colours come with the start; while the terms are settled the owner and the challenger
+    // are the players. An owner waiting alone plays nothing here.
     const QString me = own_Id();
-    return !me.isEmpty()
-           && ((USER_ROOM && USER_ROOM->user_id == me) || (USER_CHALLENGER && USER_CHALLENGER->user_id == me)
-               || is_SelfIsFirst() > 0);
+    if (me.isEmpty())
+        return false;
+    if (is_SelfIsFirst() > 0)
+        return true;
+    return USER_ROOM && USER_CHALLENGER && (USER_ROOM->user_id == me || USER_CHALLENGER->user_id == me);
 }
 
 int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const

@@ -189,6 +189,16 @@ TEST(CChsSetup, TermsEndedByLeavingFreeTheClientForInvitations)
         c.bean->dotrs_CChsRecGMApply("x");
         EXPECT_EQ(c.take(), QStringList{"20002:1,x"}) << k.name;
     }
+    // An owner left alone by a refusal, arranging a game in another room meanwhile, keeps that mark
+    // when he leaves.
+    TwoClients t;
+    t.open();
+    t.a.bean->dotrs_CChsRecGmConsultResult(7, false);
+    ASSERT_FALSE(t.a.room(7)->get_RmChallenger());
+    t.a.rsting = true;
+    t.a.room(7)->Btn_RExtRoom->click();
+    EXPECT_EQ(t.a.closed, QList<int32_t>{7});
+    EXPECT_TRUE(t.a.rsting);
 }
 
 TEST(CChsSetup, RematchBothForms)

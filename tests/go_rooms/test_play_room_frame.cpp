@@ -372,6 +372,14 @@ TEST(PlayRoomFrame, LeavingWhileArrangingEndsTheArranging)
         EXPECT_EQ(rig.host.closed, QList<int32_t>{7}) << owner;
         EXPECT_FALSE(rig.host.gmRsting) << owner;
     }
+    // An owner waiting alone keeps the mark of a game arranged in another room.
+    TPlayRoomRig rig;
+    rig.frame->USER_ROOM = TPlayRoomRig::user("10001", "me");
+    rig.frame->set_GameReady();
+    rig.host.gmRsting = true;
+    rig.frame->Btn_RExtRoom->clicked();
+    EXPECT_EQ(rig.host.closed, QList<int32_t>{7});
+    EXPECT_TRUE(rig.host.gmRsting);
 }
 
 TEST(PlayRoomFrame, AnswerToTheLeaveQuestionIsCheckedAgainstTheRoomAfterwards)
