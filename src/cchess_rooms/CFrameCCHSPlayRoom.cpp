@@ -160,6 +160,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     auto *btns = new QHBoxLayout;
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
     btns->addWidget(Btn_RMenu);
     btns->addWidget(Btn_RExtRoom);
     rlay->addWidget(Memo_ResultInfo, 2);
@@ -306,8 +307,11 @@ void TFrameCCHSPlayRoom::reset_GoImg(TTenroResourceMIX *)
 
 void TFrameCCHSPlayRoom::exit_Room()
 {
-    if (Host && is_SelfIsFirst() > 0)
+    if (Host && is_SelfGmUser())
         Host->set_GmRsting(false);
+    // The hall comes back with its tabs and title bar, not in the room's full screen.
+    if (Host && Host->is_FullScreen())
+        Host->opt_FullScreen();
     close_Posted();
 }
 
@@ -411,7 +415,7 @@ void TFrameCCHSPlayRoom::update_user(const TTenroUserInfo &usinfo)
 
 void TFrameCCHSPlayRoom::del_user(const QString &userid)
 {
-    const bool selfplayer = is_SelfIsFirst() > 0;
+    const bool selfplayer = is_SelfGmUser();
     if (USER_ROOM && USER_ROOM->user_id == userid) {
         fp_End(false);
         doGm_HeartBeat(false);
@@ -564,6 +568,18 @@ void TFrameCCHSPlayRoom::place_PlayerPanels()
     Lay_Players->addStretch(1);
     for (QWidget *w : blackdown ? black : red)
         add(w);
+}
+
+bool TFrameCCHSPlayRoom::is_SelfGmUser() const
+{
+    // The colours come with the start; while the terms are settled the owner and the challenger
+    // are the players. An owner waiting alone plays nothing here.
+    const QString me = own_Id();
+    if (me.isEmpty())
+        return false;
+    if (is_SelfIsFirst() > 0)
+        return true;
+    return USER_ROOM && USER_CHALLENGER && (USER_ROOM->user_id == me || USER_CHALLENGER->user_id == me);
 }
 
 int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const

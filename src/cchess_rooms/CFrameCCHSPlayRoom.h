@@ -146,6 +146,8 @@ public:
     void Timer_DisCtTimer();
     // The own colour (1 red, 2 black) from the players' ids; -1 for a watcher.
     int32_t is_SelfIsFirst() const;
+    // The own user is one of the two users of the room's game, from its arranging on.
+    bool is_SelfGmUser() const;
     // The animation id of a result code for a player of that colour (0 none: a watcher).
     static int32_t get_FlashId(const QString &code, int32_t owncol);
     // "+" codes are red wins on screen.

@@ -36,8 +36,9 @@ public:
     virtual bool is_InForbitChatRm(int32_t rmid) const = 0;
     // The main window's chat-for-all flag (off while the user is muted everywhere).
     virtual bool IS_CanChatAll() const = 0;
-    // The main window's full-screen switch.
+    // The main window's full-screen switch and its state.
     virtual void opt_FullScreen() = 0;
+    virtual bool is_FullScreen() const = 0;
 
     // ---- game
     // A request through the dispatcher (room number first).

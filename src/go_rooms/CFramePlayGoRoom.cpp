@@ -366,7 +366,9 @@ void TFramePlayGoRoom::set_StoneSoundAffect(bool issd)
 
 void TFramePlayGoRoom::exit_Room()
 {
-    GoRoomParts::leave_Room(Host, get_RoomNum(), is_SelfSeated());
+    // The owner and the challenger play from the arranging on; the colours come with the start.
+    // An owner waiting alone plays nothing here.
+    GoRoomParts::leave_Room(Host, get_RoomNum(), is_SelfSeated() || (USER_CHALLENGER && is_SelfGmUser()));
 }
 
 void TFramePlayGoRoom::set_RMType_GMPlay()

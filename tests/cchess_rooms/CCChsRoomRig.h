@@ -257,7 +257,13 @@ public:
     bool is_InForbitChatRm(int32_t) const override { return false; }
     bool canChatAll = true;
     bool IS_CanChatAll() const override { return canChatAll; }
-    void opt_FullScreen() override { looks << "fullscreen"; }
+    bool fullScreen = false;
+    void opt_FullScreen() override
+    {
+        fullScreen = !fullScreen;
+        looks << "fullscreen";
+    }
+    bool is_FullScreen() const override { return fullScreen; }
     void popup_PreChatMsg(int32_t rmid, const QPoint &) override { looks << "prechat:" + QString::number(rmid); }
     QString choose_ChatFace(QWidget *) override
     {

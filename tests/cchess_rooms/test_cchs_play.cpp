@@ -758,4 +758,43 @@ TEST(CChsPlay, BadInputDropsWithoutHalfBuiltRooms)
     EXPECT_TRUE(c.room(7)->Memo_ResultInfo->toPlainText().contains("<img src=x>"));
 }
 
+// Leaving the room in full screen brings the hall back with its tabs, for a player (asked while
+// his game runs) and a watcher; a refused question keeps room and full screen, and a room left
+// outside full screen does not switch it on.
+TEST(CChsPlay, LeavingEndsTheFullScreen)
+{
+    struct Case
+    {
+        const char *name;
+        bool full, answer, watcher, player;
+        bool leftFull, closed;
+    };
+    const Case cases[] = {
+        {"player, agreed", true, true, false, true, false, true},
+        {"player, refused", true, false, false, true, true, false},
+        {"player, not in full screen", false, true, false, true, false, true},
+        {"watcher", true, true, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        Game g;
+        TClient w("w");
+        w.know("a", 5);
+        w.know("b", 5);
+        w.bean->dotrs_CChsCrtLkOnGmRmRDY(Game::RM, {"a", "w"}, "a");
+        w.bean->dotrs_CChsRecGmConsultLKON(Game::RM, "b", "a", rule(300, 0, 0));
+        TClient &who = c.watcher ? w : g.a;
+        TFrameCCHSPlayRoom *r = who.room(Game::RM);
+        ASSERT_TRUE(r) << c.name;
+        ASSERT_EQ(r->is_InPlyGming(), c.player) << c.name;
+        if (c.full)
+            r->Btn_FullScreen->click();
+        who.looks.clear();
+        who.queryAnswers = {c.answer};
+        r->Btn_RExtRoom->click();
+        EXPECT_EQ(who.fullScreen, c.leftFull) << c.name;
+        EXPECT_EQ(who.looks.count("fullscreen"), c.full && !c.leftFull ? 1 : 0) << c.name;
+        const QList<int32_t> closed = c.closed ? QList<int32_t>{Game::RM} : QList<int32_t>();
+        EXPECT_EQ(who.closed, closed) << c.name;
+    }
+}
 } // namespace test_cchs_play

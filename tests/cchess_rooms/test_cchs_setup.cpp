@@ -156,6 +156,51 @@ TEST(CChsSetup, AgreedGameWithoutATabLeavesTheClientFreeForInvitations)
     EXPECT_EQ(c.take(), QStringList{"20002:1,x"});
 }
 
+// While the terms are being settled either player may leave the room, or see the other leave it:
+// his client is no longer arranging a game and asks the next invitation instead of answering it
+// "busy".
+TEST(CChsSetup, TermsEndedByLeavingFreeTheClientForInvitations)
+{
+    struct Case
+    {
+        const char *name;
+        bool owner;  // whose client is watched: the owner a, or the challenger b
+        bool leaves; // he leaves (else the other one leaves his room)
+    };
+    const Case cases[] = {
+        {"owner leaves while his proposal is out", true, true},
+        {"challenger leaves before the proposal", false, true},
+        {"challenger leaves the owner's room", true, false},
+        {"owner leaves the challenger's room", false, false},
+    };
+    for (const Case &k : cases) {
+        TwoClients t;
+        t.open();
+        TClient &c = k.owner ? t.a : t.b;
+        c.know("x");
+        c.take();
+        ASSERT_TRUE(c.rsting) << k.name;
+        if (k.leaves)
+            c.room(7)->Btn_RExtRoom->click();
+        else
+            c.room(7)->del_user(k.owner ? "b" : "a");
+        EXPECT_FALSE(c.rsting) << k.name;
+        c.inviteAnswer = 2; // refused in the box
+        c.bean->dotrs_CChsRecGMApply("x");
+        EXPECT_EQ(c.take(), QStringList{"20002:1,x"}) << k.name;
+    }
+    // An owner left alone by a refusal, arranging a game in another room meanwhile, keeps that mark
+    // when he leaves.
+    TwoClients t;
+    t.open();
+    t.a.bean->dotrs_CChsRecGmConsultResult(7, false);
+    ASSERT_FALSE(t.a.room(7)->get_RmChallenger());
+    t.a.rsting = true;
+    t.a.room(7)->Btn_RExtRoom->click();
+    EXPECT_EQ(t.a.closed, QList<int32_t>{7});
+    EXPECT_TRUE(t.a.rsting);
+}
+
 TEST(CChsSetup, RematchBothForms)
 {
     TwoClients t;

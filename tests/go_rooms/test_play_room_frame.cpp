@@ -355,6 +355,33 @@ TEST(PlayRoomFrame, LeavingWithoutAGameAsksNothingAndLeavesFullScreenAndTheGame)
     EXPECT_TRUE(w.host.gmRsting);
 }
 
+// Leaving while the game is being arranged (no colours yet) ends the arranging for the owner and
+// for the challenger alike, so that the next invitation is asked, not answered busy.
+TEST(PlayRoomFrame, LeavingWhileArrangingEndsTheArranging)
+{
+    for (const bool owner : {true, false}) {
+        TPlayRoomRig rig;
+        TFramePlayGoRoom &f = *rig.frame;
+        f.USER_ROOM = TPlayRoomRig::user(owner ? "10001" : "10002", owner ? "me" : "rival");
+        f.USER_CHALLENGER = TPlayRoomRig::user(owner ? "10002" : "10001", owner ? "rival" : "me");
+        f.set_GameReady();
+        f.set_GameArrange();
+        rig.host.gmRsting = true;
+        f.Btn_RExtRoom->clicked();
+        EXPECT_TRUE(rig.boxes.asked.isEmpty()) << owner;
+        EXPECT_EQ(rig.host.closed, QList<int32_t>{7}) << owner;
+        EXPECT_FALSE(rig.host.gmRsting) << owner;
+    }
+    // An owner waiting alone keeps the mark of a game arranged in another room.
+    TPlayRoomRig rig;
+    rig.frame->USER_ROOM = TPlayRoomRig::user("10001", "me");
+    rig.frame->set_GameReady();
+    rig.host.gmRsting = true;
+    rig.frame->Btn_RExtRoom->clicked();
+    EXPECT_EQ(rig.host.closed, QList<int32_t>{7});
+    EXPECT_TRUE(rig.host.gmRsting);
+}
+
 TEST(PlayRoomFrame, AnswerToTheLeaveQuestionIsCheckedAgainstTheRoomAfterwards)
 {
     {

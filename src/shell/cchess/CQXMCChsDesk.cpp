@@ -390,6 +390,11 @@ void TQXMCChsDesk::opt_FullScreen()
     m_Tabs.toggle_FullScreen();
 }
 
+bool TQXMCChsDesk::is_FullScreen() const
+{
+    return m_Tabs.is_FullScreen();
+}
+
 void TQXMCChsDesk::send_Trs(int32_t trsid, const QStringList &params)
 {
     TTENRONETTransActionRoot::do_SendTrs(trsid, params);

@@ -106,6 +106,7 @@ public:
     bool is_InForbitChatRm(int32_t rmid) const override;
     bool IS_CanChatAll() const override;
     void opt_FullScreen() override;
+    bool is_FullScreen() const override;
     void send_Trs(int32_t trsid, const QStringList &params) override;
     void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t lefttime, int32_t scdct) override;
     void showDlg_Flash(int32_t flashid) override;
