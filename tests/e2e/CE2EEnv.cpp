@@ -545,3 +545,14 @@ void TE2ETest::ccRelay_Commented(int op, int cm, int &vroom, int &room)
     room = room_FromEvent(QStringLiteral("cchess: %1 made broadcast room (\\d+)").arg(cmId));
     ASSERT_GT(room, 0);
 }
+
+void TE2ETest::wallet_Open(int who)
+{
+    ASSERT_TRUE(frame(false, uids.value(who), 1, 3201)) << progs.at(size_t(who))->text().toStdString();
+    TE2EState shop;
+    ASSERT_TRUE(dump_StateIs(
+        who, QStringLiteral("hallbtn dump"), QStringLiteral("hallbtn"),
+        [](const TE2EState &s) { return s.value(QStringLiteral("selfmny")) == QLatin1String("1"); }, shop))
+        << progs.at(size_t(who))->text().toStdString();
+    say(who, QStringLiteral("wlt open"));
+}

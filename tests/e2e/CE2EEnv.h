@@ -185,4 +185,8 @@ protected:
     // the user of client cm authorised once op's room shows each step; then cm opens his
     // broadcast room. The two rooms' numbers come back. Call under ASSERT_NO_FATAL_FAILURE.
     void ccRelay_Commented(int op, int cm, int &vroom, int &room);
+    // Presses the tool bar's shop button, which opens the wallet, once it takes the click: the
+    // client has taken up the props list the stand-in sends at login. Call under
+    // ASSERT_NO_FATAL_FAILURE; the wallet's own state tells when it shows.
+    void wallet_Open(int who);
 };

@@ -105,13 +105,7 @@ TEST_F(E2EBusy, MoneyBetweenUsers)
     const int b = loggedIn("10002");
     for (int w : {a, b})
         say(w, "boxes yes");
-    ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
-    // The shop button takes the click once the client has taken the props list up.
-    TE2EState shop;
-    ASSERT_TRUE(dump_StateIs(
-        a, "hallbtn dump", "hallbtn", [](const TE2EState &s) { return s.value("selfmny") == "1"; }, shop))
-        << out(a).toStdString();
-    say(a, "wlt open");
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
     TE2EState st;
     auto wallet = [&](const std::function<bool(const TE2EState &)> &pred) {
         return dump_StateIs(a, "wlt dump", "wlt", pred, st, 20000, "club");

@@ -163,8 +163,7 @@ TEST_F(E2EClubDetails, TransferAndClubPayoutTextsReadAsSentences)
     TE2EState st;
 
     // 10002 sends 200 copper to 棋友甲 (10001) from his wallet.
-    ASSERT_TRUE(frame(false, "10002", 1, 3201)) << out(b).toStdString();
-    say(b, "wlt open");
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(b));
     ASSERT_TRUE(dump_StateIs(
         b, "wlt dump", "wlt",
         [](const TE2EState &s) { return s.value("shown") == "1" && s.value("copper") == "1,000"; }, st, 20000, "club"))

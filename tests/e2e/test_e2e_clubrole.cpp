@@ -171,15 +171,9 @@ TEST_F(E2EClubRole, WalletFindsTheOwnClubBeforeTheClubListIsOpened)
     ASSERT_TRUE(loggedIn("10001"));
     ASSERT_TRUE(frame(false, "10001", 2, 114));
     say(a, "raise");
-    // The props list enables the shop button, which opens the wallet.
-    ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "wlt open");
-            return dump_StateIs(
-                a, "wlt dump", "wlt", [](const TE2EState &s) { return s.value("shown") == "1"; }, last, 1000, "club");
-        },
-        20000))
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
+    ASSERT_TRUE(dump_StateIs(
+        a, "wlt dump", "wlt", [](const TE2EState &s) { return s.value("shown") == "1"; }, last, 20000, "club"))
         << out(a).toStdString();
     say(a, "wlt page 1");
     const QString club = ask(a, QStringLiteral("wlt clubcheck 1 10,000,000"), "wltclub");

@@ -237,13 +237,7 @@ TEST_F(E2EShop, PropsTradesAndAGiftToAClub)
     ASSERT_TRUE(frame(false, "10001", 1, 117)) << out(a).toStdString();
 
     // The props list enables the shop button; the wallet opens with the login's balances.
-    ASSERT_TRUE(frame(false, "10001", 1, 3201)) << out(a).toStdString();
-    // The shop button takes the click once the client has taken the props list up.
-    TE2EState shop;
-    ASSERT_TRUE(dump_StateIs(
-        a, "hallbtn dump", "hallbtn", [](const TE2EState &s) { return s.value("selfmny") == "1"; }, shop))
-        << out(a).toStdString();
-    say(a, "wlt open");
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
     ASSERT_TRUE(wallet(a, [](const TE2EState &s) {
         return s.value("shown") == "1" && s.value("gold") == "1,000" && s.value("copper") == "20,000,000";
     })) << out(a).toStdString();
