@@ -89,6 +89,7 @@ void TDlgPDQPStudy::build_Ui()
     int i = 0;
     for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
         b->setToolTip(tenroText(hints[i++]));
+        b->set_DblClickAsClick(true);
         b->setFixedSize(28, 28);
         tools->addWidget(b);
     }

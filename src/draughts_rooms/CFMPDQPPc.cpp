@@ -88,6 +88,7 @@ void TFMPDQPPc::build_Controls()
     int i = 0;
     for (TKZImgGdiBitBtn *b : {SpBtn_GoStart, SpBtn_GoPres, SpBtn_GoNext, SpBtn_GoEnd}) {
         b->setToolTip(tenroText(hints[i++]));
+        b->set_DblClickAsClick(true);
         b->setFixedSize(28, 28);
         btm->addWidget(b);
     }

@@ -216,6 +216,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     SBtn_goEnd = crt_Button(Pnl_Lft_BtmTlLkOn, "SBtn_goEnd", QStringLiteral(">|"));
     for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd}) {
         b->setFixedSize(28, 28);
+        b->set_DblClickAsClick(true);
         lk->addWidget(b);
     }
     btm->addStretch(1);

@@ -392,6 +392,8 @@ void TFmGOQXCntGmRm::connect_Controls()
     connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [m] { m->go_Next(); });
     connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [m] { m->go_Next5(); });
     connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [m] { m->go_End(); });
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     connect(Btn_goJump, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_goJumpClick);
     connect(Btn_PassOne, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_PassOneClick);
     connect(Btn_AppCalc, &TKZImgGdiBitBtn::clicked, this, &TFmGOQXCntGmRm::Btn_AppCalcClick);

@@ -330,6 +330,9 @@ void TFramePlayGoRoom::connect_ReviewControls()
     };
     for (const auto &[b, handler] : btns)
         connect(b, &B::clicked, this, [this, handler = handler] { (this->*handler)(); });
+    // Back and forward step again on a double click; start and end need no second step.
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     // The five input buttons stay pressed while their mode holds.
     for (TKZImgGdiBitBtn *b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht})
         b->set_s_AlowDown(true);

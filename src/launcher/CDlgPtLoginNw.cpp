@@ -615,9 +615,7 @@ void TDlgPtLoginNw::keyPressEvent(QKeyEvent *e)
         }
         return;
     }
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
+    // Only Enter is a key of this dialog: closing it ends the launcher, which a stray Escape
+    // must not do (the base lets Escape pass).
     TKZDlgRpSkinIntface::keyPressEvent(e);
 }

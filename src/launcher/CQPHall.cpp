@@ -185,6 +185,7 @@ void TQPHall::ensure_HallCtrls()
         b->setObjectName(QStringLiteral("SBtn_Gm_%1").arg(i));
         b->setGeometry(20, 10 + i * 70, 200, 60);
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { do_ChkGm(i); });
+        b->set_DblClickAsClick(true);
         auto *tm = new QTimer(this);
         tm->setInterval(10000);
         tm->setSingleShot(false);

@@ -63,6 +63,18 @@ void TKZUiScript::poll()
 }
 
 // A left click in the middle of w, as the mouse gives it.
+void uiscript_DblClick(QWidget *w)
+{
+    const QPointF c(w->width() / 2.0, w->height() / 2.0);
+    const QPointF g = w->mapToGlobal(c);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                 QEvent::MouseButtonRelease}) {
+        const bool held = t != QEvent::MouseButtonRelease;
+        QMouseEvent e(t, c, g, Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 void uiscript_Click(QWidget *w)
 {
     const QPointF c(w->width() / 2.0, w->height() / 2.0);

@@ -15,6 +15,8 @@ class TFrameHall;
 
 // A left click in the middle of w, as the mouse gives it.
 void uiscript_Click(QWidget *w);
+// A left double click in its middle as the mouse gives it: press, release, double click, release.
+void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".
 QString uiscript_Word(QString s);
 // The letters of the clocks set running (enabled themselves), in the order given; "-" when none is.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 double luminance(const QColor &c)
@@ -631,11 +632,14 @@ void TKZImgGdiBitBtn::mousePressEvent(QMouseEvent *e)
 
 void TKZImgGdiBitBtn::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || !ss_imgenable)
+    if (e->button() != Qt::LeftButton)
+        return;
+    const bool dbl = std::exchange(in_dblclk, false);
+    if (!ss_imgenable)
         return;
     const bool inside = rect().contains(e->position().toPoint());
     set_Face(is_HeldDown() ? FACE_PRESS : (inside ? FACE_HOT : FACE_NORM), false);
-    if (inside)
+    if (inside && (!dbl || is_DblAsClick))
         Click();
 }
 
@@ -650,8 +654,13 @@ void TKZImgGdiBitBtn::mouseDoubleClickEvent(QMouseEvent *e)
         }
         return;
     }
-    // a left double click is a second press
-    mousePressEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    // The first click of a double click has been given already; the second one only counts for
+    // a button that takes double clicks as clicks, so that a toggle or an offer acts once.
+    in_dblclk = true;
+    if (is_DblAsClick)
+        mousePressEvent(e);
 }
 
 void TKZImgGdiBitBtn::resizeEvent(QResizeEvent *)

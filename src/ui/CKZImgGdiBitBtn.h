@@ -97,6 +97,10 @@ public:
     void set_S_IconMargin(int m);
     bool Down() const { return ss_Down; }
     void set_Down(bool d);
+    // The second press of a left double click is no click of its own; a form that wants it as
+    // a further click (the step buttons of a record) says so here.
+    bool DblClickAsClick() const { return is_DblAsClick; }
+    void set_DblClickAsClick(bool on) { is_DblAsClick = on; }
 
     bool S_IsDrawBoard() const { return is_dwboard; }
     bool S_IsBoardRndRect() const { return is_bdRndRec; }
@@ -203,6 +207,7 @@ private:
     int ss_gdualpha_nm_st = -1, ss_gdualpha_nm_end = -1, ss_gdualpha_hot_st = -1, ss_gdualpha_hot_end = -1;
     int now_img = FACE_NORM;
     bool is_fstpnt = true, is_resized = false, is_pt_start = false, mouse_in = false, in_paint = false;
+    bool is_DblAsClick = false, in_dblclk = false; // in_dblclk: the release that ends a double click
     QPointer<TTenroImage> bk_imgctrl;
     TKZBtnLayoutOut lay;
     QPolygon rndtpt_out, rndtpt_in;

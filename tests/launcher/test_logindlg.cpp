@@ -58,6 +58,19 @@ TEST_F(LoginDlg, EnterLogsInOnlyWhileNoPageIsShown)
     EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 80, ser_Seq(ser_Str("brelk"), ser_Str("10001"), ser_Str("p1"))));
 }
 
+// Closing the dialog ends the launcher: Escape is no key of it.
+TEST_F(LoginDlg, EscapeLeavesTheDialogOpen)
+{
+    dlg()->show();
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->isVisible(); }));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg()->Edt_UsAct, &esc);
+    QCoreApplication::sendEvent(dlg(), &esc);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg()->isVisible());
+    EXPECT_TRUE(peer.expect_Silence());
+}
+
 TEST_F(LoginDlg, PagesLeaveTheBannerWholeAndHoldTheirControls)
 {
     dlg()->do_ShowPg_DRgs();

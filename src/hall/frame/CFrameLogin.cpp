@@ -80,7 +80,7 @@ void TFrameLogin::build_SvLst()
     SBtn_SvSel->set_S_Enabled(false);
     connect(SBtn_SvSel, &TKZImgGdiBitBtn::clicked, this, &TFrameLogin::do_LoginWSelSv);
     // A double click on the button is one more click: the list is disabled by then.
-    SBtn_SvSel->installEventFilter(this);
+    SBtn_SvSel->set_DblClickAsClick(true);
     connect(LstVw_SrvIf_All, &QTreeWidget::itemDoubleClicked, this, [this] { do_LoginWSelSv(); });
     connect(LstVw_SrvIf_All, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto sel = LstVw_SrvIf_All->selectedItems();
@@ -342,10 +342,6 @@ bool TFrameLogin::eventFilter(QObject *o, QEvent *e)
 {
     if (o == Img_UsFace && e->type() == QEvent::MouseButtonRelease && Img_UsFace->isEnabled()) {
         SBtn_ImgFaceSelClick();
-        return true;
-    }
-    if (o == SBtn_SvSel && e->type() == QEvent::MouseButtonDblClick) {
-        do_LoginWSelSv();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -12,6 +12,7 @@
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
 //   press <button>             a click on the room's button of that name (Btn_PassOne, ...)
+//   dblpress <button>          a double click on it
 //   power <usid>               the owner hands the review power to that user
 //   room                       prints "ui: room ..." with the room's state (see below)
 #include "CKZUiScript.h"
@@ -127,7 +128,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
     }
     TFramePlayGoRoom *r = playRoom(m_Form);
     if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick") || cmd == QLatin1String("press")
-        || cmd == QLatin1String("power") || cmd == QLatin1String("room")) {
+        || cmd == QLatin1String("dblpress") || cmd == QLatin1String("power") || cmd == QLatin1String("room")) {
         if (!r) {
             qInfo("ui: room none");
             return true;
@@ -147,12 +148,14 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         m->ShowCtrl_MouseDown(cmd == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton, pre + x * c + c / 2,
                               pre + y * c + c / 2);
         m->ShowCtrl_MNGMouseUp();
-    } else if (cmd == QLatin1String("press")) {
+    } else if (cmd == QLatin1String("press") || cmd == QLatin1String("dblpress")) {
         auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
         if (!b || !b->isEnabled())
-            qInfo("ui: press %s not possible", qUtf8Printable(arg));
-        else
+            qInfo("ui: %s %s not possible", qUtf8Printable(cmd), qUtf8Printable(arg));
+        else if (cmd == QLatin1String("press"))
             uiscript_Click(b);
+        else
+            uiscript_DblClick(b);
     } else if (cmd == QLatin1String("power")) {
         r->fupan_NtSdToSendPower(arg);
     } else {
@@ -160,7 +163,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // (blanks in names and the result printed as "_")
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
         // wtclk=<...> lit=<clocks lit as running: b, w, bw or -> eat=<black's/white's>
-        // result=<record result> discuss=<0|1> power=<0|1> judge=<the memo's line before the last>
+        // result=<record result> discuss=<0|1> power=<0|1> orbit=<territory shown on the board: 0|1>
+        // judge=<the memo's line before the last>
         // title=<the room's title> wtitle=<the window's title, as the task bar shows it>
         // tail=<the last three memo lines, "|" between>
         // users=<ids in row order> chat=<last line of the chat pane> memo=<last memo line, to the end>
@@ -175,24 +179,25 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             r->SWeb_ChatInfo && r->SWeb_ChatInfo->WebBs_SShow
                 ? r->SWeb_ChatInfo->WebBs_SShow->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 : QStringList();
-        qInfo("ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
-              "lit=%s eat=%s/%s result=%s discuss=%d power=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
-              "memo=%s",
-              r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
-              qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
-              qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
-              qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
-              qUtf8Printable(word(r->Label_BlackTime->text())), qUtf8Printable(word(r->Label_BlackSecCout->text())),
-              qUtf8Printable(word(r->Label_WhiteTime->text())), qUtf8Printable(word(r->Label_WhiteSecCout->text())),
-              qUtf8Printable(litClocks(r)), qUtf8Printable(r->Label_BlackEAT->text()),
-              qUtf8Printable(r->Label_WhiteEat->text()), qUtf8Printable(word(m->SGF_Info.game_result)),
-              r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0,
-              qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
-              qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(m_Form->windowTitle())),
-              qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),
-              qUtf8Printable(users.join(QLatin1Char(','))),
-              qUtf8Printable(word(chat.isEmpty() ? QString() : chat.last())),
-              qUtf8Printable(memo.isEmpty() ? QString() : memo.last()));
+        qInfo(
+            "ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
+            "lit=%s eat=%s/%s result=%s discuss=%d power=%d orbit=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
+            "memo=%s",
+            r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
+            qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
+            qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
+            qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
+            qUtf8Printable(word(r->Label_BlackTime->text())), qUtf8Printable(word(r->Label_BlackSecCout->text())),
+            qUtf8Printable(word(r->Label_WhiteTime->text())), qUtf8Printable(word(r->Label_WhiteSecCout->text())),
+            qUtf8Printable(litClocks(r)), qUtf8Printable(r->Label_BlackEAT->text()),
+            qUtf8Printable(r->Label_WhiteEat->text()), qUtf8Printable(word(m->SGF_Info.game_result)),
+            r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0, m->IsOrbit_Judge ? 1 : 0,
+            qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
+            qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(m_Form->windowTitle())),
+            qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),
+            qUtf8Printable(users.join(QLatin1Char(','))),
+            qUtf8Printable(word(chat.isEmpty() ? QString() : chat.last())),
+            qUtf8Printable(memo.isEmpty() ? QString() : memo.last()));
     }
     return true;
 }

@@ -381,3 +381,53 @@ TEST(ImgBtnState, FollowsItsParentBackToEnabled)
     btn.set_S_Enabled(true);
     EXPECT_TRUE(btn.S_Enabled());
 }
+
+// A left double click as the mouse gives it (press, release, double click, release): one click,
+// unless the button takes double clicks as further clicks.
+TEST(ImgBtnState, LeftDoubleClickIsOneClickUnlessTheFormAsksForTwo)
+{
+    struct Case
+    {
+        const char *name;
+        bool dblAsClick, toggle, enabled;
+        int clicks;
+        bool down;
+    };
+    const Case cases[] = {
+        {"plain", false, false, true, 1, false},    {"step button", true, false, true, 2, false},
+        {"toggle", false, true, true, 1, true},     {"toggle taking double clicks", true, true, true, 2, false},
+        {"disabled", true, false, false, 0, false},
+    };
+    for (const Case &c : cases) {
+        QWidget host;
+        auto *b = new TKZImgGdiBitBtn(&host);
+        b->set_S_BKNormPic(TFakeResources::solid(Qt::blue));
+        b->set_s_AlowDown(c.toggle);
+        b->set_DblClickAsClick(c.dblAsClick);
+        b->set_S_Enabled(c.enabled);
+        host.show();
+        QApplication::processEvents();
+        int clicks = 0;
+        QObject::connect(b, &TKZImgGdiBitBtn::clicked, [&] { ++clicks; });
+        const QPointF in(5, 5);
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                     QEvent::MouseButtonRelease}) {
+            const bool held = t != QEvent::MouseButtonRelease;
+            QMouseEvent e(t, in, b->mapToGlobal(in), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(b, &e);
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_EQ(b->Down(), c.down) << c.name;
+        // The next single click is a click again.
+        if (c.enabled) {
+            QMouseEvent press(QEvent::MouseButtonPress, in, b->mapToGlobal(in), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, in, b->mapToGlobal(in), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(b, &press);
+            QApplication::sendEvent(b, &release);
+            EXPECT_EQ(clicks, c.clicks + 1) << c.name;
+        }
+    }
+}
