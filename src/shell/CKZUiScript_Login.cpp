@@ -9,6 +9,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroFailBox.h"
+#include "CTenroResourceMIX.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,8 +34,9 @@ QString plain(const QString &rich)
 // info <usid>           the hall user menu's information item for that user
 // info pos <usid>       the hall user menu's position item for that user
 // info dump             prints "ui: info nick=<nickname> id=<shown id> score=<Go score> level=<Go level>
-//                       strip=<states> friendly=<row> total=<row> kinds=<room:game kind of its
-//                       picture, -1 none,...> rooms=<room:action,...>"
+//                       strip=<states> friendly=<row> total=<row> club=<shown club name>
+//                       logo=<the club logo picture shown, 1 the first, 0 none, -1 another>
+//                       kinds=<room:game kind of its picture, -1 none,...> rooms=<room:action,...>"
 // info shot <file>      saves a picture of the information dialog
 // settings shot <file>  opens the settings dialog from the title bar and saves a picture of it
 bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
@@ -112,11 +114,25 @@ bool TKZUiScript::run_Login(const QString &cmd, const QString &arg)
                     kind = k;
             kinds << it->text(0) + QLatin1Char(':') + QString::number(kind);
         }
-        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s kinds=%s rooms=%s",
+        // The club logo shown: its place in the club logo list of the resources.
+        int logo = 0;
+        const QImage logoShown = dlg->Img_GpIcon->isHidden()
+                                     ? QImage()
+                                     : dlg->Img_GpIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (!logoShown.isNull()) {
+            logo = -1;
+            const QList<QImage> &logos = m_Form->RES_MIX->ListBmp_UsGrpLogo;
+            for (int k = 0; k < logos.size() && logo < 0; ++k)
+                if (logos.at(k).convertToFormat(QImage::Format_ARGB32) == logoShown)
+                    logo = k + 1;
+        }
+        qInfo("ui: info nick=%s id=%s score=%s level=%s strip=%s friendly=%s total=%s club=%s logo=%d kinds=%s "
+              "rooms=%s",
               qUtf8Printable(dlg->Edit_UsNick->text()),
               qUtf8Printable(dlg->Edit_UsId->isVisible() ? dlg->Edit_UsId->text() : QString()),
               qUtf8Printable(dlg->Edit_Scr[0]->text()), qUtf8Printable(dlg->Edit_Level[0]->text()),
               qUtf8Printable(strip.join(QLatin1Char(','))), qUtf8Printable(row(4)), qUtf8Printable(row(5)),
+              qUtf8Printable(dlg->Edit_GpName->isHidden() ? QString() : dlg->Edit_GpName->text()), logo,
               qUtf8Printable(kinds.join(QLatin1Char(','))), qUtf8Printable(rooms.join(QLatin1Char(','))));
     } else if (arg.startsWith(QLatin1String("shot "))) {
         if (dlg) {

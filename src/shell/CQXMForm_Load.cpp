@@ -351,10 +351,7 @@ void TQXMForm::do_LoadBsRes_OtThd()
     // The record list dialogs: not needed before the window is up.
     m_Records.ini_Lists();
     build_IconList();
-    if (frame_hall)
-        frame_hall->reDraw_ListPictures();
-    if (frame_area)
-        frame_area->reDraw_ListPictures();
+    m_Session.redraw_ListPictures();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
     m_Tools.set_RightToolTexts();

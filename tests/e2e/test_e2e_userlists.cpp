@@ -354,15 +354,13 @@ TEST_F(E2EUserLists, HallFriendsAndBlockedListsShowOnlineUsersPictures)
     const auto friendRow = [&](const char *uid) {
         return ask(a, QStringLiteral("usfriend %1").arg(uid), QStringLiteral("ui: usfriend %1 ").arg(uid));
     };
-    // The hall lists the user before his friend row is drawn again: wait for the row. Whether
-    // an online member of a club gets his picture here is left to the unit test for now.
-    ASSERT_TRUE(e2e_WaitUntil([&] { return friendRow("10002").startsWith("list=fd pic="); }, 20000))
+    ASSERT_TRUE(e2e_WaitUntil([&] { return friendRow("10002") == "list=fd pic=1 grey=0"; }, 20000))
         << friendRow("10002").toStdString();
-    EXPECT_TRUE(friendRow("10002").endsWith(" grey=0"));
     EXPECT_EQ(friendRow("10003"), "list=fd pic=0 grey=1");
     EXPECT_EQ(friendRow("10004"), "list=ps pic=0 grey=1");
     const int c = start("10003", 0);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return friendRow("10003").endsWith(" grey=0"); }, 20000)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return friendRow("10003") == "list=fd pic=1 grey=0"; }, 20000))
+        << out(a).toStdString();
     shot(a, QStringLiteral("fd"), QStringLiteral("hall_friends"));
     shot(a, QStringLiteral("ps"), QStringLiteral("hall_blocked"));
     (void)b;

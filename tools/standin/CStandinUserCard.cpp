@@ -43,7 +43,9 @@ void user_Card(TStandinReq &q)
     c->add(ser_Str(a->id));
     c->add(ser_Str(a->nick));
     c->add(ser_Int(120)); // country
-    c->add(ser_Int(0));   // no club
+    int club = 0, clubRole = 0;
+    standin_ClubRole(q.srv, a->id, club, clubRole);
+    c->add(ser_Int(club)); // his club as the clubs stand, 0 for none
     c->add(ser_Bool(true));
     for (int k = 0; k < 5; ++k)
         c->add(ser_Int(1500 + 10 * k));

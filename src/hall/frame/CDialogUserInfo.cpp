@@ -395,12 +395,17 @@ void TDialogUserInfo::set_UsAllInfo(const TKZUserClrInfo &info)
     }
     IMainWndLookup *lk = tenroCtx().MAIN_LOOKUP;
     const int logo = lk ? lk->get_GroupLogoImgidx(info.grpid) : -1;
+    const QString grpname = lk ? lk->get_GroupName(info.grpid) : QString();
     Img_GpIcon->clear();
-    if (logo >= 0) {
-        Edit_GpName->setText(lk->get_GroupName(info.grpid));
+    if (logo >= 0 || !grpname.isEmpty()) {
+        Edit_GpName->setText(grpname);
         Edit_GpName->setVisible(true);
-        const QImage li =
-            (res && logo >= 1) ? res->get_ListPicture(QStringLiteral("ListBmp_UsGrpLogo"), logo - 1) : QImage();
+        // The lookup places the logo in the main icon list, where the club logos follow the
+        // flags; the card draws it from the club logo list itself.
+        constexpr int kFirstLogoIcon = 400;
+        const QImage li = (res && logo >= kFirstLogoIcon)
+                              ? res->get_ListPicture(QStringLiteral("ListBmp_UsGrpLogo"), logo - kFirstLogoIcon)
+                              : QImage();
         Img_GpIcon->setVisible(!li.isNull());
         if (!li.isNull())
             Img_GpIcon->setPixmap(QPixmap::fromImage(li));

@@ -141,8 +141,12 @@ void TQXMClubDesk::doRBtn_Group()
 void TQXMClubDesk::ini_GrpListAtLogin(const QString &dscfile)
 {
     // The server's list, once it came, is newer than any file.
-    if (!Is_ReqGrpClrIf)
-        GrpInfo_LstMng->iniGps_WithIniFile(dscfile);
+    if (Is_ReqGrpClrIf)
+        return;
+    GrpInfo_LstMng->iniGps_WithIniFile(dscfile);
+    // The login runs beside the loader: the hall may already list club members, drawn without
+    // their logos.
+    m_Session.redraw_ListPictures();
 }
 
 void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
@@ -226,6 +230,7 @@ void TQXMClubDesk::qxgrp_RecGpInfoList2(const QList<KZUsGrp_GrpInfo *> &gplist)
     GrpInfo_LstMng->clr_GroupList();
     for (const KZUsGrp_GrpInfo *g : gplist)
         GrpInfo_LstMng->add_GroupInfo(g);
+    m_Session.redraw_ListPictures();
 }
 
 void TQXMClubDesk::qxgrp_RecGpInfoList2(int opetype, const QList<KZUsGrp_AppOrVteInfo *> &gpoplist)

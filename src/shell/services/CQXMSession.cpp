@@ -4,6 +4,7 @@
 #include "CQXMHallDesk.h"
 
 #include "dlgfrms/CDlgSrvLst.h"
+#include "CFmQXArea.h"
 #include "CFrameHall.h"
 #include "CKZGnrlMainSnd.h"
 #include "CKZImgGdiBitBtn.h"
@@ -73,6 +74,14 @@ const TTenroUserInfo *TQXMSession::any_User(const QString &usid)
 TFrameHall *TQXMSession::hall() const
 {
     return m_F.frame_hall;
+}
+
+void TQXMSession::redraw_ListPictures()
+{
+    if (m_F.frame_hall)
+        m_F.frame_hall->reDraw_ListPictures();
+    if (m_F.frame_area)
+        m_F.frame_area->reDraw_ListPictures();
 }
 
 TKZGnrlTrsBean *TQXMSession::gnrl() const

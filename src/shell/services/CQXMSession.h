@@ -30,6 +30,9 @@ public:
     // The hall (null between logins) and the general handler.
     TFrameHall *hall() const;
     TKZGnrlTrsBean *gnrl() const;
+    // The pictures of the hall's and the zone's lists drawn again: the icon list or the club
+    // list they are looked up in has changed.
+    void redraw_ListPictures();
 
     // User commands: one sent to a user (1010), one received about a user.
     void send_UserCmd(const QString &usid, const QString &cmd);

@@ -4,6 +4,7 @@
 #include "CTenroResourceMIX.h"
 #include "DlgTestEnv.h"
 #include "IGnrlRelays.h"
+#include "IMainWndLookup.h"
 
 #include <QDir>
 #include <QLabel>
@@ -147,6 +148,65 @@ TEST_F(DialogUserInfoTest, FlagOnlyForCountries100To399AndPositionRows)
     dlg->ListView_UsPos->topLevelItem(0)->setSelected(true);
     dlg->SBtn_ReqCmRmClick();
     EXPECT_EQ(env.mainWnd.calls.last(), QStringLiteral("room:12"));
+}
+
+// Club 45 has logo number 3, which the main icon list holds at 402; club 46 has a name and no
+// logo; any other club is unknown.
+class TClubLookup : public IMainWndLookup
+{
+public:
+    int32_t get_GroupLogoImgidx(int32_t grpid) const override { return grpid == 45 ? 402 : -1; }
+    QString get_GroupName(int32_t grpid) const override
+    {
+        return grpid == 45 ? QStringLiteral("Two") : grpid == 46 ? QStringLiteral("Plain") : QString();
+    }
+    int32_t get_RoomChessType(int32_t) const override { return 0; }
+    QString get_PropsNameOrNone(int32_t) const override { return {}; }
+    bool get_NowServerName(QString &) const override { return false; }
+};
+
+// Pictures that tell the list and the place they were taken from.
+class TListRes : public TDlgFakeRes
+{
+public:
+    mutable QStringList asked;
+    QImage get_ListPicture(const QString &list, int i) const override
+    {
+        asked << list + QLatin1Char(':') + QString::number(i);
+        return TDlgFakeRes::get_ListPicture(list, i);
+    }
+};
+
+// The card shows the club's name and its logo number 3, the third picture of the club logo list;
+// a club without a logo shows its name only; an unknown club shows neither.
+TEST_F(DialogUserInfoTest, ClubLogoComesFromTheClubLogoList)
+{
+    TClubLookup clubs;
+    TListRes res;
+    tenroCtx().MAIN_LOOKUP = &clubs;
+    tenroUi().RES_MIX = &res;
+    auto c = card(QStringLiteral("other"), QStringLiteral("Other"));
+    c.grpid = 45;
+    dlg->set_UsAllInfo(c);
+    EXPECT_EQ(res.asked.join(QLatin1Char(',')).toStdString(), "ListBmp_UsGrpLogo:2");
+    EXPECT_FALSE(dlg->Img_GpIcon->isHidden());
+    EXPECT_EQ(dlg->Img_GpIcon->pixmap().toImage().pixel(5, 5), res.TDlgFakeRes::get_ListPicture({}, 2).pixel(5, 5));
+    EXPECT_EQ(dlg->Edit_GpName->text().toStdString(), "Two");
+    EXPECT_FALSE(dlg->Edit_GpName->isHidden());
+
+    res.asked.clear();
+    c.grpid = 46;
+    dlg->set_UsAllInfo(c);
+    EXPECT_TRUE(res.asked.isEmpty());
+    EXPECT_TRUE(dlg->Img_GpIcon->isHidden());
+    EXPECT_EQ(dlg->Edit_GpName->text().toStdString(), "Plain");
+    EXPECT_FALSE(dlg->Edit_GpName->isHidden());
+
+    c.grpid = 47;
+    dlg->set_UsAllInfo(c);
+    EXPECT_TRUE(dlg->Img_GpIcon->isHidden());
+    EXPECT_TRUE(dlg->Edit_GpName->isHidden());
+    tenroUi().RES_MIX = &env.res;
 }
 
 TEST_F(DialogUserInfoTest, FaceIdsWithPathPartsAreNotLoaded)
