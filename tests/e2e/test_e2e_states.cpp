@@ -6,7 +6,7 @@
 // of the hall's contest games list enters its room, whose player was reminded of the start with
 // the button that takes him in; the settings' boss-key editor names any key pressed. With
 // TENRO_E2E_DISPLAY set the popup, the reminder and the key editor are kept as screen pictures.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinGoCntGame.h"
 #include "CTENROSEROBJ.h"
 
@@ -17,7 +17,7 @@
 
 namespace e2estates {
 
-class E2EStates : public TE2ETest
+class E2EStates : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -207,25 +207,11 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
         ASSERT_TRUE(frame(false, uid, 1, 115)) << out(w).toStdString();
         say(w, "boxes yes");
     }
-    int mark = int(frames.size());
-    say(a, "icinvite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return frame(false, "10001", 1, 30007, mark, {}, 500);
-        },
-        30000))
-        << out(b).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size() && room == 0; ++i)
-        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007 && frames[i].who.endsWith(" 10001"))
-            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(sendUntil(a, "10001", "icterms agree white regret", 0, 30051)) << out(a).toStdString();
-    ASSERT_TRUE(sendUntil(b, "10002", "icterms agree", 1, 30053)) << out(b).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(2, a, b, g));
+    const int room = g.room;
     const QString rm = QString::number(room);
-    ASSERT_TRUE(hall_Knows(c, rm)) << out(c).toStdString();
-    say(c, "enter " + rm);
+    ASSERT_NO_FATAL_FAILURE(watch(2, c, room));
     const auto chatLine = [&](const QString &want) {
         return e2e_WaitUntil(
             [&] {
@@ -239,7 +225,7 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
     ASSERT_TRUE(chatLine("enabled=1")) << out(c).toStdString();
 
     // A mutes C from the room's user menu; C's line goes off.
-    mark = int(frames.size());
+    const int mark = int(frames.size());
     say(a, QStringLiteral("roommenu %1 10003 MENU_FORBIDMSG").arg(room));
     ASSERT_TRUE(frame(true, "10001", 0, 163, mark, "10003")) << out(a).toStdString() << [&] {
         QString t;
