@@ -81,27 +81,15 @@ protected:
             10000);
         return value;
     }
-    // Repeats a command (its dialog may not be up yet) until the user sent that frame.
-    bool sendUntil(int who, const QString &uid, const QString &cmd, int kind, int id)
-    {
-        const int before = count(true, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, kind, id) > before; }, 1000);
-            },
-            20000);
-    }
     // B invites A, A accepts: the Go room of their game is made for both, its terms not yet come.
     void acceptGame(int a, int b)
     {
-        const int mark = int(frames.size());
-        say(b, "invite 10001", a);
-        ASSERT_TRUE(sendUntil(a, "10001", "answer accept", 1, 4)) << out(a).toStdString();
-        ASSERT_TRUE(frame(false, "10001", 2, 107, mark)) << out(a).toStdString();
+        int room = 0;
+        ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, b, a, room));
     }
     // C invites A (whose new login C's hall has heard of since mark): A is asked in a box, refuses
-    // there, and C reads the refusal.
+    // there, and C reads the refusal. Made here step by step: what A's client does with the
+    // invitation is what these tests check.
     void invitationIsAsked(int a, int c, int mark)
     {
         ASSERT_TRUE(frame(false, "10003", 2, 105, mark, "\"10001\"")) << out(c).toStdString();
@@ -110,7 +98,7 @@ protected:
         ASSERT_TRUE(frame(true, "10003", 0, 3, asked, "10001")) << out(c).toStdString();
         EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(a, "invitation from=").startsWith("10003"); }, 15000))
             << out(a).toStdString();
-        ASSERT_TRUE(sendUntil(a, "10001", "answer refuse", 1, 4)) << out(a).toStdString();
+        say(a, "answer refuse");
         EXPECT_TRUE(frame(true, "10001", 1, 4, asked, "[1, \"10003\"]")) << out(a).toStdString();
         EXPECT_EQ(count(true, "10001", 1, 4, asked, "[5, "), 0) << "answered busy";
         const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
