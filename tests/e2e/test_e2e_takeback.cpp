@@ -50,7 +50,6 @@ struct TKindCase
     int kind;
     QList<TE2ETermsStep> terms; // the terms, with take-backs (none: the kind's usual ones have them)
     int firstMover;             // 0 the inviter, 1 the invited
-    const char *dump, *tailKey; // the room's state command (its tag is the same) and its tail key
     bool listedMoves;           // "moves" lists the moves (else counts them)
     const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
     QList<QStringList> moves;   // four moves, first mover's first
@@ -100,8 +99,6 @@ const TKindCase kCases[] = {
      {{0, "terms game_road=9 time_base=5 time_sec=10 time_count=3 stone_col=idx:0 regret=on", 0, 601},
       {1, "terms agree", 1, 602}},
      0,
-     "room",
-     "memo",
      true,
      nullptr,
      {{"click 2 2"}, {"click 6 6"}, {"click 2 6"}, {"click 6 2"}},
@@ -120,8 +117,6 @@ const TKindCase kCases[] = {
       {1, "ccterms edit stone_col=idx:0 time_step=idx:7 regret=on", 1, 20054},
       {0, "ccterms agree", 0, 20056}},
      1,
-     "ccroom",
-     nullptr,
      true,
      nullptr,
      {{"ccclick 1 9", "ccclick 2 7"},
@@ -140,8 +135,6 @@ const TKindCase kCases[] = {
      2,
      {},
      0,
-     "icroom",
-     nullptr,
      false,
      "moving",
      {{"icclick e2", "icclick e4"},
@@ -160,8 +153,6 @@ const TKindCase kCases[] = {
      3,
      {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
      0,
-     "pdroom",
-     nullptr,
      false,
      nullptr,
      {{"pdclick 31", "pdclick 26"},
@@ -198,11 +189,8 @@ protected:
     const TKindCase &k() const { return GetParam(); }
     QString out(int who) { return progs.at(size_t(who))->text(); }
     static const char *uid(int player) { return player == 0 ? "10001" : "10002"; }
-    TRoom room(int who) { return dump_State(who, k().dump, k().dump, k().tailKey ? k().tailKey : QString()); }
-    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred)
-    {
-        return dump_StateIs(who, k().dump, k().dump, pred, last, 20000, k().tailKey ? k().tailKey : QString());
-    }
+    TRoom room(int who) { return room_State(k().kind, who); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred) { return room_StateIs(k().kind, who, pred); }
     int moves(const TRoom &r) const
     {
         const QString m = r.value("moves");
@@ -326,7 +314,6 @@ protected:
     qint64 turnFrom = 0;
     qint64 lateMs[2] = {0, 0};
     int relayedSecs[2] = {-1, -1};
-    TRoom last;
 };
 
 } // namespace e2etakeback
