@@ -846,9 +846,6 @@ TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
         << up.value("texts").toStdString();
 }
 
-// A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
-// when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
-// the mover's next move reports its periods whole.
 // The terms go back and forth twice: each side changes what the other proposed, and the game
 // starts on the last terms, which both players' clocks show.
 TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
@@ -1031,6 +1028,9 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
             << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
 }
 
+// A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
+// when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
+// the mover's next move reports its periods whole.
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
