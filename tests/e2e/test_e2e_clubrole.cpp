@@ -5,7 +5,7 @@
 //   leaving, and its settings, fund and contest items open their dialogs;
 // - the wallet's gift to a club finds the player's own club at once after login, without the
 //   club list having been opened.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +13,11 @@
 
 namespace e2eclubrole {
 
-class E2EClubRole : public TE2ETest
+class E2EClubRole : public TE2EGameTest
 {
 protected:
     QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid) { return frame(false, uid, 1, 115); }
-    // Repeats a command (its dialog may not be up yet) until the user sent that frame.
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
-            },
-            20000);
-    }
     // The next answer line "ui: <tag> ..." to a command, from its tag on; empty when none came.
     QString ask(int who, const QString &cmd, const QString &tag)
     {
@@ -101,22 +90,18 @@ TEST_F(E2EClubRole, MembersKeepTheirRolesAfterAGame)
     ASSERT_TRUE(e2e_WaitUntil([&] { return menu(a).contains(settings); }, 20000)) << out(a).toStdString();
 
     // A game between them: A invites B, one move, B resigns.
-    const int mark = frames.size();
-    say(a, "invite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10001", 2, 107)) << out(b).toStdString();
-    ASSERT_TRUE(
-        until(a, "terms game_road=9 time_base=5 time_sec=10 time_count=3 stone_col=idx:0", true, "10001", 0, 601))
-        << out(a).toStdString();
-    ASSERT_TRUE(until(b, "terms agree", true, "10002", 1, 602)) << out(b).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size() && room == 0; ++i)
-        if (!frames[i].in && frames[i].kind == 2 && frames[i].id == 107 && frames[i].who.endsWith(" 10001"))
-            room = frames[i].text.mid(1).section(',', 0, 0).toInt();
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(dump_StateIs(
-        a, "room", "room", [](const TE2EState &r) { return r.value("mode") == "2"; }, last, 20000, "memo"));
-    ASSERT_TRUE(until(a, "click 2 2", true, "10001", 0, 701)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "press Btn_ToLoss", true, "10002", 0, 706)) << out(b).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    const int room = g.room;
+    int mark = frames.size();
+    say(a, "click 2 2");
+    ASSERT_TRUE(frame(true, "10001", 0, 701, mark)) << out(a).toStdString();
+    // B resigns on his turn, the move on his board.
+    ASSERT_TRUE(room_StateIs(0, b, [](const TE2EState &r) { return r.value("moves").startsWith("2,2,"); }))
+        << out(b).toStdString();
+    mark = frames.size();
+    say(b, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 706, mark)) << out(b).toStdString();
     // The game counts in both players' records; each room shows its own player's new record,
     // which comes only with his whole record from the server.
     auto roomUser = [&](int who, const char *uid) {

@@ -27,6 +27,9 @@
 
 namespace e2egoplay {
 
+// Ten minutes and three periods of ten seconds; A black.
+constexpr char kTenMinutes[] = "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0";
+
 using TRoom = TE2EState;
 
 class E2EGoPlay : public TE2EGameTest
@@ -341,37 +344,22 @@ protected:
             held(g->toMove, from);
         }
     }
-    // A invites B, B accepts: the room is opened (roomNum).
-    void invite() { ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, players[0], players[1], roomNum)); }
-    // A terms command, said once the player's terms dialog is up; true once he sent that frame.
-    bool sendTerms(int who, const QString &uid, const QString &cmd, int kind, int id)
-    {
-        const int before = frames.size();
-        if (!shows(who, "terms"))
-            return false;
-        say(who, cmd);
-        return frame(true, uid, kind, id, before);
-    }
-    // Invitation, terms and start between A (owner, black) and B.
-    void startGame(const QString &rule, const QString &timeBase = QStringLiteral("first"))
+    // Invitation, terms and start between A (owner) and B, the terms by those steps.
+    void startGame(const QList<TE2ETermsStep> &steps)
     {
         TE2EGameStart g;
-        ASSERT_NO_FATAL_FAILURE(start_Game(0, players[0], players[1], g,
-                                           {{0,
-                                             "terms game_road=9 game_rule=" + rule + " time_base=" + timeBase
-                                                 + " time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on",
-                                             0, 601},
-                                            {1, "terms agree", 1, 602}}));
+        ASSERT_NO_FATAL_FAILURE(start_Game(0, players[0], players[1], g, steps));
         roomNum = g.room;
         gameStarted(g.asked);
     }
-    // The game started by the terms the test arranged itself (the last step's frame at mark on).
-    void startedByTerms(int mark)
+    // The same with A black, take-backs and the rule and main time given.
+    void startGame(const QString &rule, const QString &timeBase = QStringLiteral("first"))
     {
-        ASSERT_TRUE(frame(false, "10002", 0, 606, mark)) << out(players[0]).toStdString();
-        for (int w : {players[0], players[1]})
-            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
-        gameStarted(frame_At(true, "10002", 1, 602, mark));
+        ASSERT_NO_FATAL_FAILURE(startGame({{0,
+                                            "terms game_road=9 game_rule=" + rule + " time_base=" + timeBase
+                                                + " time_sec=10 time_count=3 stone_col=idx:0 regret=on orbit=on",
+                                            0, 601},
+                                           {1, "terms agree", 1, 602}}));
     }
     // The records saved in the user's data folder during this test (other tests' games stay there).
     QStringList savedRecords()
@@ -858,9 +846,6 @@ TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
         << up.value("texts").toStdString();
 }
 
-// A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
-// when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
-// the mover's next move reports its periods whole.
 // The terms go back and forth twice: each side changes what the other proposed, and the game
 // starts on the last terms, which both players' clocks show.
 TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
@@ -869,30 +854,12 @@ TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(invite());
-    ASSERT_TRUE(
-        sendTerms(a, "10001", "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0", 0, 601))
-        << out(a).toStdString();
-    // (who changes, what, the frame the other side receives)
-    const struct
-    {
-        int who;
-        const char *uid, *other, *change;
-    } rounds[] = {{b, "10002", "10001", "time_base=5"},
-                  {a, "10001", "10002", "time_count=1"},
-                  {b, "10002", "10001", "time_base=15"},
-                  {a, "10001", "10002", "time_count=5"}};
-    for (const auto &r : rounds) {
-        const int heard = count(false, r.other, 1, 601);
-        ASSERT_TRUE(sendTerms(r.who, r.uid, QStringLiteral("terms change ") + r.change, 1, 602))
-            << r.change << "\n"
-            << out(r.who).toStdString();
-        ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, r.other, 1, 601) > heard; }, 20000))
-            << r.change << " never reached " << r.other;
-    }
-    const int agreed = frames.size();
-    ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
-    ASSERT_NO_FATAL_FAILURE(startedByTerms(agreed));
+    // Each change is said once its player's dialog is up: the other's proposal has reached him.
+    QList<TE2ETermsStep> steps = {{0, kTenMinutes, 0, 601}};
+    for (const char *change : {"time_base=5", "time_count=1", "time_base=15", "time_count=5"})
+        steps.append({int(steps.size() % 2), QStringLiteral("terms change ") + change, 1, 602});
+    steps.append({1, "terms agree", 1, 602});
+    ASSERT_NO_FATAL_FAILURE(startGame(steps));
     // Black moves first: white's clock stands at the agreed 15 minutes and 5 periods on both screens.
     for (int w : {a, b})
         EXPECT_TRUE(
@@ -918,13 +885,7 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(invite());
-    ASSERT_TRUE(
-        sendTerms(a, "10001", "terms game_road=9 time_base=10 time_sec=10 time_count=3 stone_col=idx:0", 0, 601))
-        << out(a).toStdString();
-    const int agreed = frames.size();
-    ASSERT_TRUE(sendTerms(b, "10002", "terms agree", 1, 602)) << out(b).toStdString();
-    ASSERT_NO_FATAL_FAILURE(startedByTerms(agreed));
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, kTenMinutes, 0, 601}, {1, "terms agree", 1, 602}}));
     const int c = runPexa("10003");
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
     ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
@@ -1067,6 +1028,9 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
             << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
 }
 
+// A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood
+// when the count began, on both clients (byo-yomi of 10 s: the wait is longer than a period), and
+// the mover's next move reports its periods whole.
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());

@@ -61,8 +61,7 @@ protected:
     void manager_Enters(int gameKind, int room, int &m)
     {
         m = start("10003", gameKind);
-        ASSERT_TRUE(hall_Knows(m, QString::number(room))) << out(m).toStdString();
-        say(m, QStringLiteral("enter %1").arg(room));
+        ASSERT_NO_FATAL_FAILURE(watch(gameKind, m, room));
         ASSERT_TRUE(
             e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
             << out(m).toStdString();

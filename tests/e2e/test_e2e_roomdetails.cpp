@@ -5,7 +5,7 @@
 // the managers after his game; a Chinese-chess teacher who opens a record of his own. Pictures are
 // read from the real labels, buttons and menu items (the "pics" command, CKZUiScript_Pics.cpp) and
 // named by what they are among the resource loader's.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 
 #include "CKZCCQiPu.h"
@@ -22,7 +22,7 @@ namespace e2eroomdetails {
 
 using TSt = TE2EState;
 
-class E2ERoomDetails : public TE2ETest
+class E2ERoomDetails : public TE2EGameTest
 {
 protected:
     // The stand-in with the folder's accounts, 10003 a platform manager when asked.
@@ -134,10 +134,8 @@ TEST_F(E2ERoomDetails, ChineseChessPlayRoomSidesFacesAndCallsAfterTheGame)
     ASSERT_NO_FATAL_FAILURE(start(true));
     const int a = login("10001", 1), b = login("10002", 1), m = login("10003", 1);
     say(m, "boxes no");
-    say(a, "ccinvite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007)) << out(b).toStdString();
-    const int room = room_Sent("10001", 1, 20007);
-    ASSERT_GT(room, 0);
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(1, a, b, room));
     const QString rm = QString::number(room);
     // While the terms are agreed: the default face for both, and the sides' pieces.
     for (int w : {a, b}) {
@@ -147,9 +145,8 @@ TEST_F(E2ERoomDetails, ChineseChessPlayRoomSidesFacesAndCallsAfterTheGame)
         EXPECT_TRUE(picIs(w, rm, "ImgStone_S", "StoneIconList_CC:1", 1)) << last.value("pic").toStdString();
     }
     snap(a, "ccplay_terms");
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "ccterms edit stone_col=idx:0", true, "10002", 1, 20054)) << out(b).toStdString();
-    ASSERT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20056)) << out(a).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(agree_Terms(1, a, b, g));
     // 10002 plays red: his face over red's piece.
     for (int w : {a, b}) {
         EXPECT_TRUE(picIs(w, rm, "Image_RDFace", "face:U10002")) << last.value("pic").toStdString();

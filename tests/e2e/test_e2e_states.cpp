@@ -6,7 +6,7 @@
 // of the hall's contest games list enters its room, whose player was reminded of the start with
 // the button that takes him in; the settings' boss-key editor names any key pressed. With
 // TENRO_E2E_DISPLAY set the popup, the reminder and the key editor are kept as screen pictures.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinGoCntGame.h"
 #include "CTENROSEROBJ.h"
 
@@ -17,7 +17,7 @@
 
 namespace e2estates {
 
-class E2EStates : public TE2ETest
+class E2EStates : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -81,27 +81,15 @@ protected:
             10000);
         return value;
     }
-    // Repeats a command (its dialog may not be up yet) until the user sent that frame.
-    bool sendUntil(int who, const QString &uid, const QString &cmd, int kind, int id)
-    {
-        const int before = count(true, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, kind, id) > before; }, 1000);
-            },
-            20000);
-    }
     // B invites A, A accepts: the Go room of their game is made for both, its terms not yet come.
     void acceptGame(int a, int b)
     {
-        const int mark = int(frames.size());
-        say(b, "invite 10001", a);
-        ASSERT_TRUE(sendUntil(a, "10001", "answer accept", 1, 4)) << out(a).toStdString();
-        ASSERT_TRUE(frame(false, "10001", 2, 107, mark)) << out(a).toStdString();
+        int room = 0;
+        ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, b, a, room));
     }
     // C invites A (whose new login C's hall has heard of since mark): A is asked in a box, refuses
-    // there, and C reads the refusal.
+    // there, and C reads the refusal. Made here step by step: what A's client does with the
+    // invitation is what these tests check.
     void invitationIsAsked(int a, int c, int mark)
     {
         ASSERT_TRUE(frame(false, "10003", 2, 105, mark, "\"10001\"")) << out(c).toStdString();
@@ -110,7 +98,7 @@ protected:
         ASSERT_TRUE(frame(true, "10003", 0, 3, asked, "10001")) << out(c).toStdString();
         EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(a, "invitation from=").startsWith("10003"); }, 15000))
             << out(a).toStdString();
-        ASSERT_TRUE(sendUntil(a, "10001", "answer refuse", 1, 4)) << out(a).toStdString();
+        say(a, "answer refuse");
         EXPECT_TRUE(frame(true, "10001", 1, 4, asked, "[1, \"10003\"]")) << out(a).toStdString();
         EXPECT_EQ(count(true, "10001", 1, 4, asked, "[5, "), 0) << "answered busy";
         const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
@@ -207,25 +195,11 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
         ASSERT_TRUE(frame(false, uid, 1, 115)) << out(w).toStdString();
         say(w, "boxes yes");
     }
-    int mark = int(frames.size());
-    say(a, "icinvite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return frame(false, "10001", 1, 30007, mark, {}, 500);
-        },
-        30000))
-        << out(b).toStdString();
-    int room = 0;
-    for (int i = mark; i < frames.size() && room == 0; ++i)
-        if (!frames[i].in && frames[i].kind == 1 && frames[i].id == 30007 && frames[i].who.endsWith(" 10001"))
-            room = frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(sendUntil(a, "10001", "icterms agree white regret", 0, 30051)) << out(a).toStdString();
-    ASSERT_TRUE(sendUntil(b, "10002", "icterms agree", 1, 30053)) << out(b).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(2, a, b, g));
+    const int room = g.room;
     const QString rm = QString::number(room);
-    ASSERT_TRUE(hall_Knows(c, rm)) << out(c).toStdString();
-    say(c, "enter " + rm);
+    ASSERT_NO_FATAL_FAILURE(watch(2, c, room));
     const auto chatLine = [&](const QString &want) {
         return e2e_WaitUntil(
             [&] {
@@ -239,7 +213,7 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
     ASSERT_TRUE(chatLine("enabled=1")) << out(c).toStdString();
 
     // A mutes C from the room's user menu; C's line goes off.
-    mark = int(frames.size());
+    const int mark = int(frames.size());
     say(a, QStringLiteral("roommenu %1 10003 MENU_FORBIDMSG").arg(room));
     ASSERT_TRUE(frame(true, "10001", 0, 163, mark, "10003")) << out(a).toStdString() << [&] {
         QString t;

@@ -10,7 +10,7 @@
 //   the watcher agree with the stand-in, which never had the move.
 // A clock that runs is compared across a delivery: the bound is the delay measured from the
 // stand-in's frames (the time each frame was seen) to the reading.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
@@ -24,15 +24,15 @@ namespace e2etakeback {
 
 using TRoom = TE2EState;
 
-// One command of a player (0 the inviter 10001, 1 the invited 10002); with a frame named,
-// repeated until that frame is seen (a dialog may not be open yet).
+// One command of a player (0 the inviter 10001, 1 the invited 10002), repeated until that frame
+// is seen (a dialog may not be open yet).
 struct TStep
 {
     int who;
     const char *cmd;
-    bool in = true;
-    const char *uid = nullptr;
-    int kind = 0, id = 0;
+    bool in;
+    const char *uid;
+    int kind, id;
 };
 
 struct THead
@@ -48,11 +48,8 @@ struct TKindCase
 {
     const char *name;
     int kind;
-    QList<TStep> start;         // the invitation to the started game
+    QList<TE2ETermsStep> terms; // the terms, with take-backs (none: the kind's usual ones have them)
     int firstMover;             // 0 the inviter, 1 the invited
-    THead started;              // the frame with which the stand-in starts the game
-    const char *dump, *tailKey; // the room's state command (its tag is the same) and its tail key
-    const char *roomKey;        // the key of the room's number in that state
     bool listedMoves;           // "moves" lists the moves (else counts them)
     const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
     QList<QStringList> moves;   // four moves, first mover's first
@@ -99,15 +96,9 @@ int pdClock(TStandinServer &, int srvIdx, int room, int side)
 const TKindCase kCases[] = {
     {"go",
      0,
-     {{0, "invite 10002"},
-      {1, "answer accept", false, "10001", 2, 107},
-      {0, "terms game_road=9 time_base=5 time_sec=10 time_count=3 stone_col=idx:0 regret=on", true, "10001", 0, 601},
-      {1, "terms agree", true, "10002", 1, 602}},
+     {{0, "terms game_road=9 time_base=5 time_sec=10 time_count=3 stone_col=idx:0 regret=on", 0, 601},
+      {1, "terms agree", 1, 602}},
      0,
-     {true, 0, 605},
-     "room",
-     "memo",
-     "room",
      true,
      nullptr,
      {{"click 2 2"}, {"click 6 6"}, {"click 2 6"}, {"click 6 2"}},
@@ -121,17 +112,11 @@ const TKindCase kCases[] = {
      &goClock},
     {"cchess",
      1,
-     {{0, "ccinvite 10002"},
-      {1, "answer accept", false, "10002", 1, 20007},
-      {0, "ccterms agree", true, "10001", 0, 20051},
+     {{0, "ccterms agree", 0, 20051},
       // red, with take-backs and thirty seconds added to every move
-      {1, "ccterms edit stone_col=idx:0 time_step=idx:7 regret=on", true, "10002", 1, 20054},
-      {0, "ccterms agree", true, "10001", 0, 20056}},
+      {1, "ccterms edit stone_col=idx:0 time_step=idx:7 regret=on", 1, 20054},
+      {0, "ccterms agree", 0, 20056}},
      1,
-     {true, 0, 20056},
-     "ccroom",
-     nullptr,
-     "ccroom",
      true,
      nullptr,
      {{"ccclick 1 9", "ccclick 2 7"},
@@ -148,15 +133,8 @@ const TKindCase kCases[] = {
      &ccClock},
     {"ichess",
      2,
-     {{0, "icinvite 10002"},
-      {1, "answer accept", false, "10001", 1, 30007},
-      {0, "icterms agree white regret", true, "10001", 0, 30051},
-      {1, "icterms agree", true, "10002", 1, 30053}},
+     {},
      0,
-     {true, 0, 30056},
-     "icroom",
-     nullptr,
-     "room",
      false,
      "moving",
      {{"icclick e2", "icclick e4"},
@@ -173,15 +151,8 @@ const TKindCase kCases[] = {
      &icClock},
     {"draughts",
      3,
-     {{0, "pdinvite 10002"},
-      {1, "answer accept", false, "10001", 1, 40006},
-      {0, "pdterms agree white time=300 regret", true, "10001", 0, 40010},
-      {1, "pdterms agree", true, "10001", 0, 40015}},
+     {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
      0,
-     {true, 0, 40015},
-     "pdroom",
-     nullptr,
-     "room",
      false,
      nullptr,
      {{"pdclick 31", "pdclick 26"},
@@ -211,18 +182,15 @@ int shownSecs(const QString &text)
     return secs;
 }
 
-class E2ETakeBack : public TE2ETest, public ::testing::WithParamInterface<TKindCase>
+class E2ETakeBack : public TE2EGameTest, public ::testing::WithParamInterface<TKindCase>
 {
 protected:
     void SetUp() override { start_Standin(); }
     const TKindCase &k() const { return GetParam(); }
     QString out(int who) { return progs.at(size_t(who))->text(); }
     static const char *uid(int player) { return player == 0 ? "10001" : "10002"; }
-    TRoom room(int who) { return dump_State(who, k().dump, k().dump, k().tailKey ? k().tailKey : QString()); }
-    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred)
-    {
-        return dump_StateIs(who, k().dump, k().dump, pred, last, 20000, k().tailKey ? k().tailKey : QString());
-    }
+    TRoom room(int who) { return room_State(k().kind, who); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred) { return room_StateIs(k().kind, who, pred); }
     int moves(const TRoom &r) const
     {
         const QString m = r.value("moves");
@@ -233,10 +201,6 @@ protected:
     bool step(const TStep &s)
     {
         const int who = players[s.who];
-        if (!s.uid) {
-            say(who, s.cmd, players[1 - s.who]);
-            return true;
-        }
         const int before = count(s.in, s.uid, s.kind, s.id);
         return e2e_WaitUntil(
             [&] {
@@ -269,19 +233,13 @@ protected:
         watcher = screens[2];
         say(players[0], "boxes yes");
         say(players[1], "boxes yes");
-        for (const TStep &s : k().start)
-            ASSERT_TRUE(step(s)) << s.cmd << "\n" << out(players[s.who]).toStdString();
-        const THead &st = k().started;
-        ASSERT_TRUE(e2e_WaitUntil([&] { return lastAt(st) >= 0; }, 20000)) << out(players[0]).toStdString();
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, players[0], players[1], g, k().terms));
         srvIdx = srv.game_SrvOf("10001", k().kind);
         ASSERT_GE(srvIdx, 0);
-        ASSERT_TRUE(roomIs(players[0], [&](const TRoom &r) { return r.value(k().roomKey).toInt() > 0; }));
-        roomNum = last.value(k().roomKey).toInt();
-        turnFrom = lastAt(st);
-        ASSERT_TRUE(hall_Knows(watcher, QString::number(roomNum))) << out(watcher).toStdString();
-        say(watcher, QStringLiteral("enter %1").arg(roomNum));
-        ASSERT_TRUE(roomIs(watcher, [](const TRoom &r) { return r.value("type") == "3"; }))
-            << out(watcher).toStdString();
+        roomNum = g.room;
+        turnFrom = g.started;
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
     }
     // The i-th move, by its side's player, seen on every screen. The side's screen took up its
     // turn somewhere between the stand-in's start of it and the click: that much may the
@@ -356,7 +314,6 @@ protected:
     qint64 turnFrom = 0;
     qint64 lateMs[2] = {0, 0};
     int relayedSecs[2] = {-1, -1};
-    TRoom last;
 };
 
 } // namespace e2etakeback

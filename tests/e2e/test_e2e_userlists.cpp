@@ -8,7 +8,7 @@
 // online user's picture. On the wire the user information (1601) is 0/120. Read and pressed through
 // "uslist", "ushead", "usdbl", "usrwd" and "usfriend" (CKZUiScript_UserLists.cpp). With
 // TENRO_E2E_DISPLAY and TENRO_E2E_SHOTS (a folder) set, the screen is pictured at each list.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 #include "CStandinLottery.h"
 
 #include "CKZHanvoLogicDef.h"
@@ -32,7 +32,7 @@ struct TRow
     bool pic = false;
 };
 
-class E2EUserLists : public TE2ETest
+class E2EUserLists : public TE2EGameTest
 {
 protected:
     TStandinConfig cfg;
@@ -147,13 +147,6 @@ protected:
         return ask(who, QStringLiteral("roommenu %1 %2").arg(room).arg(usid),
                    QStringLiteral("ui: roommenu %1 items=").arg(usid));
     }
-    int room_Sent(int kind, int id, int from) const
-    {
-        for (int i = from; i < frames.size(); ++i)
-            if (!frames[i].in && frames[i].kind == kind && frames[i].id == id && frames[i].who.endsWith(" 10001"))
-                return frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
-        return 0;
-    }
     static QString level_Colour(int kind)
     {
         return QColor::fromRgba(TTenroUserInfo::getUsScrLevelColor_ByChess(4000, kind)).name(QColor::HexArgb);
@@ -177,19 +170,9 @@ TEST_F(E2EUserLists, GoPlayRoomDoubleClickAsksOnceHeaderTurnsTheOrderLevelsInCol
     srv.game_Counts[QStringLiteral("10003")].wins[0] = 1;
     start_Standin(&cfg);
     const int a = start("10001", 0), b = start("10002", 0), c = start("10003", 0);
-    const int mark = frames.size(), answered = count(true, "10002", 1, 4);
-    say(a, "invite 10002", b);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(b, "answer accept");
-            return count(true, "10002", 1, 4) > answered && frame(false, "10001", 2, 107, mark, {}, 200);
-        },
-        30000))
-        << out(b).toStdString();
-    const int room = room_Sent(2, 107, mark);
-    ASSERT_GT(room, 0);
-    ASSERT_TRUE(hall_Knows(c, QString::number(room))) << out(c).toStdString();
-    say(c, QStringLiteral("enter %1").arg(room));
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, room));
     QList<TRow> last;
     ASSERT_TRUE(rowsAre(
         a, room, [](const QList<TRow> &r) { return r.size() == 3; }, last))

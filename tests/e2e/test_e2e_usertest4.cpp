@@ -4,7 +4,7 @@
 // box logged line by line, the Chinese-chess terms beside the chat entry at 1024 x 768, the
 // launcher's refusal to close naming the running game, the package's copyright file on the codec
 // tables, and the managers the shipped stand-in configuration names.
-#include "CE2EEnv.h"
+#include "CE2EGames.h"
 
 #include <QColor>
 #include <QDir>
@@ -17,7 +17,7 @@
 
 namespace e2eusertest4 {
 
-class E2EUserTest4 : public TE2ETest
+class E2EUserTest4 : public TE2EGameTest
 {
 protected:
     QString out(int who) { return progs.at(size_t(who))->text(); }
@@ -55,17 +55,6 @@ protected:
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
         QProcess::execute("import", {"-display", qEnvironmentVariable("TENRO_E2E_DISPLAY"), "-window", "root",
                                      QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_usertest4_") + name + ".png"});
-    }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
-            },
-            ms);
     }
 };
 
@@ -242,8 +231,9 @@ TEST_F(E2EUserTest4, ChineseChessTermsAt1024LeaveTheChatEntryFree)
     ASSERT_TRUE(loggedIn("10002", 1)) << out(b).toStdString();
     for (int who : {a, b})
         say(who, "boxes yes");
-    say(a, "ccinvite 10002", b);
-    ASSERT_TRUE(until(b, "answer accept", false, "10002", 1, 20007, 30000)) << out(b).toStdString();
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(1, a, b, room));
+    ASSERT_TRUE(shows(a, "ccterms")) << out(a).toStdString();
     QString rest;
     ASSERT_TRUE(askUntil(
         a, "ccterms where", "ui: ccterms ",
@@ -259,8 +249,9 @@ TEST_F(E2EUserTest4, ChineseChessTermsAt1024LeaveTheChatEntryFree)
     EXPECT_LE(qAbs(dlg.center().x() - screen.center().x()), 20) << rest.toStdString();
     EXPECT_LE(qAbs(dlg.center().y() - screen.center().y()), 40) << rest.toStdString();
     picture("ccterms");
-    // The dialog still answers as before.
-    EXPECT_TRUE(until(a, "ccterms agree", true, "10001", 0, 20051)) << out(a).toStdString();
+    // The dialog still answers as before: the terms agreed, the game starts.
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(agree_Terms(1, a, b, g));
 }
 
 // A plain close of the launcher while its game runs is refused with a box that names the game and
