@@ -69,7 +69,7 @@ TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
     ASSERT_TRUE(frame(true, "10001", 0, 3599, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3600, mark));
     EXPECT_TRUE(dump_StateIs(
-        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("start") == "1" && s.value("stop") == "0"; },
-        st, 20000, "stage"))
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("start") == "1" && s.value("stop") == "0"; }, st,
+        20000, "stage"))
         << out(a).toStdString();
 }
