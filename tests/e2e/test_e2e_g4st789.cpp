@@ -73,3 +73,79 @@ TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
         20000, "stage"))
         << out(a).toStdString();
 }
+
+namespace e2eg4st789 {
+class E2ESweep789Lecture : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.make());
+        start_Standin();
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool loggedIn(const QString &uid)
+    {
+        return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
+    }
+    TE2EState last;
+    bool studyIs(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, "study room", "studyroom", pred, last);
+    }
+};
+} // namespace e2eg4st789
+
+// A lecture's study copy: the listener's diagrams may go to the classroom only while the teacher
+// permits them; the teacher's always may; both may save the record.
+TEST_F(E2ESweep789Lecture, StudyCopyFollowsTheClassroomsDiagramPermission)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int a = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
+    for (int who : {t, a})
+        say(who, "boxes yes");
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
+        << out(t).toStdString();
+    const QString room = st.value("room");
+    ASSERT_FALSE(room.isEmpty());
+    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
+    say(a, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "lecture state", "lecture",
+        [](const TE2EState &s) { return s.value("type") == "4" && s.value("running") == "1"; }, st, 20000, "marks"))
+        << out(a).toStdString();
+
+    int mark = frames.size();
+    say(t, "lecture dgm 0");
+    ASSERT_TRUE(frame(false, "10002", 1, 504, mark)) << out(t).toStdString();
+    say(a, "lecture study");
+    ASSERT_TRUE(studyIs(a, [&](const TE2EState &s) { return s.value("room") == room; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("toroom"), "0");
+    EXPECT_EQ(last.value("save"), "1");
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
+        const QString file = QDir::currentPath() + QStringLiteral("/e2e_g4st789_study.png");
+        QFile::remove(file);
+        say(a, "study shot " + file);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(file); }, 10000));
+    }
+
+    mark = frames.size();
+    say(t, "lecture dgm 1");
+    ASSERT_TRUE(frame(false, "10002", 1, 504, mark)) << out(t).toStdString();
+    say(a, "lecture study");
+    EXPECT_TRUE(studyIs(a, [&](const TE2EState &s) { return s.value("room") == room && s.value("toroom") == "1"; }))
+        << out(a).toStdString();
+
+    say(t, "lecture dgm 0");
+    say(t, "lecture study");
+    ASSERT_TRUE(studyIs(t, [&](const TE2EState &s) { return s.value("room") == room; })) << out(t).toStdString();
+    EXPECT_EQ(last.value("toroom"), "1");
+    EXPECT_EQ(last.value("save"), "1");
+}
