@@ -145,6 +145,12 @@ void TQXMClubDesk::ini_GrpListAtLogin(const QString &dscfile)
         GrpInfo_LstMng->iniGps_WithIniFile(dscfile);
 }
 
+void TQXMClubDesk::reset_LoginClub()
+{
+    clr_GrpOpeLists();
+    SelfGrp_Obj->do_IniLoginInfo();
+}
+
 void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
 {
     Is_ReqGrpClrIf = isreq;
