@@ -39,12 +39,21 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
     ASSERT_TRUE(dump_StateIs(
         a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
         << out(a).toStdString();
-    // The login summary's knockout series is in the console; the score contest is off.
+    // The login summary's knockout series is in the console; the score contest is on until
+    // switched off.
     EXPECT_EQ(st.value("series"), "1");
     EXPECT_EQ(st.value("levels"), "1");
-    EXPECT_EQ(st.value("start"), "1");
-    EXPECT_EQ(st.value("stop"), "0");
-    const int mark = frames.size();
+    EXPECT_EQ(st.value("start"), "0");
+    EXPECT_EQ(st.value("stop"), "1");
+    int mark = frames.size();
+    say(a, "cntmng stop");
+    ASSERT_TRUE(frame(true, "10001", 0, 3599, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 3600, mark));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("start") == "1" && s.value("stop") == "0"; }, st,
+        20000, "stage"))
+        << out(a).toStdString();
+    mark = frames.size();
     say(a, "cntmng start");
     ASSERT_TRUE(frame(true, "10001", 0, 3599, mark)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3600, mark));

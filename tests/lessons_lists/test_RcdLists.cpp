@@ -192,6 +192,53 @@ TEST(RcdLists, TypeSearch)
     EXPECT_TRUE(r.host.take().isEmpty()) << "a group is no type";
 }
 
+// A full page followed by an empty one: the empty page completes its listing, so scrolling to
+// the end again asks for nothing more; the other listing pages on as before.
+TEST(RcdLists, EmptyNextPageCompletesItsListing)
+{
+    struct Case
+    {
+        const char *what;
+        int32_t key;
+        const char *page1;
+    };
+    const Case cases[] = {
+        {"type listing", 1000, "list1:1000,CCREC20102,0,1,1"},
+        {"search listing", 1003, "list1:1003,,0,1,1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RcdRig r;
+        r.dlg.show();
+        r.host.take();
+        r.dlg.add_UnListInfoToList(1003, 0, 1, vids(0, 28));
+        QTreeWidgetItem *type = r.dlg.Tvw_Tips->topLevelItem(0)->child(1);
+        r.dlg.Tvw_Tips->setCurrentItem(type);
+        emit r.dlg.Tvw_Tips->itemDoubleClicked(type, 0);
+        r.host.take();
+        r.dlg.add_UnListInfoToList(1000, 0, 1, vids(100, 28));
+        TKZPagedListView *lv = c.key == 1000 ? r.dlg.LstView_All : r.dlg.LstView_ScrResult;
+        TKZPagedListView *other = c.key == 1000 ? r.dlg.LstView_ScrResult : r.dlg.LstView_All;
+        lv->resize(600, 200);
+        other->resize(600, 200);
+        auto toEnd = [](TKZPagedListView *l) {
+            l->verticalScrollBar()->setValue(l->verticalScrollBar()->maximum());
+            l->chk_NeedMore(); // the rows may all fit: the last row is in view
+        };
+        toEnd(lv);
+        EXPECT_EQ(r.host.take(), QStringList{QString::fromLatin1(c.page1)});
+        r.dlg.add_UnListInfoToList(c.key, 0, 1, {});
+        EXPECT_TRUE(r.dlg.ctrl_On());
+        EXPECT_TRUE(lv->is_Enough());
+        EXPECT_EQ(lv->row_Count(), 28);
+        toEnd(lv);
+        EXPECT_TRUE(r.host.take().isEmpty()) << "the listing is complete";
+        EXPECT_FALSE(other->is_Enough());
+        toEnd(other);
+        EXPECT_EQ(r.host.take().size(), 1) << "the other listing still pages";
+    }
+}
+
 // Opening: free at once; a club's free recording is refused with its note; password boxes
 // whose cancel sends nothing (also for a paid one).
 TEST(RcdLists, OpeningChecks)

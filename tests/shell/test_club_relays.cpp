@@ -350,6 +350,30 @@ TEST_F(ClubRelays, ErrorRepliesReEnableTheirSettingsPage)
 
 // A new application is kept and makes the club button flash while the club list dialog is not
 // open; an invitation is only kept.
+// A new login drops the last user's applications and invitations; his club's counts wait for
+// the new login's club information, and members coming online meanwhile count for nothing.
+TEST_F(ClubRelays, ANewLoginDropsTheLastUsersApplicationsAndWaitsForItsClub)
+{
+    joinClub();
+    push(1, 2210, KQ(ser_Int(46), ser_Str("join us")));
+    push(1, 2208, KQ(ser_Int(44), ser_Str("u8"), ser_Str("n8"), ser_Str("hello")));
+    TKZUserGroup &g = *f->club_Desk()->SelfGrp_Obj;
+    ASSERT_TRUE(g.is_RcGpInfo);
+    ASSERT_GT(g.UsCount_All, 0);
+    f->m_Connection.dotrs_LogFstOk(0);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeApp->get_GpOpeIf_Count(), 0);
+    EXPECT_EQ(f->club_Desk()->GrpOpeLstMng_BeVte->get_GpOpeIf_Count(), 0);
+    EXPECT_FALSE(g.is_RcGpInfo);
+    EXPECT_EQ(g.UsCount_All, 0);
+    EXPECT_EQ(g.UsCount_Cnt, 0);
+    ASSERT_TRUE(f->frame_hall);
+    hall_AddUser(f->frame_hall, 1, "u3", "nu3");
+    EXPECT_EQ(g.UsCount_Cnt, 0);
+    joinClub();
+    EXPECT_TRUE(g.is_RcGpInfo);
+    EXPECT_EQ(g.UsCount_All, 3);
+}
+
 TEST_F(ClubRelays, ApplicationFlashesAndInvitationIsOnlyKept)
 {
     joinClub();

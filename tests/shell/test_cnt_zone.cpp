@@ -8,6 +8,7 @@
 #include "CQXCntTrs.h"
 #include "CQXCntZoneKeep.h"
 #include "CQXMCntDesk.h"
+#include "CQXMCntConsole.h"
 #include "CSerText.h"
 #include "CTENRONETTransActionRoot.h"
 #include "IQXCntArea.h"
@@ -27,6 +28,7 @@
 #include "CTenroUserOBJ.h"
 
 #include <QHostAddress>
+#include <functional>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -109,12 +111,46 @@ TEST(CntZone, RepliesLandInTheWindowsModel)
     dispatch(3582, ser_Seq(ser_Int(1), ser_Int(1500)));
     dispatch(3602, ser_Seq(ser_Int(1001), ser_Int(5), ser_Int(9)));
     const TQXCntZoneKeep &keep = f->cnt_Desk()->keep();
-    EXPECT_TRUE(keep.scrcnt_active);
     EXPECT_EQ(keep.self_scores.at(1), 1500);
     EXPECT_EQ(keep.rgs_counts.get_size(), 1);
 }
 
 // The balances of a score-contest reply: silver is stored as silver, and 0 as 0.
+// The score contest's switch: the console's buttons and the club's team registration read the
+// zone's one flag, set with every new zone (every login) and moved only by the server's notice.
+TEST(CntZone, ScoreContestIsOpenUntilTheNoticeClosesItAndOpenAgainForANewLogin)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    f->m_Cnt.crt_Zone();
+    ASSERT_TRUE(f->m_Cnt.zone());
+    TQXMCntConsole &console = f->cnt_Desk()->console();
+    auto open = [&] {
+        const bool c = console.can_RgsQXScrCnt();
+        EXPECT_EQ(c, f->m_ClubCnt.can_RgsTeamCnt());
+        return c;
+    };
+    EXPECT_TRUE(open());
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        bool open;
+    };
+    const Step steps[] = {
+        {"closed by the notice", [] { dispatch(3600, ser_Bool(false)); }, false},
+        {"a second close", [] { dispatch(3600, ser_Bool(false)); }, false},
+        {"opened by the notice", [] { dispatch(3600, ser_Bool(true)); }, true},
+        {"closed again", [] { dispatch(3600, ser_Bool(false)); }, false},
+        {"the next login's zone", [&] { f->m_Cnt.crt_Zone(); }, true},
+    };
+    for (const Step &s : steps) {
+        s.act();
+        EXPECT_EQ(open(), s.open) << s.what;
+    }
+}
+
 TEST(CntZone, BalancesStoreSilverAsSilverAndZero)
 {
     TLoadedForm env;

@@ -8,6 +8,7 @@
 #include "CTenroLookOnStudyMng.h"
 #include "CQXMGoDesk.h"
 #include "CQXMHallDesk.h"
+#include "CQXMLessonDesk.h"
 #include "IGoCntGmRoomHost.h"
 
 #include <QPlainTextEdit>
@@ -63,6 +64,25 @@ TEST_F(GoStudy, OneWindowAtATimeThroughTheOpeners)
     second->close();
     settle();
     EXPECT_FALSE(f->go_Desk()->get_GoStudyDlg());
+}
+
+// A lecture room's study copy: diagrams to that room as it permits, the record savable; a word
+// for another room's dialog changes nothing.
+TEST_F(GoStudy, LectureRoomSetsItsDiagramPermissionAndSaving)
+{
+    f->go_Desk()->toShowStudyDlg_Go(kRecord, 12, true, 3);
+    TDialogGameLookOn *dlg = f->go_Desk()->get_GoStudyDlg();
+    ASSERT_TRUE(dlg);
+    dlg->set_CanSaveSGF(false);
+    f->lesson_Desk()->set_StudyDlgOfRoom(13, false);
+    EXPECT_TRUE(dlg->can_DgmToRoom());
+    EXPECT_FALSE(dlg->Btn_SaveSGF->isVisibleTo(dlg));
+    f->lesson_Desk()->set_StudyDlgOfRoom(12, false);
+    EXPECT_FALSE(dlg->can_DgmToRoom());
+    EXPECT_TRUE(dlg->Btn_SaveSGF->isVisibleTo(dlg));
+    EXPECT_TRUE(dlg->Btn_SdScmDgm->isVisibleTo(dlg)) << "the hall and the club still take diagrams";
+    f->lesson_Desk()->set_StudyDlgOfRoom(12, true);
+    EXPECT_TRUE(dlg->can_DgmToRoom());
 }
 
 // A mute in the window's room takes its diagram button, lifting the mute gives it back; a

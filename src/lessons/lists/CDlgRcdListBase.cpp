@@ -309,6 +309,8 @@ void TDlgRcdListBase::take_List(int32_t srchkey, int32_t sgrpid, const QList<TRc
     set_SrchCtrlEnable(true);
     TKZPagedListView *lv = srchkey == KEY_TYPE ? LstView_All : LstView_ScrResult;
     if (rows.isEmpty()) {
+        // No further page: the listing is complete, so scrolling to its end asks nothing more.
+        lv->end_Page(0);
         // Nothing of this kind: said in the list rather than left blank.
         if (lv->row_Count() == 0) {
             lv->set_EmptyNote(tenroText(QStringLiteral("MSG_NOVIDINLIST")));

@@ -113,7 +113,8 @@ protected:
     // A user's name clicked in the chat pane: the room's user menu for him, at the cursor.
     virtual void chat_UserClick(const QString &usid) = 0;
     // Whether the study window may send diagrams.
-    virtual bool can_StudyDgm() const { return is_CanDgmMsg; }
+    // Whether diagrams of the study dialog may go to this room: the teacher's always may.
+    virtual bool study_DgmToRm() const { return true; }
     virtual void set_UserCount();
     virtual const TTenroUserInfo *hall_User(const QString &usid) const;
     QString own_Id() const;

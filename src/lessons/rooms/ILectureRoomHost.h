@@ -63,4 +63,7 @@ public:
     // The window's server courseware list, shown; what is fetched from it comes back to the
     // room. Null when the window has none.
     virtual QWidget *show_ServerSgfUnList() = 0;
+    // The window's Go study dialog has just opened on a lecture room's board: diagrams may go to
+    // that room as given, and the record may be saved.
+    virtual void set_StudyDlgOfRoom(int32_t rmid, bool dgmtorm) = 0;
 };

@@ -227,7 +227,8 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         return true;
     }
     // clubcntreg <unit id> <user id,...>: page 1 of the club contest dialog registers the unit
-    // clubcntcancel <unit id>: and withdraws it; clubcnt: what the page shows
+    // clubcntcancel <unit id>: and withdraws it; clubcnt: what the page shows (closed: the note that
+    // the score contest takes no registrations)
     if (cmd.startsWith(QLatin1String("clubcnt"))) {
         auto *d = qobject_cast<TDlgQXGrpJnCnt *>(m_Form->m_Boxes.reg_Dlg(TDlgQXGrpJnCnt::DLGTP_GRPCNT));
         if (d && cmd == QLatin1String("clubcntreg")) {
@@ -243,9 +244,10 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         }
         const QTreeWidgetItem *u = d ? d->LstVw_BchLst->currentItem() : nullptr;
         auto nb = [](QString t) { return t.remove(QLatin1Char(' ')); };
-        qInfo("ui: clubcnt shown=%d units=%d state=%s entries=%d cancel=%d note=%s", d && d->isVisible() ? 1 : 0,
-              d ? d->LstVw_BchLst->topLevelItemCount() : 0, qUtf8Printable(nb(u ? u->text(4) : QString())),
-              d ? d->LstVw_BhScrCtUsApp->topLevelItemCount() : 0, d && d->SBtn_CancelScrCnt->isEnabled() ? 1 : 0,
+        qInfo("ui: clubcnt shown=%d units=%d state=%s entries=%d cancel=%d closed=%d note=%s",
+              d && d->isVisible() ? 1 : 0, d ? d->LstVw_BchLst->topLevelItemCount() : 0,
+              qUtf8Printable(nb(u ? u->text(4) : QString())), d ? d->LstVw_BhScrCtUsApp->topLevelItemCount() : 0,
+              d && d->SBtn_CancelScrCnt->isEnabled() ? 1 : 0, d && d->Lbl_SctStNote->isVisibleTo(d) ? 1 : 0,
               qUtf8Printable(nb(d && d->Lbl_ScrApp_UsNote->isVisibleTo(d) ? d->Lbl_ScrApp_UsNote->text() : QString())));
         return true;
     }

@@ -149,6 +149,12 @@ void TQXMClubDesk::ini_GrpListAtLogin(const QString &dscfile)
     m_Session.redraw_ListPictures();
 }
 
+void TQXMClubDesk::reset_LoginClub()
+{
+    clr_GrpOpeLists();
+    SelfGrp_Obj->do_IniLoginInfo();
+}
+
 void TQXMClubDesk::set_GrpClrIfIsRequired(bool isreq, bool btnenb)
 {
     Is_ReqGrpClrIf = isreq;

@@ -82,6 +82,9 @@ public:
     // A login: the list of all clubs starts from the club descriptor file until the server's
     // list comes.
     void ini_GrpListAtLogin(const QString &dscfile);
+    // Every login: the last user's applications and invitations go, and the own club's counts
+    // wait for this login's club information.
+    void reset_LoginClub();
     KZUsGrp_GrpInfo *get_OneGroupClrInfo(int32_t grpid) const;
     KZUsGrp_GrpInfo *get_OneGroupClrInfo_ByName(const QString &grpname) const;
     QList<KZUsGrp_GrpInfo *> get_GrpList_BySrName(const QString &grpname) const;

@@ -11,7 +11,6 @@
 // place for, until the zone frame takes them over.
 struct TQXCntZoneKeep
 {
-    bool scrcnt_active = false;
     std::map<int32_t, int32_t> self_scores;                               // score-contest score by game kind
     std::map<QString, std::unique_ptr<TKZQXCntUserJSClrPtInfo>> self_pts; // by contest id
     TQxCtRgsStsInfoLstMng rgs_counts;

@@ -138,7 +138,7 @@ TKZQXCntSelfInfo *TQXMCntConsole::cnt_SelfInfo() const
 
 bool TQXMCntConsole::can_RgsQXScrCnt() const
 {
-    return m_Keep.scrcnt_active;
+    return m_Cnt.can_RgsScrCnt();
 }
 
 QString TQXMCntConsole::err_Text(int32_t code) const

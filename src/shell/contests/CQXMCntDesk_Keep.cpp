@@ -141,7 +141,6 @@ void TQXMCntDesk::rec_SelfDBScrCntOver(const QString &, const QString &, int32_t
 
 void TQXMCntDesk::dRec_QXScrCntAtvNow(bool isactive)
 {
-    m_Keep->scrcnt_active = isactive;
     m_Console->ntf_ScrCntAtvNow(isactive);
 }
 

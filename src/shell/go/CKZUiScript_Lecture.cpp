@@ -7,6 +7,8 @@
 //   lecture sgf <path>     the teacher loads a record file
 //   lecture mic <user>     the teacher gives the microphone
 //   lecture recv <udp|tcp> a listener's voice transport
+//   lecture study          the study button of the teacher's or a listener's room
+//   lecture dgm <0|1>      the teacher's settings menu: diagrams to the room forbidden or allowed
 //   lecture rec <name>     the teacher starts recording under that name
 //   lecture clock <ms>     the recording's clock set to that time, and its timer ticks once
 //   lecture stoprec        the stop button; prints "ui: lecture rec path=<file> unsaved=<0|1>"
@@ -20,9 +22,11 @@
 #include "CFrameSchoolRoom.h"
 #include "CFrameStudyLookOn.h"
 #include "CLectureRecorder.h"
+#include "CSclClassCtrl.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroStudyRMMng.h"
 
+#include <QAction>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,6 +94,9 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
         m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
         m_Form->grab().save(rest);
         qInfo("ui: shot %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("study")) {
+        if (auto *g = dynamic_cast<TGoSclRoomBase *>(r))
+            g->Btn_RStudy->click();
     } else if (sub == QLatin1String("recv") && !t) {
         dynamic_cast<TFrameStudyLookOn *>(r)->choose_RecvMode(rest.trimmed() == QLatin1String("udp"));
     } else if (!t) {
@@ -117,6 +124,8 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
         t->Btn_StopRecClick();
         qInfo("ui: lecture rec path=%s unsaved=%d", qUtf8Printable(t->recorder()->path()),
               int(t->recorder()->has_Unsaved()));
+    } else if (sub == QLatin1String("dgm")) {
+        (rest.trimmed() == QLatin1String("1") ? t->Cls->Menu_Set_PDgm : t->Cls->Menu_Set_FDgm)->trigger();
     } else if (sub == QLatin1String("mic")) {
         t->dNet_Snd_MicUser(rest.trimmed());
     }

@@ -12,6 +12,8 @@
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
 //                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
 //   study count          the study window starts counting
+//   study room           prints "ui: studyroom room=<room> toroom=<0|1> save=<0|1>": its room,
+//                        whether diagrams may go there, whether its save button shows
 //   study save           the save button (the file dialog then waits for "filedlg")
 //   study shot <file>    saves a picture of the study window
 //   study state          prints "ui: study mode=<mode> st=<move> all=<moves of the record>
@@ -108,6 +110,9 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         } else if (sub == QLatin1String("note"))
             qInfo("ui: study room=%d note=%s", d->room_num,
                   qUtf8Printable(uiscript_Word(d->Memo_ScmDgm->toPlainText())));
+        else if (sub == QLatin1String("room"))
+            qInfo("ui: studyroom room=%d toroom=%d save=%d", d->room_num, d->can_DgmToRoom() ? 1 : 0,
+                  d->Btn_SaveSGF->isVisibleTo(d) ? 1 : 0);
         else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
             int tools = 0;

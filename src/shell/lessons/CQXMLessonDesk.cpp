@@ -11,6 +11,7 @@
 #include "CTenroUtils.h"
 
 #include "CACMWaveIn.h"
+#include "CDialogGameLookOn.h"
 #include "CACMWaveOut.h"
 #include "CFrameCCHSSCLRm.h"
 #include "CFrameICHSSCLRm.h"
@@ -227,6 +228,16 @@ bool TQXMLessonDesk::show_ServerSgfDlg(int32_t rmid)
     d->set_RoomID(rmid);
     m_Boxes.show_Centered(d);
     return true;
+}
+
+void TQXMLessonDesk::set_StudyDlgOfRoom(int32_t rmid, bool dgmtorm)
+{
+    // The Go dialog is entry 0 of the shared study register.
+    auto *dlg = dynamic_cast<TDialogGameLookOn *>(m_Records.study_Dlg(0));
+    if (!dlg || dlg->room_num != rmid)
+        return;
+    dlg->Is_CanDgmToRm = dgmtorm;
+    dlg->set_CanSaveSGF(true);
 }
 
 QWidget *TQXMLessonDesk::show_ServerSgfUnList()

@@ -64,6 +64,7 @@ public:
     QString prog_Dir() override;
     bool show_ServerSgfDlg(int32_t rmid) override;
     QWidget *show_ServerSgfUnList() override;
+    void set_StudyDlgOfRoom(int32_t rmid, bool dgmtorm) override;
 
     // ---- the recording upload dialog (CQXMLessonDesk_Upload.cpp)
     // A new dialog owned by the main window, with this desk as its host.

@@ -312,7 +312,7 @@ std::function<QWidget *(int)> &TQXMClubContests::dlg_Maker()
 
 bool TQXMClubContests::can_RgsTeamCnt()
 {
-    return m_F.m_CntDesk && m_F.m_CntDesk->keep().scrcnt_active;
+    return m_F.m_Cnt.can_RgsScrCnt();
 }
 
 void TQXMClubContests::team_AppOk(int32_t bchid, int32_t mnytp, const QString &mnycpt, const QString &nowfdct,

@@ -340,6 +340,8 @@ void TQXMConnection::dotrs_LogFstOk(int)
     m_F.m_Mod.set_CanChatAll(!m_F.Tm_ChkPmtMsg->isActive(), false);
     if (m_F.m_HallDesk)
         m_F.m_HallDesk->reset_Login();
+    if (TQXMClubDesk *club = m_F.club_Desk())
+        club->reset_LoginClub();
     // A new hall for every login, in place before the lists that follow the answer.
     m_F.crt_FrameHall();
     // An end asked for while loading stands: the loader's last step ends the client with the

@@ -26,6 +26,12 @@ TKZQXCntZoneCore *TQXMContests::zone()
     return m_F.frame_area ? &m_F.frame_area->core() : nullptr;
 }
 
+bool TQXMContests::can_RgsScrCnt()
+{
+    const TKZQXCntZoneCore *z = zone();
+    return !z || z->CANRGS_QXSCRCNT;
+}
+
 TFmQXArea *TQXMContests::zone_Tab()
 {
     return m_F.frame_area;

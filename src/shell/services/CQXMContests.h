@@ -28,6 +28,9 @@ public:
     TKZQXCntGmMng *model();
     TKZQXCntGmMng *game_Records();
     IQXCntArea *area();
+    // The official score contest takes registrations: the zone's flag, which every new zone
+    // starts set until the server's notice says otherwise.
+    bool can_RgsScrCnt();
     // The zone tab, made with every hall (after it, on page 1) and freed with it; the records
     // outlive it.
     void crt_Zone();

@@ -130,6 +130,10 @@ public:
             sgfun_Dlg->show();
         return sgfun_Dlg;
     }
+    void set_StudyDlgOfRoom(int32_t rmid, bool dgmtorm) override
+    {
+        log << QStringLiteral("studyroom %1 %2").arg(rmid).arg(dgmtorm ? 1 : 0);
+    }
     // The courseware list the window shows (null: none).
     QWidget *sgfun_Dlg = nullptr;
     QStringList take()

@@ -414,6 +414,43 @@ TEST(LectureListener, MicrophoneGivenCapturesAndSendsVoiceUntilTakenBack)
     EXPECT_EQ(r.host.closed, QList<int32_t>({5001}));
 }
 
+// The study copy opens with diagrams allowed as chat is; to the room itself only as the room
+// permits them (always for the teacher).
+TEST(LectureRooms, StudyCopySendsDiagramsToTheRoomAsItPermits)
+{
+    struct Case
+    {
+        const char *what;
+        bool listener;
+        bool permitted;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"teacher", false, true, "studyroom 5001 1"},
+        {"listener, diagrams permitted", true, true, "studyroom 5001 1"},
+        {"listener, diagrams forbidden", true, false, "studyroom 5001 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TLectureRig r;
+        std::unique_ptr<TGoSclRoomBase> room;
+        if (c.listener) {
+            auto l = r.listener();
+            l->ini_SclRmState(running({"20001", "10001"}));
+            l->dNet_SclRc_PmFtDgm(c.permitted);
+            room = std::move(l);
+        } else {
+            room = r.teacher();
+        }
+        r.host.studies.clear();
+        r.lec.take();
+        room->Btn_RStudyClick();
+        ASSERT_EQ(r.host.studies.size(), 1);
+        EXPECT_TRUE(r.host.studies[0].startsWith(QStringLiteral("sgf:5001,1,"))) << r.host.studies[0].toStdString();
+        EXPECT_EQ(r.lec.take(), QStringList{QString::fromLatin1(c.told)});
+    }
+}
+
 TEST(LectureListener, HandsGoUpOnlyWhilePermittedAnd506LowersThemAll)
 {
     TLectureRig r;
