@@ -209,7 +209,7 @@ void TFrameRecordLookOn::crt_Controls()
     Label_NowTm = new QLabel(QStringLiteral("00:00:00"), right);
     Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
     Lbl_ChgTm = new QLabel(right);
-    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
     Lbl_ChgTm->hide();
     tm->addWidget(Label_NowTm);
     tm->addWidget(Label_RecTm);

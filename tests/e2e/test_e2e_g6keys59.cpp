@@ -1,0 +1,110 @@
+// The mouse in a real game client: the thumb of the lesson playback room's progress bar dragged
+// shows the time it would land on until it is let go, and the study window's board shows the stone
+// to play under the pointer in a trial. Driven through the client's test commands
+// (CKZUiScript_Lessons.cpp), which send the mouse events to the controls.
+#include "CE2EEnv.h"
+#include "CTenroRecdUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2eg6keys59 {
+
+using R = TTenroRecdUtils;
+
+// Twenty seconds of a lesson: a stone a tick apart at 1, 5 and 10 seconds.
+QByteArray lesson()
+{
+    QByteArray a = R::crtMsgBts_IniA(19, {}, {});
+    a += R::crtMsgBts_GoStone(10, 3, 3, 1);
+    a += R::crtMsgBts_GoStone(50, 15, 15, 2);
+    a += R::crtMsgBts_GoStone(100, 3, 15, 1);
+    return R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 20, '\0'), 20, a));
+}
+
+class E2EG6Keys59 : public TE2ETest
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        const QString path = folder.path + "lesson-7.sgd";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lesson());
+        f.close();
+        cfg.params.insert(QStringLiteral("lesson.7"), path);
+        start_Standin(&cfg);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    // The picture a client saves of what it shows, under the build's artifacts.
+    bool shot(int who, const QString &cmd, const QString &name)
+    {
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString path = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
+        QFile::remove(path);
+        say(who, cmd + QLatin1Char(' ') + path);
+        return e2e_WaitUntil([&] { return QFile::exists(path); }, 10000);
+    }
+};
+
+TEST_F(E2EG6Keys59, DraggedLessonThumbShowsWhereItLands)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "lesson open");
+    say(a, "lesson fetch 7");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "lesson state", "lesson", [](const TE2EState &s) { return s.value("playing") == "1"; }, st, 20000, "pane"))
+        << out(a).toStdString();
+
+    // Held and moved: playback stops and the label shows the time under the thumb.
+    TE2EState d = dump_State(a, "lesson drag 50", "thumbdrag");
+    EXPECT_EQ(d.value("held"), "1");
+    EXPECT_EQ(d.value("label"), "00:00:10");
+    EXPECT_EQ(d.value("playing"), "0");
+    d = dump_State(a, "lesson drag 1", "thumbdrag");
+    EXPECT_EQ(d.value("label"), "00:00:00");
+    d = dump_State(a, "lesson drag 99", "thumbdrag");
+    EXPECT_EQ(d.value("label"), "00:00:20");
+    d = dump_State(a, "lesson drag 30", "thumbdrag");
+    EXPECT_EQ(d.value("label"), "00:00:06");
+    EXPECT_TRUE(shot(a, "lesson shot", "e2e_lesson_thumbdrag.png"));
+
+    // Let go: the label goes and the board plays on from six seconds (two stones down).
+    d = dump_State(a, "lesson drop", "thumbdrag");
+    EXPECT_EQ(d.value("held"), "0");
+    EXPECT_EQ(d.value("label"), "-");
+    EXPECT_EQ(d.value("playing"), "1");
+    ASSERT_TRUE(dump_StateIs(
+        a, "lesson state", "lesson",
+        [](const TE2EState &s) { return s.value("tick").toInt() >= 60 && s.value("tick").toInt() < 100; }, st, 20000,
+        "pane"))
+        << out(a).toStdString();
+    const QString board = st.value("board");
+    ASSERT_EQ(board.size(), 19 * 19);
+    EXPECT_EQ(board.at(3 * 19 + 3), QLatin1Char('1'));
+    EXPECT_EQ(board.at(15 * 19 + 15), QLatin1Char('2'));
+    EXPECT_EQ(board.at(3 * 19 + 15), QLatin1Char('0'));
+}
+
+TEST_F(E2EG6Keys59, StudyBoardShowsTheStoneToPlayUnderThePointer)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "study record (;GM[1]FF[4]SZ[19];B[dd];W[pp])");
+    // Replaying a record: no stone follows the pointer.
+    TE2EState h = dump_State(a, "study hover 9 9", "hoverpoint");
+    EXPECT_EQ(h.value("point"), "-1,-1") << out(a).toStdString();
+    say(a, "study trial");
+    h = dump_State(a, "study hover 9 9", "hoverpoint");
+    EXPECT_EQ(h.value("point"), "9,9");
+    EXPECT_TRUE(shot(a, "study shot", "e2e_study_hover.png"));
+    h = dump_State(a, "study hover 3 3", "hoverpoint"); // black's stone stands there
+    EXPECT_EQ(h.value("point"), "-1,-1");
+}
+
+} // namespace e2eg6keys59
