@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <memory>
 
@@ -527,6 +528,51 @@ TEST_F(ClubSettingsTest, MemberRowsAndUnitsShowTheirPictures)
         EXPECT_TRUE(u->text(2).isEmpty());
         EXPECT_EQ(picOf(u->icon(2)), u->text(0) == "2" ? "tree 3" : "tree 2"); // Chinese chess, Go
     }
+}
+
+// A click on a unit list header sorts by that column, the other way each time (descending first),
+// ties keeping their order, and clears the selection; a list of one row is left alone.
+TEST_F(ClubSettingsTest, UnitListHeaderSortsByTheClickedColumn)
+{
+    struct
+    {
+        int col;
+        QStringList first, second;
+    } cases[] = {
+        {0, {"4", "3", "2", "1"}, {"1", "2", "3", "4"}}, // id
+        {1, {"3", "4", "1", "2"}, {"2", "1", "4", "3"}}, // name, case-insensitive
+        {2, {"4", "2", "1", "3"}, {"1", "3", "2", "4"}}, // game kind
+        {3, {"3", "2", "1", "4"}, {"1", "4", "2", "3"}}, // level
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        dlg.reset();
+        fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, 4);
+        const char *names[] = {"beta", "Alpha", "gamma", "Delta"};
+        const int kinds[] = {0, 1, 0, 2}, levels[] = {1, 2, 3, 1};
+        for (int i = 0; i < 4; ++i) {
+            KZUsGrp_GUnit *u = grp.getUnitRcd(i + 1);
+            u->gunit_name = QLatin1String(names[i]);
+            u->gunit_chstype = kinds[i];
+            u->gunit_level = levels[i];
+        }
+        open();
+        QTreeWidget *l = dlg->LstVw_BAD_All;
+        ASSERT_EQ(rows(l), QStringList({"1", "2", "3", "4"}));
+        select(l, QStringLiteral("2"));
+        emit l->header()->sectionClicked(c.col);
+        EXPECT_EQ(rows(l), c.first);
+        EXPECT_TRUE(l->selectedItems().isEmpty());
+        EXPECT_FALSE(dlg->SBtn_Bch_Del->isEnabled());
+        emit l->header()->sectionClicked(c.col);
+        EXPECT_EQ(rows(l), c.second);
+    }
+    dlg.reset();
+    fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, 1);
+    open();
+    select(dlg->LstVw_BAD_All, QStringLiteral("1"));
+    emit dlg->LstVw_BAD_All->header()->sectionClicked(0);
+    EXPECT_EQ(dlg->LstVw_BAD_All->selectedItems().size(), 1);
 }
 
 } // namespace clubsettings_test
