@@ -1,7 +1,8 @@
 // The mouse in a real game client: the thumb of the lesson playback room's progress bar dragged
-// shows the time it would land on until it is let go, and the study window's board shows the stone
-// to play under the pointer in a trial. Driven through the client's test commands
-// (CKZUiScript_Lessons.cpp), which send the mouse events to the controls.
+// shows the time it would land on until it is let go, the study window's board shows the stone to
+// play under the pointer in a trial, and a left press opens or closes a unit of the club tree.
+// Driven through the client's test commands (CKZUiScript_Lessons.cpp, CKZUiScript_Clubs.cpp),
+// which send the mouse events to the controls.
 #include "CE2EEnv.h"
 #include "CTenroRecdUtils.h"
 
@@ -105,6 +106,26 @@ TEST_F(E2EG6Keys59, StudyBoardShowsTheStoneToPlayUnderThePointer)
     EXPECT_TRUE(shot(a, "study shot", "e2e_study_hover.png"));
     h = dump_State(a, "study hover 3 3", "hoverpoint"); // black's stone stands there
     EXPECT_EQ(h.value("point"), "-1,-1");
+}
+
+// The club page of the club's creator: a left press on a unit of the member tree closes it and its
+// picture turns to the closed one; another press opens it again.
+TEST_F(E2EG6Keys59, ClubTreeUnitOpensAndClosesOnALeftPress)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "clubpics", "clubpics", [](const TE2EState &s) { return s.value("tree").contains("1:1:2[10002/15]"); }, st))
+        << st.value("tree").toStdString() << out(a).toStdString();
+    TE2EState p = dump_State(a, "clubtreepress 1", "clubtreepress");
+    EXPECT_EQ(p.value("open"), "0") << out(a).toStdString();
+    st = dump_State(a, "clubpics", "clubpics");
+    EXPECT_TRUE(st.value("tree").contains("1:0:2[10002/15]")) << st.value("tree").toStdString();
+    p = dump_State(a, "clubtreepress 1", "clubtreepress");
+    EXPECT_EQ(p.value("open"), "1");
+    st = dump_State(a, "clubpics", "clubpics");
+    EXPECT_TRUE(st.value("tree").contains("1:1:2[10002/15]")) << st.value("tree").toStdString();
 }
 
 } // namespace e2eg6keys59

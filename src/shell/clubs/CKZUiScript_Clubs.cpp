@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -274,6 +275,25 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     // clubpics: the club tree's rows with the pictures they show: "<unit>:<picture>:<game-kind
     // picture>[<user id>/<picture>,...];..."
+    if (cmd == QLatin1String("clubtreepress")) {
+        // A left press and release on a unit's row of the member tree, as a user's mouse gives it.
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
+        QTreeWidgetItem *unit = nullptr;
+        for (int i = 0; fr && !unit && i < fr->TrVw_UsGrpList->topLevelItemCount(); ++i)
+            if (fr->TrVw_UsGrpList->topLevelItem(i)->data(0, TFrameUsGrp::ROLE_UNITID).toString() == arg)
+                unit = fr->TrVw_UsGrpList->topLevelItem(i);
+        if (unit) {
+            QWidget *vp = fr->TrVw_UsGrpList->viewport();
+            const QPointF at = fr->TrVw_UsGrpList->visualItemRect(unit).center();
+            for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(vp, &e);
+            }
+        }
+        qInfo("ui: clubtreepress unit=%s open=%d", qUtf8Printable(arg), unit ? int(unit->isExpanded()) : -1);
+        return true;
+    }
     if (cmd == QLatin1String("clubpics")) {
         auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
         QStringList tree;
