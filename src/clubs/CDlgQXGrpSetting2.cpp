@@ -323,6 +323,7 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         g->setColumnStretch(2, 1);
         connect(SBtn_Bch_Add, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_AddClick);
         connect(SBtn_Bch_Del, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_DelClick);
+        LstVw_BAD_All->header()->setSectionsClickable(true);
         connect(LstVw_BAD_All->header(), &QHeaderView::sectionClicked, this, &TDlgQXGrpSetting2::sort_BchList);
         connect(LstVw_BAD_All, &QTreeWidget::itemSelectionChanged, this,
                 [this] { SBtn_Bch_Del->setEnabled(!LstVw_BAD_All->selectedItems().isEmpty()); });

@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <memory>
 
@@ -534,6 +536,16 @@ TEST_F(ClubSettingsTest, MemberRowsAndUnitsShowTheirPictures)
 // ties keeping their order, and clears the selection; a list of one row is left alone.
 TEST_F(ClubSettingsTest, UnitListHeaderSortsByTheClickedColumn)
 {
+    // the mouse pressed and released on a column's header
+    auto clickHeader = [](QTreeWidget *l, int col) {
+        QHeaderView *h = l->header();
+        const QPointF at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+        for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                      std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+            QMouseEvent e(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(h->viewport(), &e);
+        }
+    };
     struct
     {
         int col;
@@ -557,21 +569,23 @@ TEST_F(ClubSettingsTest, UnitListHeaderSortsByTheClickedColumn)
             u->gunit_level = levels[i];
         }
         open();
+        dlg->sel_Page(2);
         QTreeWidget *l = dlg->LstVw_BAD_All;
         ASSERT_EQ(rows(l), QStringList({"1", "2", "3", "4"}));
         select(l, QStringLiteral("2"));
-        emit l->header()->sectionClicked(c.col);
+        clickHeader(l, c.col);
         EXPECT_EQ(rows(l), c.first);
         EXPECT_TRUE(l->selectedItems().isEmpty());
         EXPECT_FALSE(dlg->SBtn_Bch_Del->isEnabled());
-        emit l->header()->sectionClicked(c.col);
+        clickHeader(l, c.col);
         EXPECT_EQ(rows(l), c.second);
     }
     dlg.reset();
     fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, 1);
     open();
+    dlg->sel_Page(2);
     select(dlg->LstVw_BAD_All, QStringLiteral("1"));
-    emit dlg->LstVw_BAD_All->header()->sectionClicked(0);
+    clickHeader(dlg->LstVw_BAD_All, 0);
     EXPECT_EQ(dlg->LstVw_BAD_All->selectedItems().size(), 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace e2eg6keys59 {
@@ -40,14 +41,21 @@ protected:
         start_Standin(&cfg);
     }
     QString out(int who) { return progs.at(size_t(who))->text(); }
-    // The picture a client saves of what it shows, under the build's artifacts.
+    // The picture a client saves of what it shows, under the build's artifacts; done once the
+    // client says it has written it.
     bool shot(int who, const QString &cmd, const QString &name)
     {
         QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
         const QString path = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
         QFile::remove(path);
+        const qsizetype mark = out(who).size();
         say(who, cmd + QLatin1Char(' ') + path);
-        return e2e_WaitUntil([&] { return QFile::exists(path); }, 10000);
+        return e2e_WaitUntil(
+            [&] {
+                const QString t = out(who).mid(mark);
+                return t.contains(QStringLiteral("ui: shot ") + path) || t.contains(QStringLiteral("ui: clubshot 1"));
+            },
+            10000);
     }
 };
 
@@ -126,6 +134,34 @@ TEST_F(E2EG6Keys59, ClubTreeUnitOpensAndClosesOnALeftPress)
     EXPECT_EQ(p.value("open"), "1");
     st = dump_State(a, "clubpics", "clubpics");
     EXPECT_TRUE(st.value("tree").contains("1:1:2[10002/15]")) << st.value("tree").toStdString();
+}
+
+// The club settings' unit page: a click on the id column's header sorts the units by id,
+// descending first, then ascending.
+TEST_F(E2EG6Keys59, ClubUnitListSortsByAClickedHeader)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "clubpics", "clubpics", [](const TE2EState &s) { return s.value("tree").contains("2:0:3[]"); }, st))
+        << st.value("tree").toStdString() << out(a).toStdString();
+    const qsizetype mark = out(a).size();
+    say(a, "clubopen 41");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: clubopen 41 1", mark) >= 0; }, 20000))
+        << out(a).toStdString();
+    const TE2EState page = dump_State(a, "clubset 3", "clubset", "caps");
+    ASSERT_EQ(page.value("page"), "3") << out(a).toStdString();
+    const QStringList before = dump_State(a, "clubunitsort", "clubunitsort").value("units").split(',');
+    ASSERT_GE(before.size(), 2) << out(a).toStdString();
+    QStringList down = before, up = before;
+    std::sort(up.begin(), up.end(), [](const QString &x, const QString &y) { return x.toInt() < y.toInt(); });
+    std::sort(down.begin(), down.end(), [](const QString &x, const QString &y) { return x.toInt() > y.toInt(); });
+    EXPECT_EQ(dump_State(a, "clubunitsort 0", "clubunitsort").value("units").split(','), down);
+    EXPECT_EQ(dump_State(a, "clubunitsort 0", "clubunitsort").value("units").split(','), up);
+    if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) { // a picture of the screen
+        EXPECT_TRUE(shot(a, "clubshot", "e2e_club_units_sorted.png"));
+    }
 }
 
 } // namespace e2eg6keys59

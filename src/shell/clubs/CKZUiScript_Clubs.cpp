@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -322,6 +323,26 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         QWidget *page = d ? d->PgCtrl->currentWidget() : nullptr;
         qInfo("ui: clubset page=%d rows=%s caps=%s", d ? d->cur_Page() + 1 : 0,
               qUtf8Printable(pageRows(page, TDlgQXGrpSetting2::ROLE_USID)), qUtf8Printable(pageCaps(page)));
+        return true;
+    }
+    // clubunitsort [column]: a mouse click on that column's header of the settings' unit list;
+    // prints the units' ids in the list's order
+    if (cmd == QLatin1String("clubunitsort")) {
+        auto *d = setDlg();
+        if (d && !a1.isEmpty()) {
+            QHeaderView *h = d->LstVw_BAD_All->header();
+            const int col = a1.toInt();
+            const QPointF at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+            for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                QMouseEvent e(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(h->viewport(), &e);
+            }
+        }
+        QStringList ids;
+        for (int i = 0; d && i < d->LstVw_BAD_All->topLevelItemCount(); ++i)
+            ids << d->LstVw_BAD_All->topLevelItem(i)->text(0);
+        qInfo("ui: clubunitsort units=%s", qUtf8Printable(ids.join(QLatin1Char(','))));
         return true;
     }
     // clubmnypics: the fund dialog's payout page member rows with their pictures
