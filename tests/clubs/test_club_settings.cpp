@@ -538,8 +538,10 @@ TEST_F(ClubSettingsTest, UnitListHeaderSortsByTheClickedColumn)
 {
     // the mouse pressed and released on a column's header
     auto clickHeader = [](QTreeWidget *l, int col) {
+        QCoreApplication::processEvents(); // the page just shown is laid out
         QHeaderView *h = l->header();
         const QPointF at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+        ASSERT_EQ(h->logicalIndexAt(at.toPoint()), col);
         for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
                                       std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
             QMouseEvent e(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
