@@ -385,8 +385,10 @@ TEST_F(ClubFrameTest, LeftPressOnAUnitOpensOrClosesIt)
             unit = tv->topLevelItem(i);
     ASSERT_NE(unit, nullptr);
     ASSERT_TRUE(unit->isExpanded());
+    QCoreApplication::processEvents(); // the frame just shown is laid out
     auto press = [&](QTreeWidgetItem *it, Qt::MouseButton b) {
         const QPointF at = tv->visualItemRect(it).center();
+        ASSERT_EQ(tv->itemAt(at.toPoint()), it);
         QMouseEvent down(QEvent::MouseButtonPress, at, tv->viewport()->mapToGlobal(at), b, b, Qt::NoModifier);
         QCoreApplication::sendEvent(tv->viewport(), &down);
         QMouseEvent up(QEvent::MouseButtonRelease, at, tv->viewport()->mapToGlobal(at), b, Qt::NoButton,
