@@ -1,9 +1,10 @@
 // The mouse in a real game client: the thumb of the lesson playback room's progress bar dragged
 // shows the time it would land on until it is let go, the study window's board shows the stone to
-// play under the pointer in a trial, and a left press opens or closes a unit of the club tree.
-// Driven through the client's test commands (CKZUiScript_Lessons.cpp, CKZUiScript_Clubs.cpp),
-// which send the mouse events to the controls.
+// play under the pointer in a trial, a left press opens or closes a unit of the club tree, a
+// header click sorts the club's units and a double click moves a registrant in the organiser
+// console. Driven through the client's test commands, which send the mouse events to the controls.
 #include "CE2EEnv.h"
+#include "CStandinCntCsm.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ protected:
         f.write(lesson());
         f.close();
         cfg.params.insert(QStringLiteral("lesson.7"), path);
+        cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("5000000")); // a contest's funds
         start_Standin(&cfg);
     }
     QString out(int who) { return progs.at(size_t(who))->text(); }
@@ -162,6 +164,45 @@ TEST_F(E2EG6Keys59, ClubUnitListSortsByAClickedHeader)
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) { // a picture of the screen
         EXPECT_TRUE(shot(a, "clubshot", "e2e_club_units_sorted.png"));
     }
+}
+
+// The organiser console of a club contest whose registration is stopped: a double click on a
+// registrant moves him to the removal list, a double click there moves him back.
+TEST_F(E2EG6Keys59, OrganiserMovesRegistrantsByDoubleClick)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    TE2EState st;
+    // The wizard checks the contest's funds against the own copper, which comes after the login.
+    ASSERT_TRUE(dump_StateIs(
+        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
+        << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "wizopen 13");
+    for (const char *line : {"wizset name Cup", "wizset note Hello all", "wizset seta Red", "wizset setb Blue",
+                             "wizset maxct 10", "wiznext", "wiznext"})
+        say(a, QLatin1String(line));
+    ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
+    auto mng = [&](const QString &op, const std::function<bool(const TE2EState &)> &pred) {
+        if (!op.isEmpty())
+            say(a, "orgmng " + op);
+        return dump_StateIs(a, "orgmng", "orgmng", pred, st, 20000, "status");
+    };
+    say(a, "orgmng");
+    ASSERT_TRUE(mng({}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }))
+        << out(a).toStdString();
+    const QString id = st.value("sel");
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("2000%1").arg(i), QStringLiteral("Bot%1").arg(i), 1));
+    const int mark = frames.size();
+    ASSERT_TRUE(mng("stop", [](const TE2EState &s) { return s.value("wait") == "0"; }));
+    ASSERT_TRUE(frame(false, "10001", 1, 3811, mark)) << out(a).toStdString();
+    ASSERT_TRUE(mng("page 3", [](const TE2EState &s) { return s.value("users") == "3"; })) << out(a).toStdString();
+    ASSERT_TRUE(mng("rgsdbl left 0", [](const TE2EState &s) { return s.value("rmv") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(st.value("users"), "2");
+    ASSERT_TRUE(mng("rgsdbl right 0", [](const TE2EState &s) { return s.value("rmv") == "0"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("users"), "3");
 }
 
 } // namespace e2eg6keys59
