@@ -317,6 +317,11 @@ void TDlgCsmCntManage::build_Pages()
         connect(Cbx_RgsMng_RmUsLst, &QComboBox::currentIndexChanged, this, &TDlgCsmCntManage::doSel_RgsUsCbx);
         connect(SBtn_RgsMng_TnRgt, &TKZImgGdiBitBtn::clicked, this, [this] { move_RgsUs(true); });
         connect(SBtn_RgsMng_TnLft, &TKZImgGdiBitBtn::clicked, this, [this] { move_RgsUs(false); });
+        // A chosen row may move only while the list may be edited; a double click moves it too.
+        connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this, [this] { upd_RgsMoveBtns(); });
+        connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this, [this] { upd_RgsMoveBtns(); });
+        connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemDoubleClicked, this, [this] { move_RgsUs(true); });
+        connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this, [this] { move_RgsUs(false); });
         connect(SBtn_RgsMng_RmUs, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_RgsUsUpd);
         connect(SBtn_DtOut_RgsUs, &TKZImgGdiBitBtn::clicked, this, [this] {
             dt_ope = 1;
@@ -906,6 +911,8 @@ void TDlgCsmCntManage::doSel_RgsUsCbx()
     LstVw_RgsMng_OriUsLst->clear();
     LstVw_RgsMng_RmvUsLst->clear();
     SBtn_RgsMng_RmUs->set_S_Enabled(false);
+    SBtn_RgsMng_TnRgt->set_S_Enabled(false);
+    SBtn_RgsMng_TnLft->set_S_Enabled(false);
     const TKZQXCsmCntClrInfo *rec = sel_Rec();
     if (!rec)
         return;
@@ -931,18 +938,29 @@ void TDlgCsmCntManage::do_FreshRgsUsLst(const QString &cntid)
         doSel_RgsUsCbx();
 }
 
+void TDlgCsmCntManage::upd_RgsMoveBtns()
+{
+    const TKZQXCsmCntClrInfo *rec = sel_Rec();
+    const bool may = rec && rec->Is_CanOpeRgsLst();
+    SBtn_RgsMng_TnRgt->set_S_Enabled(may && !LstVw_RgsMng_OriUsLst->selectedItems().isEmpty());
+    SBtn_RgsMng_TnLft->set_S_Enabled(may && !LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty());
+}
+
 void TDlgCsmCntManage::move_RgsUs(bool toRemove)
 {
+    (toRemove ? SBtn_RgsMng_TnRgt : SBtn_RgsMng_TnLft)->set_S_Enabled(false);
     const TKZQXCsmCntClrInfo *rec = sel_Rec();
     if (!rec || !rec->Is_CanOpeRgsLst())
         return;
     QTreeWidget *from = toRemove ? LstVw_RgsMng_OriUsLst : LstVw_RgsMng_RmvUsLst;
     QTreeWidget *to = toRemove ? LstVw_RgsMng_RmvUsLst : LstVw_RgsMng_OriUsLst;
     QTreeWidgetItem *it = from->currentItem();
-    if (!it)
+    if (!it || !it->isSelected())
         return;
+    from->clearSelection();
     from->takeTopLevelItem(from->indexOfTopLevelItem(it));
     to->addTopLevelItem(it);
+    to->clearSelection();
     from->setCurrentItem(nullptr);
     SBtn_RgsMng_RmUs->set_S_Enabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
 }

@@ -131,6 +131,8 @@ public:
     void doDtOut_List(QTreeWidget *lv, const char *capKey, bool xls);
     void doSel_RgsUsCbx();
     void doSel_OneGpUsr();
+    // The move buttons of the registrant lists follow the chosen rows and the record's stage.
+    void upd_RgsMoveBtns();
     void move_RgsUs(bool toRemove);
     void do_SelAllNorNowGmVtb();
     // Game ids of the checked rows of the game list, in row order.

@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace grpsetting_detail {
 
@@ -322,6 +323,8 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         g->setColumnStretch(2, 1);
         connect(SBtn_Bch_Add, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_AddClick);
         connect(SBtn_Bch_Del, &QPushButton::clicked, this, &TDlgQXGrpSetting2::SBtn_Bch_DelClick);
+        LstVw_BAD_All->header()->setSectionsClickable(true);
+        connect(LstVw_BAD_All->header(), &QHeaderView::sectionClicked, this, &TDlgQXGrpSetting2::sort_BchList);
         connect(LstVw_BAD_All, &QTreeWidget::itemSelectionChanged, this,
                 [this] { SBtn_Bch_Del->setEnabled(!LstVw_BAD_All->selectedItems().isEmpty()); });
         break;
@@ -934,6 +937,32 @@ void TDlgQXGrpSetting2::unitRow(const KZUsGrp_GUnit *u)
     for (int c = 0; c < 4; ++c)
         it->setTextAlignment(c, Qt::AlignCenter);
     LstVw_BAD_All->addTopLevelItem(it);
+}
+
+void TDlgQXGrpSetting2::sort_BchList(int col)
+{
+    if (LstVw_BAD_All->topLevelItemCount() < 2)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = col;
+    QList<QTreeWidgetItem *> rows;
+    while (LstVw_BAD_All->topLevelItemCount() > 0)
+        rows << LstVw_BAD_All->takeTopLevelItem(0);
+    const auto key = [this](const QTreeWidgetItem *it) { return unitOf(it->data(0, ROLE_USID).toInt()); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem *x, const QTreeWidgetItem *y) {
+        const KZUsGrp_GUnit *a = key(Sort_FQ ? x : y), *b = key(Sort_FQ ? y : x);
+        if (!a || !b)
+            return false;
+        switch (Comp_Sort) {
+        case 0: return a->gunit_id < b->gunit_id;
+        case 1: return a->gunit_name.compare(b->gunit_name, Qt::CaseInsensitive) < 0;
+        case 2: return a->gunit_chstype < b->gunit_chstype;
+        case 3: return a->gunit_level < b->gunit_level;
+        default: return false;
+        }
+    });
+    LstVw_BAD_All->addTopLevelItems(rows);
+    clearSel(LstVw_BAD_All);
 }
 
 void TDlgQXGrpSetting2::SBtn_Bch_AddClick()

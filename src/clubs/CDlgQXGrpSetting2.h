@@ -82,6 +82,8 @@ public:
     void SBtn_TickOffUserClick();
     void SBtn_Bch_AddClick();
     void SBtn_Bch_DelClick();
+    // A click on a column header of the unit list: the other direction by that column.
+    void sort_BchList(int col);
     void SBtn_BhRenM_SetClick();
     void SBtn_BhUser_AddClick();
     void SBtn_BhUser_DelClick();
@@ -93,6 +95,8 @@ public:
 
     std::set<QString> SMap_NormUser, SMap_DpMng, SMap_BchUser, SMap_BchMng;
     std::set<int32_t> SMap_BnchInfo;
+    bool Sort_FQ = true; // the unit list ascending; a click turns it first
+    int Comp_Sort = -1;  // the unit list's sort column, none before a click
     QList<int32_t> SList_CBoxItems;
 
     std::array<QPushButton *, 7> SBtn_Lft{};

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
@@ -206,6 +207,7 @@ TFrameUsGrp::TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host) : QWidget(paren
     connect(TrVw_UsGrpList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *it, int) { TrVw_UsGrpListDblClick(it); });
     connect(TrVw_UsGrpList, &QTreeWidget::customContextMenuRequested, this, &TFrameUsGrp::contextMenu_Tree);
+    TrVw_UsGrpList->viewport()->installEventFilter(this);
     // The model keeps each unit's open state; the picture follows it.
     auto keepOpen = [this](QTreeWidgetItem *it, bool open) {
         TKZUserGroup *m = model();
@@ -386,6 +388,17 @@ void TFrameUsGrp::TrVw_UsGrpListDblClick(QTreeWidgetItem *item)
     const QString usid = item->data(0, ROLE_USID).toString();
     if (!usid.isEmpty())
         m_Host->req_UserInfo(usid, 0);
+}
+
+bool TFrameUsGrp::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == TrVw_UsGrpList->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        QTreeWidgetItem *it = TrVw_UsGrpList->itemAt(m->position().toPoint());
+        if (m->button() == Qt::LeftButton && it && it->childCount() > 0)
+            it->setExpanded(!it->isExpanded());
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TFrameUsGrp::contextMenu_Tree(const QPoint &pos)

@@ -106,6 +106,8 @@ public:
 
 protected:
     void contextMenu_Tree(const QPoint &pos);
+    // A left press on a unit of the tree opens or closes it.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     IKZGrpFrameHost *m_Host;

@@ -3,6 +3,7 @@
 #include "CTenroResourceMIX.h"
 #include "IGoBoardHost.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -365,6 +366,52 @@ int32_t TTenroShowManager::get_BoardImgWidth() const
 void TTenroShowManager::paint_CodLayer(QPainter &p)
 {
     Ctrl_Show->Draw_MousePostion(p, mouse_X, mouse_Y, Is_BlackTurn);
+}
+
+void TTenroShowManager::set_LayerCursor(int32_t kind)
+{
+    TTenroBoardLayer *top = Ctrl_Show->ctl_codlayer;
+    if (!top)
+        return;
+    const QCursor *own = nullptr;
+    if (Resource_Mix)
+        own = kind == 3   ? &Resource_Mix->crs_BK
+              : kind == 4 ? &Resource_Mix->crs_WT
+              : kind == 5 ? &Resource_Mix->crs_KZ
+                          : nullptr;
+    if (own && !own->pixmap().isNull())
+        top->setCursor(*own);
+    else if (kind == 5)
+        top->setCursor(Qt::ForbiddenCursor);
+    else if (kind == 6)
+        top->setCursor(Qt::PointingHandCursor);
+    else
+        top->setCursor(Qt::ArrowCursor);
+}
+
+void TTenroShowManager::clear_HoverPoint()
+{
+    if (mouse_X < 0)
+        return;
+    mouse_X = mouse_Y = -1;
+    if (Ctrl_Show->ctl_codlayer)
+        Ctrl_Show->ctl_codlayer->update();
+}
+
+void TTenroShowManager::hover_Stone(int32_t posx, int32_t posy)
+{
+    if (Logic_Board->get_StoneColor(posx, posy) != STONE_EMPTY) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
+        return;
+    }
+    set_LayerCursor(Is_BlackTurn ? 3 : 4);
+    if (mouse_X != posx || mouse_Y != posy) {
+        mouse_X = posx;
+        mouse_Y = posy;
+        if (Ctrl_Show->ctl_codlayer)
+            Ctrl_Show->ctl_codlayer->update();
+    }
 }
 
 QPoint TTenroShowManager::trans_MouseToBoardPos(int32_t X, int32_t Y) const

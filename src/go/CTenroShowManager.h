@@ -66,6 +66,12 @@ public:
 
     // ---- for the descendants
     QPoint trans_MouseToBoardPos(int32_t X, int32_t Y) const;
+    // The top layer's cursor: 0 default, 3 black stone, 4 white stone, 5 no move, 6 the pointing hand.
+    void set_LayerCursor(int32_t kind);
+    // The stone of the side to move follows the mouse over an empty point (its cursor too); an
+    // occupied point shows the no-move cursor and no stone.
+    void hover_Stone(int32_t posx, int32_t posy);
+    void clear_HoverPoint();
     void add_ShowStone(int32_t posx, int32_t posy, int32_t stcol);
     void del_ShowStone(int32_t posx, int32_t posy);
     void put_ShowStone(int32_t posx, int32_t posy, int32_t stcol);

@@ -3,7 +3,6 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroShowManager.h"
 
-#include <QCursor>
 #include <QLabel>
 
 namespace goboardmarks_detail {
@@ -47,23 +46,7 @@ void TGoBoardMarks::pass_WithMarks(TTenroShowManager &m, int32_t stcol)
 
 void TGoBoardMarks::set_Cursor(TTenroShowManager &m, int32_t kind)
 {
-    TTenroBoardLayer *top = m.Ctrl_Show->ctl_codlayer;
-    if (!top)
-        return;
-    const QCursor *own = nullptr;
-    if (m.Resource_Mix)
-        own = kind == 3   ? &m.Resource_Mix->crs_BK
-              : kind == 4 ? &m.Resource_Mix->crs_WT
-              : kind == 5 ? &m.Resource_Mix->crs_KZ
-                          : nullptr;
-    if (own && !own->pixmap().isNull())
-        top->setCursor(*own);
-    else if (kind == 5)
-        top->setCursor(Qt::ForbiddenCursor);
-    else if (kind == 6)
-        top->setCursor(Qt::PointingHandCursor);
-    else
-        top->setCursor(Qt::ArrowCursor);
+    m.set_LayerCursor(kind);
 }
 
 bool TGoBoardMarks::on_OwnSide(int32_t area, int32_t col)

@@ -574,6 +574,51 @@ TEST_F(CsmCntManage, FundsAndConditions)
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
 }
 
+// Registrants move between the two lists by the arrows or by a double click on a chosen row,
+// only while the registration stage is stopped; the arrows follow the chosen rows.
+TEST_F(CsmCntManage, RegistrantsMoveByArrowOrDoubleClickWhileTheListMayBeEdited)
+{
+    for (const bool editable : {true, false}) {
+        SCOPED_TRACE(editable);
+        dlg.reset();
+        host.sums.clear();
+        host.recs.clear();
+        host.order.clear();
+        TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_PLG, 2, true, !editable);
+        for (const char *id : {"u1", "u2"}) {
+            TKZQXCsmCntUserInfo u;
+            u.csmctuser_id = QLatin1String(id);
+            u.csmctuser_nick = QLatin1String(id);
+            r->add_OneRgsUsInfo(&u, false);
+        }
+        make();
+        QTreeWidget *ori = dlg->LstVw_RgsMng_OriUsLst, *rmv = dlg->LstVw_RgsMng_RmvUsLst;
+        ASSERT_EQ(ori->topLevelItemCount(), 2);
+        EXPECT_FALSE(dlg->SBtn_RgsMng_TnRgt->S_Enabled());
+        ori->setCurrentItem(ori->topLevelItem(0));
+        EXPECT_EQ(dlg->SBtn_RgsMng_TnRgt->S_Enabled(), editable);
+        emit ori->itemDoubleClicked(ori->topLevelItem(0), 1);
+        EXPECT_EQ(rmv->topLevelItemCount(), editable ? 1 : 0);
+        EXPECT_EQ(dlg->SBtn_RgsMng_RmUs->S_Enabled(), editable);
+        EXPECT_FALSE(dlg->SBtn_RgsMng_TnRgt->S_Enabled());
+        if (!editable)
+            continue;
+        EXPECT_TRUE(ori->selectedItems().isEmpty());
+        EXPECT_TRUE(rmv->selectedItems().isEmpty());
+        // and back: the arrow once chosen, a double click on the removal list
+        rmv->setCurrentItem(rmv->topLevelItem(0));
+        EXPECT_TRUE(dlg->SBtn_RgsMng_TnLft->S_Enabled());
+        emit rmv->itemDoubleClicked(rmv->topLevelItem(0), 1);
+        EXPECT_EQ(rmv->topLevelItemCount(), 0);
+        EXPECT_EQ(ori->topLevelItemCount(), 2);
+        EXPECT_FALSE(dlg->SBtn_RgsMng_RmUs->S_Enabled());
+        ori->setCurrentItem(ori->topLevelItem(1));
+        dlg->SBtn_RgsMng_TnRgt->Click();
+        EXPECT_EQ(rmv->topLevelItemCount(), 1);
+        EXPECT_FALSE(dlg->SBtn_RgsMng_TnRgt->S_Enabled());
+    }
+}
+
 // The current pairings and the registrants exported to files; an empty table is refused.
 TEST_F(CsmCntManage, ExportsTablesToFiles)
 {

@@ -7,7 +7,10 @@
 #include "IKZGrpFrameHost.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <memory>
@@ -367,6 +370,41 @@ TEST_F(ClubFrameTest, TreeRowsShowTheirPictures)
     EXPECT_EQ(picOf(u1->icon(0)), "tree 0");
     tv->expandItem(u1);
     EXPECT_EQ(picOf(u1->icon(0)), "tree 1");
+}
+
+// A left press on a unit opens or closes it (the tree has no arrows of its own); a press on a
+// member or with the right button leaves the unit as it is.
+TEST_F(ClubFrameTest, LeftPressOnAUnitOpensOrClosesIt)
+{
+    QTreeWidget *tv = frame->TrVw_UsGrpList;
+    frame->resize(300, 600);
+    frame->show();
+    QTreeWidgetItem *unit = nullptr;
+    for (int i = 0; i < tv->topLevelItemCount() && !unit; ++i)
+        if (tv->topLevelItem(i)->childCount() > 0)
+            unit = tv->topLevelItem(i);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(unit->isExpanded());
+    QCoreApplication::processEvents(); // the frame just shown is laid out
+    auto press = [&](QTreeWidgetItem *it, Qt::MouseButton b) {
+        const QPointF at = tv->visualItemRect(it).center();
+        ASSERT_EQ(tv->itemAt(at.toPoint()), it);
+        QMouseEvent down(QEvent::MouseButtonPress, at, tv->viewport()->mapToGlobal(at), b, b, Qt::NoModifier);
+        QCoreApplication::sendEvent(tv->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, tv->viewport()->mapToGlobal(at), b, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(tv->viewport(), &up);
+    };
+    press(unit, Qt::LeftButton);
+    EXPECT_FALSE(unit->isExpanded());
+    press(unit, Qt::RightButton);
+    EXPECT_FALSE(unit->isExpanded());
+    frame->PopMenu_User->hide();
+    press(unit, Qt::LeftButton);
+    EXPECT_TRUE(unit->isExpanded());
+    press(unit->child(0), Qt::LeftButton);
+    EXPECT_TRUE(unit->isExpanded());
+    EXPECT_EQ(frame->Sel_UsID, unit->child(0)->data(0, TFrameUsGrp::ROLE_USID).toString());
 }
 
 } // namespace clubframe_test

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <memory>
 
@@ -527,6 +530,65 @@ TEST_F(ClubSettingsTest, MemberRowsAndUnitsShowTheirPictures)
         EXPECT_TRUE(u->text(2).isEmpty());
         EXPECT_EQ(picOf(u->icon(2)), u->text(0) == "2" ? "tree 3" : "tree 2"); // Chinese chess, Go
     }
+}
+
+// A click on a unit list header sorts by that column, the other way each time (descending first),
+// ties keeping their order, and clears the selection; a list of one row is left alone.
+TEST_F(ClubSettingsTest, UnitListHeaderSortsByTheClickedColumn)
+{
+    // the mouse pressed and released on a column's header
+    auto clickHeader = [](QTreeWidget *l, int col) {
+        QCoreApplication::processEvents(); // the page just shown is laid out
+        QHeaderView *h = l->header();
+        const QPointF at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+        ASSERT_EQ(h->logicalIndexAt(at.toPoint()), col);
+        for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                      std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+            QMouseEvent e(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(h->viewport(), &e);
+        }
+    };
+    struct
+    {
+        int col;
+        QStringList first, second;
+    } cases[] = {
+        {0, {"4", "3", "2", "1"}, {"1", "2", "3", "4"}}, // id
+        {1, {"3", "4", "1", "2"}, {"2", "1", "4", "3"}}, // name, case-insensitive
+        {2, {"4", "2", "1", "3"}, {"1", "3", "2", "4"}}, // game kind
+        {3, {"3", "2", "1", "4"}, {"1", "4", "2", "3"}}, // level
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        dlg.reset();
+        fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, 4);
+        const char *names[] = {"beta", "Alpha", "gamma", "Delta"};
+        const int kinds[] = {0, 1, 0, 2}, levels[] = {1, 2, 3, 1};
+        for (int i = 0; i < 4; ++i) {
+            KZUsGrp_GUnit *u = grp.getUnitRcd(i + 1);
+            u->gunit_name = QLatin1String(names[i]);
+            u->gunit_chstype = kinds[i];
+            u->gunit_level = levels[i];
+        }
+        open();
+        dlg->sel_Page(2);
+        QTreeWidget *l = dlg->LstVw_BAD_All;
+        ASSERT_EQ(rows(l), QStringList({"1", "2", "3", "4"}));
+        select(l, QStringLiteral("2"));
+        clickHeader(l, c.col);
+        EXPECT_EQ(rows(l), c.first);
+        EXPECT_TRUE(l->selectedItems().isEmpty());
+        EXPECT_FALSE(dlg->SBtn_Bch_Del->isEnabled());
+        clickHeader(l, c.col);
+        EXPECT_EQ(rows(l), c.second);
+    }
+    dlg.reset();
+    fill({mk(QStringLiteral("me"), 0, GUSTP_CRT)}, 1);
+    open();
+    dlg->sel_Page(2);
+    select(dlg->LstVw_BAD_All, QStringLiteral("1"));
+    clickHeader(dlg->LstVw_BAD_All, 0);
+    EXPECT_EQ(dlg->LstVw_BAD_All->selectedItems().size(), 1);
 }
 
 } // namespace clubsettings_test

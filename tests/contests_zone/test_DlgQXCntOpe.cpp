@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QMenu>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -256,6 +257,34 @@ TEST_F(ViewTest, TeamPairingResultsAndTheirError)
     dlg->ntRec_JsCtGrpVt_ClrUsVtInfoError(7);
     EXPECT_TRUE(l->isEnabled());
     EXPECT_EQ(host.msgs.last(), QStringLiteral("err7"));
+}
+
+// The pairing list's menu comes up under a right click only over a chosen pairing, and asks as a
+// double click does.
+TEST_F(ViewTest, TeamPairingMenuOnlyOverAChosenPairing)
+{
+    addSeries(host.mng, GPROOT, GPLV, 3, true, [](TKZQXContestInfo &lv) {
+        auto v = grpVt("t1", 8);
+        lv.upd_GRPVtInfo(&v);
+    });
+    make();
+    QTreeWidget *l = dlg->LstVw_GrpVtb_TbLst;
+    ASSERT_EQ(l->topLevelItemCount(), 1);
+    EXPECT_EQ(l->contextMenuPolicy(), Qt::CustomContextMenu);
+    l->setCurrentItem(nullptr);
+    emit l->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(dlg->PMnu_ReqGpCrVtf->isVisible()) << "no pairing chosen";
+    l->setCurrentItem(l->topLevelItem(0));
+    emit l->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(dlg->PMnu_ReqGpCrVtf->isVisible());
+    dlg->PMnu_ReqGpCrVtf->hide();
+    const qsizetype before = log.sent.size();
+    dlg->Mnu_ReqClrGpVtIf->trigger();
+    ASSERT_EQ(log.sent.size(), before + 1);
+    EXPECT_EQ(log.sent.last(), QStringLiteral("dSnd_JsCtGrpVt_ClrUsVtInfo ") + GPLV + QStringLiteral("|t1"));
+    dlg->ntRec_JsCtGrpVt_ClrUsVtInfoError(7);
+    emit l->itemDoubleClicked(l->topLevelItem(0), 0);
+    EXPECT_EQ(log.sent.size(), before + 2);
 }
 
 TEST_F(ViewTest, APageThatFailsToShowSaysSoInTheLog)

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -201,12 +202,15 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
                         .join(QLatin1Char('\n')));
         });
         connect(LstVw_GrpVtb_TbLst, &QTreeWidget::itemDoubleClicked, this, [this] { req_GrpVtUsInfo(); });
-        LstVw_GrpVtb_TbLst->setContextMenuPolicy(Qt::ActionsContextMenu);
-        {
-            auto *a = new QAction(oped::txt("MENU_CTGP_CRVTIF"), LstVw_GrpVtb_TbLst);
-            connect(a, &QAction::triggered, this, [this] { req_GrpVtUsInfo(); });
-            LstVw_GrpVtb_TbLst->addAction(a);
-        }
+        // The menu comes up only over a chosen pairing of a chosen contest, where its item can ask.
+        PMnu_ReqGpCrVtf = new QMenu(this);
+        Mnu_ReqClrGpVtIf = PMnu_ReqGpCrVtf->addAction(oped::txt("MENU_CTGP_CRVTIF"));
+        connect(Mnu_ReqClrGpVtIf, &QAction::triggered, this, [this] { req_GrpVtUsInfo(); });
+        LstVw_GrpVtb_TbLst->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(LstVw_GrpVtb_TbLst, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+            if (sel_GrpVt())
+                PMnu_ReqGpCrVtf->popup(LstVw_GrpVtb_TbLst->viewport()->mapToGlobal(at));
+        });
         break;
     case 4:
     case 5: {
@@ -565,11 +569,17 @@ void TDlgQXCntOpe::show_GrpVtb(const TKZQXContestInfo *c)
     Memo_GrpVtb_TbInfo->setPlainText(oped::txt(n > 0 ? "QXCNT_PSOPE_SELVTBSEIF" : "QXCNT_PSOPE_CNTNOVTIF"));
 }
 
-void TDlgQXCntOpe::req_GrpVtUsInfo()
+const TKZQXCntGrpVsTableInfo *TDlgQXCntOpe::sel_GrpVt() const
 {
     const TKZQXContestInfo *c = row_Cnt(LstVw_GrpVtb_Cnt->currentItem());
     QTreeWidgetItem *it = LstVw_GrpVtb_TbLst->currentItem();
-    const TKZQXCntGrpVsTableInfo *v = c && it ? c->get_OneGRPVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
+    return c && it ? c->get_OneGRPVtInfo(it->data(0, oped::kIdRole).toString()) : nullptr;
+}
+
+void TDlgQXCntOpe::req_GrpVtUsInfo()
+{
+    const TKZQXContestInfo *c = row_Cnt(LstVw_GrpVtb_Cnt->currentItem());
+    const TKZQXCntGrpVsTableInfo *v = sel_GrpVt();
     if (!v)
         return;
     send(QStringLiteral("dSnd_JsCtGrpVt_ClrUsVtInfo"), {c->qxcnt_seqid, v->gpvt_seqid});

@@ -11,15 +11,18 @@
 #include <memory>
 
 class IQXCntConsoleHost;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKZImgGdiBitBtn;
 class TKZQXCntGmMng;
+class TKZQXCntGrpVsTableInfo;
 class TKZQXContestInfo;
 class TKZQXCsmCntUserInfo;
 
@@ -56,6 +59,8 @@ public:
     void SBtn_Sh_PJSUSListClick();
     void SBtn_Sh_PJSRstClick();
     void req_GrpVtUsInfo();
+    // The team pairing chosen on page 4, when its contest is chosen too.
+    const TKZQXCntGrpVsTableInfo *sel_GrpVt() const;
     void iniData_SelfScr();
     void clr_userinfmap() { user_clrifmap.clear(); }
     void show_CntRow(int page, QTreeWidgetItem *it);
@@ -70,6 +75,8 @@ public:
     QTreeWidget *LstVw_PsIf_CntLevLst = nullptr, *LstVw_GrpIf_CntLst = nullptr, *LstVw_GrpIf_GrpLst = nullptr,
                 *LstVw_GrpIf_GrpScrLst = nullptr, *LstVw_PsVtb_Cnt = nullptr, *LstVw_PsVtb_TbLst = nullptr,
                 *LstVw_GrpVtb_Cnt = nullptr, *LstVw_GrpVtb_TbLst = nullptr;
+    QMenu *PMnu_ReqGpCrVtf = nullptr;
+    QAction *Mnu_ReqClrGpVtIf = nullptr;
     QPlainTextEdit *Memo_PsIf_CntLev = nullptr, *Memo_GpIf_GrpIF = nullptr, *Memo_PsVtb_TbInfo = nullptr,
                    *Memo_GrpVtb_TbInfo = nullptr;
     // pages 5 [0] and 6 [1]

@@ -33,6 +33,11 @@ TTenroLookOnStudyMng::TTenroLookOnStudyMng(QWidget *Owner, TTenroResourceMIX *re
             ShowCtrl_MouseDown(e->button(), int32_t(e->position().x()), int32_t(e->position().y()));
         };
         top->on_MouseUp = [this](QMouseEvent *) { ShowCtrl_MNGMouseUp(); };
+        top->on_MouseMove = [this](QMouseEvent *e) {
+            ShowCtrl_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
+        };
+        top->on_MouseLeave = [this] { clear_HoverPoint(); };
+        top->setMouseTracking(true);
     }
 }
 
@@ -517,11 +522,34 @@ void TTenroLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X,
     if (Now_Mod != LKSTUDY_TRIAL)
         return;
     switch (Mark_Mode) {
-    case 20: add_TrialStone(p.x(), p.y(), Is_BlackTurn ? STONE_BLACK : STONE_WHITE, true); break;
+    case 20:
+        if (add_TrialStone(p.x(), p.y(), Is_BlackTurn ? STONE_BLACK : STONE_WHITE, true))
+            clear_HoverPoint(); // the stone stands where the hover stone was
+        break;
     case 21: add_TrialStone(p.x(), p.y(), STONE_BLACK, false); break;
     case 22: add_TrialStone(p.x(), p.y(), STONE_WHITE, false); break;
     case 24: add_TrialMark(p.x(), p.y()); break;
     default: break;
+    }
+}
+
+void TTenroLookOnStudyMng::ShowCtrl_MouseMove(int32_t X, int32_t Y)
+{
+    const QPoint p = trans_MouseToBoardPos(X, Y);
+    if (p.x() >= 0 && Label_Hint && !Label_Hint->isHidden()) {
+        // while it is held, the name reads " - A , 1 - "
+        Label_Hint->setText(QStringLiteral(" - %1 , %2 - ").arg(QChar(u'A' + p.x())).arg(p.y() + 1));
+        Label_Hint->move(X + Ctrl_Show->get_LayerLeft() + 12, Y);
+        Label_Hint->adjustSize();
+    }
+    if (p.x() < 0 || Now_Mod != LKSTUDY_TRIAL) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
+    } else if (Mark_Mode != 20) {
+        set_LayerCursor(0);
+        clear_HoverPoint();
+    } else {
+        hover_Stone(p.x(), p.y());
     }
 }
 

@@ -72,6 +72,8 @@ public:
     void to_Repaint();
     void to_paintNum();
     void ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, int32_t Y);
+    // The cursor and the trial stone that follow the mouse; the point's name follows it while shown.
+    void ShowCtrl_MouseMove(int32_t X, int32_t Y);
     void ShowCtrl_MNGMouseUp();
 
     int32_t setup_Count() const;

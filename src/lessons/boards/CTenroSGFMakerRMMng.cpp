@@ -33,6 +33,11 @@ TTenroSGFMakerRMMng::TTenroSGFMakerRMMng(QWidget *Owner, TTenroResourceMIX *resm
             ShowCtrl_MouseDown(e->button(), int32_t(e->position().x()), int32_t(e->position().y()));
         };
         top->on_MouseUp = [this](QMouseEvent *) { ShowCtrl_MNGMouseUp(); };
+        top->on_MouseMove = [this](QMouseEvent *e) {
+            ShowCtrl_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
+        };
+        top->on_MouseLeave = [this] { clear_HoverPoint(); };
+        top->setMouseTracking(true);
     }
 }
 
@@ -173,15 +178,37 @@ void TTenroSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, 
     if (p.x() < 0)
         return;
     if (Button == Qt::RightButton) {
-        if (Label_Hint) {
-            Label_Hint->setText(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + p.x())).arg(p.y() + 1));
-            Label_Hint->move(X + Ctrl_Show->get_LayerLeft() + 12, Y);
-            Label_Hint->adjustSize();
-            Label_Hint->show();
-        }
+        show_PointHint(p, X, Y);
         return;
     }
-    click_Point(p.x(), p.y());
+    if (click_Point(p.x(), p.y()))
+        clear_HoverPoint(); // a stone or a label stands where the hover stone was
+}
+
+void TTenroSGFMakerRMMng::show_PointHint(const QPoint &p, int32_t X, int32_t Y)
+{
+    if (!Label_Hint)
+        return;
+    Label_Hint->setText(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + p.x())).arg(p.y() + 1));
+    Label_Hint->move(X + Ctrl_Show->get_LayerLeft() + 12, Y);
+    Label_Hint->adjustSize();
+    Label_Hint->show();
+}
+
+void TTenroSGFMakerRMMng::ShowCtrl_MouseMove(int32_t X, int32_t Y)
+{
+    const QPoint p = trans_MouseToBoardPos(X, Y);
+    if (p.x() >= 0 && Label_Hint && !Label_Hint->isHidden())
+        show_PointHint(p, X, Y);
+    if (p.x() < 0 || (Now_Mod != SGFMK_EDIT && Now_Mod != SGFMK_TRIAL)) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
+    } else if (Mark_Mode != 20) {
+        set_LayerCursor(0);
+        clear_HoverPoint();
+    } else {
+        hover_Stone(p.x(), p.y());
+    }
 }
 
 void TTenroSGFMakerRMMng::ShowCtrl_MNGMouseUp()

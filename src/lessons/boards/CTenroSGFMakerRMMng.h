@@ -50,7 +50,10 @@ public:
 
     // A left click's work on a board point in edit or trial mode: true when something was added.
     bool click_Point(int32_t posx, int32_t posy);
+    void show_PointHint(const QPoint &p, int32_t X, int32_t Y);
     void ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, int32_t Y);
+    // The cursor and the stone that follow the mouse; the point's name follows it while shown.
+    void ShowCtrl_MouseMove(int32_t X, int32_t Y);
     void ShowCtrl_MNGMouseUp();
     void to_Repaint();
     void to_paintNum();

@@ -484,7 +484,13 @@ void TTenroStudyRMLookOnMng::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t 
     if (Button != Qt::RightButton || !Label_Hint)
         return;
     const QPoint p = trans_MouseToBoardPos(X, Y);
-    if (p.x() < 0)
+    if (p.x() >= 0)
+        show_PointHint(p, X, Y);
+}
+
+void TTenroStudyRMLookOnMng::show_PointHint(const QPoint &p, int32_t X, int32_t Y)
+{
+    if (!Label_Hint)
         return;
     Label_Hint->setText(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + p.x())).arg(p.y() + 1));
     Label_Hint->move(X + Ctrl_Show->ctl_stones->x() + 12, Y + Ctrl_Show->ctl_stones->y());

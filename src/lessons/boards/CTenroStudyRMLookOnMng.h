@@ -78,6 +78,8 @@ public:
     void to_Repaint();
     void ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, int32_t Y);
     void ShowCtrl_MNGMouseUp();
+    // The point's name beside the mouse: " A , 1  " for the upper left point.
+    void show_PointHint(const QPoint &p, int32_t X, int32_t Y);
 
     // The room around the board: its text pane, its diagram list and its error box.
     std::function<void(const QString &)> on_Text;

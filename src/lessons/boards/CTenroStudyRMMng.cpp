@@ -15,10 +15,16 @@ QString num(int32_t v)
 TTenroStudyRMMng::TTenroStudyRMMng(QWidget *Owner, TTenroResourceMIX *resmix, int32_t goroad, IGoBoardHost *host)
     : TTenroStudyRMLookOnMng(Owner, resmix, goroad, host)
 {
-    if (TTenroBoardLayer *top = Ctrl_Show->ctl_codlayer)
+    if (TTenroBoardLayer *top = Ctrl_Show->ctl_codlayer) {
         top->on_MouseDown = [this](QMouseEvent *e) {
             ShowCtrl_MouseDown(e->button(), int32_t(e->position().x()), int32_t(e->position().y()));
         };
+        top->on_MouseMove = [this](QMouseEvent *e) {
+            ShowCtrl_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
+        };
+        top->on_MouseLeave = [this] { clear_HoverPoint(); };
+        top->setMouseTracking(true);
+    }
 }
 
 void TTenroStudyRMMng::send(int32_t trsid, const QStringList &params)
@@ -243,12 +249,36 @@ void TTenroStudyRMMng::click_Point(Qt::MouseButton Button, int32_t posx, int32_t
     if (Now_Mod != STUDYMOD_RECTRIAL && Now_Mod != STUDYMOD_FREE && Now_Mod != STUDYMOD_BOARDTRIAL)
         return;
     switch (Mark_Mode) {
-    case STUDYTOOL_ALTERNATE: place_Stone(posx, posy, Is_BlackTurn ? STONE_BLACK : STONE_WHITE, true, true); break;
+    case STUDYTOOL_ALTERNATE:
+        if (place_Stone(posx, posy, Is_BlackTurn ? STONE_BLACK : STONE_WHITE, true, true))
+            clear_HoverPoint(); // the stone stands where the hover stone was
+        break;
     case STUDYTOOL_BLACK: place_Stone(posx, posy, STONE_BLACK, false, true); break;
     case STUDYTOOL_WHITE: place_Stone(posx, posy, STONE_WHITE, false, true); break;
     case STUDYTOOL_DIGITS:
     case STUDYTOOL_LETTERS: place_Mark(posx, posy); break;
     default: break;
+    }
+}
+
+void TTenroStudyRMMng::ShowCtrl_MouseMove(int32_t X, int32_t Y)
+{
+    const QPoint p = trans_MouseToBoardPos(X, Y);
+    if (p.x() < 0) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
+        return;
+    }
+    if (Label_Hint && !Label_Hint->isHidden())
+        show_PointHint(p, X, Y);
+    if (Now_Mod != STUDYMOD_RECTRIAL && Now_Mod != STUDYMOD_FREE && Now_Mod != STUDYMOD_BOARDTRIAL) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
+    } else if (Mark_Mode != STUDYTOOL_ALTERNATE) {
+        set_LayerCursor(0);
+        clear_HoverPoint();
+    } else {
+        hover_Stone(p.x(), p.y());
     }
 }
 

@@ -37,6 +37,8 @@ public:
     // A left (or other) click on a point by the chosen tool, as the mouse gives it.
     void click_Point(Qt::MouseButton Button, int32_t posx, int32_t posy);
     void ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, int32_t Y);
+    // The cursor and the stone that follow the mouse; the point's name follows it while shown.
+    void ShowCtrl_MouseMove(int32_t X, int32_t Y);
 
     // The room state the server keeps, rebuilt without sending anything.
     void ini_AllMng(int32_t nowsts, const QString &sgfstring, int32_t sdindex, const QList<TTenroStone> &strecd,

@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace framerecordlookon {
 
@@ -207,8 +208,12 @@ void TFrameRecordLookOn::crt_Controls()
     auto *tm = new QHBoxLayout();
     Label_NowTm = new QLabel(QStringLiteral("00:00:00"), right);
     Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
+    Lbl_ChgTm = new QLabel(right);
+    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    Lbl_ChgTm->hide();
     tm->addWidget(Label_NowTm);
     tm->addWidget(Label_RecTm);
+    tm->addWidget(Lbl_ChgTm);
     tm->addStretch();
     col->addLayout(tm);
     auto *bar = new QHBoxLayout();
@@ -275,15 +280,25 @@ void TFrameRecordLookOn::crt_Controls()
     });
     connect(SBtn_RePlay, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_RePlay);
     connect(SBtn_Pause, &QPushButton::clicked, this, &TFrameRecordLookOn::RecPlay_inChange);
+    // While the thumb is dragged the player sees the time he would land on.
     connect(PlayPgs_Ctrl, &TPlayProgress::OnThumbDraged, this, [this] {
         if (Timer_Rec->isActive()) {
             Timer_Rec->stop();
             Clock.pause();
         }
+        int p = PlayPgs_Ctrl->ThumbPos;
+        p = p <= 1 ? 0 : p >= 99 ? 100 : p;
+        const auto s = qint32(std::lround(p / 100.0 * Player->get_AllSeconds()));
+        Lbl_ChgTm->setText(s <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(s));
+        Lbl_ChgTm->show();
     });
-    connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] { Rec_DoJump(PlayPgs_Ctrl->PosPlay()); });
+    connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] {
+        Lbl_ChgTm->hide();
+        Rec_DoJump(PlayPgs_Ctrl->PosPlay());
+    });
     // Released where it was: playback goes on unless it had reached the end.
     connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
+        Lbl_ChgTm->hide();
         if (Unit && !Timer_Rec->isActive() && !Player->is_Finished() && PlayPgs_Ctrl->PosPlay() < 99
             && SBtn_Pause->text() == tenroText("CAP_PLAYRECPAUSE")) {
             Clock.start_At(Clock.get_ElapsedMs());

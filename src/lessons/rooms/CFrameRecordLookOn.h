@@ -97,6 +97,8 @@ public:
     QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_LoadRec = nullptr;
     QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
            *Label_Result = nullptr;
+    QLabel *Lbl_ChgTm = nullptr; // the time under the dragged thumb
+    TPlayProgress *progress() const { return PlayPgs_Ctrl; }
 
     // Playback time: while the sound plays, the device's played time, so that board and voice
     // stay in step; without sound, or once it has played out, the time elapsed. Tests set it by hand.

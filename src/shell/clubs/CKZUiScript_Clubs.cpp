@@ -18,9 +18,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -276,6 +278,25 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     }
     // clubpics: the club tree's rows with the pictures they show: "<unit>:<picture>:<game-kind
     // picture>[<user id>/<picture>,...];..."
+    if (cmd == QLatin1String("clubtreepress")) {
+        // A left press and release on a unit's row of the member tree, as a user's mouse gives it.
+        auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
+        QTreeWidgetItem *unit = nullptr;
+        for (int i = 0; fr && !unit && i < fr->TrVw_UsGrpList->topLevelItemCount(); ++i)
+            if (fr->TrVw_UsGrpList->topLevelItem(i)->data(0, TFrameUsGrp::ROLE_UNITID).toString() == arg)
+                unit = fr->TrVw_UsGrpList->topLevelItem(i);
+        if (unit) {
+            QWidget *vp = fr->TrVw_UsGrpList->viewport();
+            const QPointF at = fr->TrVw_UsGrpList->visualItemRect(unit).center();
+            for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(vp, &e);
+            }
+        }
+        qInfo("ui: clubtreepress unit=%s open=%d", qUtf8Printable(arg), unit ? int(unit->isExpanded()) : -1);
+        return true;
+    }
     if (cmd == QLatin1String("clubpics")) {
         auto *fr = dynamic_cast<TFrameUsGrp *>(m_Form->club_Desk()->Frame_UsGrp.data());
         QStringList tree;
@@ -304,6 +325,26 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         QWidget *page = d ? d->PgCtrl->currentWidget() : nullptr;
         qInfo("ui: clubset page=%d rows=%s caps=%s", d ? d->cur_Page() + 1 : 0,
               qUtf8Printable(pageRows(page, TDlgQXGrpSetting2::ROLE_USID)), qUtf8Printable(pageCaps(page)));
+        return true;
+    }
+    // clubunitsort [column]: a mouse click on that column's header of the settings' unit list;
+    // prints the units' ids in the list's order
+    if (cmd == QLatin1String("clubunitsort")) {
+        auto *d = setDlg();
+        if (d && !a1.isEmpty()) {
+            QHeaderView *h = d->LstVw_BAD_All->header();
+            const int col = a1.toInt();
+            const QPointF at(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+            for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                QMouseEvent e(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                QCoreApplication::sendEvent(h->viewport(), &e);
+            }
+        }
+        QStringList ids;
+        for (int i = 0; d && i < d->LstVw_BAD_All->topLevelItemCount(); ++i)
+            ids << d->LstVw_BAD_All->topLevelItem(i)->text(0);
+        qInfo("ui: clubunitsort units=%s", qUtf8Printable(ids.join(QLatin1Char(','))));
         return true;
     }
     // clubmnypics: the fund dialog's payout page member rows with their pictures

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -152,7 +153,23 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
             c->dSnd_CmC_GmTmUpd();
         else if (op == QLatin1String("page"))
             c->sel_LftToolBtn(arg.section(QLatin1Char(' '), 1, 1).toInt());
-        else if (op == QLatin1String("export")) {
+        else if (op == QLatin1String("rgsdbl")) {
+            // A double click on a row of the registrant list ("left") or the removal list, as the
+            // mouse gives it: press, release, double click, release.
+            QTreeWidget *l = arg.section(QLatin1Char(' '), 1, 1) == QLatin1String("left") ? c->LstVw_RgsMng_OriUsLst
+                                                                                          : c->LstVw_RgsMng_RmvUsLst;
+            if (QTreeWidgetItem *it = l->topLevelItem(arg.section(QLatin1Char(' '), 2, 2).toInt())) {
+                QWidget *vp = l->viewport();
+                const QPointF at = l->visualItemRect(it).center();
+                for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()},
+                                              std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                    QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                    QCoreApplication::sendEvent(vp, &e);
+                }
+            }
+        } else if (op == QLatin1String("export")) {
             const bool xls = arg.section(QLatin1Char(' '), 1, 1) == QLatin1String("xls");
             const QString file = arg.section(QLatin1Char(' '), 2);
             const auto saved = TKZDlgRpSkinIntface::file_Picker;
@@ -168,11 +185,13 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
     qInfo(
-        "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s status=%s",
+        "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
+        "status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
-        qUtf8Printable(row ? row->text(3) : QString()), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0,
+        qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

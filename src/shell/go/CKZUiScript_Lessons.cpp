@@ -34,12 +34,15 @@
 #include "CTenroLookOnStudyMng.h"
 #include "CTenroRecdPlayer.h"
 #include "CTenroStudyRMLookOnMng.h"
+#include "CPlayProgress.h"
+#include "CTenroLayerBoardCtrl.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -49,6 +52,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 namespace uiscriptlessons {
 
@@ -113,7 +117,20 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         else if (sub == QLatin1String("room"))
             qInfo("ui: studyroom room=%d toroom=%d save=%d", d->room_num, d->can_DgmToRoom() ? 1 : 0,
                   d->Btn_SaveSGF->isVisibleTo(d) ? 1 : 0);
-        else if (sub == QLatin1String("state")) {
+        else if (sub == QLatin1String("trial"))
+            d->Btn_Study->click();
+        else if (sub == QLatin1String("hover")) {
+            // The pointer moved over point (x, y) of the board, as a user's mouse moves it.
+            TTenroLookOnStudyMng *m = d->manager();
+            TTenroBoardLayer *top = m->Ctrl_Show->ctl_codlayer;
+            const int32_t p = m->Ctrl_Show->BOARD_PRESIZE;
+            const int32_t c = (m->get_BoardImgWidth() - 2 * p) / m->Go_Road;
+            const QPointF at(p + rest.section(QLatin1Char(' '), 0, 0).toInt() * c + c / 2,
+                             p + rest.section(QLatin1Char(' '), 1, 1).toInt() * c + c / 2);
+            QMouseEvent e(QEvent::MouseMove, at, top->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(top, &e);
+            qInfo("ui: hoverpoint point=%d,%d", m->mouse_X, m->mouse_Y);
+        } else if (sub == QLatin1String("state")) {
             const QStringList memo = d->Memo_Orbit->toPlainText().split(QLatin1Char('\n'));
             int tools = 0;
             for (const QToolButton *b : {d->Btn_BKWTTrs, d->Btn_AddBlack, d->Btn_AddWhite, d->Btn_AddCht})
@@ -188,6 +205,35 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
             pic = m_Form->grab();
         pic.save(rest);
         qInfo("ui: shot %s", qUtf8Printable(rest));
+    } else if (sub == QLatin1String("drag") || sub == QLatin1String("drop")) {
+        // The progress bar's thumb held by the mouse and moved to where it stands for a percentage,
+        // then let go.
+        static QPoint pointer;
+        static bool held = false;
+        TPlayProgress *bar = r->progress();
+        QWidget *thumb = bar->thumb();
+        const QPoint grip(thumb->width() / 2, thumb->height() / 2);
+        auto mouse = [&](QEvent::Type t, Qt::MouseButtons buttons) {
+            QMouseEvent e(t, thumb->mapFromGlobal(QPointF(pointer)), QPointF(pointer),
+                          t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(thumb, &e);
+        };
+        if (sub == QLatin1String("drop")) {
+            if (held)
+                mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+            held = false;
+        } else {
+            if (!held) {
+                pointer = thumb->mapToGlobal(grip);
+                mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+                held = true;
+            }
+            pointer = bar->mapToGlobal(QPoint(int(std::lround(rest.toDouble() * bar->tick_Size())), thumb->y()) + grip);
+            mouse(QEvent::MouseMove, Qt::LeftButton);
+        }
+        qInfo("ui: thumbdrag held=%d label=%s playing=%d", int(held),
+              qUtf8Printable(r->Lbl_ChgTm->isHidden() ? QStringLiteral("-") : r->Lbl_ChgTm->text()),
+              int(r->is_Playing()));
     } else if (sub == QLatin1String("state"))
         print_Lesson(r);
     return true;

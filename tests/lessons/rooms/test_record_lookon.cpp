@@ -10,11 +10,16 @@
 #include "CTenroRecdPlayer.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroStudyRMLookOnMng.h"
+#include "CTenroUtils.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QMouseEvent>
 
+#include "CPlayProgress.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace recordlookon {
@@ -167,6 +172,61 @@ TEST(RecordLookOn, RefusesDamagedOrForeignRecordingsAndThenDoesNothing)
     const QStringList m = g.msgs();
     EXPECT_EQ(m.size(), 1);
     EXPECT_FALSE(g.r().is_Playing());
+}
+
+// Dragging the thumb with the mouse stops playback and shows the time it would land on (the ends
+// snap to the start and the full length); letting go hides it and plays from there, or goes on
+// where it was when the thumb came back.
+TEST(RecordLookOn, DraggedThumbShowsItsTimeUntilReleased)
+{
+    RoomRig g;
+    g.r().Load_RecData(lesson());
+    QApplication::processEvents();
+    TPlayProgress *bar = g.r().progress();
+    QWidget *thumb = bar->thumb();
+    const double tick = bar->tick_Size();
+    ASSERT_GT(tick, 1.0);
+    const QPoint grip(thumb->width() / 2, thumb->height() / 2);
+    auto mouse = [&](QEvent::Type t, const QPoint &global, Qt::MouseButtons held) {
+        const QPointF at = thumb->mapFromGlobal(global);
+        QMouseEvent e(t, at, global, t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumb, &e);
+    };
+    QPoint pointer;
+    auto press = [&] {
+        pointer = thumb->mapToGlobal(grip);
+        mouse(QEvent::MouseButtonPress, pointer, Qt::LeftButton);
+    };
+    // the pointer held on the thumb, moved to where the thumb stands for pct
+    auto dragTo = [&](double pct) {
+        pointer = bar->mapToGlobal(QPoint(int(std::lround(pct * tick)), thumb->y()) + grip);
+        mouse(QEvent::MouseMove, pointer, Qt::LeftButton);
+    };
+    auto release = [&] { mouse(QEvent::MouseButtonRelease, pointer, Qt::NoButton); };
+    press();
+    dragTo(50);
+    EXPECT_FALSE(g.r().is_Playing());
+    ASSERT_TRUE(g.r().Lbl_ChgTm->isVisible());
+    EXPECT_EQ(bar->ThumbPos, 50);
+    EXPECT_EQ(g.r().Lbl_ChgTm->text(), TTenroUtils::get_TimeStringShow(5));
+    dragTo(1);
+    EXPECT_EQ(g.r().Lbl_ChgTm->text(), QStringLiteral("00:00:00")) << "1 and less is the start";
+    dragTo(99);
+    EXPECT_EQ(g.r().Lbl_ChgTm->text(), TTenroUtils::get_TimeStringShow(10)) << "99 and more is the full length";
+    dragTo(40);
+    release();
+    EXPECT_FALSE(g.r().Lbl_ChgTm->isVisible());
+    EXPECT_TRUE(g.r().is_Playing());
+    EXPECT_EQ(g.m().St_Index, 4) << "four seconds in, the fourth move";
+    // picked up and put down where it was: the label goes and playback goes on
+    press();
+    dragTo(60);
+    EXPECT_FALSE(g.r().is_Playing());
+    EXPECT_TRUE(g.r().Lbl_ChgTm->isVisible());
+    dragTo(40);
+    release();
+    EXPECT_FALSE(g.r().Lbl_ChgTm->isVisible());
+    EXPECT_TRUE(g.r().is_Playing());
 }
 
 } // namespace recordlookon
