@@ -1,0 +1,76 @@
+// Study windows opened from a chess school room: the pupil and the teacher each open the room's
+// board in the study window with the button to send a diagram, and the diagram goes to the room.
+#include "CE2EEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace e2eg3st56 {
+
+class E2ESclStudySend : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    bool roomIs(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, QStringLiteral("icsclroom"), QStringLiteral("icsclroom"), pred, last);
+    }
+    int login(const char *uid)
+    {
+        const int who = runPexa(uid, 2);
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(who, "boxes yes");
+        return who;
+    }
+    // The send button of the study window as the user sees it.
+    bool sendShown(int who)
+    {
+        return dump_StateIs(
+            who, QStringLiteral("pics DlgIChsQPStudy Btn_SdScmDgm"), QStringLiteral("pics DlgIChsQPStudy Btn_SdScmDgm"),
+            [](const TE2EState &s) { return s.value("shown") == "1"; }, last);
+    }
+    bool clicked(int who, const QString &name)
+    {
+        return dump_State(who, QStringLiteral("wclick DlgIChsQPStudy %1").arg(name), "wclick").value("done") == "1";
+    }
+    TE2EState last;
+};
+
+TEST_F(E2ESclStudySend, PupilAndTeacherSendTheStudiedBoardToTheRoom)
+{
+    const int t = login("10001");
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString rm = last.value("room");
+    ASSERT_GT(rm.toInt(), 0);
+    const int p = login("10002");
+    say(p, "enter " + rm);
+    ASSERT_TRUE(frame(false, "10002", 1, 30334)) << out(p).toStdString();
+    ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("type") == "4"; })) << out(p).toStdString();
+    // a new game on the teacher's board, followed by the pupil's
+    say(t, "icsclnew");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0" && r.value("fen").startsWith("rnbq"); }))
+        << out(t).toStdString();
+    const QString fen = last.value("fen");
+    ASSERT_TRUE(roomIs(p, [&](const TE2EState &r) { return r.value("fen") == fen; })) << out(p).toStdString();
+
+    for (const auto &[who, uid] : {std::pair{p, "10002"}, std::pair{t, "10001"}}) {
+        SCOPED_TRACE(uid);
+        say(who, QStringLiteral("roombtn %1 Btn_RStudy press").arg(rm));
+        ASSERT_TRUE(sendShown(who)) << out(who).toStdString();
+        // in a study the button opens the send menu, whose room item sends the board
+        ASSERT_TRUE(clicked(who, "Btn_Study")) << out(who).toStdString();
+        ASSERT_TRUE(clicked(who, "Btn_SdScmDgm")) << out(who).toStdString();
+        const int sent = frames.size();
+        ASSERT_TRUE(clicked(who, "PMenu_ToRoom")) << out(who).toStdString();
+        EXPECT_TRUE(frame(true, uid, 0, 930, sent, rm)) << out(who).toStdString();
+        // the room's users get it: the teacher, and the pupil
+        for (const char *to : {"10001", "10002"})
+            EXPECT_TRUE(frame(false, to, 1, 931, sent, rm)) << to;
+    }
+}
+
+} // namespace e2eg3st56
