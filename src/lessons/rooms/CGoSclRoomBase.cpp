@@ -577,8 +577,10 @@ void TGoSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
 void TGoSclRoomBase::Btn_RStudyClick()
 {
     std::unique_ptr<TTenroSGFInfo> rec = Board->get_NowStudyDlgSgfObj();
-    if (rec && Host)
-        Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), can_StudyDgm(), int32_t(rec->stone_id.size()));
+    if (!rec || !Host)
+        return;
+    Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, int32_t(rec->stone_id.size()));
+    Host->set_GoStudyDlgToRoom(get_RoomNum(), dgm_ToRoomAllowed());
 }
 
 void TGoSclRoomBase::toshow_OrbitJudge()
