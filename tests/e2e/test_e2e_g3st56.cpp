@@ -2,6 +2,8 @@
 // board in the study window with the button to send a diagram, and the diagram goes to the room.
 #include "CE2EEnv.h"
 
+#include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace e2eg3st56 {
@@ -34,6 +36,19 @@ protected:
     {
         return dump_State(who, QStringLiteral("wclick DlgIChsQPStudy %1").arg(name), "wclick").value("done") == "1";
     }
+    // On a display of the test's (TENRO_E2E_DISPLAY), the whole screen to the artifacts.
+    void snap(const QString &name)
+    {
+        const QString disp = qEnvironmentVariable("TENRO_E2E_DISPLAY");
+        if (disp.isEmpty())
+            return;
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_sclstudy_") + name + QStringLiteral(".png");
+        QProcess p;
+        p.start(QStringLiteral("import"),
+                {QStringLiteral("-display"), disp, QStringLiteral("-window"), QStringLiteral("root"), file});
+        EXPECT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << file.toStdString();
+    }
     TE2EState last;
 };
 
@@ -52,8 +67,9 @@ TEST_F(E2ESclStudySend, PupilAndTeacherSendTheStudiedBoardToTheRoom)
     ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("type") == "4"; })) << out(p).toStdString();
     // a new game on the teacher's board, followed by the pupil's
     say(t, "icsclnew");
-    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0" && r.value("fen").startsWith("rnbq"); }))
-        << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
+        return r.value("moving") == "0" && r.value("fen").startsWith("rnbq");
+    })) << out(t).toStdString();
     const QString fen = last.value("fen");
     ASSERT_TRUE(roomIs(p, [&](const TE2EState &r) { return r.value("fen") == fen; })) << out(p).toStdString();
 
@@ -64,6 +80,7 @@ TEST_F(E2ESclStudySend, PupilAndTeacherSendTheStudiedBoardToTheRoom)
         // in a study the button opens the send menu, whose room item sends the board
         ASSERT_TRUE(clicked(who, "Btn_Study")) << out(who).toStdString();
         ASSERT_TRUE(clicked(who, "Btn_SdScmDgm")) << out(who).toStdString();
+        snap(QString::fromLatin1(uid));
         const int sent = frames.size();
         ASSERT_TRUE(clicked(who, "PMenu_ToRoom")) << out(who).toStdString();
         EXPECT_TRUE(frame(true, uid, 0, 930, sent, rm)) << out(who).toStdString();
