@@ -401,8 +401,12 @@ void TGoSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 
 void TGoSclRoomBase::show_Dgm(const QString &id)
 {
-    if (const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id); d && Host)
-        Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id);
+    if (!d || !Host)
+        return;
+    Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+    // a diagram opened while the teacher forbids diagrams goes back to the hall or club only
+    Host->set_GoStudyDlgToRoom(get_RoomNum(), dgm_ToRoomAllowed());
 }
 
 QString TGoSclRoomBase::get_FrameTitleInfo()

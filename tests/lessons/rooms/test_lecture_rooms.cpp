@@ -300,9 +300,9 @@ TEST(LectureListener, OpeningsDecideWhetherTheLectureRunsAndPlays)
     }
 }
 
-// The study button opens the board as the chat permission allows sending diagrams; sending to
-// the room follows the teacher's permission, also in a window already open. The teacher's own
-// window always may send to the room.
+// The study button and a diagram link open the study window as the chat permission allows
+// sending diagrams; sending to the room follows the teacher's permission, also in a window already
+// open. The teacher's own window always may send to the room.
 TEST(LectureListener, StudyWindowSendsToTheRoomAsTheTeacherAllows)
 {
     TLectureRig r;
@@ -318,6 +318,11 @@ TEST(LectureListener, StudyWindowSendsToTheRoomAsTheTeacherAllows)
     st.sgfstring = record(4);
     st.candgm = true;
     l->ini_SclRmState(st);
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("20001");
+    d.sdgm_qpinfo = record(2);
+    l->rec_UsScmDgm(d);
     // what each step opened or changed: the window's send flag, then its room flag
     const auto step = [&r](const std::function<void()> &act) {
         r.host.studies.clear();
@@ -336,6 +341,9 @@ TEST(LectureListener, StudyWindowSendsToTheRoomAsTheTeacherAllows)
         {"study button", [&] { l->Btn_RStudy->click(); }, "sgf:5001,1 toroom:5001,1"},
         {"teacher forbids", [&] { l->dNet_SclRc_PmFtDgm(false); }, "toroom:5001,0"},
         {"study button while forbidden", [&] { l->Btn_RStudy->click(); }, "sgf:5001,1 toroom:5001,0"},
+        {"diagram link while forbidden",
+         [&] { l->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_scdg/d1"))); },
+         "dgm:5001,1 toroom:5001,0"},
         {"teacher allows", [&] { l->dNet_SclRc_PmFtDgm(true); }, "toroom:5001,1"},
         {"teacher forbids, then leaves",
          [&] {
