@@ -1,6 +1,8 @@
 // Test commands of the room tabs and the close sequence:
 //   roomexit <room>  leaves the room as its exit button does ("ui: roomexit none" without its tab)
 //   close            closes the main window, its questions answered yes
+//   fullscr          prints "ui: fullscr on=<0|1 the window in full screen> titlebar=<0|1 its title
+//                    bar shown>"
 //   roomhas <room> <text>  prints "ui: roomhas <room> <text> yes" when one of the room's text panes
 //                    (chat, game information) holds the text, else "... no" ("... none" without its tab)
 //   roomlink <room>  clicks the last room link in the room's text panes as the player does; prints
@@ -47,6 +49,11 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
             f->exit_Room();
         else
             qInfo("ui: roomexit none");
+        return true;
+    }
+    if (cmd == QLatin1String("fullscr")) {
+        qInfo("ui: fullscr on=%d titlebar=%d", m_Form->m_Tabs.is_FullScreen() ? 1 : 0,
+              m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1);
         return true;
     }
     if (cmd == QLatin1String("roomhas")) {

@@ -1,5 +1,6 @@
-// Study windows opened from a chess school room: the pupil and the teacher each open the room's
-// board in the study window with the button to send a diagram, and the diagram goes to the room.
+// Chess school rooms: the pupil and the teacher each open the room's board in the study window with
+// the button to send a diagram, and the diagram goes to the room; a room left in full screen gives
+// the window back.
 #include "CE2EEnv.h"
 
 #include <QDir>
@@ -88,6 +89,35 @@ TEST_F(E2ESclStudySend, PupilAndTeacherSendTheStudiedBoardToTheRoom)
         for (const char *to : {"10001", "10002"})
             EXPECT_TRUE(frame(false, to, 1, 931, sent, rm)) << to;
     }
+}
+
+// The pupil takes the room to full screen with the board's button and leaves it with his exit
+// button: the window is back with its title bar.
+TEST_F(E2ESclStudySend, LeavingAFullScreenRoomGivesTheWindowBack)
+{
+    const int t = login("10001");
+    const int mark = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, mark)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString rm = last.value("room");
+    const int p = login("10002");
+    say(p, "enter " + rm);
+    ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("type") == "4"; })) << out(p).toStdString();
+    const auto screen = [&](const char *want) {
+        return dump_StateIs(
+            p, QStringLiteral("fullscr"), QStringLiteral("fullscr"),
+            [&](const TE2EState &s) { return QStringLiteral("%1 %2").arg(s.value("on"), s.value("titlebar")) == want; },
+            last);
+    };
+    say(p, QStringLiteral("roombtn %1 Btn_FullScreenP press").arg(rm));
+    ASSERT_TRUE(screen("1 0")) << out(p).toStdString();
+    const int left = frames.size();
+    say(p, QStringLiteral("roombtn %1 Btn_RExtRoom press").arg(rm));
+    ASSERT_TRUE(frame(true, "10002", 0, 990, left, rm)) << out(p).toStdString();
+    EXPECT_TRUE(screen("0 1")) << out(p).toStdString();
+    // the room's tab is gone
+    EXPECT_FALSE(dump_State(p, QStringLiteral("roombtn %1 Btn_RStudy").arg(rm), "roombtn").contains("shown"));
 }
 
 } // namespace e2eg3st56

@@ -275,6 +275,10 @@ void TQXMRoomTabs::close_Room(int32_t rmid, bool sendexit)
         // The frame may be the sender of this very call: it goes once the call has returned.
         page->hide();
         page->deleteLater();
+        // Full screen belongs to the room: the window comes back with its title bar and tabs,
+        // whichever way the room was left.
+        if (is_FullScreen())
+            toggle_FullScreen();
         set_Active(back);
         tabs->setUpdatesEnabled(true);
     } catch (...) {
