@@ -116,6 +116,7 @@ TEST_F(E2ESclStudySend, LeavingAFullScreenRoomGivesTheWindowBack)
     say(p, QStringLiteral("roombtn %1 Btn_RExtRoom press").arg(rm));
     ASSERT_TRUE(frame(true, "10002", 0, 990, left, rm)) << out(p).toStdString();
     EXPECT_TRUE(screen("0 1")) << out(p).toStdString();
+    snap(QStringLiteral("left_fullscreen"));
     // the room's tab is gone
     EXPECT_FALSE(dump_State(p, QStringLiteral("roombtn %1 Btn_RStudy").arg(rm), "roombtn").contains("shown"));
 }
