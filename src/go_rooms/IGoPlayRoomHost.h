@@ -89,4 +89,7 @@ public:
     virtual void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
                                    int32_t jumpstidx) = 0;
     virtual void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    // The open Go study dialog, when it belongs to room rmid: whether it may send its diagram to
+    // that room (the hall and the club stay open to it).
+    virtual void set_GoStudyDlgToRoom(int32_t rmid, bool can) = 0;
 };

@@ -174,6 +174,7 @@ void TDlgIChsQPStudy::build_Ui()
     Btn_AddBlackStone->setObjectName(QStringLiteral("Btn_AddBlackStone"));
     Btn_AddCht->setObjectName(QStringLiteral("Btn_AddCht"));
     Btn_ClearSGF->setObjectName(QStringLiteral("Btn_ClearSGF"));
+    Btn_Study->setObjectName(QStringLiteral("Btn_Study"));
     left->addWidget(strip2);
 
     auto *right = new QVBoxLayout;
@@ -195,6 +196,7 @@ void TDlgIChsQPStudy::build_Ui()
     Label_ScmDgm = new QLabel(tenroText("CAP_SCMDGMNOTE"), rightBox);
     Label_ScmDgm->setStyleSheet(QStringLiteral("color: blue"));
     Btn_SdScmDgm = text_Btn(rightBox, "CAP_SDSCMDGM", 91);
+    Btn_SdScmDgm->setObjectName(QStringLiteral("Btn_SdScmDgm"));
     dgmRow->addWidget(Label_ScmDgm);
     dgmRow->addWidget(Btn_SdScmDgm);
     right->addLayout(dgmRow);
@@ -223,6 +225,8 @@ void TDlgIChsQPStudy::build_Ui()
     PMenu_ToHall = PopMnu_SdDgm->addAction(tenroText("MENU_DGM_TOHALL"));
     PopMnu_SdDgm->addSeparator();
     PMenu_ToGroup = PopMnu_SdDgm->addAction(tenroText("MENU_DGM_TOGROUP"));
+    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
+    PMenu_ToRoom->setObjectName(QStringLiteral("PMenu_ToRoom"));
     connect(PMenu_ToRoom, &QAction::triggered, this, [this] { toSndScmDgm_ToRoom(); });
     connect(PMenu_ToHall, &QAction::triggered, this, [this] { toSndScmDgm_ToHall(); });
     connect(PMenu_ToGroup, &QAction::triggered, this, [this] { toSndScmDgm_ToGroup(); });

@@ -3,6 +3,7 @@
 #include "CACMWaveIn.h"
 #include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
+#include "CDlgIChsQPStudy.h"
 #include "CKZICQiPuSaver.h"
 #include "CKZICSclLkOnMng.h"
 #include "CSclClassCtrl.h"
@@ -532,6 +533,14 @@ void TFrameICHSSclBase::dNet_SclRc_PmFtDgm(bool ispms)
 {
     Is_SclPmDgm = ispms;
     add_Notice(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
+    upd_StudyDlgToRoom();
+}
+
+void TFrameICHSSclBase::upd_StudyDlgToRoom()
+{
+    IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr;
+    if (TDlgIChsQPStudy *d = h ? h->get_IChsStudyDlg() : nullptr; d && d->Room_Num == get_RoomNum())
+        d->Is_CanDgmToRm = dgm_ToRoomAllowed();
 }
 
 void TFrameICHSSclBase::dNet_SclRc_PmFtHnd(bool ispms)
@@ -585,8 +594,10 @@ bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
     const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
     if (!d || !Host)
         return false;
-    // diagrams go back to the room only while the teacher allows them and the pupil may chat
-    Host->toShowStudyDlg_IC(d->sdgm_qpinfo, get_RoomNum(), Is_SclPmDgm && is_CanChatMsg, -1);
+    // Sending follows the chat permission; sending to the room also the teacher's (the hall and
+    // the club stay open to a pupil whose teacher forbids diagrams).
+    Host->toShowStudyDlg_IC(d->sdgm_qpinfo, get_RoomNum(), is_CanChatMsg, -1);
+    upd_StudyDlgToRoom();
     return true;
 }
 
@@ -659,8 +670,10 @@ void TFrameICHSSclBase::show_RecordInfo()
 
 void TFrameICHSSclBase::crt_StudyWindow()
 {
-    if (Host && Board)
-        Host->toShowStudyDlg_IC(Board->get_NowStdyDlgQPString(), get_RoomNum(), false, -1);
+    if (!Host || !Board)
+        return;
+    Host->toShowStudyDlg_IC(Board->get_NowStdyDlgQPString(), get_RoomNum(), is_CanChatMsg, -1);
+    upd_StudyDlgToRoom();
 }
 
 void TFrameICHSSclBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)

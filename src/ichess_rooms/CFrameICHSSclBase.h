@@ -240,6 +240,11 @@ protected:
     virtual bool lesson_Runs() const { return true; }
     // Whether the teacher's row shows his picture (the pupil's list does).
     virtual bool show_TeacherIcon() const { return false; }
+    // Whether a study window of this room may send its diagram to the room: the teacher always
+    // may; a pupil while the teacher allows diagrams.
+    virtual bool dgm_ToRoomAllowed() const { return true; }
+    // The main window's study window, when it belongs to this room, follows that permission.
+    void upd_StudyDlgToRoom();
     // The subclass's board, made on Panel_LeftBase; the base resizes it.
     void set_Board(TKZICSclLkOnMng *mng);
     bool eventFilter(QObject *obj, QEvent *ev) override;

@@ -206,9 +206,9 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
     } else if (!Is_SclWorking) {
         Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
         set_IsSound(false);
-        Is_SclPmDgm = true;
         Is_SclPmHnd = false;
         Us_Hands.clear();
+        dNet_SclRc_PmFtDgm(true);
     }
     SBtn_SdSet_Renp->setEnabled(false);
     Btn_Hand->setEnabled(Is_SclWorking && Is_SclPmHnd && !teacherAway);
@@ -313,8 +313,9 @@ void TFrameICHSSclLkOnRm::del_user(const QString &userid)
     Cls->stop_CountDown();
     Is_SclWorking = false;
     Is_SclPmHnd = false;
-    Is_SclPmDgm = true;
     Us_Hands.clear();
+    // with no teacher nobody forbids diagrams, also to a study window already open
+    dNet_SclRc_PmFtDgm(true);
     Btn_Hand->setChecked(false);
     Btn_Hand->setEnabled(false);
     SBtn_SdSet_Renp->setEnabled(false);

@@ -76,6 +76,7 @@ public:
 protected:
     bool lesson_Runs() const override { return Is_SclWorking; }
     bool show_TeacherIcon() const override { return true; }
+    bool dgm_ToRoomAllowed() const override { return Is_SclPmDgm; }
 
 private:
     // The hall's notice of the room was put into the teacher's pane.

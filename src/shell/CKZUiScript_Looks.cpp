@@ -1,8 +1,6 @@
 // Test commands of what the player sees of windows and panes as a whole:
 //   windows               prints "ui: windows titles=<the titles of the visible top-level windows,
 //                         '|' between>"
-//   mainwnd               prints "ui: mainwnd titlebar=<0|1> tabbar=<0|1> page=<the shown tab's
-//                         index>": whether the main window shows its title bar and its tab strip
 //   pwddlg [ok <text>]    the shown room password prompt: prints "ui: pwddlg title=<its title>
 //                         bg=<#rrggbb, the mean colour of its background picture>" ("ui: pwddlg none"
 //                         without one); with ok the text is typed and OK pressed
@@ -26,7 +24,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -56,12 +53,6 @@ QString mean_Colour(const QImage &img)
 bool TKZUiScript::run_Looks(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptlooks;
-    if (cmd == QLatin1String("mainwnd")) {
-        // What the main window shows around its pages: its title bar, the tab strip and the page.
-        qInfo("ui: mainwnd titlebar=%d tabbar=%d page=%d", m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1,
-              m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1, m_Form->PageControl_Main->currentIndex());
-        return true;
-    }
     if (cmd == QLatin1String("windows")) {
         QStringList titles;
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -18,7 +18,7 @@
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
 //   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
-//                    the right tool bar shown> fullscr=<0|1>"
+//                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>"
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
 //                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
@@ -138,9 +138,10 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("layout")) {
-        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d", m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1,
-              m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1, m_Form->Panel_RightTools->isHidden() ? 0 : 1,
-              m_Form->m_Tabs.is_FullScreen() ? 1 : 0);
+        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d page=%d",
+              m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1,
+              m_Form->Panel_RightTools->isHidden() ? 0 : 1, m_Form->m_Tabs.is_FullScreen() ? 1 : 0,
+              m_Form->PageControl_Main->currentIndex());
         return true;
     }
     if (cmd == QLatin1String("roomitem")) {

@@ -556,3 +556,17 @@ void TE2ETest::wallet_Open(int who)
         << progs.at(size_t(who))->text().toStdString();
     say(who, QStringLiteral("wlt open"));
 }
+
+void TE2ETest::screen(int who, const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
+        return;
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
+    QFile::remove(shot);
+    TE2EProgram &p = *progs.at(size_t(who));
+    say(who, QStringLiteral("rootshot ") + shot);
+    // Written once the client says so.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return p.text().contains(QStringLiteral("ui: rootshot 1 ") + shot); }, 10000))
+        << name.toStdString();
+}

@@ -189,4 +189,7 @@ protected:
     // client has taken up the props list the stand-in sends at login. Call under
     // ASSERT_NO_FATAL_FAILURE; the wallet's own state tells when it shows.
     void wallet_Open(int who);
+    // Saves the whole screen when the windows are on one (TENRO_E2E_DISPLAY); the picture goes to
+    // the artifacts, for looking at by eye.
+    void screen(int who, const QString &name);
 };

@@ -89,7 +89,8 @@ TEST_F(E2EClubCnt, CreatorRegistersAUnitForTheScoreContestAndCancels)
         << out(a).toStdString();
 
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        const QString shot = QDir::currentPath() + "/e2e_clubcnt.png";
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_clubcnt.png");
         QFile::remove(shot);
         say(a, "clubshot " + shot);
         EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: clubshot 1"); }, 10000));

@@ -171,7 +171,8 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     // The club page and the settings dialog, pictured when a display is given.
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         say(a, "clubopen 41");
-        const QString shot = QDir::currentPath() + "/e2e_clubwnds.png";
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_clubwnds.png");
         QFile::remove(shot);
         say(a, "clubshot " + shot);
         EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: clubshot 1"); }, 10000));

@@ -96,7 +96,8 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     EXPECT_EQ(st.value("src"), "1,2");
     EXPECT_EQ(st.value("rows"), "20011/20012,/|/");
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        const QString shot = QDir::currentPath() + "/e2e_csmtables.png";
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csmtables.png");
         QFile::remove(shot);
         say(a, "csmvtbshot " + shot);
         EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmvtbshot"); }, 10000));

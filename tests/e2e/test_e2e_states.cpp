@@ -106,19 +106,6 @@ protected:
         EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(c, "hallinfo=").contains(refused); }, 15000))
             << out(c).toStdString();
     }
-    // Saves the whole screen when the windows are on one; the picture goes to the artifacts.
-    void screen(int who, const QString &name)
-    {
-        if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
-            return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-        QFile::remove(shot);
-        say(who, "rootshot " + shot);
-        // Written once the client says so.
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: rootshot 1 " + shot); }, 10000))
-            << name.toStdString();
-    }
 };
 
 // A accepts B's Go game; before its terms come his client gets a notice it cannot read and he

@@ -224,6 +224,10 @@ public:
     {
         studies << QStringLiteral("dgm:%1,%2:").arg(rmid).arg(cansddgm) + dgm.sdgm_id;
     }
+    void set_GoStudyDlgToRoom(int32_t rmid, bool can) override
+    {
+        studies << QStringLiteral("toroom:%1,%2").arg(rmid).arg(can);
+    }
 };
 
 // Room 7 with the own user 10001 "me"; the hall knows 10001, 10002 "rival" and 10003 "watcher".

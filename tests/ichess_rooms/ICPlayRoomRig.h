@@ -145,7 +145,9 @@ public:
     {
         calls << QStringLiteral("judge %1 %2").arg(rm).arg(res);
     }
-    TDlgIChsQPStudy *get_IChsStudyDlg() override { return nullptr; }
+    // the main window's study window, when a test opens one
+    TDlgIChsQPStudy *study = nullptr;
+    TDlgIChsQPStudy *get_IChsStudyDlg() override { return study; }
     bool save_IChsRecord(const TKZICQiPu &rec) override
     {
         ++saved;

@@ -1,7 +1,10 @@
 #include "../ichess/CICTrsFakes.h"
 #include "../ichess/ICBoardRig.h"
 #include "ICPlayRoomRig.h"
+#include "CDlgIChsQPStudy.h"
+#include "CKZICQiPuSaver.h"
 #include "CFrameICHSSCLRm.h"
+#include "IICStudyHost.h"
 #include "CFrameICHSSclLkOnRm.h"
 #include "CSclRoomTools.h"
 #include "CKZICSCLMng.h"
@@ -32,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,9 +180,36 @@ public:
         return TFakeICMain::get_UserInfo_InAll(usid);
     }
     QStringList studies;
+    // The study window the main window opens, as it opens it: a new one each time.
+    class TStudyHost : public IICStudyDlgHost, public IICRecordHost, public IICStudyHost
+    {
+    public:
+        TRecICHost board;
+        void Show_KZFMsgDlg(const QString &) override { }
+        int32_t get_OwnClubId() const override { return 500; }
+        void snd_DgmToRoom(int32_t, const TKZHanvoSmcDgm &) override { }
+        void snd_DgmToHallOrClub(int32_t, const TKZHanvoSmcDgm &) override { }
+        IICRecordHost *record_Host() override { return this; }
+        IICBoardHost *board_Host() override { return &board; }
+        IICStudyHost *study_Host() override { return this; }
+        QString get_QiPuRtPath_IChs() const override { return {}; }
+        int32_t Show_KZFMsgDlg_UsSure(const QString &, int32_t) override { return 1; }
+        QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override
+        {
+            return {};
+        }
+        void show_StudyNote(int32_t, const QString &) override { }
+    } studyHost;
+    std::unique_ptr<TDlgIChsQPStudy> studyDlg;
     void toShowStudyDlg_IC(const QString &qp, int32_t rmid, bool cansd, int32_t) override
     {
         studies << QStringLiteral("%1 %2 ").arg(rmid).arg(cansd) + qp;
+        roomHost.study = nullptr;
+        studyDlg = std::make_unique<TDlgIChsQPStudy>(&studyHost, rig.res.get());
+        studyDlg->set_RoomNum(rmid);
+        studyDlg->ini_QUInfo(qp, true);
+        studyDlg->set_CanSdDgm(cansd);
+        roomHost.study = studyDlg.get();
     }
     void update_FormCaption() override { }
     QString recdir;
@@ -645,6 +676,69 @@ TEST_F(ICSchool, PupilFollowsTheTeacherAwayBackAndGone)
     EXPECT_EQ(main.boxes.size(), 1);
     p->exit_Room();
     EXPECT_EQ(main.closed, QStringList{"7"});
+}
+
+// A study window opened from a school room sends diagrams as the chat permission allows, and to
+// the room only while the teacher allows diagrams: it follows his changes and his departure while
+// open. The teacher's own window always may; a window of another room is left alone.
+TEST_F(ICSchool, StudyWindowFollowsTheDiagramPermission)
+{
+    TLesson l;
+    l.mode = 4;
+    l.play = {mv("e2", "e4")};
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, "t1");
+    const auto state = [&] {
+        TDlgIChsQPStudy *d = main.studyDlg.get();
+        if (!d)
+            return QStringLiteral("none");
+        d->prepare_SendMenu();
+        return QStringLiteral("room=%1 send=%2 toroom=%3")
+            .arg(d->Room_Num)
+            .arg(d->Btn_SdScmDgm->isHidden() ? 0 : 1)
+            .arg(d->PMenu_ToRoom->isEnabled() ? 1 : 0);
+    };
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d7";
+    d.sdgm_usid = "u2";
+    d.sdgm_qpinfo = gameRecord();
+    p->rec_UsScmDgm(d);
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *want;
+    } steps[] = {
+        {"study button", [&] { p->Btn_RStudy->click(); }, "room=7 send=1 toroom=1"},
+        {"teacher forbids", [&] { p->dNet_SclRc_PmFtDgm(false); }, "room=7 send=1 toroom=0"},
+        {"study button while forbidden", [&] { p->Btn_RStudy->click(); }, "room=7 send=1 toroom=0"},
+        {"diagram link while forbidden", [&] { p->Show_UsScmDgmDlg("d7"); }, "room=7 send=1 toroom=0"},
+        {"teacher allows", [&] { p->dNet_SclRc_PmFtDgm(true); }, "room=7 send=1 toroom=1"},
+        {"teacher forbids again", [&] { p->dNet_SclRc_PmFtDgm(false); }, "room=7 send=1 toroom=0"},
+        {"teacher leaves", [&] { p->del_user("t1"); }, "room=7 send=1 toroom=1"},
+        {"another room's window",
+         [&] {
+             main.studyDlg->set_RoomNum(8);
+             p->dNet_SclRc_PmFtDgm(false);
+         },
+         "room=8 send=1 toroom=1"},
+        {"chat forbidden",
+         [&] {
+             p->set_CanChat(false);
+             p->Btn_RStudy->click();
+         },
+         "room=7 send=0 toroom=0"},
+    };
+    for (const auto &s : steps) {
+        s.act();
+        EXPECT_EQ(state().toStdString(), s.want) << s.what;
+    }
+    EXPECT_TRUE(p->pane_Html().contains("&lt;SCM_PUNT5&gt;") || p->pane_Html().contains("<SCM_PUNT5>"))
+        << "the pupil is told diagrams are allowed once the teacher is gone";
+
+    TFrameICHSSCLRm *t = teacher(9);
+    t->Btn_RStudy->click();
+    t->dNet_SclRc_PmFtDgm(false);
+    EXPECT_EQ(state().toStdString(), "room=9 send=1 toroom=1");
 }
 
 // Entering without a microphone holder: no lesson, the sound off.

@@ -266,6 +266,28 @@ TEST_F(RoomEntry, FullScreenEndsWhenTheRoomTabsClose)
     EXPECT_FALSE(f->m_Tabs.is_FullScreen());
 }
 
+// A room left in full screen gives the window back its title bar, tool bar and tabs, also when
+// the room did not leave full screen itself; a room closed out of full screen changes nothing.
+TEST_F(RoomEntry, ClosingARoomInFullScreenBringsTheWindowBack)
+{
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full screen" : "window");
+        ASSERT_TRUE(f->m_Tabs.open_Tab(TRoomKind::PlayGo, 25, QString(), 0));
+        f->PageControl_Main->setCurrentIndex(2);
+        const bool tools = f->Panel_RightTools->isVisible();
+        const bool strip = f->PageControl_Main->tabBar()->isVisible();
+        if (full)
+            f->m_Tabs.toggle_FullScreen();
+        ASSERT_EQ(f->m_Tabs.is_FullScreen(), full);
+        f->m_Tabs.close_Room(25, true);
+        EXPECT_FALSE(f->m_Tabs.is_FullScreen());
+        EXPECT_TRUE(f->Panel_SPF_TitlBase->isVisible());
+        EXPECT_EQ(f->PageControl_Main->tabBar()->isVisible(), strip);
+        EXPECT_EQ(f->Panel_RightTools->isVisible(), tools);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(RoomEntry, LocalRoomsAreFoundAgainAndOnlyDraughtsPastTheLimit)
 {
     TTenroFrameInterface *go = f->m_Entry.open_PcGo();

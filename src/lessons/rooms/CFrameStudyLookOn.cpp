@@ -618,6 +618,9 @@ void TFrameStudyLookOn::dNet_SclRc_PmFtDgm(bool ispms)
 {
     Is_SclPmDgm = ispms;
     add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText(ispms ? "SCM_PUNT5" : "SCM_PUNT4")));
+    // a study window already open for this room follows the teacher's change
+    if (Host)
+        Host->set_GoStudyDlgToRoom(get_RoomNum(), ispms);
 }
 
 void TFrameStudyLookOn::stop_CountDown()

@@ -110,8 +110,7 @@ protected:
     bool lesson_Running() const override { return Is_SclWorking; }
     void chat_UserClick(const QString &usid) override;
     int32_t row_Icon(const QString &usid, const TTenroUserInfo *u) const override;
-    // Diagrams go out from the study window only while the teacher allows them.
-    bool study_DgmToRm() const override { return Is_SclPmDgm; }
+    bool dgm_ToRoomAllowed() const override { return Is_SclPmDgm; }
 
 private:
     void crt_Controls();

@@ -401,8 +401,12 @@ void TGoSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgminfo)
 
 void TGoSclRoomBase::show_Dgm(const QString &id)
 {
-    if (const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id); d && Host)
-        Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(id);
+    if (!d || !Host)
+        return;
+    Host->toShowStudyDlg_Go(*d, get_RoomNum(), is_CanDgmMsg);
+    // a diagram opened while the teacher forbids diagrams goes back to the hall or club only
+    Host->set_GoStudyDlgToRoom(get_RoomNum(), dgm_ToRoomAllowed());
 }
 
 QString TGoSclRoomBase::get_FrameTitleInfo()
@@ -582,7 +586,7 @@ void TGoSclRoomBase::Btn_RStudyClick()
     // Diagrams in general follow the chat permission; to this room, the room's own permission.
     Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, int32_t(rec->stone_id.size()));
     if (LecHost)
-        LecHost->set_StudyDlgOfRoom(get_RoomNum(), study_DgmToRm());
+        LecHost->set_StudyDlgOfRoom(get_RoomNum(), dgm_ToRoomAllowed());
 }
 
 void TGoSclRoomBase::toshow_OrbitJudge()

@@ -112,9 +112,9 @@ protected:
     virtual int32_t row_Icon(const QString &usid, const TTenroUserInfo *u) const = 0;
     // A user's name clicked in the chat pane: the room's user menu for him, at the cursor.
     virtual void chat_UserClick(const QString &usid) = 0;
-    // Whether the study window may send diagrams.
-    // Whether diagrams of the study dialog may go to this room: the teacher's always may.
-    virtual bool study_DgmToRm() const { return true; }
+    // Whether a study window of this room may send its diagram to the room: the teacher always
+    // may; a listener while the teacher allows diagrams.
+    virtual bool dgm_ToRoomAllowed() const { return true; }
     virtual void set_UserCount();
     virtual const TTenroUserInfo *hall_User(const QString &usid) const;
     QString own_Id() const;

@@ -224,6 +224,7 @@ public:
     void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t qpnumid, bool cansddgm,
                            int32_t jumpstidx) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
+    void set_GoStudyDlgToRoom(int32_t rmid, bool can) override;
     TDialogGameLookOn *get_GoStudyDlg() const;
     // Window message 2028: a counting click in the study window.
     void toStudy_GoMarkDead(int32_t posx, int32_t posy);

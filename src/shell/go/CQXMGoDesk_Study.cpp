@@ -40,6 +40,12 @@ TDialogGameLookOn *TQXMGoDesk::get_GoStudyDlg() const
     return dynamic_cast<TDialogGameLookOn *>(m_Records.study_Dlg(kGoStudyIndex));
 }
 
+void TQXMGoDesk::set_GoStudyDlgToRoom(int32_t rmid, bool can)
+{
+    if (TDialogGameLookOn *dlg = get_GoStudyDlg(); dlg && dlg->room_num == rmid)
+        dlg->Is_CanDgmToRm = can;
+}
+
 void TQXMGoDesk::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum)
 {
     toShowStudyDlg_Go(sgftext, rmid, qpnum, cansddgm, qpnum);

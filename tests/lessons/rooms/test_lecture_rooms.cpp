@@ -300,6 +300,72 @@ TEST(LectureListener, OpeningsDecideWhetherTheLectureRunsAndPlays)
     }
 }
 
+// The study button and a diagram link open the study window as the chat permission allows
+// sending diagrams; sending to the room follows the teacher's permission, also in a window already
+// open. The teacher's own window always may send to the room.
+TEST(LectureListener, StudyWindowSendsToTheRoomAsTheTeacherAllows)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    TGoSclRmState st;
+    st.form = 1025;
+    st.roomid = 5001;
+    st.ownid = QStringLiteral("20001");
+    st.ownnick = QStringLiteral("T");
+    st.micuserid = QStringLiteral("20001");
+    st.uslist = QStringList{QStringLiteral("20001"), QStringLiteral("10001")};
+    st.sclsts = STUDYMOD_FREE;
+    st.sgfstring = record(4);
+    st.candgm = true;
+    l->ini_SclRmState(st);
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("20001");
+    d.sdgm_qpinfo = record(2);
+    l->rec_UsScmDgm(d);
+    // what each step opened or changed: the window's send flag, then its room flag
+    const auto step = [&r](const std::function<void()> &act) {
+        r.host.studies.clear();
+        act();
+        QStringList out;
+        for (const QString &s : r.host.studies)
+            out << s.section(QLatin1Char(':'), 0, 1).section(QLatin1Char(','), 0, 1);
+        return out.join(QLatin1Char(' '));
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *want;
+    } steps[] = {
+        {"study button", [&] { l->Btn_RStudy->click(); }, "sgf:5001,1 toroom:5001,1"},
+        {"teacher forbids", [&] { l->dNet_SclRc_PmFtDgm(false); }, "toroom:5001,0"},
+        {"study button while forbidden", [&] { l->Btn_RStudy->click(); }, "sgf:5001,1 toroom:5001,0"},
+        {"diagram link while forbidden",
+         [&] { l->chat_Pane()->do_LinkClicked(QUrl(QStringLiteral("tenro://set_scdg/d1"))); },
+         "dgm:5001,1 toroom:5001,0"},
+        {"teacher allows", [&] { l->dNet_SclRc_PmFtDgm(true); }, "toroom:5001,1"},
+        {"teacher forbids, then leaves",
+         [&] {
+             l->dNet_SclRc_PmFtDgm(false);
+             l->del_user(QStringLiteral("20001"));
+         },
+         "toroom:5001,0 toroom:5001,1"},
+        {"chat forbidden",
+         [&] {
+             l->set_CanChat(false);
+             l->Btn_RStudy->click();
+         },
+         "sgf:5001,0 toroom:5001,1"},
+    };
+    for (const auto &s : steps)
+        EXPECT_EQ(step(s.act).toStdString(), s.want) << s.what;
+
+    auto t = r.teacher();
+    t->dNet_Snd_PmFtDgm(false);
+    EXPECT_EQ(step([&] { t->Btn_RStudy->click(); }).toStdString(), "sgf:5001,1 toroom:5001,1");
+}
+
 TEST(LectureListener, UnknownTeacherStartsTheCountDownAndHisReturnEndsIt)
 {
     TLectureRig r;

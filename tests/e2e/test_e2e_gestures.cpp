@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace e2eg6keys59 {
+namespace e2egestures {
 
 using R = TTenroRecdUtils;
 
@@ -26,7 +26,7 @@ QByteArray lesson()
     return R::crt_CompsMsgData(R::crt_RawUnit(R::RECD_GO, R::SDTYPE_PCM, QByteArray(16000 * 20, '\0'), 20, a));
 }
 
-class E2EG6Keys59 : public TE2ETest
+class E2EGestures : public TE2ETest
 {
 protected:
     TStandinConfig cfg;
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(E2EG6Keys59, DraggedLessonThumbShowsWhereItLands)
+TEST_F(E2EGestures, DraggedLessonThumbShowsWhereItLands)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -102,7 +102,7 @@ TEST_F(E2EG6Keys59, DraggedLessonThumbShowsWhereItLands)
     EXPECT_EQ(board.at(3 * 19 + 15), QLatin1Char('0'));
 }
 
-TEST_F(E2EG6Keys59, StudyBoardShowsTheStoneToPlayUnderThePointer)
+TEST_F(E2EGestures, StudyBoardShowsTheStoneToPlayUnderThePointer)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -120,7 +120,7 @@ TEST_F(E2EG6Keys59, StudyBoardShowsTheStoneToPlayUnderThePointer)
 
 // The club page of the club's creator: a left press on a unit of the member tree closes it and its
 // picture turns to the closed one; another press opens it again.
-TEST_F(E2EG6Keys59, ClubTreeUnitOpensAndClosesOnALeftPress)
+TEST_F(E2EGestures, ClubTreeUnitOpensAndClosesOnALeftPress)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -140,7 +140,7 @@ TEST_F(E2EG6Keys59, ClubTreeUnitOpensAndClosesOnALeftPress)
 
 // The club settings' unit page: a click on the id column's header sorts the units by id,
 // descending first, then ascending.
-TEST_F(E2EG6Keys59, ClubUnitListSortsByAClickedHeader)
+TEST_F(E2EGestures, ClubUnitListSortsByAClickedHeader)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -168,7 +168,7 @@ TEST_F(E2EG6Keys59, ClubUnitListSortsByAClickedHeader)
 
 // The organiser console of a club contest whose registration is stopped: a double click on a
 // registrant moves him to the removal list, a double click there moves him back.
-TEST_F(E2EG6Keys59, OrganiserMovesRegistrantsByDoubleClick)
+TEST_F(E2EGestures, OrganiserMovesRegistrantsByDoubleClick)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -205,4 +205,4 @@ TEST_F(E2EG6Keys59, OrganiserMovesRegistrantsByDoubleClick)
     EXPECT_EQ(st.value("users"), "3");
 }
 
-} // namespace e2eg6keys59
+} // namespace e2egestures

@@ -31,17 +31,6 @@ protected:
             who, "clubdlg", "clubdlg", [](const TE2EState &s) { return s.value("list") == "1"; }, st))
             << out(who).toStdString();
     }
-    void screen(int who, const QString &name)
-    {
-        if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
-            return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-        QFile::remove(shot);
-        say(who, "rootshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: rootshot 1 " + shot); }, 10000))
-            << name.toStdString();
-    }
 };
 
 TEST_F(E2ELoginStates, FullScreenAndTheClubListEndWithTheLogin)

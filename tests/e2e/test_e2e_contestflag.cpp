@@ -5,8 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace e2eg4st789 {
-class E2ESweep789 : public TE2ETest
+namespace e2econtestflag {
+class E2EContestFlag : public TE2ETest
 {
 protected:
     TStandinConfig cfg;
@@ -26,7 +26,8 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
-        const QString file = QDir::currentPath() + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
         QFile::remove(file);
         const qsizetype from = out(who).size();
         say(who, QLatin1String(cmd) + QLatin1Char(' ') + file);
@@ -34,14 +35,14 @@ protected:
             [&] { return out(who).indexOf(QLatin1String(done), from) >= 0 || QFile::exists(file); }, 10000));
     }
 };
-} // namespace e2eg4st789
+} // namespace e2econtestflag
 
-using namespace e2eg4st789;
+using namespace e2econtestflag;
 
 // Nobody has switched the platform score contest yet: it takes registrations from the login, so
 // the club's team registration page is open and the console offers to stop it; the console's
 // stop closes it and offers the start again.
-TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
+TEST_F(E2EContestFlag, ScoreContestTakesRegistrationsUntilItIsStopped)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
@@ -54,7 +55,7 @@ TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
         a, "clubcnt", "clubcnt", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "note"))
         << out(a).toStdString();
     EXPECT_EQ(st.value("closed"), "0");
-    shot(a, "clubshot", "e2e_g4st789_clubcnt.png", "ui: clubshot 1");
+    shot(a, "clubshot", "e2e_contestflag_clubcnt.png", "ui: clubshot 1");
 
     say(a, "cntbtn");
     ASSERT_TRUE(dump_StateIs(
@@ -62,7 +63,7 @@ TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
         << out(a).toStdString();
     EXPECT_EQ(st.value("start"), "0");
     EXPECT_EQ(st.value("stop"), "1");
-    shot(a, "cntshot", "e2e_g4st789_console.png", "ui: cntshot 1");
+    shot(a, "cntshot", "e2e_contestflag_console.png", "ui: cntshot 1");
 
     mark = frames.size();
     say(a, "cntmng stop");
@@ -74,8 +75,8 @@ TEST_F(E2ESweep789, ScoreContestTakesRegistrationsUntilItIsStopped)
         << out(a).toStdString();
 }
 
-namespace e2eg4st789 {
-class E2ESweep789Lecture : public TE2ETest
+namespace e2econtestflag {
+class E2ELectureStudy : public TE2ETest
 {
 protected:
     void SetUp() override
@@ -94,11 +95,11 @@ protected:
         return dump_StateIs(who, "study room", "studyroom", pred, last);
     }
 };
-} // namespace e2eg4st789
+} // namespace e2econtestflag
 
 // A lecture's study copy: the listener's diagrams may go to the classroom only while the teacher
 // permits them; the teacher's always may; both may save the record.
-TEST_F(E2ESweep789Lecture, StudyCopyFollowsTheClassroomsDiagramPermission)
+TEST_F(E2ELectureStudy, StudyCopyFollowsTheClassroomsDiagramPermission)
 {
     const int t = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
@@ -130,7 +131,7 @@ TEST_F(E2ESweep789Lecture, StudyCopyFollowsTheClassroomsDiagramPermission)
     EXPECT_EQ(last.value("toroom"), "0");
     EXPECT_EQ(last.value("save"), "1");
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        const QString file = QDir::currentPath() + QStringLiteral("/e2e_g4st789_study.png");
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_contestflag_study.png");
         QFile::remove(file);
         say(a, "study shot " + file);
         EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(file); }, 10000));

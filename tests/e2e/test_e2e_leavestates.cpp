@@ -21,28 +21,16 @@ class E2EStatesLeave : public TE2EGameTest
 protected:
     void SetUp() override { start_Standin(); }
     QString out(int who) { return progs.at(size_t(who))->text(); }
-    TE2EState wnd(int who) { return dump_State(who, QStringLiteral("mainwnd"), QStringLiteral("mainwnd")); }
+    TE2EState wnd(int who) { return dump_State(who, QStringLiteral("layout"), QStringLiteral("layout")); }
     bool wndIs(int who, const std::function<bool(const TE2EState &)> &pred)
     {
-        return dump_StateIs(who, QStringLiteral("mainwnd"), QStringLiteral("mainwnd"), pred, last);
+        return dump_StateIs(who, QStringLiteral("layout"), QStringLiteral("layout"), pred, last);
     }
-    static bool full(const TE2EState &s) { return s.value("titlebar") == "0" && s.value("tabbar") == "0"; }
-    static bool laidOut(const TE2EState &s) { return s.value("titlebar") == "1" && s.value("tabbar") == "1"; }
+    static bool full(const TE2EState &s) { return s.value("titlebar") == "0" && s.value("tabs") == "0"; }
+    static bool laidOut(const TE2EState &s) { return s.value("titlebar") == "1" && s.value("tabs") == "1"; }
     bool inRoom(int who)
     {
         return !dump_State(who, QStringLiteral("ccroom"), QStringLiteral("ccroom")).value("type").isEmpty();
-    }
-    // Saves the whole screen when the windows are on one; the picture goes to the artifacts.
-    void screen(int who, const QString &name)
-    {
-        if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
-            return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-        QFile::remove(shot);
-        say(who, "rootshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: rootshot 1 " + shot); }, 10000))
-            << name.toStdString();
     }
     TE2EState last;
 };
