@@ -323,13 +323,19 @@ TEST(LectureListener, StudyWindowSendsToTheRoomAsTheTeacherAllows)
     d.sdgm_usid = QStringLiteral("20001");
     d.sdgm_qpinfo = record(2);
     l->rec_UsScmDgm(d);
-    // what each step opened or changed: the window's send flag, then its room flag
+    // what each step opened or changed: the window's send flag, then its room flag (set at the
+    // opening through the lecture host, later through the Go host)
     const auto step = [&r](const std::function<void()> &act) {
         r.host.studies.clear();
+        r.lec.take();
         act();
         QStringList out;
         for (const QString &s : r.host.studies)
             out << s.section(QLatin1Char(':'), 0, 1).section(QLatin1Char(','), 0, 1);
+        for (const QString &s : r.lec.take())
+            if (s.startsWith(QLatin1String("studyroom ")))
+                out << QStringLiteral("toroom:%1,%2")
+                           .arg(s.section(QLatin1Char(' '), 1, 1), s.section(QLatin1Char(' '), 2, 2));
         return out.join(QLatin1Char(' '));
     };
     const struct
