@@ -9,6 +9,8 @@
 #include "CStandinIChsCntGame.h"
 #include "CStandinPDCntGame.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace e2epdcnt {
@@ -35,6 +37,7 @@ struct TKindCase
     char lit;                 // the first mover's clock letter in "lit"
     int moveId;               // a move as the stand-in gets it (0/<id>)
     const char *click;        // the board's click command
+    const char *shot;         // the command that saves a picture of the room's window
     QList<QStringList> moves; // three moves, first mover's first
 };
 
@@ -63,6 +66,7 @@ const TKindCase kCases[] = {
      'b',
      5101,
      "gcntclick",
+     "gcntshot",
      {{"3 3"}, {"15 15"}, {"3 15"}}},
     {"cchess",
      CCHESS,
@@ -75,6 +79,7 @@ const TKindCase kCases[] = {
      'r',
      22001,
      "cccntclick",
+     "cccntshot",
      {{"0 9", "0 8"}, {"0 0", "0 1"}, {"0 8", "0 7"}}},
     {"ichess",
      ICHESS,
@@ -87,6 +92,7 @@ const TKindCase kCases[] = {
      'w',
      32001,
      "cicclick",
+     "cicshot",
      {{"e2", "e4"}, {"e7", "e5"}, {"b2", "b3"}}},
     {"draughts",
      DRAUGHTS,
@@ -99,6 +105,7 @@ const TKindCase kCases[] = {
      'w',
      42001,
      "pdcclick",
+     "pdcshot",
      {}},
 };
 
@@ -255,6 +262,22 @@ protected:
             ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == ply + 1; })) << out(w).toStdString();
     }
 
+    // With a display given (TENRO_E2E_DISPLAY), a picture of the window holding the room into the
+    // build's artifacts.
+    void picture(int who, const QString &name)
+    {
+        if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+            return;
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        const QString told = QStringLiteral("ui: %1 ").arg(QLatin1String(k().shot));
+        const qsizetype shots = out(who).count(told);
+        say(who, QStringLiteral("%1 %2").arg(QLatin1String(k().shot), file));
+        // told once the picture is saved whole
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count(told) > shots; }, 10000)) << file.toStdString();
+    }
+
     int a = -1, b = -1;
     TRoom last;
 };
@@ -287,6 +310,7 @@ TEST_P(E2ECntClock, LostMoveTakesItsClocksBack)
     EXPECT_GE(own, ownWas - e2e_SecondsSince(before)) << r.value(k().shown[0]).toStdString();
     EXPECT_EQ(r.value(k().shown[1]).toStdString(), was.value(k().shown[1]).toStdString()) << "the opponent's clock ran";
     EXPECT_EQ(count(true, "10001", 0, k().moveId), sent) << "the move never reached the stand-in";
+    picture(a, QStringLiteral("cntclock_%1_lost_mover").arg(QLatin1String(k().name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
