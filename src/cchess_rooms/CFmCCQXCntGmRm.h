@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZCChsGameRuleInfo.h"
+#include "CKZGmClocksAtMove.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsCntGmRoom.h"
@@ -160,6 +161,8 @@ public:
     int32_t AppStdOff_Count = 0;
     // Own moves sent whose echo from the server has not come yet.
     int32_t Own_Unconfirmed = 0;
+    // The clocks to give back when the moves in flight are lost.
+    TKZGmClocksAtMove Clock_AtMove;
     QString GmOverRst_ShowStr;
     bool User1_IsFst = true;
     TKZHanvoGmTmMng GmTm_Fst, GmTm_Sct;

@@ -348,6 +348,7 @@ void TFmCCQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     SpTm_DisCnt->hide();
     AppStdOff_Count = 0;
     Own_Unconfirmed = 0;
+    Clock_AtMove.clear();
     GM_RuleInfo = TKZCChsGameRuleInfo();
     TKZCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
     GM_RuleInfo.time_base = stmall;
@@ -511,6 +512,7 @@ void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_
         dts_SfGmOver_TmFw();
         return;
     }
+    Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     const int32_t t = clk.tm_remall + clk.tm_stp;
     GmTmMng_ReSetTmVal(redmoved, t);
     if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
@@ -578,6 +580,16 @@ bool TFmCCQXCntGmRm::take_BackUnconfirmed()
         || (mode != TKZCCQXCntGmMng::MD_PLAY && mode != TKZCCQXCntGmMng::MD_PAUSE))
         return false;
     for (int32_t k = 0; k < n && Mng_CntGm->take_BackOwnMove(); ++k) { }
+    // The clocks stand as they stood when the move went out: without its increment, and the
+    // opponent's turn never began.
+    if (Clock_AtMove.restore(GmTm_Fst, GmTm_Sct)) {
+        Timer_Cal->stop();
+        const bool red = Mng_CntGm->Is_GmFstTurn;
+        GmTmMng_OnlyShow(red, true);
+        GmTmMng_OnlyShow(!red, false);
+        if (mode == TKZCCQXCntGmMng::MD_PLAY && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct)
+            Timer_Cal->start();
+    }
     add_GmInfo(tenroText("MSG_MOVENOTSENT"));
     return true;
 }

@@ -747,10 +747,7 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
 {
     clock_Stop();
     // Kept until the server has the move: one lost on the way gives the clocks back.
-    if (Own_Unconfirmed == 0) {
-        Clock_AtMove[0] = GmTm_Fst.tm_remall;
-        Clock_AtMove[1] = GmTm_Sct.tm_remall;
-    }
+    Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     TKZPDGmPlyMnger *mng = pd_Mnger();
     // The manager has passed the turn: the mover is the side not to move now.
     const bool moverfst = !mng->Is_GmFstTurn;
@@ -797,8 +794,7 @@ bool TFmPDGmRoomBase::take_BackUnconfirmed()
     mng->doDraw_NowBd();
     // The clocks stand as they stood when the move went out: without its increment, and the
     // opponent's turn never began.
-    GmTm_Fst.tm_remall = Clock_AtMove[0];
-    GmTm_Sct.tm_remall = Clock_AtMove[1];
+    Clock_AtMove.restore(GmTm_Fst, GmTm_Sct);
     GmTmMng_OnlyShow(true, mng->Is_GmFstTurn);
     GmTmMng_OnlyShow(false, !mng->Is_GmFstTurn);
     add_GmInfo_ToWeb(tenroText("MSG_MOVENOTSENT"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CKZGmClocksAtMove.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZPDGmRuleIf.h"
 #include "CRoomUserMenu.h"
@@ -104,9 +105,8 @@ public:
     int32_t Gm_Serial = 0;
     // Own moves sent whose echo from the server has not come yet.
     int32_t Own_Unconfirmed = 0;
-    // Both clocks as they stood when the first own move the server has not confirmed went out:
-    // the first player's, the second's.
-    int32_t Clock_AtMove[2] = {-1, -1};
+    // The clocks to give back when the moves in flight are lost.
+    TKZGmClocksAtMove Clock_AtMove;
     // Users, chat and diagrams.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "CKZGmClocksAtMove.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
@@ -256,6 +257,8 @@ public:
     int32_t sf_pass_count = 0;
     // Own moves and passes sent whose echo from the server has not come yet.
     int32_t Own_Unconfirmed = 0;
+    // The clocks to give back when the moves in flight are lost.
+    TKZGmClocksAtMove Clock_AtMove;
     bool RmTp_IsLkON = true;
     bool IS_SDPLAY = true, IS_SDSCT_Fst = true, IS_SDSCT_Sct = true;
     std::unique_ptr<TTenroQXCntGmMng> Mng_CntGm;

@@ -301,6 +301,7 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     ++Now_QPNumID;
     sf_pass_count = 0;
     Own_Unconfirmed = 0;
+    Clock_AtMove.clear();
     QXCTGM_SeqId = gmid;
     Is_CntGmAtch = isaddgm;
     Pnl_GmReady->hide();
@@ -395,6 +396,7 @@ void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
     Int_GmDwCnt = 0;
     sf_pass_count = 0;
     Own_Unconfirmed = 0;
+    Clock_AtMove.clear();
     set_RoomNum(info.rmid);
     QXCnt_SeqId = info.cntid;
     QXCTGM_SeqId = info.gmid;
@@ -502,6 +504,7 @@ void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
 void TFmGOQXCntGmRm::dts_SndGoStone(int32_t posx, int32_t posy, int32_t stcol)
 {
     cal_Stop();
+    Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     const bool black = stcol == STONE_BLACK;
     TKZHanvoGmTmMng &c = black ? GmTm_Fst : GmTm_Sct;
     const int32_t remall = c.tm_remall, remsct = c.tm_remscount;
@@ -570,6 +573,18 @@ bool TFmGOQXCntGmRm::take_BackUnconfirmed()
             break;
         if (pass && sf_pass_count > 0)
             --sf_pass_count;
+    }
+    // The clocks stand as they stood when the move went out: the own one runs, the opponent's
+    // never started.
+    if (Clock_AtMove.restore(GmTm_Fst, GmTm_Sct)) {
+        const bool fst = is_SelfIsFirst() == 1;
+        Label_BlackSecCout->setText(QString::number(GmTm_Fst.tm_remscount));
+        Label_WhiteSecCout->setText(QString::number(GmTm_Sct.tm_remscount));
+        Run_Side = fst ? 1 : 2;
+        GmTmMng_OnlyShow(true, fst);
+        GmTmMng_OnlyShow(false, !fst);
+        if (mode == CNTMOD_PLAY && !Timer_DisCt->isActive())
+            cal_Start();
     }
     show_EatCounts();
     addGmInfo_ToMemo(tenroText("MSG_MOVENOTSENT"), true);

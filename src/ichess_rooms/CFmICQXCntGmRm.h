@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CKZGmClocksAtMove.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZIChsGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
@@ -66,6 +67,8 @@ public:
     int32_t AppStdOff_Count = 0;
     // Own moves sent whose echo from the server has not come yet.
     int32_t Own_Unconfirmed = 0;
+    // The clocks to give back when the moves in flight are lost.
+    TKZGmClocksAtMove Clock_AtMove;
     QString GmOverRst_ShowStr;
     int32_t Gm_Winner = -1;
     int32_t Int_GmDwCnt = 0;

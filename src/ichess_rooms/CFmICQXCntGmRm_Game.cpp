@@ -313,6 +313,7 @@ void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &
     SpTm_DisCt->hide();
     AppStdOff_Count = 0;
     Own_Unconfirmed = 0;
+    Clock_AtMove.clear();
     rebuild_Rule();
     setSkin_IsLkOn(!player);
     Mng_CntGm->Is_CntMng = m_Cnt && m_Cnt->is_SelfCntMng();
@@ -444,6 +445,7 @@ void TFmICQXCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, int32_t rst, int
     // The mover is the side that is not to move now.
     const bool moverWhite = !Mng_CntGm->Is_GmFstTurn;
     TKZHanvoGmTmMng &clk = clock_Of(moverWhite);
+    Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     clk.tm_remall = std::max(0, clk.tm_remall) + clk.tm_stp;
     GmTmMng_ReSetTmVal(moverWhite, clk.tm_remall);
     if (TKZIChsTrsBean *b = ichsTrsBean())
@@ -559,6 +561,14 @@ bool TFmICQXCntGmRm::take_BackUnconfirmed()
         || (mode != TKZICQXCntGmMng::MD_PLAY && mode != TKZICQXCntGmMng::MD_PAUSE))
         return false;
     for (int32_t k = 0; k < n && Mng_CntGm->take_BackOwnMove(); ++k) { }
+    // The clocks stand as they stood when the move went out: without its increment, and the
+    // opponent's turn never began.
+    if (Clock_AtMove.restore(GmTm_Fst, GmTm_Sct)) {
+        Timer_Cal->stop();
+        show_Clocks(Mng_CntGm->Is_GmFstTurn);
+        if (mode == TKZICQXCntGmMng::MD_PLAY && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct)
+            cal_Start();
+    }
     addGmInfo_ToMemo(tenroText("MSG_MOVENOTSENT"));
     return true;
 }

@@ -459,6 +459,39 @@ TEST(CChsCntGmRoom, OwnMoveSendsTimePlusStepAndTheEchoOnlyCorrectsTheClock)
     EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_CCBDOUTSTEPREC"));
 }
 
+// A move lost on a dead line takes its clocks with it: the own clock without the move's step time
+// and running again, the opponent's as if his turn never began.
+TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
+{
+    TCntGame g("u1");
+    g.announce();
+    g.start("u1");
+    TFmCCQXCntGmRm *rm = g.room();
+    for (int i = 0; i < 5; ++i)
+        rm->Timer_CalTimer();
+    rm->manager()->click_Point({0, 9});
+    rm->manager()->click_Point({0, 8});
+    ASSERT_EQ(rm->GmTm_Fst.tm_remall, 605);
+    for (int i = 0; i < 3; ++i)
+        rm->Timer_CalTimer();
+    ASSERT_EQ(rm->GmTm_Sct.tm_remall, 597);
+
+    ASSERT_TRUE(rm->take_BackUnconfirmed());
+    EXPECT_EQ(rm->manager()->get_NowStCount(), 0);
+    EXPECT_TRUE(rm->manager()->Game_Turn);
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 595);
+    EXPECT_EQ(rm->GmTm_Sct.tm_remall, 600);
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "09:55");
+    EXPECT_EQ(rm->SpTm_Bk_AllTm->text(), "10:00");
+    EXPECT_TRUE(rm->SpTm_Rd_AllTm->isEnabled());
+    EXPECT_FALSE(rm->SpTm_Bk_AllTm->isEnabled());
+    EXPECT_TRUE(rm->Timer_Cal->isActive());
+    rm->Timer_CalTimer();
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 594) << "red's runs";
+    EXPECT_EQ(rm->GmTm_Sct.tm_remall, 600);
+    EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_MOVENOTSENT"));
+}
+
 TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)
 {
     TCntGame g("u1");

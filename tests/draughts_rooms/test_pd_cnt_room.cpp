@@ -101,6 +101,33 @@ TEST(PDCntRoom, OwnMoveIncrementAndOvertime)
     EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPAUSE);
 }
 
+// A move lost on a dead line takes its clocks with it: the own clock without the move's increment
+// and running again, the opponent's as if his turn never began.
+TEST(PDCntRoom, LostOwnMoveGivesBothClocksBack)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe, 45, 3);
+    t.r().Timer_CalTimer();
+    t.r().Timer_CalTimer();
+    t.play(32, 28);
+    ASSERT_EQ(t.r().GmTm_Fst.tm_remall, 46);
+    t.r().Timer_CalTimer();
+    ASSERT_EQ(t.r().GmTm_Sct.tm_remall, 44);
+
+    ASSERT_TRUE(t.r().take_BackUnconfirmed());
+    EXPECT_EQ(t.gridMoves(), 0);
+    EXPECT_TRUE(t.m().Game_Turn);
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 43);
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 45);
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:43"));
+    EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("00:45"));
+    EXPECT_TRUE(t.r().SpTm_Wt_AllTm->isEnabled());
+    EXPECT_FALSE(t.r().SpTm_BK_AllTm->isEnabled());
+    t.r().Timer_CalTimer();
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 42) << "white's runs";
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 45);
+}
+
 // The time-out goes on the first tick that finds the time already negative, from that clock's
 // owner only; the display never shows less than 0.
 TEST(PDCntRoom, TimeOutFromOwnerOnly)

@@ -303,6 +303,49 @@ TEST(CntRoom, MovesResetTheMoversClockAndSwitchTheRunningOne)
     EXPECT_EQ(f.GmTm_Sct.tm_remall, 578);
 }
 
+// A move lost on a dead line takes its clocks with it: the own clock as it stood before the move
+// (period seconds too) and running again, the opponent's as if his turn never began. In main time
+// and in the periods.
+TEST(CntRoom, LostOwnMoveGivesBothClocksBack)
+{
+    struct TCase
+    {
+        int main, ticks;
+    };
+    for (const TCase c : {TCase{600, 7}, TCase{5, 12}}) {
+        SCOPED_TRACE(c.main);
+        TCntRoomRig rig;
+        TFmGOQXCntGmRm &f = *rig.frame;
+        rig.start(QStringLiteral("10001"), c.main, 30, 3);
+        rig.tick(c.ticks);
+        const TKZHanvoGmTmMng bk = f.GmTm_Fst, wt = f.GmTm_Sct;
+        TTenroQXCntGmMng &m = rig.board_();
+        ASSERT_EQ(m.game_StepOne(3, 3, STONE_BLACK), 1);
+        m.Is_BlackTurn = false;
+        m.Game_Turn = false;
+        m.game_GoStone_Self(3, 3, STONE_BLACK);
+        rig.tick(4);
+        ASSERT_NE(f.GmTm_Sct.tm_remall + f.GmTm_Sct.tm_remscnd, wt.tm_remall + wt.tm_remscnd) << "white's ran";
+
+        ASSERT_TRUE(f.take_BackUnconfirmed());
+        EXPECT_EQ(m.get_NowStCount(), 0);
+        EXPECT_TRUE(m.Is_BlackTurn);
+        EXPECT_TRUE(m.Game_Turn);
+        for (const auto &[now, was] : {std::pair{&f.GmTm_Fst, &bk}, {&f.GmTm_Sct, &wt}}) {
+            EXPECT_EQ(now->tm_remall, was->tm_remall);
+            EXPECT_EQ(now->tm_remscnd, was->tm_remscnd);
+            EXPECT_EQ(now->tm_remscount, was->tm_remscount);
+        }
+        EXPECT_TRUE(f.SpTm_BK->S_Enabled());
+        EXPECT_FALSE(f.SpTm_WT->S_Enabled());
+        rig.tick(2);
+        EXPECT_EQ(f.GmTm_Fst.tm_remall + f.GmTm_Fst.tm_remscnd, bk.tm_remall + bk.tm_remscnd - 2) << "black's runs";
+        EXPECT_EQ(f.GmTm_Sct.tm_remall, wt.tm_remall);
+        EXPECT_EQ(f.GmTm_Sct.tm_remscnd, wt.tm_remscnd);
+        EXPECT_TRUE(f.Memo_GmInfo->toPlainText().contains("MSG_MOVENOTSENT"));
+    }
+}
+
 TEST(CntRoom, PassLimitHolds)
 {
     TCntRoomRig rig;

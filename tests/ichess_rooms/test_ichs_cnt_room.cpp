@@ -79,6 +79,37 @@ TEST(ICCntRoom, OwnMoveIncrementAndEcho)
     EXPECT_EQ(r.sent(), QStringList{R"(0/32001 [9,"10001",314,6,7,5,5,-1])"});
 }
 
+// A move lost on a dead line takes its clocks with it: the own clock without the move's increment
+// and running again, the opponent's as if his turn never began.
+TEST(ICCntRoom, LostOwnMoveGivesBothClocksBack)
+{
+    TCntRoomRig r;
+    r.open();
+    r.start("10001");
+    r.pass();
+    r.pass();
+    r.play("e2", "e4");
+    ASSERT_EQ(r.room->GmTm_Fst.tm_remall, 308);
+    r.pass();
+    r.pass();
+    r.pass();
+    ASSERT_EQ(r.room->GmTm_Sct.tm_remall, 297);
+
+    ASSERT_TRUE(r.room->take_BackUnconfirmed());
+    EXPECT_EQ(r.room->Mng_CntGm->get_NowStCount(), 0);
+    EXPECT_TRUE(r.room->Mng_CntGm->Game_Turn);
+    EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 298);
+    EXPECT_EQ(r.room->GmTm_Sct.tm_remall, 300);
+    EXPECT_EQ(r.room->SpTm_Wt_AllTm->text(), "00:04:58");
+    EXPECT_EQ(r.room->SpTm_BK_AllTm->text(), "00:05:00");
+    EXPECT_TRUE(r.room->SpTm_Wt_AllTm->isEnabled());
+    EXPECT_FALSE(r.room->SpTm_BK_AllTm->isEnabled());
+    r.pass();
+    EXPECT_EQ(r.room->GmTm_Fst.tm_remall, 297) << "white's runs";
+    EXPECT_EQ(r.room->GmTm_Sct.tm_remall, 300);
+    EXPECT_TRUE(r.memo().contains("MSG_MOVENOTSENT"));
+}
+
 // A received move the board refuses advances nothing: the room says it is out of step and the
 // next entry rebuilds it.
 TEST(ICCntRoom, RefusedMoveIsOutOfStepThenRebuilt)

@@ -7,13 +7,15 @@
 //   gcntroom            prints "ui: gcntroom room=<n> status=<-1|3|4> self=<1|2|-1> lkon=<0|1>
 //                      mode=<board mode> turn=<0|1> count=<moves recorded> shown=<moves on the
 //                      board> moves=<x,y,c;... on the board> bk=<main/period/periods>
-//                      wt=<...> clock=<0|1> result=<result text to the line's end>"
+//                      wt=<...> bkclk=<black's clock as shown> wtclk=<...> lit=<clocks shown
+//                      running: b, w or -> clock=<0|1> result=<result text to the line's end>"
 //                      or "ui: gcntroom none"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
 #include "CFmGOQXCntGmRm.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZTimeShow.h"
 #include "CTenroQXCntGmMng.h"
 #include "CTenroShowLayerCtrl.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
@@ -81,13 +83,22 @@ bool TKZUiScript::run_GoCnt(const QString &cmd, const QString &arg)
             qInfo("ui: gcntshot %s", qUtf8Printable(arg));
     } else {
         QStringList mv;
+        QString lit;
+        if (r->SpTm_BK->S_Enabled())
+            lit += QLatin1Char('b');
+        if (r->SpTm_WT->S_Enabled())
+            lit += QLatin1Char('w');
+        if (lit.isEmpty())
+            lit = QStringLiteral("-");
         for (const TTenroStone &s : m->Logic_Board->get_History().stone_id)
             mv << QStringLiteral("%1,%2,%3").arg(s.pos_x).arg(s.pos_y).arg(s.st_color);
         qInfo("ui: gcntroom room=%d status=%d self=%d lkon=%d mode=%d turn=%d count=%d shown=%d moves=%s bk=%s wt=%s "
-              "clock=%d result=%s",
+              "bkclk=%s wtclk=%s lit=%s clock=%d result=%s",
               r->get_RoomNum(), r->Status_CntGm, m->UsTp_Self, r->RmTp_IsLkON ? 1 : 0, m->Now_Mod, m->Game_Turn ? 1 : 0,
               m->get_NowStCount(), m->St_Index, qUtf8Printable(mv.join(QLatin1Char(';'))),
               qUtf8Printable(clockText(r->GmTm_Fst)), qUtf8Printable(clockText(r->GmTm_Sct)),
+              qUtf8Printable(uiscript_Word(r->SpTm_BK->ShowText())),
+              qUtf8Printable(uiscript_Word(r->SpTm_WT->ShowText())), qUtf8Printable(lit),
               r->Timer_Cal->isActive() ? 1 : 0, qUtf8Printable(r->GmOverRst_ShowStr));
     }
     return true;

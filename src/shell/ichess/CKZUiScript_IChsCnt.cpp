@@ -1,7 +1,9 @@
 // Test commands of the chess contest room (on a tab or in its full-screen window):
 //   cicroom [room]      prints "ui: cicroom room=<n> status=<-1|3|4> self=<1|2|-1> moves=<n> shown=<n>
 //                       fen=<placement shown> result=<code> winner=<n> wt=<s> bk=<s> full=<0|1>
-//                       lkon=<0|1> turn=<0|1> moving=<0|1> disct=<0|1> ready=<0|1>", or "ui: cicroom none"
+//                       lkon=<0|1> turn=<0|1> moving=<0|1> disct=<0|1> ready=<0|1> wtclock=<white's
+//                       clock as shown> bkclock=<...> lit=<clocks shown running: w, b or ->", or
+//                       "ui: cicroom none"
 //   cicclick <square>   a click on that square of the contest board ("e2")
 //   cicpress <button>   a button of the room by its name (Btn_ToLoss, Btn_ToStdOff, Btn_goEnd, ...)
 //   cicclose            the close button of the room's full-screen window
@@ -67,13 +69,15 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
     TDlgCtGmFullScrIC *win = cicWindow(r);
     if (cmd == QLatin1String("cicroom")) {
         qInfo("ui: cicroom room=%d status=%d self=%d moves=%d shown=%d fen=%s result=%s winner=%d wt=%d bk=%d full=%d "
-              "lkon=%d turn=%d moving=%d disct=%d ready=%d",
+              "lkon=%d turn=%d moving=%d disct=%d ready=%d wtclock=%s bkclock=%s lit=%s",
               r->get_RoomNum(), r->Status_CntGm, r->is_SelfIsFirst(), m->get_NowStCount(), m->St_Index,
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(m->Manul_Chs->game_result.isEmpty() ? QStringLiteral("-") : m->Manul_Chs->game_result),
               r->Gm_Winner, r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, win ? 1 : 0, r->RmTp_IsLkON ? 1 : 0,
               m->Game_Turn ? 1 : 0, m->paint_ctrl->is_Moving() ? 1 : 0, r->Timer_DisCt->isActive() ? 1 : 0,
-              r->Pnl_GmReady->isVisible() ? 1 : 0);
+              r->Pnl_GmReady->isVisible() ? 1 : 0, qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
+              qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
+              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
     } else if (cmd == QLatin1String("cicclick")) {
         if (arg.size() < 2)
             return true;

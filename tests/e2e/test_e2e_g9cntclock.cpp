@@ -1,0 +1,319 @@
+// A contest game's move lost on a dead line, in every game: two real clients paired by the
+// stand-in play two moves; the first mover's third goes into a stalled link and the link breaks.
+// His screen takes the move off the board and its clocks with it: his own clock lit again and
+// reading no more than before the move (no increment, no reset period), the opponent's clock
+// as it read before the move.
+#include "CE2EEnv.h"
+#include "CStandinCChs.h"
+#include "CStandinGoCntGame.h"
+#include "CStandinIChsCntGame.h"
+#include "CStandinPDCntGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2epdcnt {
+// The first moves of a draughts game in which each side plays its first legal move.
+QList<QPair<int, int>> game_Squares(int n);
+} // namespace e2epdcnt
+
+namespace e2eg9cntclock {
+
+using TRoom = TE2EState;
+
+enum TGame { GO, CCHESS, ICHESS, DRAUGHTS };
+
+struct TKindCase
+{
+    const char *name;
+    TGame game;
+    int server;               // the client's game kind
+    const char *dump;         // the room's state command (its tag is the same)
+    const char *tailKey;      // its key that runs to the line's end, or none
+    const char *countKey;     // the number of moves recorded
+    const char *turnKey;      // a key that reads "1" when the board takes the own move (or none)
+    const char *shown[2];     // the keys of the first mover's clock and the opponent's, as shown
+    char lit;                 // the first mover's clock letter in "lit"
+    int moveId;               // a move as the stand-in gets it (0/<id>)
+    const char *click;        // the board's click command
+    const char *shot;         // the command that saves a picture of the room's window
+    QList<QStringList> moves; // three moves, first mover's first
+};
+
+void PrintTo(const TKindCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QList<QStringList> draughtsMoves()
+{
+    QList<QStringList> out;
+    for (const auto &[from, to] : e2epdcnt::game_Squares(3))
+        out << QStringList{QString::number(from), QString::number(to)};
+    return out;
+}
+
+const TKindCase kCases[] = {
+    {"go",
+     GO,
+     0,
+     "gcntroom",
+     "result",
+     "count",
+     "turn",
+     {"bkclk", "wtclk"},
+     'b',
+     5101,
+     "gcntclick",
+     "gcntshot",
+     {{"3 3"}, {"15 15"}, {"3 15"}}},
+    {"cchess",
+     CCHESS,
+     1,
+     "cccnt",
+     nullptr,
+     "count",
+     nullptr,
+     {"rdclock", "bkclock"},
+     'r',
+     22001,
+     "cccntclick",
+     "cccntshot",
+     {{"0 9", "0 8"}, {"0 0", "0 1"}, {"0 8", "0 7"}}},
+    {"ichess",
+     ICHESS,
+     2,
+     "cicroom",
+     nullptr,
+     "moves",
+     "turn",
+     {"wtclock", "bkclock"},
+     'w',
+     32001,
+     "cicclick",
+     "cicshot",
+     {{"e2", "e4"}, {"e7", "e5"}, {"b2", "b3"}}},
+    {"draughts",
+     DRAUGHTS,
+     3,
+     "pdcroom",
+     "result",
+     "moves",
+     nullptr,
+     {"wtclock", "bkclock"},
+     'w',
+     42001,
+     "pdcclick",
+     "pdcshot",
+     {}},
+};
+
+// A clock as a screen shows it, in seconds: "h:mm:ss", "mm:ss" or the seconds alone; -1 when
+// it shows none.
+int shownSecs(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String("hidden"))
+        return -1;
+    int secs = 0;
+    for (const QString &part : text.split(QLatin1Char(':')))
+        secs = secs * 60 + part.toInt();
+    return secs;
+}
+
+class E2ECntClock : public TE2ETest, public ::testing::WithParamInterface<TKindCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TKindCase &k() const { return GetParam(); }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    QString tail() const { return k().tailKey ? QString::fromLatin1(k().tailKey) : QString(); }
+    TRoom room(int who) { return dump_State(who, k().dump, k().dump, tail()); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 30000)
+    {
+        return dump_StateIs(who, k().dump, k().dump, pred, last, ms, tail());
+    }
+    int moves(const TRoom &r) const { return r.value(k().countKey).toInt(); }
+    // Repeats a command until the frame shows up (a dialog may not be open yet).
+    bool until(int who, const QString &cmd, const QString &uid, int id)
+    {
+        const int before = count(true, uid, 0, id);
+        return e2e_WaitUntil(
+            [&] {
+                say(who, cmd);
+                return e2e_WaitUntil([&] { return count(true, uid, 0, id) > before; }, 700);
+            },
+            40000);
+    }
+    QList<QStringList> plies() const { return k().game == DRAUGHTS ? draughtsMoves() : k().moves; }
+    void click(int who, const QStringList &move)
+    {
+        for (const QString &c : move)
+            say(who, QStringLiteral("%1 %2").arg(QLatin1String(k().click), c));
+    }
+    // The own turn, the board ready for a click.
+    bool ownTurn(int who)
+    {
+        return roomIs(who, [&](const TRoom &r) {
+            return (!k().turnKey || r.value(k().turnKey) == "1") && r.value("moving", "0") == "0";
+        });
+    }
+
+    // Both players logged in, paired, past the guess and the game started: 10001 moves first.
+    void startGame()
+    {
+        a = runPexa("10001", k().server);
+        b = runPexa("10002", k().server);
+        for (const char *uid : {"10001", "10002"})
+            ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+        for (int w : {a, b})
+            say(w, "boxes yes");
+        switch (k().game) {
+        case GO: {
+            TStandinGoCntSetup set;
+            set.room = 702;
+            set.us1 = "10001";
+            set.us2 = "10002";
+            set.readySecs = 1;
+            ASSERT_TRUE(standin_GoCntOpen(srv, set));
+            for (int w : {a, b})
+                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+            ASSERT_TRUE(e2e_WaitUntil(
+                [&] {
+                    for (int w : {a, b})
+                        say(w, "gcntguess");
+                    return count(true, "10001", 0, 5003) > 0 && count(true, "10002", 0, 5003) > 0;
+                },
+                30000))
+                << out(a).toStdString();
+            for (int w : {a, b})
+                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
+                    << out(w).toStdString();
+            break;
+        }
+        case CCHESS: {
+            for (int w : {a, b})
+                ASSERT_TRUE(e2e_WaitUntil(
+                    [&] {
+                        say(w, "cccnt");
+                        return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
+                    },
+                    20000))
+                    << out(w).toStdString();
+            int srvIdx = 0;
+            while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
+                ++srvIdx;
+            ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {}, 3));
+            for (const char *uid : {"10001", "10002"})
+                ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
+            ASSERT_TRUE(until(a, "cccntguess", "10001", 5003)) << out(a).toStdString();
+            ASSERT_TRUE(until(b, "cccntguess", "10002", 5003)) << out(b).toStdString();
+            ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, 300, "10001", 600, 10));
+            for (int w : {a, b})
+                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+            break;
+        }
+        case ICHESS: {
+            ASSERT_TRUE(standin_IChsCntPair(srv, 2, 501, "10001", "10002", 3));
+            for (int w : {a, b})
+                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+            const int mark = frames.size();
+            ASSERT_TRUE(standin_IChsCntGuess(srv, 2, 501));
+            for (const char *uid : {"10001", "10002"})
+                ASSERT_TRUE(frame(true, uid, 0, 5003, mark, {}, 40000)) << uid;
+            ASSERT_TRUE(standin_IChsCntStart(srv, 2, 501, true, 300, 10));
+            ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
+                << out(a).toStdString();
+            ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
+                << out(b).toStdString();
+            break;
+        }
+        case DRAUGHTS: {
+            ASSERT_TRUE(standin_PDCntGameStart(srv, 901, "10001", "10002", {}, 2, 600, 3));
+            for (int w : {a, b})
+                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; }))
+                    << out(w).toStdString();
+            const int mark = frames.size();
+            ASSERT_TRUE(e2e_WaitUntil(
+                [&] {
+                    say(a, "pdcguess 0");
+                    say(b, "pdcguess 1");
+                    return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
+                },
+                40000))
+                << out(a).toStdString();
+            ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
+                << out(a).toStdString();
+            break;
+        }
+        }
+    }
+    // A move that reaches the stand-in and both boards.
+    void play(int ply)
+    {
+        const int who = ply % 2 == 0 ? a : b;
+        const QString uid = ply % 2 == 0 ? "10001" : "10002";
+        ASSERT_TRUE(ownTurn(who)) << out(who).toStdString();
+        const int before = count(true, uid, 0, k().moveId);
+        click(who, plies().at(ply));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, uid, 0, k().moveId) > before; }, 15000))
+            << out(who).toStdString();
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == ply + 1; })) << out(w).toStdString();
+    }
+
+    // With a display given (TENRO_E2E_DISPLAY), a picture of the window holding the room into the
+    // build's artifacts.
+    void picture(int who, const QString &name)
+    {
+        if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+            return;
+        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
+        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+        QFile::remove(file);
+        const QString told = QStringLiteral("ui: %1 ").arg(QLatin1String(k().shot));
+        const qsizetype shots = out(who).count(told);
+        say(who, QStringLiteral("%1 %2").arg(QLatin1String(k().shot), file));
+        // told once the picture is saved whole
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count(told) > shots; }, 10000)) << file.toStdString();
+    }
+
+    int a = -1, b = -1;
+    TRoom last;
+};
+
+TEST_P(E2ECntClock, LostMoveTakesItsClocksBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_EQ(plies().size(), 3);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NO_FATAL_FAILURE(play(i));
+    ASSERT_TRUE(ownTurn(a)) << out(a).toStdString();
+    const qint64 before = e2e_Now();
+    const TRoom was = room(a);
+    EXPECT_EQ(was.value("lit").toStdString(), std::string(1, k().lit)) << out(a).toStdString();
+
+    // His move goes into a link that has stalled, then the link breaks.
+    srv.stalled_Users.insert("10001");
+    const int sent = count(true, "10001", 0, k().moveId);
+    click(a, plies().at(2));
+    ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return moves(r) == 3; })) << out(a).toStdString();
+    srv.drop_User("10001");
+    const QString lost = e2e_LangText("MSG_MOVENOTSENT");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(lost); }, 20000)) << out(a).toStdString();
+
+    const TRoom r = room(a);
+    EXPECT_EQ(moves(r), 2) << out(a).toStdString();
+    EXPECT_EQ(r.value("lit").toStdString(), std::string(1, k().lit)) << "his own clock runs again";
+    const int own = shownSecs(r.value(k().shown[0])), ownWas = shownSecs(was.value(k().shown[0]));
+    EXPECT_LE(own, ownWas) << "the move's increment stays: " << r.value(k().shown[0]).toStdString();
+    EXPECT_GE(own, ownWas - e2e_SecondsSince(before)) << r.value(k().shown[0]).toStdString();
+    EXPECT_EQ(r.value(k().shown[1]).toStdString(), was.value(k().shown[1]).toStdString()) << "the opponent's clock ran";
+    EXPECT_EQ(count(true, "10001", 0, k().moveId), sent) << "the move never reached the stand-in";
+    picture(a, QStringLiteral("cntclock_%1_lost_mover").arg(QLatin1String(k().name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace e2eg9cntclock
