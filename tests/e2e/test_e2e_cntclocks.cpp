@@ -18,7 +18,7 @@ namespace e2epdcnt {
 QList<QPair<int, int>> game_Squares(int n);
 } // namespace e2epdcnt
 
-namespace e2eg9cntclock {
+namespace e2ecntclocks {
 
 using TRoom = TE2EState;
 
@@ -316,4 +316,4 @@ TEST_P(E2ECntClock, LostMoveTakesItsClocksBack)
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace e2eg9cntclock
+} // namespace e2ecntclocks
