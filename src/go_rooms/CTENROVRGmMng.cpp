@@ -26,7 +26,7 @@ TTENROVRGmMng::TTENROVRGmMng(QWidget *Owner, int32_t goroad, TTenroResourceMIX *
             ShowCtrl_MouseMove(int32_t(e->position().x()), int32_t(e->position().y()));
         };
         top->on_MouseUp = [this](QMouseEvent *) { ShowCtrl_MNGMouseUp(); };
-        top->on_MouseLeave = [this] { clear_Hover(); };
+        top->on_MouseLeave = [this] { clear_HoverPoint(); };
         top->setMouseTracking(true);
     }
     if (Owner) {
@@ -212,32 +212,6 @@ void TTENROVRGmMng::to_Repaint()
 
 // ---------------------------------------------------------------- mouse
 
-void TTENROVRGmMng::set_BoardCursor(int32_t kind)
-{
-    TTenroBoardLayer *top = Ctrl_Show->ctl_codlayer;
-    if (!top)
-        return;
-    const QCursor *own = nullptr;
-    if (Resource_Mix)
-        own = kind == 3   ? &Resource_Mix->crs_BK
-              : kind == 4 ? &Resource_Mix->crs_WT
-              : kind == 5 ? &Resource_Mix->crs_KZ
-                          : nullptr;
-    if (own && !own->pixmap().isNull())
-        top->setCursor(*own);
-    else
-        top->setCursor(Qt::ArrowCursor);
-}
-
-void TTENROVRGmMng::clear_Hover()
-{
-    if (mouse_X < 0)
-        return;
-    mouse_X = mouse_Y = -1;
-    if (Ctrl_Show->ctl_codlayer)
-        Ctrl_Show->ctl_codlayer->update();
-}
-
 void TTENROVRGmMng::show_Hint(int32_t posx, int32_t posy, int32_t X, int32_t Y, bool moving)
 {
     if (!Label_Hint)
@@ -268,7 +242,7 @@ void TTENROVRGmMng::ShowCtrl_MouseDown(Qt::MouseButton Button, int32_t X, int32_
     if (game_StepOne(p.x(), p.y(), col) <= 0)
         return;
     // The hover stone goes at once; the top layer stays shown so that it keeps the release.
-    clear_Hover();
+    clear_HoverPoint();
     Is_BlackTurn = !Is_BlackTurn;
     if (on_GoStone)
         on_GoStone(p.x(), p.y(), col);
@@ -278,24 +252,18 @@ void TTENROVRGmMng::ShowCtrl_MouseMove(int32_t X, int32_t Y)
 {
     const QPoint p = trans_MouseToBoardPos(X, Y);
     if (p.x() < 0) {
-        set_BoardCursor(5);
-        clear_Hover();
+        set_LayerCursor(5);
+        clear_HoverPoint();
         return;
     }
     if (Label_Hint && Label_Hint->isVisible())
         show_Hint(p.x(), p.y(), X, Y, true);
-    if (Now_Mod == VRGMMOD_IDLE || Logic_Board->get_StoneColor(p.x(), p.y()) != STONE_EMPTY) {
-        set_BoardCursor(5);
-        clear_Hover();
+    if (Now_Mod == VRGMMOD_IDLE) {
+        set_LayerCursor(5);
+        clear_HoverPoint();
         return;
     }
-    set_BoardCursor(Is_BlackTurn ? 3 : 4);
-    if (mouse_X != p.x() || mouse_Y != p.y()) {
-        mouse_X = p.x();
-        mouse_Y = p.y();
-        if (Ctrl_Show->ctl_codlayer)
-            Ctrl_Show->ctl_codlayer->update();
-    }
+    hover_Stone(p.x(), p.y());
 }
 
 void TTENROVRGmMng::ShowCtrl_MNGMouseUp()

@@ -59,7 +59,5 @@ public:
     int32_t St_Index = 0;
 
 private:
-    void set_BoardCursor(int32_t kind);
-    void clear_Hover();
     void show_Hint(int32_t posx, int32_t posy, int32_t X, int32_t Y, bool moving);
 };
