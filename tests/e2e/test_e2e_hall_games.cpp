@@ -14,8 +14,7 @@
 
 namespace e2ehallgames {
 
-// One command of a player; with a frame named, repeated until that frame is seen (a dialog may
-// not be open yet).
+// One command of a player; with a frame named, the step is done once the stand-in has it.
 struct TStep
 {
     int who; // 0 the inviter, 1 the invited
@@ -37,14 +36,13 @@ struct TKindCase
 const TKindCase kCases[] = {
     {"go", 0, {{1, "press Btn_ToLoss", true, "10002", 0, 706}}, "10002", "10001"},
     {"cchess", 1, {{1, "ccpress Btn_ToLoss", true, "10002", 0, 20106}}, "10002", "10001"},
-    {"ichess", 2, {{1, "icpress Btn_ToLoss"}, {1, "icquery yes", true, "10002", 0, 30106}}, "10001", "10001"},
+    {"ichess", 2, {{1, "icpress Btn_ToLoss", true, "10002", 0, 30106}}, "10001", "10001"},
     {"draughts",
      3,
      // a move first: a draughts record without moves is not kept
      {{1, "pdclick 32"},
       {1, "pdclick 28", true, "10002", 0, 40020},
-      {0, "pdpress Btn_ToLoss"},
-      {0, "icquery yes", true, "10001", 0, 40040}},
+      {0, "pdpress Btn_ToLoss", true, "10001", 0, 40040}},
      "10002",
      "10002"},
 };
@@ -76,19 +74,14 @@ protected:
     void take(const TStep &s, const int players[2])
     {
         const int who = players[s.who];
-        if (!s.uid) {
-            say(who, QLatin1String(s.cmd), players[1 - s.who]);
-            return;
+        const QString cmd = QLatin1String(s.cmd);
+        const int before = s.uid ? count(s.in, QLatin1String(s.uid), s.kind, s.id) : 0;
+        say(who, cmd, players[1 - s.who]);
+        if (s.uid) {
+            ASSERT_TRUE(e2e_WaitUntil([&] { return count(s.in, QLatin1String(s.uid), s.kind, s.id) > before; }, 30000))
+                << s.cmd << "\n"
+                << out(who).toStdString();
         }
-        const int before = count(s.in, QLatin1String(s.uid), s.kind, s.id);
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(who, QLatin1String(s.cmd));
-                return e2e_WaitUntil([&] { return count(s.in, QLatin1String(s.uid), s.kind, s.id) > before; }, 700);
-            },
-            30000))
-            << s.cmd << "\n"
-            << out(who).toStdString();
     }
     // The Go friendly and total rows ("games-wins-losses-draws") of a user's card, opened anew.
     QStringList card(int who, const QString &viewer, const QString &uid)

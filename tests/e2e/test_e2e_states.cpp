@@ -53,13 +53,19 @@ protected:
         const int who = runPexa(uid);
         const QString e = QStringLiteral("game %1: %2 logged in").arg(row == 0 ? "1001" : "1002", uid);
         const int before = logins(e);
-        EXPECT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(who, QStringLiteral("login server %1").arg(row));
-                return e2e_WaitUntil([&] { return logins(e) > before; }, 2000);
+        // The server list takes the choice once it shows the row (its names hold spaces: the rest
+        // of the line is read with them).
+        TE2EState st;
+        EXPECT_TRUE(dump_StateIs(
+            who, QStringLiteral("login dump"), QStringLiteral("login"),
+            [&](const TE2EState &s) {
+                const QString v = s.value("servers");
+                return v.section(" shown=", 1).startsWith('1') && v.section(" shown=", 0, 0).split(',').size() > row;
             },
-            30000))
+            st, 20000, QStringLiteral("servers")))
             << out(who).toStdString();
+        say(who, QStringLiteral("login server %1").arg(row));
+        EXPECT_TRUE(e2e_WaitUntil([&] { return logins(e) > before; }, 20000)) << out(who).toStdString();
         EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
         return who;
     }

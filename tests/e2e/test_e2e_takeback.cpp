@@ -24,17 +24,6 @@ namespace e2etakeback {
 
 using TRoom = TE2EState;
 
-// One command of a player (0 the inviter 10001, 1 the invited 10002), repeated until that frame
-// is seen (a dialog may not be open yet).
-struct TStep
-{
-    int who;
-    const char *cmd;
-    bool in;
-    const char *uid;
-    int kind, id;
-};
-
 struct THead
 {
     bool in;
@@ -56,7 +45,6 @@ struct TKindCase
     THead moveHead;             // a move as the stand-in gets it
     THead relayed;              // and as it passes it on, the mover's time its third item
     const char *regret;         // the asker's take-back button
-    const char *answer;         // the answerer's command (none: his boxes say yes)
     THead answered;             // the answer as the stand-in gets it
     char lit[2];                // the letters of the two sides' clocks in "lit"
     const char *shown[2];       // the keys of the two sides' clocks as shown
@@ -105,7 +93,6 @@ const TKindCase kCases[] = {
      {true, 0, 701},
      {false, 0, 701},
      "press Btn_Regret",
-     nullptr,
      {true, 1, 703},
      {'b', 'w'},
      {"bkclk", "wtclk"},
@@ -126,7 +113,6 @@ const TKindCase kCases[] = {
      {true, 0, 20101},
      {false, 0, 20101},
      "ccpress Btn_Regret",
-     nullptr,
      {true, 0, 20103},
      {'r', 'b'},
      {"rdclock", "bkclock"},
@@ -144,7 +130,6 @@ const TKindCase kCases[] = {
      {true, 0, 30101},
      {false, 0, 30101},
      "icpress Btn_Regret",
-     "icquery yes",
      {true, 0, 30103},
      {'w', 'b'},
      {"wtclock", "bkclock"},
@@ -162,7 +147,6 @@ const TKindCase kCases[] = {
      {true, 0, 40020},
      {false, 1, 40021},
      "pdpress Btn_Regret",
-     nullptr,
      {true, 0, 40027},
      {'w', 'b'},
      {"wtclock", "bkclock"},
@@ -197,17 +181,6 @@ protected:
         if (!k().listedMoves)
             return m.toInt();
         return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
-    }
-    bool step(const TStep &s)
-    {
-        const int who = players[s.who];
-        const int before = count(s.in, s.uid, s.kind, s.id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, s.cmd);
-                return e2e_WaitUntil([&] { return count(s.in, s.uid, s.kind, s.id) > before; }, 500);
-            },
-            20000);
     }
     // The time the stand-in saw the last frame of that head, or -1.
     qint64 lastAt(const THead &h) const
@@ -331,11 +304,6 @@ TEST_P(E2ETakeBack, AgreedTakeBackLeavesTheClocksOfEveryScreenWithTheServer)
     // side to move.
     const int mark = frames.size();
     say(asker, k().regret);
-    if (k().answer) {
-        ASSERT_TRUE(step({1 - k().firstMover, k().answer, k().answered.in, uid(1 - k().firstMover), k().answered.kind,
-                          k().answered.id}))
-            << out(answerer).toStdString();
-    }
     ASSERT_TRUE(frame(k().answered.in, uid(1 - k().firstMover), k().answered.kind, k().answered.id, mark))
         << out(answerer).toStdString();
     for (int w : screens)
