@@ -94,26 +94,32 @@ TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
     QString seen;
     for (int who : {t, l}) {
         const QString cod = "roombtn " + room + " Btn_ShowCodP";
-        ASSERT_TRUE(lineIs(who, cod, [](const QString &s) { return s.contains("shown=1"); }, seen))
+        ASSERT_TRUE(lineIs(
+            who, cod, [](const QString &s) { return s.contains("shown=1"); }, seen))
             << seen.toStdString();
         const QString plain = word(seen, "board");
         // The double click turns the coordinates on once: the board differs from before...
         say(who, cod + " dblpress");
-        ASSERT_TRUE(lineIs(who, cod, [&](const QString &s) { return word(s, "board") != plain; }, seen))
+        ASSERT_TRUE(lineIs(
+            who, cod, [&](const QString &s) { return word(s, "board") != plain; }, seen))
             << "coordinates switched twice: " << seen.toStdString();
         // ...and one click takes them off again.
         say(who, cod + " press");
-        EXPECT_TRUE(lineIs(who, cod, [&](const QString &s) { return word(s, "board") == plain; }, seen))
+        EXPECT_TRUE(lineIs(
+            who, cod, [&](const QString &s) { return word(s, "board") == plain; }, seen))
             << seen.toStdString();
 
         const QString full = "roombtn " + room + " Btn_FullScreenP";
-        ASSERT_TRUE(lineIs(who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+        ASSERT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
             << seen.toStdString();
         say(who, full + " dblpress");
-        EXPECT_TRUE(lineIs(who, full, [](const QString &s) { return s.contains("titlebar=0"); }, seen))
+        EXPECT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=0"); }, seen))
             << "full screen switched twice: " << seen.toStdString();
         say(who, full + " press");
-        EXPECT_TRUE(lineIs(who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+        EXPECT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
             << seen.toStdString();
     }
 

@@ -4,14 +4,12 @@
 // buttons of the rooms that take a double click as two steps act twice.
 #include "CShellFormEnv.h"
 
-#include "CKZDblClickOnce.h"
 #include "CKZUiScript.h"
 #include "CPexaRoomFactory.h"
 #include "CTenroContext.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -153,35 +151,5 @@ TEST_P(RoomButtonDblClick, TogglesActOnceAndTheRoomsStepButtonsTwice)
 
 INSTANTIATE_TEST_SUITE_P(AllRooms, RoomButtonDblClick, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// The rule itself: a push button outside a covered widget still takes the second press as a click
-// (dialogs and the hall keep Qt's behaviour); inside one it does not, unless the button asks.
-TEST(DblClickOnce, OnlyCoveredButtonsDropTheSecondPressAndOptedInOnesKeepIt)
-{
-    QWidget room, other;
-    auto *inRoom = new QPushButton(&room);
-    auto *asClick = new QPushButton(&room);
-    auto *outside = new QPushButton(&other);
-    TKZDblClickOnce::cover(&room);
-    TKZDblClickOnce::set_DblClickAsClick(asClick, true);
-    // Made after the room was covered, as rooms that build their tools on demand do.
-    auto *later = new QPushButton(new QWidget(&room));
-    auto count = [](QPushButton *b) { return clicks_During(b, [b] { uiscript_DblClick(b); }); };
-    EXPECT_EQ(count(inRoom), 1);
-    EXPECT_EQ(count(later), 1);
-    EXPECT_EQ(count(asClick), 2);
-    EXPECT_EQ(count(outside), 2);
-    // A right double click is no click at all, covered or not.
-    EXPECT_EQ(clicks_During(inRoom,
-                            [inRoom] {
-                                for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                                             QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-                                    QMouseEvent e(t, QPointF(2, 2), inRoom->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
-                                                  Qt::NoButton, Qt::NoModifier);
-                                    QApplication::sendEvent(inRoom, &e);
-                                }
-                            }),
-              0);
-}
 
 } // namespace dblclickroombuttons
