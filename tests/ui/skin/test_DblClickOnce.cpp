@@ -15,8 +15,8 @@ int clicks_OfDblClick(QPushButton *b, Qt::MouseButton button = Qt::LeftButton)
     int n = 0;
     const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, b, [&n] { ++n; });
     const QPointF at(b->width() / 2.0, b->height() / 2.0);
-    for (const QEvent::Type t :
-         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                 QEvent::MouseButtonRelease}) {
         const bool held = t != QEvent::MouseButtonRelease;
         QMouseEvent e(t, at, b->mapToGlobal(at), button, held ? button : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(b, &e);
