@@ -6,6 +6,7 @@
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroUtils.h"
+#include "CKZDblClickOnce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,9 @@ void TFMCCQPPc::crt_Controls()
         bar->addWidget(b);
         *steps[i] = b;
     }
+    // A double click on a step button steps twice; start and end stay where they are.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
     Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
     Btn_LoadSGF = new QPushButton(tenroText("CAP_LOADSGFFILE"), this);

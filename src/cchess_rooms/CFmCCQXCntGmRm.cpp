@@ -18,6 +18,7 @@
 #include "ICChsPlayRoomHost.h"
 #include "IRoomFrameHost.h"
 #include "IRoomUsersChatHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -297,6 +298,9 @@ void TFmCCQXCntGmRm::crt_Controls()
     connect(Btn_goNext, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next(); });
     connect(Btn_goNext5, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next5(); });
     connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Mng_CntGm->go_End(); });
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
         Mng_CntGm->to_TrsBoard();
         order_PlayerPanels();

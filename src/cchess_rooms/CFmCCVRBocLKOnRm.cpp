@@ -9,6 +9,7 @@
 #include "CTenroUtils.h"
 #include "ICChsBocRoomHost.h"
 #include "ICChsPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,9 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     QPushButton *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     for (int i = 0; i < 6; ++i)
         connect(nav[i], &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     set_BtnState();

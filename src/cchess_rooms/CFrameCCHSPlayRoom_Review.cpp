@@ -13,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "ICChsPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -75,6 +76,9 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
         rv->addWidget(b);
         *steps[i] = b;
     }
+    // A double click on a step button steps twice; start and end stay where they are.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), Panel_GmStudyTools);
     Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), Panel_GmStudyTools);
     ChkBox_AddMark = new QCheckBox(tenroText("CAP_ADDMARK"), Panel_GmStudyTools);

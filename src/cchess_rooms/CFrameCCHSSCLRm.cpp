@@ -13,6 +13,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroUserOBJ.h"
 #include "ICChsPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -93,6 +94,9 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Btn_goNext5->setText(QStringLiteral(">>"));
     Btn_goEnd = mk("HINT_GOEND", QStringLiteral("Btn_goEnd"), true);
     Btn_goEnd->setText(QStringLiteral(">|"));
+    // A double click on a step button steps twice; start and end stay where they are.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Btn_Study = mk("CAP_STUDYPAUSE", QStringLiteral("Btn_Study"));
     Btn_Restore = mk("CAP_STUDYRESTORE", QStringLiteral("Btn_Restore"));
     Btn_LoadSGF = mk("CAP_LOADSGFFILE", QStringLiteral("Btn_LoadSGF"));

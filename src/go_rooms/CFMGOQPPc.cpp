@@ -8,6 +8,7 @@
 #include "CTenroQPPcMng.h"
 #include "CTenroUtils.h"
 #include "IGoVRGmRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QEvent>
@@ -97,6 +98,9 @@ void TFMGOQPPc::crt_Controls()
         b->setText(QString::fromLatin1(marks[k++]));
         b->setFixedWidth(34);
     }
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Edit_GoJump = new QLineEdit(Panel_SpdToolsBase);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setFixedWidth(44);

@@ -11,6 +11,7 @@
 #include "CKZWebBSUtil.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -62,6 +63,8 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     connect(Btn_goNext5, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Next5()); });
     connect(Btn_goEnd, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_End()); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    // Only forward steps again on a double click.
+    TKZDblClickOnce::set_DblClickAsClick(Btn_goNext, true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
     connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });

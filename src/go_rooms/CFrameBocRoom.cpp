@@ -8,6 +8,7 @@
 #include "CTenroUtils.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,6 +95,9 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     connect(Btn_goNext5, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Next5()); });
     connect(Btn_goEnd, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_End()); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
     connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });

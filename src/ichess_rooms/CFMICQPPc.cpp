@@ -9,6 +9,7 @@
 #include "CRoomChatPane.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
+#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QEvent>
@@ -95,6 +96,9 @@ void TFMICQPPc::crt_Controls()
     Btn_goNext = button(Panel_SpdToolsBase, "Btn_goNext", nullptr, "HINT_GONEXT");
     Btn_goNext5 = button(Panel_SpdToolsBase, "Btn_goNext5", nullptr, "HINT_GONEXT5");
     Btn_goEnd = button(Panel_SpdToolsBase, "Btn_goEnd", nullptr, "HINT_GOEND");
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     const char *marks[] = {"|<", "<<", "<", ">", ">>", ">|"};
     int k = 0;
     for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd}) {

@@ -7,6 +7,7 @@
 #include "CTenroUserOBJ.h"
 #include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -61,6 +62,9 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next()); });
     connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next5()); });
     connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_End()); });
+    // Back and forward step again on a double click.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         add_user(*me, false);
     upd_Buttons();

@@ -8,6 +8,7 @@
 #include "CTenroResourceMIX.h"
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
+#include "CKZDblClickOnce.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -191,6 +192,9 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_goNext = tool(Panel_Tools, "Btn_goNext", nullptr, "HINT_GONEXT");
     Btn_goNext5 = tool(Panel_Tools, "Btn_goNext5", nullptr, "HINT_GONEXT5");
     Btn_goEnd = tool(Panel_Tools, "Btn_goEnd", nullptr, "HINT_GOEND");
+    // A double click on a step button steps twice; start and end stay where they are.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Btn_goStart->setText(QStringLiteral("|<"));
     Btn_goPres5->setText(QStringLiteral("<<"));
     Btn_goPres->setText(QStringLiteral("<"));

@@ -10,7 +10,8 @@
 //                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
 //                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
 //                    closes the menu
-//   roombtn <room> <name> [press]  the room's button of that name, clicked first with press; prints
+//   roombtn <room> <name> [press|dblpress]  the room's button of that name, clicked first with press
+//                    (a left double click as the mouse gives it with dblpress); prints
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
 //                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
 //                    picture of the panel it sits on>" ("... none" without the room or the button)
@@ -125,6 +126,8 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         }
         if (a.size() > 2 && a[2] == QLatin1String("press"))
             b->click();
+        else if (a.size() > 2 && a[2] == QLatin1String("dblpress"))
+            uiscript_DblClick(b);
         QWidget *panel = b->parentWidget();
         const bool shown = b->isVisibleTo(f) && panel->rect().contains(b->geometry());
         const QImage pic = panel->grab().toImage();

@@ -2,6 +2,7 @@
 
 #include "CDialogServVied.h"
 #include "CFMGOQPPc.h"
+#include "CKZDblClickOnce.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFMICQPPc.h"
 #include "CFmEntLottery2.h"
@@ -39,6 +40,15 @@
 #include "CTenroResourceMIX.h"
 
 TTenroFrameInterface *TPexaRoomFactory::crt_RoomFrame(TRoomKind kind, QWidget *parent)
+{
+    // Many rooms build their board buttons as push buttons: a double click on them acts once, as
+    // on the image buttons, unless the room lets a button take it as a further click.
+    TTenroFrameInterface *frm = make_Frame(kind, parent);
+    TKZDblClickOnce::cover(frm);
+    return frm;
+}
+
+TTenroFrameInterface *TPexaRoomFactory::make_Frame(TRoomKind kind, QWidget *parent)
 {
     // Chinese-chess rooms come from the desk, which is their host; none without it.
     if (TQXMCChsDesk *cc = m_Form->cchs_Desk())

@@ -11,5 +11,7 @@ public:
     TTenroFrameInterface *crt_RoomFrame(TRoomKind kind, QWidget *parent) override;
 
 private:
+    TTenroFrameInterface *make_Frame(TRoomKind kind, QWidget *parent);
+
     TQXMForm *m_Form;
 };

@@ -1,4 +1,5 @@
 #include "CDlgCtGmFullScrInterface.h"
+#include "CKZDblClickOnce.h"
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
 #include "CQXMDlgMnger.h"
@@ -27,6 +28,8 @@ TDlgCtGmFullScrInterface::TDlgCtGmFullScrInterface() : TSPanelSkinForm(nullptr)
     setGeometry(main_ScreenRect(false));
     TKZFormStyle::set_StayOnTop(this, true);
     rm_ctgmid.clear();
+    // The contest room shown here builds its board buttons as push buttons, as in its tab.
+    TKZDblClickOnce::cover(this);
 }
 
 QRect TDlgCtGmFullScrInterface::main_ScreenRect(bool workArea)

@@ -6,6 +6,7 @@
 #include "CDlgCtGmFullScrCC.h"
 #include "CKZCCQPStudyMng.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "CRoomChatPane.h"
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -878,6 +880,39 @@ TEST(CChsCntGmRoom, MenusOfAContestManager)
     EXPECT_EQ(rm->update_OptionMenu(), nullptr);
     // A manager watches live.
     EXPECT_TRUE(rm->manager()->can_LkOnWithGmUsAct());
+}
+
+// In the full-screen window as in the tab: a double click on a board button (press, release, double
+// click, release) is one click; on back and forward it is two steps.
+TEST(CChsCntGmRoom, FullScreenWindowTakesADoubleClickOnABoardButtonOnceAndOnAStepButtonTwice)
+{
+    TCntGame g("u1");
+    TDlgCtGmFullScrCC dlg(&g.c, &g.c, &g.c.board, g.c.res.get());
+    TFmCCQXCntGmRm *rm = dlg.room();
+    ASSERT_TRUE(rm);
+    auto clicks = [](QPushButton *b) {
+        int n = 0;
+        const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, b, [&n] { ++n; });
+        b->resize(24, 24);
+        const QPointF at(12, 12);
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                     QEvent::MouseButtonRelease}) {
+            const bool held = t != QEvent::MouseButtonRelease;
+            QMouseEvent e(t, at, b->mapToGlobal(at), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(b, &e);
+        }
+        QObject::disconnect(c);
+        return n;
+    };
+    // Without a game the room keeps its tools grey; the gesture is what is looked at here.
+    for (QPushButton *b : {rm->Btn_ShowCodP, rm->Btn_goPres})
+        for (QWidget *w = b; w; w = w->parentWidget())
+            w->setEnabled(true);
+    // Nor would the room's step leave the button enabled; the clicks are what is counted.
+    QObject::disconnect(rm->Btn_goPres, &QAbstractButton::clicked, nullptr, nullptr);
+    EXPECT_EQ(clicks(rm->Btn_ShowCodP), 1);
+    EXPECT_EQ(clicks(rm->Btn_goPres), 2);
 }
 
 TEST(CChsCntGmRoom, FullScreenWindowRefusesItsCloseAndHandsItToTheRoom)

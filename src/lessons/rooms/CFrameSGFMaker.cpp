@@ -7,6 +7,7 @@
 #include "CTenroContext.h"
 #include "CTenroSGFMakerRMMng.h"
 #include "IGoVRGmRoomHost.h"
+#include "CKZDblClickOnce.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -98,6 +99,9 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
         (*n.b)->setToolTip(tenroText(n.hint));
         connect(*n.b, &QPushButton::clicked, this, n.act);
     }
+    // A double click on a step button steps twice; start and end stay where they are.
+    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        TKZDblClickOnce::set_DblClickAsClick(b, true);
     Edit_GoJump = new QLineEdit(Panel_Tools);
     Edit_GoJump->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this));
     Btn_goJump = new QPushButton(QStringLiteral("Go"), Panel_Tools);

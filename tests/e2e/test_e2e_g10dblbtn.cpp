@@ -1,0 +1,152 @@
+// A left double click on a room's board buttons through the real game client, as the mouse gives
+// it: in the chess school room, on the teacher's and on a pupil's side, the coordinates and full
+// screen switch once (the board and the title bar show the change; a click puts them back), and
+// the teacher's back button steps twice through a record he took from the server.
+#include "CE2EEnv.h"
+#include "CKZICQiPu.h"
+
+#include <QDir>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace e2eg10dblbtn {
+
+class E2EDblClickRoomBtns : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        start_Standin();
+        // one chess game of the teacher's among the server's records
+        const QString dir = folder.path + "records/";
+        QDir().mkpath(dir + "games");
+        TKZICQiPu q;
+        q.game_name = "Lesson game";
+        q.game_white = "10001";
+        q.game_black = "20002";
+        q.game_result = "WL+";
+        q.game_datetime = "2026-11-01 10:00";
+        QList<KZIC_MOVPOS> moves;
+        for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}, {1, 0, 2, 2}}) {
+            KZIC_MOVPOS p;
+            p.src_pos = QPoint(m[0], m[1]);
+            p.dst_pos = QPoint(m[2], m[3]);
+            moves << p;
+        }
+        q.set_StepList(&moves);
+        ASSERT_TRUE(q.writeRecordFile(dir + "games/g00.icf"));
+        TStandinConfig c = srv.config();
+        c.params.insert("ichs_records", dir);
+        srv.set_Config(c);
+    }
+    QString out(int who) { return progs.at(size_t(who))->text(); }
+    int login(const char *uid)
+    {
+        const int who = runPexa(uid, 2);
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(who, "boxes yes");
+        return who;
+    }
+    TE2EState last;
+    bool stateIs(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, "icsclroom", "icsclroom", pred, last);
+    }
+    // The "ui: <command> ..." line that answers a room command, until pred holds.
+    bool lineIs(int who, const QString &cmd, const std::function<bool(const QString &)> &pred, QString &seen)
+    {
+        const QString head = "ui: " + cmd + " ";
+        return e2e_WaitUntil(
+            [&] {
+                const qsizetype from = out(who).size();
+                say(who, cmd);
+                if (!e2e_WaitUntil([&] { return out(who).indexOf(head, from) >= 0; }, 10000))
+                    return false;
+                const QString rest = out(who).mid(out(who).indexOf(head, from));
+                seen = rest.left(rest.indexOf('\n'));
+                return pred(seen);
+            },
+            20000);
+    }
+    static QString word(const QString &l, const QString &key)
+    {
+        for (const QString &w : l.split(' '))
+            if (w.startsWith(key + "="))
+                return w.mid(key.size() + 1);
+        return {};
+    }
+};
+
+TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
+{
+    const int t = login("10001");
+    const int l = login("10002");
+    say(t, "icsclcreate");
+    ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return s.value("type") == "1" && !s.value("room").isEmpty(); }))
+        << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(l, room)) << out(l).toStdString();
+    say(l, "enter " + room);
+    ASSERT_TRUE(stateIs(l, [](const TE2EState &s) { return s.value("type") == "4" || s.value("type") == "3"; }))
+        << out(l).toStdString();
+
+    QString seen;
+    for (int who : {t, l}) {
+        const QString cod = "roombtn " + room + " Btn_ShowCodP";
+        ASSERT_TRUE(lineIs(
+            who, cod, [](const QString &s) { return s.contains("shown=1"); }, seen))
+            << seen.toStdString();
+        const QString plain = word(seen, "board");
+        // The double click turns the coordinates on once: the board differs from before...
+        say(who, cod + " dblpress");
+        ASSERT_TRUE(lineIs(
+            who, cod, [&](const QString &s) { return word(s, "board") != plain; }, seen))
+            << "coordinates switched twice: " << seen.toStdString();
+        // ...and one click takes them off again.
+        say(who, cod + " press");
+        EXPECT_TRUE(lineIs(
+            who, cod, [&](const QString &s) { return word(s, "board") == plain; }, seen))
+            << seen.toStdString();
+
+        const QString full = "roombtn " + room + " Btn_FullScreenP";
+        ASSERT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+            << seen.toStdString();
+        say(who, full + " dblpress");
+        EXPECT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=0"); }, seen))
+            << "full screen switched twice: " << seen.toStdString();
+        say(who, full + " press");
+        EXPECT_TRUE(lineIs(
+            who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+            << seen.toStdString();
+    }
+
+    // The teacher takes the record from the server's list; it stands at its end.
+    ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return !s.value("fen").isEmpty(); })) << out(t).toStdString();
+    const QString empty = last.value("fen");
+    say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
+    ASSERT_TRUE(lineIs(
+        t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word(s, "rows").startsWith("0,"); },
+        seen))
+        << seen.toStdString() << "\n"
+        << out(t).toStdString();
+    say(t, "svqplist open 0 0");
+    ASSERT_TRUE(stateIs(t, [&](const TE2EState &s) { return s.value("fen") != empty && s.value("idx").toInt() > 2; }))
+        << out(t).toStdString();
+    const int end = last.value("idx").toInt();
+    // One double click on back: two steps back, on the teacher's board and on his pupil's.
+    say(t, "roombtn " + room + " Btn_goPres dblpress");
+    ASSERT_TRUE(stateIs(t, [&](const TE2EState &s) { return s.value("idx").toInt() == end - 2; }))
+        << "after a double click on back, step " << last.value("idx").toStdString() << " of " << end;
+    const TE2EState teacher = last;
+    EXPECT_TRUE(stateIs(l, [&](const TE2EState &s) { return s.value("fen") == teacher.value("fen"); }))
+        << out(l).toStdString();
+    // The toggles of the teacher's side stayed where the clicks left them.
+    EXPECT_TRUE(lineIs(
+        t, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=1"); }, seen))
+        << seen.toStdString();
+}
+
+} // namespace e2eg10dblbtn
