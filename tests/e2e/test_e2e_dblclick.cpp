@@ -10,7 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace e2eg10dblbtn {
+namespace e2edblclick {
 
 class E2EDblClickRoomBtns : public TE2ETest
 {
@@ -149,4 +149,4 @@ TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
         << seen.toStdString();
 }
 
-} // namespace e2eg10dblbtn
+} // namespace e2edblclick
