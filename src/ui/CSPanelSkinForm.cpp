@@ -720,6 +720,12 @@ bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
         to_ReDraw_TitleBak();
         return false;
     }
+    // The content panel's own area moves and maximises the window, not its controls: a click a
+    // control leaves unhandled comes up to the panel, and would otherwise restore a maximised
+    // window under a double click on a room's board.
+    if (o == Panel_SPF_ContBase && (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonPress)
+        && Panel_SPF_ContBase->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+        return false;
     switch (e->type()) {
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(e);

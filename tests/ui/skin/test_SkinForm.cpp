@@ -169,6 +169,29 @@ TEST_F(SkinForm, DoubleClickOnTheContentPanelFollowsSizeable)
     form->to_normWindow();
 }
 
+// A double click on a control of the content panel (a room's board, a label) is the control's:
+// it leaves the window's size alone even when the control does not take it.
+TEST_F(SkinForm, DoubleClickOnAControlOfTheContentLeavesTheWindowAlone)
+{
+    auto *label = new QLabel(QStringLiteral("棋盘"), form->Panel_SPF_ContBase);
+    label->setGeometry(10, 10, 100, 40);
+    form->set_S_BoardSizeable(true);
+    form->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(form->is_Max());
+    const auto dblClick = [](QWidget *w, QPointF at) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    dblClick(label, QPointF(20, 20));
+    EXPECT_FALSE(form->is_Max());
+    // the panel's own area still maximises, as the title bar does
+    dblClick(form->Panel_SPF_ContBase, QPointF(200, 150));
+    EXPECT_TRUE(form->is_Max());
+    form->to_normWindow();
+}
+
 TEST_F(SkinForm, HoverShowsTheResourcesPressedPictures)
 {
     emit form->Img_Close->entered();
