@@ -21,13 +21,13 @@ struct TKindCase
 {
     const char *name;
     bool cchess;
-    int server;          // the client's game kind
-    const char *dump;    // the room's state command (its tag is the same)
-    const char *click;   // the board's click command
-    const char *shot;    // the command that saves a picture with the room
-    const char *shotTold;// what the client says once it is saved
-    QStringList move;    // the first mover's first move
-    char first, second;  // the clocks' letters in "lit"
+    int server;           // the client's game kind
+    const char *dump;     // the room's state command (its tag is the same)
+    const char *click;    // the board's click command
+    const char *shot;     // the command that saves a picture with the room
+    const char *shotTold; // what the client says once it is saved
+    QStringList move;     // the first mover's first move
+    char first, second;   // the clocks' letters in "lit"
 };
 
 void PrintTo(const TKindCase &c, std::ostream *os)
@@ -140,6 +140,9 @@ protected:
         }
     }
 
+    // A picture of a screen that several clients share shows the window on top, not his.
+    bool screenShared() const { return !k().cchess && qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"); }
+
     int a = -1, b = -1, c = -1;
     TRoom last;
 };
@@ -159,16 +162,19 @@ TEST_P(E2EWaitClock, SideToMoveLitWaitingGreyedBothReadable)
     for (int w : {a, b}) {
         ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("lit") == QString(QLatin1Char(k().second)); }))
             << out(w).toStdString();
+        if (screenShared())
+            continue;
         double contrast[2];
         QRgb plate[2];
-        ASSERT_NO_FATAL_FAILURE(
-            readClocks(w, last, QStringLiteral("g11waitclock_%1_full_%2").arg(QLatin1String(k().name)).arg(w), contrast,
-                       plate));
+        ASSERT_NO_FATAL_FAILURE(readClocks(
+            w, last, QStringLiteral("g11waitclock_%1_full_%2").arg(QLatin1String(k().name)).arg(w), contrast, plate));
         EXPECT_GE(contrast[0], 4.5) << "the waiting clock in the full-screen window";
         EXPECT_GE(contrast[1], 4.5) << "the running clock in the full-screen window";
         EXPECT_NE(plate[0], plate[1]) << "the waiting clock looks like the running one";
         runPlate = plate[1];
     }
+    if (screenShared())
+        return;
     // The watcher's tab: his clocks are read as well.
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return !r.value("clkat").isEmpty(); })) << out(c).toStdString();
     double contrast[2];
