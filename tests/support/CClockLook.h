@@ -14,10 +14,11 @@
 
 inline std::string clock_LookFault(QWidget *room, const QLabel *running, const QLabel *waiting)
 {
+    const auto fault = [](const QString &what) { return what.toStdString(); };
     if (!running->isEnabled())
-        return (QStringLiteral("the running clock is disabled")).toStdString();
+        return fault(QStringLiteral("the running clock is disabled"));
     if (waiting->isEnabled())
-        return (QStringLiteral("the waiting clock is enabled")).toStdString();
+        return fault(QStringLiteral("the waiting clock is enabled"));
     const auto colours = [](const QLabel *l) {
         const QPalette::ColorGroup g = l->isEnabled() ? QPalette::Active : QPalette::Disabled;
         return std::pair{l->palette().color(g, l->foregroundRole()).rgb(),
@@ -26,24 +27,23 @@ inline std::string clock_LookFault(QWidget *room, const QLabel *running, const Q
     const auto [runText, runPlate] = colours(running);
     const auto [waitText, waitPlate] = colours(waiting);
     if (!running->autoFillBackground() || !waiting->autoFillBackground())
-        return (QStringLiteral("a clock lies on whatever is behind it")).toStdString();
+        return fault(QStringLiteral("a clock lies on whatever is behind it"));
     if (tenro_Contrast(runText, runPlate) < 4.5)
-        return (QStringLiteral("running clock %1 : 1").arg(tenro_Contrast(runText, runPlate), 0, 'f', 1)).toStdString();
+        return fault(QStringLiteral("running clock %1 : 1").arg(tenro_Contrast(runText, runPlate), 0, 'f', 1));
     if (tenro_Contrast(waitText, waitPlate) < 4.5)
-        return (QStringLiteral("waiting clock %1 : 1").arg(tenro_Contrast(waitText, waitPlate), 0, 'f', 1)).toStdString();
+        return fault(QStringLiteral("waiting clock %1 : 1").arg(tenro_Contrast(waitText, waitPlate), 0, 'f', 1));
     // an alarm may colour both texts alike: the plate still tells them apart
     if (runPlate == waitPlate)
-        return (QStringLiteral("the waiting clock looks like the running one")).toStdString();
+        return fault(QStringLiteral("the waiting clock looks like the running one"));
     // what the screen shows
     const QImage shot = room->grab().toImage();
     for (const QLabel *l : {running, waiting}) {
         const QRect at(l->mapTo(room, QPoint(0, 0)), l->size());
         const double c = tenro_TextContrast(shot, at);
         if (c < 4.5)
-            return (QStringLiteral("%1 shown at %2 : 1").arg(l->objectName()).arg(c, 0, 'f', 1)).toStdString();
+            return fault(QStringLiteral("%1 shown at %2 : 1").arg(l->objectName()).arg(c, 0, 'f', 1));
         if (shot.pixel(at.topLeft() + QPoint(1, 1)) != (l == running ? runPlate : waitPlate))
-            return (QStringLiteral("%1 is not on its plate").arg(l->objectName())).toStdString();
+            return fault(QStringLiteral("%1 is not on its plate").arg(l->objectName()));
     }
     return {};
 }
-
