@@ -143,15 +143,28 @@ void TTenroDrawUtil::set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst)
 
 // ---- clocks ---------------------------------------------------------------------------------------
 
+// The running side's clock (enabled) is black on a white plate; the waiting one (disabled) dark
+// grey on a grey plate. The plate is the clock's own, so that both read the same on a light panel
+// and on a window's background picture: the style's grey gave 1.8 : 1 on the rooms' panels and
+// 2.2 : 1 on a full-screen window's picture; on the plates 21 : 1 running and 5.4 : 1 waiting.
 void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
 {
+    constexpr QRgb CLOCK_RUN_TEXT = 0xff000000, CLOCK_RUN_PLATE = 0xffffffff;
+    constexpr QRgb CLOCK_WAIT_TEXT = 0xff505050, CLOCK_WAIT_PLATE = 0xffd4d4d4;
     if (!clk)
         return;
     QPalette p = clk->palette();
-    // 8 : 1 on the rooms' near-white panels, where the style's grey gives 1.8 : 1
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
-        p.setColor(QPalette::Disabled, r, QColor(0x50, 0x50, 0x50));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, QColor::fromRgb(CLOCK_RUN_TEXT));
+        p.setColor(g, QPalette::Window, QColor::fromRgb(CLOCK_RUN_PLATE));
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(CLOCK_WAIT_TEXT));
+    p.setColor(QPalette::Disabled, QPalette::Window, QColor::fromRgb(CLOCK_WAIT_PLATE));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Text, p.color(g, QPalette::WindowText));
     clk->setPalette(p);
+    clk->setBackgroundRole(QPalette::Window);
+    clk->setAutoFillBackground(true);
 }
 
 void TTenroDrawUtil::show_ResultPicture(QLabel *l, const QImage *img, const QString &text)

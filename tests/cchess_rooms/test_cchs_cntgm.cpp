@@ -1,6 +1,9 @@
 // The Chinese-chess contest game: the board's eight-ply delay for plain viewers, the handler's
 // full-screen decision and announcement, and the room's game from the ready countdown to the end.
 #include "CCChsCntGmRig.h"
+#include "CClockLook.h"
+
+#include <QApplication>
 
 #include "CDlgCChsQPStudy.h"
 #include "CDlgCtGmFullScrCC.h"
@@ -1002,6 +1005,30 @@ TEST(CChsCntGmRoom, RuleNoticesFromTheSixthPlyToThePlayersPaneOrTheBox)
             EXPECT_TRUE(g.c.ruleDlgs.isEmpty());
         }
     }
+}
+
+// The side to move's clock is lit, the other greyed and still read, after each move, at the
+// alarm (its own colour) and in the full-screen window's content as on a tab.
+TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
+{
+    TCntGame g("u1");
+    g.announce();
+    g.start("u1");
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->window()->resize(1000, 760);
+    rm->window()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move";
+    rm->manager()->click_Point({0, 9});
+    rm->manager()->click_Point({0, 8});
+    EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Bk_AllTm, rm->SpTm_Rd_AllTm), "") << "black to move";
+    g.rec_Ply(0, "u1", 605);
+    g.rec_Ply(1, "u2", 8);
+    EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move, black's low";
+    rm->GmTm_Fst.tm_remall = 9;
+    rm->Timer_CalTimer();
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "00:08");
+    EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
 }
 
 } // namespace test_cchs_cntgm

@@ -1,5 +1,8 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
+#include "CClockLook.h"
+
+#include <QApplication>
 
 #include "CTENROSettingInfoDic.h"
 
@@ -638,6 +641,27 @@ TEST(ICCntRoom, HostileMessages)
     r.play("e2", "e4");
     r.feed(32002, r.move32002("u1", "e7", "e5", -20));
     EXPECT_EQ(r.room->GmTm_Sct.tm_remall, 0);
+}
+
+// The side to move's clock is lit, the other greyed and still read, after each move and at the
+// last seconds.
+TEST(ICCntRoom, RunningClockLitWaitingGreyedReadable)
+{
+    TCntRoomRig r;
+    r.open();
+    r.start("10001");
+    r.room->resize(1000, 760);
+    r.room->show();
+    QApplication::processEvents();
+    QLabel *white = r.room->SpTm_Wt_AllTm, *black = r.room->SpTm_BK_AllTm;
+    EXPECT_EQ(clock_LookFault(r.room.get(), white, black), "") << "white to move";
+    r.play("e2", "e4");
+    EXPECT_EQ(clock_LookFault(r.room.get(), black, white), "") << "black to move";
+    r.feed(32002, r.move32002("u1", "e7", "e5", 8));
+    EXPECT_EQ(clock_LookFault(r.room.get(), white, black), "") << "white to move, black's low";
+    r.room->GmTm_Fst.tm_remall = 9;
+    r.pass();
+    EXPECT_EQ(clock_LookFault(r.room.get(), white, black), "") << "both at the last seconds";
 }
 
 } // namespace ichs_cnt_room_test

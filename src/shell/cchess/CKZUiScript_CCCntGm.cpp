@@ -4,7 +4,7 @@
 //                          shown=<moves on the board> count=<moves stored> moves=<fx,fy,tx,ty;... shown>
 //                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1> tab=<active tab>
 //                          rdclock=<red's clock as shown> bkclock=<...> lit=<clocks shown running:
-//                          r, b or ->"
+//                          r, b or ->" clkat=<red's clock;black's, x,y,w,h in cccntshot's picture>
 //   cccntclick <x> <y>     a click on that board point of the room
 //   cccntresign            the own resignation, without its question
 //   cccntclose             a close request to the room's full-screen window
@@ -33,6 +33,17 @@ TFmCCQXCntGmRm *cntRoom(TQXMForm *f)
         if (auto *r = dynamic_cast<TFmCCQXCntGmRm *>(fr))
             found = r;
     return found;
+}
+
+// Where the two clocks stand in a picture of the window.
+QString clockRects(const QWidget *w, const QWidget *a, const QWidget *b)
+{
+    QStringList out;
+    for (const QWidget *c : {a, b}) {
+        const QPoint at = c->mapTo(w, QPoint(0, 0));
+        out << QStringLiteral("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(c->width()).arg(c->height());
+    }
+    return out.join(QLatin1Char(';'));
 }
 
 } // namespace uiscriptcccntgm_detail
@@ -83,14 +94,15 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
                       .arg(s.dst_pos.y());
         const QWidget *w = dlg ? static_cast<QWidget *>(dlg) : static_cast<QWidget *>(m_Form);
         qInfo("ui: cccnt room=%d full=%d status=%d role=%d shown=%d count=%d moves=%s result=%s wnd=%dx%d closeon=%d "
-              "visible=%d tab=%d rdclock=%s bkclock=%s lit=%s",
+              "visible=%d tab=%d rdclock=%s bkclock=%s lit=%s clkat=%s",
               r->get_RoomNum(), dlg ? 1 : 0, r->Status_CntGm, m->UsTp_Self, m->get_HisStoneMVCount(),
               m->get_NowStCount(), qUtf8Printable(mv.join(QLatin1Char(';'))),
               qUtf8Printable(QString(r->GmOverRst_ShowStr).replace(QLatin1Char(' '), QLatin1Char('_'))), w->width(),
               w->height(), dlg && dlg->S_WinIconCloseEnable() ? 1 : 0, w->isVisible() ? 1 : 0,
               m_Form->PageControl_Main->currentIndex(), qUtf8Printable(uiscript_Word(r->SpTm_Rd_AllTm->text())),
               qUtf8Printable(uiscript_Word(r->SpTm_Bk_AllTm->text())),
-              qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_Bk_AllTm}})));
+              qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_Bk_AllTm}})),
+              qUtf8Printable(clockRects(w, r->SpTm_Rd_AllTm, r->SpTm_Bk_AllTm)));
     } else {
         return false;
     }

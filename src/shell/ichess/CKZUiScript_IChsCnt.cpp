@@ -2,7 +2,8 @@
 //   cicroom [room]      prints "ui: cicroom room=<n> status=<-1|3|4> self=<1|2|-1> moves=<n> shown=<n>
 //                       fen=<placement shown> result=<code> winner=<n> wt=<s> bk=<s> full=<0|1>
 //                       lkon=<0|1> turn=<0|1> moving=<0|1> disct=<0|1> ready=<0|1> wtclock=<white's
-//                       clock as shown> bkclock=<...> lit=<clocks shown running: w, b or ->", or
+//                       clock as shown> bkclock=<...> lit=<clocks shown running: w, b or ->"
+//                       clkat=<white's clock;black's, x,y,w,h in cicshot's picture>, or
 //                       "ui: cicroom none"
 //   cicclick <square>   a click on that square of the contest board ("e2")
 //   cicpress <button>   a button of the room by its name (Btn_ToLoss, Btn_ToStdOff, Btn_goEnd, ...)
@@ -53,6 +54,16 @@ QString rectText(const QRect &g)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
 }
+// Where the two clocks stand in a picture of the screen the room is on.
+QString clockRects(TFmICQXCntGmRm *r, QWidget *win)
+{
+    QScreen *sc = win ? win->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = sc ? sc->geometry().topLeft() : QPoint();
+    QStringList out;
+    for (const QWidget *c : {r->SpTm_Wt_AllTm, r->SpTm_BK_AllTm})
+        out << rectText(QRect(c->mapToGlobal(QPoint(0, 0)) - origin, c->size()));
+    return out.join(QLatin1Char(';'));
+}
 } // namespace uiscriptichscnt_detail
 
 bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
@@ -69,7 +80,7 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
     TDlgCtGmFullScrIC *win = cicWindow(r);
     if (cmd == QLatin1String("cicroom")) {
         qInfo("ui: cicroom room=%d status=%d self=%d moves=%d shown=%d fen=%s result=%s winner=%d wt=%d bk=%d full=%d "
-              "lkon=%d turn=%d moving=%d disct=%d ready=%d wtclock=%s bkclock=%s lit=%s",
+              "lkon=%d turn=%d moving=%d disct=%d ready=%d wtclock=%s bkclock=%s lit=%s clkat=%s",
               r->get_RoomNum(), r->Status_CntGm, r->is_SelfIsFirst(), m->get_NowStCount(), m->St_Index,
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(m->Manul_Chs->game_result.isEmpty() ? QStringLiteral("-") : m->Manul_Chs->game_result),
@@ -77,7 +88,8 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
               m->Game_Turn ? 1 : 0, m->paint_ctrl->is_Moving() ? 1 : 0, r->Timer_DisCt->isActive() ? 1 : 0,
               r->Pnl_GmReady->isVisible() ? 1 : 0, qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
               qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
-              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
+              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+              qUtf8Printable(clockRects(r, win)));
     } else if (cmd == QLatin1String("cicclick")) {
         if (arg.size() < 2)
             return true;
