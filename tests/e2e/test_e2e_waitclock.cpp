@@ -13,7 +13,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace e2eg11waitclock {
+namespace e2ewaitclock {
 
 using TRoom = TE2EState;
 
@@ -167,7 +167,7 @@ TEST_P(E2EWaitClock, SideToMoveLitWaitingGreyedBothReadable)
         double contrast[2];
         QRgb plate[2];
         ASSERT_NO_FATAL_FAILURE(readClocks(
-            w, last, QStringLiteral("g11waitclock_%1_full_%2").arg(QLatin1String(k().name)).arg(w), contrast, plate));
+            w, last, QStringLiteral("waitclock_%1_full_%2").arg(QLatin1String(k().name)).arg(w), contrast, plate));
         EXPECT_GE(contrast[0], 4.5) << "the waiting clock in the full-screen window";
         EXPECT_GE(contrast[1], 4.5) << "the running clock in the full-screen window";
         EXPECT_NE(plate[0], plate[1]) << "the waiting clock looks like the running one";
@@ -180,7 +180,7 @@ TEST_P(E2EWaitClock, SideToMoveLitWaitingGreyedBothReadable)
     double contrast[2];
     QRgb plate[2];
     ASSERT_NO_FATAL_FAILURE(
-        readClocks(c, last, QStringLiteral("g11waitclock_%1_tab").arg(QLatin1String(k().name)), contrast, plate));
+        readClocks(c, last, QStringLiteral("waitclock_%1_tab").arg(QLatin1String(k().name)), contrast, plate));
     for (int i = 0; i < 2; ++i)
         EXPECT_GE(contrast[i], 4.5) << "clock " << i << " on the watcher's tab";
     const QString lit = last.value("lit");
@@ -192,4 +192,4 @@ TEST_P(E2EWaitClock, SideToMoveLitWaitingGreyedBothReadable)
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EWaitClock, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace e2eg11waitclock
+} // namespace e2ewaitclock
