@@ -7,7 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace e2eg5keys14 {
+namespace e2egogestures {
 
 class E2EGoGestures : public TE2EGameTest
 {
@@ -63,7 +63,7 @@ TEST_F(E2EGoGestures, DoubleClickOnTheTerritoryButtonLeavesTheJudgementShown)
     EXPECT_EQ(shown.value("orbit"), "1") << out(a).toStdString();
     EXPECT_TRUE(shown.value("memo").contains(e2e_LangText("MSG_GAMEOVERJPN"))) << shown.value("memo").toStdString();
     // A picture of the board with the judgement on it.
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_g5keys14_judgement.png");
+    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_gogestures_judgement.png");
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     QFile::remove(shot);
     say(a, "shot " + shot);
@@ -77,4 +77,4 @@ TEST_F(E2EGoGestures, DoubleClickOnTheTerritoryButtonLeavesTheJudgementShown)
     EXPECT_EQ(room_State(0, b).value("orbit"), "0");
 }
 
-} // namespace e2eg5keys14
+} // namespace e2egogestures

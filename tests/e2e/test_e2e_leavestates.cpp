@@ -12,7 +12,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace e2eg2st34 {
+namespace e2eleavestates {
 
 constexpr int kCChess = 1;
 
@@ -52,7 +52,7 @@ TEST_F(E2EStatesLeave, ChineseChessRoomLeftInFullScreenBringsTheTabsBack)
         say(w, "ccpress Btn_FullScreen");
         ASSERT_TRUE(wndIs(w, full)) << out(w).toStdString();
     }
-    screen(a, "e2e_g2st34_room_fullscreen.png");
+    screen(a, "e2e_leavestates_room_fullscreen.png");
 
     // The player says no to leaving his running game: room and full screen stay.
     say(a, "boxes no");
@@ -71,7 +71,7 @@ TEST_F(E2EStatesLeave, ChineseChessRoomLeftInFullScreenBringsTheTabsBack)
         ASSERT_TRUE(wndIs(w, laidOut)) << out(w).toStdString();
         EXPECT_LT(last.value("page").toInt(), 2) << "a room's page is still shown";
     }
-    screen(a, "e2e_g2st34_left_fullscreen.png");
+    screen(a, "e2e_leavestates_left_fullscreen.png");
 }
 
 TEST_F(E2EStatesLeave, LeavingWhileTheTermsAreSettledLetsTheNextInvitationBeAsked)
@@ -97,4 +97,4 @@ TEST_F(E2EStatesLeave, LeavingWhileTheTermsAreSettledLetsTheNextInvitationBeAske
     ASSERT_TRUE(frame(true, "10002", 0, 20005, mark)) << out(b).toStdString();
 }
 
-} // namespace e2eg2st34
+} // namespace e2eleavestates

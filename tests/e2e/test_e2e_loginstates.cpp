@@ -10,7 +10,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace e2eg1st12 {
+namespace e2eloginstates {
 
 class E2ELoginStates : public TE2ETest
 {
@@ -78,8 +78,8 @@ TEST_F(E2ELoginStates, FullScreenAndTheClubListEndWithTheLogin)
         st))
         << "titlebar=" << st.value("titlebar").toStdString() << " tabs=" << st.value("tabs").toStdString()
         << " tools=" << st.value("tools").toStdString();
-    screen(a, "e2e_g1st12_hall_after_relogin.png");
+    screen(a, "e2e_loginstates_hall_after_relogin.png");
     ASSERT_NO_FATAL_FAILURE(clubListAsked(a, "10001", mark));
 }
 
-} // namespace e2eg1st12
+} // namespace e2eloginstates

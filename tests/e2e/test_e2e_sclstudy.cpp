@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace e2eg3st56 {
+namespace e2esclstudy {
 
 class E2ESclStudySend : public TE2ETest
 {
@@ -123,4 +123,4 @@ TEST_F(E2ESclStudySend, LeavingAFullScreenRoomGivesTheWindowBack)
     EXPECT_FALSE(dump_State(p, QStringLiteral("roombtn %1 Btn_RStudy").arg(rm), "roombtn").contains("shown"));
 }
 
-} // namespace e2eg3st56
+} // namespace e2esclstudy
