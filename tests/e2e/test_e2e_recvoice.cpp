@@ -166,6 +166,16 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
     rec.start(QStandardPaths::findExecutable("parec"),
               {"--device=null.monitor", "--rate=8000", "--channels=1", "--format=s16le", "--raw"});
     ASSERT_TRUE(rec.waitForStarted(5000));
+    // The recorder hears the sink once it gives its first samples (the silence of the idle sink):
+    // only then does the playback start, so that its first sample is heard.
+    QByteArray pcm;
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            pcm += rec.readAllStandardOutput();
+            return !pcm.isEmpty();
+        },
+        20000))
+        << c.label << ": the recorder gave nothing";
     if (c.kind == 0) {
         say(a, "lesson open");
         say(a, "lesson fetch 7");
@@ -187,7 +197,6 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
 
     // Once the first of the four repetitions was heard whole (its two seconds from its first
     // loud sample, and a tenth more), the room's volume popup turns the sound down to 20.
-    QByteArray pcm;
     const auto heard = [&](qsizetype samples) {
         pcm += rec.readAllStandardOutput();
         for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
