@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace e2ecchessschool {
 
 using TSc = TE2EState;
@@ -60,11 +62,16 @@ protected:
         ASSERT_TRUE(sclIs(t, pred)) << where << "\n" << out(t).toStdString();
         const TSc rt = last;
         for (int w : listeners) {
-            ASSERT_TRUE(sclIs(w, [&](const TSc &r) { return r.value("board") == rt.value("board"); }))
-                << where << "\n"
-                << out(w).toStdString();
-            for (const char *k : {"mode", "idx", "std", "marks"})
+            // The board, the marks and the step come in messages of their own: each listener is
+            // waited for until all of them agree.
+            static const char *const keys[] = {"board", "mode", "idx", "std", "marks"};
+            const bool same = sclIs(w, [&](const TSc &r) {
+                return std::all_of(std::begin(keys), std::end(keys),
+                                   [&](const char *k) { return r.value(k) == rt.value(k); });
+            });
+            for (const char *k : keys)
                 EXPECT_EQ(last.value(k), rt.value(k)) << where << " " << k;
+            ASSERT_TRUE(same) << where << "\n" << out(w).toStdString();
         }
     }
     TSc last;

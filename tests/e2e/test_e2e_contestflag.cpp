@@ -126,6 +126,10 @@ TEST_F(E2ELectureStudy, StudyCopyFollowsTheClassroomsDiagramPermission)
     int mark = frames.size();
     say(t, "lecture dgm 0");
     ASSERT_TRUE(frame(false, "10002", 1, 504, mark)) << out(t).toStdString();
+    // The study copy is made once the listener's room has taken the teacher's word.
+    ASSERT_TRUE(dump_StateIs(
+        a, "lecture state", "lecture", [](const TE2EState &s) { return s.value("dgm") == "0"; }, st, 20000, "marks"))
+        << out(a).toStdString();
     say(a, "lecture study");
     ASSERT_TRUE(studyIs(a, [&](const TE2EState &s) { return s.value("room") == room; })) << out(a).toStdString();
     EXPECT_EQ(last.value("toroom"), "0");
