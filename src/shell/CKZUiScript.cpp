@@ -3,6 +3,7 @@
 
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
+#include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
 #include <QFile>
@@ -126,6 +127,16 @@ void TKZUiScript::run(const QString &line)
     if (cmd == QLatin1String("raise")) {
         m_Form->raise();
         qInfo("ui: raise");
+        return;
+    }
+    if (cmd == QLatin1String("guessdlg")) {
+        // "ui: guessdlg shown=<0|1>": whether a contest's guess-first dialog is up to take its
+        // game's guess command.
+        bool shown = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TDlgQXCntGuessFst *>(w) && w->isVisible())
+                shown = true;
+        qInfo("ui: guessdlg shown=%d", shown ? 1 : 0);
         return;
     }
     if (run_IChsCnt(cmd, arg))

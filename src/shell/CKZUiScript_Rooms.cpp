@@ -10,7 +10,7 @@
 //                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
 //                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
 //                    closes the menu
-//   roombtn <room> <name> [press|dblpress]  the room's button of that name, clicked first with press
+//   roombtn <room> <name> [press|dblpress]  the room's button (or picture button) of that name, clicked first with press
 //                    (a left double click as the mouse gives it with dblpress); prints
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
 //                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
@@ -25,6 +25,7 @@
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
 //                    that item is then chosen ("ui: roommenu none" without the tab or a user menu)
 #include "CKZUiScript.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CQXMForm.h"
 #include "CRoomUserMenu.h"
 #include "CTenroFrameInterface.h"
@@ -119,14 +120,19 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("roombtn")) {
         const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         TTenroFrameInterface *f = a.size() > 1 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
-        QPushButton *b = f ? f->findChild<QPushButton *>(a[1]) : nullptr;
+        QWidget *b = f ? f->findChild<QPushButton *>(a[1]) : nullptr;
+        if (!b && f)
+            b = f->findChild<TKZImgGdiBitBtn *>(a[1]);
         if (!b) {
             qInfo("ui: roombtn %s none", qUtf8Printable(arg));
             return true;
         }
-        if (a.size() > 2 && a[2] == QLatin1String("press"))
-            b->click();
-        else if (a.size() > 2 && a[2] == QLatin1String("dblpress"))
+        if (a.size() > 2 && a[2] == QLatin1String("press")) {
+            if (auto *pb = qobject_cast<QPushButton *>(b))
+                pb->click();
+            else
+                uiscript_Click(b);
+        } else if (a.size() > 2 && a[2] == QLatin1String("dblpress"))
             uiscript_DblClick(b);
         QWidget *panel = b->parentWidget();
         const bool shown = b->isVisibleTo(f) && panel->rect().contains(b->geometry());

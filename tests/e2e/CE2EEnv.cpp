@@ -421,6 +421,50 @@ bool TE2ETest::wait_Loaded(int who, int ms)
            && p.has_Text("ui: loaded");
 }
 
+void TE2ETest::guess_First(int who, const QString &line)
+{
+    // The dialog answers itself when its bar runs out: an answer from then on counts too.
+    const int before = int(frames.size());
+    TE2EState s;
+    ASSERT_TRUE(dump_StateIs(
+        who, QStringLiteral("guessdlg"), QStringLiteral("guessdlg"),
+        [](const TE2EState &st) { return st.value("shown") == "1"; }, s, 30000))
+        << line.toStdString() << "\n"
+        << progs.at(size_t(who))->text().toStdString();
+    say(who, line);
+    ASSERT_TRUE(frame(true, uids.value(who), 0, 5003, before)) << line.toStdString() << "\n"
+                                                               << progs.at(size_t(who))->text().toStdString();
+}
+
+bool TE2ETest::room_Has(int who, const QString &room, const QString &text, int ms)
+{
+    const QString head = "roomhas " + room + ' ' + text + ' ';
+    return e2e_WaitUntil([&] { return answer(who, "roomhas " + room + ' ' + text, head, 10000).endsWith("yes"); }, ms);
+}
+
+QString TE2ETest::answer(int who, const QString &cmd, const QString &head, int ms)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    const qsizetype mark = p.text().size();
+    say(who, cmd);
+    const QString h = "ui: " + head;
+    if (!e2e_WaitUntil(
+            [&] { return p.text().indexOf(h, mark) >= 0 && p.text().indexOf('\n', p.text().indexOf(h, mark)) > 0; },
+            ms))
+        return {};
+    const QString t = p.text();
+    const qsizetype at = t.indexOf(h, mark);
+    return t.mid(at + 4, t.indexOf('\n', at) - at - 4);
+}
+
+bool TE2ETest::button_Enabled(int who, int room, const QString &name, int ms)
+{
+    TE2EState s;
+    const QString cmd = QStringLiteral("roombtn %1 %2").arg(room).arg(name);
+    return dump_StateIs(
+        who, cmd, cmd, [](const TE2EState &st) { return st.value("enabled") == "1"; }, s, ms);
+}
+
 bool TE2ETest::hall_Knows(int who, const QString &room, int ms)
 {
     TE2EProgram &p = *progs.at(size_t(who));

@@ -185,6 +185,17 @@ protected:
     // the user of client cm authorised once op's room shows each step; then cm opens his
     // broadcast room. The two rooms' numbers come back. Call under ASSERT_NO_FATAL_FAILURE.
     void ccRelay_Commented(int op, int cm, int &vroom, int &room);
+    // A contest's guess-first dialog answered by the game's guess command (gcntguess, cccntguess,
+    // pdcguess <n>) once the client shows it; done when the stand-in has the answer. Call under
+    // ASSERT_NO_FATAL_FAILURE.
+    void guess_First(int who, const QString &line);
+    // True once one of the room's text panes holds the text (the client's roomhas command).
+    bool room_Has(int who, const QString &room, const QString &text, int ms = 20000);
+    // The line "ui: <head>..." that a client prints for a command said once (it is looked for
+    // from the command on); empty when none came.
+    QString answer(int who, const QString &cmd, const QString &head, int ms = 20000);
+    // True once the room's button of that name takes a click.
+    bool button_Enabled(int who, int room, const QString &name, int ms = 20000);
     // Presses the tool bar's shop button, which opens the wallet, once it takes the click: the
     // client has taken up the props list the stand-in sends at login. Call under
     // ASSERT_NO_FATAL_FAILURE; the wallet's own state tells when it shows.

@@ -29,17 +29,6 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("cccnt"), QStringLiteral("cccnt"), pred, last, ms);
     }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 30000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 700);
-            },
-            ms);
-    }
     void move(int who, const QString &uid, const QPoint &s, const QPoint &d, int plies)
     {
         const int before = count(true, uid, 0, 22001);
@@ -80,8 +69,8 @@ protected:
         for (const char *uid : {"10001", "10002", "10003"})
             ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
         // Both players guess (the answer goes to the stand-in as 0/5003).
-        ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
-        ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+        ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+        ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
         ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
         for (int w : {a, b})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "1"; }))

@@ -29,16 +29,6 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("ccroom"), QStringLiteral("ccroom"), pred, last, ms);
     }
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
-            },
-            ms);
-    }
     // A command of a review button; the request it sends must reach the stand-in once.
     void act(int who, const QString &uid, const QString &cmd, int head)
     {
@@ -121,7 +111,10 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_TRUE(frame(false, "10001", 0, 20240)) << events.join('\n').toStdString();
 
     const int from = int(frames.size());
-    ASSERT_TRUE(until(a, "ccpress Btn_BgDiscuss", true, "10001", 0, 20241)) << out(a).toStdString();
+    // The button takes the click once the owner's room has taken the server's leave.
+    ASSERT_TRUE(button_Enabled(a, game.room, "Btn_BgDiscuss")) << out(a).toStdString();
+    say(a, "ccpress Btn_BgDiscuss");
+    ASSERT_TRUE(frame(true, "10001", 0, 20241, from)) << out(a).toStdString();
     ASSERT_NO_FATAL_FAILURE(
         same("start", [](const TRv &r) { return r.value("discuss") == "1" && r.value("idx") == "6"; }));
     EXPECT_EQ(last.value("holder"), "10001");

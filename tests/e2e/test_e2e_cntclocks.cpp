@@ -134,17 +134,6 @@ protected:
         return dump_StateIs(who, k().dump, k().dump, pred, last, ms, tail());
     }
     int moves(const TRoom &r) const { return r.value(k().countKey).toInt(); }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, const QString &uid, int id)
-    {
-        const int before = count(true, uid, 0, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, 0, id) > before; }, 700);
-            },
-            40000);
-    }
     QList<QStringList> plies() const { return k().game == DRAUGHTS ? draughtsMoves() : k().moves; }
     void click(int who, const QStringList &move)
     {
@@ -178,14 +167,8 @@ protected:
             ASSERT_TRUE(standin_GoCntOpen(srv, set));
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-            ASSERT_TRUE(e2e_WaitUntil(
-                [&] {
-                    for (int w : {a, b})
-                        say(w, "gcntguess");
-                    return count(true, "10001", 0, 5003) > 0 && count(true, "10002", 0, 5003) > 0;
-                },
-                30000))
-                << out(a).toStdString();
+            for (int w : {a, b})
+                ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
                     << out(w).toStdString();
@@ -206,8 +189,8 @@ protected:
             ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {}, 3));
             for (const char *uid : {"10001", "10002"})
                 ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-            ASSERT_TRUE(until(a, "cccntguess", "10001", 5003)) << out(a).toStdString();
-            ASSERT_TRUE(until(b, "cccntguess", "10002", 5003)) << out(b).toStdString();
+            ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+            ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
             ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, 300, "10001", 600, 10));
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
@@ -233,15 +216,8 @@ protected:
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; }))
                     << out(w).toStdString();
-            const int mark = frames.size();
-            ASSERT_TRUE(e2e_WaitUntil(
-                [&] {
-                    say(a, "pdcguess 0");
-                    say(b, "pdcguess 1");
-                    return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
-                },
-                40000))
-                << out(a).toStdString();
+            ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
+            ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
             ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
                 << out(a).toStdString();
             break;

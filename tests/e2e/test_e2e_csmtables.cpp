@@ -42,29 +42,19 @@ protected:
         }
         return r;
     }
-    // Opens a modal dialog of the zone's record (cmd, answering "ui: <tag> result=0" at once
-    // while the record has not come yet, and then tried again) and asks probe until it shows;
-    // the probe's state that shows it.
+    // Opens a modal dialog of the zone's record (cmd, "<command> <contest id>") once the client
+    // has the record, and asks probe until it shows; the probe's state that shows it.
     TE2EState open_Modal(int a, const QString &cmd, const QString &tag, const QString &probe,
                          const QString &tailKey = QString())
     {
         TE2EState st;
-        e2e_WaitUntil(
-            [&] {
-                const qsizetype mark = out(a).size();
-                say(a, cmd);
-                const QString refused = "ui: " + tag + " result=0";
-                e2e_WaitUntil(
-                    [&] {
-                        if (out(a).indexOf(refused, mark) >= 0)
-                            return true;
-                        st = dump_State(a, probe, tag, tailKey);
-                        return st.value("shown") == "1";
-                    },
-                    20000);
-                return st.value("shown") == "1";
-            },
-            20000);
+        EXPECT_TRUE(dump_StateIs(
+            a, "csmrec " + cmd.section(' ', 1), "csmrec", [](const TE2EState &s) { return s.value("found") == "1"; },
+            st))
+            << out(a).toStdString();
+        say(a, cmd);
+        dump_StateIs(
+            a, probe, tag, [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, tailKey);
         return st;
     }
     // Opens the table once the record is there and waits until it shows; its first state.
@@ -146,10 +136,10 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     sides.qxcsmct_stgisactive = false;
     ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001", sides));
     mark = frames.size();
-    // The probe that finds the dialog shown also presses its balancing move.
-    st = open_Modal(a, "csmmove " + mv, "csmmove", "csmmovebal");
+    st = open_Modal(a, "csmmove " + mv, "csmmove", "csmmovebal shown");
     ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
     EXPECT_EQ(st.value("sides"), "4,1");
+    say(a, "csmmovebal");
     ASSERT_TRUE(frame(true, "10001", 0, 3860, mark, "40014")) << out(a).toStdString();
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmmove result=1"); }, 10000));
     EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();

@@ -33,25 +33,22 @@ protected:
         EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, key}));
         return int(progs.size()) - 1;
     }
-    // The box a client shows, read and answered with OK; empty when none came.
+    // The box a client shows, read and answered with OK; empty when none came. A box is shown
+    // from the moment its text is printed; one answered before has printed its answer.
     QString okBox(int who, int ms = 20000)
     {
         TE2EProgram &p = *progs.at(size_t(who));
-        QString seen;
-        e2e_WaitUntil(
-            [&] {
-                const int mark = int(p.text().size());
-                say(who, "failbox ok");
-                e2e_WaitUntil([&] { return p.text().indexOf("ui: failbox", mark) >= 0 || !running(who); }, 3000);
-                const QString t = p.text();
-                const int at = int(t.indexOf("ui: failbox", mark));
-                if (at < 0 || t.mid(at, 16) == "ui: failbox none")
-                    return !running(who);
-                seen = t.mid(at + 12, t.indexOf('\n', at) - at - 12);
-                return true;
-            },
-            ms);
-        return seen;
+        const auto from = [&] { return qMax<qsizetype>(0, p.text().lastIndexOf("ui: failbox")); };
+        if (!e2e_WaitUntil([&] { return p.text().indexOf("box: ", from()) >= 0; }, ms))
+            return {};
+        const qsizetype mark = p.text().size();
+        say(who, "failbox ok");
+        e2e_WaitUntil([&] { return p.text().indexOf("ui: failbox", mark) >= 0 || !running(who); }, ms);
+        const QString t = p.text();
+        const qsizetype at = t.indexOf("ui: failbox", mark);
+        if (at < 0 || t.mid(at, 16) == "ui: failbox none")
+            return {};
+        return t.mid(at + 12, t.indexOf('\n', at) - at - 12);
     }
     bool running(int who) { return progs.at(size_t(who))->proc.state() != QProcess::NotRunning; }
 };

@@ -58,14 +58,8 @@ protected:
         for (int w : {a, b})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
         // The guess dialog confirms itself after a while; the test confirms it at once.
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                for (int w : {a, b})
-                    say(w, "gcntguess");
-                return count(true, set.us1, 0, 5003) > 0 && count(true, set.us2, 0, 5003) > 0;
-            },
-            30000))
-            << out(a).toStdString();
+        for (int w : {a, b})
+            ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
         for (int w : {a, b})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
                 << out(w).toStdString();

@@ -143,13 +143,11 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
     ASSERT_TRUE(frame(true, "10001", 0, 130)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 131)) << out(a).toStdString();
     // the page is listed once the client has read it; the record comes for room -101 (1406/1407)
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "gomaker svopen 1");
-            return frame(true, "10001", 0, 1406, 0, {}, 500);
-        },
-        15000))
-        << out(a).toStdString();
+    ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
+        return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
+    })) << out(a).toStdString();
+    say(a, "gomaker svopen 1");
+    ASSERT_TRUE(frame(true, "10001", 0, 1406)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 1407)) << out(a).toStdString();
     ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
         return s.value("mode") == "10" && s.value("at") == "4";

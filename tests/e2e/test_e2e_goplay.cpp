@@ -650,13 +650,10 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     ASSERT_TRUE(frame(false, "10001", 0, 1249));
     const int played = moveCount(room(a));
     ASSERT_GT(played, 1);
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "press Btn_BgDiscuss");
-            return e2e_WaitUntil([&] { return room(a).value("discuss") == "1"; }, 1000);
-        },
-        15000))
-        << out(a).toStdString();
+    // The button takes the click once the owner's room has taken the server's leave.
+    ASSERT_TRUE(button_Enabled(a, roomNum, "Btn_BgDiscuss")) << out(a).toStdString();
+    say(a, "press Btn_BgDiscuss");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("discuss") == "1"; })) << out(a).toStdString();
     EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("discuss") == "1"; })) << out(c).toStdString();
     say(a, "power 10003");
     EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("power") == "1"; })) << out(c).toStdString();

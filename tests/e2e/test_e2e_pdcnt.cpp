@@ -85,14 +85,8 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
 
     // The guess: the first player says "first", the second "second"; the first player gets white.
     const int mark = frames.size();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "pdcguess 0");
-            say(b, "pdcguess 1");
-            return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
-        },
-        40000))
-        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
     for (int w : {a, b, c})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("self"), "1");
@@ -184,15 +178,8 @@ TEST_F(E2EPDCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     ASSERT_TRUE(standin_PDCntGameStart(srv, kRoom, "10001", "10002", {}, 2, 600, 3));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
-    const int mark = frames.size();
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            say(a, "pdcguess 0");
-            say(b, "pdcguess 1");
-            return count(true, "10001", 0, 5003, mark) > 0 && count(true, "10002", 0, 5003, mark) > 0;
-        },
-        40000))
-        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
         << out(a).toStdString();
     const QList<QPair<int, int>> sq = game_Squares(3);

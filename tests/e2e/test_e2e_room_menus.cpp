@@ -66,17 +66,6 @@ protected:
             e2e_WaitUntil([&] { return items(m, room, "10002").endsWith("MENU_MNGOPCP/MENU_TICKOFFPTFM"); }, 30000))
             << out(m).toStdString();
     }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 20000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 500);
-            },
-            ms);
-    }
     // One room kind's cases: who opens the menu on whom, the items he gets, the ones he presses
     // with the request each sends on the wire; then the manager's kick from the room.
     struct TPress
@@ -336,8 +325,8 @@ TEST_F(E2ERoomMenus, ChineseChessContestRoom)
     ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
     for (const char *uid : {"10001", "10002", "10003", "10004"})
         ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
     ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
     check_Menus(RM,
                 {{m, "10003", "10002", "MENU_USINFO,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL", {}},

@@ -50,17 +50,6 @@ protected:
             [&](const TSt &s) { return s.value("pic") == pic && (shown < 0 || s.value("shown").toInt() == shown); },
             last);
     }
-    // Repeats a command until the frame shows up (a dialog may not be open yet).
-    bool until(int who, const QString &cmd, bool in, const QString &uid, int kind, int id, int ms = 30000)
-    {
-        const int before = count(in, uid, kind, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(in, uid, kind, id) > before; }, 700);
-            },
-            ms);
-    }
     int login(const QString &uid, int kind)
     {
         const int who = runPexa(uid, kind);
@@ -205,8 +194,8 @@ TEST_F(E2ERoomDetails, ChineseChessContestRoomSides)
     const int srvIdx = srv_Index("2001");
     constexpr int RM = 300;
     ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
-    ASSERT_TRUE(until(a, "cccntguess", true, "10001", 0, 5003)) << out(a).toStdString();
-    ASSERT_TRUE(until(b, "cccntguess", true, "10002", 0, 5003)) << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
     ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10002", 600, 10));
     const QString rm = QString::number(RM);
     for (int w : {a, b, c}) {

@@ -125,10 +125,10 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
     srv.send_ToSrv(srvIdx, 1, 2012, *ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come and play")));
     QString seen;
     for (int who : {t, l}) {
-        ASSERT_TRUE(lineIs(
-            who, "roomlink " + room, [](const QString &s) { return s.endsWith("to=1"); }, seen))
-            << c.name << " " << seen.toStdString() << "\n"
-            << out(who).toStdString();
+        // The link is clicked once the notice is in the room's chat.
+        ASSERT_TRUE(room_Has(who, room, "come and play")) << c.name << "\n" << out(who).toStdString();
+        seen = answer(who, "roomlink " + room, "roomlink " + room + ' ');
+        ASSERT_TRUE(seen.endsWith("to=1")) << c.name << " " << seen.toStdString() << "\n" << out(who).toStdString();
         // the click asks the server to enter the linked room (0/904 [room, password])
         EXPECT_TRUE(frame(true, who == t ? "10001" : "10002", 0, 904, mark, "[1, ")) << c.name;
         // and the room's tab opens beside the school room (for the chess families the stand-in
@@ -214,10 +214,9 @@ TEST_P(E2ESclRooms, RecordViewerEntersTheRoomOfALinkInItsText)
     const int mark = int(frames.size());
     srv.send_ToSrv(srv.game_SrvOf("10001", c.kind), 1, 2012,
                    *ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come and play")));
-    ASSERT_TRUE(lineIs(
-        v, "roomlink " + room, [](const QString &s) { return s.endsWith("to=1"); }, seen))
-        << c.name << " " << seen.toStdString() << "\n"
-        << out(v).toStdString();
+    ASSERT_TRUE(room_Has(v, room, "come and play")) << c.name << "\n" << out(v).toStdString();
+    seen = answer(v, "roomlink " + room, "roomlink " + room + ' ');
+    ASSERT_TRUE(seen.endsWith("to=1")) << c.name << " " << seen.toStdString() << "\n" << out(v).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 904, mark, "[1, ")) << c.name;
     if (c.kind == 0) {
         EXPECT_TRUE(lineIs(

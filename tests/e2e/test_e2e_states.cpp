@@ -283,14 +283,8 @@ TEST_F(E2EStates, ContestGameFromTheHallsListAndTheStartReminder)
         ASSERT_TRUE(room(w, [](const TE2EState &s) { return s.value("room") == "5"; })) << out(w).toStdString();
     // 10001 looks at the zone when the game starts.
     say(a, "zonetab");
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            for (int w : {a, b})
-                say(w, "gcntguess");
-            return count(true, "10001", 0, 5003) > 0 && count(true, "10002", 0, 5003) > 0;
-        },
-        30000))
-        << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
     ASSERT_TRUE(dump_StateIs(
         a, "remind dump", "remind", [](const TE2EState &s) { return s.contains("btn"); }, st, 20000, "check"))
         << out(a).toStdString();

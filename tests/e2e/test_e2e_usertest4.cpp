@@ -178,16 +178,11 @@ TEST_F(E2EUserTest4, PositionListShowsTheHallsGamePicture)
         << hall_Row(b, "1").toStdString();
     ASSERT_TRUE(hall_HasUser(b, "10001")) << out(b).toStdString();
     QString rest;
-    ASSERT_TRUE(e2e_WaitUntil(
-        [&] {
-            const int sent = count(false, "10002", 1, 121);
-            say(b, "info pos 10001");
-            return e2e_WaitUntil([&] { return count(false, "10002", 1, 121) > sent; }, 5000)
-                   && askUntil(
-                       b, "info dump", "ui: info ", [](const QString &r) { return r.contains(" rooms=1:"); }, rest,
-                       5000);
-        },
-        30000))
+    const int sent = count(false, "10002", 1, 121);
+    say(b, "info pos 10001");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, "10002", 1, 121) > sent; }, 20000)) << out(b).toStdString();
+    ASSERT_TRUE(askUntil(
+        b, "info dump", "ui: info ", [](const QString &r) { return r.contains(" rooms=1:"); }, rest))
         << rest.toStdString() << "\n"
         << out(b).toStdString();
     EXPECT_EQ(value(rest, "kinds"), "1:0") << rest.toStdString();

@@ -8,9 +8,10 @@
 //   csmvtbshot <file>    saves a picture of the open table
 //   csmmove <contest id> opens the side or team moves of the zone's record; when it closes prints
 //                        "ui: csmmove result=<modal result>"
-//   csmmovebal           the balancing move of the open moves dialog; prints "ui: csmmove shown=<0|1>
-//                        sides=<registrants per side>"
-//   csmrec <contest id>  prints "ui: csmrec pairs=<red/blue of the zone record's current pairings>"
+//   csmmovebal [shown]   the balancing move of the open moves dialog (with shown: none); prints
+//                        "ui: csmmove shown=<0|1> sides=<registrants per side>" before it
+//   csmrec <contest id>  prints "ui: csmrec found=<0|1 the zone has the record> pairs=<red/blue of the
+//                        zone record's current pairings>"
 //   csmcrt <kind>        opens the creation dialog of a club contest format
 //   csmcrtset <name>|<side 1>|<side 2>  types the contest's and the two sides' names
 //   csmcrtlmt <side> <kind>  chooses a side's (from 0) registration limit and opens its picker
@@ -120,7 +121,7 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
         if (rec)
             for (const auto &v : rec->qxcsmct_nowvtlist)
                 pairs << v->usvt_usid_1 + QLatin1Char('/') + v->usvt_usid_2;
-        qInfo("ui: csmrec pairs=%s", qUtf8Printable(pairs.join(QLatin1Char(','))));
+        qInfo("ui: csmrec found=%d pairs=%s", rec ? 1 : 0, qUtf8Printable(pairs.join(QLatin1Char(','))));
         return true;
     }
     if (cmd == QLatin1String("csmmove")) {
@@ -139,7 +140,7 @@ bool TKZUiScript::run_CsmSubDlgs(const QString &cmd, const QString &arg)
             for (const auto &s : d->sides)
                 sides << QString::number(s.size());
         qInfo("ui: csmmove shown=%d sides=%s", d ? 1 : 0, qUtf8Printable(sides.join(QLatin1Char(','))));
-        if (d)
+        if (d && arg.trimmed() != QLatin1String("shown"))
             d->SBtn_SysMoveClick();
         return true;
     }

@@ -9,6 +9,8 @@
 //   gomaker open            the courseware maker's room
 //   gomaker server          its open menu's server record: the server record list for room -101
 //   gomaker svopen <row>    a double click on a row of the server list's own records
+//   gomaker svlist          prints "ui: gomaker svrows=<own records listed> svbusy=<0|1> svroom=<room>"
+//                           (svopen prints it too, before its click)
 //   gomaker add <name>      the board into the courseware under that name (result "B+R")
 //   gomaker load <n>        courseware item n onto the board; gomaker update <name> writes it back
 //   gomaker move <n> <up|down>  item n moved
@@ -127,11 +129,12 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
     const QString a1 = rest.section(QLatin1Char(' '), 0, 0), a2 = rest.section(QLatin1Char(' '), 1);
     if (sub == QLatin1String("server")) {
         m->Mnu_ServerSGF->trigger();
-    } else if (sub == QLatin1String("svopen")) {
+    } else if (sub == QLatin1String("svopen") || sub == QLatin1String("svlist")) {
         if (auto *sv = dynamic_cast<TDialogServSGF *>(m_Form->m_Records.go_SvSgfDlg())) {
             qInfo("ui: gomaker svrows=%d svbusy=%d svroom=%d", sv->Lists[0]->row_Count(), sv->is_InReq() ? 1 : 0,
                   sv->room_Id());
-            if (QTreeWidgetItem *it = sv->Lists[0]->topLevelItem(rest.toInt())) {
+            if (QTreeWidgetItem *it =
+                    sub == QLatin1String("svopen") ? sv->Lists[0]->topLevelItem(rest.toInt()) : nullptr) {
                 sv->Lists[0]->setCurrentItem(it);
                 emit sv->Lists[0]->itemDoubleClicked(it, 1);
             }
