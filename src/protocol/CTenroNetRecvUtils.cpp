@@ -137,9 +137,16 @@ int TTenroNetRecvUtils::get_QueueCount() const
     return int(MSG_Queue.size());
 }
 
+void TTenroNetRecvUtils::set_Held(bool held)
+{
+    m_Held = held;
+    if (!held)
+        post_Drain();
+}
+
 void TTenroNetRecvUtils::post_Drain()
 {
-    if (Is_OpeMsgIng || m_DrainPosted || MSG_Queue.empty())
+    if (m_Held || Is_OpeMsgIng || m_DrainPosted || MSG_Queue.empty())
         return;
     m_DrainPosted = true;
     QMetaObject::invokeMethod(this, &TTenroNetRecvUtils::opt_NetMsgQueue, Qt::QueuedConnection);
@@ -153,7 +160,8 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
     Is_OpeMsgIng = true;
     // A handler may close the connection and free this instance.
     const QPointer<TTenroNetRecvUtils> alive(this);
-    while (!MSG_Queue.empty()) {
+    // A handler may hold the rest back (set_Held): they stay queued in order.
+    while (!MSG_Queue.empty() && !m_Held) {
         std::unique_ptr<TTENRONETSERMessage> msg = std::move(MSG_Queue.front());
         MSG_Queue.pop_front();
         if (!m_Owner)
@@ -184,4 +192,5 @@ void TTenroNetRecvUtils::reSet_NetMsgQuene()
     m_Head = 0;
     Is_OpeMsgIng = false;
     m_Broken = false;
+    m_Held = false;
 }

@@ -29,8 +29,10 @@ public:
     // ignored until reSet_NetMsgQuene.
     bool trs_NetReceive(const QByteArray &rcbyte);
     bool trs_NetReceive(const char *rcbyte, qsizetype btlength);
-    // Forgets held bytes, queued messages and a broken state.
+    // Forgets held bytes, queued messages, a hold and a broken state.
     void reSet_NetMsgQuene();
+    // While held, received messages wait in the queue, in order; released, they are handed on.
+    void set_Held(bool held);
     // Cuts and parses the whole frames held in the buffer.
     void split_NetFrames();
     void add_NetMsg(std::unique_ptr<TTENRONETSERMessage> msg);
@@ -62,6 +64,7 @@ private:
     bool Is_OpeMsgIng = false;
     bool m_DrainPosted = false;
     bool m_Broken = false;
+    bool m_Held = false;
     // Frame bytes cut since the last drain ended. A drain after many of them (a long frame, or a
     // flood of small ones, in one read or many) gives the heap's free memory back to the system:
     // the allocator keeps what their values needed otherwise, a dozen times their bytes.

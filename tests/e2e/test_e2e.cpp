@@ -285,7 +285,10 @@ TEST_F(E2E, MailboxAndPropsAfterLoginAndBlockedSendersMailDeleted)
     const auto &inbox = standin_Purse(srv, "10001").boxes[0];
     ASSERT_EQ(inbox.size(), 1);
     EXPECT_EQ(inbox.first().id, kept);
-    EXPECT_FALSE(p.has_Text("box:")) << p.text().toStdString();
+    // New mail opens the mailbox unless the setting says otherwise: the friend's did, so the
+    // deletion is told there.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return p.has_Text(QString::fromUtf8("box: 操作成功！")); }, 15000))
+        << p.text().toStdString();
 }
 
 namespace {

@@ -155,11 +155,8 @@ protected:
         b = runPexa("10002", k().server);
         for (const char *uid : {"10001", "10002"})
             ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
-        for (int w : {a, b}) {
+        for (int w : {a, b})
             say(w, "boxes yes");
-            // The pairing reaches a client that has ended its loading.
-            ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
-        }
         switch (k().game) {
         case GO: {
             TStandinGoCntSetup set;

@@ -82,11 +82,8 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     c = runPexa("10003", kChessServer);
     for (const char *uid : {"10001", "10002", "10003"})
         ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
-    for (int w : {a, b, c}) {
+    for (int w : {a, b, c})
         say(w, "boxes yes");
-        // The pairing reaches a client that has ended its loading.
-        ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
-    }
 
     // The pairing: each player gets his full-screen window and the ready count-down.
     ASSERT_TRUE(standin_IChsCntPair(srv, kChessServer, kRoom, "10001", "10002", 3));
@@ -235,10 +232,8 @@ TEST_F(E2EIChsCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     b = runPexa("10002", kChessServer);
     for (const char *uid : {"10001", "10002"})
         ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
-    for (int w : {a, b}) {
+    for (int w : {a, b})
         say(w, "boxes yes");
-        ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
-    }
     ASSERT_TRUE(standin_IChsCntPair(srv, kChessServer, kRoom, "10001", "10002", 3));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();

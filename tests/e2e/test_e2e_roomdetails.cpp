@@ -55,8 +55,6 @@ protected:
         const int who = runPexa(uid, kind);
         EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
         say(who, "boxes yes");
-        // A contest pairing or an entry reaches a client that has ended its loading.
-        EXPECT_TRUE(wait_Loaded(who)) << out(who).toStdString();
         return who;
     }
     // The room number of the first frame of that kind and id the stand-in sent the user.

@@ -70,11 +70,8 @@ protected:
         c = runPexa("10003", k().server);
         for (const char *uid : {"10001", "10002", "10003"})
             ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
-        for (int w : {a, b, c}) {
+        for (int w : {a, b, c})
             say(w, "boxes yes");
-            // The pairing reaches a client that has ended its loading.
-            ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
-        }
         if (k().cchess) {
             for (int w : {a, b, c})
                 ASSERT_TRUE(e2e_WaitUntil(

@@ -190,6 +190,32 @@ TEST_F(NetRecv, ResetInsideAHandlerDropsTheMessagesBehindIt)
     EXPECT_EQ(ids(w), (QList<int>{70, 71, 74}));
 }
 
+// A handler holds what follows it (the client's login answer while its loading runs): the rest
+// waits in order, later ones queue behind, and a release hands them all on; a reset ends a hold.
+TEST_F(NetRecv, HeldMessagesWaitInOrderUntilReleased)
+{
+    w.m_BeforeDispatch = [this](TTENRONETSERMessage &m) {
+        if (m.get_Head_Operation() == 81)
+            w.NetTrans_Util.set_Held(true);
+    };
+    feed(frame(80) + frame(81) + frame(82));
+    drain();
+    feed(frame(83));
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{80, 81}));
+    EXPECT_EQ(w.NetTrans_Util.get_QueueCount(), 2);
+    w.NetTrans_Util.set_Held(false);
+    EXPECT_EQ(ids(w), (QList<int>{80, 81})); // handed on from the loop, not inside the release
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{80, 81, 82, 83}));
+
+    w.NetTrans_Util.set_Held(true);
+    w.NetTrans_Util.reSet_NetMsgQuene();
+    feed(frame(84));
+    drain();
+    EXPECT_EQ(ids(w), (QList<int>{80, 81, 82, 83, 84}));
+}
+
 // A handler that shows a modal dialog: the next message arrives over the socket while the
 // nested loop runs, is queued, and is delivered only after the handler returns.
 TEST(NetRecvSocket, MessageDuringANestedLoopWaitsForTheHandler)

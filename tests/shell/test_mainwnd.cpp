@@ -12,6 +12,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENRONETUtils.h"
 #include "CTENROLangDic.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 
@@ -438,6 +439,31 @@ TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
     // A length no frame can have drops the connection.
     peer.send_Raw(QByteArray::fromHex("7fffffff00"));
     EXPECT_TRUE(peer.wait_Disconnected());
+}
+
+// What the server sends after the login's answer while the loading runs (a contest pairing opens a
+// room at once) waits for the loading's end, in order: a room made before its pictures shows none.
+TEST_F(MainWnd, MessagesAfterTheLoginAnswerWaitForTheLoading)
+{
+    make();
+    TTENRONETTransActionRoot::reg_RecTrs<TCountMsg>(TTrsBeanTable::ANY_KIND, 19993);
+    g_Counted = 0;
+    form->do_Set_GmTp(false, 0, "10086", "key", "");
+    ASSERT_TRUE(form->is_Loading());
+    form->m_Connection.dotrs_LogFstOk(0);
+    ASSERT_TRUE(form->NetTrans_Util->trs_NetReceive(ser_Message(1, 19993, ser_Int(1))->create_NETMessage()));
+    form->NetTrans_Util->opt_NetMsgQueue();
+    EXPECT_EQ(g_Counted, 0);
+    EXPECT_EQ(form->NetTrans_Util->get_QueueCount(), 1);
+    ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(tenro_WaitUntil([] { return g_Counted == 1; }));
+
+    // Once loaded, a later login (a server change) holds nothing.
+    form->m_Connection.dotrs_LogFstOk(0);
+    ASSERT_TRUE(form->NetTrans_Util->trs_NetReceive(ser_Message(1, 19993, ser_Int(1))->create_NETMessage()));
+    form->NetTrans_Util->opt_NetMsgQueue();
+    EXPECT_EQ(g_Counted, 2);
 }
 
 TEST_F(MainWnd, HubBoxesQuestionsAndRegisteredDialogs)

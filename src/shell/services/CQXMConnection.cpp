@@ -36,6 +36,7 @@
 #include "CTenroUserOBJ.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpSocket>
@@ -355,19 +356,24 @@ void TQXMConnection::dotrs_LogFstOk(int)
         finish_LogFstOk();
         return;
     }
-    // The hall needs the per-login objects of loader phase B.
+    // The hall needs the per-login objects of loader phase B. What the server sends meanwhile waits
+    // for them too, in order: the end of the initial data would come before the hall, a contest
+    // pairing would make its room before the pictures are loaded.
     if (m_LogFstOkPending)
         return;
     m_LogFstOkPending = true;
+    QPointer<TTenroNetRecvUtils> framer = m_F.NetTrans_Util;
+    if (framer)
+        framer->set_Held(true);
     QObject::connect(
         &m_F, &TQXMForm::sig_LoadFinished, &m_F,
-        [this](bool ok) {
+        [this, framer](bool ok) {
             m_LogFstOkPending = false;
             if (!ok)
                 return;
             finish_LogFstOk();
-            if (std::exchange(m_InfoOverPending, false))
-                dts_RecLoginSussOver();
+            if (framer)
+                framer->set_Held(false);
         },
         Qt::SingleShotConnection);
 }
@@ -394,12 +400,7 @@ void TQXMConnection::dotrs_LogOut()
 
 void TQXMConnection::dts_RecLoginSussOver()
 {
-    // A fast server's data may all be in before the loader lets the hall m_F.show: its end then
-    // waits for the hall, or the hall would come up afterwards locked under the wait box.
-    if (m_LogFstOkPending) {
-        m_InfoOverPending = true;
-        return;
-    }
+    // Never before the hall is up: the messages after the login's answer wait for the loading.
     dotrs_RecInfoOver(true);
     m_F.Timer_CntRmCheck->start(5000);
 }

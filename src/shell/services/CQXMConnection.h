@@ -75,7 +75,6 @@ private:
     TQXMForm &m_F;
     QString m_ConnAddr; // the address last tried: a failed link names it
     bool m_LogFstOkPending = false;
-    bool m_InfoOverPending = false; // the initial data ended before the hall could be shown
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
     bool m_FlowWired = false;
