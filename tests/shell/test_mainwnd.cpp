@@ -442,7 +442,8 @@ TEST_F(MainWnd, SendPathWritesOnlyToAnOpenSocket)
 }
 
 // What the server sends after the login's answer while the loading runs (a contest pairing opens a
-// room at once) waits for the loading's end, in order: a room made before its pictures shows none.
+// room at once) waits for the loading's end, in order, and is all in when the window takes clicks:
+// a room made before its pictures shows none.
 TEST_F(MainWnd, MessagesAfterTheLoginAnswerWaitForTheLoading)
 {
     make();
@@ -457,7 +458,8 @@ TEST_F(MainWnd, MessagesAfterTheLoginAnswerWaitForTheLoading)
     EXPECT_EQ(form->NetTrans_Util->get_QueueCount(), 1);
     ASSERT_TRUE(tenro_WaitUntil([this] { return finished >= 0; }, 20000));
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(tenro_WaitUntil([] { return g_Counted == 1; }));
+    // In the same turn as the loading's end, before any click of the user's.
+    EXPECT_EQ(g_Counted, 1);
 
     // Once loaded, a later login (a server change) holds nothing.
     form->m_Connection.dotrs_LogFstOk(0);

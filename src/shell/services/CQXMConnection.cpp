@@ -372,8 +372,11 @@ void TQXMConnection::dotrs_LogFstOk(int)
             if (!ok)
                 return;
             finish_LogFstOk();
-            if (framer)
+            // Handed on at once: the hall has its lists before the user's first click.
+            if (framer) {
                 framer->set_Held(false);
+                framer->opt_NetMsgQueue();
+            }
         },
         Qt::SingleShotConnection);
 }
