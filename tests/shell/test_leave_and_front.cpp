@@ -75,7 +75,7 @@ TEST(ContestRoomInFront, ADraughtsOnlookersRoomStaysInFrontWhenTheHallComesUp)
     t.f->crt_FrameHall();
     t.f->m_Tabs.set_Active(0);
     // An onlooker's entry into a running contest game, no move played yet, before the hall has
-    // been shown (a fast server's data comes in while the program still loads).
+    // been shown (it came before the end of the initial data).
     R::do_ReceiveTrs(*ser_Message(
         1, 42000,
         ser_Seq(ser_Int(9), ser_Str("c1"), ser_Str("c1~1~1~2"), ser_Str("20002"), ser_Str("Bob"), ser_Int(5),
