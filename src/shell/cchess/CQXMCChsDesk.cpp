@@ -224,8 +224,7 @@ void TQXMCChsDesk::auto_AppGmContinue()
 
 bool TQXMCChsDesk::can_CrtPlayRoom()
 {
-    // The platform lets every user make a play room.
-    return true;
+    return m_Tabs.can_CrtPlayRoom();
 }
 
 bool TQXMCChsDesk::doCan_AppDbScrGm()

@@ -603,59 +603,62 @@ void TQXMCntDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const 
 
 // ---- what the zone tab's core does alone (it hands none of these on)
 
-// The registration error is the zone's to show.
+// Nothing here: the zone shows the registration error (the reply is the zone's).
 void TQXMCntDesk::rec_AppScrCntError(int32_t, int32_t)
 {
 }
-// The cancel error is the zone's to show.
+// Nothing here: the zone shows the cancel error (the reply is the zone's).
 void TQXMCntDesk::rec_CancelScrCntError(int32_t, int32_t)
 {
 }
-// The zone's button and its wait after the short confirmation.
+// Nothing here: the zone writes the notice and re-arms its button (the reply is the zone's).
 void TQXMCntDesk::rec_AppDBScrCnt_Ok(int32_t)
 {
 }
-// The double-score registration error is the zone's to show.
+// Nothing here: the zone shows the double-score registration error (the reply is the zone's).
 void TQXMCntDesk::rec_AppDBScrCntError(int32_t, int32_t)
 {
 }
-// The zone's button after the short cancel confirmation.
+// Nothing here: the zone re-arms its button after the cancel (the reply is the zone's).
 void TQXMCntDesk::rec_CancelDBScrCnt_Ok(int32_t)
 {
 }
-// The double-score cancel error is the zone's to show.
+// Nothing here: the zone shows the double-score cancel error (the reply is the zone's).
 void TQXMCntDesk::rec_CancelDBScrCntError(int32_t, int32_t)
 {
 }
-// The zone stores the scores in the user record and the club member records.
+// Nothing here: the zone shows the scores and stores them in the user's and the club's records
+// (the reply is the zone's).
 void TQXMCntDesk::dRec_IniScoreUs(const QString &, int32_t, int32_t, int32_t)
 {
 }
-// The zone shows the score request's error.
+// Nothing here: the zone shows the score request's error (the reply is the zone's).
 void TQXMCntDesk::dRec_IniScoreUs_Error(int32_t)
 {
 }
-// A knockout registration changes the zone's own state and button only.
+// Nothing here: a knockout registration is the zone's entry, button and notice (the reply is the
+// zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSAppOK(const QString &, const QString &)
 {
 }
-// The zone shows the refusal and frees its button.
+// Nothing here: the zone shows the refusal and frees its button (the reply is the zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSAppError(const QString &, int32_t)
 {
 }
-// Being ready changes the zone's own state, button and pane only.
+// Nothing here: being ready is the zone's wait timer, button and notice (the reply is the zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSReadyOk(const QString &)
 {
 }
-// The zone shows the refusal and frees its button.
+// Nothing here: the zone shows the refusal and frees its button (the reply is the zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSReadyError(const QString &, int32_t)
 {
 }
-// Cancelling readiness changes the zone's own state, button and pane only.
+// Nothing here: cancelling readiness is the zone's state, button and notice (the reply is the
+// zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSCanCelRdyGm(const QString &)
 {
 }
-// The zone shows the refusal and frees its button.
+// Nothing here: the zone shows the refusal and frees its button (the reply is the zone's).
 void TQXMCntDesk::qxcnt_Rec_PSJSCanCelRdyGmError(const QString &, int32_t)
 {
 }
@@ -665,7 +668,7 @@ void TQXMCntDesk::qxcnt_Rec_JSPtpSelfChange(const QString &rootid, const QString
     if (auto e = m_Keep->self_pts.find(rootid); e != m_Keep->self_pts.end() && e->second)
         e->second->add_GameResult(gmscr, jsscr);
 }
-// The champion notice goes to the zone's pane only.
+// Nothing here: the champion notice is the zone's, in its pane (the reply is the zone's).
 void TQXMCntDesk::qxcnt_Rec_JSPSLastGmOverChpIf(const QString &, const TKZQXCsmCntUserInfo &,
                                                 const TKZQXCsmCntUserInfo &)
 {

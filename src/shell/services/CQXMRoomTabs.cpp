@@ -348,8 +348,8 @@ bool TQXMRoomTabs::can_OpenForInvite()
 
 bool TQXMRoomTabs::can_CrtPlayRoom()
 {
-    // The tab limit is judged by can_Open where tabs open; this stays the hook the
-    // game-application steps ask.
+    // Every user may make a play room: the platform puts no limit here. The tab limit is judged
+    // by can_Open where tabs open; this stays the hook the game-application steps ask.
     return true;
 }
 
