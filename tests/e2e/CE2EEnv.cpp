@@ -436,6 +436,52 @@ void TE2ETest::guess_First(int who, const QString &line)
                                                                << progs.at(size_t(who))->text().toStdString();
 }
 
+bool TE2ETest::cchs_CntHallReady(int who)
+{
+    TE2EProgram &p = *progs.at(size_t(who));
+    return e2e_WaitUntil(
+        [&] {
+            say(who, "cccnt");
+            return e2e_WaitUntil([&] { return p.has_Text("ui: cccnt none hall=1"); }, 500);
+        },
+        20000);
+}
+
+int TE2ETest::server_Index(const QString &id) const
+{
+    int i = 0;
+    while (i < srv.servers().size() && srv.servers().at(i).id != id)
+        ++i;
+    return i;
+}
+
+bool TE2ETest::line_Is(int who, const QString &cmd, const std::function<bool(const QString &)> &pred, QString &seen)
+{
+    QString head = "ui: " + cmd + " ";
+    for (const char *act : {" press ", " trigger "})
+        head.replace(act, " ");
+    TE2EProgram &p = *progs.at(size_t(who));
+    return e2e_WaitUntil(
+        [&] {
+            const qsizetype from = p.text().size();
+            say(who, cmd);
+            if (!e2e_WaitUntil([&] { return p.text().indexOf(head, from) >= 0; }, 10000))
+                return false;
+            const QString rest = p.text().mid(p.text().indexOf(head, from));
+            seen = rest.left(rest.indexOf('\n'));
+            return pred(seen);
+        },
+        20000);
+}
+
+QString TE2ETest::word_Of(const QString &line, const QString &key)
+{
+    for (const QString &w : line.split(' '))
+        if (w.startsWith(key + "="))
+            return w.mid(key.size() + 1);
+    return {};
+}
+
 bool TE2ETest::room_Has(int who, const QString &room, const QString &text, int ms)
 {
     const QString head = "roomhas " + room + ' ' + text + ' ';

@@ -189,6 +189,16 @@ protected:
     // pdcguess <n>) once the client shows it; done when the stand-in has the answer. Call under
     // ASSERT_NO_FATAL_FAILURE.
     void guess_First(int who, const QString &line);
+    // The "ui: <command's words> ..." line that answers a room command (its last word press or
+    // trigger left out), the command said again until pred holds; seen is the last line.
+    bool line_Is(int who, const QString &cmd, const std::function<bool(const QString &)> &pred, QString &seen);
+    // The value of key=value in such a line; empty when the line has no such word.
+    static QString word_Of(const QString &line, const QString &key);
+    // True once the Chinese-chess client's contest desk has its hall (the cccnt state query, said
+    // again until it tells so): a contest announced before would find no hall.
+    bool cchs_CntHallReady(int who);
+    // The index in the stand-in's server list of the game server with that id.
+    int server_Index(const QString &id) const;
     // True once one of the room's text panes holds the text (the client's roomhas command).
     bool room_Has(int who, const QString &room, const QString &text, int ms = 20000);
     // The line "ui: <head>..." that a client prints for a command said once (it is looked for

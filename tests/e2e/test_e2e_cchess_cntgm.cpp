@@ -54,17 +54,9 @@ protected:
         for (int w : {a, b, c}) {
             say(w, "boxes yes");
             // The hall is up before the pairing comes, as with a real server.
-            ASSERT_TRUE(e2e_WaitUntil(
-                [&] {
-                    say(w, "cccnt");
-                    return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
-                },
-                20000))
-                << out(w).toStdString();
+            ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
         }
-        srvIdx = 0;
-        while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-            ++srvIdx;
+        srvIdx = server_Index("2001");
         ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
         for (const char *uid : {"10001", "10002", "10003"})
             ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;

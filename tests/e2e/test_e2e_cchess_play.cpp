@@ -248,9 +248,7 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     EXPECT_EQ(room(a).value("moves"), room(b).value("moves"));
 
     // A rematch with the colours exchanged: both agree, the owner starts it and plays red.
-    int srvIdx = 0;
-    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-        ++srvIdx;
+    int srvIdx = server_Index("2001");
     // The owner reads the question a while: the challenger's yes reaches him under his open box,
     // and the rematch starts once he has said yes too.
     const qsizetype told = out(a).count("ui: run boxes");

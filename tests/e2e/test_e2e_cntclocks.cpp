@@ -176,16 +176,8 @@ protected:
         }
         case CCHESS: {
             for (int w : {a, b})
-                ASSERT_TRUE(e2e_WaitUntil(
-                    [&] {
-                        say(w, "cccnt");
-                        return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
-                    },
-                    20000))
-                    << out(w).toStdString();
-            int srvIdx = 0;
-            while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-                ++srvIdx;
+                ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
+            int srvIdx = server_Index("2001");
             ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {}, 3));
             for (const char *uid : {"10001", "10002"})
                 ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;

@@ -53,29 +53,6 @@ protected:
     {
         return dump_StateIs(who, "icsclroom", "icsclroom", pred, last);
     }
-    // The "ui: <command> ..." line that answers a room command, until pred holds.
-    bool lineIs(int who, const QString &cmd, const std::function<bool(const QString &)> &pred, QString &seen)
-    {
-        const QString head = "ui: " + cmd + " ";
-        return e2e_WaitUntil(
-            [&] {
-                const qsizetype from = out(who).size();
-                say(who, cmd);
-                if (!e2e_WaitUntil([&] { return out(who).indexOf(head, from) >= 0; }, 10000))
-                    return false;
-                const QString rest = out(who).mid(out(who).indexOf(head, from));
-                seen = rest.left(rest.indexOf('\n'));
-                return pred(seen);
-            },
-            20000);
-    }
-    static QString word(const QString &l, const QString &key)
-    {
-        for (const QString &w : l.split(' '))
-            if (w.startsWith(key + "="))
-                return w.mid(key.size() + 1);
-        return {};
-    }
 };
 
 TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
@@ -94,31 +71,31 @@ TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
     QString seen;
     for (int who : {t, l}) {
         const QString cod = "roombtn " + room + " Btn_ShowCodP";
-        ASSERT_TRUE(lineIs(
+        ASSERT_TRUE(line_Is(
             who, cod, [](const QString &s) { return s.contains("shown=1"); }, seen))
             << seen.toStdString();
-        const QString plain = word(seen, "board");
+        const QString plain = word_Of(seen, "board");
         // The double click turns the coordinates on once: the board differs from before...
         say(who, cod + " dblpress");
-        ASSERT_TRUE(lineIs(
-            who, cod, [&](const QString &s) { return word(s, "board") != plain; }, seen))
+        ASSERT_TRUE(line_Is(
+            who, cod, [&](const QString &s) { return word_Of(s, "board") != plain; }, seen))
             << "coordinates switched twice: " << seen.toStdString();
         // ...and one click takes them off again.
         say(who, cod + " press");
-        EXPECT_TRUE(lineIs(
-            who, cod, [&](const QString &s) { return word(s, "board") == plain; }, seen))
+        EXPECT_TRUE(line_Is(
+            who, cod, [&](const QString &s) { return word_Of(s, "board") == plain; }, seen))
             << seen.toStdString();
 
         const QString full = "roombtn " + room + " Btn_FullScreenP";
-        ASSERT_TRUE(lineIs(
+        ASSERT_TRUE(line_Is(
             who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
             << seen.toStdString();
         say(who, full + " dblpress");
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             who, full, [](const QString &s) { return s.contains("titlebar=0"); }, seen))
             << "full screen switched twice: " << seen.toStdString();
         say(who, full + " press");
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             who, full, [](const QString &s) { return s.contains("titlebar=1"); }, seen))
             << seen.toStdString();
     }
@@ -127,8 +104,8 @@ TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
     ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return !s.value("fen").isEmpty(); })) << out(t).toStdString();
     const QString empty = last.value("fen");
     say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
-    ASSERT_TRUE(lineIs(
-        t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word(s, "rows").startsWith("0,"); },
+    ASSERT_TRUE(line_Is(
+        t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word_Of(s, "rows").startsWith("0,"); },
         seen))
         << seen.toStdString() << "\n"
         << out(t).toStdString();
@@ -144,7 +121,7 @@ TEST_F(E2EDblClickRoomBtns, BoardButtonsActOnceAndTheBackButtonStepsTwice)
     EXPECT_TRUE(stateIs(l, [&](const TE2EState &s) { return s.value("fen") == teacher.value("fen"); }))
         << out(l).toStdString();
     // The toggles of the teacher's side stayed where the clicks left them.
-    EXPECT_TRUE(lineIs(
+    EXPECT_TRUE(line_Is(
         t, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=1"); }, seen))
         << seen.toStdString();
 }

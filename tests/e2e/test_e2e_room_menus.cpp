@@ -311,16 +311,8 @@ TEST_F(E2ERoomMenus, ChineseChessContestRoom)
 {
     const int a = start("10001", 1), b = start("10002", 1), m = start("10003", 1), w = start("10004", 1);
     for (int who : {a, b, m, w})
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(who, "cccnt");
-                return e2e_WaitUntil([&] { return out(who).contains("ui: cccnt none hall=1"); }, 500);
-            },
-            20000))
-            << out(who).toStdString();
-    int srvIdx = 0;
-    while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-        ++srvIdx;
+        ASSERT_TRUE(cchs_CntHallReady(who)) << out(who).toStdString();
+    int srvIdx = server_Index("2001");
     constexpr int RM = 300;
     ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
     for (const char *uid : {"10001", "10002", "10003", "10004"})

@@ -65,13 +65,6 @@ protected:
                 return frames[i].text.mid(1).section(QLatin1Char(','), 0, 0).toInt();
         return 0;
     }
-    int srv_Index(const char *id) const
-    {
-        int i = 0;
-        while (i < srv.servers().size() && srv.servers().at(i).id != QLatin1String(id))
-            ++i;
-        return i;
-    }
     // The pictures of n items of a list from an index on, as a menu's are told.
     static std::string list(const char *name, int from, int n)
     {
@@ -184,14 +177,8 @@ TEST_F(E2ERoomDetails, ChineseChessContestRoomSides)
     ASSERT_NO_FATAL_FAILURE(start());
     const int a = login("10001", 1), b = login("10002", 1), c = login("10003", 1);
     for (int w : {a, b, c})
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                say(w, "cccnt");
-                return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
-            },
-            20000))
-            << out(w).toStdString();
-    const int srvIdx = srv_Index("2001");
+        ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
+    const int srvIdx = server_Index("2001");
     constexpr int RM = 300;
     ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
     ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));

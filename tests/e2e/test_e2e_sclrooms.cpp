@@ -74,32 +74,6 @@ protected:
     {
         return dump_StateIs(who, GetParam().dump, GetParam().tag, pred, last);
     }
-    // The "ui: <command's words> ..." line that answers a generic room command (its last word
-    // press or trigger left out), until pred holds.
-    bool lineIs(int who, const QString &cmd, const std::function<bool(const QString &)> &pred, QString &seen)
-    {
-        QString head = "ui: " + cmd + " ";
-        for (const char *act : {" press ", " trigger "})
-            head.replace(act, " ");
-        return e2e_WaitUntil(
-            [&] {
-                const qsizetype from = out(who).size();
-                say(who, cmd);
-                if (!e2e_WaitUntil([&] { return out(who).indexOf(head, from) >= 0; }, 10000))
-                    return false;
-                const QString rest = out(who).mid(out(who).indexOf(head, from));
-                seen = rest.left(rest.indexOf('\n'));
-                return pred(seen);
-            },
-            20000);
-    }
-    static QString word(const QString &l, const QString &key)
-    {
-        for (const QString &w : l.split(' '))
-            if (w.startsWith(key + "="))
-                return w.mid(key.size() + 1);
-        return {};
-    }
 };
 
 TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
@@ -134,7 +108,7 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         // and the room's tab opens beside the school room (for the chess families the stand-in
         // answers this entry with the room's users alone, so the request is what shows there)
         if (c.kind == 0) {
-            EXPECT_TRUE(lineIs(
+            EXPECT_TRUE(line_Is(
                 who, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
                 << c.name << " " << seen.toStdString();
         }
@@ -142,28 +116,28 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
 
     // Coordinates and full screen from the buttons at the board's edge, on both sides.
     for (int who : {t, l}) {
-        ASSERT_TRUE(lineIs(
+        ASSERT_TRUE(line_Is(
             who, "roombtn " + room + " Btn_ShowCodP", [](const QString &s) { return s.contains("shown=1"); }, seen))
             << c.name << " " << seen.toStdString();
-        EXPECT_EQ(word(seen, "hint"), e2e_LangText("HINT_BOARDCOD")) << seen.toStdString();
-        const QString before = word(seen, "board");
+        EXPECT_EQ(word_Of(seen, "hint"), e2e_LangText("HINT_BOARDCOD")) << seen.toStdString();
+        const QString before = word_Of(seen, "board");
         say(who, "roombtn " + room + " Btn_ShowCodP press");
-        ASSERT_TRUE(lineIs(
-            who, "roombtn " + room + " Btn_ShowCodP", [&](const QString &s) { return word(s, "board") != before; },
+        ASSERT_TRUE(line_Is(
+            who, "roombtn " + room + " Btn_ShowCodP", [&](const QString &s) { return word_Of(s, "board") != before; },
             seen))
             << c.name << " coordinates: the board did not change " << seen.toStdString();
-        ASSERT_TRUE(lineIs(
+        ASSERT_TRUE(line_Is(
             who, "roombtn " + room + " Btn_FullScreenP",
             [](const QString &s) { return s.contains("shown=1") && s.contains("titlebar=1"); }, seen))
             << c.name << " " << seen.toStdString();
-        EXPECT_EQ(word(seen, "hint"), e2e_LangText("CAP_FULLSCREEN")) << seen.toStdString();
+        EXPECT_EQ(word_Of(seen, "hint"), e2e_LangText("CAP_FULLSCREEN")) << seen.toStdString();
         say(who, "roombtn " + room + " Btn_FullScreenP press");
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=0"); },
             seen))
             << c.name << " full screen " << seen.toStdString();
         say(who, "roombtn " + room + " Btn_FullScreenP press");
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             who, "roombtn " + room + " Btn_FullScreenP", [](const QString &s) { return s.contains("titlebar=1"); },
             seen))
             << c.name << " back from full screen " << seen.toStdString();
@@ -171,12 +145,12 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
 
     if (c.kind == 0) {
         // The courseware list opens from the teacher's menu, which is grey while it is open.
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=1"); }, seen))
             << seen.toStdString();
-        EXPECT_EQ(word(seen, "text"), e2e_LangText("CAP_LDPTSGFUN"));
+        EXPECT_EQ(word_Of(seen, "text"), e2e_LangText("CAP_LDPTSGFUN"));
         say(t, "roomitem " + room + " Mnu_ServerSGFUN trigger");
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=0"); }, seen))
             << seen.toStdString();
     }
@@ -185,9 +159,9 @@ TEST_P(E2ESclRooms, RoomLinksEdgeButtonsAndTheTeachersRecordMenu)
         ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return !s.value("fen").isEmpty(); })) << out(t).toStdString();
         const QString before = last.value("fen");
         say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
-        ASSERT_TRUE(lineIs(
-            t, "svqplist", [](const QString &s) { return s.contains("shown=1") && !word(s, "rows").startsWith("0,"); },
-            seen))
+        ASSERT_TRUE(line_Is(
+            t, "svqplist",
+            [](const QString &s) { return s.contains("shown=1") && !word_Of(s, "rows").startsWith("0,"); }, seen))
             << seen.toStdString() << "\n"
             << out(t).toStdString();
         say(t, "svqplist open 0 0");
@@ -208,7 +182,7 @@ TEST_P(E2ESclRooms, RecordViewerEntersTheRoomOfALinkInItsText)
     say(v, c.viewer);
     const QString room = QString::number(c.viewerRoom);
     QString seen;
-    ASSERT_TRUE(lineIs(
+    ASSERT_TRUE(line_Is(
         v, "roomhas " + room + " -", [](const QString &s) { return !s.endsWith("none"); }, seen))
         << out(v).toStdString();
     const int mark = int(frames.size());
@@ -219,7 +193,7 @@ TEST_P(E2ESclRooms, RecordViewerEntersTheRoomOfALinkInItsText)
     ASSERT_TRUE(seen.endsWith("to=1")) << c.name << " " << seen.toStdString() << "\n" << out(v).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 904, mark, "[1, ")) << c.name;
     if (c.kind == 0) {
-        EXPECT_TRUE(lineIs(
+        EXPECT_TRUE(line_Is(
             v, "roomhas 1 -", [](const QString &s) { return !s.endsWith("none"); }, seen))
             << seen.toStdString();
     }

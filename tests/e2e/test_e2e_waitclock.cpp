@@ -50,16 +50,6 @@ protected:
     {
         return dump_StateIs(who, k().dump, k().dump, pred, last, ms);
     }
-    bool until(int who, const QString &cmd, const QString &uid, int id)
-    {
-        const int before = count(true, uid, 0, id);
-        return e2e_WaitUntil(
-            [&] {
-                say(who, cmd);
-                return e2e_WaitUntil([&] { return count(true, uid, 0, id) > before; }, 700);
-            },
-            40000);
-    }
 
     // Both players in their full-screen windows, the watcher on a tab, the game started:
     // 10001 moves first.
@@ -74,21 +64,13 @@ protected:
             say(w, "boxes yes");
         if (k().cchess) {
             for (int w : {a, b, c})
-                ASSERT_TRUE(e2e_WaitUntil(
-                    [&] {
-                        say(w, "cccnt");
-                        return e2e_WaitUntil([&] { return out(w).contains("ui: cccnt none hall=1"); }, 500);
-                    },
-                    20000))
-                    << out(w).toStdString();
-            int srvIdx = 0;
-            while (srvIdx < srv.servers().size() && srv.servers().at(srvIdx).id != QLatin1String("2001"))
-                ++srvIdx;
+                ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
+            int srvIdx = server_Index("2001");
             ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {"10003"}, 3));
             for (const char *uid : {"10001", "10002", "10003"})
                 ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-            ASSERT_TRUE(until(a, "cccntguess", "10001", 5003)) << out(a).toStdString();
-            ASSERT_TRUE(until(b, "cccntguess", "10002", 5003)) << out(b).toStdString();
+            for (int w : {a, b})
+                ASSERT_NO_FATAL_FAILURE(guess_First(w, "cccntguess"));
             ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, 300, "10001", 600, 10));
         } else {
             ASSERT_TRUE(standin_IChsCntPair(srv, 2, 501, "10001", "10002", 3));
