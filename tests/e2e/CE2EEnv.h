@@ -126,6 +126,8 @@ protected:
     QStringList events;
     QList<TE2EFrame> frames;
     std::vector<std::unique_ptr<TE2EProgram>> progs;
+    // All a client has printed so far.
+    QString out(int who) { return progs.at(size_t(who))->text(); }
 
     static void SetUpTestSuite() { e2e::adopt_Orphans(); }
     void TearDown() override;

@@ -20,7 +20,6 @@ protected:
         cfg.params.insert("copper.10001", "100000");
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // A Go client of the user, logged in.
     int loggedIn(const QString &uid)
     {

@@ -30,7 +30,6 @@ protected:
             10000);
         return line;
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     void shot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("TENRO_E2E_SHOTS");

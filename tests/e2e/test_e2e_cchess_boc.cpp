@@ -24,7 +24,6 @@ protected:
         folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
         start_Standin();
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool bocIs(int who, const std::function<bool(const TSt &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QStringLiteral("ccboc dump"), QStringLiteral("ccboc"), pred, last, ms);

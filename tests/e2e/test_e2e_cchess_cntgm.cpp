@@ -24,7 +24,6 @@ class E2ECChessCntGm : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QStringLiteral("cccnt"), QStringLiteral("cccnt"), pred, last, ms);

@@ -28,7 +28,6 @@ class E2ECChessPlay : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TRoom room(int who) { return dump_State(who, QStringLiteral("ccroom"), QStringLiteral("ccroom")); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
     {

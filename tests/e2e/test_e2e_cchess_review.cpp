@@ -19,7 +19,6 @@ class E2ECChessReview : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TRv review(int who) { return dump_State(who, QStringLiteral("ccreview"), QStringLiteral("ccreview")); }
     bool reviewIs(int who, const std::function<bool(const TRv &)> &pred, int ms = 20000)
     {

@@ -23,7 +23,6 @@ class E2ECChessSchool : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool sclIs(int who, const std::function<bool(const TSc &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QStringLiteral("ccscl"), QStringLiteral("ccscl"), pred, last, ms);

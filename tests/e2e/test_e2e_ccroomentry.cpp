@@ -15,7 +15,6 @@ class E2ECChsRoomEntry : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool listed(int who, const QStringList &ids)
     {
         TE2EState last;

@@ -22,7 +22,6 @@ class E2EChatPanes : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int start(const QString &uid, int kind)
     {
         const int who = runPexa(uid, kind);

@@ -30,7 +30,6 @@ protected:
         cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("20000000"));
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool cnt(int who, const std::function<bool(const TE2EState &)> &pred, TE2EState &last)
     {
         return dump_StateIs(who, "clubcnt", "clubcnt", pred, last, 20000, "note");

@@ -15,7 +15,6 @@ protected:
     TStandinConfig cfg;
 
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg)); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);

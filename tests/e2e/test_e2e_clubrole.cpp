@@ -16,7 +16,6 @@ namespace e2eclubrole {
 class E2EClubRole : public TE2EGameTest
 {
 protected:
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid) { return frame(false, uid, 1, 115); }
     // The next answer line "ui: <tag> ..." to a command, from its tag on; empty when none came.
     QString ask(int who, const QString &cmd, const QString &tag)

@@ -12,7 +12,6 @@ class E2EClubs : public TE2ETest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);

@@ -33,7 +33,6 @@ protected:
     {
         return dump_StateIs(who, "clubpage", "clubpage", pred, last, 20000, "paynote");
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
 };
 } // namespace e2eclubwnds
 

@@ -126,7 +126,6 @@ class E2ECntClock : public TE2ETest, public ::testing::WithParamInterface<TKindC
 protected:
     void SetUp() override { start_Standin(); }
     const TKindCase &k() const { return GetParam(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     QString tail() const { return k().tailKey ? QString::fromLatin1(k().tailKey) : QString(); }
     TRoom room(int who) { return dump_State(who, k().dump, k().dump, tail()); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 30000)

@@ -20,7 +20,6 @@ protected:
                 a.role = 9;
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // On a display, a picture of what the player sees, for looking at by eye.
     void shot(int who, const char *cmd, const char *name, const char *done)
     {
@@ -84,7 +83,6 @@ protected:
         ASSERT_TRUE(folder.make());
         start_Standin();
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);

@@ -24,7 +24,6 @@ protected:
         cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("5000000"));
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid) { return event(QStringLiteral("game 1001: %1 logged in").arg(uid)); }
     // Fills and finishes the GRPDSDT wizard.
     void create(int who)

@@ -17,7 +17,6 @@ class E2ECsmTables : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
 
     static TKZQXCsmCntClrInfo record(const QString &id, int kind, const QList<QPair<QString, QString>> &users)
     {

@@ -33,7 +33,6 @@ protected:
         cfg.params.insert(QStringLiteral("copper.10003"), QStringLiteral("1000000"));
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool view(int who, int kind, const std::function<bool(const TE2EState &)> &pred, TE2EState &last)
     {
         return dump_StateIs(who, QStringLiteral("csmview %1").arg(kind), "csmview", pred, last, 20000, "status");

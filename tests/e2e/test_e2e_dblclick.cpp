@@ -40,7 +40,6 @@ protected:
         c.params.insert("ichs_records", dir);
         srv.set_Config(c);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int login(const char *uid)
     {
         const int who = runPexa(uid, 2);

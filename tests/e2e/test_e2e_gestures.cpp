@@ -42,7 +42,6 @@ protected:
         cfg.params.insert(QStringLiteral("copper.10001"), QStringLiteral("5000000")); // a contest's funds
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The picture a client saves of what it shows, under the build's artifacts; done once the
     // client says it has written it.
     bool shot(int who, const QString &cmd, const QString &name)

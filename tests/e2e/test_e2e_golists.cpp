@@ -52,7 +52,6 @@ protected:
         cfg.params.insert(QStringLiteral("go_records_user"), QStringLiteral("10001"));
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool stateIs(int who, const QString &cmd, const char *tag, const std::function<bool(const TState &)> &pred,
                  int ms = 20000)
     {

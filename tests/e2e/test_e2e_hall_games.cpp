@@ -51,7 +51,6 @@ class E2EHallGames : public TE2EGameTest, public ::testing::WithParamInterface<T
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The text after "ui: <cmd> <arg> " for the command; empty when nothing came in time.
     QString ask(int who, const QString &cmd, const QString &arg)
     {

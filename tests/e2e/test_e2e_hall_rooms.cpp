@@ -27,7 +27,6 @@ protected:
                 a.role = 8;
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int start(const QString &uid, int kind, const char *srv)
     {
         const int who = runPexa(uid, kind);

@@ -28,7 +28,6 @@ protected:
         folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
         start_Standin();
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The clients of the chess server, which loads the chess pictures.
     static constexpr int kChessServer = 2;
     bool loggedIn(const QString &uid) { return frame(false, uid, 1, 115); }

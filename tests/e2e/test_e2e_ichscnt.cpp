@@ -45,7 +45,6 @@ class E2EIChsCnt : public TE2ETest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TRoom room(int who) { return dump_State(who, QStringLiteral("cicroom"), QStringLiteral("cicroom")); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
     {

@@ -33,7 +33,6 @@ class E2EIChsPlay : public TE2EGameTest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The chess room as the client prints it for "icroom"; empty when nothing came in time.
     TRoom room(int who) { return dump_State(who, QStringLiteral("icroom"), QStringLiteral("icroom")); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)

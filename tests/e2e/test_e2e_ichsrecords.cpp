@@ -37,7 +37,6 @@ protected:
         }
     }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool stateIs(int who, const char *cmd, const std::function<bool(const TState &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QString::fromLatin1(cmd), QString::fromLatin1(cmd), pred, last, ms,

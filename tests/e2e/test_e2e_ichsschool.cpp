@@ -17,7 +17,6 @@ class E2EIChsSchool : public TE2ETest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TE2EState room(int who) { return dump_State(who, QStringLiteral("icsclroom"), QStringLiteral("icsclroom")); }
     bool roomIs(int who, const std::function<bool(const TE2EState &)> &pred, int ms = 20000)
     {

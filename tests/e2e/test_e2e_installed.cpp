@@ -87,7 +87,6 @@ protected:
         run("chmod", {"-R", "u+w", stage->path()}, &out);
     }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);

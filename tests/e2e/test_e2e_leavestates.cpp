@@ -20,7 +20,6 @@ class E2EStatesLeave : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TE2EState wnd(int who) { return dump_State(who, QStringLiteral("layout"), QStringLiteral("layout")); }
     bool wndIs(int who, const std::function<bool(const TE2EState &)> &pred)
     {

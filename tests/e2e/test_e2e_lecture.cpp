@@ -27,7 +27,6 @@ protected:
         ASSERT_TRUE(folder.make());
         start_Standin();
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);

@@ -74,7 +74,6 @@ protected:
         cfg.params.insert(QStringLiteral("lesson.7"), path);
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TE2EState last;
     bool lessonIs(int who, const std::function<bool(const TE2EState &)> &pred)
     {

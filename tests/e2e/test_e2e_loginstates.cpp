@@ -15,7 +15,6 @@ namespace e2eloginstates {
 class E2ELoginStates : public TE2ETest
 {
 protected:
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid, int from = 0) { return frame(false, uid, 1, 115, from); }
     bool layoutIs(int who, const std::function<bool(const TE2EState &)> &pred, TE2EState &st)
     {

@@ -13,7 +13,6 @@ class E2EPDApply : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The value printed for "ui: <key>" by the next dump, which ends with the hall's line.
     QString dumped(int who, const QString &key)
     {

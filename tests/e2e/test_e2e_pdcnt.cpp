@@ -48,7 +48,6 @@ class E2EPDCnt : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     TRoom room(int who) { return dump_State(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), "result"); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 30000)
     {

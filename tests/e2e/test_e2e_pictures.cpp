@@ -35,7 +35,6 @@ protected:
         folder.params.insert("pmt_etipt", "2");
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int start(const QString &uid)
     {
         const int who = runPexa(uid);

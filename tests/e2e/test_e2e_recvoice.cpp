@@ -128,7 +128,6 @@ class E2ERecVoice : public TE2ETest, public ::testing::WithParamInterface<TRoomC
 protected:
     e2epulse::TPulse pulse;
     TE2EState last;
-    QString out(int who) { return progs.at(size_t(who))->text(); }
 };
 
 // Go: the server's recording by its id; Chinese chess: a row of the recording list.

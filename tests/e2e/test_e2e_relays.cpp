@@ -14,7 +14,6 @@ class E2ERelays : public TE2EGameTest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The value printed for "ui: <key>=" by the next dump.
     QString dumped(int who, const QString &key)
     {

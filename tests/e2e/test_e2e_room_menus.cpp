@@ -31,7 +31,6 @@ protected:
         cfg.rooms << lot;
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int start(const QString &uid, int kind)
     {
         const int who = runPexa(uid, kind);

@@ -35,7 +35,6 @@ protected:
                 acc.role = 8;
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // What the control shows ("shown" 1 when it is not hidden, "pic" its pictures).
     TSt pics(int who, const QString &where, const QString &name, const QString &pick = {})
     {

@@ -14,7 +14,6 @@ class E2ESclStudySend : public TE2ETest
 protected:
     void SetUp() override { start_Standin(); }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool roomIs(int who, const std::function<bool(const TE2EState &)> &pred)
     {
         return dump_StateIs(who, QStringLiteral("icsclroom"), QStringLiteral("icsclroom"), pred, last);

@@ -45,7 +45,6 @@ protected:
                              frames << TE2EFrame{in, who, kind, id, text, e2e_Now()};
                          });
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int logins(const QString &e) const { return int(events.count(e)); }
     // A Go client of the user logged in on server row (0 east, 1 west).
     int loginOn(const QString &uid, int row)

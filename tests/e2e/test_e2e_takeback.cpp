@@ -171,7 +171,6 @@ class E2ETakeBack : public TE2EGameTest, public ::testing::WithParamInterface<TK
 protected:
     void SetUp() override { start_Standin(); }
     const TKindCase &k() const { return GetParam(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     static const char *uid(int player) { return player == 0 ? "10001" : "10002"; }
     TRoom room(int who) { return room_State(k().kind, who); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred) { return room_StateIs(k().kind, who, pred); }

@@ -11,7 +11,6 @@ class E2ETeamScore : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool paneHas(int who, const std::function<bool(const QString &)> &pred, TE2EState &last)
     {
         return dump_StateIs(

@@ -23,7 +23,6 @@ protected:
         start_Standin(&cfg);
     }
 
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     // The "ui: tools ..." line printed after the command.
     QString tools(int who)
     {

@@ -78,7 +78,6 @@ protected:
                   {QStringLiteral("-window"), QStringLiteral("root"), dir + "/" + name + ".png"});
         EXPECT_TRUE(imp.waitForFinished(60000)) << name.toStdString();
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     int start(const QString &uid, int kind)
     {
         const int who = runPexa(uid, kind);

@@ -20,7 +20,6 @@ namespace e2eusertest4 {
 class E2EUserTest4 : public TE2EGameTest
 {
 protected:
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid, int kind = 0)
     {
         return event(QStringLiteral("game %1: %2 logged in").arg(kind == 1 ? "2001" : "1001", uid))

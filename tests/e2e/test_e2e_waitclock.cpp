@@ -45,7 +45,6 @@ class E2EWaitClock : public TE2ETest, public ::testing::WithParamInterface<TKind
 protected:
     void SetUp() override { start_Standin(); }
     const TKindCase &k() const { return GetParam(); }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 30000)
     {
         return dump_StateIs(who, k().dump, k().dump, pred, last, ms);

@@ -40,7 +40,6 @@ protected:
         folder.params.insert("pmt_etipt", "3");
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
@@ -218,7 +217,6 @@ protected:
         cfg.params.insert("props", "1001:10:0:3:4=10,1002:20:2:6::3=50,2001:50:5:10,3001:100:10:0");
         start_Standin(&cfg);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool wallet(int who, const std::function<bool(const TE2EState &)> &pred)
     {
         return dump_StateIs(who, QStringLiteral("wlt dump"), QStringLiteral("wlt"), pred, last, 20000,

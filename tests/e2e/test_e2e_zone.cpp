@@ -22,7 +22,6 @@ protected:
         c.params.insert("gold.10003", "0");
         srv.set_Config(c);
     }
-    QString out(int who) { return progs.at(size_t(who))->text(); }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
