@@ -168,8 +168,12 @@ QWidget *TDlgCrtNewRm::build_PgNorm()
     CkBox_IsSound = new QCheckBox(tenroText("CAP_STDYSOUND"), pg);
     CkBox_IsSound->setGeometry(16, 200, 180, 24);
     CkBox_IsSound->setChecked(true);
+    // The relayed-room list and its caption belong to the board-broadcast choice, which no
+    // visibility rule shows.
+    Lbl_VRRm_1 = caption(pg, tenroText("VRGM_GMBOCSELCAP"), 16, 230, 110);
+    Lbl_VRRm_1->hide();
     CmBox_AllVRRm_1 = new QComboBox(pg);
-    CmBox_AllVRRm_1->setGeometry(16, 230, 300, 24);
+    CmBox_AllVRRm_1->setGeometry(130, 230, 300, 24);
     Lbl_RmMsg_1 = caption(pg, tenroText("CAP_RMMSG"), 8, 262, 200);
     REdt_RmMsg_1 = msgEdit(pg, QRect(16, 286, 480, 80));
 
@@ -243,8 +247,10 @@ QWidget *TDlgCrtNewRm::build_PgMnger()
             if (on)
                 set_RBtnChk_2();
         });
+    Lbl_VRRm_2 = caption(pg, tenroText("VRGM_GMBOCSELCAP"), 16, 112, 110);
+    Lbl_VRRm_2->hide();
     CmBox_AllVRRm_2 = new QComboBox(pg);
-    CmBox_AllVRRm_2->setGeometry(16, 112, 300, 24);
+    CmBox_AllVRRm_2->setGeometry(130, 112, 300, 24);
     caption(pg, tenroText("CAP_RMMSG"), 8, 144, 200);
     REdt_RmMsg_2 = msgEdit(pg, QRect(16, 168, 480, 80));
     CkBox_PrGuess = new QCheckBox(tenroText("ROOM_GSBCNT"), pg);

@@ -51,6 +51,7 @@ public:
     QLabel *Lbl_CkPwd = nullptr, *Label_Pwd = nullptr, *Lbl_RmMsg_1 = nullptr;
     QLineEdit *Edit_Pwd = nullptr;
     QComboBox *CmBox_AllVRRm_1 = nullptr;
+    QLabel *Lbl_VRRm_1 = nullptr; // the list's caption
     QPlainTextEdit *REdt_RmMsg_1 = nullptr;
     QWidget *Pnl_SclLmtBs = nullptr;
     QCheckBox *ChkBx_Scl_LmtGrp = nullptr, *ChkBx_Scl_Fee = nullptr;
@@ -60,6 +61,7 @@ public:
     // page 1
     QRadioButton *RdBtn_CRm_Boc_2 = nullptr, *RdBtn_CRm_VrGm = nullptr, *RdBtn_CRm_NtBoc = nullptr;
     QComboBox *CmBox_AllVRRm_2 = nullptr;
+    QLabel *Lbl_VRRm_2 = nullptr;
     QPlainTextEdit *REdt_RmMsg_2 = nullptr;
     QCheckBox *CkBox_PrGuess = nullptr;
     QLabel *Lbl_NtBcUrl = nullptr;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -215,6 +216,11 @@ TEST_F(CrtNewRmTest, BroadcasterNeedsANameAndRelayedRoomsListed)
     auto d = make();
     EXPECT_EQ(d->VRRm_List, QList<int>{7});
     EXPECT_EQ(d->get_SelVRGmRmNum(), -1);
+    // Both lists carry their caption, and go with it: no choice offered shows them.
+    for (QLabel *l : {d->Lbl_VRRm_1, d->Lbl_VRRm_2}) {
+        EXPECT_EQ(l->text(), env.T("VRGM_GMBOCSELCAP"));
+        EXPECT_TRUE(l->isHidden());
+    }
     d->RdBtn_Boc_Vip->setChecked(true);
     EXPECT_FALSE(d->to_CrtRmOK());
     EXPECT_TRUE(d->last_Msg.contains(env.T("VRGM_NAME")));
