@@ -332,4 +332,49 @@ TEST_F(E2EStates, BossKeyEditorNamesAnyKey)
     screen(a, "e2e_boss_key_editor.png");
 }
 
+// Sent out of room 1 on Go East: entering it there is refused as "kicked", but on Go West room 1 is
+// another room, which he enters; back on Go East it is refused again.
+TEST_F(E2EStates, RoomKickStaysWithItsServer)
+{
+    ASSERT_NO_FATAL_FAILURE(start_TwoServers());
+    const int a = loginOn("10001", 0);
+    say(a, "boxes yes");
+    const auto conn = [&](int idx) {
+        const TStandinServer::TSrvState &st = *srv.srv_States[size_t(idx)];
+        const auto me = st.users.constFind("10001");
+        return me != st.users.cend() ? me->conn : nullptr;
+    };
+    ASSERT_TRUE(conn(0));
+    srv.send(*conn(0), 1, 162, ser_Int(1));
+    const QString refused = e2e_LangText("MSG_TICKOFFRM_SHOW") + " -> yes";
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).count(refused) == 1; }, 20000)) << out(a).toStdString();
+    say(a, "enter 1");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).count(refused) == 2; }, 20000)) << out(a).toStdString();
+
+    const auto moveTo = [&](int row) {
+        const QString id = row == 0 ? "1001" : "1002";
+        const int before = logins("game " + id + ": 10001 logged in");
+        const int mark = int(frames.size());
+        say(a, "srvlst open");
+        TE2EState st;
+        ASSERT_TRUE(dump_StateIs(
+            a, "srvlst dump", "srvlst",
+            [&](const TE2EState &s) { return s.value("current") == QString::number(1 - row); }, st))
+            << out(a).toStdString();
+        say(a, QStringLiteral("srvlst pick %1").arg(row));
+        ASSERT_TRUE(e2e_WaitUntil([&] { return logins("game " + id + ": 10001 logged in") > before; }, 30000))
+            << out(a).toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 115, mark)) << out(a).toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(moveTo(1));
+    say(a, "enter 1");
+    EXPECT_TRUE(event("game 1002: 10001 entered room 1")) << out(a).toStdString();
+    EXPECT_EQ(out(a).count(refused), 2);
+
+    ASSERT_NO_FATAL_FAILURE(moveTo(0));
+    say(a, "enter 1");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).count(refused) == 3; }, 20000)) << out(a).toStdString();
+    EXPECT_EQ(events.filter("game 1001: 10001 entered room 1").size(), 0);
+}
+
 } // namespace e2estates

@@ -215,7 +215,7 @@ TEST_F(Chat, LinesAreSentOnlyWhileChatIsAllowed)
     EXPECT_EQ(pre[0], R"(2/901 [25,"10001",20305])");
 
     // Muted in that room: nothing goes and nothing is said.
-    f->hall_Desk()->FbdRm_ChatListData << 25;
+    f->hall_Desk()->FbdRm_ChatList() << 25;
     f->m_Chat.send(25, QStringLiteral("hi"));
     Q_EMIT f->sig_PreChatMsg(20305);
     EXPECT_TRUE(sent().isEmpty());

@@ -88,7 +88,7 @@ TEST_F(LectureLeave, TeacherPutOutLeavesWithoutTheRoomsQuestion)
     EXPECT_FALSE(f->m_Tabs.frame(40));
     EXPECT_FALSE(f->m_Tabs.frame(41));
     EXPECT_FALSE(f->m_Tabs.frame(42));
-    EXPECT_TRUE(f->hall_Desk()->FbdRm_EnterListData.contains(40) && f->hall_Desk()->FbdRm_EnterListData.contains(41));
+    EXPECT_TRUE(f->hall_Desk()->FbdRm_EnterList().contains(40) && f->hall_Desk()->FbdRm_EnterList().contains(41));
 }
 
 TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)

@@ -14,6 +14,7 @@
 #include "CScriptedPeer.h"
 #include "CTENROLangDic.h"
 #include "CTENROSEROBJ.h"
+#include "CTenroRoomOBJ.h"
 #include "CTenroUserOBJ.h"
 
 #include <QApplication>
@@ -429,6 +430,76 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_FALSE(form->Is_ToTrsSrv);
     EXPECT_EQ(form->PT_GM_USKEY, "newkey");
     EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+// The rooms the user was sent out of or muted in belong to the server that said so (room numbers
+// are a server's own): on another server the same numbers are open to him; back on the first
+// they are refused again, for the program's run.
+TEST_F(Login, RoomBansCountOnlyOnTheServerTheyCameFrom)
+{
+    TFakeServer a, b;
+    ASSERT_TRUE(a.start() && b.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
+    const auto hallReady = [&](TFakeServer &s) {
+        s.main.send_Msg(1, 115, ser_Null());
+        if (!tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }) || !form->frame_hall)
+            return false;
+        for (int n : {1, 2, 3}) {
+            TTenroRoomInfo r;
+            r.room_num = n;
+            r.room_type = RMTP_GAME;
+            form->frame_hall->roomAll_Add(r, false);
+        }
+        return true;
+    };
+    const auto moveTo = [&](TFakeServer &from, TFakeServer &to, const QString &id, const QString &key) {
+        form->m_Connection.dts_DSnd_TrsSvKey(id);
+        if (!nextOf(from.main, 0, 25))
+            return false;
+        from.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str(id), ser_Str(key)));
+        // The logout is the last the old connection carries: nothing of it is left to read later.
+        return nextOf(from.main, 0, 2) && loginOn(to, key) && hallReady(to);
+    };
+    // Entering room 1 and a line in room 2 and then in room 3: what reaches the server.
+    const auto tryRooms = [&](TFakeServer &s, bool banned) {
+        const int boxes = int(asks.size());
+        form->m_Entry.come_In(1);
+        if (banned) {
+            EXPECT_EQ(asks.size(), boxes + 1);
+            if (asks.size() > boxes)
+                EXPECT_TRUE(asks.last().text.endsWith(">" + text("MSG_TICKOFFRM_SHOW")));
+        } else {
+            auto in = nextOf(s.main, 0, 904);
+            EXPECT_TRUE(in && in->get_BdSeq().get_Int(0) == 1);
+        }
+        form->m_Chat.send(2, "in two");
+        form->m_Chat.send(3, "in three");
+        auto line = nextOf(s.main, 2, 902);
+        ASSERT_TRUE(line != nullptr);
+        EXPECT_EQ(line->get_BdSeq().get_Int(0), banned ? 3 : 2);
+    };
+
+    form->m_Connection.optLogin_Rdy("1001");
+    ASSERT_TRUE(loginOn(a));
+    ASSERT_TRUE(hallReady(a));
+    a.main.send_Msg(1, 162, ser_Int(1));
+    a.main.send_Msg(1, 164, ser_Int(2));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1 && form->is_InForbitChatRm(2); }));
+    {
+        SCOPED_TRACE("on A");
+        tryRooms(a, true);
+    }
+    ASSERT_TRUE(moveTo(a, b, "1002", "kb"));
+    {
+        SCOPED_TRACE("on B");
+        tryRooms(b, false);
+    }
+    ASSERT_TRUE(moveTo(b, a, "1001", "ka"));
+    {
+        SCOPED_TRACE("back on A");
+        tryRooms(a, true);
+    }
     EXPECT_EQ(terminated, 0);
 }
 

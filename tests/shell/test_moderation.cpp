@@ -98,17 +98,17 @@ TEST_F(Moderation, RoomMutesAndKicksKeepTheirListsAndReachTheOpenRoom)
     f->hall_Desk()->dotrs_UserRecForbidMsg(25, true);
     f->hall_Desk()->dotrs_UserRecForbidMsg(25, true);
     f->hall_Desk()->dotrs_UserRecForbidMsg(26, true); // not open: only the list
-    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatListData, (QList<int>{25, 26}));
+    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatList(), (QList<int>{25, 26}));
     EXPECT_EQ(play->calls, QStringList{"set_CanChat 0"});
     f->hall_Desk()->dotrs_UserRecPermitMsg(25);
     f->hall_Desk()->dotrs_UserRecPermitMsg(25);
-    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatListData, QList<int>{26});
+    EXPECT_EQ(f->hall_Desk()->FbdRm_ChatList(), QList<int>{26});
     EXPECT_EQ(play->calls, (QStringList{"set_CanChat 0", "set_CanChat 1"}));
 
     // A kick by the owner and one by a manager differ only in the key.
     f->hall_Desk()->dotrs_UserRecTickOffRm(25, true);
     f->hall_Desk()->dotrs_UserRecTickOffRm(25, false);
-    EXPECT_EQ(f->hall_Desk()->FbdRm_EnterListData, QList<int>{25});
+    EXPECT_EQ(f->hall_Desk()->FbdRm_EnterList(), QList<int>{25});
     EXPECT_EQ(play->calls.filter("exit_Room").size(), 2);
     ASSERT_EQ(env.asks.size(), 2);
     const QString prefix = text("USER_HALLRMCD") + ":25>";

@@ -132,7 +132,7 @@ TEST_F(RoomEntry, AnOpenRoomIsOnlyActivatedAndAForbiddenOneNotAsked)
     EXPECT_TRUE(rec->m_Frames.isEmpty());
 
     addRoom(30, RMTP_GAME);
-    f->hall_Desk()->FbdRm_EnterListData << 30;
+    f->hall_Desk()->FbdRm_EnterList() << 30;
     env.asks.clear();
     f->m_Entry.come_In(30);
     EXPECT_TRUE(rec->m_Frames.isEmpty());
@@ -433,7 +433,7 @@ TEST_F(RoomEntry, BoardDiagramsGoOutOnlyWhereTheUserMayChat)
     // Barred from this room, an empty diagram, barred everywhere (with the notice): nothing out.
     rec->m_Frames.clear();
     env.asks.clear();
-    f->hall_Desk()->FbdRm_ChatListData << 7;
+    f->hall_Desk()->FbdRm_ChatList() << 7;
     f->dts_SdSmcDgm(7, d);
     f->dts_SdSmcDgm(8, TKZHanvoSmcDgm());
     EXPECT_TRUE(env.asks.isEmpty());

@@ -5,6 +5,7 @@
 #include "IGoRoomRelay.h"
 #include "IMainWndLookup.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -44,12 +45,13 @@ public:
     TQXMHallDesk(const TQXMHallDesk &) = delete;
     TQXMHallDesk &operator=(const TQXMHallDesk &) = delete;
 
-    // A new login: no room bans, moderators' calls heard again.
+    // A new login: moderators' calls heard again.
     void reset_Login();
-    // The rooms the user may not enter or chat in (the server's bans of this login).
-    QList<int> FbdRm_EnterListData, FbdRm_ChatListData;
-    bool is_InForbitChatRm(int rmid) const { return FbdRm_ChatListData.contains(rmid); }
-    bool is_InForbitEnterRm(int rmid) const { return FbdRm_EnterListData.contains(rmid); }
+    // The rooms the user may not enter or chat in, kept for the program's run by game server: a
+    // room number is its server's own, so a ban counts only on the server it came from. The
+    // lists of the server in use.
+    bool is_InForbitChatRm(int rmid) const { return m_RoomBans.value(m_Session.server_Id()).chat.contains(rmid); }
+    bool is_InForbitEnterRm(int rmid) const { return m_RoomBans.value(m_Session.server_Id()).enter.contains(rmid); }
     // The user information dialog's type in the window's register.
     static constexpr int DLGTP_USERINFO = 31;
     // A manager hears the users' calls (the hall's manager switch).
@@ -99,8 +101,8 @@ public:
     // ---- IGnrlMainWnd (CQXMHallDesk_Dlgs.cpp)
     void dts_RecLoginSussOver() override;
     void loginFrame_UsDoRgs(int retcode) override;
-    QList<int> &FbdRm_EnterList() override { return FbdRm_EnterListData; }
-    QList<int> &FbdRm_ChatList() override { return FbdRm_ChatListData; }
+    QList<int> &FbdRm_EnterList() override { return m_RoomBans[m_Session.server_Id()].enter; }
+    QList<int> &FbdRm_ChatList() override { return m_RoomBans[m_Session.server_Id()].chat; }
     bool IS_CanChatAll() const override;
     void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) override;
     void sgrp_UsIfStsChg(const TTenroUserInfo &usif) override;
@@ -160,4 +162,9 @@ private:
     TQXMToolBar &m_Tools;
     // The switches as the server last sent them, while there are no settings to hold them.
     USER_SETTING m_UsSet;
+    struct TRoomBans
+    {
+        QList<int> enter, chat;
+    };
+    QHash<QString, TRoomBans> m_RoomBans; // by server id
 };

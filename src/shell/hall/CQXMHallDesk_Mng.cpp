@@ -58,9 +58,10 @@ void TQXMHallDesk::dotrs_ShowRecSdMsgDlg(const QString &usid, const QString &tex
 
 void TQXMHallDesk::dotrs_UserRecForbidMsg(int rmid, bool)
 {
-    if (FbdRm_ChatListData.contains(rmid))
+    QList<int> &muted = FbdRm_ChatList();
+    if (muted.contains(rmid))
         return;
-    FbdRm_ChatListData.append(rmid);
+    muted.append(rmid);
     if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("set_CanChat", [&] { frm->set_CanChat(false); });
     m_Records.set_StudyCanSend(rmid, false);
@@ -68,7 +69,7 @@ void TQXMHallDesk::dotrs_UserRecForbidMsg(int rmid, bool)
 
 void TQXMHallDesk::dotrs_UserRecPermitMsg(int rmid)
 {
-    if (!FbdRm_ChatListData.removeOne(rmid))
+    if (!FbdRm_ChatList().removeOne(rmid))
         return;
     if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("set_CanChat", [&] { frm->set_CanChat(true); });
@@ -79,8 +80,8 @@ void TQXMHallDesk::dotrs_UserRecPermitMsg(int rmid)
 void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
 {
     const QString prefix = tenroText("USER_HALLRMCD") + QLatin1Char(':') + QString::number(rmid);
-    if (!FbdRm_EnterListData.contains(rmid))
-        FbdRm_EnterListData.append(rmid);
+    if (QList<int> &kicked = FbdRm_EnterList(); !kicked.contains(rmid))
+        kicked.append(rmid);
     if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("exit_Room", [&] { m_Tabs.exit_Forced(frm); });
     m_Boxes.show_Msg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));

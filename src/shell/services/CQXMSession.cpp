@@ -282,6 +282,12 @@ bool TQXMSession::server_Name(QString &name) const
     return m_F.get_NowServerName(name);
 }
 
+QString TQXMSession::server_Id() const
+{
+    const TTenroServerInfo *now = m_F.SrvLst_Login.get_NowServer();
+    return now ? now->Server_ID : QString();
+}
+
 int32_t TQXMSession::server_MaxUsers() const
 {
     return m_F.m_Settings.rule_Vals().pmt_srv_maxct;

@@ -79,6 +79,8 @@ public:
     QVector<TDlgSrvItem> server_List(int32_t &nowIndex) const;
     void set_ServerUserCount(int32_t count);
     bool server_Name(QString &name) const;
+    // The id of the server in use; empty before one is chosen.
+    QString server_Id() const;
     int32_t server_MaxUsers() const;
     QString login_Page() const;
     int32_t login_PageWidth() const;
