@@ -11,7 +11,7 @@ enum class TOptErrKind {
     Box,          // message box with the text
     AbnormalDisc, // the connection is taken as lost
     BoxHallStop,  // box, then the hall stops applying for games automatically
-    SearchAndBox, // search buttons enabled again, then the box
+    SearchAndBox, // no such user: the box (every error reply gives the search buttons back)
     ZoneMoney,    // the contest zone shows its money error
     AskRelogin,   // a malformed message: close, or log in again
 };

@@ -212,11 +212,16 @@ void TKZUiScript::run(const QString &line)
         uiscript_Click(h->Btn_AutoReq);
     } else if (cmd == QLatin1String("ready")) {
         uiscript_Click(h->SBtn_GmRdy_All);
+    } else if (cmd == QLatin1String("search")) {
+        h->Edt_SrchUser->setText(arg);
+        uiscript_Click(h->SBtn_ToSrUser);
     } else if (cmd == QLatin1String("dump")) {
         qInfo("ui: users=%s", qUtf8Printable(column(h->ListView_UsInfo_All, 1).join(QLatin1Char(','))));
         qInfo("ui: rooms=%s", qUtf8Printable(column(h->ListView_RmInfo_All, 0).join(QLatin1Char(','))));
         qInfo("ui: scorebtn=%s enabled=%d", qUtf8Printable(h->SBtn_AppPSCt->Caption()),
               h->SBtn_AppPSCt->S_Enabled() ? 1 : 0);
+        qInfo("ui: hallstate search=%d locked=%d wait=%d", h->SBtn_ToSrUser->S_Enabled() ? 1 : 0,
+              m_Form->PageControl_Main->isEnabled() ? 0 : 1, m_Form->is_WaitDlgShown() ? 1 : 0);
         const QStringList lines = h->WBsw_HallInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         qInfo("ui: hallinfo=%s", qUtf8Printable(lines.isEmpty() ? QString() : lines.last()));
     }

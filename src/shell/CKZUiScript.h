@@ -51,8 +51,11 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   chat <text>     types the text into the hall chat line and presses Enter
 //   autoapply       clicks the automatic pairing button
 //   ready           clicks the readiness button
+//   search <nick>   types the nickname into the hall's user search and clicks its button
 //   dump            prints "ui: users=<nicknames in row order>", "ui: rooms=<numbers in row order>",
-//                   "ui: scorebtn=<score-contest button's caption> enabled=<0|1>"
+//                   "ui: scorebtn=<score-contest button's caption> enabled=<0|1>",
+//                   "ui: hallstate search=<0|1 the search button takes a click> locked=<0|1 the
+//                   hall takes no input> wait=<0|1 the wait box is up>"
 //                   and "ui: hallinfo=<last line of the hall pane as plain text>"
 //   shot <file>     saves a picture of the main window
 //   raise           brings the main window above the others on the screen ("ui: raise")

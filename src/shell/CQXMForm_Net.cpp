@@ -75,6 +75,9 @@ QString TQXMForm::get_ErrRstStr_Loty(int errorcode, const QString &deftext) cons
 void TQXMForm::opt_Error(int msghead, int errorcode)
 {
     const TOptErrAct act = get_OptErrorAct(LANG_DIC.get(), msghead, errorcode);
+    // An error reply does not say which request it answers: it may be the user search's, which
+    // can then be asked again, whatever the code.
+    Q_EMIT sig_SrchUserEnable();
     switch (act.kind) {
     case TOptErrKind::Nothing: break;
     case TOptErrKind::Box: m_Boxes.show_Msg(act.text); break;
@@ -83,10 +86,7 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
         m_Boxes.show_Msg(act.text);
         Q_EMIT sig_HallAutoAppGmStop();
         break;
-    case TOptErrKind::SearchAndBox:
-        Q_EMIT sig_SrchUserEnable();
-        m_Boxes.show_Msg(act.text);
-        break;
+    case TOptErrKind::SearchAndBox: m_Boxes.show_Msg(act.text); break;
     case TOptErrKind::ZoneMoney: Q_EMIT sig_ZoneMoneyError(errorcode); break;
     case TOptErrKind::AskRelogin: {
         // The login's own reply did not read: the login has failed (after this dispatch).
@@ -119,6 +119,9 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
     if (msghd >= 0)
         QMetaObject::invokeMethod(
             this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
+    // The user card that did not read ends the search as any answer does.
+    if (msghd == 121)
+        Q_EMIT sig_SrchUserEnable();
     QString msg;
     if (!is_FatalGlobException(err, msg))
         return;

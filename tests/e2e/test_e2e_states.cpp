@@ -377,4 +377,26 @@ TEST_F(E2EStates, RoomKickStaysWithItsServer)
     EXPECT_EQ(events.filter("game 1001: 10001 entered room 1").size(), 0);
 }
 
+// The hall's user search answered with a card that does not read (the stand-in's reply body is a
+// text): the search button takes a click again.
+TEST_F(E2EStates, UnreadableUserCardGivesTheSearchBack)
+{
+    TStandinMisbehave m;
+    m.how = TStandinMisbehave::BadBody;
+    m.role = 2;
+    m.msgid = 120;
+    m.reply = 121;
+    cfg.misbehaves << m;
+    ASSERT_NO_FATAL_FAILURE(start_TwoServers());
+    const int a = loginOn("10001", 0);
+    say(a, "boxes yes");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("search=1 locked=0"); }, 20000))
+        << out(a).toStdString();
+    say(a, "search " + cfg.find_ById("10002")->nick);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter("badbody answer to 120").size() == 1; }, 20000))
+        << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("search=1"); }, 20000))
+        << out(a).toStdString();
+}
+
 } // namespace e2estates

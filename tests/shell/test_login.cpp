@@ -10,6 +10,7 @@
 #include "CQXMHallDesk.h"
 #include "CQXMClubDesk.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CFrameHall.h"
 
 #include "CScriptedPeer.h"
 #include "CTENROLangDic.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QNetworkDatagram>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -430,6 +432,46 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_FALSE(form->Is_ToTrsSrv);
     EXPECT_EQ(form->PT_GM_USKEY, "newkey");
     EXPECT_TRUE(plainBoxes.isEmpty());
+    EXPECT_EQ(terminated, 0);
+}
+
+// The hall's user search gives its button back on every answer: an error of any code (the error
+// reply does not say which request it answers) and a user card that does not read.
+TEST_F(Login, UserSearchButtonComesBackOnEveryAnswer)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->m_Connection.optLogin_Rdy();
+    ASSERT_TRUE(loginOn(s));
+    s.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+    ASSERT_TRUE(form->frame_hall);
+    TKZImgGdiBitBtn *btn = form->frame_hall->SBtn_ToSrUser;
+    using TBody = std::unique_ptr<TTENRONETSERObject>;
+    const struct
+    {
+        const char *label;
+        int id;
+        TBody (*body)();
+    } answers[] = {
+        {"no such user", -1, []() -> TBody { return ser_Seq(ser_Int(2001)); }},
+        {"a code with a text", -1, []() -> TBody { return ser_Seq(ser_Int(3002)); }},
+        {"a code without one", -1, []() -> TBody { return ser_Seq(ser_Int(4321)); }},
+        {"an unreadable card", 121, []() -> TBody { return ser_Str("not a card"); }},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.label);
+        form->frame_hall->Edt_SrchUser->setText("bob");
+        ASSERT_TRUE(btn->S_Enabled());
+        btn->Click();
+        auto rq = nextOf(s.main, 0, 120);
+        ASSERT_TRUE(rq != nullptr);
+        EXPECT_EQ(rq->get_BdSeq().get_Str(1), "bob");
+        EXPECT_FALSE(btn->S_Enabled());
+        s.main.send_Msg(1, a.id, a.body());
+        EXPECT_TRUE(tenro_WaitUntil([&] { return btn->S_Enabled(); }));
+    }
     EXPECT_EQ(terminated, 0);
 }
 

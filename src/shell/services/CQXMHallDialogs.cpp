@@ -66,7 +66,7 @@ void TQXMHallDialogs::wire()
             open_Login();
         frame_login->doSet_IsLoginFc(mode, false);
     });
-    // Only the server's "no such user" gives the search button back.
+    // Any answer to a search (an error of any code, a card that did not read) gives it back.
     QObject::connect(&m_F, &TQXMForm::sig_SrchUserEnable, &m_F, [this] {
         if (auto *d =
                 m_F.QXMDlg_Mnger ? qobject_cast<TDlgToSrchUser *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER)) : nullptr)
