@@ -149,14 +149,19 @@ int32_t TTenroServerListDic::get_LoginIndex(const QString &servid) const
     return std::max(get_ServerIndex(servid), 0);
 }
 
-int32_t TTenroServerListDic::get_NextIndex(const QString &servid) const
+int32_t TTenroServerListDic::get_NextIndex(const QString &servid, const std::vector<int32_t> &tried) const
 {
-    if (Server_List.empty())
-        return -1;
+    const auto untried = [&](int32_t i) { return std::find(tried.begin(), tried.end(), i) == tried.end(); };
     const int32_t i = get_ServerIndex(servid);
-    if (i >= 0)
+    if (i >= 0 && untried(i))
         return i;
-    return Server_Index >= 0 && Server_Index + 1 < get_ServerCount() ? Server_Index + 1 : 0;
+    const int32_t n = get_ServerCount();
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t j = Server_Index >= 0 && Server_Index < n ? (Server_Index + k) % n : k - 1;
+        if (untried(j))
+            return j;
+    }
+    return -1;
 }
 
 const SrvRount_Info *TTenroServerListDic::get_NowRoute() const

@@ -78,9 +78,10 @@ public:
 
     // The server a login with that id goes to: the listed one, else the first (-1 when empty).
     int32_t get_LoginIndex(const QString &servid) const;
-    // The server a "server full" answer moves to: the suggested one when listed, else the one
-    // after the current, wrapping to the first (-1 when empty).
-    int32_t get_NextIndex(const QString &servid) const;
+    // The server a "server full" answer moves to, none of those tried (indices): the suggested one
+    // when listed, else the first after the current, wrapping to the first; -1 when every listed
+    // server has been tried.
+    int32_t get_NextIndex(const QString &servid, const std::vector<int32_t> &tried) const;
     // The server in use and its route in use; null when none is chosen or the index is out of range.
     TTenroServerInfo *get_NowServer() const { return get_ServerAt(Server_Index); }
     const SrvRount_Info *get_NowRoute() const;

@@ -26,6 +26,9 @@ QString get_LoginFailText(const ILangDic *dic, int lgrst, int rstpmt)
         const QString t = dic ? dic->get_String(QStringLiteral("MSG_TICKOFF_SHOW")) : QString();
         return QString(t).replace(QStringLiteral("%1%"), TTenroUtils::get_TimeShowStr(rstpmt), Qt::CaseInsensitive);
     }
+    // Every server of the game kind answered "full".
+    if (lgrst == 3011)
+        return dic ? dic->get_String(QStringLiteral("ERR_LOGIN_SRVFULL")) : QString();
     // The account is in use elsewhere: the error display's text, not a bare code.
     if (lgrst == 3001)
         return dic ? dic->get_String(QStringLiteral("ERR_LOGINED")) : QString();

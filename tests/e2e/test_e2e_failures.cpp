@@ -354,4 +354,74 @@ TEST_F(E2ELauncherFail, ClosingTheHallEndsTheLauncher)
     ::kill(pid_t(again.proc.processId()), SIGTERM);
     EXPECT_TRUE(again.wait_Ended(10000));
 }
+// The stand-in with that many Go game servers ("Go 1", "Go 2", ...), ids 1001 on.
+class E2EGoServers : public E2EFail
+{
+protected:
+    TStandinConfig cfg;
+
+    // cfg is read from the folder unless a test has read it already to change it.
+    void start_GoServers(int n)
+    {
+        if (folder.path.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        TStandinOptions o;
+        o.folder = folder.path;
+        o.ephemeral = true;
+        o.config = &cfg;
+        for (int i = 1; i <= n; ++i) {
+            TStandinGameSrv g;
+            g.id = QString::number(1000 + i);
+            g.name = QStringLiteral("Go %1").arg(i);
+            o.servers << g;
+        }
+        QString err;
+        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
+        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
+    }
+    // A client of 10001; with several servers the first one is chosen from the login's list.
+    int pexa_On(int servers)
+    {
+        const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+        say(who, "boxes yes");
+        if (servers > 1) {
+            EXPECT_TRUE(e2e_WaitUntil([&] { return answer(who, "login dump", "login ").contains(" shown=1"); }, 30000))
+                << out(who).toStdString();
+            say(who, "login server 0");
+        }
+        return who;
+    }
+};
+
+class E2EAllServersFull : public E2EGoServers, public ::testing::WithParamInterface<int>
+{ };
+
+// Every game server answers "full": each is asked once (a move box for each but the last), then
+// the player reads the refusal once and the client ends instead of asking round again.
+TEST_P(E2EAllServersFull, RefusesOnceAndStops)
+{
+    const int n = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start_GoServers(n));
+    srv.set_GameLoginResult("10001", 3011, 0);
+    const int who = pexa_On(n);
+    TE2EProgram &p = *progs[size_t(who)];
+    const QString text = e2e_LangText("ERR_LOGIN_SRVFULL");
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + text); }, 30000))
+        << p.text().toStdString() << events.join('\n').toStdString();
+    for (int i = 1; i <= n; ++i)
+        EXPECT_EQ(events.filter(QStringLiteral("game %1: login of 10001 answered with 3011").arg(1000 + i)).size(), 1)
+            << events.join('\n').toStdString();
+    EXPECT_EQ(p.text().count("ui: box " + e2e_LangText("MSG_LOGIN_SRVOF").section("%1%", 0, 0)), n - 1)
+        << p.text().toStdString();
+    EXPECT_TRUE(okBox(who).startsWith(text)) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+    EXPECT_EQ(p.text().count("box: " + text), 1) << p.text().toStdString();
+    EXPECT_EQ(events.filter(" answered with 3011").size(), n) << events.join('\n').toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, E2EAllServersFull, ::testing::Values(1, 2));
+
 } // namespace e2efailures

@@ -207,17 +207,27 @@ TEST(ServerList, ChoosesTheServerOfALoginAndOfAServerFullAnswer)
     EXPECT_EQ(l.get_LoginIndex("7777"), 0);
     EXPECT_EQ(l.get_NowServer(), nullptr);
 
-    // Not listed: the next one, after the last the first.
+    // Not listed: the next one, after the last the first; never one already tried, none when
+    // every server was.
     const struct
     {
         int cur;
         const char *id;
+        std::vector<int32_t> tried;
         int want;
-    } cases[] = {{0, "9999", 1}, {1, "9999", 2}, {2, "9999", 0}, {-1, "9999", 0}, {2, "1999", 1}, {0, "1001", 0}};
+    } cases[] = {{0, "9999", {0}, 1},    {1, "9999", {1}, 2},        {2, "9999", {2}, 0},       {-1, "9999", {}, 0},
+                 {2, "1999", {2}, 1},    {0, "1001", {}, 0},         {0, "1999", {0, 1}, 2},    {2, "9999", {2, 0}, 1},
+                 {1, "1001", {1, 0}, 2}, {2, "1001", {0, 1, 2}, -1}, {0, "9999", {0, 1, 2}, -1}};
     for (const auto &c : cases) {
         l.Server_Index = c.cur;
-        EXPECT_EQ(l.get_NextIndex(c.id), c.want) << c.cur << " " << c.id;
+        EXPECT_EQ(l.get_NextIndex(c.id, c.tried), c.want) << c.cur << " " << c.id;
     }
+    // One server: once it was tried there is nowhere to go.
+    QStringList one = QStringList{"SERVERCOUNT=1"} + server(1, "1001");
+    TTenroServerListDic single(one, 0);
+    single.Server_Index = 0;
+    EXPECT_EQ(single.get_NextIndex("1001", {0}), -1);
+    EXPECT_EQ(single.get_NextIndex("7777", {0}), -1);
     l.Server_Index = 1;
     ASSERT_NE(l.get_NowRoute(), nullptr);
     EXPECT_EQ(l.get_NowRoute()->SRount_IP, "10.0.0.2");
@@ -226,7 +236,7 @@ TEST(ServerList, ChoosesTheServerOfALoginAndOfAServerFullAnswer)
     l.SrvRount_Index = 0;
     l.Server_Index = 3;
     EXPECT_EQ(l.get_NowRoute(), nullptr);
-    EXPECT_EQ(TTenroServerListDic().get_NextIndex("1"), -1);
+    EXPECT_EQ(TTenroServerListDic().get_NextIndex("1", {}), -1);
     EXPECT_EQ(TTenroServerListDic().get_LoginIndex("1"), -1);
 }
 

@@ -369,14 +369,55 @@ TEST_F(Login, ServerFullMovesToTheSuggestedOrNextServer)
     EXPECT_EQ(asks[0].text, QString(text("MSG_LOGIN_SRVOF")).replace("%1%", "Go A").replace("%2%", "Go B"));
     EXPECT_EQ(form->SrvLst_Login.Server_Index, 1);
     EXPECT_EQ(form->Sv_UdpPort, b.udp.localPort());
-    // After the last one, the first.
-    b.loginReply(3011, 0);
-    ASSERT_TRUE(a.portExchange("10086", "key"));
-    a.loginReply(0);
-    EXPECT_TRUE(a.main.expect_Msg(0, 2102) != nullptr);
+    b.loginReply(0);
+    EXPECT_TRUE(b.main.expect_Msg(0, 2102) != nullptr);
     EXPECT_TRUE(plainBoxes.isEmpty());
     EXPECT_EQ(terminated, 0);
 }
+
+// "Full" moves on only to a server not asked yet (after the last the first); once every server
+// has answered "full" the login ends with that refusal, once, and no server is asked again.
+// With one server, or three each suggesting one already full (or one not listed), starting on
+// the second.
+class LoginAllFull : public Login, public ::testing::WithParamInterface<int>
+{ };
+
+TEST_P(LoginAllFull, EndsTheLoginOnceWithTheRefusal)
+{
+    const int n = GetParam();
+    TFakeServer s[3];
+    for (TFakeServer &f : s)
+        ASSERT_TRUE(f.start());
+    if (n == 1)
+        useServers({s[0].entry("1001", "Go A")});
+    else
+        useServers({s[0].entry("1001", "Go A"), s[1].entry("1002", "Go B"), s[2].entry("1003", "Go C")});
+    form->m_Connection.optLogin_Rdy(n == 1 ? "1001" : "1002");
+    const int order[] = {n == 1 ? 0 : 1, 2, 0};
+    const int suggest[] = {n == 1 ? 1001 : 1002, 7777, 1003};
+    for (int k = 0; k < n; ++k) {
+        TFakeServer &f = s[order[k]];
+        ASSERT_TRUE(f.portExchange("10086", "key")) << k;
+        f.loginReply(3011, suggest[k]);
+        if (k + 1 < n)
+            ASSERT_TRUE(f.main.wait_Disconnected());
+    }
+    ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
+    EXPECT_EQ(plainBoxes, QStringList{text("ERR_LOGIN_SRVFULL")});
+    EXPECT_FALSE(text("ERR_LOGIN_SRVFULL").isEmpty());
+    // A move box for each server left behind but the last.
+    ASSERT_EQ(asks.size(), n - 1);
+    if (n == 3) {
+        EXPECT_EQ(asks[0].text, QString(text("MSG_LOGIN_SRVOF")).replace("%1%", "Go B").replace("%2%", "Go C"));
+        EXPECT_EQ(asks[1].text, QString(text("MSG_LOGIN_SRVOF")).replace("%1%", "Go C").replace("%2%", "Go A"));
+    }
+    EXPECT_TRUE(form->Is_TerminaForm);
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    for (int k = 0; k < n; ++k)
+        EXPECT_TRUE(s[k].qry.expect_Silence(100)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, LoginAllFull, ::testing::Values(1, 3));
 
 TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
 {

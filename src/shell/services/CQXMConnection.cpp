@@ -136,6 +136,7 @@ void TQXMConnection::optLogin_Rdy(const QString &svid)
 
 void TQXMConnection::do_LoginTo(int idx)
 {
+    m_FullSrvs.clear();
     m_F.Is_ToReLogin = true;
     close_Sockets();
     // Bytes left from an earlier connection must not be read as the start of the new one.
@@ -450,16 +451,20 @@ void TQXMConnection::dotrs_RecInfoOver(bool isclosedlg)
 
 void TQXMConnection::optLogin_NextSrv(int newsvid)
 {
+    const TTenroServerInfo *old = m_F.SrvLst_Login.get_NowServer();
+    const QString oldname = old ? old->Server_Name : QString();
+    m_FullSrvs.push_back(m_F.SrvLst_Login.Server_Index);
+    const int idx = m_F.SrvLst_Login.get_NextIndex(QString::number(newsvid), m_FullSrvs);
+    if (idx < 0) {
+        // Every server is full: asking them round again would never end.
+        m_F.m_Boxes.close_Wait(false);
+        TTenroFailBox::show_Warn(CKZLoginRules::get_LoginFailText(m_F.LANG_DIC.get(), 3011, newsvid));
+        dotrs_LoginFail();
+        return;
+    }
     m_F.Is_ToReLogin = true;
     close_Sockets();
     reset_Framers();
-    const TTenroServerInfo *old = m_F.SrvLst_Login.get_NowServer();
-    const QString oldname = old ? old->Server_Name : QString();
-    const int idx = m_F.SrvLst_Login.get_NextIndex(QString::number(newsvid));
-    if (idx < 0) {
-        m_F.Is_ToReLogin = false;
-        return;
-    }
     m_F.SrvLst_Login.Server_Index = idx;
     m_F.SrvLst_Login.SrvRount_Index = 0;
     const QString text = (m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("MSG_LOGIN_SRVOF")) : QString())
@@ -558,6 +563,7 @@ void TQXMConnection::do_TransServer(const QString &newsvid)
     Show_LoginFrame();
     m_F.Panel_FrameLogin->setEnabled(false);
     m_F.Is_ToTrsSrv = true;
+    m_FullSrvs.clear();
     m_F.SrvLst_Login.Server_Index = idx;
     m_F.SrvLst_Login.SrvRount_Index = 0;
     m_F.m_Boxes.show_Wait(true);

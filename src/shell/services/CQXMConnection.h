@@ -2,6 +2,7 @@
 #include <QAbstractSocket>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class TQXMForm;
 class QTcpSocket;
@@ -78,4 +79,6 @@ private:
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
     bool m_FlowWired = false;
+    // The servers (indices) that answered "full" to this login: none is asked twice.
+    std::vector<int32_t> m_FullSrvs;
 };
