@@ -341,7 +341,7 @@ void TQXMForm::make_Framers()
                 s->abort();
         });
         connect(
-            *fr, &TTenroNetRecvUtils::sig_FrameUnread, this, [this] { m_Connection.fail_LoginOnUnread(); },
+            *fr, &TTenroNetRecvUtils::sig_FrameUnread, this, [this] { m_Connection.rec_Unread(-1); },
             Qt::QueuedConnection);
     }
 }

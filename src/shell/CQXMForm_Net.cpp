@@ -92,7 +92,7 @@ void TQXMForm::opt_Error(int msghead, int errorcode)
         // The login's own reply did not read: the login has failed (after this dispatch).
         if (Timer_LgnWait && Timer_LgnWait->isActive()) {
             QMetaObject::invokeMethod(
-                this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
+                this, [this, msghead] { m_Connection.rec_Unread(msghead); }, Qt::QueuedConnection);
             break;
         }
         // Hidden by the hot key the question is not asked; its "no" must not log in again.
@@ -115,10 +115,10 @@ void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err)
 
 void TQXMForm::KZGlobExceptionHandler(std::exception_ptr err, int msghd)
 {
-    // A message whose body did not read while the login waits: after the dispatch, not inside it.
+    // A message whose body did not read may be an awaited reply: after the dispatch, not inside it.
     if (msghd >= 0)
         QMetaObject::invokeMethod(
-            this, [this] { m_Connection.fail_LoginOnUnread(); }, Qt::QueuedConnection);
+            this, [this, msghd] { m_Connection.rec_Unread(msghd); }, Qt::QueuedConnection);
     // The user card that did not read ends the search as any answer does.
     if (msghd == 121)
         Q_EMIT sig_SrchUserEnable();

@@ -424,4 +424,34 @@ TEST_P(E2EAllServersFull, RefusesOnceAndStops)
 
 INSTANTIATE_TEST_SUITE_P(Servers, E2EAllServersFull, ::testing::Values(1, 2));
 
+// The registration the server asked for gets no answer: after the login's time limit the player
+// reads the connection text and may confirm again; the client runs on.
+TEST_F(E2EGoServers, SilentRegistrationGivesTheConfirmBack)
+{
+    folder.params.insert("pmt_lgnwait", "3000");
+    ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+    TStandinMisbehave m;
+    m.how = TStandinMisbehave::Silent;
+    m.role = 2;
+    m.msgid = 51;
+    cfg.misbehaves << m;
+    ASSERT_NO_FATAL_FAILURE(start_GoServers(1));
+    srv.set_GameLoginResult("10001", 3012, 0);
+    const int who = pexa_On(1);
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(
+        e2e_WaitUntil([&] { return answer(who, "login dump", "login ").contains(" rgs=1 nick=0 ok=1"); }, 30000))
+        << p.text().toStdString();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        say(who, "login rgs");
+        ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter("silent answer to 51").size() == round; }, 20000))
+            << events.join('\n').toStdString();
+        const QString box = "ui: box " + e2e_LangText("ERR_CONNECT");
+        ASSERT_TRUE(e2e_WaitUntil([&] { return p.text().count(box) == round; }, 20000)) << p.text().toStdString();
+        EXPECT_TRUE(answer(who, "login dump", "login ").contains(" rgs=1 nick=0 ok=1")) << p.text().toStdString();
+    }
+    EXPECT_TRUE(running(who));
+}
+
 } // namespace e2efailures

@@ -377,6 +377,37 @@ TEST_F(E2EStates, RoomKickStaysWithItsServer)
     EXPECT_EQ(events.filter("game 1001: 10001 entered room 1").size(), 0);
 }
 
+// A server change whose key never comes (the stand-in stays silent on 0/25): within the login's
+// time limit the wait box goes, the player reads that it failed, the hall takes input again and he
+// stays on his server.
+TEST_F(E2EStates, SilentServerChangeEndsTheWait)
+{
+    folder.params.insert("pmt_lgnwait", "3000");
+    TStandinMisbehave m;
+    m.how = TStandinMisbehave::Silent;
+    m.role = 2;
+    m.msgid = 25;
+    cfg.misbehaves << m;
+    ASSERT_NO_FATAL_FAILURE(start_TwoServers());
+    const int a = loginOn("10001", 0);
+    say(a, "boxes yes");
+    say(a, "srvlst open");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "srvlst dump", "srvlst", [](const TE2EState &s) { return s.value("current") == "0"; }, st))
+        << out(a).toStdString();
+    say(a, "srvlst pick 1");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter("silent answer to 25").size() == 1; }, 20000))
+        << out(a).toStdString();
+    const QString box = "ui: box " + e2e_LangText("USGP_MNY_OPEFAIL");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(box); }, 20000)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("locked=0 wait=0"); }, 20000))
+        << out(a).toStdString();
+    EXPECT_EQ(logins("game 1001: 10001 logged in"), 1);
+    EXPECT_EQ(events.filter("10001 logged out").size(), 0) << events.join('\n').toStdString();
+    EXPECT_EQ(logins("game 1002: 10001 logged in"), 0);
+}
+
 // The hall's user search answered with a card that does not read (the stand-in's reply body is a
 // text): the search button takes a click again.
 TEST_F(E2EStates, UnreadableUserCardGivesTheSearchBack)

@@ -10,6 +10,7 @@
 #include "CQXMHallDesk.h"
 #include "CQXMClubDesk.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CFrameLogin.h"
 #include "CFrameHall.h"
 
 #include "CScriptedPeer.h"
@@ -476,6 +477,48 @@ TEST_F(Login, ServerTransferLogsInAgainWithTheNewKey)
     EXPECT_EQ(terminated, 0);
 }
 
+// A transfer key that never comes, or does not read, ends the wait within the login's time limit
+// (heartbeats keep the link alive meanwhile): the hall is usable again and the client stays on its
+// server; a key that comes after the wait was given up moves nowhere.
+TEST_F(Login, LostOrUnreadableTransferKeyEndsTheWait)
+{
+    TFakeServer a, b;
+    ASSERT_TRUE(a.start() && b.start());
+    useServers({a.entry("1001", "Go A"), b.entry("1002", "Go B")});
+    form->m_Connection.optLogin_Rdy("1001");
+    ASSERT_TRUE(loginOn(a));
+    a.main.send_Msg(1, 115, ser_Null());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->PageControl_Main->isEnabled(); }));
+    const QString failed = text("USGP_MNY_OPEFAIL");
+    ASSERT_FALSE(failed.isEmpty());
+
+    form->CNTRULE_DIC->Vals.pmt_lgnwait = 300;
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
+    ASSERT_TRUE(nextOf(a.main, 0, 25) != nullptr);
+    EXPECT_FALSE(form->PageControl_Main->isEnabled());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
+    EXPECT_EQ(asks[0].text, failed);
+    EXPECT_TRUE(form->PageControl_Main->isEnabled());
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    a.main.send_Msg(1, 26, ser_Seq(ser_Int(0), ser_Str("1002"), ser_Str("late")));
+    EXPECT_TRUE(nextOf(a.main, 0, 2, 300) == nullptr);
+    EXPECT_NE(form->PT_GM_USKEY, "late");
+    EXPECT_TRUE(b.qry.expect_Silence(100));
+
+    // An answer that does not read ends the wait at once, long before the limit.
+    form->CNTRULE_DIC->Vals.pmt_lgnwait = 600000;
+    form->m_Connection.dts_DSnd_TrsSvKey("1002");
+    ASSERT_TRUE(nextOf(a.main, 0, 25) != nullptr);
+    a.main.send_Msg(1, 26, ser_Str("not a reply"));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 2; }));
+    EXPECT_EQ(asks[1].text, failed);
+    EXPECT_TRUE(form->PageControl_Main->isEnabled());
+    EXPECT_FALSE(form->is_WaitDlgShown());
+    EXPECT_EQ(form->Client_Skt_Main->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(plainBoxes.isEmpty());
+}
+
 // The hall's user search gives its button back on every answer: an error of any code (the error
 // reply does not say which request it answers) and a user card that does not read.
 TEST_F(Login, UserSearchButtonComesBackOnEveryAnswer)
@@ -514,6 +557,49 @@ TEST_F(Login, UserSearchButtonComesBackOnEveryAnswer)
         EXPECT_TRUE(tenro_WaitUntil([&] { return btn->S_Enabled(); }));
     }
     EXPECT_EQ(terminated, 0);
+}
+
+// The registration the server asked for: an answer that never comes, or does not read, gives the
+// confirm button back with the connection text; the link stays for another try.
+TEST_F(Login, LostOrUnreadableRegistrationAnswerGivesTheConfirmBack)
+{
+    TFakeServer s;
+    ASSERT_TRUE(s.start());
+    useServers({s.entry("1001", "Go A")});
+    form->m_Connection.optLogin_Rdy();
+    ASSERT_TRUE(s.portExchange("10086", "key"));
+    s.loginReply(3012);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return form->m_HallDlgs.frame_login && form->Panel_FrameLogin->isVisible(); }));
+    TKZImgGdiBitBtn *ok = form->m_HallDlgs.frame_login->SBtn_UPft_OK;
+    ASSERT_TRUE(ok->S_Enabled());
+    const QString lost = text("ERR_CONNECT");
+
+    form->CNTRULE_DIC->Vals.pmt_lgnwait = 300;
+    ok->Click();
+    ASSERT_TRUE(s.main.expect_Msg(0, 51) != nullptr);
+    EXPECT_FALSE(ok->S_Enabled());
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 1; }));
+    EXPECT_EQ(asks[0].text, lost);
+    EXPECT_TRUE(ok->S_Enabled());
+
+    form->CNTRULE_DIC->Vals.pmt_lgnwait = 600000;
+    ok->Click();
+    ASSERT_TRUE(s.main.expect_Msg(0, 51) != nullptr);
+    EXPECT_FALSE(ok->S_Enabled());
+    s.main.send_Msg(1, 52, ser_Str("not a code"));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 2; }));
+    EXPECT_EQ(asks[1].text, lost);
+    EXPECT_TRUE(ok->S_Enabled());
+
+    // The link stayed: the next answer is taken as usual.
+    ok->Click();
+    ASSERT_TRUE(s.main.expect_Msg(0, 51) != nullptr);
+    s.main.send_Msg(1, 52, ser_Int(3009));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return asks.size() == 3; }));
+    EXPECT_EQ(asks[2].text, text("ERR_USIFBESP"));
+    EXPECT_TRUE(ok->S_Enabled());
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(plainBoxes.isEmpty());
 }
 
 // The rooms the user was sent out of or muted in belong to the server that said so (room numbers

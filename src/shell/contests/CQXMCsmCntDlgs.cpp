@@ -21,7 +21,6 @@
 #include "ICsmCntSubDlgs.h"
 
 #include <QMenu>
-#include <QTimer>
 
 namespace qxmform_csmcntdlgs {
 
@@ -51,7 +50,7 @@ TQXMCsmCntDlgs::TQXMCsmCntDlgs(TQXMSession *session, TQXMBoxes *boxes, TQXMConte
     TDlgCsmCtCrtBase::on_Sent = [this](int32_t kind) {
         m_CrtWaitKind = kind;
         m_Boxes->show_Wait(tenroText("CAP_WAITMSG_DATAUPD"), true);
-        m_CrtGuard->start(csmdlgs::kCrtGuardMs);
+        m_Boxes->guard_Wait(this, csmdlgs::kCrtGuardMs, [this] { crt_WaitLost(); });
     };
     TDlgCsmCntManage::vtb_DlgOpener = [this](QWidget *owner, const QString &cntid, bool editable) {
         ICsmCntSubDlgs *sub = csmdlgs::subDlgs();
@@ -77,9 +76,6 @@ TQXMCsmCntDlgs::TQXMCsmCntDlgs(TQXMSession *session, TQXMBoxes *boxes, TQXMConte
         const TKZQXCsmCntClrInfo *rec = get_CntRecord(cntid);
         return sub && rec ? sub->show_RgsUsMove(owner, rec) : -1;
     };
-    m_CrtGuard = new QTimer;
-    m_CrtGuard->setSingleShot(true);
-    QObject::connect(m_CrtGuard, &QTimer::timeout, m_CrtGuard, [this] { crt_WaitLost(); });
 }
 
 TQXMCsmCntDlgs::~TQXMCsmCntDlgs()
@@ -90,7 +86,8 @@ TQXMCsmCntDlgs::~TQXMCsmCntDlgs()
     TDlgCsmCtCrtBase::rgs_Picker = nullptr;
     TDlgCsmCntManage::vtb_DlgOpener = nullptr;
     TDlgCsmCntManage::rgs_MoveDlgOpener = nullptr;
-    delete m_CrtGuard;
+    if (m_Boxes)
+        m_Boxes->stop_WaitGuard(this);
     delete m_Menu.data();
     delete m_Console.data();
     if (m_Cnt)
@@ -174,7 +171,7 @@ void TQXMCsmCntDlgs::wire_Hall(TFrameHall *fh)
 
 void TQXMCsmCntDlgs::end_CrtWait()
 {
-    m_CrtGuard->stop();
+    m_Boxes->stop_WaitGuard(this);
     m_CrtWaitKind = 0;
     m_Boxes->close_Wait(true);
 }

@@ -8,7 +8,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 class QWidget;
 class TDlgCsmCntManage;
 class TFrameHall;
@@ -102,6 +101,5 @@ private:
     std::function<QWidget *(int)> m_PriorMaker;
     QPointer<TDlgCsmCntManage> m_Console;
     QPointer<QMenu> m_Menu;
-    QTimer *m_CrtGuard = nullptr;
     int32_t m_CrtWaitKind = 0;
 };

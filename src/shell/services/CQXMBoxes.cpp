@@ -33,6 +33,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 QRect primaryWorkArea()
 {
@@ -345,6 +347,31 @@ void TQXMBoxes::close_Wait(bool unlock)
         m_F.lock_Hall(false);
         m_F.Panel_SPF_ContBase->setEnabled(true);
     }
+}
+
+void TQXMBoxes::guard_Wait(const void *owner, int ms, std::function<void()> lost)
+{
+    if (!m_WaitGuard) {
+        m_WaitGuard = new QTimer(&m_F);
+        m_WaitGuard->setSingleShot(true);
+        QObject::connect(m_WaitGuard, &QTimer::timeout, &m_F, [this] {
+            m_GuardOwner = nullptr;
+            if (std::function<void()> fn = std::exchange(m_GuardLost, nullptr))
+                fn();
+        });
+    }
+    m_GuardOwner = owner;
+    m_GuardLost = std::move(lost);
+    m_WaitGuard->start(qMax(0, ms));
+}
+
+void TQXMBoxes::stop_WaitGuard(const void *owner)
+{
+    if (!m_WaitGuard || owner != m_GuardOwner)
+        return;
+    m_WaitGuard->stop();
+    m_GuardOwner = nullptr;
+    m_GuardLost = nullptr;
 }
 
 void TQXMBoxes::later(std::function<void()> fn)

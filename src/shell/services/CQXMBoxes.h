@@ -8,6 +8,7 @@ class IDialogHub;
 class IDlgMainWnd;
 class IGoSvSgfDlg;
 class QDialog;
+class QTimer;
 class QWidget;
 class TKZDlgListMng;
 class TQXMDlgMnger;
@@ -63,6 +64,10 @@ public:
     void show_Wait(const QString &text, bool lock);
     void show_Wait(bool lock);
     void close_Wait(bool unlock = true);
+    // A reply awaited behind the wait box, one at a time: unless its owner stops the guard first,
+    // lost runs after ms (a newer guard takes the place of an older one).
+    void guard_Wait(const void *owner, int ms, std::function<void()> lost);
+    void stop_WaitGuard(const void *owner);
     // Runs after the message at hand, while the window lives; a window message likewise.
     void later(std::function<void()> fn);
     void post_Message(int32_t msg, int32_t wparam, int32_t lparam);
@@ -92,4 +97,7 @@ private:
 
     TQXMForm &m_F;
     TDialogFlashCtrl *m_FlashDlg = nullptr;
+    QTimer *m_WaitGuard = nullptr;
+    const void *m_GuardOwner = nullptr;
+    std::function<void()> m_GuardLost;
 };

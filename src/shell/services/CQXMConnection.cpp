@@ -57,7 +57,7 @@ void TQXMConnection::init_Parts()
 {
     m_F.Timer_LgnWait = new QTimer(&m_F);
     m_F.Timer_LgnWait->setSingleShot(true);
-    QObject::connect(m_F.Timer_LgnWait, &QTimer::timeout, &m_F, [this] { fail_Login(); });
+    QObject::connect(m_F.Timer_LgnWait, &QTimer::timeout, &m_F, [this] { on_LgnWaitOver(); });
 
     QObject::connect(m_F.Client_Skt_Main, &QTcpSocket::connected, &m_F, [this] { Client_SocketConnect(); });
     QObject::connect(m_F.Client_Skt_Main, &QTcpSocket::disconnected, &m_F, [this] { dts_AbnormalDisConnect(); });
@@ -182,24 +182,45 @@ void TQXMConnection::fail_Login()
     Client_SocketError(m_F.Client_Skt_Main, QAbstractSocket::SocketTimeoutError);
 }
 
-void TQXMConnection::fail_LoginOnUnread()
+void TQXMConnection::rec_Unread(int msghd)
 {
     // While the login waits, nothing but its replies comes: one that does not read is the
     // awaited reply lost, and waiting longer only keeps the user waiting.
     if (m_F.Timer_LgnWait && m_F.Timer_LgnWait->isActive())
+        on_LgnWaitOver();
+    // A transfer waits among the session's other messages: only its own reply tells.
+    if (msghd == 26 && m_TrsWait)
+        trs_ReplyLost();
+}
+
+void TQXMConnection::on_LgnWaitOver()
+{
+    if (m_RgsWait)
+        rgs_ReplyLost();
+    else
         fail_Login();
+}
+
+int TQXMConnection::get_LgnWaitMs() const
+{
+    static const TKZPmtRuleVals dft;
+    return m_F.CNTRULE_DIC ? m_F.CNTRULE_DIC->Vals.pmt_lgnwait : dft.pmt_lgnwait;
 }
 
 void TQXMConnection::arm_LgnWait()
 {
-    static const TKZPmtRuleVals dft;
-    m_F.Timer_LgnWait->start(m_F.CNTRULE_DIC ? m_F.CNTRULE_DIC->Vals.pmt_lgnwait : dft.pmt_lgnwait);
+    m_RgsWait = false;
+    m_F.Timer_LgnWait->start(get_LgnWaitMs());
 }
 
 void TQXMConnection::close_Sockets()
 {
     m_MainForLogin = false;
     m_F.Timer_LgnWait->stop();
+    m_RgsWait = false;
+    // No key comes on a closed link.
+    if (std::exchange(m_TrsWait, false))
+        m_F.m_Boxes.stop_WaitGuard(this);
     m_QryAwaitPort = false;
     // Whatever was just written (a logout, a port acknowledgement) goes out before the close.
     for (QTcpSocket *s : {m_F.Client_Skt_Main, m_F.Client_Skt_Query, m_F.Client_Skt_Extra}) {
@@ -283,6 +304,7 @@ void TQXMConnection::dotrs_Login()
 void TQXMConnection::dotrs_Login_SRtn(int lgrst, int rstpmt, int extport, const QString &)
 {
     m_F.Timer_LgnWait->stop();
+    m_RgsWait = false;
     m_F.Panel_FrameLogin->setEnabled(true);
     // The reply may come before loader phase A made the user record: it is made here then.
     if (!m_F.USER_INFO) {
@@ -489,10 +511,30 @@ void TQXMConnection::dts_DSnd_TrsSvKey(const QString &servid)
         return;
     TTENRONETTransActionRoot::do_SendTrs(105, {servid});
     m_F.m_Boxes.show_Wait(true);
+    // Heartbeats keep the link alive: only a time limit ends a wait for a key that never comes.
+    m_TrsWait = true;
+    m_TrsLate = false;
+    m_F.m_Boxes.guard_Wait(this, get_LgnWaitMs(), [this] { trs_ReplyLost(); });
+}
+
+void TQXMConnection::trs_ReplyLost()
+{
+    qCWarning(lcShell) << "no usable answer to the server transfer";
+    m_TrsWait = false;
+    m_TrsLate = true;
+    m_F.m_Boxes.stop_WaitGuard(this);
+    m_F.m_Boxes.close_Wait(true);
+    m_F.m_Boxes.show_Msg(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("USGP_MNY_OPEFAIL")) : QString());
 }
 
 void TQXMConnection::dts_DRec_TrsSvKey(int retcd, const QString &servid, const QString &vkey)
 {
+    // The rooms were left for this transfer; after the wait was given up the user may be in
+    // others, which a late key must not close.
+    if (std::exchange(m_TrsLate, false))
+        return;
+    m_TrsWait = false;
+    m_F.m_Boxes.stop_WaitGuard(this);
     if (retcd != 0) {
         m_F.m_Boxes.show_Msg(m_F.get_ErrorResultString(retcd));
         // The client stays on its server: the hall locked for the request is usable again.
@@ -639,8 +681,28 @@ void TQXMConnection::dts_Rec_SpUsRgsIf(int mode)
     Q_EMIT m_F.sig_LoginFrameRgsIf(mode);
 }
 
+void TQXMConnection::dts_SentSpUsRgsIf()
+{
+    arm_LgnWait();
+    m_RgsWait = true;
+}
+
+void TQXMConnection::rgs_ReplyLost()
+{
+    qCWarning(lcShell) << "no usable answer to the registration";
+    m_F.Timer_LgnWait->stop();
+    m_RgsWait = false;
+    // The inputs come back for another try.
+    Q_EMIT m_F.sig_LoginFrameRgsErr(0);
+    m_F.m_Boxes.show_Msg(m_F.LANG_DIC ? m_F.LANG_DIC->get_String(QStringLiteral("ERR_CONNECT")) : QString());
+}
+
 void TQXMConnection::dts_Rec_SpUsRgsIf_Err(int code)
 {
+    if (m_RgsWait) {
+        m_F.Timer_LgnWait->stop();
+        m_RgsWait = false;
+    }
     if (code == 0)
         return;
     m_F.m_Boxes.show_Msg(m_F.get_ErrorResultString(code));

@@ -26,8 +26,10 @@ public:
     void optLogin_Rdy();
     void optLogin_Rdy(int32_t lgmark);
     void optLogin_Rdy(const QString &svid);
-    // A reply that did not read while the login waits fails the login at once.
-    void fail_LoginOnUnread();
+    // A reply that did not read (of that message id, -1 when none could be told): while the login
+    // waits it fails the login at once, while the registration or a server transfer waits that
+    // wait ends.
+    void rec_Unread(int msghd);
     void close_Sockets();
     void optLogin_RecNmPort(int nmport);
     void optLogin_RecExPortReCnt();
@@ -48,6 +50,8 @@ public:
     // What the login frame takes over.
     void dts_Rec_SpUsRgsIf(int mode);
     void dts_Rec_SpUsRgsIf_Err(int code);
+    // The registration went out: its answer is waited for as the login's.
+    void dts_SentSpUsRgsIf();
     void dts_AbnormalDisConnect();
 
 private:
@@ -59,6 +63,13 @@ private:
     void do_LoginTo(int idx);
     void open_QuerySocket();
     void arm_LgnWait();
+    int get_LgnWaitMs() const;
+    // The login's wait is over without its reply: the login, or the registration it waits for.
+    void on_LgnWaitOver();
+    // The registration's reply did not come or did not read: its inputs come back.
+    void rgs_ReplyLost();
+    // The transfer key did not come or did not read: the client stays where it is.
+    void trs_ReplyLost();
     // The login has failed: the links closed and the connection-failed text shown.
     void fail_Login();
     void reset_Framers();
@@ -79,6 +90,11 @@ private:
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
     bool m_FlowWired = false;
+    // The login's wait is for the registration's answer (the login reply or a refusal of it).
+    bool m_RgsWait = false;
+    // A transfer key is asked for; the wait for it was given up (its late answer moves nowhere).
+    bool m_TrsWait = false;
+    bool m_TrsLate = false;
     // The servers (indices) that answered "full" to this login: none is asked twice.
     std::vector<int32_t> m_FullSrvs;
 };

@@ -94,9 +94,11 @@ void TQXMHallDialogs::open_Login()
     fl->on_LoginSv = [this](const QString &svid) { m_F.m_Connection.optLogin_Rdy(svid); };
     fl->show_Msg = [this](const QString &text) { m_F.m_Boxes.show_Msg(text); };
     fl->send_RgsIf = [this](const TKZQXUSRgsIf &r) {
-        if (m_F.GnrlTrs_Bean)
-            m_F.GnrlTrs_Bean->dSnd_Grl_SpUsRgsIf(QString(), QString(), r.rs_usnick, r.rs_sx, r.rs_faceid, r.rs_area_id,
-                                                 r.rs_lv_go, r.rs_lv_cc, r.rs_lv_ic, r.rs_lv_pd, r.rs_lv_wzq);
+        if (!m_F.GnrlTrs_Bean)
+            return;
+        m_F.GnrlTrs_Bean->dSnd_Grl_SpUsRgsIf(QString(), QString(), r.rs_usnick, r.rs_sx, r.rs_faceid, r.rs_area_id,
+                                             r.rs_lv_go, r.rs_lv_cc, r.rs_lv_ic, r.rs_lv_pd, r.rs_lv_wzq);
+        m_F.m_Connection.dts_SentSpUsRgsIf();
     };
     fl->pick_Face = [this]() -> QString {
         if (!m_F.RES_MIX)
