@@ -25,7 +25,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -572,6 +574,21 @@ TEST_F(CsmCntManage, FundsAndConditions)
     dlg->Edt_BsMng_Addivt->setText(QStringLiteral("20,000"));
     dlg->dRec_CmC_AddIvt("zz");
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
+}
+
+// The smallest amount for others takes 11 characters as typed, separators included.
+TEST_F(CsmCntManage, SmallestInjectionTakesElevenCharacters)
+{
+    host.add("c1", CSMCT_GDB, 2);
+    make();
+    QLineEdit *e = dlg->Edt_BsMng_IJtMnyMin;
+    ASSERT_TRUE(e->isEnabled());
+    e->clear();
+    for (const QChar c : QStringLiteral("1234567890")) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &k);
+    }
+    EXPECT_EQ(e->text(), QStringLiteral("123,456,789"));
 }
 
 // Registrants move between the two lists by the arrows or by a double click on a chosen row,
