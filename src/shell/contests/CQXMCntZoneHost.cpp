@@ -218,9 +218,9 @@ void TQXMCntZoneHost::show_Msg(const QString &t, int32_t seconds)
     boxes.later([&boxes, t, seconds] { boxes.show_Msg(t, seconds); });
 }
 
-void TQXMCntZoneHost::show_BuyMny(int32_t mnytp)
+void TQXMCntZoneHost::show_BuyMny()
 {
-    m_Cnt.buy_Money(mnytp);
+    m_Cnt.buy_Money();
 }
 
 void TQXMCntZoneHost::wallet_SendFailed(const QString &text)

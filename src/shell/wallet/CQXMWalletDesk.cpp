@@ -220,6 +220,16 @@ void TQXMWalletDesk::Show_VrMnyToBuy(int32_t mnytp)
 {
     QString text = tenroText("MSG_SUGS_BUYMNY_MYTP");
     text.replace(QStringLiteral("%1%"), get_MnyKindCaption(mnytp));
+    ask_Buy(text);
+}
+
+void TQXMWalletDesk::Show_VrMnyToBuy()
+{
+    ask_Buy(tenroText("MSG_SUGS_BUYMNY"));
+}
+
+void TQXMWalletDesk::ask_Buy(const QString &text)
+{
     TKZBoxAsk a;
     a.kind = TKZBoxAsk::kMain;
     a.text = text;
