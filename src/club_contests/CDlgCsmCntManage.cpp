@@ -1079,6 +1079,6 @@ void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xl
         xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(file, &data);
     if (rc == 0)
         show_Msg(mngd::txt("MSG_OPE_OK"));
-    else if (xls)
-        Show_NPSelDlg(mngd::txt(rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
+    else
+        Show_NPSelDlg(mngd::txt(xls && rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
 }

@@ -669,6 +669,22 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     dlg->dt_ope = 1;
     dlg->doDtOut(true);
     EXPECT_TRUE(QFile::exists(file));
+    // A text file that cannot be written is told, and the old one stays. The writer's temporary
+    // name is one the file system refuses; the old file's own name it takes.
+    file = dir.filePath(QString(250, QLatin1Char('x')));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    dlg->dt_ope = 3;
+    dlg->doDtOut(false);
+    EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
     // Nothing in the history: nothing written.
     file = dir.filePath(QStringLiteral("his.txt"));
     dlg->dt_ope = 4;
