@@ -46,8 +46,9 @@ TEST_F(E2EWalletWait, SendButtonsComeBackWithAnswersThatCameWhileTheWalletWasClo
     say(a, QStringLiteral("wlt club 1 10,000,000 gift"));
     ASSERT_TRUE(event("held: 10001 3004")) << out(a).toStdString();
     ASSERT_TRUE(event("held: 10001 2240")) << out(a).toStdString();
-    ASSERT_TRUE(wallet(a, "wltsend", [](const TE2EState &s) { return s.value("btn") == "0" && s.value("gbtn") == "0"; }))
-        << out(a).toStdString();
+    ASSERT_TRUE(wallet(a, "wltsend", [](const TE2EState &s) {
+        return s.value("btn") == "0" && s.value("gbtn") == "0";
+    })) << out(a).toStdString();
 
     say(a, "wlt close");
     ASSERT_TRUE(wallet(a, "wlt", [](const TE2EState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
