@@ -79,10 +79,11 @@ QString rowId(const QTreeWidgetItem *it)
     return it ? it->data(0, kIdRole).toString() : QString();
 }
 
-QLineEdit *amountEdit(QWidget *p)
+// maxlen counts the "," separators too.
+QLineEdit *amountEdit(QWidget *p, int maxlen = 13)
 {
     auto *e = new QLineEdit(p);
-    e->setMaxLength(13);
+    e->setMaxLength(maxlen);
     e->setAlignment(Qt::AlignCenter);
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
         int32_t caret = 0;
@@ -256,7 +257,7 @@ void TDlgCsmCntManage::build_Pages()
         Pnl_BsMng_OthSdMny = new QWidget(p);
         auto *pg = new QGridLayout(Pnl_BsMng_OthSdMny);
         pg->addWidget(new QLabel(mngd::txt("QXCSMCT_THDIJTMIN"), Pnl_BsMng_OthSdMny), 0, 0);
-        Edt_BsMng_IJtMnyMin = mngd::amountEdit(Pnl_BsMng_OthSdMny);
+        Edt_BsMng_IJtMnyMin = mngd::amountEdit(Pnl_BsMng_OthSdMny, 11);
         pg->addWidget(Edt_BsMng_IJtMnyMin, 0, 1);
         Chk_OwnSigWin = new QCheckBox(mngd::txt("QXCSMCT_SEFMNYUSID"), Pnl_BsMng_OthSdMny);
         pg->addWidget(Chk_OwnSigWin, 1, 0);
@@ -1078,6 +1079,6 @@ void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xl
         xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(file, &data);
     if (rc == 0)
         show_Msg(mngd::txt("MSG_OPE_OK"));
-    else if (xls)
-        Show_NPSelDlg(mngd::txt(rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
+    else
+        Show_NPSelDlg(mngd::txt(xls && rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
 }

@@ -1638,7 +1638,8 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
         if (!Is_CanDoSvXLSFile(fn) || !self)
             return;
     } else if (QFile::exists(fn)) {
-        if (Show_NPSelDlg(csmctif_core::K("DTT_MSG_FRPSE")) != 1 || !self || !QFile::remove(fn))
+        // The old file stays until the writer has the new one whole.
+        if (Show_NPSelDlg(csmctif_core::K("DTT_MSG_FRPSE")) != 1 || !self)
             return;
     }
     // Looked up again: the record may have gone while the file was asked for.
@@ -1664,6 +1665,8 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
     } else {
         ok = xls ? r->doDtOut_XLS_IjtInfo(fn, err) : r->doDtOut_Txt_IjtInfo(fn, err);
     }
+    if (!ok && err.isEmpty())
+        err = csmctif_core::K("DTT_MSG_XLSET");
     msg(ok ? csmctif_core::K("MSG_OPE_OK") : err);
 }
 

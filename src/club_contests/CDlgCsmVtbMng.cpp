@@ -509,7 +509,10 @@ bool TDlgCsmVtbMng::doDataOut_Txt(const QString &filename)
     }
     default: return false;
     }
-    return TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &caps, &titles, &blocks) == TLstvwToXLSUtil::XLS_OK;
+    const bool ok = TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &caps, &titles, &blocks) == TLstvwToXLSUtil::XLS_OK;
+    if (!ok)
+        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_XLSET"), 20);
+    return ok;
 }
 
 bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)

@@ -72,6 +72,8 @@ QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), parent);
+    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
+    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
     Btn_ChatImgs->setMaximumWidth(28);
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);

@@ -1,6 +1,7 @@
 #include "CFrameVRGmRoomBase.h"
 
 #include "CDlgEditGmTime.h"
+#include "CKZLostReply.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
@@ -293,6 +294,7 @@ void TFrameVRGmRoomBase::crt_Controls()
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = act(PMU_ExtRm, "Mnu_ExtMtnRm", "VRGM_EXTMTRM");
     Mnu_ExtDelRm = act(PMU_ExtRm, "Mnu_ExtDelRm", "VRGM_EXTDSRM");
+    Timer_AuthLost = tenro_LostReplyTimer(this, [this] { authBoc_GiveBack(); });
     Timer_Gm = new QTimer(this);
     Timer_Gm->setInterval(1000);
 
@@ -811,15 +813,22 @@ void TFrameVRGmRoomBase::dts_NsdAuthBocUser()
         return show_Msg("MSG_CANTUPVRGMINFOBYEMPTY");
     Btn_AuZtn->setEnabled(false);
     Edit_BCUserID->setEnabled(false);
+    Timer_AuthLost->start();
     snd_AuthBocUser(usid);
 }
 
-void TFrameVRGmRoomBase::rcv_AuthBocUser(const QString &bcusid, int32_t retid)
+void TFrameVRGmRoomBase::authBoc_GiveBack()
 {
     // Enabled again only while the game runs: an answer after the end keeps the button rule.
     const bool playing = Is_SDGMInfo && GM_Mode == VRGM_PLAYING;
     Btn_AuZtn->setEnabled(playing);
     Edit_BCUserID->setEnabled(playing);
+}
+
+void TFrameVRGmRoomBase::rcv_AuthBocUser(const QString &bcusid, int32_t retid)
+{
+    Timer_AuthLost->stop();
+    authBoc_GiveBack();
     if (retid != 0)
         return show_MsgText(tenroText("ERR_USNKNOEXT").replace(QStringLiteral("%1%"), bcusid));
     AuthBoc_UserID = bcusid;

@@ -172,6 +172,8 @@ public:
     QAction *Mnu_PauseTime = nullptr, *Mnu_EditTime = nullptr, *Mnu_AuToCntn = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
     QTimer *Timer_Gm = nullptr;
+    // The authorisation's answer that never comes gives its button and field back.
+    QTimer *Timer_AuthLost = nullptr;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -221,6 +223,7 @@ protected:
     TTenroResourceMIX *ResMix = nullptr;
 
 private:
+    void authBoc_GiveBack();
     void crt_Controls();
     void ini_FrameShowInfo();
     void hide_FaceCtrls();

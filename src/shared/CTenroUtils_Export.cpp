@@ -3,7 +3,6 @@
 #include "CTenroContext.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -36,16 +35,6 @@ TLvXlsSheet sheetOf(const TTenroListViewData &lv)
     }
     return sh;
 }
-
-bool writeUtf8Bom(const QString &fileName, const QString &text)
-{
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(text.toUtf8());
-    return f.commit();
-}
 } // namespace
 
 void TTenroUtils::set_ExportCompany(const QString &company)
@@ -70,7 +59,7 @@ bool TTenroUtils::LstData_ToTxt(const QString &fileName, const TTenroListViewDat
             out += QLatin1Char('\t') + item.value(col);
         out += kCrLf;
     }
-    return writeUtf8Bom(fileName, out);
+    return TLstvwToXLSUtil::write_Utf8File(fileName, out);
 }
 
 QString TTenroUtils::LstData_XLSXML_HeaderStr()

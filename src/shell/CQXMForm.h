@@ -589,6 +589,7 @@ public:
     TDlgSelfMnyBox *getDlg_Sts_SelfBox() const;
     void showDlg_UsSelfBox();
     void Show_VrMnyToBuy(int32_t mnytp);
+    void Show_VrMnyToBuy();
     std::unique_ptr<TQXMWalletDesk> m_WalletDesk;
     class TQXMLessonDesk *lesson_Desk() const { return m_LessonDesk.get(); }
     std::unique_ptr<class TQXMLessonDesk> m_LessonDesk;

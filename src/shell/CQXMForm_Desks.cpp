@@ -164,6 +164,12 @@ void TQXMForm::Show_VrMnyToBuy(int32_t mnytp)
         m_WalletDesk->Show_VrMnyToBuy(mnytp);
 }
 
+void TQXMForm::Show_VrMnyToBuy()
+{
+    if (m_WalletDesk)
+        m_WalletDesk->Show_VrMnyToBuy();
+}
+
 bool TQXMForm::is_InForbitChatRm(int rmid) const
 {
     return m_HallDesk && m_HallDesk->is_InForbitChatRm(rmid);

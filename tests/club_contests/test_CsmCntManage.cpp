@@ -25,7 +25,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -574,6 +576,21 @@ TEST_F(CsmCntManage, FundsAndConditions)
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
 }
 
+// The smallest amount for others takes 11 characters as typed, separators included.
+TEST_F(CsmCntManage, SmallestInjectionTakesElevenCharacters)
+{
+    host.add("c1", CSMCT_GDB, 2);
+    make();
+    QLineEdit *e = dlg->Edt_BsMng_IJtMnyMin;
+    ASSERT_TRUE(e->isEnabled());
+    e->clear();
+    for (const QChar c : QStringLiteral("1234567890")) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &k);
+    }
+    EXPECT_EQ(e->text(), QStringLiteral("123,456,789"));
+}
+
 // Registrants move between the two lists by the arrows or by a double click on a chosen row,
 // only while the registration stage is stopped; the arrows follow the chosen rows.
 TEST_F(CsmCntManage, RegistrantsMoveByArrowOrDoubleClickWhileTheListMayBeEdited)
@@ -652,6 +669,22 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     dlg->dt_ope = 1;
     dlg->doDtOut(true);
     EXPECT_TRUE(QFile::exists(file));
+    // A text file that cannot be written is told, and the old one stays. The writer's temporary
+    // name is one the file system refuses; the old file's own name it takes.
+    file = dir.filePath(QString(250, QLatin1Char('x')));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    dlg->dt_ope = 3;
+    dlg->doDtOut(false);
+    EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
     // Nothing in the history: nothing written.
     file = dir.filePath(QStringLiteral("his.txt"));
     dlg->dt_ope = 4;

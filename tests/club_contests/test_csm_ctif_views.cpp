@@ -671,6 +671,42 @@ TEST_F(CsmCtIfViewTest, ExportByListChoice)
     TKZDlgRpSkinIntface::file_Picker = savedPicker;
 }
 
+// A text export that cannot be written is told, and the file it was to replace stays as it was:
+// the pairing list and the registrants alike. The writer's temporary name is one the file system
+// refuses; the old file's own name it takes.
+TEST_F(CsmCtIfViewTest, TextExportThatCannotBeWrittenIsToldAndKeepsTheOldFile)
+{
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    addUser(r, "c", "1");
+    auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+    vt->usvt_gmid = QStringLiteral("g1");
+    vt->usvt_ctrnd = 1;
+    vt->usvt_gmstus = 5;
+    r.qxcsmct_nowvtlist.push_back(std::move(vt));
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    ASSERT_EQ(view->LstVw_VtbIf_His->topLevelItemCount(), 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString(250, QLatin1Char('x')));
+    const auto savedPicker = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [file](QWidget *, bool, const QString &, const QString &, const QString &,
+                                              const QString &) { return file; };
+    for (const int ope : {4, 1}) {
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        env->hub.answers = {1};
+        view->dt_ope = ope;
+        view->MnuDt_ToTxt->trigger();
+        EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET")) << ope;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ope;
+        EXPECT_EQ(f.readAll(), "old") << ope;
+    }
+    TKZDlgRpSkinIntface::file_Picker = savedPicker;
+}
+
 // ---- reward and restriction details
 
 TEST(CsmCtIfInfoDlgs, RewardFieldsAndNotes)

@@ -232,6 +232,34 @@ TEST(VtbDialog, ExportAsksBeforeReplacing)
     EXPECT_EQ(e.boxes().size(), 3);
 }
 
+// A text export that cannot be written is told; the old file stays. The writer's temporary name
+// is one the file system refuses; the old file's own name it takes.
+TEST(VtbDialog, TextExportThatCannotBeWrittenIsTold)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    d.doOriMvNew(0, 1);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath(QString(250, QLatin1Char('x')));
+    {
+        QFile old(txt);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    auto saved = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [txt](QWidget *, bool, const QString &, const QString &, const QString &,
+                                             const QString &) { return txt; };
+    e.dlg.hub.answers = {1};
+    d.MnuDt_ToTxtClick();
+    TKZDlgRpSkinIntface::file_Picker = saved;
+    EXPECT_EQ(e.boxes(), (QStringList{"<DTT_MSG_FRPSE>", "<DTT_MSG_XLSET>"}));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+}
+
 TEST(VtbDialog, MarkupAndTabInNames)
 {
     Env e(club(CSMCT_PRT, 2, 0));

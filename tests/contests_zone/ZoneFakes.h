@@ -70,7 +70,7 @@ public:
     bool can_OpenNewRoom() override { return roomFree; }
     QString error_Text(int32_t code) const override { return QStringLiteral("err%1").arg(code); }
     void show_Msg(const QString &t) override { log << QStringLiteral("msg ") + t; }
-    void show_BuyMny(int32_t) override { log << QStringLiteral("buy"); }
+    void show_BuyMny() override { log << QStringLiteral("buy"); }
     void write_ZonePane(const QString &) override { ++zonePane; }
     void write_HallPane(const QString &) override { ++hallPane; }
     void set_HallScrBtn(int32_t k, bool in, bool en, const QString &cap) override

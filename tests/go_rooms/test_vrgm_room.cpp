@@ -1,5 +1,6 @@
 // The relayed-game room: information checks, the game's requests, clocks, result, leaving, return.
 #include "CVRGmRoomRig.h"
+#include "CWaitUntil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,6 +229,26 @@ TEST(VRGmRoom, AuthorisationAnswers)
     EXPECT_TRUE(f.Btn_AuZtn->isEnabled());
     f.dts_NRvAuthBocUser("caster", 0);
     EXPECT_EQ(f.AuthBoc_UserID, QStringLiteral("caster"));
+}
+
+// An authorisation whose answer never comes gives the button and the field back, as a refusal
+// does; the answer that comes late still counts.
+TEST(VRGmRoom, AuthorisationWithoutAnAnswerGivesTheButtonBack)
+{
+    TVRGmRoomRig rig;
+    rig.prepare();
+    TFrameVitrualGMRoom &f = rig.f();
+    f.Timer_AuthLost->setInterval(0);
+    f.Edit_BCUserID->setText("caster");
+    f.Btn_AuZtn->click();
+    ASSERT_EQ(rig.sent(), QStringList{"0/1117 [31,\"caster\"]"});
+    EXPECT_FALSE(f.Btn_AuZtn->isEnabled());
+    EXPECT_FALSE(f.Edit_BCUserID->isEnabled());
+    ASSERT_TRUE(tenro_WaitUntil([&f] { return f.Btn_AuZtn->isEnabled(); }, 5000));
+    EXPECT_TRUE(f.Edit_BCUserID->isEnabled());
+    f.dts_NRvAuthBocUser("caster", 0);
+    EXPECT_EQ(f.AuthBoc_UserID, QStringLiteral("caster"));
+    EXPECT_TRUE(f.Btn_AuZtn->isEnabled());
 }
 
 TEST(VRGmRoom, LeavingKeepsOrDeletesTheRoomWithTheQuestions)

@@ -7,10 +7,13 @@
 
 #include "CFrameRecWnd.h"
 #include "CQXMHallDesk.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CPexaRoomFactory.h"
 #include "CRoomChatPane.h"
 #include "CTENROLangDic.h"
+#include "CTENRONETTransActionRoot.h"
+#include "CTENROSEROBJ.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroUiEnv.h"
 
@@ -276,42 +279,54 @@ TEST_F(ChatPanesChess, TheChessSchoolPanesFollowTheFontMenuAndTheSetting)
     }
 }
 
-// A user the platform has muted sees a disabled chat line and the forbid line in the contest and
-// broadcast rooms, and his double click sends nothing; with the ban lifted the rooms allow chat
-// again when they are next opened.
+// A user the platform has muted sees a disabled chat line, face and preset buttons and the forbid
+// line in the contest and broadcast rooms, and his double click sends nothing; when the server
+// ends the ban the open room gives them back with the permit line.
 class ChatPanesBanned : public ChatPanesEnv, public ::testing::WithParamInterface<std::pair<int, TRoomKind>>
 {
 protected:
     void SetUp() override { load(GetParam().first); }
+    // The server's word on the platform-wide ban (1/2005: user, seconds, muted, by a manager).
+    static void ban(int seconds, bool muted)
+    {
+        TTENRONETTransActionRoot::do_ReceiveTrs(
+            *ser_Message(1, 2005, ser_Seq(ser_Str("10001"), ser_Int(seconds), ser_Bool(muted), ser_Bool(false))));
+    }
 };
 
-TEST_P(ChatPanesBanned, APlatformBannedUserGetsADisabledLineAndTheForbidLine)
+TEST_P(ChatPanesBanned, APlatformBannedUserGetsADisabledLineUntilTheBanEnds)
 {
     const QString forbid = text("MSG_FORBIDMSG_SHOW");
     const QString permit = text("MSG_PERMITMSG_SHOW");
-    int rmid = 900;
+    ban(600, true);
+    ASSERT_FALSE(f->IS_CanChatAll());
+    TTenroFrameInterface *frm = open(GetParam().second, 901);
+    ASSERT_TRUE(frm);
+    TRoomChatPane *pane = line_Pane(frm);
+    ASSERT_TRUE(pane);
+    auto takesClick = [frm](const char *name) {
+        QWidget *w = frm->findChild<QWidget *>(QLatin1String(name));
+        if (auto *b = dynamic_cast<TKZImgGdiBitBtn *>(w))
+            return b->S_Enabled();
+        return w && w->isEnabled();
+    };
     for (bool banned : {true, false}) {
-        f->m_Mod.set_CanChatAll(!banned, false);
-        for (TRoomKind k : {GetParam().second}) {
-            SCOPED_TRACE(int(k));
-            TTenroFrameInterface *frm = open(k, ++rmid);
-            ASSERT_TRUE(frm);
-            TRoomChatPane *pane = line_Pane(frm);
-            ASSERT_TRUE(pane);
-            const QString shown = pane->web()->WebBs_SShow->toPlainText();
-            EXPECT_EQ(pane->entry()->isEnabled(), !banned);
-            EXPECT_EQ(shown.contains(forbid), banned) << shown.toStdString();
-            EXPECT_EQ(shown.contains(permit), !banned) << shown.toStdString();
-            // The tip is told once, though creation and the room number both set the permission.
-            EXPECT_EQ(shown.count(banned ? forbid : permit), 1) << shown.toStdString();
-            sent();
-            pane->entry()->setText(QStringLiteral("let me"));
-            dbl_Click(pane->entry());
-            pane->entry()->setText(QStringLiteral("let me"));
-            press_Enter(pane->entry());
-            EXPECT_EQ(sent().filter(QStringLiteral("let me")).size(), banned ? 0 : 2);
-            close_Rooms();
-        }
+        SCOPED_TRACE(banned);
+        if (!banned)
+            ban(0, false);
+        const QString shown = pane->web()->WebBs_SShow->toPlainText();
+        EXPECT_EQ(pane->entry()->isEnabled(), !banned);
+        for (const char *b : {"Btn_ChatImgs", "Btn_PreChatMsg"})
+            EXPECT_EQ(takesClick(b), !banned) << b;
+        // The tip is told once, though creation and the room number both set the permission.
+        EXPECT_EQ(shown.count(forbid), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count(permit), banned ? 0 : 1) << shown.toStdString();
+        sent();
+        pane->entry()->setText(QStringLiteral("let me"));
+        dbl_Click(pane->entry());
+        pane->entry()->setText(QStringLiteral("let me"));
+        press_Enter(pane->entry());
+        EXPECT_EQ(sent().filter(QStringLiteral("let me")).size(), banned ? 0 : 2);
     }
 }
 
@@ -386,7 +401,11 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ChatPanesBanned,
                                            std::pair{1, TRoomKind::BocLkOnCC}, std::pair{0, TRoomKind::CntGmGo},
                                            std::pair{0, TRoomKind::BocGo}, std::pair{0, TRoomKind::BocLkOnGo},
                                            std::pair{2, TRoomKind::CntGmIC}, std::pair{2, TRoomKind::BocIC},
-                                           std::pair{2, TRoomKind::BocLkOnIC}));
+                                           std::pair{2, TRoomKind::BocLkOnIC}, std::pair{0, TRoomKind::PlayGo},
+                                           std::pair{1, TRoomKind::PlayCC}, std::pair{2, TRoomKind::PlayIC},
+                                           std::pair{3, TRoomKind::PlayPD}, std::pair{3, TRoomKind::CntGmPD},
+                                           std::pair{0, TRoomKind::SchoolLkOnGo}, std::pair{1, TRoomKind::SchoolLkOnCC},
+                                           std::pair{2, TRoomKind::SchoolLkOnIC}));
 
 // A listener's room shows the hall's notice of the room at the head of the teacher's pane, once; a
 // blank notice shows nothing and the teacher's own room none.

@@ -14,6 +14,7 @@
 #include "CScriptedPeer.h"
 #include "CTENROSEROBJ.h"
 #include "CTENROTRANSOBJ.h"
+#include "CFrameRecWnd.h"
 #include "CTenroContext.h"
 
 #include <QComboBox>
@@ -86,6 +87,29 @@ protected:
                 KW(kw_User("10001", 0, role), kw_User("u2", 3, 5), kw_User("u3", 0, 4))));
     }
     TFrameUsGrp *frame() const { return dynamic_cast<TFrameUsGrp *>(f->club_Desk()->Frame_UsGrp.data()); }
+    // The fund history pages asked for, as "0/2243 [club,page]", until n came (other frames are
+    // passed over) or none comes any more.
+    QStringList fundAsks(int n)
+    {
+        QStringList out;
+        while (out.size() < n) {
+            const QByteArray fr = peer.take_Frame();
+            if (fr.isEmpty())
+                break;
+            const QString t = frame_Text(fr);
+            for (int id = 2243; id <= 2251; id += 2)
+                if (t.startsWith(QStringLiteral("0/%1 ").arg(id)))
+                    out << t;
+        }
+        return out;
+    }
+    static QStringList firstPages(int club)
+    {
+        QStringList out;
+        for (int id = 2243; id <= 2251; id += 2)
+            out << QStringLiteral("0/%1 [%2,0]").arg(id).arg(club);
+        return out;
+    }
 };
 
 TEST_F(ClubWindows, EachClubInformationMakesANewClubFrameOnTheHallsClubPage)
@@ -183,6 +207,51 @@ TEST_F(ClubWindows, FundDialogIsRegisteredAsksTheHistoriesOnceAndPaysOut)
     dlg->dReq_DspMnyToUser();
     EXPECT_TRUE(peer.take_Msg());
     EXPECT_FALSE(dlg->SBtn_DspMny->isEnabled());
+}
+
+// A member who leaves one club and joins another sees none of the former club's fund records:
+// the fund dialog asks the new club's first pages.
+TEST_F(ClubWindows, AnotherClubsInformationEmptiesTheFundHistories)
+{
+    clubInfo(USTPGRP_MEMBER);
+    f->club_Desk()->grp_OpenDlg(42);
+    QPointer<TDlgQXGrpMny> dlg = qobject_cast<TDlgQXGrpMny *>(f->m_Boxes.reg_Dlg(42));
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(fundAsks(5), firstPages(44));
+    push(1, 2244, KW(KW(ser_Str("u2"), ser_Str("nu2"), ser_Int(3), ser_Str("1000"), ser_Str("dt"), ser_Str("A's"))));
+    ASSERT_EQ(dlg->LstVw_His[0]->topLevelItemCount(), 1);
+    // Removed from club 44, then taken into club 45.
+    push(1, 2232, KW(ser_Str("10001")));
+    f->USER_INFO->user_orgid = 45;
+    push(1, 2212,
+         KW(ser_Int(45), ser_Str("Other"), ser_Str("700"), ser_Str("u7"), KW(),
+            KW(kw_User("10001", 0, 4), kw_User("u7", 0, 7))));
+    f->club_Desk()->grp_OpenDlg(42);
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(fundAsks(5), firstPages(45));
+    EXPECT_EQ(dlg->LstVw_His[0]->topLevelItemCount(), 0);
+}
+
+// Fund pages asked for on a link that is gone are asked for again after the next login.
+TEST_F(ClubWindows, FundPagesPendingWhenTheLinkGoesAreAskedAgain)
+{
+    clubInfo(USTPGRP_MEMBER);
+    f->club_Desk()->grp_OpenDlg(42);
+    ASSERT_EQ(fundAsks(5), firstPages(44));
+    // Back to the login, and in again.
+    f->m_Connection.do_TransUsid_ToLogin();
+    ASSERT_TRUE(peer.wait_Disconnected());
+    f->Client_Skt_Main->connectToHost(QHostAddress::LocalHost, peer.port());
+    ASSERT_TRUE(peer.wait_Connected());
+    f->m_Connection.dotrs_LogFstOk(0);
+    clubInfo(USTPGRP_MEMBER);
+    f->club_Desk()->grp_OpenDlg(42);
+    auto *dlg = qobject_cast<TDlgQXGrpMny *>(f->m_Boxes.reg_Dlg(42));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(fundAsks(5), firstPages(44));
+    // The page answers and the wait ends.
+    push(1, 2246, KW());
+    EXPECT_TRUE(dlg->SBtn_HisMore[1]->isEnabled());
 }
 
 TEST_F(ClubWindows, TheClubButtonOpensTheClubListDialogAndAnApplicationGoesOut)

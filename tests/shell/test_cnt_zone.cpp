@@ -27,6 +27,7 @@
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <functional>
 #include <QTextBrowser>
@@ -148,6 +149,28 @@ TEST(CntZone, ScoreContestIsOpenUntilTheNoticeClosesItAndOpenAgainForANewLogin)
     for (const Step &s : steps) {
         s.act();
         EXPECT_EQ(open(), s.open) << s.what;
+    }
+}
+
+// A score or double-score registration refused for want of money offers to buy money in the
+// words that name no money kind.
+TEST(CntZone, RegistrationRefusedForMoneyOffersToBuyNamingNoKind)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    f->crt_FrameHall();
+    ASSERT_TRUE(f->frame_area);
+    env.answer = 0;
+    const QString text = tenroCtx().LANG_DIC->get_String("MSG_SUGS_BUYMNY");
+    ASSERT_FALSE(text.isEmpty());
+    for (const int head : {4551, 3652}) {
+        env.asks.clear();
+        dispatch(head, ser_Seq(ser_Int(0), ser_Int(15016)));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(env.asks.size(), 1) << head;
+        EXPECT_EQ(env.asks[0].text, text) << head;
+        EXPECT_EQ(env.asks[0].okCaption, tenroCtx().LANG_DIC->get_String("QXCNT_USCNTMNY_BUYVIRMNY")) << head;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace {
 // Registration datagrams carry a user id; voice datagrams are longer and are not served.
@@ -262,10 +263,26 @@ void TStandinServer::on_Read(TStandinConn *c)
             return;
         }
         trace_Frame(true, *c, msg);
+        if (hold_Ids.contains(msg.get_Head_Operation())) {
+            m_held.append({QPointer<TStandinConn>(c), c->inbuf.mid(pos - whole, whole)});
+            note(QStringLiteral("held: %1 %2").arg(c->uid).arg(msg.get_Head_Operation()));
+            continue;
+        }
         dispatch(*c, msg);
     }
     if (!c->closing)
         c->inbuf.remove(0, pos);
+}
+
+void TStandinServer::release_Held()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[c, frame] : held) {
+        if (!c || c->closing)
+            continue;
+        const TTENRONETSERMessage msg(frame);
+        dispatch(*c, msg);
+    }
 }
 
 bool TStandinServer::misbehave(TStandinConn &c, const TTENRONETSERMessage &msg)

@@ -136,6 +136,10 @@ public:
     // Users whose game links have stalled: what they send is lost on the way, as on a dead line
     // (nothing of it is read or answered).
     QSet<QString> stalled_Users;
+    // Requests of these message ids wait unanswered, as behind a slow server, until release_Held
+    // answers them in the order they came (those of connections gone are dropped).
+    QSet<int> hold_Ids;
+    void release_Held();
     bool is_HallOnline(const QString &uid) const;
     // A room made or removed on a game server: every user there hears 2/108 or 0/991.
     void announce_Room(int srvIdx, const TStandinRoom &room);
@@ -231,6 +235,7 @@ private:
     bool m_trace = false;
     int m_maxFrame = 1024 * 1024;
     int m_maxOutput = 4 * 1024 * 1024;
+    QList<QPair<QPointer<TStandinConn>, QByteArray>> m_held;
 };
 
 // Who won by a chess-like result code: 1 the first player ("...+"), 2 the second ("...-"), else 0

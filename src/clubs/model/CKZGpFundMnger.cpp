@@ -71,6 +71,11 @@ void TKZGpFundMnger::ini_allInfo()
     rcmny_pgeidx = wncnt_pgeidx = betrs_pgeidx = cumst_pgeidx = dpmny_pgeidx = 0;
 }
 
+void TKZGpFundMnger::drop_Pending()
+{
+    rcmny_reqing = wncnt_reqing = betrs_reqing = cumst_reqing = dpmny_reqing = false;
+}
+
 #define KZ_ASK(reqing, engh, pg, call)                                                                                 \
     if (reqing || engh)                                                                                                \
         return;                                                                                                        \

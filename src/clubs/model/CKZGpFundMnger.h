@@ -104,6 +104,9 @@ public:
 
     void set_Net(IKZGrpFundNet *net) { net_ = net; }
     void ini_allInfo();
+    // The link a request went out on is gone: it is never answered, and the next ask sends it
+    // again. What was received stays.
+    void drop_Pending();
 
     // Ask for the next page unless one is pending or the history is complete.
     void dReq_MoreRcMnyRcd();

@@ -196,6 +196,8 @@ void TKZUserGroup::do_IniLoginInfo()
     UsCount_All = 0;
     UsCount_Cnt = 0;
     is_RcGpInfo = false;
+    // A new login is a new link: fund pages asked for on the old one never come.
+    GpFnd_Mnger->drop_Pending();
 }
 
 void TKZUserGroup::unbind_TreeView(const IKZGrpTreeView *view)

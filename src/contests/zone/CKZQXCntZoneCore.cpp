@@ -263,7 +263,7 @@ void TKZQXCntZoneCore::rec_AppScrCntError(int32_t chstype, int32_t errcode)
 {
     if (errcode == ERR_NOMONEY) {
         PsScr_AppChkMny = true;
-        m_Host->show_BuyMny(0);
+        m_Host->show_BuyMny();
     } else if (const QString t = m_Host->error_Text(errcode); !t.isEmpty()) {
         m_Host->show_Msg(t);
     }
@@ -449,7 +449,7 @@ void TKZQXCntZoneCore::rec_AppDBScrCntError(int32_t chstype, int32_t errcode)
     Q_UNUSED(chstype);
     if (errcode == ERR_NOMONEY) {
         DBScr_AppChkMny = true;
-        m_Host->show_BuyMny(0);
+        m_Host->show_BuyMny();
     } else if (const QString t = m_Host->error_Text(errcode); !t.isEmpty()) {
         m_Host->show_Msg(t);
     }

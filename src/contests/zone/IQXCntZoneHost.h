@@ -54,7 +54,8 @@ public:
     // A message box that closes itself after the seconds given.
     virtual void show_Msg(const QString &text, int32_t seconds) = 0;
     virtual QString own_Nick() const = 0;
-    virtual void show_BuyMny(int32_t mnytp) = 0;
+    // The offer to buy money that names no money kind.
+    virtual void show_BuyMny() = 0;
     virtual void write_ZonePane(const QString &html) = 0;
     virtual void write_HallPane(const QString &html) = 0;
     virtual void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) = 0;

@@ -1,6 +1,7 @@
 #include "CDlgSvQPListBase.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CKZLostReply.h"
 #include "CKZPagedListView.h"
 #include "CTenroContext.h"
 #include "CTenroImage.h"
@@ -62,10 +63,7 @@ TDlgSvQPListBase::TDlgSvQPListBase()
     Lbl_WtMsg->setAlignment(Qt::AlignCenter);
     Lbl_WtMsg->setStyleSheet(QStringLiteral("color: #800000; background: #F0E8D8; border: 1px solid #806040;"));
     Lbl_WtMsg->hide();
-    Timer_Lost = new QTimer(this);
-    Timer_Lost->setSingleShot(true);
-    Timer_Lost->setInterval(kLostReplyMs);
-    connect(Timer_Lost, &QTimer::timeout, this, [this] { set_OpeCtrlEnable(true); });
+    Timer_Lost = tenro_LostReplyTimer(this, [this] { set_OpeCtrlEnable(true); });
     Edit_UserId->setEnabled(false);
     connect(SBtn_SrhUserId, &TKZImgGdiBitBtn::clicked, this, &TDlgSvQPListBase::do_Search);
     connect(Edit_UserId, &QLineEdit::returnPressed, this, &TDlgSvQPListBase::do_Search);

@@ -34,8 +34,6 @@ public:
     QLineEdit *Edit_UserId = nullptr;
     TKZImgGdiBitBtn *SBtn_SrhUserId = nullptr;
     QLabel *Lbl_WtMsg = nullptr;
-    // A request whose answer never comes gives the controls back after this.
-    static constexpr int kLostReplyMs = 30000;
     class QTimer *Timer_Lost = nullptr;
 
     int32_t room_Id() const { return ROOM_ID; }

@@ -1,5 +1,6 @@
 #include "CDlgUsQPListBase.h"
 
+#include "CKZLostReply.h"
 #include "CKZPagedListView.h"
 #include "CTenroContext.h"
 #include "CTenroUiEnv.h"
@@ -12,10 +13,7 @@ TDlgUsQPListBase::TDlgUsQPListBase()
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);
     LstVw_UserSGF = new TKZPagedListView(Panel_SPF_ContBase);
-    Timer_Lost = new QTimer(this);
-    Timer_Lost->setSingleShot(true);
-    Timer_Lost->setInterval(kLostReplyMs);
-    connect(Timer_Lost, &QTimer::timeout, this, [this] {
+    Timer_Lost = tenro_LostReplyTimer(this, [this] {
         is_inreq = false;
         LstVw_UserSGF->setEnabled(true);
     });

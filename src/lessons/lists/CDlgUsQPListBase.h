@@ -16,8 +16,6 @@ public:
     TDlgUsQPListBase();
 
     TKZPagedListView *LstVw_UserSGF = nullptr;
-    // A page or record that never comes gives the list back after this.
-    static constexpr int kLostReplyMs = 30000;
     class QTimer *Timer_Lost = nullptr;
 
     QString user_Id() const { return user_id; }

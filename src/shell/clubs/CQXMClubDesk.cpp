@@ -307,6 +307,9 @@ void TQXMClubDesk::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString
     // The own club's information names the club: requests that carry the own club id use it.
     if (own_User() && gid > 0)
         own_User()->user_orgid = gid;
+    // Another club's fund histories are none of this one's.
+    if (gid != SelfGrp_Obj->group_id)
+        SelfGrp_Obj->ini_AllInfo();
     QString caption;
     SelfGrp_Obj->IniKZGroup(nullptr, caption, &users, &gutlist, SelfGrp_Obj->group_level, gname, gid);
     SelfGrp_Obj->group_mnycount = gpfndcnt;

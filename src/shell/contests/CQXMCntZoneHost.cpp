@@ -218,15 +218,17 @@ void TQXMCntZoneHost::show_Msg(const QString &t, int32_t seconds)
     boxes.later([&boxes, t, seconds] { boxes.show_Msg(t, seconds); });
 }
 
-void TQXMCntZoneHost::show_BuyMny(int32_t mnytp)
+void TQXMCntZoneHost::show_BuyMny()
 {
-    m_Cnt.buy_Money(mnytp);
+    m_Cnt.buy_Money();
 }
 
+// The wallet hears the answer shown or not: closed meanwhile, it opens again with its send
+// button back and the answer in its log.
 void TQXMCntZoneHost::wallet_SendFailed(const QString &text)
 {
     TDlgSelfMnyBox *box = m_Cnt.money_Box();
-    if (!box || !box->isVisible())
+    if (!box)
         return;
     box->dts_Rec_SdMnyToUs_Err();
     if (!text.isEmpty())
@@ -235,7 +237,7 @@ void TQXMCntZoneHost::wallet_SendFailed(const QString &text)
 
 void TQXMCntZoneHost::wallet_SendOk(const QString &text)
 {
-    if (TDlgSelfMnyBox *box = m_Cnt.money_Box(); box && box->isVisible()) {
+    if (TDlgSelfMnyBox *box = m_Cnt.money_Box()) {
         box->dts_Rec_SdMnyToUs_OK();
         if (!text.isEmpty())
             box->add_InfoToREdt(box->REdt_SdMny, text);

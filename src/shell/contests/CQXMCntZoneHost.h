@@ -48,7 +48,7 @@ public:
     void show_Msg(const QString &t) override;
     void show_Msg(const QString &t, int32_t seconds) override;
     QString own_Nick() const override;
-    void show_BuyMny(int32_t mnytp) override;
+    void show_BuyMny() override;
     void write_ZonePane(const QString &html) override;
     void write_HallPane(const QString &html) override;
     void set_HallScrBtn(int32_t k, bool incnt, bool enabled, const QString &caption) override;

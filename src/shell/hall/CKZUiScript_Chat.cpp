@@ -3,6 +3,7 @@
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroFrameInterface.h"
@@ -47,7 +48,8 @@ bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
         //   rchat dbl <text>    types the text and double-clicks the line
         //   rchat enter <text>  types the text and presses Enter in the line
         //   rchat dump          prints "ui: rchat room=<number> line=<1 enabled> text=<the line's text>
-        //                       focus=<1 the line has it> pane=<the line's pane as text, "|" between lines>"
+        //                       focus=<1 the line has it> btns=<faces><preset buttons, 1 each that takes
+        //                       a click, - for none> pane=<the line's pane as text, "|" between lines>"
         //   rchat menu <pane>   right-clicks the named pane and prints "ui: rchatmenu pane=<name>
         //                       items=<the menu's visible entries, "," between, "-" a separator>"
         //   rchat front         raises the main window above the others and prints "ui: rchat front"
@@ -102,8 +104,17 @@ bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
             const QTextBrowser *b = pane->web()->WebBs_SShow;
             const QString shown = b ? b->toPlainText() : QString();
             const int rmid = pane->room_Num ? pane->room_Num() : 0;
-            qInfo("ui: rchat room=%d line=%d text=%s focus=%d pane=%s", rmid, line->isEnabled() ? 1 : 0,
-                  qUtf8Printable(uiscript_Word(line->text())), line->hasFocus() ? 1 : 0,
+            QString btns;
+            QObject *room = m_Form->m_Tabs.frame_At(m_Form->PageControl_Main->currentIndex());
+            for (const char *name : {"Btn_ChatImgs", "Btn_PreChatMsg"}) {
+                QWidget *w = room ? room->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+                const auto *img = dynamic_cast<TKZImgGdiBitBtn *>(w);
+                btns += !w                                          ? QLatin1Char('-')
+                        : (img ? img->S_Enabled() : w->isEnabled()) ? QLatin1Char('1')
+                                                                    : QLatin1Char('0');
+            }
+            qInfo("ui: rchat room=%d line=%d text=%s focus=%d btns=%s pane=%s", rmid, line->isEnabled() ? 1 : 0,
+                  qUtf8Printable(uiscript_Word(line->text())), line->hasFocus() ? 1 : 0, qUtf8Printable(btns),
                   qUtf8Printable(uiscript_Word(shown)));
         }
         return true;

@@ -186,9 +186,9 @@ bool TQXMContests::add_FullScrDlg(TDlgCtGmFullScrInterface *dlg)
     return m_F.CtGmDlg_List && m_F.CtGmDlg_List->add_Dlg(dlg) >= 0;
 }
 
-void TQXMContests::buy_Money(int32_t mnytp)
+void TQXMContests::buy_Money()
 {
-    m_F.Show_VrMnyToBuy(mnytp);
+    m_F.Show_VrMnyToBuy();
 }
 
 void TQXMContests::buy_Gold()

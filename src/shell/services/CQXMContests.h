@@ -51,8 +51,8 @@ public:
     QList<IRoomFrame *> fullScr_Rooms();
     TDlgCtGmFullScrInterface *fullScr_Dlg(int32_t rmid);
     bool add_FullScrDlg(TDlgCtGmFullScrInterface *dlg);
-    // Buying money of a kind, buying gold, the open wallet box (null when none).
-    void buy_Money(int32_t mnytp);
+    // Buying money (no kind named), buying gold, the open wallet box (null when none).
+    void buy_Money();
     void buy_Gold();
     TDlgSelfMnyBox *money_Box();
 

@@ -15,7 +15,10 @@
 #include "CTENROLangDic.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
+#include "CDlgCtGmFullScrInterface.h"
+#include "CKZGmFullScrDlgMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CShellLog.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUserOBJ.h"
@@ -300,8 +303,21 @@ void TQXMModeration::platform_ChatBan(int pmttm, bool isfbt, bool ismngope)
 
 void TQXMModeration::set_CanChatAll(bool canmsg, bool)
 {
+    const bool lifted = canmsg && !m_F.m_CanChatAll;
     m_F.m_CanChatAll = canmsg;
     m_F.m_Records.set_StudyCanSend(0, canmsg);
+    if (!lifted)
+        return;
+    // The ban's end gives the open rooms their chat back, but for those whose owner mutes the user:
+    // their lines went dead under the ban when they opened.
+    QList<TTenroFrameInterface *> rooms = m_F.m_Tabs.all_Frames();
+    if (m_F.CtGmDlg_List)
+        for (TDlgCtGmFullScrInterface *dlg : m_F.CtGmDlg_List->get_AllDlgs())
+            if (TTenroFrameInterface *frm = dlg->get_GmRmFrame())
+                rooms << frm;
+    for (TTenroFrameInterface *frm : rooms)
+        if (!m_F.is_InForbitChatRm(frm->get_RoomNum()))
+            shell_Guarded("set_CanChat", [frm] { frm->set_CanChat(true); });
 }
 
 int32_t TQXMModeration::ban_SecondsLeft() const

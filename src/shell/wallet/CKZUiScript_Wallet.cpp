@@ -22,10 +22,12 @@
 //                   club and presses Send), clubcheck <club> <amount> (fills them and presses Check,
 //                   then prints "ui: wltclub name=<the club name shown> log=<what the check added to
 //                   the club log>"), send <nickname> <amount> (fills the copper to a user
-//                   and presses its Send); dump prints "ui: wlt shown=<0|1> page=<page>
+//                   and presses its Send), close (its title bar's close); dump prints "ui: wlt
+//                   shown=<0|1> page=<page>
 //                   props=<props on the page shown> wait=<0|1>
 //                   gold=<shown> copper=<shown> dmd=<shown> own=<props:count,...> club=<last line
-//                   of the club log>" and "ui: wltsend btn=<0|1> log=<last line of the send log>"
+//                   of the club log>" and "ui: wltsend btn=<0|1> gbtn=<0|1 the club gift's Send>
+//                   log=<last line of the send log>"
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
@@ -308,6 +310,9 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
         w->Edt_SdUsid->setText(a.value(1));
         w->Edt_SdCount->setText(a.value(2));
         uw::press(w->Btn_SdMny);
+    } else if (step == QLatin1String("close")) {
+        if (w->Img_Close->isEnabled())
+            Q_EMIT w->Img_Close->clicked();
     } else if (step == QLatin1String("dump")) {
         const QString log = w->REdt_GpSdMny->toPlainText().trimmed();
         const QString sent = w->REdt_SdMny->toPlainText().trimmed();
@@ -317,8 +322,8 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
               qUtf8Printable(w->Lbl_SfOw_Dmd->text()), qUtf8Printable(uw::ownProps(m_Form->Props_Dic)),
               qUtf8Printable(log.section(QLatin1Char('\n'), -1).simplified()));
         // After the wallet's line, whose tag begins this one's.
-        qInfo("ui: wltsend btn=%d log=%s", uw::b(w->Btn_SdMny->S_Enabled()),
-              qUtf8Printable(sent.section(QLatin1Char('\n'), -1).simplified()));
+        qInfo("ui: wltsend btn=%d gbtn=%d log=%s", uw::b(w->Btn_SdMny->S_Enabled()),
+              uw::b(w->SBtn_SdGpMny_OK->S_Enabled()), qUtf8Printable(sent.section(QLatin1Char('\n'), -1).simplified()));
     }
     return true;
 }

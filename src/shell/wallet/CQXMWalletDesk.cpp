@@ -138,10 +138,12 @@ void TQXMWalletDesk::free_WalletBox()
     delete USMnyBox_Self.data();
 }
 
+// The wallet hears the answer shown or not: closed meanwhile, it opens again with its button
+// back and the answer in its log.
 void TQXMWalletDesk::grp_SdMnyOk(const TKZQXGroupRcMnyObj *sdmobj, const QString &nowfdct, int opemark, int grpid,
                                  const QString &cmsnct)
 {
-    if (!sdmobj || !USMnyBox_Self || !USMnyBox_Self->isVisible())
+    if (!sdmobj || !USMnyBox_Self)
         return;
     TWltGrpMnyRec rec;
     rec.mny_kind = sdmobj->sdmy_mytp;
@@ -152,7 +154,7 @@ void TQXMWalletDesk::grp_SdMnyOk(const TKZQXGroupRcMnyObj *sdmobj, const QString
 
 void TQXMWalletDesk::grp_SdMnyErr(int errint)
 {
-    if (USMnyBox_Self && USMnyBox_Self->isVisible())
+    if (USMnyBox_Self)
         USMnyBox_Self->dts_Rec_SndMnyToGrp_Err(errint);
 }
 
@@ -220,6 +222,16 @@ void TQXMWalletDesk::Show_VrMnyToBuy(int32_t mnytp)
 {
     QString text = tenroText("MSG_SUGS_BUYMNY_MYTP");
     text.replace(QStringLiteral("%1%"), get_MnyKindCaption(mnytp));
+    ask_Buy(text);
+}
+
+void TQXMWalletDesk::Show_VrMnyToBuy()
+{
+    ask_Buy(tenroText("MSG_SUGS_BUYMNY"));
+}
+
+void TQXMWalletDesk::ask_Buy(const QString &text)
+{
     TKZBoxAsk a;
     a.kind = TKZBoxAsk::kMain;
     a.text = text;

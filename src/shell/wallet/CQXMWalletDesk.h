@@ -67,6 +67,8 @@ public:
     static QString get_BetPftLosText(int32_t rmid, int32_t iswin, int32_t whatmny, const QString &howbet,
                                      const QString &howern, const QString &gmearn);
     void Show_VrMnyToBuy(int32_t mnytp);
+    // The same offer naming no money kind.
+    void Show_VrMnyToBuy();
     // A system reward: into the own stock, shown in the reward notice (type 202).
     void dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount);
     // A reward box opened somewhere: the countdown starts again (nothing for no boxes).
@@ -208,6 +210,7 @@ public:
     IRmBetOvew *crt_RmBetOvew(QWidget *parent) override;
 
 private:
+    void ask_Buy(const QString &text);
     // New balances: stored, and shown by the wallet when it is visible.
     void set_Balances(const TKZMnyBalances &hold);
 
