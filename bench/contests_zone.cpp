@@ -44,7 +44,7 @@ public:
     void show_Msg(const QString &text) override { }
     void show_Msg(const QString &text, int32_t seconds) override { }
     QString own_Nick() const override { return {}; }
-    void show_BuyMny(int32_t mnytp) override { }
+    void show_BuyMny() override { }
     void write_ZonePane(const QString &html) override { }
     void write_HallPane(const QString &html) override { }
     void set_HallScrBtn(int32_t chstype, bool incnt, bool enabled, const QString &caption) override { }
