@@ -150,9 +150,9 @@ int TTenroUserDirs::move_OldFiles(const QString &programFolder)
         QString (*dir)();
     };
     static const Item items[] = {
-        {"TENRO.INI", &config},    {"TENRO.INI.bad", &config}, {"QXQp.dat", &config},
-        {"QXQp.dat.bad", &config}, {"atuswd.dat", &config},    {"SGF棋谱", &data},
-        {"self", &data},           {"other", &cache},          {"tenro_other", &cache},
+        {"TENRO.INI", &config},  {"TENRO.INI.bad", &config}, {"QXQp.dat", &config}, {"QXQp.dat.bad", &config},
+        {"atuswd.dat", &config}, {"SGF棋谱", &data},         {"self", &data},       {"导出", &data},
+        {"other", &cache},       {"tenro_other", &cache},
     };
     int n = moved;
     for (const Item &it : items) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -160,14 +161,23 @@ void TTenroFailBox::tell_SaveFailures()
 {
     TTenroUserDirs::set_SaveFailHook([](const QString &what, const QString &path) {
         // A folder that cannot be written fails every save: one box for a file until it is read.
+        // A loader thread may tell one too: the set is shared with the main thread.
         static QSet<QString> shown;
-        if (shown.contains(path))
-            return;
-        shown.insert(path);
-        // Shown once the event loop runs again: a window the same step opens (the login dialog at
-        // the start) would otherwise cover it.
-        QTimer::singleShot(
-            0, qApp, [what, path] { show_WarnThen(get_SaveFailText(what), path, [path] { shown.remove(path); }); });
+        static QMutex lock;
+        {
+            const QMutexLocker hold(&lock);
+            if (shown.contains(path))
+                return;
+            shown.insert(path);
+        }
+        // Shown once the event loop runs again (on the main thread): a window the same step opens
+        // (the login dialog at the start) would otherwise cover it.
+        QTimer::singleShot(0, qApp, [what, path] {
+            show_WarnThen(get_SaveFailText(what), path, [path] {
+                const QMutexLocker hold(&lock);
+                shown.remove(path);
+            });
+        });
     });
 }
 

@@ -118,18 +118,66 @@ bool TTenroResourceMIX::write_Cache(const QString &relPath, const QByteArray &by
     const QString path = pic_path + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    tell_CacheFailed(path);
+    return false;
 }
 
-bool TTenroResourceMIX::has_Unpacked(const QString &probe) const
+void TTenroResourceMIX::tell_CacheFailed(const QString &path) const
+{
+    // A folder that cannot be written fails every picture: the first one is enough.
+    if (!m_cacheTold.exchange(true))
+        TTenroUserDirs::tell_SaveFailed(QStringLiteral("图片"), path);
+}
+
+void TTenroResourceMIX::put_Unpacked(TUnpack &u, const QString &relPath, const QByteArray &bytes) const
+{
+    if (write_Cache(relPath, bytes))
+        u.files << QString::number(bytes.size()) + QLatin1Char(' ') + relPath;
+    else
+        u.whole = false;
+}
+
+void TTenroResourceMIX::end_Unpack(const TUnpack &u) const
+{
+    const QString path = pic_path + u.list;
+    if (!u.whole || u.files.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    write_Cache(u.list, u.source.toHex() + '\n' + u.files.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+bool TTenroResourceMIX::has_Unpacked(const QString &list, const QByteArray &source) const
 {
     if (!PT_SF_DEFAULT)
         return false;
-    if (probe.endsWith(QLatin1Char('/')))
-        return !QDir(pic_path + probe).isEmpty(QDir::Files);
-    return QFileInfo::exists(pic_path + probe);
+    QFile f(pic_path + list);
+    constexpr qint64 MaxList = 4 * 1024 * 1024;
+    if (f.size() > MaxList || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.isEmpty() || (!source.isEmpty() && lines.first() != source.toHex()))
+        return false;
+    int files = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const qsizetype gap = lines[i].indexOf(' ');
+        bool ok = false;
+        const qint64 size = lines[i].left(gap).toLongLong(&ok);
+        const QFileInfo fi(pic_path + QString::fromUtf8(lines[i].mid(gap + 1)));
+        if (gap <= 0 || !ok || !fi.isFile() || fi.size() != size)
+            return false;
+        ++files;
+    }
+    return files > 0;
+}
+
+QByteArray TTenroResourceMIX::lib_Digest(const QString &lib) const
+{
+    return TTenroResLib::read_Digest(lib_Path(lib));
 }
 
 void TTenroResourceMIX::del_Folder(const QString &sub)

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 class ITenroResHost;
@@ -24,7 +25,7 @@ class TTenroResourceMIX : public IResources
 {
 public:
     // rootPath: the program folder with a trailing "/". gmType: the client's game kind 0-4.
-    // sfDefault: started by the launcher, so the cache folders are taken as filled already.
+    // sfDefault: started by the launcher, so what an earlier run unpacked is reused while whole.
     TTenroResourceMIX(const QString &rootPath, int gmType, bool sfDefault, ITenroResHost *host = nullptr);
     ~TTenroResourceMIX() override;
     TTenroResourceMIX(const TTenroResourceMIX &) = delete;
@@ -208,10 +209,28 @@ private:
     void set_Damaged(const QString &libName);
     bool load_TextList(TTenroResLib &lib, int id, QStringList &list);
     QString cache_Dir(const QString &sub) const;
+    // Writes a picture below pic_path; one that cannot be written is told (once).
     bool write_Cache(const QString &relPath, const QByteArray &bytes) const;
-    // Started by the launcher, what an earlier run unpacked is reused; a user folder without it
-    // (the first run) is unpacked all the same. probe: a file, or a folder ending in '/'.
-    bool has_Unpacked(const QString &probe) const;
+    void tell_CacheFailed(const QString &path) const;
+    // What one step unpacks into a cache folder: every file with its size, listed in the folder
+    // (list, relative to pic_path) once all were written, under the digest of the library (or
+    // file) they came from (source).
+    struct TUnpack
+    {
+        TUnpack(const QString &l, const QByteArray &s) : list(l), source(s) { }
+        QString list;
+        QByteArray source;
+        QStringList files;
+        bool whole = true;
+    };
+    void put_Unpacked(TUnpack &u, const QString &relPath, const QByteArray &bytes) const;
+    void end_Unpack(const TUnpack &u) const;
+    // Started by the launcher, what an earlier run unpacked is reused while it is whole: its list
+    // is there, every file of it with its size, from the same source (a source that is gone is
+    // not asked). The first run, a picture deleted, a run killed part-way or an upgraded library
+    // unpack the step afresh.
+    bool has_Unpacked(const QString &list, const QByteArray &source) const;
+    QByteArray lib_Digest(const QString &lib) const;
     void del_Folder(const QString &sub);
     static QImage auto_Transparent(const QImage &img);
     static QList<QImage> cut_Cells(const QImage &grid, int cell, int count, int perRow);
@@ -236,6 +255,7 @@ private:
     void build_Registry();
 
     ITenroResHost *m_host = nullptr;
+    mutable std::atomic<bool> m_cacheTold{false};
     QSet<int> m_textLoaded;
     QHash<QString, const QImage *> m_pics;
     QHash<QString, const QList<QImage> *> m_lists;

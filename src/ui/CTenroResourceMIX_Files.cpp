@@ -4,6 +4,7 @@
 #include "CUiLog.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,9 @@ void TTenroResourceMIX::load_usgrplogos()
         return;
     }
     ListBmp_UsGrpLogo = cut_Cells(grid, LogoCell, int(n), LogosPerRow);
-    if (!has_Unpacked(QStringLiteral("other/usicon/"))) {
+    TUnpack u{QStringLiteral("other/usicon/.unpacked-QXUsGrp"),
+              QCryptographicHash::hash(data, QCryptographicHash::Sha256)};
+    if (!has_Unpacked(u.list, u.source)) {
         for (int j = 0; j < ListBmp_UsGrpLogo.size(); ++j) {
             QImage icon(22, 22, QImage::Format_RGB32);
             icon.fill(Qt::white);
@@ -77,8 +80,9 @@ void TTenroResourceMIX::load_usgrplogos()
             QBuffer b(&bytes);
             b.open(QIODevice::WriteOnly);
             icon.save(&b, "BMP");
-            write_Cache(QStringLiteral("other/usicon/%1.bmp").arg(j), bytes);
+            put_Unpacked(u, QStringLiteral("other/usicon/%1.bmp").arg(j), bytes);
         }
+        end_Unpack(u);
     }
     res_OK = true;
 }

@@ -181,19 +181,20 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
             m_host->save_SkinIndex(0);
     }
     skin_Index = skinIndex;
-    const QString chosenFile = QStringLiteral("other/skimg/") + get_SkinBkImgFName(skinIndex);
+    TUnpack u{QStringLiteral("other/skimg/.unpacked-TENROS"), lib_Digest(QStringLiteral("TENROS"))};
     QImage skin;
-    if (PT_SF_DEFAULT && QFileInfo::exists(file_path + chosenFile))
-        skin = QImage(file_path + chosenFile, "JPG");
+    if (has_Unpacked(u.list, u.source))
+        skin = QImage(pic_path + QStringLiteral("other/skimg/") + get_SkinBkImgFName(skinIndex), "JPG");
     if (skin.isNull()) {
         for (int k = 0; k < n; ++k) {
             const QByteArray jpg = lib->get_Data(QStringLiteral("JPEG"), 2001 + k);
             if (jpg.isNull())
                 return false;
-            write_Cache(QStringLiteral("other/skimg/") + get_SkinBkImgFName(k), jpg);
+            put_Unpacked(u, QStringLiteral("other/skimg/") + get_SkinBkImgFName(k), jpg);
             if (k == skinIndex)
                 skin = TTenroImageRead::decode(jpg, "JPG");
         }
+        end_Unpack(u);
     }
     if (skin.isNull())
         return false;
@@ -219,7 +220,8 @@ bool TTenroResourceMIX::bs_Skins(int skinIndex)
 
 bool TTenroResourceMIX::bs_Faces()
 {
-    if (has_Unpacked(QStringLiteral("other/usfaces/")))
+    TUnpack u{QStringLiteral("other/usfaces/.unpacked-TENROP"), lib_Digest(QStringLiteral("TENROP"))};
+    if (has_Unpacked(u.list, u.source))
         return res_OK; // the faces are in their folder already
     auto lib = open_Lib(QStringLiteral("TENROP"));
     if (!lib)
@@ -241,10 +243,11 @@ bool TTenroResourceMIX::bs_Faces()
         }
         if (pic.isNull())
             return false;
-        write_Cache(QStringLiteral("other/usfaces/") + name + QStringLiteral(".png"), pic);
+        put_Unpacked(u, QStringLiteral("other/usfaces/") + name + QStringLiteral(".png"), pic);
         if (i == 0)
             first_facekey = name;
     }
+    end_Unpack(u);
     res_OK = true;
     return true;
 }
@@ -409,7 +412,8 @@ bool TTenroResourceMIX::mn_ChatFaces()
         return false;
     face_names.clear();
     face_counts.clear();
-    const bool unpacked = has_Unpacked(QStringLiteral("other/faces/1100.gif"));
+    TUnpack u{QStringLiteral("other/faces/.unpacked-TENROF"), lib_Digest(QStringLiteral("TENROF"))};
+    const bool unpacked = has_Unpacked(u.list, u.source);
     for (int c = 0; c < g; ++c) {
         int m = 0;
         if (!read_Count(*lib, QStringLiteral("TENROF"), 201 + c, 101, m))
@@ -423,16 +427,19 @@ bool TTenroResourceMIX::mn_ChatFaces()
             const QByteArray gif = lib->get_Data(QStringLiteral("RCDATA"), id);
             if (gif.isNull())
                 return false;
-            write_Cache(QStringLiteral("other/faces/%1.gif").arg(id), gif);
+            put_Unpacked(u, QStringLiteral("other/faces/%1.gif").arg(id), gif);
         }
     }
+    if (!unpacked)
+        end_Unpack(u);
     res_OK = true;
     return true;
 }
 
 bool TTenroResourceMIX::mn_Flash()
 {
-    if (has_Unpacked(QStringLiteral("other/flash/"))) {
+    TUnpack u{QStringLiteral("other/flash/.unpacked-TENROK"), lib_Digest(QStringLiteral("TENROK"))};
+    if (has_Unpacked(u.list, u.source)) {
         res_OK = true;
         return true;
     }
@@ -446,8 +453,9 @@ bool TTenroResourceMIX::mn_Flash()
         const QByteArray anim = lib->get_Data(QStringLiteral("RCDATA"), 1001 + i);
         if (anim.isNull())
             return false;
-        write_Cache(QStringLiteral("other/flash/") + QLatin1String(names[i]), anim);
+        put_Unpacked(u, QStringLiteral("other/flash/") + QLatin1String(names[i]), anim);
     }
+    end_Unpack(u);
     res_OK = true;
     return true;
 }
@@ -495,7 +503,8 @@ bool TTenroResourceMIX::mn_Props()
     load_TextList(*lib, 30012, prpini_hint);
     ptimg_none = lib_Png(*lib, 30000);
     ptimg_none_s = lib_Png(*lib, 30001);
-    if (!has_Unpacked(QStringLiteral("other/props/"))) {
+    TUnpack u{QStringLiteral("other/props/.unpacked-KZPTS"), lib_Digest(QStringLiteral("KZPTS"))};
+    if (!has_Unpacked(u.list, u.source)) {
         for (const QString &line : prp_ids) {
             bool ok = false;
             const int n = line.trimmed().toInt(&ok);
@@ -503,8 +512,9 @@ bool TTenroResourceMIX::mn_Props()
                 continue;
             const QByteArray pic = lib->get_Data(QStringLiteral("PNG"), n);
             if (!pic.isNull())
-                write_Cache(QStringLiteral("other/props/") + line.trimmed() + QStringLiteral(".png"), pic);
+                put_Unpacked(u, QStringLiteral("other/props/") + line.trimmed() + QStringLiteral(".png"), pic);
         }
+        end_Unpack(u);
     }
     res_OK = true;
     return true;
@@ -538,7 +548,8 @@ bool TTenroResourceMIX::mn_GameKind()
 
 void TTenroResourceMIX::mn_ToolCaches()
 {
-    if (has_Unpacked(QStringLiteral("other/faces/bt_max.png")))
+    TUnpack u{QStringLiteral("other/faces/.unpacked-TENROC"), lib_Digest(QStringLiteral("TENROC"))};
+    if (has_Unpacked(u.list, u.source))
         return;
     if (NormToolsBtnList.size() > 3 && !NormToolsBtnList[0].isNull() && !NormToolsBtnList[1].isNull()
         && !NormToolsBtnList[2].isNull() && !NormToolsBtnList[3].isNull()) {
@@ -548,12 +559,13 @@ void TTenroResourceMIX::mn_ToolCaches()
             QBuffer b(&bytes);
             b.open(QIODevice::WriteOnly);
             NormToolsBtnList[i].save(&b, "PNG");
-            write_Cache(QStringLiteral("other/faces/") + QLatin1String(names[i]), bytes);
+            put_Unpacked(u, QStringLiteral("other/faces/") + QLatin1String(names[i]), bytes);
         }
     }
     if (!gmrunt_1.isNull() && !gmrunt_2.isNull() && !gmrunt_3.isNull()) {
-        write_Cache(QStringLiteral("other/faces/gmnt_1.gif"), gmrunt_1);
-        write_Cache(QStringLiteral("other/faces/gmnt_2.gif"), gmrunt_2);
-        write_Cache(QStringLiteral("other/faces/gmnt_3.gif"), gmrunt_3);
+        put_Unpacked(u, QStringLiteral("other/faces/gmnt_1.gif"), gmrunt_1);
+        put_Unpacked(u, QStringLiteral("other/faces/gmnt_2.gif"), gmrunt_2);
+        put_Unpacked(u, QStringLiteral("other/faces/gmnt_3.gif"), gmrunt_3);
     }
+    end_Unpack(u);
 }

@@ -189,6 +189,53 @@ TEST_F(E2EFail, PexaWithUserFoldersThatCannotBeWrittenTellsAndGoesOn)
     EXPECT_FALSE(p.has_Text("TENRONBM")) << p.text().toStdString();
 }
 
+// The pictures an earlier run unpacked into the cache folder are damaged (a chat face deleted,
+// one cut short): the next client the launcher starts writes them again, and a chat line with the
+// two face codes shows both pictures.
+TEST_F(E2EFail, PexaFillsAWoundedPictureCacheAgain)
+{
+    start_Standin();
+    const int first = pexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(wait_Loaded(first)) << out(first).toStdString();
+    const QString faces = TTenroUserDirs::cache() + "other/faces/";
+    ASSERT_TRUE(QFile::remove(faces + "1101.gif"));
+    ASSERT_TRUE(QFile(faces + "1102.gif").resize(10));
+
+    const int who = pexa("10002", srv.issue_GameKey("10002", 0));
+    ASSERT_TRUE(hall_HasUser(who, "10002")) << out(who).toStdString();
+    say(who, "chat two_faces///1101///1102");
+    QString seen;
+    EXPECT_TRUE(line_Is(
+        who, "hallpics two_faces",
+        [](const QString &l) {
+            const QStringList shown = word_Of(l, "shown").split(',');
+            return shown.contains("1101.gif") && shown.contains("1102.gif") && word_Of(l, "broken").isEmpty();
+        },
+        seen))
+        << seen.toStdString();
+}
+
+// A cache folder that cannot be written (a file stands where it should be): the client says once
+// which picture it could not save and logs in; the pictures it could not write are not shown.
+TEST_F(E2EFail, PexaWithACacheFolderThatCannotBeWrittenTellsOnce)
+{
+    start_Standin();
+    QTemporaryDir blocked;
+    {
+        QFile f(blocked.filePath("cache"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0), 0, {{"XDG_CACHE_HOME", blocked.filePath("cache")}});
+    TE2EProgram &p = *progs[size_t(who)];
+    EXPECT_TRUE(okBox(who).startsWith(QStringLiteral("图片未能保存"))) << p.text().toStdString();
+    EXPECT_TRUE(p.has_Text(QStringLiteral("\nbox: ") + blocked.filePath("cache/tenro/other/")))
+        << p.text().toStdString();
+    ASSERT_TRUE(wait_Loaded(who)) << p.text().toStdString();
+    EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    EXPECT_EQ(p.text().count(QStringLiteral("box: 图片未能保存")), 1) << p.text().toStdString();
+    EXPECT_TRUE(running(who));
+}
+
 struct PexaMisbehaveCase
 {
     const char *label, *line;

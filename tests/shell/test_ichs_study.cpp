@@ -8,6 +8,7 @@
 #include "CDlgIChsQPStudy.h"
 #include "CFMICQPPc.h"
 #include "CFmICHSRecdLkOn.h"
+#include "CFmXQRecdLkOnBase.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
@@ -20,6 +21,9 @@
 #include "CDlgSdMVolCtrl.h"
 #include "ITenroAudio.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -119,6 +123,37 @@ TEST(IChsStudy, ViewerAndReplayRoomFromTheMainWindow)
     ichsTrsBean()->dts_IChsSclRspQPINFO(-302, game(2));
     EXPECT_TRUE(viewer->is_BeLoadQP);
     EXPECT_EQ(viewer->manager()->Index_QPStep, 2);
+}
+
+// The recorded-lesson rooms of both chess games (made by the program's room factory) open their
+// local recordings in the user's own lesson folder, where the lessons he recorded lie.
+TEST(IChsStudy, RecordedLessonRoomsOpenTheLessonFolder)
+{
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(kind));
+        TQXMForm &f = *env.form;
+        const QString lessons = f.RootPath_EXE() + "self";
+        ASSERT_TRUE(QDir().mkpath(lessons));
+        f.m_Tabs.m_RoomFactory = f.m_Tabs.m_OwnRoomFactory.get();
+        auto *room =
+            dynamic_cast<TFmXQRecdLkOnBase *>(kind == 1 ? f.m_Entry.open_RecdReplay() : f.m_Entry.open_RecdIChs());
+        ASSERT_TRUE(room);
+        // The dialog's folder, read once it is up; then it is cancelled.
+        QString shown;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                look.stop();
+                shown = d->directory().absolutePath();
+                d->reject();
+            }
+        });
+        look.start(0);
+        Q_EMIT room->Button1->clicked();
+        EXPECT_EQ(shown.toStdString(), QDir(lessons).absolutePath().toStdString());
+    }
 }
 
 } // namespace shellichsstudy

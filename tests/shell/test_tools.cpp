@@ -32,6 +32,9 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QStackedWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -462,10 +465,25 @@ TEST_F(Tools, HotKeyTwiceRestoresExactlyTheVisibleDialogs)
     EXPECT_TRUE(srch->isVisible());
     EXPECT_TRUE(held.isVisible());
     EXPECT_FALSE(set->isVisible());
-    // While the settings dialog takes a key, the press is its own.
-    m.m_Settings.Is_InSettingHotkey = true;
+    // While the settings dialog takes a key (its label clicked, the key editor up), the press is
+    // its own; once the editor has gone the key hides the window again.
+    m.m_HallDlgs.show_Settings();
+    auto *dlg = qobject_cast<TDlgSetting *>(set);
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    for (int i = 0; i < dlg->NtBook_BetBase->count() && i < dlg->btn_list.size(); ++i)
+        if (dlg->NtBook_BetBase->widget(i)->isAncestorOf(dlg->Lbl_HtKeyNote))
+            Q_EMIT dlg->btn_list[i]->clicked();
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), dlg->Lbl_HtKeyNote->mapToGlobal(QPointF(2, 2)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dlg->Lbl_HtKeyNote, &up);
+    ASSERT_TRUE(dlg->Edt_HtKey->isVisible());
     m.m_Settings.dotrs_HotKey(mods, key);
     EXPECT_TRUE(m.Is_SelfShowWnd);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dlg->Edt_HtKey, &out);
+    ASSERT_FALSE(dlg->Edt_HtKey->isVisible());
+    m.m_Settings.dotrs_HotKey(mods, key);
+    EXPECT_FALSE(m.Is_SelfShowWnd);
 }
 
 // ---- dialog hub

@@ -207,6 +207,17 @@ QByteArray TTenroResLib::wrap_Payload(const QByteArray &payload)
     return out;
 }
 
+QByteArray TTenroResLib::read_Digest(const QString &filePath)
+{
+    QFile f(filePath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = f.read(HeaderSize);
+    if (head.size() < HeaderSize || !head.startsWith(QByteArrayView(Magic, 4)))
+        return {};
+    return head.mid(12, 32);
+}
+
 std::unique_ptr<TTenroResLib> TTenroResLib::fromBytes(const QByteArray &file, TOpenResult *why)
 {
     if (why)

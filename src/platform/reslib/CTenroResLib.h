@@ -37,6 +37,9 @@ public:
     static bool check_Payload(const QByteArray &payload);
     // A library file around rcc binary data.
     static QByteArray wrap_Payload(const QByteArray &payload);
+    // The payload digest its header gives, read without the rest: names the library's contents
+    // (what was unpacked from it is current while it is the same). Empty without a library there.
+    static QByteArray read_Digest(const QString &filePath);
 
     // Resource /<type>/<id>; a null array when absent (an empty resource is a non-null empty one).
     QByteArray get_Data(const QString &type, int id) const;

@@ -19,6 +19,7 @@
 #include "CFmCCHSRecdLkOn.h"
 #include "CFrameCCHSSclRoomBase.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
 #include "CKZCCQiPu.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CIlbcVoiceCodec.h"
@@ -57,7 +58,10 @@ public:
     }
     QString choose_RecdFile(QWidget *parent) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.cgd)"));
+        // The lessons the user recorded lie in his own lesson folder.
+        return QFileDialog::getOpenFileName(parent, QString(),
+                                            TTenroRecdUtils::get_RecdFolder(m_Boxes.dlg_MainWnd().RootPath_EXE()),
+                                            QStringLiteral("rec file (*.cgd)"));
     }
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t) override
     {

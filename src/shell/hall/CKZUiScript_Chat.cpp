@@ -14,7 +14,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QPixmap>
 #include <QUrl>
 
 namespace uiscript_chat {
@@ -117,6 +120,39 @@ bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
                   qUtf8Printable(uiscript_Word(line->text())), line->hasFocus() ? 1 : 0, qUtf8Printable(btns),
                   qUtf8Printable(uiscript_Word(shown)));
         }
+        return true;
+    }
+    if (cmd == QLatin1String("hallpics")) {
+        // "hallpics <text>": the pictures of the hall pane's last line that holds the text, as the
+        // pane shows them: "ui: hallpics <text> shown=<file names of the pictures drawn, ','
+        // between> broken=<those that do not load>", or "ui: hallpics <text> none" without such a
+        // line.
+        TFrameHall *h = m_Hall;
+        QTextDocument *doc = h ? h->WBsw_HallInfo->document() : nullptr;
+        QTextBlock line;
+        for (QTextBlock b = doc ? doc->lastBlock() : QTextBlock(); b.isValid() && !line.isValid(); b = b.previous())
+            if (b.text().contains(arg))
+                line = b;
+        if (!line.isValid()) {
+            qInfo("ui: hallpics %s none", qUtf8Printable(arg));
+            return true;
+        }
+        QStringList shown, broken;
+        for (auto it = line.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QString name = f.toImageFormat().name();
+            const QVariant r = doc->resource(QTextDocument::ImageResource, QUrl(name));
+            QImage img = r.value<QImage>();
+            if (img.isNull() && r.canConvert<QPixmap>())
+                img = r.value<QPixmap>().toImage();
+            if (img.isNull() && r.typeId() == QMetaType::QByteArray)
+                img = QImage::fromData(r.toByteArray());
+            (img.isNull() ? broken : shown) << name.section(QLatin1Char('/'), -1);
+        }
+        qInfo("ui: hallpics %s shown=%s broken=%s", qUtf8Printable(arg), qUtf8Printable(shown.join(QLatin1Char(','))),
+              qUtf8Printable(broken.join(QLatin1Char(','))));
         return true;
     }
     if (cmd == QLatin1String("halllink")) {

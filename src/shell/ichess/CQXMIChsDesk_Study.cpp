@@ -23,6 +23,7 @@
 #include "CKZICQiPuSaver.h"
 #include "CShellLog.h"
 #include "CTenroContext.h"
+#include "CTenroRecdUtils.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
 #include "IICStudyHost.h"
@@ -211,7 +212,9 @@ public:
     }
     QString choose_RecdFile(QWidget *parent) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("rec file (*.igd)"));
+        // The lessons the user recorded lie in his own lesson folder.
+        return QFileDialog::getOpenFileName(parent, QString(), TTenroRecdUtils::get_RecdFolder(m_Settings.root_Path()),
+                                            QStringLiteral("rec file (*.igd)"));
     }
     QString get_ShowChatMsg(const QString &text) override { return m_Chat.plain(text); }
     bool can_ChatAll() override { return m_Chat.can_ChatAll(); }

@@ -251,9 +251,8 @@ void TQXMSettings::rgs_HotKeyFromSetting()
 
 void TQXMSettings::dotrs_HotKey(uint32_t mods, uint32_t vkey)
 {
-    // The settings dialog is taking a new key: the press is its own.
-    if (Is_InSettingHotkey)
-        return;
+    // The settings dialog is taking a new key: the press is its own. The editor's being up is the
+    // one mark of that, so no way of ending the edit can leave the hot key dead.
     if (auto *set = m_F.QXMDlg_Mnger ? qobject_cast<TDlgSetting *>(m_F.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING)) : nullptr)
         if (set->Edt_HtKey && set->Edt_HtKey->isVisible())
             return;

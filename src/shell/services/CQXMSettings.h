@@ -48,9 +48,8 @@ public:
     // at the first login success, and a press (modifier flags, virtual key).
     void ini_HotKey();
     void rgs_HotKeyFromSetting();
+    // A press while the settings dialog's key editor is up is the editor's own.
     void dotrs_HotKey(uint32_t mods, uint32_t vkey);
-    // The settings dialog is taking a new key: presses are its own.
-    bool Is_InSettingHotkey = false;
 
 private:
     TQXMForm &m_F;

@@ -103,6 +103,23 @@ TEST(TenroUserDirs, OldFilesOfTheProgramFolderMoveOnceAndNothingIsLost)
     EXPECT_EQ(readFile(cfg + "TENRO.INI"), "new settings");
 }
 
+// The tables a user exported from an older run's program folder move to the export folder the
+// dialogs open now, the user's data folder; an export of the same name there keeps its place.
+TEST(TenroUserDirs, OldExportsMoveToTheUsersExportFolder)
+{
+    const TTestUserDirs user;
+    QTemporaryDir prog;
+    const QString p = prog.path() + "/", exports = TTenroUserDirs::data() + "导出/";
+    ASSERT_TRUE(writeFile(p + "导出/『 杯赛 』 报名名单.txt", "old list"));
+    ASSERT_TRUE(writeFile(p + "导出/table.xls", "old table"));
+    ASSERT_TRUE(writeFile(exports + "table.xls", "new table"));
+    EXPECT_EQ(TTenroUserDirs::move_OldFiles(p), 2);
+    EXPECT_EQ(filesBelow(p), QStringList());
+    EXPECT_EQ(readFile(exports + "『 杯赛 』 报名名单.txt"), "old list");
+    EXPECT_EQ(readFile(exports + "table.xls"), "new table");
+    EXPECT_EQ(readFile(exports + "table.old.xls"), "old table");
+}
+
 // An earlier version kept the client's pictures in the data folder: they move to the cache
 // folder even from an installed (read-only) program folder, and the data folder keeps the rest.
 TEST(TenroUserDirs, PicturesOfTheDataFolderMoveToTheCache)

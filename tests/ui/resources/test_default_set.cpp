@@ -237,44 +237,6 @@ TEST(DefaultSet, EveryDamagedLibraryIsTold)
     }
 }
 
-// Started by the launcher: the caches of an earlier run are found and nothing is written.
-TEST(DefaultSet, LaunchedClientFindsTheCachesAndWritesNone)
-{
-    TProgramDir dir;
-    {
-        TTenroResourceMIX first(dir.path(), 0, false);
-        ASSERT_TRUE(runAllStages(first)) << first.res_err_str.toStdString();
-    }
-    const auto before = listFiles(dir.path() + "other");
-    for (const char *f : {"other/skimg/kzqxskbk_4.jpg", "other/usfaces/U10020.png", "other/faces/1100.gif",
-                          "other/faces/1207.gif", "other/flash/he.swf", "other/props/3001.png", "other/usicon/39.bmp",
-                          "other/faces/bt_stp.png", "other/grpdsc_temp.ini"})
-        EXPECT_TRUE(before.contains(QString::fromLatin1(f).mid(6))) << f;
-
-    // The launched run must not need the libraries whose only product is the caches.
-    dir.remove("TENROP.rcc");
-    dir.remove("TENROK.rcc");
-    // A marked cached skin proves the skin comes from the cache.
-    QImage marked(400, 300, QImage::Format_RGB32);
-    marked.fill(QColor(10, 200, 30));
-    ASSERT_TRUE(marked.save(dir.file("other/skimg/kzqxskbk_2.jpg"), "JPG"));
-    auto afterMark = listFiles(dir.path() + "other");
-    afterMark.remove("grpdsc_temp.ini"); // the club list's descriptor is copied on every start
-
-    TFakeResHost host;
-    TTenroResourceMIX mix(dir.path(), 0, true, &host);
-    ASSERT_TRUE(runAllStages(mix, 1)) << mix.res_err_str.toStdString();
-    auto after = listFiles(dir.path() + "other");
-    EXPECT_TRUE(after.contains("grpdsc_temp.ini"));
-    after.remove("grpdsc_temp.ini");
-    EXPECT_EQ(after, afterMark);
-    EXPECT_EQ(host.skin.size(), QSize(400, 300));
-    EXPECT_EQ(mix.ListBmp_UsGrpLogo.size(), 40);
-    EXPECT_EQ(mix.face_counts.size(), 2);
-    EXPECT_FALSE(mix.get_UsFace("U10005").isNull());
-    EXPECT_TRUE(mix.get_UsFace("U99999").isNull());
-}
-
 // Started by the launcher on a user folder of its own for the first time: nothing was unpacked
 // before, so everything the panes show (chat faces, tool pictures, user faces) is unpacked now.
 TEST(DefaultSet, LaunchedIntoANewFolderUnpacksWhatIsMissing)
@@ -459,4 +421,171 @@ TEST(DefaultSetFolders, TheUsersDataFolderKeepsItsPicturesInTheCache)
     EXPECT_TRUE(QFileInfo::exists(cache + "other/faces/gmnt_3.gif"));
     EXPECT_TRUE(mix.QXUSFaceSel_Html.contains(cache + "other/usfaces/U10001.png"));
     EXPECT_EQ(QDir(TTenroUserDirs::data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+namespace {
+// The names whose entries differ between the two maps (missing on one side included), so that a
+// failure names the files.
+template <class T> std::string changed(const QMap<QString, T> &a, const QMap<QString, T> &b)
+{
+    QStringList out;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (!b.contains(it.key()) || b.value(it.key()) != it.value())
+            out << it.key();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            out << it.key();
+    return out.join(' ').toStdString();
+}
+
+// A program folder of the default set and the user's own folders: the client's root is the user's
+// data folder, its pictures go to the cache folder, as when the launcher starts it.
+class LaunchedCaches : public ::testing::Test
+{
+protected:
+    void SetUp() override { TTenroUserDirs::set_Program(prog.path()); }
+    void TearDown() override
+    {
+        TTenroUserDirs::set_Program(QString());
+        TTenroUserDirs::set_SaveFailHook({});
+    }
+    QString other() const { return TTenroUserDirs::cache() + "other/"; }
+    // Both stages as the client runs them; launched: started by the launcher.
+    bool start(bool launched, TFakeResHost *host = nullptr, int skin = 0)
+    {
+        TTenroResourceMIX mix(TTenroUserDirs::data(), 0, launched, host);
+        const bool ok = runAllStages(mix, skin);
+        EXPECT_TRUE(ok) << mix.res_err_str.toStdString();
+        return ok;
+    }
+    // Every picture below other/ with its bytes (the club list's descriptor is copied on every
+    // start and is left out).
+    QMap<QString, QByteArray> pictures() const
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString &f : listFiles(other()).keys()) {
+            QFile file(other() + f);
+            if (f != "grpdsc_temp.ini" && file.open(QIODevice::ReadOnly))
+                out.insert(f, file.readAll());
+        }
+        return out;
+    }
+
+    const TTestUserDirs user;
+    TProgramDir prog;
+};
+} // namespace
+
+// Started by the launcher, the client finds the pictures of an earlier run whole and writes none:
+// the window skin is read from its picture in the cache folder.
+TEST_F(LaunchedCaches, WholeCachesAreReadAndNothingIsWritten)
+{
+    ASSERT_TRUE(start(false));
+    auto before = listFiles(other());
+    for (const char *f : {"skimg/kzqxskbk_4.jpg", "usfaces/U10020.png", "faces/1100.gif", "faces/1207.gif",
+                          "flash/he.swf", "props/3001.png", "usicon/39.bmp", "faces/bt_stp.png"})
+        EXPECT_TRUE(before.contains(QString::fromLatin1(f))) << f;
+    before.remove("grpdsc_temp.ini");
+
+    // The launched run does not need the libraries whose only product is the caches.
+    prog.remove("TENROP.rcc");
+    prog.remove("TENROK.rcc");
+    TFakeResHost host;
+    TTenroResourceMIX mix(TTenroUserDirs::data(), 0, true, &host);
+    ASSERT_TRUE(runAllStages(mix, 1)) << mix.res_err_str.toStdString();
+    auto after = listFiles(other());
+    EXPECT_TRUE(after.contains("grpdsc_temp.ini"));
+    after.remove("grpdsc_temp.ini");
+    EXPECT_EQ(changed(before, after), "");
+    const QImage cached(other() + "skimg/kzqxskbk_2.jpg");
+    ASSERT_FALSE(cached.isNull());
+    EXPECT_EQ(host.skin.convertToFormat(QImage::Format_RGB32), cached.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(mix.ListBmp_UsGrpLogo.size(), 40);
+    EXPECT_EQ(mix.face_counts.size(), 2);
+    EXPECT_FALSE(mix.get_UsFace("U10005").isNull());
+    EXPECT_TRUE(mix.get_UsFace("U99999").isNull());
+    EXPECT_EQ(QDir(TTenroUserDirs::data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// What is missing or damaged in the caches is written again at the next launched start: pictures
+// deleted from the folders, a picture cut short, a first start that ended part-way.
+TEST_F(LaunchedCaches, AWoundedCacheIsFilledAgain)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &other, const QStringList &files)> wound;
+    };
+    const Case cases[] = {
+        {"every second picture deleted",
+         [](const QString &other, const QStringList &files) {
+             for (int i = 0; i < files.size(); i += 2)
+                 QFile::remove(other + files[i]);
+         }},
+        {"pictures cut short",
+         [](const QString &other, const QStringList &) {
+             for (const char *f : {"faces/1101.gif", "usfaces/U10002.png", "props/3001.png", "flash/he.swf",
+                                   "usicon/3.bmp", "skimg/kzqxskbk_1.jpg", "faces/gmnt_1.gif"})
+                 QFile(other + f).resize(10);
+         }},
+        {"a first start ended part-way",
+         [](const QString &other, const QStringList &) {
+             QDirIterator it(other, {".unpacked-*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             while (it.hasNext())
+                 QFile::remove(it.next());
+             for (const char *f : {"faces/1207.gif", "usfaces/U10020.png", "flash/he.swf", "usicon/39.bmp",
+                                   "skimg/kzqxskbk_4.jpg", "faces/gmnt_3.gif"})
+                 QFile::remove(other + f);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TTestUserDirs fresh;
+        ASSERT_TRUE(start(false));
+        const auto whole = pictures();
+        ASSERT_GT(whole.size(), 100);
+        c.wound(other(), whole.keys());
+        ASSERT_NE(changed(pictures(), whole), "");
+        ASSERT_TRUE(start(true));
+        EXPECT_EQ(changed(pictures(), whole), "");
+    }
+}
+
+// A library that changed since the pictures were unpacked (an upgrade) is unpacked afresh.
+TEST_F(LaunchedCaches, AnUpgradedLibraryIsUnpackedAfresh)
+{
+    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(QFileInfo::exists(other() + "faces/1100.gif"));
+    const QByteArray newFace = "GIF89a a face of the new version";
+    ASSERT_TRUE(makeLib(prog.path(), "TENROF",
+                        {{"STRING/100", "1"},
+                         {"STRING/201", "2"},
+                         {"STRING/301", "new"},
+                         {"RCDATA/1100", newFace},
+                         {"RCDATA/1101", "GIF89a another"}}));
+    ASSERT_TRUE(start(true));
+    QFile face(other() + "faces/1100.gif");
+    ASSERT_TRUE(face.open(QIODevice::ReadOnly));
+    EXPECT_EQ(face.readAll().toStdString(), newFace.toStdString());
+}
+
+// A cache folder that cannot be written (a file stands where it should be) is told once, with the
+// first picture that could not be written; the client goes on.
+TEST_F(LaunchedCaches, ACacheFolderThatCannotBeWrittenIsToldOnce)
+{
+    QTemporaryDir blocked;
+    const QString cache = blocked.filePath("cache");
+    QFile stone(cache);
+    ASSERT_TRUE(stone.open(QIODevice::WriteOnly));
+    stone.close();
+    qputenv("XDG_CACHE_HOME", cache.toLocal8Bit());
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    for (bool launched : {false, true}) {
+        SCOPED_TRACE(launched);
+        told.clear();
+        ASSERT_TRUE(start(launched));
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("图片|") + cache + "/tenro/other/")) << told[0].toStdString();
+    }
 }
