@@ -7,6 +7,7 @@
 #include "CKZPDQiPu.h"
 #include "CKZPDQiPuGrid.h"
 #include "CKZPDTrsBean.h"
+#include "CKZTimeShow.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "IRoomUsersChatHost.h"
@@ -877,10 +878,15 @@ void TFmPDGmRoomBase::start_DisConnect(const QStringList &missingnicks)
     time_discont = kDisconSecs;
     for (const QString &nick : missingnicks)
         add_GmInfo_ToWeb(QStringLiteral("【 ") + nick + QStringLiteral(" 】") + tenroText("MSG_DISCONNECTSONE"));
-    SpTm_DisCnt->setText(QString::number(time_discont));
+    show_DisCnt();
     SpTm_DisCnt->show();
     Timer_DisCt->start();
     set_ButtonOpe();
+}
+
+void TFmPDGmRoomBase::show_DisCnt()
+{
+    SpTm_DisCnt->setText(TKZTimeShow::get_TmText(time_discont, Look.disconFields));
 }
 
 void TFmPDGmRoomBase::end_DisConnect(bool player)

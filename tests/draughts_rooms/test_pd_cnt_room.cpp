@@ -250,7 +250,7 @@ TEST(PDCntRoom, GameOverResultTable)
     }
 }
 
-// A disconnection stops both clocks and shows the 300-second count-down; nothing is sent at 0;
+// A disconnection stops both clocks and shows the five-minute count-down; nothing is sent at 0;
 // the return sets both clocks and resumes.
 TEST(PDCntRoom, DisconnectionAndReturn)
 {
@@ -259,10 +259,16 @@ TEST(PDCntRoom, DisconnectionAndReturn)
     t.r().dts_SOneDisConnect(kU2, QString());
     EXPECT_FALSE(t.r().Timer_Cal->isActive());
     EXPECT_TRUE(t.r().SpTm_DisCnt->isVisibleTo(&t.rig.parent));
-    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("300"));
+    // The count-down reads like the room's three-field clocks.
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:05:00"));
     EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("【 Nu2 】<MSG_DISCONNECTSONE>")));
     EXPECT_TRUE(t.m().Is_InDiscont);
-    for (int i = 0; i < 302; ++i)
+    t.r().Timer_DisCtTimer();
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:04:59"));
+    for (int i = 0; i < 298; ++i)
+        t.r().Timer_DisCtTimer();
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:00:01"));
+    for (int i = 0; i < 3; ++i)
         t.r().Timer_DisCtTimer();
     EXPECT_FALSE(t.r().Timer_DisCt->isActive());
     EXPECT_TRUE(t.sent().isEmpty()) << "the count-down ends silently";
