@@ -712,10 +712,17 @@ void TFmPDGmRoomBase::set_GmUsPnlOrder()
 
 void TFmPDGmRoomBase::show_TimeRule()
 {
-    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(GM_RuleInfo.time_base));
-    Label_SctTmInfo->setText(
+    const QString lm = TTenroUtils::get_LmtmCaption(GM_RuleInfo.time_base);
+    const QString sct =
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
-        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
+        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec));
+    if (Look.timeRulesOnPlate) {
+        TTenroDrawUtil::set_TextOnPlate(Label_LmtmInfo, lm);
+        TTenroDrawUtil::set_TextOnPlate(Label_SctTmInfo, sct);
+    } else {
+        Label_LmtmInfo->setText(lm);
+        Label_SctTmInfo->setText(sct);
+    }
 }
 
 QString TFmPDGmRoomBase::vs_Title(const QString &head, const QString &bknick, const QString &wtnick) const

@@ -80,6 +80,8 @@ public:
         bool overtimeOneField = false;
         // Fields of the lost-link count-down (minutes and seconds, or with hours).
         int disconFields = 2;
+        // The time rules on a light plate (the room may lie on the skin picture, full screen).
+        bool timeRulesOnPlate = false;
         // The run-out clock belongs to the own user by the board's seat (else by the room's).
         bool runOutByBoardSeat = true;
         // The board's verdict of a finished game is written as a result line (else as a rule note).

@@ -45,6 +45,7 @@ TFmPDGmRoomBase::TLook look()
     l.roomNumMutesChat = true;
     l.overtimeOneField = true;
     l.disconFields = 3;
+    l.timeRulesOnPlate = true;
     l.runOutByBoardSeat = false;
     l.verdictAsResult = false;
     l.surrenderKey = "MSG_QXCNTACQSURRD";

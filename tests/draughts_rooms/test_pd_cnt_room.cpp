@@ -1,4 +1,7 @@
 #include "PDCntRoomRig.h"
+#include "CWidgetContrast.h"
+
+#include <QCoreApplication>
 
 namespace pd_cnt_room_test {
 
@@ -371,6 +374,23 @@ TEST(PDCntRoom, FullScreenCloseGoesThroughTheRoom)
     EXPECT_TRUE(t.cnt.calls.contains("ask <MSG_QXCNTQTRMGMG>"));
 }
 
+// In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
+TEST(PDCntRoom, FullScreenTimeRulesReadOnTheSkin)
+{
+    TPDCntRig t;
+    TDlgCtGmFullScrPD dlg(&t.host, &t.cnt, &t.bdhost, t.rig.res.get());
+    dlg.set_RoomNum(12);
+    tenro_DarkGround(dlg.Panel_SPF_ContBase);
+    dlg.room()->dts_RecIniGmNotRm(12, "c1", "c1~1~1~2", kMe, "Me", 1, 0, kU2, "Nu2", 1, 0, 0, false, false, {});
+    dlg.room()->doGm_Start("c1~1~1~2", kMe, false, 600, 3, 0, 0);
+    dlg.resize(1024, 768);
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : {dlg.room()->Label_LmtmInfo, dlg.room()->Label_SctTmInfo}) {
+        ASSERT_FALSE(l->text().isEmpty());
+        EXPECT_GE(tenro_WidgetTextContrast(&dlg, l), 4.5) << l->text().toStdString();
+    }
+}
 } // namespace pd_cnt_room_test
 
 namespace pd_cnt_room_test {
