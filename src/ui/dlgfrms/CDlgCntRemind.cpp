@@ -8,6 +8,7 @@
 #include "ITenroAudio.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -55,15 +56,25 @@ TDlgCntRemind::TDlgCntRemind() : TSPanelSkinForm(nullptr)
     row->addWidget(Btn_OK);
     lay->addLayout(row);
     connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, [this] { done(1); });
-    resize(420, 210);
+    resize(460, 210);
 }
 
 TDlgCntRemind::~TDlgCntRemind() = default;
 
 void TDlgCntRemind::set_ShowInfo(const QString &text)
 {
-    set_S_Title(text);
+    info_text = text;
+    show_Title();
     Lbl_Info->setText(QStringLiteral("    ") + text);
+}
+
+void TDlgCntRemind::show_Title()
+{
+    // The title bar holds what fits of the text (the whole of it is in the window); the window's
+    // own title keeps it whole.
+    const int room = width() - 2 * SPF_TITLE_H - 30;
+    set_S_Title(QFontMetrics(Lab_Caption->font()).elidedText(info_text, Qt::ElideRight, qMax(40, room)));
+    setWindowTitle(info_text.isEmpty() ? S_Title() : info_text);
 }
 
 void TDlgCntRemind::paint_InnerBk()
@@ -77,6 +88,8 @@ void TDlgCntRemind::paint_InnerBk()
 void TDlgCntRemind::resizeEvent(QResizeEvent *e)
 {
     TSPanelSkinForm::resizeEvent(e);
+    if (!info_text.isEmpty())
+        show_Title();
     paint_InnerBk();
 }
 

@@ -29,4 +29,6 @@ protected:
 
 private:
     void paint_InnerBk();
+    void show_Title();
+    QString info_text;
 };

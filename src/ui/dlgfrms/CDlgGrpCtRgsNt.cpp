@@ -41,7 +41,8 @@ TDlgGrpCtRgsNt::TDlgGrpCtRgsNt()
     QFont b = env.SFT_BIG;
     b.setBold(true);
     Chk_NoRgs->setFont(b);
-    Chk_NoRgs->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    // The platform's red a shade darker: it reads at 4.5 : 1 on the light veil.
+    Chk_NoRgs->setStyleSheet(QStringLiteral("color: #D00000;"));
     Chk_NoRgs->setGeometry(18, 164, 386, 26);
     SBtn_Ok = new TKZImgGdiBitBtn(c);
     TTenroDrawUtil::set_GdiBtnSkin_LightB(SBtn_Ok, env.SFT_BIG, false);
