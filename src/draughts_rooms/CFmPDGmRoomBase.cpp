@@ -153,6 +153,15 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Img_RstF_EQ->hide();
     SpTm_DisCnt = plain_Label("SpTm_DisCnt", Panel_GmInfo);
     SpTm_DisCnt->setFixedHeight(36);
+    // The count-down style: bold white on dark red, a little larger than the clocks' font.
+    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
+    SpTm_DisCnt->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(159, 0, 0); color: white; font-weight: bold; border-radius: 4px; }"));
+    {
+        QFont f = tenroUi().SFT_XBIG;
+        f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() + 3 : 15);
+        SpTm_DisCnt->setFont(f);
+    }
     SpTm_DisCnt->hide();
     for (QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Img_RstF_EQ, SpTm_DisCnt})
         gi->addWidget(l);
