@@ -160,7 +160,7 @@ protected:
 };
 
 // The gone users' grey (TTenroDrawUtil::get_GoneUserColor).
-const QString kGrey = QColor(118, 118, 118).name(QColor::HexArgb);
+const QString kGrey = QColor(108, 108, 108).name(QColor::HexArgb);
 
 // The Go play room before the game: the owner's list holds himself, the challenger and a watcher.
 TEST_F(E2EUserLists, GoPlayRoomDoubleClickAsksOnceHeaderTurnsTheOrderLevelsInColour)
