@@ -1,6 +1,7 @@
 // The contest room's game: set-up, ready countdown, guess, start, entry, moves, clocks,
 // heartbeat, disconnections, draw offers, resignation, claims and the end of the game.
 #include "CFmCCQXCntGmRm.h"
+#include "CTenroDrawUtil.h"
 
 #include "CCChsNetStates.h"
 #include "CDlgCChsQPStudy.h"
@@ -105,8 +106,9 @@ void TFmCCQXCntGmRm::add_GmRuleInfoToShow()
     Memo_GmInfo->appendPlainText(QStringLiteral("  ") + tenroText("GAME_NOTPMTREGRET"));
     if (Is_CntGmAtch)
         Memo_GmInfo->appendPlainText(tenroText("QXGMMSG_GMISADGM"));
-    Label_LmtmInfo->setText(lm);
-    Label_StpTmInfo->setText(stp);
+    // On a plate: in the full-screen window the room lies on the skin picture.
+    TTenroDrawUtil::set_TextOnPlate(Label_LmtmInfo, lm);
+    TTenroDrawUtil::set_TextOnPlate(Label_StpTmInfo, stp);
 }
 
 void TFmCCQXCntGmRm::set_GmUsRmShowInfo()

@@ -304,7 +304,7 @@ void TFrameUsGrp::grpTree_Repaint()
             ci->setData(0, ROLE_PIC, cd.imgidx);
             ci->setData(0, ROLE_KINDPIC, -1);
             if (!child->user->guser_iscnt)
-                ci->setForeground(0, QColor(128, 128, 128));
+                ci->setForeground(0, TTenroDrawUtil::get_GoneUserColor());
             if (!sel.isEmpty() && child->user->guser_id == sel)
                 selItem = ci;
         }

@@ -32,5 +32,5 @@ void TKZGrpPics::dress_UserRow(QTreeWidgetItem *it, int col, const KZUsGrp_GUser
     if (!it)
         return;
     it->setIcon(col, tree_Icon(u.get_UsImgIdx()));
-    it->setForeground(col, u.guser_iscnt ? QBrush() : QBrush(QColor(128, 128, 128)));
+    it->setForeground(col, u.guser_iscnt ? QBrush() : QBrush(TTenroDrawUtil::get_GoneUserColor()));
 }

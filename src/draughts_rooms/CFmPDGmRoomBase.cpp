@@ -7,6 +7,7 @@
 #include "CKZPDQiPu.h"
 #include "CKZPDQiPuGrid.h"
 #include "CKZPDTrsBean.h"
+#include "CKZTimeShow.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "IRoomUsersChatHost.h"
@@ -152,6 +153,15 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Img_RstF_EQ->hide();
     SpTm_DisCnt = plain_Label("SpTm_DisCnt", Panel_GmInfo);
     SpTm_DisCnt->setFixedHeight(36);
+    // The count-down style: bold white on dark red, a little larger than the clocks' font.
+    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
+    SpTm_DisCnt->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(159, 0, 0); color: white; font-weight: bold; border-radius: 4px; }"));
+    {
+        QFont f = tenroUi().SFT_XBIG;
+        f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() + 3 : 15);
+        SpTm_DisCnt->setFont(f);
+    }
     SpTm_DisCnt->hide();
     for (QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Img_RstF_EQ, SpTm_DisCnt})
         gi->addWidget(l);
@@ -711,10 +721,17 @@ void TFmPDGmRoomBase::set_GmUsPnlOrder()
 
 void TFmPDGmRoomBase::show_TimeRule()
 {
-    Label_LmtmInfo->setText(TTenroUtils::get_LmtmCaption(GM_RuleInfo.time_base));
-    Label_SctTmInfo->setText(
+    const QString lm = TTenroUtils::get_LmtmCaption(GM_RuleInfo.time_base);
+    const QString sct =
         tenroText("GAME_ONESTEPADSEC") + QStringLiteral(":")
-        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec)));
+        + tenroText("GAME_TMSNDCAP").replace(QStringLiteral("%1%"), QString::number(GM_RuleInfo.time_adsec));
+    if (Look.timeRulesOnPlate) {
+        TTenroDrawUtil::set_TextOnPlate(Label_LmtmInfo, lm);
+        TTenroDrawUtil::set_TextOnPlate(Label_SctTmInfo, sct);
+    } else {
+        Label_LmtmInfo->setText(lm);
+        Label_SctTmInfo->setText(sct);
+    }
 }
 
 QString TFmPDGmRoomBase::vs_Title(const QString &head, const QString &bknick, const QString &wtnick) const
@@ -877,10 +894,15 @@ void TFmPDGmRoomBase::start_DisConnect(const QStringList &missingnicks)
     time_discont = kDisconSecs;
     for (const QString &nick : missingnicks)
         add_GmInfo_ToWeb(QStringLiteral("【 ") + nick + QStringLiteral(" 】") + tenroText("MSG_DISCONNECTSONE"));
-    SpTm_DisCnt->setText(QString::number(time_discont));
+    show_DisCnt();
     SpTm_DisCnt->show();
     Timer_DisCt->start();
     set_ButtonOpe();
+}
+
+void TFmPDGmRoomBase::show_DisCnt()
+{
+    SpTm_DisCnt->setText(TKZTimeShow::get_TmText(time_discont, Look.disconFields));
 }
 
 void TFmPDGmRoomBase::end_DisConnect(bool player)

@@ -78,6 +78,10 @@ public:
         bool roomNumMutesChat = false;
         // A clock past zero shows its seconds alone.
         bool overtimeOneField = false;
+        // Fields of the lost-link count-down (minutes and seconds, or with hours).
+        int disconFields = 2;
+        // The time rules on a light plate (the room may lie on the skin picture, full screen).
+        bool timeRulesOnPlate = false;
         // The run-out clock belongs to the own user by the board's seat (else by the room's).
         bool runOutByBoardSeat = true;
         // The board's verdict of a finished game is written as a result line (else as a rule note).
@@ -273,6 +277,8 @@ protected:
     void start_DisConnect(const QStringList &missingnicks);
     // Both players are back: the clocks run again.
     void end_DisConnect(bool player);
+    // The lost-link count-down in the clocks' style.
+    void show_DisCnt();
     void select_GridCell(int32_t col, int32_t row);
     void select_MoveCell(int32_t stidx);
 

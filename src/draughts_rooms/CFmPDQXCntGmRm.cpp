@@ -44,6 +44,8 @@ TFmPDGmRoomBase::TLook look()
     l.trsBoardSwapsPanels = false;
     l.roomNumMutesChat = true;
     l.overtimeOneField = true;
+    l.disconFields = 3;
+    l.timeRulesOnPlate = true;
     l.runOutByBoardSeat = false;
     l.verdictAsResult = false;
     l.surrenderKey = "MSG_QXCNTACQSURRD";

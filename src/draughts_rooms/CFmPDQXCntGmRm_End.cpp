@@ -56,7 +56,7 @@ void TFmPDQXCntGmRm::Timer_DisCtTimer()
         Timer_DisCt->stop();
         return;
     }
-    SpTm_DisCnt->setText(QString::number(time_discont));
+    show_DisCnt();
 }
 
 void TFmPDQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool us2isdcnet, int32_t us1lftm,

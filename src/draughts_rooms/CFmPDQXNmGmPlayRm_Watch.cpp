@@ -183,7 +183,7 @@ void TFmPDQXNmGmPlayRm::Timer_DisCtTimer()
 {
     --time_discont;
     if (time_discont > 0) {
-        SpTm_DisCnt->setText(QString::number(time_discont));
+        show_DisCnt();
         return;
     }
     // Once: the timer stops and the server decides the game.

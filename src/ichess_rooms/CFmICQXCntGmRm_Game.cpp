@@ -1,5 +1,6 @@
 #include "CFmICQXCntGmRm.h"
 
+#include "CTenroDrawUtil.h"
 #include "CDlgIChsQPStudy.h"
 #include "CIChessLog.h"
 #include "CKZGnrlTrsBean.h"
@@ -257,8 +258,9 @@ void TFmICQXCntGmRm::add_GmRuleInfoToShow()
     addGmInfo_ToMemo(QStringLiteral("  ") + tenroText("GAME_NOTPMTREGRET"), false);
     if (Is_CntGmAtch)
         addGmInfo_ToMemo(tenroText("QXGMMSG_GMISADGM"), false);
-    Label_LmtmInfo->setText(lm);
-    Label_StpTmInfo->setText(st);
+    // On a plate: in the full-screen window the room lies on the skin picture.
+    TTenroDrawUtil::set_TextOnPlate(Label_LmtmInfo, lm);
+    TTenroDrawUtil::set_TextOnPlate(Label_StpTmInfo, st);
 }
 
 void TFmICQXCntGmRm::set_GmUsRmShowInfo()

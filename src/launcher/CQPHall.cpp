@@ -132,6 +132,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
 
     thdobj_ldres = new TKZHallLdRedThread(this);
     connect(thdobj_ldres, &QThread::finished, this, &TQPHall::on_LoaderFinished);
+    // In the middle of the screen from the start: the login dialog is centred on the hidden hall.
+    set_DlgInScreenCenter(this);
 }
 
 TQPHall::~TQPHall()

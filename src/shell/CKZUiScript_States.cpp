@@ -155,10 +155,11 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
         if (!d) {
             qInfo("ui: remind none");
         } else if (sub == QLatin1String("ok")) {
-            d->Btn_OK->click();
+            emit d->Btn_OK->clicked();
         } else {
             qInfo("ui: remind title=%s text=%s btn=%s check=%s", qUtf8Printable(uiscript_Word(d->windowTitle())),
-                  qUtf8Printable(uiscript_Word(d->Lbl_Info->text())), qUtf8Printable(uiscript_Word(d->Btn_OK->text())),
+                  qUtf8Printable(uiscript_Word(d->Lbl_Info->text())),
+                  qUtf8Printable(uiscript_Word(d->Btn_OK->Caption())),
                   qUtf8Printable(uiscript_Word(d->ChkBx_NotRmd->text())));
         }
         return true;

@@ -132,10 +132,12 @@ bool TKZUiScript::run_UserLists(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("usfront")) {
-        if (arg == QLatin1String("fd") || arg == QLatin1String("ps")) {
+        if (arg == QLatin1String("fd") || arg == QLatin1String("ps") || arg == QLatin1String("grp")) {
             m_Form->m_Tabs.set_Active(0);
             if (TFrameHall *h = m_Hall)
-                uiscript_Click(arg == QLatin1String("fd") ? h->SBtn_HallUs_Fd : h->SBtn_HallUs_Ps);
+                uiscript_Click(arg == QLatin1String("fd")   ? h->SBtn_HallUs_Fd
+                               : arg == QLatin1String("ps") ? h->SBtn_HallUs_Ps
+                                                            : h->SBtn_HallUs_Grp);
         } else {
             int idx = -1;
             if (m_Form->get_RoomFrame(room, idx))

@@ -97,8 +97,12 @@ public:
     static QColor trs_DfColorToGDIColor(unsigned int col);
     static unsigned int trs_DfColorToDepper(unsigned int col);
     // The grey of a user row whose user is gone (no longer in the hall's list, or offline): a
-    // shade darker than the plain grey, so that it still reads at 4.5 : 1 on white rows.
-    static QColor get_GoneUserColor() { return QColor(118, 118, 118); }
+    // shade darker than the plain grey, so that even the thin strokes of a short name read at
+    // 4.5 : 1 on white rows.
+    static QColor get_GoneUserColor() { return QColor(108, 108, 108); }
+    // A dark caption that may lie on the skin picture (a full-screen window's room): drawn on a
+    // light plate, it reads on any part of any skin. An empty caption shows no plate.
+    static void set_TextOnPlate(QLabel *l, const QString &text);
 
     // --- button skins --------------------------------------------------------------------------
     static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);

@@ -82,6 +82,16 @@ void TTenroDrawUtil::setLstAllItem_IsCheck(QTreeWidget *lv, bool check)
         lv->topLevelItem(i)->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
 }
 
+void TTenroDrawUtil::set_TextOnPlate(QLabel *l, const QString &text)
+{
+    if (!l)
+        return;
+    l->setText(text);
+    l->setStyleSheet(text.isEmpty() ? QString()
+                                    : QStringLiteral("QLabel { color: #000000; background: rgba(255, 255, 255, 208); "
+                                                     "border-radius: 4px; padding: 1px 4px; }"));
+}
+
 void TTenroDrawUtil::set_CtrlHor_InCntr(const QWidget *src, QWidget *dst)
 {
     if (src && dst)

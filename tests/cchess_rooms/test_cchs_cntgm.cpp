@@ -2,6 +2,7 @@
 // full-screen decision and announcement, and the room's game from the ready countdown to the end.
 #include "CCChsCntGmRig.h"
 #include "CClockLook.h"
+#include "CWidgetContrast.h"
 
 #include <QApplication>
 
@@ -916,6 +917,27 @@ TEST(CChsCntGmRoom, FullScreenWindowTakesADoubleClickOnABoardButtonOnceAndOnASte
     QObject::disconnect(rm->Btn_goPres, &QAbstractButton::clicked, nullptr, nullptr);
     EXPECT_EQ(clicks(rm->Btn_ShowCodP), 1);
     EXPECT_EQ(clicks(rm->Btn_goPres), 2);
+}
+
+// In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
+TEST(CChsCntGmRoom, FullScreenTimeRulesReadOnTheSkin)
+{
+    TCntGame g("u1");
+    TDlgCtGmFullScrCC dlg(&g.c, &g.c, &g.c.board, g.c.res.get());
+    dlg.set_RoomNum(30);
+    TFmCCQXCntGmRm *rm = dlg.room();
+    ASSERT_TRUE(rm);
+    rm->run_Later = [](std::function<void()> step) { step(); };
+    tenro_DarkGround(dlg.Panel_SPF_ContBase);
+    rm->dts_RecIniGmNotRm(30, "c1", "g1", "u1", "nick_u1", 5, 1, "u2", "nick_u2", 5, 1, 0, false, false, {});
+    rm->dts_RecQXCntGmStart("g1", "u1", false, 600, 10, 0, 0);
+    dlg.resize(1024, 768);
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : {rm->Label_LmtmInfo, rm->Label_StpTmInfo}) {
+        ASSERT_FALSE(l->text().isEmpty());
+        EXPECT_GE(tenro_WidgetTextContrast(&dlg, l), 4.5) << l->text().toStdString();
+    }
 }
 
 TEST(CChsCntGmRoom, FullScreenWindowRefusesItsCloseAndHandsItToTheRoom)

@@ -1,3 +1,4 @@
+#include "CTextContrast.h"
 #include "CFrameUsGrp.h"
 #include "CKZGrpPics.h"
 #include "CKZHanvoSmcDgm.h"
@@ -141,6 +142,27 @@ TEST_F(ClubFrameTest, ClubInformationShowsCaptionAndTheModelsTreeExpanded)
     for (int i = 0; i < 3; ++i)
         rows += rowsOf(i).size();
     EXPECT_EQ(rows, 10);
+}
+
+// An offline member's grey row reads at 4.5 : 1 at least, measured on the tree as drawn.
+TEST_F(ClubFrameTest, OfflineMemberRowsRead)
+{
+    QTreeWidget *v = frame->TrVw_UsGrpList;
+    v->resize(320, 400);
+    v->show();
+    QCoreApplication::processEvents();
+    const QImage shot = v->viewport()->grab().toImage();
+    int measured = 0;
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+        for (int c = 0; c < v->topLevelItem(i)->childCount(); ++c) {
+            QTreeWidgetItem *it = v->topLevelItem(i)->child(c);
+            if (hall.online.contains(it->data(0, TFrameUsGrp::ROLE_USID).toString()))
+                continue;
+            const QRect r = v->visualItemRect(it);
+            EXPECT_GE(tenro_TextContrast(shot, r.adjusted(0, 1, 0, -1)), 4.5) << it->text(0).toStdString();
+            ++measured;
+        }
+    EXPECT_GT(measured, 0);
 }
 
 TEST_F(ClubFrameTest, TreeFollowsModelChangesAndKeepsTheSelectionById)

@@ -1,4 +1,7 @@
 #include "PDCntRoomRig.h"
+#include "CWidgetContrast.h"
+
+#include <QCoreApplication>
 
 namespace pd_cnt_room_test {
 
@@ -250,7 +253,7 @@ TEST(PDCntRoom, GameOverResultTable)
     }
 }
 
-// A disconnection stops both clocks and shows the 300-second count-down; nothing is sent at 0;
+// A disconnection stops both clocks and shows the five-minute count-down; nothing is sent at 0;
 // the return sets both clocks and resumes.
 TEST(PDCntRoom, DisconnectionAndReturn)
 {
@@ -259,10 +262,16 @@ TEST(PDCntRoom, DisconnectionAndReturn)
     t.r().dts_SOneDisConnect(kU2, QString());
     EXPECT_FALSE(t.r().Timer_Cal->isActive());
     EXPECT_TRUE(t.r().SpTm_DisCnt->isVisibleTo(&t.rig.parent));
-    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("300"));
+    // The count-down reads like the room's three-field clocks.
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:05:00"));
     EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("【 Nu2 】<MSG_DISCONNECTSONE>")));
     EXPECT_TRUE(t.m().Is_InDiscont);
-    for (int i = 0; i < 302; ++i)
+    t.r().Timer_DisCtTimer();
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:04:59"));
+    for (int i = 0; i < 298; ++i)
+        t.r().Timer_DisCtTimer();
+    EXPECT_EQ(t.r().SpTm_DisCnt->text(), QStringLiteral("00:00:01"));
+    for (int i = 0; i < 3; ++i)
         t.r().Timer_DisCtTimer();
     EXPECT_FALSE(t.r().Timer_DisCt->isActive());
     EXPECT_TRUE(t.sent().isEmpty()) << "the count-down ends silently";
@@ -365,6 +374,23 @@ TEST(PDCntRoom, FullScreenCloseGoesThroughTheRoom)
     EXPECT_TRUE(t.cnt.calls.contains("ask <MSG_QXCNTQTRMGMG>"));
 }
 
+// In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
+TEST(PDCntRoom, FullScreenTimeRulesReadOnTheSkin)
+{
+    TPDCntRig t;
+    TDlgCtGmFullScrPD dlg(&t.host, &t.cnt, &t.bdhost, t.rig.res.get());
+    dlg.set_RoomNum(12);
+    tenro_DarkGround(dlg.Panel_SPF_ContBase);
+    dlg.room()->dts_RecIniGmNotRm(12, "c1", "c1~1~1~2", kMe, "Me", 1, 0, kU2, "Nu2", 1, 0, 0, false, false, {});
+    dlg.room()->doGm_Start("c1~1~1~2", kMe, false, 600, 3, 0, 0);
+    dlg.resize(1024, 768);
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : {dlg.room()->Label_LmtmInfo, dlg.room()->Label_SctTmInfo}) {
+        ASSERT_FALSE(l->text().isEmpty());
+        EXPECT_GE(tenro_WidgetTextContrast(&dlg, l), 4.5) << l->text().toStdString();
+    }
+}
 } // namespace pd_cnt_room_test
 
 namespace pd_cnt_room_test {

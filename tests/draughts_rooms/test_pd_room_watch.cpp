@@ -105,11 +105,18 @@ TEST(PDPlayRoomWatch, DisconnectionCountDown)
     EXPECT_FALSE(r.r().Timer_Cal->isActive());
     EXPECT_TRUE(r.m().Is_InDiscont);
     EXPECT_FALSE(r.r().can_CallManager());
+    // Minutes and seconds, like the clocks.
+    EXPECT_EQ(r.r().SpTm_DisCnt->text(), QStringLiteral("05:00"));
     for (int i = 0; i < 100; ++i)
         r.r().Timer_DisCtTimer();
     EXPECT_EQ(r.r().time_discont, 200);
+    EXPECT_EQ(r.r().SpTm_DisCnt->text(), QStringLiteral("03:20"));
     r.r().gm_UserDisNet(true); // another goes missing: from 300 again
     EXPECT_EQ(r.r().time_discont, 300);
+    EXPECT_EQ(r.r().SpTm_DisCnt->text(), QStringLiteral("05:00"));
+    for (int i = 0; i < 299; ++i)
+        r.r().Timer_DisCtTimer();
+    EXPECT_EQ(r.r().SpTm_DisCnt->text(), QStringLiteral("00:01"));
     for (int i = 0; i < 305; ++i)
         if (r.r().Timer_DisCt->isActive())
             r.r().Timer_DisCtTimer();

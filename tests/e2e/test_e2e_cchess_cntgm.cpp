@@ -82,6 +82,7 @@ protected:
 TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForAll)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
+    screen(a, "e2e_cc_cnt_fullscreen.png");
 
     // Ten quiet plies: red 10001, black 10002.
     const QPoint plies[][2] = {{{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {0, 7}}, {{0, 1}, {0, 2}},

@@ -135,6 +135,10 @@ TEST_F(E2EGestures, ClubTreeUnitOpensAndClosesOnALeftPress)
     EXPECT_EQ(p.value("open"), "1");
     st = dump_State(a, "clubpics", "clubpics");
     EXPECT_TRUE(st.value("tree").contains("1:1:2[10002/15]")) << st.value("tree").toStdString();
+    const qsizetype fronted = out(a).size();
+    say(a, "usfront grp");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: usfront grp", fronted) >= 0; }, 10000));
+    screen(a, "e2e_club_tree_open.png");
 }
 
 // The club settings' unit page: a click on the id column's header sorts the units by id,

@@ -118,6 +118,7 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         << out(a).toStdString();
     EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("full") == "1" && r.value("status") == "3"; }));
     say(a, "boxes yes");
+    screen(a, "e2e_ic_cnt_fullscreen.png");
 
     // The onlooker enters before the first move: a tab, the look-on skin.
     ASSERT_TRUE(standin_IChsCntWatch(srv, kChessServer, kRoom, "10003"));

@@ -96,6 +96,7 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
             EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("winw") == r.value("scrw"); }))
                 << out(w).toStdString();
     }
+    screen(a, "e2e_pd_cnt_fullscreen.png");
 
     // Twelve moves by clicks; the onlooker is eight behind.
     const QList<QPair<int, int>> sq = game_Squares(12);

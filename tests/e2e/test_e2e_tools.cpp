@@ -79,6 +79,7 @@ TEST_F(E2ETools, MailMoneySettingAndHotKey)
     // A writes B a mail; B's button flashes, B opens the box and reads it.
     say(a, "mail " + nickB + " Hello|Greetings from A");
     ASSERT_TRUE(toolsHave(b, "mailflash=1")) << out(b).toStdString();
+    screen(b, "e2e_tools_mailflash.png");
     EXPECT_TRUE(tools(b).contains("mailbox=0"));
     say(b, "mailbtn");
     ASSERT_TRUE(toolsHave(b, "mailbox=1")) << out(b).toStdString();

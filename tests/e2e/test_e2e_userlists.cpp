@@ -160,7 +160,7 @@ protected:
 };
 
 // The gone users' grey (TTenroDrawUtil::get_GoneUserColor).
-const QString kGrey = QColor(118, 118, 118).name(QColor::HexArgb);
+const QString kGrey = QColor(108, 108, 108).name(QColor::HexArgb);
 
 // The Go play room before the game: the owner's list holds himself, the challenger and a watcher.
 TEST_F(E2EUserLists, GoPlayRoomDoubleClickAsksOnceHeaderTurnsTheOrderLevelsInColour)
@@ -340,6 +340,7 @@ TEST_F(E2EUserLists, HallFriendsAndBlockedListsShowOnlineUsersPictures)
         << friendRow("10002").toStdString();
     EXPECT_EQ(friendRow("10003"), "list=fd pic=0 grey=1");
     EXPECT_EQ(friendRow("10004"), "list=ps pic=0 grey=1");
+    shot(a, QStringLiteral("fd"), QStringLiteral("hall_friends_offline"));
     const int c = start("10003", 0);
     ASSERT_TRUE(e2e_WaitUntil([&] { return friendRow("10003") == "list=fd pic=1 grey=0"; }, 20000))
         << out(a).toStdString();

@@ -1,6 +1,7 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
 #include "CClockLook.h"
+#include "CWidgetContrast.h"
 
 #include <QApplication>
 
@@ -58,6 +59,23 @@ TEST(ICCntRoom, OpeningReadyGuessAndStart)
 
 // The own move goes out with the increment (5 min + 10 s: 310 sent and shown); its copy from
 // the server only resets the own clock; the opponent's move is played and sets his clock.
+// In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
+TEST(ICCntRoom, TimeRulesReadOnTheSkin)
+{
+    TCntRoomRig r;
+    tenro_DarkGround(&r.rig.panel);
+    r.open();
+    r.start("10001");
+    r.rig.panel.resize(1024, 768);
+    r.room->resize(1024, 768);
+    r.rig.panel.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : {r.room->Label_LmtmInfo, r.room->Label_StpTmInfo}) {
+        ASSERT_FALSE(l->text().isEmpty());
+        EXPECT_GE(tenro_WidgetTextContrast(&r.rig.panel, l), 4.5) << l->text().toStdString();
+    }
+}
+
 TEST(ICCntRoom, OwnMoveIncrementAndEcho)
 {
     TCntRoomRig r;

@@ -423,6 +423,18 @@ TEST_F(HallFixture, TheHallsControlsAreBuiltOnceTheLoginDialogIsShown)
     EXPECT_NE(hall->WBsw_HallInfo, nullptr);
 }
 
+// The hall window starts centred on the screen's work area, and the login dialog centred on it:
+// the dialog stands in the middle of the screen whatever its size.
+TEST_F(HallFixture, TheLoginDialogStandsInTheMiddleOfTheScreen)
+{
+    hall->doShow_LoginDlg(false);
+    ASSERT_TRUE(dlg()->isVisible());
+    const QRect wa = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint mid = dlg()->frameGeometry().center();
+    EXPECT_LE(qAbs(mid.x() - wa.center().x()), 1) << mid.x() << " " << wa.width();
+    EXPECT_LE(qAbs(mid.y() - wa.center().y()), 1) << mid.y() << " " << wa.height();
+}
+
 TEST_F(HallFixture, ALoginReplyBeforeTheControlsExistShowsAWholeHallAndOpensTheAskedGame)
 {
     hall->open_GmAfterLogin = 1;

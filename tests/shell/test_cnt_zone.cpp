@@ -197,6 +197,18 @@ TEST(CntZone, BalancesStoreSilverAsSilverAndZero)
     EXPECT_EQ(me->omny_copp, 3);
 }
 
+// The zone's tab is captioned as the window names it (赛区), before and after the zone is made.
+TEST(CntZone, ZoneTabKeepsItsCaption)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm *f = env.form.get();
+    EXPECT_EQ(f->PageControl_Main->tabText(1), tenroText("CAP_QXAREA"));
+    f->crt_FrameHall();
+    ASSERT_TRUE(f->frame_area);
+    EXPECT_EQ(f->PageControl_Main->tabText(1), tenroText("CAP_QXAREA"));
+}
+
 // The knockout and club-team replies, each through the real handler, the zone tab and the desk, and
 // what each changes in the model, the hall's rooms and the own club.
 TEST(CntZone, KnockoutRepliesChangeTheModel)

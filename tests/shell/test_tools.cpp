@@ -17,6 +17,7 @@
 #include "CKZGmFullScrDlgMng.h"
 #include "CKZHotKeySetting.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTextContrast.h"
 #include "CKZLangUrlDic.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZSkinIndices.h"
@@ -152,6 +153,37 @@ TEST_F(Tools, TenButtonsWithTheirCaptions)
         EXPECT_EQ(b->objectName(), QStringLiteral("Btn_BaseTools_%1").arg(i));
         EXPECT_EQ(b->geometry(), QRect(8, 6 + (i - 1) * 52, 45, 50));
         EXPECT_FALSE(tenroText(keys[i - 1]).isEmpty()) << keys[i - 1];
+    }
+}
+
+// The highlighted mail and club buttons keep their black caption readable on the dark tool bar:
+// the face behind it is light and opaque.
+TEST_F(Tools, HighlightedButtonsReadOnTheToolBar)
+{
+    TQXMForm &m = f();
+    m.resize(1024, 768);
+    m.show();
+    m.Hall_UnLock(); // as after a login
+    QCoreApplication::processEvents();
+    m.m_Tools.mail_Flash(true);
+    m.m_Tools.club_Flash(true);
+    // As the window shows it: the button over the bar.
+    const auto shot = [&](TKZImgGdiBitBtn *b) { return m.grab(QRect(b->mapTo(&m, QPoint()), b->size())).toImage(); };
+    const auto caption = [&](TKZImgGdiBitBtn *b) {
+        const QFontMetrics fm(b->fit_Font());
+        return QRect(b->LabelPos().cap_left, b->LabelPos().cap_top, fm.horizontalAdvance(b->Caption()), fm.height());
+    };
+    for (int i : {6, 10}) {
+        TKZImgGdiBitBtn *b = m.m_Tools.btn(i);
+        ASSERT_FALSE(normal(i));
+        EXPECT_GE(tenro_TextContrast(shot(b), caption(b)), 4.5) << i;
+    }
+    // The same captions in the normal look, white on the bar.
+    m.m_Tools.reset_Atten();
+    for (int i : {6, 10}) {
+        TKZImgGdiBitBtn *b = m.m_Tools.btn(i);
+        ASSERT_TRUE(normal(i));
+        EXPECT_GE(tenro_TextContrast(shot(b), caption(b)), 4.5) << i;
     }
 }
 

@@ -544,8 +544,18 @@ QImage clubTreePicture(int idx)
         if (idx == 0) {
             p.drawRoundedRect(QRectF(2.5, 9.5, 19, 11), 1.5, 1.5);
         } else {
+            // Open: a dark inside with the members' white sheets standing out of it, and the
+            // front folded down low, so that an open unit is told from a closed one at a glance.
+            p.setBrush(c.darker(190));
+            p.drawRoundedRect(QRectF(2.5, 7.5, 19, 13), 1.5, 1.5);
+            p.setPen(QPen(QColor(120, 120, 120), 1));
+            p.setBrush(QColor(250, 250, 250));
+            p.drawRect(QRectF(5.5, 3.5, 12, 12));
+            p.drawRect(QRectF(8.5, 5.5, 12, 10));
+            p.setPen(QPen(c.darker(160), 1));
+            p.setBrush(c.lighter(135));
             QPolygonF front;
-            front << QPointF(5.5, 11.5) << QPointF(22.5, 11.5) << QPointF(19.5, 20.5) << QPointF(2.5, 20.5);
+            front << QPointF(0.5, 14.5) << QPointF(19.5, 14.5) << QPointF(23.5, 22.5) << QPointF(4.5, 22.5);
             p.drawPolygon(front);
         }
         return img;

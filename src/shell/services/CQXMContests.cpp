@@ -68,7 +68,6 @@ void TQXMContests::crt_Zone()
     // A login's contests start afresh, shown in the zone's lists and the hall's.
     m_F.QXCntGm_Mng = std::make_unique<TKZQXCntGmMng>(area->gmView(), area->hallGmView(), area->csmViews());
     area->core().set_Manager(m_F.QXCntGm_Mng.get());
-    m_F.PageControl_Main->setTabText(1, tenroText("CAP_QXCNTAREA"));
     TKZQXCntZoneCore &core = area->core();
     if (m_F.CNTRULE_DIC) {
         const auto &v = m_F.CNTRULE_DIC->Vals;

@@ -38,6 +38,14 @@ constexpr int kFlashSteps = 10;
 constexpr int kFlashMs = 600;
 const QColor kHotText = QColor(0xFF, 0xEB, 0xAC); // 0x00ACEBFF as blue-green-red
 
+// The highlighted face: light and opaque, so that its black caption reads on the dark bar.
+QImage attention_Face(const QColor &c)
+{
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(c);
+    return img;
+}
+
 QImage iconAt(const QList<QImage> &l, int i)
 {
     return i >= 0 && i < l.size() ? l.at(i) : QImage();
@@ -257,6 +265,9 @@ void TQXMToolBar::setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy)
         sbtn->set_OnlyBdInHot(false);
         sbtn->set_HotTransParent(false);
         sbtn->set_S_bkTransparent(false);
+        sbtn->set_S_BKNormPic(toolbar_detail::attention_Face(QColor(0xFF, 0xF4, 0xC8)));
+        sbtn->set_S_BKHotPic(toolbar_detail::attention_Face(QColor(0xFF, 0xFA, 0xE6)));
+        sbtn->set_S_BKPressPic(toolbar_detail::attention_Face(QColor(0xF0, 0xE0, 0xA8)));
         sbtn->set_S_FontColor(Qt::black);
         sbtn->set_S_HotFontColor(Qt::black);
     }

@@ -6,6 +6,8 @@
 #include "CTenroResourceMIX.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 
@@ -70,4 +72,24 @@ void TDialogWaitSvInfo::do_PaintBkImg()
 bool TDialogWaitSvInfo::is_Animating() const
 {
     return gif && gif->state() == QMovie::Running;
+}
+
+void TDialogWaitSvInfo::keyPressEvent(QKeyEvent *e)
+{
+    // Escape would hide the strip while the window stays locked.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TDialogWaitSvInfo::closeEvent(QCloseEvent *e)
+{
+    // A close asked from outside the program (the window system) is refused.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }

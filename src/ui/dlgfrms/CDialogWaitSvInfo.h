@@ -2,6 +2,8 @@
 #include <QDialog>
 
 class QBuffer;
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QMovie;
 class TSBevelButton;
@@ -25,6 +27,11 @@ public:
     void set_ShowMsg(const QString &text);
     void do_PaintBkImg();
     bool is_Animating() const;
+
+protected:
+    // No close of its own: the awaited reply closes it.
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     QBuffer *gif_buf = nullptr;

@@ -1,15 +1,16 @@
 #pragma once
-#include <QDialog>
+#include "CKZDlgRpSkinIntface.h"
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QTimer;
+class TKZImgGdiBitBtn;
+class TTenroImage;
 
 // Tells a club member that his unit registered him for a team score contest. It closes by
 // itself after 30 seconds with the cancel result, which changes nothing; OK passes on whether
 // the note and further registrations are still wanted.
-class TDlgGrpCtRgsNt : public QDialog
+class TDlgGrpCtRgsNt : public TKZDlgRpSkinIntface
 {
     Q_OBJECT
 public:
@@ -20,14 +21,17 @@ public:
     bool act_note = true; // keep the note
     bool act_gpct = true; // keep accepting registrations
 
+    TTenroImage *Img_BkBs = nullptr, *Img_BkBtm = nullptr;
     QLabel *Lbl_Note = nullptr;
     QCheckBox *Chk_NoNote = nullptr, *Chk_NoRgs = nullptr;
-    QPushButton *SBtn_Ok = nullptr;
+    TKZImgGdiBitBtn *SBtn_Ok = nullptr;
     QTimer *Timer1 = nullptr;
 
     // One second of the countdown.
     void Timer1Timer();
     void SBtn_OkClick();
+
+    void to_PaintInnerBkImg(bool) override { }
 
 protected:
     void showEvent(QShowEvent *e) override;

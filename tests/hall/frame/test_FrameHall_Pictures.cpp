@@ -2,7 +2,10 @@
 // the record's own icon numbers, levels take their rank's colour.
 #include "CHallFixture.h"
 
+#include "CTextContrast.h"
+
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace hallpictures {
@@ -64,6 +67,32 @@ TEST_F(FrameHallPictures, FriendsAndBlockedRowsShowAnOnlineUsersPicture)
     h.user_Delete(1, "f1");
     EXPECT_EQ(iconNumber(rowOf(h.ListView_Us_FdList, "f1"), 1), 0);
     EXPECT_TRUE(h.user_RowIsGrey(3, "f1"));
+}
+
+// An offline friend's grey row reads at 4.5 : 1 at least, measured on the list as drawn.
+TEST_F(FrameHallPictures, OfflineFriendRowsRead)
+{
+    TIconHost icons;
+    TFrameHall h(nullptr, &icons);
+    TTenroUserInfo u;
+    u.user_id = "off";
+    u.user_nickname = QStringLiteral("棋友甲Offline");
+    h.user_Add(3, u, true);
+    ASSERT_TRUE(h.user_RowIsGrey(3, "off"));
+    QTreeWidget *v = h.ListView_Us_FdList;
+    v->resize(300, 200);
+    v->show();
+    QCoreApplication::processEvents();
+    const QImage shot = v->viewport()->grab().toImage();
+    const QTreeWidgetItem *it = v->topLevelItem(0);
+    ASSERT_NE(it, nullptr);
+    for (int col : {1, 2}) {
+        if (it->text(col).isEmpty())
+            continue;
+        const QRect cell = v->visualItemRect(it).intersected(
+            QRect(v->header()->sectionViewportPosition(col), 0, v->header()->sectionSize(col), shot.height()));
+        EXPECT_GE(tenro_TextContrast(shot, cell.adjusted(2, 1, -2, -1)), 4.5) << col;
+    }
 }
 
 TEST_F(FrameHallPictures, RoomAndUserRowsTakeTheRecordsIconsAndLevelColours)

@@ -1,6 +1,7 @@
 #include "dlgfrms/CDialogGameRequest.h"
 #include "dlgfrms/CDialogInvate.h"
 #include "dlgfrms/CDlgCntRemind.h"
+#include "dlgfrms/CDlgGrpCtRgsNt.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroAudio.h"
 #include "CTenroResourceMIX.h"
@@ -139,7 +140,7 @@ TEST(ContestReminder, CaptionsAndSoundOnShow)
     tenroUi().RES_MIX = &snd.res;
     tenroCtx().AUDIO = &audio;
     TDlgCntRemind d;
-    EXPECT_EQ(d.Btn_OK->text(), env.T("MENU_CMINROOM"));
+    EXPECT_EQ(d.Btn_OK->Caption(), env.T("MENU_CMINROOM"));
     EXPECT_EQ(d.ChkBx_NotRmd->text(), env.T("QXCNT_MSG_SETCTSTRMDNOT"));
     EXPECT_FALSE(d.ChkBx_NotRmd->isChecked());
     EXPECT_TRUE(audio.played.isEmpty());
@@ -154,6 +155,55 @@ TEST(ContestReminder, CaptionsAndSoundOnShow)
     TFinishSpy fin(&d);
     emit d.Btn_OK->clicked();
     EXPECT_EQ(fin.results, QVector<int>{1});
+}
+
+// The reminder and the club-team registration note are skinned windows like the other dialogs:
+// no system frame, the skin's title bar with the window's title.
+TEST(ContestReminder, BothNotesAreSkinnedWindows)
+{
+    TDlgEnvGuard env;
+    TDlgCntRemind r;
+    r.set_ShowInfo("game 5 began");
+    TDlgGrpCtRgsNt n;
+    for (QDialog *d : {static_cast<QDialog *>(&r), static_cast<QDialog *>(&n)}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        EXPECT_TRUE(d->inherits("TSPanelSkinForm"));
+        EXPECT_TRUE(d->windowFlags().testFlag(Qt::FramelessWindowHint));
+        bool titled = false;
+        for (const QLabel *l : d->findChildren<QLabel *>())
+            titled = titled || (l->isVisible() && l->text() == d->windowTitle() && !l->text().isEmpty());
+        EXPECT_TRUE(titled) << "the title shows in the window itself";
+        d->hide();
+    }
+}
+
+// The registration note counts down on its button and closes by itself with the cancel result;
+// OK passes on both boxes.
+TEST(ClubContestNote, CountDownAndAnswer)
+{
+    TDlgEnvGuard env;
+    TDlgGrpCtRgsNt n;
+    n.show();
+    EXPECT_EQ(n.SBtn_Ok->Caption(), env.T("CAP_CLOSE") + " (  30  )");
+    TFinishSpy fin(&n);
+    for (int i = 0; i < 30; ++i)
+        n.Timer1Timer();
+    EXPECT_EQ(n.SBtn_Ok->Caption(), env.T("CAP_CLOSE") + " (  0  )");
+    EXPECT_TRUE(fin.results.isEmpty());
+    n.Timer1Timer();
+    EXPECT_EQ(fin.results, QVector<int>{2});
+    EXPECT_TRUE(n.act_note && n.act_gpct);
+
+    TDlgGrpCtRgsNt k;
+    k.show();
+    TFinishSpy ok(&k);
+    k.Chk_NoRgs->setChecked(true);
+    emit k.SBtn_Ok->clicked();
+    EXPECT_EQ(ok.results, QVector<int>{1});
+    EXPECT_TRUE(k.act_note);
+    EXPECT_FALSE(k.act_gpct);
+    EXPECT_FALSE(k.Timer1->isActive());
 }
 
 // ---- game request ----------------------------------------------------------------------------------

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -169,6 +171,21 @@ TEST(WaitDialog, EmptyTextKeepsTheAnimation)
     EXPECT_TRUE(w.Label1->text().isEmpty());
     EXPECT_TRUE(w.is_Animating());
     EXPECT_TRUE(w.Btn_Ok->isHidden());
+}
+
+// The strip has no close of its own: Escape leaves it up while the window waits; only the
+// program (the server's reply) closes it.
+TEST(WaitDialog, EscapeLeavesItUpAndTheProgramClosesIt)
+{
+    TDlgEnvGuard env;
+    TDialogWaitSvInfo w;
+    w.show();
+    ASSERT_TRUE(w.isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_TRUE(w.isVisible()) << "Escape must not take the strip away";
+    w.close();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(ServerList, CurrentServerCountsTheHallAndADoubleClickTransfers)

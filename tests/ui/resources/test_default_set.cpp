@@ -79,6 +79,16 @@ TEST_P(DefaultSetKinds, BothStagesSucceedWithEverythingTheClientNeeds)
     EXPECT_EQ(mix.CURSOR_KZ.size(), QSize(32, 32));
     expectAll(mix.ListBmp_UsCountry, 300, QSize(24, 24), "areas");
     expectAll(mix.QXGrpTvBmp_List, 21, QSize(24, 24), "club tree icons");
+    // An open unit of the club tree is told from a closed one at a glance.
+    if (mix.QXGrpTvBmp_List.size() >= 2) {
+        const QImage a = mix.QXGrpTvBmp_List[0].convertToFormat(QImage::Format_ARGB32),
+                     b = mix.QXGrpTvBmp_List[1].convertToFormat(QImage::Format_ARGB32);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_GE(differ, a.width() * a.height() / 4) << differ;
+    }
     expectAll(mix.NormToolsBtnList, 14, QSize(), "tools");
     expectAll(mix.StoneIconList_IC, 12, QSize(), "chess icons");
     expectAll(mix.QXCntGuess_PD, 3, QSize(), "guess");
