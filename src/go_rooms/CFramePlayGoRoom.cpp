@@ -315,6 +315,12 @@ bool TFramePlayGoRoom::ask_Query(const QString &title, const QString &text)
     return GoRoomParts::ask_Query(title, text);
 }
 
+void TFramePlayGoRoom::show_Notice(const QString &text)
+{
+    // Over the side panel, not the board: a notice comes while the own clock may run.
+    GoRoomParts::show_Notice(text, Panel_RightBase);
+}
+
 void TFramePlayGoRoom::send_Room(int32_t trsid, const QStringList &params)
 {
     TTENRONETTransActionRoot::do_SendTrs(trsid, QStringList{QString::number(get_RoomNum())} + params);

@@ -504,6 +504,8 @@ private:
     void ini_WBChatPage();
     // Asks a question in the skinned query box: true for OK. Callers re-check the frame after it.
     bool ask_Query(const QString &title, const QString &text);
+    // Every message box of the room: it leaves the board and the buttons to the player.
+    void show_Notice(const QString &text);
     // Sends a request whose first parameter is the room number.
     void send_Room(int32_t trsid, const QStringList &params = {});
 };

@@ -84,12 +84,6 @@ TStill still(TFramePlayGoRoom *f)
     return {f, f->Game_Serial, f->Calc_Serial};
 }
 
-void showBox(const QString &text)
-{
-    if (IRoomFrameHost *h = TTenroFrameInterface::get_FrameHost())
-        h->Show_KZFMsgDlg(text);
-}
-
 // A margin's words: the stones text of the Chinese edition, else the number and the unit.
 QString chnStones(float x, const QString &sep)
 {
@@ -161,7 +155,7 @@ void TFramePlayGoRoom::game_setAppCalc(bool isagree)
     set_GameContinue();
     Mng_GamePlay->Now_Mod = PLAYMOD_PLAY;
     set_ButtonOpe();
-    pgcount::showBox(pgcount::K("MSG_GMAPPCALCNO"));
+    show_Notice(pgcount::K("MSG_GMAPPCALCNO"));
 }
 
 void TFramePlayGoRoom::game_DoCalc(const QString &lead)
@@ -173,7 +167,7 @@ void TFramePlayGoRoom::game_DoCalc(const QString &lead)
     set_ButtonOpe();
     show_CountInfo();
     const QString hint = pgcount::K("MSG_APPLYCALC");
-    pgcount::showBox(lead.isEmpty() ? hint : lead + QLatin1Char('\n') + hint);
+    show_Notice(lead.isEmpty() ? hint : lead + QLatin1Char('\n') + hint);
 }
 
 // ---------------------------------------------------------------- marks of the opponent
@@ -378,7 +372,7 @@ void TFramePlayGoRoom::game_ShowCancelCalc()
         return;
     // Back to play before the notice box: the other player may move while it is open.
     game_DoCancelCalc();
-    pgcount::showBox(pgcount::otherNick(*this) + QStringLiteral("  ") + pgcount::K("MSG_GMCONTINUE"));
+    show_Notice(pgcount::otherNick(*this) + QStringLiteral("  ") + pgcount::K("MSG_GMCONTINUE"));
 }
 
 void TFramePlayGoRoom::game_DoCancelCalc()

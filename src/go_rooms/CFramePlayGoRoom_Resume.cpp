@@ -16,12 +16,6 @@ namespace playgoroom_resume {
 constexpr int32_t TRS_DISCONOVERTIME = 2150;
 constexpr int32_t DISCONNECT_SECS = 300;
 
-void tell(const QString &text)
-{
-    if (IRoomFrameHost *fh = TTenroFrameInterface::get_FrameHost())
-        fh->Show_KZFMsgDlg(text);
-}
-
 const TTenroUserInfo *hallUser(const QString &usid)
 {
     IRoomFrameHost *fh = TTenroFrameInterface::get_FrameHost();
@@ -61,7 +55,7 @@ void TFramePlayGoRoom::dotrs_SomeOneDisConnect(const QString &usid, const QStrin
     if (lookon)
         add_GameInfo(text);
     else
-        tell(text);
+        show_Notice(text);
 }
 
 void TFramePlayGoRoom::dotm_disconnect()
@@ -173,7 +167,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
     if (lookon)
         add_GameInfo(text);
     else
-        tell(text);
+        show_Notice(text);
 }
 
 void TFramePlayGoRoom::dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, int32_t wtltm, int32_t wtlsct,

@@ -190,6 +190,21 @@ bool GoRoomParts::ask_Query(const QString &title, const QString &text)
     return tenro_AskBox(a) == 1;
 }
 
+void GoRoomParts::show_Notice(const QString &text, QWidget *over)
+{
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = 20;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = over;
+    tenro_AskBox(a);
+}
+
 QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,
                                    TKZImgGdiBitBtn *faces, QLineEdit *edit)
 {

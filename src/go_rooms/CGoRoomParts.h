@@ -68,6 +68,9 @@ void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGd
 
 // A question in a modal box of the main window: true for yes.
 bool ask_Query(const QString &title, const QString &text);
+// The main window's self-closing message box (20 seconds) as a notice over a room whose clock may
+// run: it stands over `over` and takes no click or key from the room; the call returns at once.
+void show_Notice(const QString &text, QWidget *over);
 
 // ---- chat
 // Sets the chat controls for the permission; the tip line to write when it changed, else empty.

@@ -270,9 +270,21 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
     set_DlgInScreenCenter(box);
+    if (a.noWait && a.modeless && a.over && a.over->isVisible()) {
+        const QRect wa = tenro_WorkArea(a.over->mapToGlobal(a.over->rect().center()));
+        const QRect r(a.over->mapToGlobal(QPoint(0, 0)), a.over->size());
+        const QSize sz = box->frameGeometry().size();
+        QPoint at = r.center() - QPoint(sz.width() / 2, sz.height() / 2);
+        at.setX(qBound(wa.left(), at.x(), qMax(wa.left(), wa.right() + 1 - sz.width())));
+        at.setY(qBound(wa.top(), at.y(), qMax(wa.top(), wa.bottom() + 1 - sz.height())));
+        box->move(at);
+    }
     if (a.noWait) {
-        // Modal to the user, but no loop of its own: the events behind the caller go on.
-        box->setWindowModality(Qt::ApplicationModal);
+        // No loop of its own: the events behind the caller go on. Modal to the user unless the
+        // caller's window must keep its clicks.
+        box->setWindowModality(a.modeless ? Qt::NonModal : Qt::ApplicationModal);
+        if (a.modeless)
+            box->setAttribute(Qt::WA_ShowWithoutActivating);
         QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
         box->show();
         return 0;

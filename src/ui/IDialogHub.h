@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 // One message box or question: what the program asks, and how the box behaves.
 struct TKZBoxAsk
 {
@@ -17,6 +19,10 @@ struct TKZBoxAsk
     // caller's events (the network's, the clocks') go on while it is up. It goes by its button or
     // its count-down and is freed then.
     bool noWait = false;
+    // With noWait: the box takes neither the mouse nor the keyboard from the windows behind it (a
+    // room whose clock runs), and stands in the middle of this widget when one is given.
+    bool modeless = false;
+    QWidget *over = nullptr;
 
     // filled by the box
     bool notRemind = false;

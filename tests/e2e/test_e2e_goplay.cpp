@@ -842,6 +842,41 @@ TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
         << up.value("texts").toStdString();
 }
 
+// White refuses black's count: the box that tells black so comes up while black's clock runs
+// again, and black still passes through it; the box stays up until its own count-down or button.
+TEST_F(E2EGoPlay, RefusedCountBoxLeavesTheBoardToTheAsker)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes no");
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    const int c = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    play(a, "10001", 2, 2, {c});
+    play(b, "10002", 6, 6, {c});
+
+    say(a, "boxes real");
+    const int asked = frames.size();
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b, c}));
+    ASSERT_TRUE(frame(false, "10001", 0, 802, asked)) << out(a).toStdString();
+    const QString refused = e2e_LangText("MSG_GMAPPCALCNO");
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        a, "notices", "notices", [&](const TE2EState &s) { return s.value("texts").contains(refused); }, up, 10000,
+        "texts"))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
+        << out(a).toStdString();
+    screen(a, "e2e_goplay_refused_count_asker.png");
+    ASSERT_NO_FATAL_FAILURE(pass(a, "10001", {c}));
+    EXPECT_FALSE(out(a).contains("press Btn_PassOne not possible"));
+    EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(refused));
+    screen(a, "e2e_goplay_refused_count_passed.png");
+    play(b, "10002", 6, 2, {c});
+}
+
 // The terms go back and forth twice: each side changes what the other proposed, and the game
 // starts on the last terms, which both players' clocks show.
 TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)

@@ -33,16 +33,24 @@ public:
 };
 
 // Boxes answered from a script (OK when it is empty unless told otherwise); every question kept.
+// Notices nobody waits for are kept apart, with whether they leave the room its clicks.
 class TPlayRoomBoxes : public IDialogHub
 {
 public:
     QList<TKZBoxAsk> asked;
+    QStringList notices;
+    bool noticesModeless = true;
     QList<int> answers;
     int dflt = 1;
     // Runs before a box returns: a test can change the room while a question is open.
     std::function<void()> during;
     int ask(TKZBoxAsk &a) override
     {
+        if (a.noWait) {
+            notices << a.text;
+            noticesModeless = noticesModeless && a.modeless;
+            return 0;
+        }
         asked << a;
         if (during)
             during();

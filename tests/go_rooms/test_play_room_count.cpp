@@ -50,7 +50,7 @@ void enterCount(TPlayRoomRig &rig)
     ASSERT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_CALC);
     rig.sent();
     rig.boxes.asked.clear();
-    rig.frameHost.boxes.clear();
+    rig.boxes.notices.clear();
 }
 
 } // namespace playroomcount_test
@@ -70,7 +70,7 @@ TEST(PlayRoomCount, AskedForCountingAnswersAndEntersTheCount)
         EXPECT_EQ(rig.boxes.asked[0].text, "MSG_GMAPPCALC");
         EXPECT_EQ(rig.sent(), QStringList{yes ? "0/802 [7,T]" : "0/802 [7,F]"});
         EXPECT_EQ(rig.frame->manager()->Now_Mod, yes ? PLAYMOD_CALC : PLAYMOD_PLAY);
-        EXPECT_EQ(rig.frameHost.boxes, yes ? QStringList{"MSG_APPLYCALC"} : QStringList{});
+        EXPECT_EQ(rig.boxes.notices, yes ? QStringList{"MSG_APPLYCALC"} : QStringList{});
     }
 }
 
@@ -88,7 +88,8 @@ TEST(PlayRoomCount, OwnRequestAndItsAnswer)
     rig.frame->manager()->game_Pause();
     rig.frame->game_setAppCalc(false);
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_PLAY);
-    EXPECT_EQ(rig.frameHost.boxes, QStringList{"MSG_GMAPPCALCNO"});
+    EXPECT_EQ(rig.boxes.notices, QStringList{"MSG_GMAPPCALCNO"});
+    EXPECT_TRUE(rig.boxes.noticesModeless) << "the refusal takes the board while the own clock runs";
     rig.frame->game_setAppCalc(true); // not asked any more
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_PLAY);
 
@@ -96,7 +97,7 @@ TEST(PlayRoomCount, OwnRequestAndItsAnswer)
     rig.frame->game_setAppCalc(true);
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_CALC);
     // one box says both: the other agreed, and how to mark
-    EXPECT_EQ(rig.frameHost.boxes, (QStringList{"MSG_GMAPPCALCNO", "MSG_GMAPPCALCOK\nMSG_APPLYCALC"}));
+    EXPECT_EQ(rig.boxes.notices, (QStringList{"MSG_GMAPPCALCNO", "MSG_GMAPPCALCOK\nMSG_APPLYCALC"}));
 }
 
 // A room closed or a game ended while the question was open: the answer is not acted on.
@@ -235,7 +236,7 @@ TEST(PlayRoomCount, CancelDuringTheOwnersQuestion)
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_PLAY);
     EXPECT_FALSE(rig.frame->CLOver_Self);
     EXPECT_FALSE(rig.frame->CLOver_Other);
-    EXPECT_EQ(rig.frameHost.boxes, QStringList{"rival  MSG_GMCONTINUE"});
+    EXPECT_EQ(rig.boxes.notices, QStringList{"rival  MSG_GMCONTINUE"});
     rig.frame->game_ShowAgreeCalc(); // nothing to confirm
     EXPECT_EQ(rig.frame->manager()->Now_Mod, PLAYMOD_PLAY);
 

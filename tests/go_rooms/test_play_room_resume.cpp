@@ -60,7 +60,7 @@ TEST(PlayRoomResume, CountdownSendsItsEndOnce)
     EXPECT_FALSE(f.Timer_HeatBeat->isActive());
     EXPECT_TRUE(f.Timer_DisCt->isActive());
     EXPECT_FALSE(f.ShpLabel_DisCont->isHidden());
-    EXPECT_EQ(rig.frameHost.boxes, QStringList{"rival MSG_DISCONNECTSONE"});
+    EXPECT_EQ(rig.boxes.notices, QStringList{"rival MSG_DISCONNECTSONE"});
     rig.disconnect(1);
     EXPECT_EQ(f.ShpLabel_DisCont->Caption(), QStringLiteral("05 : 00"));
     rig.disconnect(298);
@@ -88,7 +88,7 @@ TEST(PlayRoomResume, LookOnCountdownSendsNothing)
     rig.frame->dotrs_SomeOneDisConnect(QStringLiteral("10002"), QString());
     EXPECT_TRUE(rig.frame->Timer_DisCt->isActive());
     EXPECT_FALSE(rig.frame->manager()->IS_INDISCONT);
-    EXPECT_TRUE(rig.frameHost.boxes.isEmpty());
+    EXPECT_TRUE(rig.boxes.notices.isEmpty());
     rig.disconnect(300);
     EXPECT_TRUE(rig.sent().isEmpty());
     EXPECT_FALSE(rig.frame->Timer_DisCt->isActive());
@@ -127,7 +127,7 @@ TEST(PlayRoomResume, OpponentReturnCancelsTheCountdown)
     EXPECT_EQ(f.Time_WT_Ct, 1);
     EXPECT_EQ(f.Time_BK_Sec, 30);
     EXPECT_TRUE(f.manager()->Game_Turn); // the board keeps its side to move
-    EXPECT_EQ(rig.frameHost.boxes.last(), QStringLiteral("rival MSG_DISCTCOMBACK"));
+    EXPECT_EQ(rig.boxes.notices.last(), QStringLiteral("rival MSG_DISCTCOMBACK"));
     rig.disconnect(300);
     EXPECT_TRUE(rig.sent().isEmpty());
 }

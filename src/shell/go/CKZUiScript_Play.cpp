@@ -137,7 +137,10 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         return false;
     }
     TTenroGamePlayManager *m = r->manager();
-    if ((cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) && !r->isEnabled()) {
+    // As a mouse: a window under a modal box gets no click.
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != r->window() && !modal->isAncestorOf(r);
+    if ((cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) && (!r->isEnabled() || blocked)) {
         // As a mouse: a room that takes no input gets no click.
         qInfo("ui: click not possible");
     } else if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) {
@@ -150,7 +153,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         m->ShowCtrl_MNGMouseUp();
     } else if (cmd == QLatin1String("press") || cmd == QLatin1String("dblpress")) {
         auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
-        if (!b || !b->isEnabled())
+        if (!b || !b->isEnabled() || blocked)
             qInfo("ui: %s %s not possible", qUtf8Printable(cmd), qUtf8Printable(arg));
         else if (cmd == QLatin1String("press"))
             uiscript_Click(b);

@@ -160,8 +160,9 @@ TDialogGameRequest::TRulePage TDialogGameRequest::build_Page(bool fs)
             road->setEnabled(!on);
             yield->setEnabled(on);
         });
-        // "0" as the answering side sees an untouched field: no compensation by white.
-        p.Edit_WY = new QLineEdit(QStringLiteral("0"), p.page);
+        // Empty while white gives none: the line below then tells the rule's own compensation,
+        // which a "0" in the field would contradict. Both sides see the same.
+        p.Edit_WY = new QLineEdit(p.page);
         p.Edit_WY->setValidator(new QIntValidator(0, 999999, p.Edit_WY));
         p.Label_WY = new QLabel(QStringLiteral("0~") + QString::number(MAX_WHITE_YIELD), p.page);
         // dark red: pure red on the light page reads at 4 : 1 only
@@ -289,7 +290,7 @@ void TDialogGameRequest::show_Page(const TRulePage &p, bool fs, const TTENROGame
         select(p.game_road, QStringLiteral("19"));
         p.game_road->setEnabled(false);
     }
-    p.Edit_WY->setText(QString::number(r.white_yield));
+    p.Edit_WY->setText(r.white_yield > 0 ? QString::number(r.white_yield) : QString());
 }
 
 void TDialogGameRequest::show_Komi(const TRulePage &p)

@@ -363,6 +363,43 @@ TEST(GameRequest, BothSidesShowTheSameTerms)
     }
 }
 
+// Terms without a compensation from white, as the inviter composes them and as the invitee
+// receives them: the field stays empty beside the line that names black's compensation, and a
+// compensation of white's own stands in both.
+TEST(GameRequest, FieldAndLineOfTheCompensationAgree)
+{
+    TDlgEnvGuard env;
+    struct Case
+    {
+        const char *typed; // into the inviter's field, null: left untouched
+        const char *field; // what both fields then show
+        const char *line;  // key of the text the line begins with
+    };
+    for (const Case c : {Case{nullptr, "", "FMT_BKDB"}, Case{"0", "0", "FMT_BKDB"}, Case{"7", "7", "FMT_WTDB"}}) {
+        TDialogGameRequest inviter;
+        inviter.set_FirstShow(true);
+        inviter.set_PageOnly(2);
+        inviter.show();
+        const auto &p = inviter.TbSht_FriendShip;
+        if (c.typed)
+            p.Edit_WY->setText(QLatin1String(c.typed));
+        EXPECT_EQ(p.Edit_WY->text(), QLatin1String(c.field));
+        EXPECT_TRUE(p.Label_Komi->text().startsWith(env.T(c.line))) << p.Label_Komi->text().toStdString();
+        emit inviter.Btn_Agree->clicked();
+
+        TDialogGameRequest invitee;
+        invitee.set_FirstShow(false);
+        invitee.set_Rule(inviter.Rule_Info);
+        invitee.set_PageOnly(2);
+        invitee.show();
+        const auto &q = invitee.TbSht_FriendShip;
+        // a "0" typed by the inviter arrives as no compensation
+        EXPECT_EQ(q.Edit_WY->text(), QLatin1String(c.line == QLatin1String("FMT_BKDB") ? "" : c.field))
+            << (c.typed ? c.typed : "untouched");
+        EXPECT_TRUE(q.Label_Komi->text().startsWith(env.T(c.line))) << q.Label_Komi->text().toStdString();
+    }
+}
+
 TEST(GameRequest, OnlyColourOfAContestGame)
 {
     TDlgEnvGuard env;
