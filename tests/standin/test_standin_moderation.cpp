@@ -87,9 +87,15 @@ TEST_F(StandinModeration, KickCutsTheUserOffAndRefusesHisLoginUntilLifted)
 
 TEST_F(StandinModeration, NoticeReachesEveryone)
 {
+    QStringList events;
+    QObject::connect(&srv, &TStandinServer::sig_Event, [&](const QString &e) { events << e; });
+    // A broadcast room's recommendation withdrawn: recorded, nobody is told.
+    gm.send(0, 2010, ser_Seq(ser_Int(7), ser_Int(8)));
     gm.send(0, 2011, ser_Seq(ser_Bool(false), ser_Bool(true), ser_Int(1), ser_Str("come to room 1")));
     for (TStandinClient *g : {&ga, &gb, &gm})
         EXPECT_EQ(body_Of(*g, 1, 2012), R"([false, true, 1, "come to room 1"])");
+    EXPECT_TRUE(events.contains("manager: 10010 withdrew broadcast room 8 of room 7"))
+        << events.join('\n').toStdString();
 }
 
 TEST_F(StandinModeration, VerdictEndsTheGameOfTheRoom)

@@ -1,5 +1,6 @@
 // The managers' powers over the platform: a chat ban and a kick off the platform for a period (and
-// their lifting), system notices, a verdict on a room's game, and the banned user's question
+// their lifting), system notices, a verdict on a room's game, a broadcast room's recommendation
+// withdrawn, and the banned user's question
 // whether his ban has ended. Only a platform or contest manager's request is served; the
 // manager hears the result (1/2014), the user concerned hears what was done to him.
 #include "CStandinGoGame.h"
@@ -139,6 +140,18 @@ void mng_Judge(TStandinReq &q)
     q.srv.room_GameOver(q.conn.srvIdx, room, verdict == 1 ? 1 : verdict == 3 ? 0 : 2);
 }
 
+// 0/2010 [relayed game's room, broadcast room]: a manager withdraws a broadcast room's
+// recommendation; the server answers nothing, the stand-in records it.
+void mng_RevokeBoc(TStandinReq &q)
+{
+    const auto &bd = q.msg.get_BdSeq();
+    const int vroom = bd.get_Int(0), room = bd.get_Int(1);
+    if (!is_Manager(q))
+        return;
+    q.srv.note(
+        QStringLiteral("manager: %1 withdrew broadcast room %2 of room %3").arg(q.conn.uid).arg(room).arg(vroom));
+}
+
 // 0/2013 [own id]: a banned user's countdown ran out; 1/2005 tells whether the ban still holds.
 void user_MuteOver(TStandinReq &q)
 {
@@ -161,6 +174,7 @@ void reg_StandinModeration(TStandinTable &t)
     t.add(TStandinRole::Game, 0, 2002, &mng_Kick);
     t.add(TStandinRole::Game, 0, 2004, &mng_Mute);
     t.add(TStandinRole::Game, 0, 2006, &mng_Judge);
+    t.add(TStandinRole::Game, 0, 2010, &mng_RevokeBoc);
     t.add(TStandinRole::Game, 0, 2011, &mng_Notice);
     t.add(TStandinRole::Game, 0, 2013, &user_MuteOver);
 }
