@@ -1,0 +1,60 @@
+// The shipped server list as the stand-in serves it: two servers for each game kind with rooms.
+// A client offers both at its login, logs in on the one chosen and offers the change of server
+// from its title bar.
+#include "CE2EEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace e2eservers {
+using namespace e2e;
+
+class E2EServers : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        all_Servers = true;
+        start_Standin();
+    }
+    // The client's login frame, once it lists the servers of its game.
+    QString listed(int who)
+    {
+        TE2EState st;
+        dump_StateIs(
+            who, "login dump", "login",
+            [](const TE2EState &s) { return s.value("servers").section(" shown=", 1).startsWith('1'); }, st, 30000,
+            "servers");
+        return st.value("servers").section(" shown=", 0, 0);
+    }
+};
+
+TEST_F(E2EServers, EachGameOffersTwoServersAndTheChange)
+{
+    QStringList ids;
+    for (const TStandinGameSrv &g : srv.servers())
+        ids << g.id;
+    EXPECT_EQ(ids, QStringList({"1001", "2001", "3001", "4001", "5001", "1002", "2002", "3002", "4002"}));
+
+    // Go: both servers offered; the second chosen.
+    const int a = runPexa("10001");
+    EXPECT_EQ(listed(a), "围棋一区,围棋二区") << out(a).toStdString();
+    say(a, "login server 1");
+    ASSERT_TRUE(event("game 1002: 10001 logged in")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    // The configured rooms are there too.
+    ASSERT_TRUE(hall_Knows(a, "1")) << out(a).toStdString();
+    // The title bar's change of server lists both, the one in use marked.
+    say(a, "srvlst open");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "srvlst dump", "srvlst", [](const TE2EState &s) { return s.value("current") == "1"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("rows").split(',').size(), 2) << st.value("rows").toStdString();
+    say(a, "srvlst close");
+
+    // Chinese chess: its own two.
+    const int c = runPexa("10002", 1);
+    EXPECT_EQ(listed(c), "象棋一区,象棋二区") << out(c).toStdString();
+}
+} // namespace e2eservers
