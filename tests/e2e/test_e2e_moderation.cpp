@@ -1,14 +1,14 @@
 // The platform manager's dialog against the stand-in with its shipped accounts: a chat ban and
 // its lifting, a system notice and a kick off the platform, each with the manager's result line
-// and what the other users see.
-#include "CE2EEnv.h"
+// and what the other users see; and a manager's verdict on a Go game he watches.
+#include "CE2EGames.h"
 
 #include <gtest/gtest.h>
 
 namespace e2emoderation {
 using namespace e2e;
 
-class E2EModeration : public TE2ETest
+class E2EModeration : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
@@ -88,5 +88,34 @@ TEST_F(E2EModeration, BanNoticeAndKickReachTheUsers)
     const QString kicked = e2e_LangText("MSG_TICKOFF_SHOW").section("%1%", 0, 0);
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains(kicked); }, 20000)) << out(a).toStdString();
     EXPECT_TRUE(progs.at(size_t(a))->wait_Ended(30000)) << out(a).toStdString();
+}
+
+// The manager watching a Go game decides it from the room's menu: both players and the manager
+// see the game end with the same result, and the hall's records count it.
+TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)
+{
+    const int a = start("10001"), b = start("10002"), m = start("10010");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    ASSERT_NO_FATAL_FAILURE(watch(0, m, g.room));
+    const QString rm = QString::number(g.room);
+    const int mark = frames.size();
+    // Black wins by the verdict.
+    EXPECT_TRUE(answer(m, "roomitem " + rm + " Menu_MngJdgBKWin trigger", "roomitem " + rm).contains("enabled=1"))
+        << out(m).toStdString();
+    ASSERT_TRUE(frame(true, "10010", 0, 2006, mark, rm)) << out(m).toStdString();
+    QString result;
+    for (int who : {a, b, m}) {
+        EXPECT_TRUE(room_StateIs(0, who, [](const TE2EState &s) { return !s.value("result").isEmpty(); }))
+            << out(who).toStdString();
+        const QString r = room_State(0, who).value("result");
+        if (result.isEmpty())
+            result = r;
+        EXPECT_EQ(r, result) << who;
+    }
+    EXPECT_EQ(result, "BJ+") << result.toStdString();
+    // Both players' Go records now hold the game: one win, one loss.
+    EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[5, \"1\"]]")) << out(m).toStdString();
+    EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[6, \"1\"]]")) << out(m).toStdString();
 }
 } // namespace e2emoderation
