@@ -286,6 +286,17 @@ void TE2ETest::start_Standin(const TStandinConfig *cfg)
     o.ephemeral = true;
     o.config = cfg;
     QString err;
+    if (!all_Servers) {
+        int hallPort = -1;
+        QList<TStandinGameSrv> listed;
+        ASSERT_TRUE(standin_ReadServerList(folder.path, hallPort, listed, &err)) << err.toStdString();
+        QList<int> kinds;
+        for (const TStandinGameSrv &g : std::as_const(listed))
+            if (!kinds.contains(g.kind)) {
+                kinds << g.kind;
+                o.servers << g;
+            }
+    }
     ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
     ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
     QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });

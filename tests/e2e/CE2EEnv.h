@@ -135,6 +135,9 @@ protected:
     // Starts the stand-in with the folder's accounts (or cfg) and points the folder at it, with a
     // heartbeat every second so that a few are seen within a test. Fails the test when it cannot.
     void start_Standin(const TStandinConfig *cfg = nullptr);
+    // The stand-in serves the first server of each game kind of the folder's list (a client with
+    // one server logs in at once; with two it waits for a choice), or every server when set.
+    bool all_Servers = false;
     // Makes the program folder and reads its stand-in configuration into cfg, for a test that
     // changes it before start_Standin (call it under ASSERT_NO_FATAL_FAILURE).
     void load_FolderConfig(TStandinConfig &cfg);

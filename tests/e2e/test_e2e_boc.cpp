@@ -129,6 +129,7 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     ASSERT_TRUE(bocIs(mng, [](const TBoc &b) { return b.value("mode") == "14"; })) << out(mng).toStdString();
 
     // A viewer comes in.
+    ASSERT_TRUE(hall_Knows(view, QString::number(room))) << out(view).toStdString();
     say(view, QStringLiteral("enter %1").arg(room));
     ASSERT_TRUE(bocIs(view, [](const TBoc &b) { return b.value("type") == "6" && b.value("rmw") == "14"; }))
         << out(view).toStdString();

@@ -60,6 +60,7 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
     EXPECT_TRUE(frame(true, "10001", 0, 21102, 0, "5400")) << "90 minutes sent as seconds";
     ASSERT_TRUE(bocIs(mng, [](const TSt &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
         << out(mng).toStdString();
+    ASSERT_TRUE(hall_Knows(view, QString::number(room))) << out(view).toStdString();
     say(view, QStringLiteral("enter %1").arg(room));
     ASSERT_TRUE(bocIs(view, [](const TSt &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
         << out(view).toStdString();

@@ -129,6 +129,7 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     }
 
     // B gives to the fund; every member hears the new balance.
+    const QString fundBefore = dump_State(a, "club", "club").value("fund");
     say(b, "clubopen 42");
     mark = frames.size();
     say(b, "clubgive 10,000,000");
@@ -136,7 +137,10 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     ASSERT_TRUE(frame(false, "10003", 1, 2241, mark)) << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 2238, mark)) << out(a).toStdString();
 
-    // A, the fund manager, pays B from the fund.
+    // A, the fund manager, pays B from the fund, once his club holds the new balance.
+    ASSERT_TRUE(dump_StateIs(
+        a, "club", "club", [&](const TE2EState &s) { return s.value("fund") != fundBefore; }, st))
+        << out(a).toStdString();
     say(a, "clubopen 42");
     mark = frames.size();
     say(a, "clubpay 10003 1,000");

@@ -100,14 +100,18 @@ TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
         b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"));
     EXPECT_EQ(st.value("pjs"), "0");
 
-    // The manager creates a personal Go series (the stand-in's first one has the summary's id):
-    // its level comes first, by level number.
+    // The manager creates a personal Go series: a second series beside the summary's, with its
+    // one level (not a second level of the summary's series).
     say(a, "cntbtn");
     int mark = frames.size();
     say(a, "cntmng create");
     ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
     ASSERT_TRUE(dump_StateIs(
-        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("levels") == "2"; }, st, 20000, "stage"))
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("series") == "2"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("levels"), "1") << "the summary's series keeps its one level";
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng", [](const TE2EState &s) { return s.value("levels") == "1"; }, st, 20000, "stage"))
         << out(a).toStdString();
     const QString stage1 = st.value("stage");
     // He opens its next stage; every client hears the level (3588).
@@ -123,7 +127,8 @@ TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
     EXPECT_NE(st.value("stage"), e2e_LangText("QXCNT_JSSTAGE_1_NM"));
     // So does the manager's console.
     EXPECT_TRUE(dump_StateIs(
-        a, "cntmng", "cntmng", [&](const TE2EState &s) { return s.value("stage") != stage1; }, st, 20000, "stage"))
+        a, "cntmng series", "cntmng", [&](const TE2EState &s) { return s.value("stage") != stage1; }, st, 20000,
+        "stage"))
         << out(a).toStdString();
 }
 TEST_F(E2ECntConsole, RefreshedPairingsShowTheServersNewList)

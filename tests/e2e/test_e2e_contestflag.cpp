@@ -142,6 +142,9 @@ TEST_F(E2ELectureStudy, StudyCopyFollowsTheClassroomsDiagramPermission)
     mark = frames.size();
     say(t, "lecture dgm 1");
     ASSERT_TRUE(frame(false, "10002", 1, 504, mark)) << out(t).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "lecture state", "lecture", [](const TE2EState &s) { return s.value("dgm") == "1"; }, st, 20000, "marks"))
+        << out(a).toStdString();
     say(a, "lecture study");
     EXPECT_TRUE(studyIs(a, [&](const TE2EState &s) { return s.value("room") == room && s.value("toroom") == "1"; }))
         << out(a).toStdString();

@@ -99,7 +99,9 @@ TEST_F(E2EHallDialogs, ServerChoiceRegistrationAndAnotherUsersCard)
     ASSERT_TRUE(askUntil(a, "info dump", "info ", "nick=" + takenNick)) << progs[0]->text().toStdString();
     const QString info = ask(a, "info dump", "info ");
     EXPECT_TRUE(info.contains("id= ")) << info.toStdString(); // another user's id stays hidden
-    EXPECT_TRUE(info.contains("strip=2,1,0,2,3,3,3,3,3,3,-1")) << info.toStdString();
+    // No game played since the server started: ten empty result boxes and no friendly game.
+    EXPECT_TRUE(info.contains("strip=3,3,3,3,3,3,3,3,3,3,-1")) << info.toStdString();
+    EXPECT_TRUE(info.contains(" friendly=0-0-0-0 ")) << info.toStdString();
     // The card is the other user's: his level (9), not the viewer's (12).
     EXPECT_TRUE(info.contains("level=" + TTenroUserInfo::getUserLevelString(9) + " ")) << info.toStdString();
     say(a, "info shot " + artifacts + "/e2e_user_information.png");

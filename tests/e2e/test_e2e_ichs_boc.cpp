@@ -93,6 +93,7 @@ protected:
         ASSERT_GT(room, 0);
         ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
             << out(mng).toStdString();
+        ASSERT_TRUE(hall_Knows(view, QString::number(room))) << out(view).toStdString();
         say(view, QStringLiteral("enter %1").arg(room));
         ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
             << out(view).toStdString();

@@ -50,6 +50,7 @@ protected:
     }
     void enter(int who, const char *uid)
     {
+        ASSERT_TRUE(hall_Knows(who, QString::number(roomNum))) << out(who).toStdString();
         say(who, QStringLiteral("enter %1").arg(roomNum));
         ASSERT_TRUE(frame(false, uid, 1, 30334)) << out(who).toStdString();
         ASSERT_TRUE(roomIs(who, [&](const TE2EState &r) { return r.value("type") == "4"; })) << out(who).toStdString();

@@ -204,6 +204,7 @@ TEST_F(E2ERoomDetails, ChineseChessBroadcastGameInformationPictures)
     ASSERT_TRUE(dump_StateIs(
         mng, "ccboc dump", "ccboc", [](const TSt &s) { return s.value("type") == "5"; }, last))
         << out(mng).toStdString();
+    ASSERT_TRUE(hall_Knows(view, QString::number(room))) << out(view).toStdString();
     say(view, QStringLiteral("enter %1").arg(room));
     ASSERT_TRUE(dump_StateIs(
         view, "ccboc dump", "ccboc", [](const TSt &s) { return s.value("type") == "6"; }, last))

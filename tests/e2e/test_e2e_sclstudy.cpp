@@ -62,6 +62,7 @@ TEST_F(E2ESclStudySend, PupilAndTeacherSendTheStudiedBoardToTheRoom)
     const QString rm = last.value("room");
     ASSERT_GT(rm.toInt(), 0);
     const int p = login("10002");
+    ASSERT_TRUE(hall_Knows(p, rm)) << out(p).toStdString();
     say(p, "enter " + rm);
     ASSERT_TRUE(frame(false, "10002", 1, 30334)) << out(p).toStdString();
     ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("type") == "4"; })) << out(p).toStdString();
@@ -101,6 +102,7 @@ TEST_F(E2ESclStudySend, LeavingAFullScreenRoomGivesTheWindowBack)
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
     const QString rm = last.value("room");
     const int p = login("10002");
+    ASSERT_TRUE(hall_Knows(p, rm)) << out(p).toStdString();
     say(p, "enter " + rm);
     ASSERT_TRUE(roomIs(p, [](const TE2EState &r) { return r.value("type") == "4"; })) << out(p).toStdString();
     const auto screen = [&](const char *want) {

@@ -180,7 +180,7 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     // The manager's web-broadcast room, made through the hall's create dialog, with B in it.
     say(m, QStringLiteral("crtroom make type web|url http://127.0.0.1:9/boc|msg 直播一"));
     ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil([&] { return count(false, "10002", 2, 108, 0, "900") > 0; }, 10000));
+    ASSERT_TRUE(hall_Knows(b, "900")) << out(b).toStdString();
     say(b, "enter 900");
     ASSERT_TRUE(is(
         b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("tabs").contains("900:102"); }, "title"))

@@ -135,16 +135,20 @@ TEST(ServerList, WildCountsAreBoundedByTheEntries)
     EXPECT_EQ(d.Server_List[0]->Server_Rount[0].SRount_IP, "10.0.0.1");
 }
 
-TEST(ServerList, DefaultResourcesGiveOneServerPerGameKind)
+// Two servers for each game kind that has rooms (the server change needs two), one for gomoku;
+// the first of a kind, where a client logs in, comes first.
+TEST(ServerList, DefaultResourcesGiveTwoServersPerPlayedGameKind)
 {
     for (int gm = 0; gm <= 4; ++gm) {
         QStringList dic = defaultDictionary();
         const TTenroServerListDic d(dic, gm);
-        ASSERT_EQ(d.get_ServerCount(), 1) << gm;
-        EXPECT_EQ(d.Server_List[0]->Server_ID, QString::number(gm * 1000 + 1001));
-        ASSERT_EQ(d.Server_List[0]->Server_Rount.size(), 1u);
-        EXPECT_EQ(d.Server_List[0]->Server_Rount[0].SRount_IP, "127.0.0.1");
-        EXPECT_GT(d.Server_List[0]->Server_Rount[0].SRount_PORT_QY, 0);
+        ASSERT_EQ(d.get_ServerCount(), gm == 4 ? 1 : 2) << gm;
+        for (int i = 0; i < d.get_ServerCount(); ++i) {
+            EXPECT_EQ(d.Server_List[i]->Server_ID, QString::number(gm * 1000 + 1001 + i));
+            ASSERT_EQ(d.Server_List[i]->Server_Rount.size(), 1u);
+            EXPECT_EQ(d.Server_List[i]->Server_Rount[0].SRount_IP, "127.0.0.1");
+            EXPECT_GT(d.Server_List[i]->Server_Rount[0].SRount_PORT_QY, 0);
+        }
     }
 }
 
@@ -156,7 +160,7 @@ TEST(ServerList, LauncherReadsTheHallAndEveryKind)
     d.ini_ServerList(defaultDictionary());
     EXPECT_EQ(d.Srv_Hall_IP, "127.0.0.1");
     EXPECT_EQ(d.Srv_Hall_PORT, 7100);
-    EXPECT_EQ(ids(d), QStringList({"1001", "2001", "3001", "4001", "5001"}));
+    EXPECT_EQ(ids(d), QStringList({"1001", "2001", "3001", "4001", "5001", "1002", "2002", "3002", "4002"}));
 }
 
 TEST(ServerList, LauncherStopsWithoutAHall)

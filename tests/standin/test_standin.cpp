@@ -2,6 +2,7 @@
 // robustness against clients that misbehave.
 #include "CStandinClient.h"
 
+#include <QFile>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -452,6 +453,20 @@ TEST(StandinConfigFile, DefaultFileOfTheProgramFolderReads)
     ASSERT_TRUE(c.find_ById("10001"));
     EXPECT_EQ(c.find_ById("10001")->pwd, "tenro1");
     EXPECT_GE(c.rooms.size(), 4);
+    // The material the build writes beside the program: named relative to the file, taken beside it.
+    EXPECT_EQ(c.params.value("go_material"), QStringLiteral(TENRO_SOURCE_DIR "/resources/standin-material/go"));
+}
+
+// The build's program folder: its configuration names the material the build wrote there.
+TEST(StandinConfigFile, ProgramFolderHasTheNamedMaterial)
+{
+    TStandinConfig c;
+    QString err;
+    ASSERT_TRUE(c.load(QStringLiteral(TENRO_BIN_DIR "/TenroStandin.txt"), &err)) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(c.params.value("go_material") + "/video/1.sgd"));
+    EXPECT_TRUE(QFile::exists(c.params.value("go_material") + "/courseware/1.sgn"));
+    EXPECT_TRUE(QFile::exists(c.params.value("ichs_records") + "/video/1.igd"));
+    EXPECT_TRUE(QFile::exists(c.params.value("cchs_records") + "/video/1.igd"));
 }
 // The hall family: hall chat goes to everyone, readiness counts per kind, rooms made and
 // removed are announced, and game applications are passed on or answered for the addressee.

@@ -165,4 +165,10 @@ TEST_F(StandinCntOfcl, RepliesCarryBalancesAndLevels)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_BdSeq().get_Seq(4).count(), 1);
     EXPECT_EQ(m->get_BdSeq().get_Str(1), QStringLiteral("note"));
+    // A new series, never the login summary's one.
+    EXPECT_NE(m->get_BdSeq().get_Str(0), QStringLiteral("1~1~0~1~2026~1~20260101"));
+    ASSERT_TRUE(request(3650, {"0", "again"}));
+    const auto second = game.next(1, 3561);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->get_BdSeq().get_Str(0), m->get_BdSeq().get_Str(0));
 }

@@ -345,7 +345,8 @@ TEST_F(StandinGoGame, GameTypeOpensARoomForBoth)
 namespace standingogame_test {
 // A game with a result counts in both players' records: everyone on the server hears the winner's
 // Go wins and the loser's Go losses (user properties 5 and 6), later user records carry them, and
-// the user card adds them to its friendly games (and to no other row).
+// the user card's friendly games and last results are the games played since (no other row
+// changes).
 TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
 {
     // The Go contest-game and friendly rows of a card: "games-wins-losses-draws".
@@ -353,6 +354,12 @@ TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
         game[2].send(0, 120, ser_Seq(ser_Int(1001), ser_Str(uid), ser_Int(1)));
         auto c = game[2].next(1, 121);
         return c ? QStringList{c->get_BdSeq().get_Str(17), c->get_BdSeq().get_Str(18)} : QStringList();
+    };
+    // The strip of last results: 2 won, 1 lost, 0 drawn, newest first.
+    const auto strip = [&](const QString &uid) {
+        game[2].send(0, 120, ser_Seq(ser_Int(1001), ser_Str(uid), ser_Int(1)));
+        auto c = game[2].next(1, 121);
+        return c ? c->get_BdSeq().get_Str(15) : QStringLiteral("(none)");
     };
     const auto plus = [](const QString &row, int w, int l) {
         QStringList f = row.split(QLatin1Char('-'));
@@ -364,6 +371,8 @@ TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
     const QStringList before[2] = {cardRows(ids[0]), cardRows(ids[1])};
     ASSERT_EQ(before[0].size(), 2);
     ASSERT_EQ(before[1].size(), 2);
+    EXPECT_EQ(before[0][1], "0-0-0-0");
+    EXPECT_EQ(strip(ids[0]), "");
 
     start();
     move(0, 1, 2, 2);
@@ -384,5 +393,7 @@ TEST_F(StandinGoGame, ResultCountsInBothPlayersRecords)
     const QStringList after[2] = {cardRows(ids[0]), cardRows(ids[1])};
     EXPECT_EQ(after[0], (QStringList{before[0][0], plus(before[0][1], 1, 0)}));
     EXPECT_EQ(after[1], (QStringList{before[1][0], plus(before[1][1], 0, 1)}));
+    EXPECT_EQ(strip(ids[0]), "2");
+    EXPECT_EQ(strip(ids[1]), "1");
 }
 } // namespace standingogame_test

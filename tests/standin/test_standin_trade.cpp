@@ -18,7 +18,7 @@ protected:
         cfg.params.insert("blocked.10001", "10003");
         cfg.params.insert("gold.10002", "40");
         cfg.params.insert("fee.2", "1:300");
-        cfg.params.insert("owner.2", "10002");
+        cfg.params.insert("owner.2", "10003");
         TStandinOptions o;
         o.config = &cfg;
         o.ephemeral = true;
@@ -151,16 +151,16 @@ TEST_F(StandinTrade, PaidRoomAsksItsFee)
     EXPECT_EQ(a.get_Int(0), 1);
     EXPECT_EQ(a.get_Int(2), 1);
     EXPECT_EQ(a.get_Int(3), 300);
-    EXPECT_EQ(a.get_Str(5), "10002");
+    EXPECT_EQ(a.get_Str(5), "10003");
     EXPECT_TRUE(srv.room_Users(0, 2).isEmpty());
     ga.send(0, 3021,
-            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10003")));
     EXPECT_EQ(ga.next(1, 3001)->get_BdSeq().get_Str(1), "700");
     ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
     EXPECT_TRUE(ga.next(1, 907));
     // the same key does not pay twice
     ga.send(0, 3021,
-            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10002")));
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10003")));
     EXPECT_EQ(ga.next(1, 3022)->get_BdSeq().get_Int(4), 18001);
 
     gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
@@ -168,8 +168,20 @@ TEST_F(StandinTrade, PaidRoomAsksItsFee)
     ASSERT_TRUE(askb);
     gb.send(0, 3021,
             ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(askb->get_BdSeq().get_Str(4)),
-                    ser_Str("10002")));
+                    ser_Str("10003")));
     EXPECT_EQ(gb.next(1, 3022)->get_BdSeq().get_Int(4), 18003);
+}
+
+// The owner of a paid room enters it without being asked its fee.
+TEST_F(StandinTrade, OwnerEntersHisPaidRoomFree)
+{
+    srv.cfg.params.insert("owner.2", "10002");
+    TStandinClient hb, gb;
+    ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
+    EXPECT_TRUE(gb.next(1, 907));
+    EXPECT_TRUE(gb.none(1, 3020));
+    EXPECT_EQ(srv.room_Users(0, 2), QStringList{"10002"});
 }
 
 // The props list with the own props; buying, exchanging and recycling change both.

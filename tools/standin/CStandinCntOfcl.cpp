@@ -99,10 +99,10 @@ struct TLevelState
     int stage = 1;
 };
 // What the consoles made on one server: the next series number and the levels. Each server starts
-// afresh, so that a server's first series is always number 1.
+// afresh; number 1 is the series of the login summary, so a new series never takes its id.
 struct TMade
 {
-    int next = 1;
+    int next = 2;
     std::map<QString, TLevelState> levels;
 };
 TMade &made(const TStandinServer &srv)

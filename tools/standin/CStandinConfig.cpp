@@ -1,6 +1,8 @@
 #include "CStandinConfig.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -122,7 +124,18 @@ bool TStandinConfig::load(const QString &path, QString *err)
             *err = QStringLiteral("cannot read ") + path;
         return false;
     }
-    return parse(QString::fromUtf8(f.readAll()), err);
+    if (!parse(QString::fromUtf8(f.readAll()), err))
+        return false;
+    // Folders and files the parameters name, when relative, are beside the file.
+    const QDir beside = QFileInfo(path).absoluteDir();
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const bool names = it.key() == QLatin1String("go_material") || it.key() == QLatin1String("ichs_records")
+                           || it.key() == QLatin1String("cchs_records")
+                           || it.key().startsWith(QLatin1String("lesson."));
+        if (names && !it.value().isEmpty() && QDir::isRelativePath(it.value()))
+            it.value() = beside.filePath(it.value());
+    }
+    return true;
 }
 
 const TStandinAccount *TStandinConfig::find_ById(const QString &id) const

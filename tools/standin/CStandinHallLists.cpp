@@ -194,14 +194,22 @@ void TStandinServer::room_GameOver(int srvIdx, int room, int won)
             send_ToSrv(srvIdx, 1, 118,
                        *ser_Seq(ser_Seq(ser_Str(uid), ser_Seq(ser_Seq(ser_Int(prop), ser_Str(QString::number(n)))))));
         };
+        const auto result = [&](const QString &uid, QChar code) {
+            QString &last = game_Counts[uid].last[kind];
+            last = (code + last).left(10);
+        };
         if (won == 0) {
             ++game_Counts[r->first].draws[kind];
             ++game_Counts[r->second].draws[kind];
+            result(r->first, u'0');
+            result(r->second, u'0');
         } else {
             const QString winner = won == 1 ? r->first : r->second;
             const QString loser = won == 1 ? r->second : r->first;
             tell(winner, winProp[kind], ++game_Counts[winner].wins[kind]);
             tell(loser, failProp[kind], ++game_Counts[loser].fails[kind]);
+            result(winner, u'2');
+            result(loser, u'1');
         }
     }
     set_UserAct(srvIdx, r->first, 1);

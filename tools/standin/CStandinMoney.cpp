@@ -230,6 +230,9 @@ bool standin_FeeDue(TStandinReq &q, int room)
 {
     if (standin_Trade(q.srv).paidRooms.value(q.conn.uid).contains(room))
         return false;
+    // The fee goes to the room's owner: he is not asked it for his own room.
+    if (q.srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)) == q.conn.uid)
+        return false;
     return standin_money::ask_Fee(q.srv, q.conn, room);
 }
 

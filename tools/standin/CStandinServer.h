@@ -184,6 +184,8 @@ public:
     struct TGameCounts
     {
         int wins[5] = {}, fails[5] = {}, draws[5] = {};
+        // The last ten results, newest first: 2 won, 1 lost, 0 drawn.
+        QString last[5];
     };
     QHash<QString, TGameCounts> game_Counts;
 

@@ -30,6 +30,7 @@ void reg_StandinFamilies(TStandinTable &t)
     reg_StandinGameLogin(t);
     reg_StandinUserCard(t);
     reg_StandinRooms(t);
+    reg_StandinModeration(t);
     reg_StandinMail(t);
     reg_StandinMoney(t);
     reg_StandinShop(t);

@@ -42,6 +42,8 @@ private:
 void reg_StandinHall(TStandinTable &t);
 void reg_StandinGameLogin(TStandinTable &t);
 void reg_StandinRooms(TStandinTable &t);
+// The managers' bans, kicks, notices and verdicts.
+void reg_StandinModeration(TStandinTable &t);
 void reg_StandinHallLists(TStandinTable &t);
 // Friends and blocked users.
 void reg_StandinRelays(TStandinTable &t);

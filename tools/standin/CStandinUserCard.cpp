@@ -59,8 +59,8 @@ void user_Card(TStandinReq &q)
     // server keeps them.
     const TStandinPurse &purse = standin_Purse(q.srv, a->id);
     c->add(ser_Str(QString::number(purse.copper)));
-    // The games played here since the stand-in started are friendly ones: they add to the
-    // friendly row (the card's total is the sum of its rows).
+    // The games played here since the stand-in started are friendly ones: they are the friendly
+    // row and the strip of last results (the card's total is the sum of its rows).
     const TStandinServer::TGameCounts played = q.srv.game_Counts.value(a->id);
     for (int k = 0; k < 5; ++k) {
         const uint s = seed >> (3 * k);
@@ -68,15 +68,15 @@ void user_Card(TStandinReq &q)
         const int wins = int(s % 40), losses = int((s >> 6) % 30), draws = int((s >> 11) % 5);
         c->add(ser_Int(a->level)); // level
         c->add(ser_Int(10));
-        c->add(ser_Str(QStringLiteral("2102")));
+        c->add(ser_Str(played.last[k]));
         c->add(ser_Str(QString()));
         c->add(ser_Str(QStringLiteral("%1-%2-%3-%4").arg(wins + losses + draws).arg(wins).arg(losses).arg(draws)));
-        // friendly, score-contest, knockout and other contest games: his own as well
-        const auto row = [](uint r, int w0 = 0, int l0 = 0, int d0 = 0) {
-            const int w = int(r % 7) + w0, l = int((r >> 3) % 6) + l0, d = int((r >> 6) % 3) + d0;
+        // friendly games of this session; score-contest, knockout and other contest games his own
+        const auto counts = [](int w, int l, int d) {
             return ser_Str(QStringLiteral("%1-%2-%3-%4").arg(w + l + d).arg(w).arg(l).arg(d));
         };
-        c->add(row(s >> 1, pw, pl, pd));
+        const auto row = [&](uint r) { return counts(int(r % 7), int((r >> 3) % 6), int((r >> 6) % 3)); };
+        c->add(counts(pw, pl, pd));
         c->add(row(s >> 4));
         c->add(row(s >> 7));
         c->add(ser_Str(QStringLiteral("0-0-0-0")));
@@ -84,7 +84,9 @@ void user_Card(TStandinReq &q)
             c->add(ser_Int(n == 0 ? int((s >> 9) % 3) : 0));
     }
     c->add(ser_Int(int(purse.dmd)));
-    c->add(ser_Str(q.srv.srv_States.empty() ? QString() : q.srv.srv_States.front()->info.id));
+    // Where he is: the server of the asker's game kind he is logged in on (none: not online).
+    const int at = q.conn.srvIdx < 0 ? -1 : q.srv.game_SrvOf(a->id, q.srv.srv_States[size_t(q.conn.srvIdx)]->info.kind);
+    c->add(ser_Str(at < 0 ? QString() : q.srv.srv_States[size_t(at)]->info.id));
     c->add(user_Rooms(q, a->id));
     c->add(ser_Int(purpose));
     q.srv.note(QStringLiteral("game: user card of %1 sent").arg(a->id));

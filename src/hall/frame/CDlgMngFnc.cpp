@@ -75,6 +75,16 @@ TDlgMngFnc::TDlgMngFnc()
         Tm_1->stop();
         Btn_1->set_S_Enabled(true);
     });
+    for (int k = 0; k < 2; ++k) {
+        Timer_Lost[k] = new QTimer(this);
+        Timer_Lost[k]->setSingleShot(true);
+        Timer_Lost[k]->setInterval(kLostReplyMs);
+        // The server never answered: the page takes a new request and says the last one came to nothing.
+        connect(Timer_Lost[k], &QTimer::timeout, this, [this, k] {
+            Btn_Ok[k]->set_S_Enabled(true);
+            Lbl_Rst[k]->setText(tenroText("USGP_ERR_OPENORESULT").remove(QStringLiteral("%1%")));
+        });
+    }
     resize(540, 372);
 }
 
@@ -304,6 +314,8 @@ bool TDlgMngFnc::snd_UserOp(int k)
     send(k == 0 ? QStringLiteral("mute") : QStringLiteral("kick"),
          {usid, QString::number(secs), apply ? QStringLiteral("1") : QStringLiteral("0")});
     Btn_Ok[k]->set_S_Enabled(false);
+    Lbl_Rst[k]->clear();
+    Timer_Lost[k]->start();
     return true;
 }
 
@@ -322,6 +334,7 @@ void TDlgMngFnc::dRec_OpRst(int rstmk, int opemk, int optm, const QString &usnic
     if (opemk < 1 || opemk > 4)
         return;
     const int k = opemk <= 2 ? 0 : 1;
+    Timer_Lost[k]->stop();
     Btn_Ok[k]->set_S_Enabled(true);
     PageControl1->setCurrentIndex(1 + k);
     QString text;

@@ -59,6 +59,9 @@ public:
     QLabel *Lbl_Rst[2] = {};
     QRadioButton *Rbtn_Set_RcMsgYes = nullptr, *Rbtn_Set_RcMsgNo = nullptr;
     QTimer *Tm_1 = nullptr;
+    // A mute or kick whose result never comes gives its page back after this.
+    static constexpr int kLostReplyMs = 30000;
+    QTimer *Timer_Lost[2] = {};
 
 protected:
     void showEvent(QShowEvent *e) override;

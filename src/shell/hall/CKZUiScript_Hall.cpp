@@ -28,9 +28,12 @@
 //   hallmenu <mail|mute|kick> <usid>  the hall user menu on that user's row: its mail item, or the
 //                           moderator submenu's mute or kick item ("ui: hallmenu off" when it is off)
 //   hallmenu kickok <minutes>  the moderator dialog's kick page: the period typed, then OK
+//   hallmenu muteok <minutes>  the same on its mute page; 0 chooses lifting the ban
+//   hallmenu notice <text>  the moderator dialog's notice page: the text to all users, then send
 //   hallmenu dump           prints "ui: hallmenu mailto=<addressee on the mailbox's write page>
 //                           mngpage=<moderator dialog page, -1 without one> kickid=<user id on its
-//                           kick page>"
+//                           kick page> ok=<0|1 the shown page's OK takes a click> rst=<its result
+//                           line>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -48,6 +51,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -116,12 +120,27 @@ void TKZUiScript::run_HallMenu(TFrameHall *hall, const QString &sub, const QStri
         mng->RBtn_OK[1]->setChecked(true);
         mng->LbEdt_OpTm[1]->setText(rest);
         mng->Btn_Ok[1]->Click();
+    } else if (sub == QLatin1String("muteok") && mng) {
+        // The radio buttons' own clicks, so that the period field follows the choice.
+        (rest.trimmed() == QLatin1String("0") ? mng->RBtn_NO[0] : mng->RBtn_OK[0])->click();
+        if (mng->LbEdt_OpTm[0]->isEnabled())
+            mng->LbEdt_OpTm[0]->setText(rest);
+        mng->Btn_Ok[0]->Click();
+    } else if (sub == QLatin1String("notice") && mng) {
+        mng->PageControl1->setCurrentIndex(0);
+        mng->ChkBx_CmRm->setChecked(false);
+        mng->RBtn_1->setChecked(true);
+        mng->Memo_MsgCnt->setPlainText(rest);
+        mng->Btn_1->Click();
     } else if (sub == QLatin1String("dump")) {
         auto *box = qobject_cast<TDlgQXUserMail *>(m_Form->m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));
-        qInfo("ui: hallmenu mailto=%s mngpage=%d kickid=%s",
-              qUtf8Printable(box && box->isVisible() ? box->Edt_Sd_Us->text() : QString()),
-              mng && mng->isVisible() ? mng->current_Page() : -1,
-              qUtf8Printable(mng ? mng->LbEdt_UsID[1]->text() : QString()));
+        const int page = mng && mng->isVisible() ? mng->current_Page() : -1;
+        const int k = page == 1 || page == 2 ? page - 1 : -1;
+        qInfo("ui: hallmenu mailto=%s mngpage=%d kickid=%s ok=%d rst=%s",
+              qUtf8Printable(box && box->isVisible() ? box->Edt_Sd_Us->text() : QString()), page,
+              qUtf8Printable(mng ? mng->LbEdt_UsID[1]->text() : QString()),
+              k >= 0 && mng->Btn_Ok[k]->S_Enabled() ? 1 : 0,
+              qUtf8Printable(k >= 0 ? mng->Lbl_Rst[k]->text() : QString()));
     }
 }
 

@@ -120,6 +120,28 @@ TEST_F(MngFncTest, ResultsReEnableTheirPage)
     EXPECT_FALSE(sw);
 }
 
+// A mute or kick whose result never comes: the page is given back with a word, the way the
+// list dialogs give their controls back; a result in time stops the guard.
+TEST_F(MngFncTest, LostResultGivesThePageBack)
+{
+    dlg.ini_FbtMsg(QStringLiteral("u1"));
+    dlg.LbEdt_OpTm[0]->setText(QStringLiteral("5"));
+    ASSERT_TRUE(dlg.dSnd_FbtMsg());
+    EXPECT_FALSE(dlg.Btn_Ok[0]->S_Enabled());
+    ASSERT_TRUE(dlg.Timer_Lost[0]->isActive());
+    EXPECT_EQ(dlg.Timer_Lost[0]->interval(), TDlgMngFnc::kLostReplyMs);
+    QMetaObject::invokeMethod(dlg.Timer_Lost[0], "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(dlg.Btn_Ok[0]->S_Enabled());
+    EXPECT_EQ(dlg.Lbl_Rst[0]->text(), env.T("USGP_ERR_OPENORESULT").remove(QStringLiteral("%1%")));
+
+    ASSERT_TRUE(dlg.dSnd_FbtMsg());
+    EXPECT_TRUE(dlg.Lbl_Rst[0]->text().isEmpty());
+    dlg.dRec_OpRst(0, 1, 300, QStringLiteral("Uno"), QStringLiteral("u1"));
+    EXPECT_FALSE(dlg.Timer_Lost[0]->isActive());
+    EXPECT_TRUE(dlg.Btn_Ok[0]->S_Enabled());
+    EXPECT_TRUE(dlg.Lbl_Rst[0]->text().contains(QStringLiteral("Uno"))) << dlg.Lbl_Rst[0]->text().toStdString();
+}
+
 struct MnyCase
 {
     int kind; // list index: 0 silver, 1 copper

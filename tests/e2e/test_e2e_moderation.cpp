@@ -1,0 +1,121 @@
+// The platform manager's dialog against the stand-in with its shipped accounts: a chat ban and
+// its lifting, a system notice and a kick off the platform, each with the manager's result line
+// and what the other users see; and a manager's verdict on a Go game he watches.
+#include "CE2EGames.h"
+
+#include <gtest/gtest.h>
+
+namespace e2emoderation {
+using namespace e2e;
+
+class E2EModeration : public TE2EGameTest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    int start(const QString &uid)
+    {
+        const int who = runPexa(uid);
+        EXPECT_TRUE(event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+    // The moderator dialog's shown page, until its result line holds the text and OK takes a click.
+    bool result(int who, const QString &text)
+    {
+        return e2e_WaitUntil([&] { return mng(who).contains(" ok=1 rst=" + text); }, 20000);
+    }
+    QString mng(int who) { return answer(who, "hallmenu dump", "hallmenu mailto=", 5000); }
+    // True once the last line of the client's hall notice pane holds the text.
+    bool hallInfo(int who, const QString &text)
+    {
+        return e2e_WaitUntil(
+            [&] {
+                const qsizetype mark = out(who).size();
+                say(who, "dump");
+                return e2e_WaitUntil(
+                    [&] {
+                        const QString o = out(who).mid(mark);
+                        const qsizetype at = o.indexOf("ui: hallinfo=");
+                        return at >= 0 && o.mid(at).section('\n', 0, 0).contains(text);
+                    },
+                    3000);
+            },
+            20000);
+    }
+    QString nick(const QString &uid) const { return srv.config().find_ById(uid)->nick; }
+    // A result text of the table with the user's nickname and id put in, cut before the duration.
+    QString rst(const char *key, const QString &uid) const
+    {
+        return e2e_LangText(key).replace("%1%", nick(uid)).replace("%2%", uid).section("%3%", 0, 0);
+    }
+};
+
+TEST_F(E2EModeration, BanNoticeAndKickReachTheUsers)
+{
+    const int a = start("10001"), b = start("10002"), m = start("10010");
+    ASSERT_TRUE(hall_HasUser(m, "10001") && hall_HasUser(m, "10002")) << out(m).toStdString();
+
+    // The chat ban: the manager reads the result, B is told, his hall line reaches nobody.
+    say(m, "hallmenu mute 10002");
+    say(m, "hallmenu muteok 5");
+    EXPECT_TRUE(result(m, rst("MSG_RST_FBTMSGOK", "10002"))) << mng(m).toStdString();
+    const QString told = e2e_LangText("MSG_FBTMSG_SHOW").section("%1%", 0, 0);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(told); }, 20000)) << out(b).toStdString();
+    screen(m, "moderation_ban_result.png");
+    say(b, "chat 禁言中的一句");
+
+    // Lifted: B's next line reaches A, the one said under the ban never did.
+    say(m, "hallmenu mute 10002");
+    say(m, "hallmenu muteok 0");
+    EXPECT_TRUE(result(m, rst("MSG_RST_FBTMSGDL", "10002"))) << mng(m).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 2005, 0, "false")) << out(b).toStdString();
+    ASSERT_TRUE(wait_Ran(b));
+    say(b, "chat 解禁后的一句");
+    ASSERT_TRUE(frame(false, "10001", 2, 902, 0, "解禁后的一句")) << out(b).toStdString();
+    EXPECT_EQ(count(false, "10001", 2, 902, 0, "禁言中的一句"), 0);
+
+    // A system notice to all: both players' hall panes show it, the manager's too.
+    say(m, "hallmenu notice 今晚八点服务器维护");
+    for (int who : {a, b, m})
+        EXPECT_TRUE(hallInfo(who, "今晚八点服务器维护")) << out(who).toStdString();
+    screen(a, "moderation_notice.png");
+
+    // The kick: A is told for how long and his client ends; the manager reads the result.
+    say(m, "hallmenu kick 10001");
+    say(m, "hallmenu kickok 10");
+    EXPECT_TRUE(result(m, rst("MSG_RST_TICKOFOK", "10001"))) << mng(m).toStdString();
+    const QString kicked = e2e_LangText("MSG_TICKOFF_SHOW").section("%1%", 0, 0);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains(kicked); }, 20000)) << out(a).toStdString();
+    EXPECT_TRUE(progs.at(size_t(a))->wait_Ended(30000)) << out(a).toStdString();
+}
+
+// The manager watching a Go game decides it from the room's menu: both players and the manager
+// see the game end with the same result, and the hall's records count it.
+TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)
+{
+    const int a = start("10001"), b = start("10002"), m = start("10010");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    ASSERT_NO_FATAL_FAILURE(watch(0, m, g.room));
+    const QString rm = QString::number(g.room);
+    const int mark = frames.size();
+    // Black wins by the verdict.
+    EXPECT_TRUE(answer(m, "roomitem " + rm + " Menu_MngJdgBKWin trigger", "roomitem " + rm).contains("enabled=1"))
+        << out(m).toStdString();
+    ASSERT_TRUE(frame(true, "10010", 0, 2006, mark, rm)) << out(m).toStdString();
+    QString result;
+    for (int who : {a, b, m}) {
+        EXPECT_TRUE(room_StateIs(0, who, [](const TE2EState &s) { return !s.value("result").isEmpty(); }))
+            << out(who).toStdString();
+        const QString r = room_State(0, who).value("result");
+        if (result.isEmpty())
+            result = r;
+        EXPECT_EQ(r, result) << who;
+    }
+    EXPECT_EQ(result, "BJ+") << result.toStdString();
+    // Both players' Go records now hold the game: one win, one loss.
+    EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[5, \"1\"]]")) << out(m).toStdString();
+    EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[6, \"1\"]]")) << out(m).toStdString();
+}
+} // namespace e2emoderation

@@ -1,0 +1,125 @@
+// The stand-in as shipped: two servers for each game kind with rooms (a client offers both at its
+// login, logs in on the one chosen and offers the change of server from its title bar), and the
+// lesson recordings the build writes beside the program.
+#include "CE2EEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace e2eservers {
+using namespace e2e;
+
+class E2EServers : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        all_Servers = true;
+        start_Standin();
+    }
+    // The client's login frame, once it lists the servers of its game.
+    QString listed(int who)
+    {
+        TE2EState st;
+        dump_StateIs(
+            who, "login dump", "login",
+            [](const TE2EState &s) { return s.value("servers").section(" shown=", 1).startsWith('1'); }, st, 30000,
+            "servers");
+        return st.value("servers").section(" shown=", 0, 0);
+    }
+};
+
+TEST_F(E2EServers, EachGameOffersTwoServersAndTheChange)
+{
+    QStringList ids;
+    for (const TStandinGameSrv &g : srv.servers())
+        ids << g.id;
+    EXPECT_EQ(ids, QStringList({"1001", "2001", "3001", "4001", "5001", "1002", "2002", "3002", "4002"}));
+
+    // Go: both servers offered; the second chosen.
+    const int a = runPexa("10001");
+    EXPECT_EQ(listed(a), "围棋一区,围棋二区") << out(a).toStdString();
+    say(a, "login server 1");
+    ASSERT_TRUE(event("game 1002: 10001 logged in")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    // The configured rooms are there too.
+    ASSERT_TRUE(hall_Knows(a, "1")) << out(a).toStdString();
+    // The title bar's change of server lists both, the one in use marked.
+    say(a, "srvlst open");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "srvlst dump", "srvlst", [](const TE2EState &s) { return s.value("current") == "1"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("rows").split(',').size(), 2) << st.value("rows").toStdString();
+    say(a, "srvlst close");
+
+    // Chinese chess: its own two.
+    const int c = runPexa("10002", 1);
+    EXPECT_EQ(listed(c), "象棋一区,象棋二区") << out(c).toStdString();
+}
+
+// The lessons the build wrote for the default configuration: listed, fetched and played.
+class E2EShippedMaterial : public TE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        // The build's own material, only read.
+        cfg.params.insert("go_material", QStringLiteral(TENRO_BIN_DIR "/standin-material/go"));
+        cfg.params.insert("cchs_records", QStringLiteral(TENRO_BIN_DIR "/standin-material/cchess"));
+        cfg.params.insert("ichs_records", QStringLiteral(TENRO_BIN_DIR "/standin-material/ichess"));
+        start_Standin(&cfg);
+    }
+    bool stateIs(int who, const QString &cmd, const QString &tag, const std::function<bool(const TE2EState &)> &pred)
+    {
+        TE2EState last;
+        return dump_StateIs(who, cmd, tag, pred, last);
+    }
+};
+
+TEST_F(E2EShippedMaterial, TheGoLessonIsListedAndPlays)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "lesson open");
+    say(a, "rcdlist open 0");
+    ASSERT_TRUE(stateIs(a, "rcdlist", "rcdlist", [](const TE2EState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(a).toStdString();
+    say(a, "rcdlist row 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 183)) << out(a).toStdString();
+    EXPECT_TRUE(stateIs(a, "lesson state", "lesson", [](const TE2EState &s) { return s.value("playing") == "1"; }))
+        << out(a).toStdString();
+}
+
+TEST_F(E2EShippedMaterial, TheChessLessonsAreListedAndFetched)
+{
+    const int c = runPexa("10001", 1);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, "rcdlist open 1");
+    ASSERT_TRUE(stateIs(c, "rcdlist", "rcdlist", [](const TE2EState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(c).toStdString();
+    say(c, "rcdlist row 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 20357)) << out(c).toStdString();
+    EXPECT_TRUE(stateIs(c, "ccreplay", "ccreplay", [](const TE2EState &s) {
+        return s.value("open") == "1" && s.value("playing") == "1";
+    })) << out(c).toStdString();
+
+    const int i = runPexa("10002", 2);
+    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(i).toStdString();
+    say(i, "boxes yes");
+    say(i, "rcdlist open 2");
+    ASSERT_TRUE(stateIs(i, "rcdlist", "rcdlist", [](const TE2EState &s) {
+        return s.value("found") == "1" && s.value("busy") == "0";
+    })) << out(i).toStdString();
+    say(i, "rcdlist row 0");
+    ASSERT_TRUE(frame(false, "10002", 1, 30357)) << out(i).toStdString();
+    EXPECT_TRUE(stateIs(i, "rcdlist", "rcdlist", [](const TE2EState &s) { return s.value("shown") == "0"; }))
+        << out(i).toStdString();
+}
+} // namespace e2eservers
