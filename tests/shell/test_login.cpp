@@ -569,7 +569,9 @@ TEST_F(Login, LostOrUnreadableRegistrationAnswerGivesTheConfirmBack)
     form->m_Connection.optLogin_Rdy();
     ASSERT_TRUE(s.portExchange("10086", "key"));
     s.loginReply(3012);
-    ASSERT_TRUE(tenro_WaitUntil([&] { return form->m_HallDlgs.frame_login && form->Panel_FrameLogin->isVisible(); }));
+    // The login frame may already show the server list: wait for the registration panel itself.
+    ASSERT_TRUE(tenro_WaitUntil(
+        [&] { return form->m_HallDlgs.frame_login && form->m_HallDlgs.frame_login->Pnl_AddUsIf->isVisible(); }));
     TKZImgGdiBitBtn *ok = form->m_HallDlgs.frame_login->SBtn_UPft_OK;
     ASSERT_TRUE(ok->S_Enabled());
     const QString lost = text("ERR_CONNECT");
