@@ -109,6 +109,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     say(b, "ccpress Btn_ToLoss");
     ASSERT_TRUE(frame(false, "10001", 0, 20240)) << events.join('\n').toStdString();
 
+    // The owner played black from his own side.
+    EXPECT_EQ(review(a).value("reddown"), "0");
     const int from = int(frames.size());
     // The button takes the click once the owner's room has taken the server's leave.
     ASSERT_TRUE(button_Enabled(a, game.room, "Btn_BgDiscuss")) << out(a).toStdString();
@@ -117,6 +119,9 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(
         same("start", [](const TRv &r) { return r.value("discuss") == "1" && r.value("idx") == "6"; }));
     EXPECT_EQ(last.value("holder"), "10001");
+    // The review shows everybody the board from red's side, the owner who played black too.
+    for (int w : {a, b})
+        EXPECT_EQ(review(w).value("reddown"), "1") << out(w).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_goPres5", 20245));
     ASSERT_NO_FATAL_FAILURE(same("back five", [](const TRv &r) { return r.value("idx") == "1"; }));

@@ -15,7 +15,8 @@
 //                             name label> result=<code> memo=<last memo line> lit=<clocks shown
 //                             running: r, b or ->"
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
-//                             idx=<record step> std=<study moves> marks=<A@x,y;...> board=<position>"
+//                             idx=<record step> std=<study moves> marks=<A@x,y;...> reddown=<0|1 red
+//                             drawn at the bottom> board=<position>"
 //   ccmark <on|off>           the review's mark box
 //   ccgive <usid>             the owner passes the review's move right to that user
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
@@ -202,9 +203,10 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZCC_MARK &k : m->Add_Marks)
             mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
-        qInfo("ui: ccreview discuss=%d holder=%s mode=%d idx=%d std=%d marks=%s board=%s", r->Is_Discuss ? 1 : 0,
-              qUtf8Printable(r->DisChg_Usid), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
-              qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(position(*m->the_board)));
+        qInfo("ui: ccreview discuss=%d holder=%s mode=%d idx=%d std=%d marks=%s reddown=%d board=%s",
+              r->Is_Discuss ? 1 : 0, qUtf8Printable(r->DisChg_Usid), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
+              qUtf8Printable(mk.join(QLatin1Char(';'))), m->paint_ctrl->Is_RedDown() ? 1 : 0,
+              qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
         auto *b = r->findChild<QPushButton *>(arg);
         if (!b || !b->isEnabled())
