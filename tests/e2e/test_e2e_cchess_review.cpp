@@ -184,6 +184,19 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     say(b, "ccviewer " + files.first());
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=1 moves=6"); }, 10000))
         << out(b).toStdString();
+    // A damaged record file: the viewer says the file cannot be read and keeps the game shown.
+    QFile whole(files.first());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString damaged = QDir(folder.path).filePath(QStringLiteral("damaged.ccf"));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(40));
+    cut.close();
+    say(b, "ccviewer " + damaged);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=0 moves=6"); }, 10000))
+        << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains(QStringLiteral("ui: box ") + e2e_LangText("ERR_SGFERROR") + QStringLiteral(" -> yes")))
+        << out(b).toStdString();
 }
 
 // The record viewer asks the stand-in for stored records: a contest record (its answer comes
