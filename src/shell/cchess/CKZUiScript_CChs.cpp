@@ -5,7 +5,8 @@
 //                             "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
 //   ccterms where             prints "ui: ccterms where dlg=<x,y,w,h of the shown consultation dialog>
 //                             screen=<x,y,w,h of its screen's work area> chat=<x,y,w,h of the play
-//                             room's chat entry on the screen, or none>"
+//                             room's chat entry on the screen, or none> colours=<the colour list's
+//                             items, '|' between>"
 //   ccclick <x> <y>           a click on that board point (x 0-8 from red's left, y 0 black's back
 //                             row, 9 red's) of the open Chinese-chess room
 //   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
@@ -117,8 +118,12 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             const auto rect = [](const QRect &q) {
                 return QStringLiteral("%1,%2,%3,%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
             };
-            qInfo("ui: ccterms where dlg=%s screen=%s chat=%s", qUtf8Printable(rect(dr)), qUtf8Printable(rect(sr)),
-                  qUtf8Printable(cr.isNull() ? QStringLiteral("none") : rect(cr)));
+            QStringList colours;
+            for (int i = 0; i < d->CBox_StCol->count(); ++i)
+                colours << d->CBox_StCol->itemText(i);
+            qInfo("ui: ccterms where dlg=%s screen=%s chat=%s colours=%s", qUtf8Printable(rect(dr)),
+                  qUtf8Printable(rect(sr)), qUtf8Printable(cr.isNull() ? QStringLiteral("none") : rect(cr)),
+                  qUtf8Printable(colours.join(QLatin1Char('|'))));
             return true;
         }
         for (const QString &kv : parts.mid(1)) {
