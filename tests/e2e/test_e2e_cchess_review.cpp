@@ -122,6 +122,14 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     // The review shows everybody the board from red's side, the owner who played black too.
     for (int w : {a, b})
         EXPECT_EQ(review(w).value("reddown"), "1") << out(w).toStdString();
+    // and both titles say that the game is being reviewed
+    for (int w : {a, b}) {
+        TRv title;
+        EXPECT_TRUE(dump_StateIs(
+            w, "wintitle", "wintitle",
+            [](const TRv &r) { return r.value("title").contains(e2e_LangText("FMT_FUPAN")); }, title, 10000, "title"))
+            << title.value("title").toStdString();
+    }
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_goPres5", 20245));
     ASSERT_NO_FATAL_FAILURE(same("back five", [](const TRv &r) { return r.value("idx") == "1"; }));
