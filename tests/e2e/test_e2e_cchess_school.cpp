@@ -315,6 +315,8 @@ TEST_F(E2ECChessSchool, ARecordingThatCannotBeWrittenIsKeptAndSavedElsewhere)
     const QString failed =
         QStringLiteral("ui: box ") + e2e_LangText("ERR_RECSAVE").section(QStringLiteral("%1%"), 0, 0);
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(failed); }, 15000)) << out(t).toStdString();
+    say(t, "raise");
+    screen(t, "e2e_cchess_school_recording_unwritten.png");
     // the file dialog proposes the name given at the start; the teacher cancels it
     // (the dialog opens after the box: asked until it answers, not for a guessed time)
     auto answerDialog = [&](const QString &path) {

@@ -237,6 +237,9 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     })) << out(b).toStdString();
     // the pupil who got it is told that his microphone does not open; the other pupil is not
     EXPECT_TRUE(paneHas(a, noMic)) << out(a).toStdString();
+    say(a, "raise");
+    say(a, "icsclshow");
+    screen(a, "e2e_ichsschool_no_microphone.png");
     EXPECT_FALSE(paneHas(b, noMic, 0)) << out(b).toStdString();
     // the teacher may take the microphone back now
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
