@@ -185,7 +185,7 @@ bool TFMCCQPPc::load_LocalFile(const QString &path)
 {
     if (!Mng_QPPC->Load_QPFile(path)) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_QPLOADERR"));
+            Host->Show_KZFMsgDlg(tenroText("ERR_SGFERROR"));
         return false;
     }
     is_bocqp = false;

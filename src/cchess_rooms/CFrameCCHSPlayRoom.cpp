@@ -350,6 +350,8 @@ QString TFrameCCHSPlayRoom::get_FrameTitleInfo()
 {
     QString t = room() + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPCCHS_AB") + tenroText("USPOS_RMGM")
                 + QStringLiteral("   ");
+    if (Is_Discuss)
+        t += tenroText("FMT_FUPAN") + QStringLiteral("   ");
     if (!Label_RedName->text().isEmpty() && !Label_BlackName->text().isEmpty())
         t += Label_BlackName->text() + QString::fromUtf8("【") + tenroText("CAP_BLACK") + QString::fromUtf8("】")
              + QStringLiteral(" VS  ") + Label_RedName->text() + QString::fromUtf8("【") + tenroText("CAP_RED")

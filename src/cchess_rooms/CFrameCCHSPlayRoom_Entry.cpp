@@ -91,6 +91,9 @@ void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKZCChsGameRuleInfo &rule, const K
         dotrs_SOneDisConnect(rivalid, owisred ? bknick : rdnick);
     else
         dotrs_SOneDisConnect(ownerid, owisred ? rdnick : bknick);
+    // The title names the players, as it does for the players themselves.
+    if (Host)
+        Host->update_FormCaption();
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,
@@ -110,6 +113,8 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     Timer_Cal->stop();
     show_Result(ovrst);
     set_ButtonOpe();
+    if (Host)
+        Host->update_FormCaption();
 }
 
 // ---- disconnection

@@ -197,6 +197,8 @@ void TFrameCCHSPlayRoom::begin_Review()
     Label_ChgUsNick->setText(USER_ROOM->user_nickname);
     Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
     set_ButtonOpe();
+    if (Host)
+        Host->update_FormCaption();
 }
 
 void TFrameCCHSPlayRoom::Btn_BgDiscussClick()
@@ -236,6 +238,8 @@ void TFrameCCHSPlayRoom::end_Review(bool notify, bool send)
     Mng_GamePlay->fupan_End();
     show_ReviewTools();
     set_ButtonOpe();
+    if (Host)
+        Host->update_FormCaption();
     if (notify && send && is_SelfRMOwner() && Host && Host->cchsTrsBean())
         Host->cchsTrsBean()->dts_CChsAppEndFP_FP(Room_Num);
 }
@@ -469,6 +473,8 @@ void TFrameCCHSPlayRoom::review_Entry(const TKZCChsGameRuleInfo &rule, const KZC
     DisChg_Usid = chgusid;
     const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(chgusid) : nullptr;
     Label_ChgUsNick->setText(u ? u->user_nickname : QString());
+    if (Host)
+        Host->update_FormCaption();
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKZCChsGameRuleInfo &rule, const KZCCMovPsList &moves,

@@ -365,7 +365,7 @@ void TFrameCCHSSCLRm::exit_Room()
         return;
     }
     // a running recording is lost by leaving: the question says so
-    const QString q = tenroText(Rec.is_inrecing ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
+    const QString q = tenroText(Rec.is_inrecing || Rec_Kept.is_Kept() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
     QPointer<TFrameCCHSSCLRm> self(this);
     SclHost->ask_Sure(q, [self](bool yes) {
         if (self && yes)
@@ -379,6 +379,7 @@ void TFrameCCHSSCLRm::exit_Room_Frc()
         Timer_Rec->stop();
         Rec.clear();
     }
+    Rec_Kept.clear();
     leave_Room();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "CFrameCCHSSclRoomBase.h"
 #include "CKZCCLessonRec.h"
+#include "CKeptRecdUnit.h"
 #include "ICChsSclRooms.h"
 
 #include <QImage>
@@ -66,8 +67,11 @@ public:
     // Pauses (on) until the pause notice closes, or ends the pause.
     void do_PauseRec(bool on);
     // Stops; below 8 minutes the teacher is asked whether to throw it away (keep given: no
-    // question; the answer comes later). True when a file was written.
+    // question; the answer comes later). True when a file was written. A recording whose file
+    // could not be written is kept: the teacher is asked for another file, and the stop button
+    // asks again until it is written.
     bool do_StopRec(int keep = -1);
+    bool save_RecElsewhere(const QString &why);
     void Timer_RecTimer();
     // The initial-state action of a recording: the whole board as it is now.
     QByteArray ini_Action() const;
@@ -75,6 +79,7 @@ public:
     QString Rec_Folder;
     QString str_sv_fname;
     TKZCCLessonRec Rec;
+    TKeptRecdUnit Rec_Kept;
     QPushButton *Btn_StartRec = nullptr, *Btn_PauseRec = nullptr, *Btn_StopRec = nullptr;
     QLabel *ShpLabel_RecTime = nullptr;
     QTimer *Timer_Rec = nullptr;

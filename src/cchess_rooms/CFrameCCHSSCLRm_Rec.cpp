@@ -82,9 +82,11 @@ void TFrameCCHSSCLRm::set_RecButtons()
 {
     // Only a teacher with the right to upload Chinese-chess lessons records them.
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
-    Btn_StartRec->setEnabled(!Rec.is_inrecing && Rm_IsSound && me && me->can_UpLoad_CC());
+    const bool unsaved = !Rec.is_inrecing && Rec_Kept.is_Kept();
+    Btn_StartRec->setEnabled(!Rec.is_inrecing && !unsaved && Rm_IsSound && me && me->can_UpLoad_CC());
     Btn_PauseRec->setEnabled(Rec.is_inrecing);
-    Btn_StopRec->setEnabled(Rec.is_inrecing);
+    // A lesson whose file could not be written is saved elsewhere through the stop button.
+    Btn_StopRec->setEnabled(Rec.is_inrecing || unsaved);
     ShpLabel_RecTime->setVisible(Rec.is_inrecing);
 }
 
@@ -121,7 +123,7 @@ QByteArray TFrameCCHSSCLRm::ini_Action() const
 
 bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
 {
-    if (Rec.is_inrecing)
+    if (Rec.is_inrecing || Rec_Kept.is_Kept())
         return false;
     if (name.isEmpty()) {
         // the name comes back through the dialog's end; the event loop goes on meanwhile
@@ -202,7 +204,7 @@ void TFrameCCHSSCLRm::Timer_RecTimer()
 bool TFrameCCHSSCLRm::do_StopRec(int keep)
 {
     if (!Rec.is_inrecing)
-        return false;
+        return Rec_Kept.is_Kept() && save_RecElsewhere(QString());
     bool keepIt = true;
     if (Rec.tm_mark < TKZCCLessonRec::MIN_KEEP) {
         if (keep < 0) {
@@ -222,22 +224,46 @@ bool TFrameCCHSSCLRm::do_StopRec(int keep)
     }
     Timer_Rec->stop();
     bool written = false;
+    QString err;
     if (keepIt) {
-        QString err;
-        written = R::save_RecdFile(str_sv_fname, Rec.file_Bytes(), &err);
+        written = Rec_Kept.keep_AndWrite(str_sv_fname, Rec.file_Bytes(), &err);
         if (written)
             ask_OpenFolder(
                 tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), QDir::toNativeSeparators(str_sv_fname)),
                 QFileInfo(str_sv_fname).absolutePath());
-        else if (Host)
-            Host->Show_KZFMsgDlg(err.isEmpty() ? tenroText("ERR_VDDATA") : err);
         if (Rec.sound_Full)
             qCInfo(lcCChess) << "lesson recording: the sound stopped at the buffer's bound";
     }
     Rec.clear();
     set_RecButtons();
     upd_Capture();
+    // Nothing is lost: the lesson stays in memory until it is written elsewhere.
+    if (keepIt && !written)
+        written = save_RecElsewhere(err);
     return written;
+}
+
+bool TFrameCCHSSCLRm::save_RecElsewhere(const QString &why)
+{
+    if (!Rec_Kept.is_Kept())
+        return false;
+    QPointer<TFrameCCHSSCLRm> self(this);
+    if (!why.isEmpty() && Host)
+        Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QLatin1String("%1%"), why));
+    const QString other = self && SclHost ? SclHost->ask_SaveAsPath(this, str_sv_fname) : QString();
+    if (!self || other.isEmpty())
+        return false;
+    QString err;
+    if (!Rec_Kept.write(other, &err)) {
+        if (Host)
+            Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QLatin1String("%1%"), err));
+        return false;
+    }
+    str_sv_fname = other;
+    set_RecButtons();
+    ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), QDir::toNativeSeparators(other)),
+                   QFileInfo(other).absolutePath());
+    return true;
 }
 
 // ---- the handler's recording calls

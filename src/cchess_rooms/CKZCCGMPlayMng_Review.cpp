@@ -7,6 +7,8 @@
 
 void TKZCCGMPlayMng::fupan_Begin()
 {
+    // Everybody reviews from red's side, as in the record.
+    set_IsRedDown(true);
     Mng_Mode = MD_REVIEW;
     St_AddMoves.clear();
     clear_AddMark();

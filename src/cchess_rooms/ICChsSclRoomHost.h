@@ -54,4 +54,6 @@ public:
     virtual ICCRecordHost *get_CCRecordHost() = 0;
     // A .ccf file to open from the record folder; empty when the user cancelled.
     virtual QString choose_CCRecordFile(QWidget *parent) = 0;
+    // Another file for a lesson recording that could not be written; empty when cancelled.
+    virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
 };

@@ -277,8 +277,9 @@ void TFrameICHSSclBase::upd_Capture()
     }
     if (!Codec && Host)
         Codec = Host->crt_VoiceCodec();
-    if (ACWave_In && ACWave_In->is_Closed() && Codec)
-        ACWave_In->OpenByFormat_Ilbc();
+    // A microphone that cannot be opened is said, not left silent.
+    if (ACWave_In && ACWave_In->is_Closed() && Codec && !ACWave_In->OpenByFormat_Ilbc())
+        add_Notice(tenroText("MSG_NOSDINDEVICE"));
 }
 
 void TFrameICHSSclBase::ACMWaveIn1Data(const QByteArray &data, int size)

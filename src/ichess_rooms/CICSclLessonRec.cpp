@@ -45,6 +45,7 @@ void TICSclLessonRec::start(const QString &path, const QByteArray &iniaction)
     m_Sound.clear();
     m_Sound.reserve(MAX_SOUND);
     m_Actions = iniaction;
+    m_Kept.clear();
     m_Start = now();
     m_PausedMs = 0;
     m_Paused = false;
@@ -92,20 +93,17 @@ bool TICSclLessonRec::stop_Write(QString *err, const QString &otherpath)
         m_EndMark = tm_mark();
         m_On = false;
         m_Paused = false;
+        const QByteArray unit =
+            TTenroRecdUtils::crt_HanvoRecData(CHESS_KIND, m_Sound, m_Actions, m_EndMark / 10, int32_t(m_Sound.size()));
+        m_Actions.clear();
+        m_Sound.clear();
+        if (!otherpath.isEmpty())
+            m_Path = otherpath;
+        return m_Kept.keep_AndWrite(m_Path, unit, err);
     }
     if (!otherpath.isEmpty())
         m_Path = otherpath;
-    const QByteArray unit =
-        TTenroRecdUtils::crt_HanvoRecData(CHESS_KIND, m_Sound, m_Actions, m_EndMark / 10, int32_t(m_Sound.size()));
-    QString why;
-    if (unit.isEmpty() || !TTenroRecdUtils::save_RecdFile(m_Path, unit, &why)) {
-        if (err)
-            *err = why.isEmpty() ? QStringLiteral("the recording could not be built") : why;
-        return false;
-    }
-    m_Actions.clear();
-    m_Sound.clear();
-    return true;
+    return m_Kept.write(m_Path, err);
 }
 
 void TICSclLessonRec::discard()
@@ -114,4 +112,5 @@ void TICSclLessonRec::discard()
     m_Paused = false;
     m_Actions.clear();
     m_Sound.clear();
+    m_Kept.clear();
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "CKeptRecdUnit.h"
+
 // A chess lesson being recorded: the coded microphone sound and the board actions, each stamped
 // with its 100-ms mark, written at the end as one `.igd` unit. Marks come from elapsed time, not
 // from timer ticks; paused time does not count, so every action during a pause keeps one mark.
@@ -43,7 +45,7 @@ public:
     bool stop_Write(QString *err = nullptr, const QString &otherpath = QString());
     // Ends the recording without writing it.
     void discard();
-    bool has_Kept() const { return !m_Actions.isEmpty(); }
+    bool has_Kept() const { return m_Kept.is_Kept(); }
     QString path() const { return m_Path; }
     const QByteArray &actions() const { return m_Actions; }
     const QByteArray &sound() const { return m_Sound; }
@@ -59,4 +61,5 @@ private:
     QString m_Path;
     QByteArray m_Actions;
     QByteArray m_Sound;
+    TKeptRecdUnit m_Kept;
 };

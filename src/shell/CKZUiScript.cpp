@@ -124,6 +124,11 @@ void TKZUiScript::run(const QString &line)
         qInfo("ui: shot %s", qUtf8Printable(arg));
         return;
     }
+    if (cmd == QLatin1String("wintitle")) {
+        // "ui: wintitle title=<the main window's title>"
+        qInfo("ui: wintitle title=%s", qUtf8Printable(m_Form->windowTitle()));
+        return;
+    }
     if (cmd == QLatin1String("raise")) {
         m_Form->raise();
         qInfo("ui: raise");

@@ -135,7 +135,7 @@ TEST(CChsQPPc, LocalFiles)
     EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
     EXPECT_FALSE(r.pc->load_LocalFile(bad));
     EXPECT_FALSE(r.pc->load_LocalFile(huge));
-    EXPECT_EQ(r.host.boxes, (QStringList{"MSG_QPLOADERR", "MSG_QPLOADERR"}));
+    EXPECT_EQ(r.host.boxes, (QStringList{"ERR_SGFERROR", "ERR_SGFERROR"}));
     EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
     r.pc->show_QPStudyDlg();
     EXPECT_EQ(r.host.studies, QStringList{"text:-202:3"});

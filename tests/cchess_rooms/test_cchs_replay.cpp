@@ -297,6 +297,7 @@ public:
     void leave_FullScreen() override { }
     ICCRecordHost *get_CCRecordHost() override { return nullptr; }
     QString choose_CCRecordFile(QWidget *) override { return QString(); }
+    QString ask_SaveAsPath(QWidget *, const QString &) override { return QString(); }
 };
 
 // Only a teacher with the Chinese-chess upload right may start a recording, by level or, when

@@ -148,6 +148,16 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
             const TRoom seen = last, player = room(a);
             for (const char *side : {"rdname", "bkname"})
                 EXPECT_EQ(seen.value(side), player.value(side)) << side;
+            // The watcher's title names the two players while the game is played.
+            TRoom title;
+            EXPECT_TRUE(dump_StateIs(
+                c, "wintitle", "wintitle",
+                [](const TRoom &r) {
+                    return r.value("title").contains(" VS ")
+                           && r.value("title").contains(QString::fromUtf8("【") + e2e_LangText("CAP_RED"));
+                },
+                title, 10000, "title"))
+                << out(c).toStdString();
         }
         const int *m = ply % 2 == 0 ? red[(ply / 2) % 2] : black[(ply / 2) % 2];
         if (ply % 2 == 0)

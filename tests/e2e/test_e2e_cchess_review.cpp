@@ -109,6 +109,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     say(b, "ccpress Btn_ToLoss");
     ASSERT_TRUE(frame(false, "10001", 0, 20240)) << events.join('\n').toStdString();
 
+    // The owner played black from his own side.
+    EXPECT_EQ(review(a).value("reddown"), "0");
     const int from = int(frames.size());
     // The button takes the click once the owner's room has taken the server's leave.
     ASSERT_TRUE(button_Enabled(a, game.room, "Btn_BgDiscuss")) << out(a).toStdString();
@@ -117,6 +119,17 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(
         same("start", [](const TRv &r) { return r.value("discuss") == "1" && r.value("idx") == "6"; }));
     EXPECT_EQ(last.value("holder"), "10001");
+    // The review shows everybody the board from red's side, the owner who played black too.
+    for (int w : {a, b})
+        EXPECT_EQ(review(w).value("reddown"), "1") << out(w).toStdString();
+    // and both titles say that the game is being reviewed
+    for (int w : {a, b}) {
+        TRv title;
+        EXPECT_TRUE(dump_StateIs(
+            w, "wintitle", "wintitle",
+            [](const TRv &r) { return r.value("title").contains(e2e_LangText("FMT_FUPAN")); }, title, 10000, "title"))
+            << title.value("title").toStdString();
+    }
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_goPres5", 20245));
     ASSERT_NO_FATAL_FAILURE(same("back five", [](const TRv &r) { return r.value("idx") == "1"; }));
@@ -178,6 +191,19 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_FALSE(files.isEmpty());
     say(b, "ccviewer " + files.first());
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=1 moves=6"); }, 10000))
+        << out(b).toStdString();
+    // A damaged record file: the viewer says the file cannot be read and keeps the game shown.
+    QFile whole(files.first());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString damaged = QDir(folder.path).filePath(QStringLiteral("damaged.ccf"));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(40));
+    cut.close();
+    say(b, "ccviewer " + damaged);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=0 moves=6"); }, 10000))
+        << out(b).toStdString();
+    EXPECT_TRUE(out(b).contains(QStringLiteral("ui: box ") + e2e_LangText("ERR_SGFERROR") + QStringLiteral(" -> yes")))
         << out(b).toStdString();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -283,6 +284,81 @@ TEST_F(E2ECChessSchool, RecordedLessonKeepsTheTeachersTextsAndDiagrams)
         << pane.value("pane").toStdString();
     EXPECT_TRUE(pane.value("pane").contains(QStringLiteral("the plan"))) << pane.value("pane").toStdString();
     EXPECT_FALSE(pane.value("pane").contains(QStringLiteral("listener asks"))) << pane.value("pane").toStdString();
+}
+
+// The lesson's file cannot be written (a folder stands in its place): the teacher is told, the
+// lesson is kept while he cancels the file dialog, and the stop button offers the dialog again;
+// the file he then gives holds the whole lesson.
+TEST_F(E2ECChessSchool, ARecordingThatCannotBeWrittenIsKeptAndSavedElsewhere)
+{
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+
+    say(t, "ccsclrec start e2e kept");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: ccsclrec started=")); }, 15000))
+        << out(t).toStdString();
+    const QString first =
+        out(t).section(QStringLiteral("ui: ccsclrec started="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_NewBoard", 20310));
+    say(t, "ccsclclick 1 9");
+    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 2 7", 20326));
+    ASSERT_NO_FATAL_FAILURE(agree("move", [](const TSc &r) { return r.value("mode") == "4"; }));
+    const QString teacherBoard = last.value("board");
+    ASSERT_TRUE(QDir().mkpath(first));
+
+    // the saved notice offers the folder: "no" keeps the desktop's file browser shut
+    say(t, "boxes no");
+    say(t, "ccsclrec stop");
+    const QString failed =
+        QStringLiteral("ui: box ") + e2e_LangText("ERR_RECSAVE").section(QStringLiteral("%1%"), 0, 0);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(failed); }, 15000)) << out(t).toStdString();
+    say(t, "raise");
+    screen(t, "e2e_cchess_school_recording_unwritten.png");
+    // the file dialog proposes the name given at the start; the teacher cancels it
+    // (the dialog opens after the box: asked until it answers, not for a guessed time)
+    auto answerDialog = [&](const QString &path) {
+        const qsizetype shown = out(t).count(QStringLiteral("ui: filedlg dir="));
+        return e2e_WaitUntil(
+            [&] {
+                const qsizetype tries = out(t).count(QStringLiteral("ui: filedlg "));
+                say(t, "filedlg " + path);
+                e2e_WaitUntil([&] { return out(t).count(QStringLiteral("ui: filedlg ")) > tries; }, 5000);
+                return out(t).count(QStringLiteral("ui: filedlg dir=")) > shown;
+            },
+            20000);
+    };
+    ASSERT_TRUE(answerDialog(QString())) << out(t).toStdString();
+    EXPECT_TRUE(out(t).contains(QStringLiteral("name=e2e_kept.cgd"))
+                || out(t).contains(QStringLiteral("name=e2e kept.cgd")))
+        << out(t).toStdString();
+    EXPECT_FALSE(out(t).contains(QStringLiteral("ui: ccsclrec saved="))) << out(t).toStdString();
+
+    // the stop button offers the dialog again; the lesson goes to the file he gives
+    const QString other = QDir(folder.path).filePath(QStringLiteral("elsewhere.cgd"));
+    say(t, "ccsclpress Btn_StopRec");
+    ASSERT_TRUE(answerDialog(other)) << out(t).toStdString();
+    const QString savedBox =
+        QStringLiteral("ui: box ")
+        + e2e_LangText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(other))
+        + QStringLiteral(" -> no");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(savedBox); }, 10000)) << out(t).toStdString();
+    ASSERT_TRUE(QFileInfo(other).isFile());
+    // written once: the stop button is off again
+    say(t, "ccsclpress Btn_StopRec");
+    ASSERT_TRUE(
+        e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ccsclpress Btn_StopRec not possible")); }, 10000))
+        << out(t).toStdString();
+
+    say(t, "boxes yes");
+    say(t, "ccsclpress Btn_RExtRoom");
+    TSc replay;
+    ASSERT_TRUE(dump_StateIs(
+        t, "ccreplay " + other, "ccreplay", [](const TSc &r) { return r.value("mode") == "4"; }, replay))
+        << out(t).right(3000).toStdString();
+    EXPECT_EQ(replay.value("board"), teacherBoard);
 }
 
 // The teacher's program dies in the middle of a study: the listener waits for him with a

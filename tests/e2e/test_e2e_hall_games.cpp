@@ -7,6 +7,7 @@
 // players' room user lists, each player's own row included. A player's position, asked from the
 // hall's user menu, names the room he plays in.
 #include "CE2EGames.h"
+#include "CTenroUserDirs.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -240,6 +241,12 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
     ASSERT_FALSE(saved.isEmpty());
     for (int w : players)
         EXPECT_TRUE(asks(w, "roomhas", QString::number(room) + ' ' + saved, "yes")) << out(w).toStdString();
+    // The record is named from the user's data folder, where the record dialogs open, not with
+    // the whole path of that folder.
+    for (int w : players)
+        EXPECT_TRUE(
+            asks(w, "roomhas", QString::number(room) + ' ' + QDir::toNativeSeparators(TTenroUserDirs::data()), "no"))
+            << out(w).toStdString();
 
     // Both leave the room: its row goes, at the players' hall too.
     for (int w : players)

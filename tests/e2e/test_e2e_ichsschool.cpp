@@ -18,6 +18,14 @@ protected:
     void SetUp() override { start_Standin(); }
 
     TE2EState room(int who) { return dump_State(who, QStringLiteral("icsclroom"), QStringLiteral("icsclroom")); }
+    // The room's chat pane holds that text.
+    bool paneHas(int who, const QString &text, int ms = 20000)
+    {
+        TE2EState st;
+        return dump_StateIs(
+            who, QStringLiteral("icsclchat"), QStringLiteral("icsclchat"),
+            [&](const TE2EState &r) { return r.value("pane").contains(text); }, st, ms, QStringLiteral("pane"));
+    }
     bool roomIs(int who, const std::function<bool(const TE2EState &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QStringLiteral("icsclroom"), QStringLiteral("icsclroom"), pred, last, ms);
@@ -196,6 +204,9 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
     roomNum = last.value("room").toInt();
     ASSERT_GT(roomNum, 0);
+    // No microphone can be opened on this machine: the teacher, who holds it, is told.
+    const QString noMic = e2e_LangText("MSG_NOSDINDEVICE");
+    EXPECT_TRUE(paneHas(t, noMic)) << out(t).toStdString();
     const int a = login("10002"), b = login("10003");
     ASSERT_NO_FATAL_FAILURE(enter(a, "10002"));
     ASSERT_NO_FATAL_FAILURE(enter(b, "10003"));
@@ -225,6 +236,12 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     ASSERT_TRUE(roomIs(b, [](const TE2EState &r) {
         return r.value("mic") == "10002" && r.value("rtmic") == "0" && r.value("rows") == "10001:28,10003:-,10002:27";
     })) << out(b).toStdString();
+    // the pupil who got it is told that his microphone does not open; the other pupil is not
+    EXPECT_TRUE(paneHas(a, noMic)) << out(a).toStdString();
+    say(a, "raise");
+    say(a, "icsclshow");
+    screen(a, "e2e_ichsschool_no_microphone.png");
+    EXPECT_FALSE(paneHas(b, noMic, 0)) << out(b).toStdString();
     // the teacher may take the microphone back now
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
         return r.value("rows").contains("10002:27") && r.value("rtmic") == "1";

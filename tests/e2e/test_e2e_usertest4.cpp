@@ -242,6 +242,10 @@ TEST_F(E2EUserTest4, ChineseChessTermsAt1024LeaveTheChatEntryFree)
     EXPECT_FALSE(dlg.intersects(chat)) << rest.toStdString();
     EXPECT_LE(qAbs(dlg.center().x() - screen.center().x()), 20) << rest.toStdString();
     EXPECT_LE(qAbs(dlg.center().y() - screen.center().y()), 40) << rest.toStdString();
+    // The colour list names red and black alike ("红棋", "黑棋"), then the random choice.
+    const QStringList colours = value(rest, "colours").split('|');
+    ASSERT_EQ(colours.size(), 3) << rest.toStdString();
+    EXPECT_EQ(colours[0].mid(1), colours[1].mid(1)) << rest.toStdString();
     picture("ccterms");
     // The dialog still answers as before: the terms agreed, the game starts.
     TE2EGameStart g;

@@ -33,7 +33,8 @@ QFont cjk(double px, bool bold = true)
 }
 
 // A round-cornered glossy plate with a symbol: the common look of our icons.
-QImage badge(int size, const QString &glyph, QColor base, bool cjkGlyph = false, bool round = false)
+QImage badge(int size, const QString &glyph, QColor base, bool cjkGlyph = false, bool round = false,
+             QColor ink = Qt::white)
 {
     QImage img = new_Image(size, size);
     QPainter p(&img);
@@ -58,9 +59,10 @@ QImage badge(int size, const QString &glyph, QColor base, bool cjkGlyph = false,
     p.setBrush(gl);
     p.drawRoundedRect(QRectF(size * 0.1, size * 0.06, size * 0.8, size * 0.45), size * 0.2, size * 0.2);
     p.setFont(cjkGlyph ? cjk(size * 0.62) : sansFont(size * 0.66, true));
-    p.setPen(QColor(0, 0, 0, 70));
+    // A shadow under a light glyph, a light edge under a dark one.
+    p.setPen(ink.lightness() > 127 ? QColor(0, 0, 0, 70) : QColor(255, 255, 255, 110));
     p.drawText(r.translated(0.8, 1.0), Qt::AlignCenter, glyph);
-    p.setPen(Qt::white);
+    p.setPen(ink);
     p.drawText(r, Qt::AlignCenter, glyph);
     return img;
 }
@@ -516,11 +518,12 @@ void putPair(TResOut &out, const QString &lib, int first, int firstA, const QVec
     }
 }
 
-QVector<QImage> badges(int count, int size, const QStringList &glyphs, double hue0, bool cjkGlyph = false)
+QVector<QImage> badges(int count, int size, const QStringList &glyphs, double hue0, bool cjkGlyph = false,
+                       QColor ink = Qt::white)
 {
     QVector<QImage> v;
     for (int i = 0; i < count; ++i)
-        v.append(badge(size, glyphs[i % glyphs.size()], hsv(hue0 + i * 0.061, 0.62, 0.85), cjkGlyph));
+        v.append(badge(size, glyphs[i % glyphs.size()], hsv(hue0 + i * 0.061, 0.62, 0.85), cjkGlyph, false, ink));
     return v;
 }
 
@@ -1419,9 +1422,10 @@ void gen_UiLibs(TResOut &out)
     putPair(out, "TENROC", 11001, 11101, badges(8, 24, chars("↺‖▶♪◎⚙✋←"), 0.3));
     putPair(out, "TENROC", 12001, 12101, badges(9, 20, chars("⇤«◀▶»⇥↷⟲⟳"), 0.58));
     {
-        // The board tools: 4 add black, 5 add white, 6 letter marks, 7 digit marks, 8 black and
-        // white in turn; the stone tools show their stones.
-        QVector<QImage> tools = badges(14, 20, chars("⚙☰✎A#↺A1★⚑▣◎✂⌫"), 0.1);
+        // The board tools: 1 tool bar, 2 board coordinates, 3 full screen, 4 add black, 5 add
+        // white, 6 letter marks, 7 digit marks, 8 black and white in turn; the stone tools show
+        // their stones. The glyphs are dark: white ones fade into these light badges.
+        QVector<QImage> tools = badges(14, 20, chars("⚙☰#A#↺A1★⚑▣◎✂⌫"), 0.1, false, QColor(28, 28, 28));
         auto stones = [&](int i, std::initializer_list<bool> blacks) {
             QPainter p(&tools[i]);
             const int n = int(blacks.size()), d = n == 1 ? 14 : 11;

@@ -37,7 +37,7 @@ void TLectureRecorder::start(const QString &path, const QByteArray &firstact)
     Sound.clear();
     Sound.reserve(SOUND_CAP);
     Actions = firstact;
-    Unit.clear();
+    Kept.clear();
     Start_Ms = now();
     Paused_Ms = 0;
     Recording = true;
@@ -89,21 +89,18 @@ bool TLectureRecorder::stop_AndSave(QString *errtxt)
         return false;
     Stop_Mark = tm_Mark();
     Recording = Paused = false;
-    Unit = TTenroRecdUtils::crt_HanvoRecData(TTenroRecdUtils::RECD_GO, Sound, Actions, Stop_Mark / 10,
-                                             qint32(Sound.size()));
+    const QByteArray unit = TTenroRecdUtils::crt_HanvoRecData(TTenroRecdUtils::RECD_GO, Sound, Actions, Stop_Mark / 10,
+                                                              qint32(Sound.size()));
     Sound.clear();
     Actions.clear();
-    return save_As(Path, errtxt);
+    return Kept.keep_AndWrite(Path, unit, errtxt);
 }
 
 bool TLectureRecorder::save_As(const QString &path, QString *errtxt)
 {
-    if (Unit.isEmpty() || path.isEmpty())
-        return false;
-    if (!TTenroRecdUtils::save_RecdFile(path, Unit, errtxt))
+    if (!Kept.write(path, errtxt))
         return false;
     Path = path;
-    Unit.clear();
     return true;
 }
 
@@ -113,5 +110,5 @@ void TLectureRecorder::discard()
     Recording = Paused = false;
     Sound.clear();
     Actions.clear();
-    Unit.clear();
+    Kept.clear();
 }

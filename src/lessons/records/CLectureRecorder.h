@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "CKeptRecdUnit.h"
+
 class IClock;
 
 // One lecture being recorded: the coded voice and the board actions, stamped in ticks of 100 ms
@@ -34,7 +36,7 @@ public:
     bool is_Recording() const { return Recording; }
     bool is_Paused() const { return Paused; }
     // A stopped recording whose file could not be written.
-    bool has_Unsaved() const { return !Recording && !Unit.isEmpty(); }
+    bool has_Unsaved() const { return !Recording && Kept.is_Kept(); }
     // The time mark: 1 at the start, one more every 100 ms of recording time.
     qint32 tm_Mark() const;
     // Appends an action while recording (also while paused).
@@ -61,5 +63,6 @@ private:
     qint64 Start_Ms = 0, Paused_Ms = 0, Pause_At = 0;
     qint32 Stop_Mark = 0;
     QString Path;
-    QByteArray Sound, Actions, Unit;
+    QByteArray Sound, Actions;
+    TKeptRecdUnit Kept;
 };

@@ -5,7 +5,8 @@
 //                             "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
 //   ccterms where             prints "ui: ccterms where dlg=<x,y,w,h of the shown consultation dialog>
 //                             screen=<x,y,w,h of its screen's work area> chat=<x,y,w,h of the play
-//                             room's chat entry on the screen, or none>"
+//                             room's chat entry on the screen, or none> colours=<the colour list's
+//                             items, '|' between>"
 //   ccclick <x> <y>           a click on that board point (x 0-8 from red's left, y 0 black's back
 //                             row, 9 red's) of the open Chinese-chess room
 //   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
@@ -15,7 +16,8 @@
 //                             name label> result=<code> memo=<last memo line> lit=<clocks shown
 //                             running: r, b or ->"
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
-//                             idx=<record step> std=<study moves> marks=<A@x,y;...> board=<position>"
+//                             idx=<record step> std=<study moves> marks=<A@x,y;...> reddown=<0|1 red
+//                             drawn at the bottom> board=<position>"
 //   ccmark <on|off>           the review's mark box
 //   ccgive <usid>             the owner passes the review's move right to that user
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
@@ -116,8 +118,12 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             const auto rect = [](const QRect &q) {
                 return QStringLiteral("%1,%2,%3,%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
             };
-            qInfo("ui: ccterms where dlg=%s screen=%s chat=%s", qUtf8Printable(rect(dr)), qUtf8Printable(rect(sr)),
-                  qUtf8Printable(cr.isNull() ? QStringLiteral("none") : rect(cr)));
+            QStringList colours;
+            for (int i = 0; i < d->CBox_StCol->count(); ++i)
+                colours << d->CBox_StCol->itemText(i);
+            qInfo("ui: ccterms where dlg=%s screen=%s chat=%s colours=%s", qUtf8Printable(rect(dr)),
+                  qUtf8Printable(rect(sr)), qUtf8Printable(cr.isNull() ? QStringLiteral("none") : rect(cr)),
+                  qUtf8Printable(colours.join(QLatin1Char('|'))));
             return true;
         }
         for (const QString &kv : parts.mid(1)) {
@@ -202,9 +208,10 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         QStringList mk;
         for (const KZCC_MARK &k : m->Add_Marks)
             mk << QStringLiteral("%1@%2,%3").arg(k.mk_val).arg(k.mk_pos.x()).arg(k.mk_pos.y());
-        qInfo("ui: ccreview discuss=%d holder=%s mode=%d idx=%d std=%d marks=%s board=%s", r->Is_Discuss ? 1 : 0,
-              qUtf8Printable(r->DisChg_Usid), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
-              qUtf8Printable(mk.join(QLatin1Char(';'))), qUtf8Printable(position(*m->the_board)));
+        qInfo("ui: ccreview discuss=%d holder=%s mode=%d idx=%d std=%d marks=%s reddown=%d board=%s",
+              r->Is_Discuss ? 1 : 0, qUtf8Printable(r->DisChg_Usid), m->Mng_Mode, m->Index_QPStep, m->Index_StdStep,
+              qUtf8Printable(mk.join(QLatin1Char(';'))), m->paint_ctrl->Is_RedDown() ? 1 : 0,
+              qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
         auto *b = r->findChild<QPushButton *>(arg);
         if (!b || !b->isEnabled())

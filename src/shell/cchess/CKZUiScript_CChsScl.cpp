@@ -20,8 +20,8 @@
 //                             neither the teacher's line nor his pane> pane=<the teacher pane's
 //                             lines, '|' between> chat=<the chat pane's last two lines> line=<the
 //                             teacher's line>" (spaces of the panes' lines as '_')
-//   ccsclrec <start name|stop> the teacher's lesson recording; stop keeps it and prints
-//                             "ui: ccsclrec saved=<path>"
+//   ccsclrec <start name|stop> the teacher's lesson recording; start prints "ui: ccsclrec
+//                             started=<path>", stop keeps it and prints "ui: ccsclrec saved=<path>"
 //   ccreplay                  prints "ui: ccreplay open=<0|1> playing=<0|1>" of the open replay room
 //   ccreplay <path>           the replay room plays that recording to its end and prints
 //                             "ui: ccreplay mode=<board mode> std=<study moves> board=<position>"
@@ -51,6 +51,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QPointer>
+#include <QTimer>
 #include <QTabWidget>
 
 namespace uiscriptcchsscl_detail {
@@ -203,10 +205,14 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("ccsclpress")) {
         auto *b = t->findChild<QPushButton *>(arg);
-        if (!b || !b->isEnabled())
+        if (!b || !b->isEnabled()) {
             qInfo("ui: ccsclpress %s not possible", qUtf8Printable(arg));
-        else
+        } else if (arg == QLatin1String("Btn_StopRec")) {
+            // Later: a file dialog's own loop must not run inside this command.
+            QTimer::singleShot(0, b, [b] { b->click(); });
+        } else {
             b->click();
+        }
     } else if (cmd == QLatin1String("ccscladd")) {
         if (t->ChkBox_Add->isEnabled() && t->ChkBox_Add->isChecked() != (arg == QLatin1String("on")))
             t->ChkBox_Add->click();
@@ -215,10 +221,17 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("ccsclclick")) {
         t->manager()->click_Point(QPoint(x(0), x(1)));
     } else if (cmd == QLatin1String("ccsclrec")) {
-        if (arg.startsWith(QLatin1String("start ")))
-            t->do_StartRec(arg.mid(6));
-        else if (t->do_StopRec(1))
-            qInfo("ui: ccsclrec saved=%s", qUtf8Printable(t->str_sv_fname));
+        if (arg.startsWith(QLatin1String("start "))) {
+            if (t->do_StartRec(arg.mid(6)))
+                qInfo("ui: ccsclrec started=%s", qUtf8Printable(t->str_sv_fname));
+        } else {
+            // Later, as the stop button: a file dialog's own loop must not run inside this command.
+            QPointer<TFrameCCHSSCLRm> room(t);
+            QTimer::singleShot(0, t, [room] {
+                if (room && room->do_StopRec(1))
+                    qInfo("ui: ccsclrec saved=%s", qUtf8Printable(room->str_sv_fname));
+            });
+        }
     } else if (cmd == QLatin1String("ccsclmic")) {
         t->give_Mic(arg);
     } else if (cmd == QLatin1String("ccsclpmt")) {

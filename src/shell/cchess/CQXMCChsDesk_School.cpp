@@ -150,6 +150,10 @@ public:
     }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
     QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
+    QString ask_SaveAsPath(QWidget *parent, const QString &suggest) override
+    {
+        return QFileDialog::getSaveFileName(parent, QString(), suggest, QStringLiteral("rec file (*.cgd)"));
+    }
     void send_UdpHello() override { m_Sound.send_UdpHello(); }
     void send_RecvByUdp(int32_t rmid, bool udp) override { m_Sound.send_RecvMode(rmid, udp); }
     void show_VolCtrl(QWidget *btn, bool mic) override { m_Boxes.show_Volume(btn, mic); }

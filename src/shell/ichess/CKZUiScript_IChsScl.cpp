@@ -17,6 +17,7 @@
 //   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
 //   icsclrec <name>        starts the teacher's lesson recording under that name
 //   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
+//   icsclchat              prints "ui: icsclchat pane=<the room's chat pane as the user reads it>"
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
 //                          mic=<holder> sound=<0|1> capture=<0|1> enabled=<0|1> rtmic=<0|1 the pupil's
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 namespace uiscriptichsscl_detail {
@@ -107,6 +109,10 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     if (cmd == QLatin1String("icsclhand")) {
         if (auto *p = dynamic_cast<TFrameICHSSclLkOnRm *>(r))
             p->do_Hand(arg == QLatin1String("up"));
+        return true;
+    }
+    if (cmd == QLatin1String("icsclchat")) {
+        qInfo("ui: icsclchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {

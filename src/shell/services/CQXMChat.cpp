@@ -387,9 +387,18 @@ bool TQXMChat::pane_Msg(const QString &webmsg)
 
 void TQXMChat::note_RecordSaved(const QString &path)
 {
+    // A record in the user's own folder is named from there, where the record dialogs open: the
+    // folder itself is long, the same every time, and filled four lines of a narrow pane.
+    QString shown = QDir::cleanPath(path);
+    const QString base = TTenroUserDirs::data();
+    if (!base.isEmpty()) {
+        const QString rel = QDir(base).relativeFilePath(shown);
+        if (!rel.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(rel))
+            shown = rel;
+    }
     const QString html = TTenroUtils::get_HtmlSystemInfoString(
         tenroText(QStringLiteral("MSG_QPSAVEDTO"))
-            .replace(QStringLiteral("%1%"), QDir::toNativeSeparators(path).toHtmlEscaped()),
+            .replace(QStringLiteral("%1%"), QDir::toNativeSeparators(shown).toHtmlEscaped()),
         QStringLiteral("#165208"));
     if (const int32_t room = TRecordRoomScope::current(); room > 0)
         for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())

@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 void expectAll(const QList<QImage> &list, int count, QSize size = QSize(), const char *what = "")
@@ -362,6 +365,39 @@ TEST(DefaultSet, RoomIconCellsAndTitleIconsAreDrawn)
         EXPECT_EQ(ic.size(), QSize(20, 20)) << id;
         EXPECT_FALSE(icons.contains(ic)) << id;
         icons.append(ic);
+    }
+}
+
+// The board-side tools (tool bar, coordinates, full screen) show a glyph that stands out of its
+// badge by at least 4.5:1, as every text on the screen does.
+TEST(DefaultSet, BoardSideToolGlyphsStandOutOfTheirBadges)
+{
+    auto c = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROC.rcc"));
+    ASSERT_TRUE(c);
+    const auto lum = [](QRgb px) {
+        const auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(px)) + 0.7152 * lin(qGreen(px)) + 0.0722 * lin(qBlue(px));
+    };
+    for (int id : {12051, 12052, 12053}) {
+        const QImage ic = QImage::fromData(c->get_Data("PNG", id)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(ic.isNull()) << id;
+        // The badge's own colour is the most common luminance of its lower half, clear of the
+        // gloss and the rim; the glyph is what differs most from it there.
+        QList<double> lower;
+        for (int y = ic.height() / 2; y < ic.height() - 3; ++y)
+            for (int x = 3; x < ic.width() - 3; ++x)
+                if (qAlpha(ic.pixel(x, y)) == 255)
+                    lower.append(lum(ic.pixel(x, y)));
+        ASSERT_FALSE(lower.isEmpty()) << id;
+        std::sort(lower.begin(), lower.end());
+        const double fill = lower[lower.size() / 2];
+        double best = 1;
+        for (double l : lower)
+            best = std::max(best, (std::max(l, fill) + 0.05) / (std::min(l, fill) + 0.05));
+        EXPECT_GE(best, 4.5) << id;
     }
 }
 
