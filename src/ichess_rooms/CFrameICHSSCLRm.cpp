@@ -498,7 +498,8 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
 
 void TFrameICHSSCLRm::exit_Room()
 {
-    if (Rec.is_Recording() && (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2"))))
+    // The teacher leaves a lesson only on a yes; a running recording is named in the question.
+    if (!Host || !Host->ask_Sure(tenroText(Rec.is_Recording() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), 20))
         return;
     exit_Room_Frc();
 }
@@ -663,7 +664,8 @@ void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
     if (!Rec.is_Recording())
         return;
     if (!automatic && Rec.tm_mark() < TICSclLessonRec::SHORT_TICKS) {
-        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8"))))
+        if (!Host
+            || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8")), 30))
             return;
         Rec.discard();
     } else {

@@ -218,7 +218,10 @@ public:
     QString saveas;
     QString get_RecdDir() override { return recdir; }
     QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
-    bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    bool ask_Sure(const QString &text, int seconds) override
+    {
+        return asked << text + QStringLiteral(" %1s").arg(seconds), sure;
+    }
     // The notices with count-downs: the test answers or closes the last one.
     QStringList notes, folders;
     std::function<void(bool)> answer;
@@ -984,6 +987,50 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     EXPECT_TRUE(main.studies[0].startsWith("7 1 ")) << main.studies[0].toStdString();
     EXPECT_TRUE(main.studies[0].endsWith(gameRecord()));
     EXPECT_FALSE(p->Show_UsScmDgmDlg("nosuch"));
+    gnrlTargets().rooms = nullptr;
+}
+
+// The teacher leaves only on a yes to the timed question, which names a running recording.
+TEST_F(ICSchool, TeacherLeavesOnlyOnYes)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    main.me.us_ichs_level = 14;
+    TFrameICHSSCLRm *t = teacher();
+    t->set_IsSound(true);
+    main.sure = false;
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.asked, QStringList{"<MSG_CTVCD_NT3> 20s"});
+    EXPECT_TRUE(main.closed.isEmpty());
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("talk")));
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.asked.last(), "<MSG_CTVCD_NT2> 20s");
+    EXPECT_TRUE(main.closed.isEmpty());
+    EXPECT_TRUE(t->Rec.is_Recording());
+    t->Rec.discard();
+    main.sure = true;
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.closed, QStringList{"7"});
+}
+
+// A pupil's room freed with the microphone in his hands (the program closing) gives it back;
+// one without it sends nothing.
+TEST_F(ICSchool, PupilRoomFreedWithTheMicrophoneGivesItBack)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TLesson l;
+    l.mode = 4;
+    pupil(l, 7, "t1");
+    pupil(l, 8, "t1");
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    sent();
+    main.rooms.pop_back();
+    EXPECT_TRUE(sent().isEmpty()) << "room 8 did not hold it";
+    main.rooms.pop_back();
+    EXPECT_EQ(sent(), QStringList{"0/501 7"});
     gnrlTargets().rooms = nullptr;
 }
 
