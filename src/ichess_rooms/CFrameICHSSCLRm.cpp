@@ -178,6 +178,9 @@ TFrameICHSSCLRm::~TFrameICHSSCLRm()
         else
             Rec.discard();
     }
+    // A pupil's voice playing here stops with the room, also when it goes without leaving.
+    if (Host && !Usid_Mic.isEmpty() && Usid_Mic != own_Id())
+        Host->close_VoicePlayer();
     set_Board(nullptr);
     Mng_Scl.reset();
 }

@@ -1018,6 +1018,19 @@ TEST_F(ICSchool, TeacherLeavesOnlyOnYes)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A teacher's room freed while a pupil speaks (a new login, the program closing) stops playing
+// his voice.
+TEST_F(ICSchool, TeacherRoomFreedWhileAPupilSpeaksStopsHisVoice)
+{
+    TFrameICHSSCLRm *t = teacher(9);
+    t->add_user(*main.user("u2"), true);
+    t->set_IsSound(true);
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+    ASSERT_TRUE(main.playing);
+    main.rooms.pop_back();
+    EXPECT_FALSE(main.playing);
+}
+
 // A pupil's room freed with the microphone in his hands (the program closing) gives it back;
 // one without it sends nothing.
 TEST_F(ICSchool, PupilRoomFreedWithTheMicrophoneGivesItBack)
