@@ -479,6 +479,9 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
     set_IsSound(issound);
     Is_SclPmDgm = candgm;
     Is_SclPmHnd = canhnd;
+    // The permission switches show what the server kept, not the defaults of a new room.
+    Btn_PmDgm->setChecked(candgm);
+    Btn_PmHnd->setChecked(canhnd);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         add_user(*me, false);
         show_OwnerLine(*me);

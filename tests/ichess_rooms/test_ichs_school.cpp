@@ -567,10 +567,32 @@ TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
         EXPECT_EQ(t->manager()->Mng_Mode, mode) << mode;
         EXPECT_TRUE(sent().isEmpty()) << mode;
         EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+        EXPECT_TRUE(t->Btn_PmDgm->isChecked()) << mode;
+        EXPECT_TRUE(t->Btn_PmHnd->isChecked()) << mode;
         if (mode == 6) {
             EXPECT_EQ(t->manager()->Index_QPStep, 3);
         }
     }
+}
+
+// A teacher back in a room whose diagrams and hands he had forbidden sees both switches off: a
+// click turns the permission on again.
+TEST_F(ICSchool, ComeBackShowsTheKeptPermissions)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    feed(1, 30335,
+         ser_Seq(ser_Int(30), ser_Bool(false), ser_Bool(false), ser_Bool(false), ser_Int(-1), ser_Str(QString()),
+                 ser_Int(0), ids({"u2"}), ids({}), pieces({}), marks({}), moves({}), moves({}), marks({})));
+    auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->Btn_PmDgm->isChecked());
+    EXPECT_FALSE(t->Btn_PmHnd->isChecked());
+    sent();
+    t->Btn_PmDgm->click();
+    t->Btn_PmHnd->click();
+    EXPECT_EQ(sent(), (QStringList{"0/503 [30,T]", "0/505 [30,T]"}));
 }
 
 // Relays reach pupils' rooms only, and bad relays change nothing.
