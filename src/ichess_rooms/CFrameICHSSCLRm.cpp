@@ -178,6 +178,9 @@ TFrameICHSSCLRm::~TFrameICHSSCLRm()
         else
             Rec.discard();
     }
+    // A pupil's voice playing here stops with the room, also when it goes without leaving.
+    if (Host && !Usid_Mic.isEmpty() && Usid_Mic != own_Id())
+        Host->close_VoicePlayer();
     set_Board(nullptr);
     Mng_Scl.reset();
 }
@@ -476,6 +479,9 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
     set_IsSound(issound);
     Is_SclPmDgm = candgm;
     Is_SclPmHnd = canhnd;
+    // The permission switches show what the server kept, not the defaults of a new room.
+    Btn_PmDgm->setChecked(candgm);
+    Btn_PmHnd->setChecked(canhnd);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         add_user(*me, false);
         show_OwnerLine(*me);
@@ -498,8 +504,14 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
 
 void TFrameICHSSCLRm::exit_Room()
 {
-    if (Rec.is_Recording() && (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT2"))))
+    // The teacher leaves a lesson only on a yes; a running recording is named in the question.
+    if (!Host || !Host->ask_Sure(tenroText(Rec.is_Recording() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), 20))
         return;
+    // The question said the recording is lost: the teacher chose to leave it unwritten.
+    if (Rec.is_Recording()) {
+        Rec.discard();
+        Timer_Rec->stop();
+    }
     exit_Room_Frc();
 }
 
@@ -663,7 +675,8 @@ void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
     if (!Rec.is_Recording())
         return;
     if (!automatic && Rec.tm_mark() < TICSclLessonRec::SHORT_TICKS) {
-        if (!Host || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8"))))
+        if (!Host
+            || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8")), 30))
             return;
         Rec.discard();
     } else {

@@ -52,8 +52,8 @@ public:
     virtual QString get_RecdDir() = 0;
     // The recording's name typed by the user; empty when cancelled.
     virtual QString ask_RecName(QWidget *parent) = 0;
-    // A yes/no question; true for yes.
-    virtual bool ask_Sure(const QString &text) = 0;
+    // A yes/no question that answers no by itself after the given seconds; true for yes.
+    virtual bool ask_Sure(const QString &text, int seconds) = 0;
     // A notice with two buttons and a count-down, answered later from the event loop: true for
     // the first button.
     virtual void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,

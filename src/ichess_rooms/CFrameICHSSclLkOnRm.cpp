@@ -46,6 +46,10 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
 
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()
 {
+    // A room freed without leaving (the program closing) still gives the microphone back.
+    if (!Usid_Mic.isEmpty() && Usid_Mic == own_Id())
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->doSnd_Scl_UsrRtMic(get_RoomNum());
     set_Board(nullptr);
     Mng_Scl.reset();
 }

@@ -218,7 +218,10 @@ public:
     QString saveas;
     QString get_RecdDir() override { return recdir; }
     QString ask_RecName(QWidget *) override { return QStringLiteral("lesson"); }
-    bool ask_Sure(const QString &text) override { return asked << text, sure; }
+    bool ask_Sure(const QString &text, int seconds) override
+    {
+        return asked << text + QStringLiteral(" %1s").arg(seconds), sure;
+    }
     // The notices with count-downs: the test answers or closes the last one.
     QStringList notes, folders;
     std::function<void(bool)> answer;
@@ -564,10 +567,32 @@ TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
         EXPECT_EQ(t->manager()->Mng_Mode, mode) << mode;
         EXPECT_TRUE(sent().isEmpty()) << mode;
         EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+        EXPECT_TRUE(t->Btn_PmDgm->isChecked()) << mode;
+        EXPECT_TRUE(t->Btn_PmHnd->isChecked()) << mode;
         if (mode == 6) {
             EXPECT_EQ(t->manager()->Index_QPStep, 3);
         }
     }
+}
+
+// A teacher back in a room whose diagrams and hands he had forbidden sees both switches off: a
+// click turns the permission on again.
+TEST_F(ICSchool, ComeBackShowsTheKeptPermissions)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    feed(1, 30335,
+         ser_Seq(ser_Int(30), ser_Bool(false), ser_Bool(false), ser_Bool(false), ser_Int(-1), ser_Str(QString()),
+                 ser_Int(0), ids({"u2"}), ids({}), pieces({}), marks({}), moves({}), moves({}), marks({})));
+    auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->Btn_PmDgm->isChecked());
+    EXPECT_FALSE(t->Btn_PmHnd->isChecked());
+    sent();
+    t->Btn_PmDgm->click();
+    t->Btn_PmHnd->click();
+    EXPECT_EQ(sent(), (QStringList{"0/503 [30,T]", "0/505 [30,T]"}));
 }
 
 // Relays reach pupils' rooms only, and bad relays change nothing.
@@ -984,6 +1009,68 @@ TEST_F(ICSchool, PupilGivesTheMicrophoneBackAndUsesTheRoomControls)
     EXPECT_TRUE(main.studies[0].startsWith("7 1 ")) << main.studies[0].toStdString();
     EXPECT_TRUE(main.studies[0].endsWith(gameRecord()));
     EXPECT_FALSE(p->Show_UsScmDgmDlg("nosuch"));
+    gnrlTargets().rooms = nullptr;
+}
+
+// The teacher leaves only on a yes to the timed question, which names a running recording; the
+// recording he was warned about is not written, however long.
+TEST_F(ICSchool, TeacherLeavesOnlyOnYes)
+{
+    QTemporaryDir dir;
+    main.recdir = dir.path();
+    main.me.us_ichs_level = 14;
+    TFrameICHSSCLRm *t = teacher();
+    t->set_IsSound(true);
+    main.sure = false;
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.asked, QStringList{"<MSG_CTVCD_NT3> 20s"});
+    EXPECT_TRUE(main.closed.isEmpty());
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
+    ASSERT_TRUE(t->start_Recording(QStringLiteral("talk")));
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.asked.last(), "<MSG_CTVCD_NT2> 20s");
+    EXPECT_TRUE(main.closed.isEmpty());
+    EXPECT_TRUE(t->Rec.is_Recording());
+    ms = 600 * 1000;
+    main.sure = true;
+    t->Btn_RExtRoom->click();
+    EXPECT_EQ(main.closed, QStringList{"7"});
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A teacher's room freed while a pupil speaks (a new login, the program closing) stops playing
+// his voice.
+TEST_F(ICSchool, TeacherRoomFreedWhileAPupilSpeaksStopsHisVoice)
+{
+    TFrameICHSSCLRm *t = teacher(9);
+    t->add_user(*main.user("u2"), true);
+    t->set_IsSound(true);
+    t->dNet_SclRc_WhoMicPw("u2", 1);
+    ASSERT_TRUE(main.playing);
+    main.rooms.pop_back();
+    EXPECT_FALSE(main.playing);
+}
+
+// A pupil's room freed with the microphone in his hands (the program closing) gives it back;
+// one without it sends nothing.
+TEST_F(ICSchool, PupilRoomFreedWithTheMicrophoneGivesItBack)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TLesson l;
+    l.mode = 4;
+    pupil(l, 7, "t1");
+    pupil(l, 8, "t1");
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    sent();
+    main.rooms.pop_back();
+    EXPECT_TRUE(sent().isEmpty()) << "room 8 did not hold it";
+    main.rooms.pop_back();
+    EXPECT_EQ(sent(), QStringList{"0/501 7"});
     gnrlTargets().rooms = nullptr;
 }
 

@@ -103,7 +103,7 @@ public:
     int SDBFCT_ILBC() const override { return vals().SDBFCT_ILBC; }
     int SDBFUT_ILBC() const override { return vals().SDBFUT_ILBC; }
     int sdvol_wave() const override { return m_Sound.wave_Volume(); }
-    bool ask_Sure(const QString &text) override { return m_Boxes.ask_Sure(text, 30) == 1; }
+    bool ask_Sure(const QString &text, int seconds) override { return m_Boxes.ask_Sure(text, seconds) == 1; }
     void ask_Choice(const QString &text, const QString &okcap, const QString &clscap, int seconds,
                     std::function<void(bool)> answer) override
     {
