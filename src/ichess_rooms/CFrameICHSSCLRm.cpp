@@ -507,11 +507,6 @@ void TFrameICHSSCLRm::exit_Room()
     // The teacher leaves a lesson only on a yes; a running recording is named in the question.
     if (!Host || !Host->ask_Sure(tenroText(Rec.is_Recording() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), 20))
         return;
-    // The question said the recording is lost: the teacher chose to leave it unwritten.
-    if (Rec.is_Recording()) {
-        Rec.discard();
-        Timer_Rec->stop();
-    }
     exit_Room_Frc();
 }
 
