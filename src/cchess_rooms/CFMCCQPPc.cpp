@@ -31,6 +31,8 @@ TFMCCQPPc::TFMCCQPPc(QWidget *aowner, ICChsQPViewerHost *host) : TTenroFrameInte
 
 TFMCCQPPc::~TFMCCQPPc()
 {
+    if (List_Shown)
+        List_Shown->close();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
 }
@@ -212,7 +214,8 @@ void TFMCCQPPc::Mnu_ServerSGFClick()
     ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr;
     if (dlg && dlg->dlg_Widget()) {
         dlg->set_RoomID(QPPC_CC_ROOMID);
-        Host->show_Centered(dlg->dlg_Widget());
+        List_Shown = dlg->dlg_Widget();
+        Host->show_Centered(List_Shown);
     }
 }
 

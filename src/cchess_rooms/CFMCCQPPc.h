@@ -4,6 +4,7 @@
 #include "ICChsListDlgs.h"
 #include "ICChsStudyDlgHost.h"
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,8 @@ private:
     std::unique_ptr<TKZCCQPStudyMng> Mng_QPPC;
     TKZWebBSUtil *Web_Util = nullptr;
     int32_t Page_Loads = 0;
+    // The server-record list this viewer showed (the main window holds it); closed with the room.
+    QPointer<QWidget> List_Shown;
     void crt_Controls();
     void add_InfoLines();
     bool take_Record(const QString &qptext);

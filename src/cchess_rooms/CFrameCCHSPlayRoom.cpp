@@ -515,7 +515,9 @@ void TFrameCCHSPlayRoom::set_ModeConsult()
 
 void TFrameCCHSPlayRoom::set_GmConsultFalse(bool own)
 {
+    // Back to waiting for the next challenge, whichever side ended the terms.
     SFRM_TYPE = 3;
+    Mng_GamePlay->Mng_Mode = TKZCCGMPlayMng::MD_WAIT;
     USER_CHALLENGER.reset();
     if (!own)
         add_GameInfo(tenroText("MSG_GAMEPLAYCANCEL"));

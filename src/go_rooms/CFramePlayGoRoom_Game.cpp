@@ -235,7 +235,10 @@ void TFramePlayGoRoom::doGm_HeartBeat(bool isdbt)
 
 void TFramePlayGoRoom::set_GameCancel()
 {
+    // The room waits for a challenger again.
     USER_CHALLENGER.reset();
+    if (Mng_GamePlay->Now_Mod == PLAYMOD_ARRANGE)
+        Mng_GamePlay->Now_Mod = PLAYMOD_READY;
     add_GameInfo(tenroText("MSG_GAMEPLAYCANCEL"));
 }
 

@@ -15,9 +15,24 @@ using namespace ccroomrig;
 
 namespace test_cchs_qppc {
 
+// The server-record list as the viewer sees it.
+class FViewerSvList : public QWidget, public ICChsSvQPListDlg
+{
+public:
+    int32_t room = 0;
+    void set_OpeCtrlEnable(bool) override { }
+    void set_RoomID(int32_t rmid) override { room = rmid; }
+    void add_SgfListInfo(const QString &, const QList<KZCChsQPList_Info> &) override { }
+    void add_VRGmQPListInfo(const QList<KZCCVRGmQPList_Info> &) override { }
+    void add_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &) override { }
+    QWidget *dlg_Widget() override { return this; }
+    bool is_Fetching(int32_t) const override { return false; }
+};
+
 class FViewerHost : public ICChsQPViewerHost
 {
 public:
+    ICChsSvQPListDlg *list = nullptr;
     TTenroResourceMIX *res = nullptr;
     QStringList boxes, studies;
     QList<int32_t> closed, entered;
@@ -34,8 +49,8 @@ public:
     void post_CloseRoom(int32_t roomnum) override { closed << roomnum; }
     void update_FormCaption() override { }
     QString choose_CCRecordFile(QWidget *) override { return file; }
-    ICChsSvQPListDlg *get_SvQPListDlg() override { return nullptr; }
-    void show_Centered(QWidget *) override { }
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return list; }
+    void show_Centered(QWidget *w) override { w->show(); }
     void toShowStudyDlg_CC(const QString &, int32_t rmid, bool, int32_t stidx) override
     {
         studies << QStringLiteral("text:%1:%2").arg(rmid).arg(stidx);
@@ -95,6 +110,29 @@ TEST(CChsQPPc, FrameAndExit)
     EXPECT_EQ(r.pc->manager()->Room_ID, -202);
     r.pc->exit_Room();
     EXPECT_EQ(r.host.closed, QList<int32_t>{-202});
+}
+
+// The server-record list opened from the viewer goes when the viewer's tab closes; a list the
+// main window freed first is not touched.
+TEST(CChsQPPc, ServerListClosesWithTheViewer)
+{
+    for (bool listfirst : {false, true}) {
+        PcRig r;
+        auto *list = new FViewerSvList;
+        r.host.list = list;
+        r.pc->Mnu_ServerSGF->trigger();
+        EXPECT_TRUE(list->isVisible()) << listfirst;
+        EXPECT_EQ(list->room, -202) << listfirst;
+        if (listfirst) {
+            delete list;
+            r.host.list = list = nullptr;
+        }
+        r.pc.reset();
+        if (list) {
+            EXPECT_FALSE(list->isVisible());
+            delete list;
+        }
+    }
 }
 
 // A saved local file opens at its start with its title; a damaged or oversized file is refused

@@ -119,9 +119,24 @@ TEST(CChsSetup, RefusalsAndRoomsGoneDuringTheDialog)
         EXPECT_EQ(t.b.take(), QStringList{"20011:1,7"});
         EXPECT_EQ(t.b.room(7)->get_RoomType(), 3);
         EXPECT_EQ(t.b.room(7)->get_RmChallenger(), nullptr);
+        // Both rooms wait for the next challenge again.
+        EXPECT_EQ(t.b.room(7)->manager()->Mng_Mode, TKZCCGMPlayMng::MD_WAIT);
         t.a.bean->dotrs_CChsRecGmConsultResult(7, false);
         EXPECT_TRUE(t.a.room(7)->Memo_ResultInfo->toPlainText().contains("MSG_GAMEPLAYCANCEL"));
         EXPECT_FALSE(t.a.rsting);
+        EXPECT_EQ(t.a.room(7)->get_RoomType(), 3);
+        EXPECT_EQ(t.a.room(7)->manager()->Mng_Mode, TKZCCGMPlayMng::MD_WAIT);
+    }
+    {
+        // A counter-proposal refused by the owner.
+        TwoClients t;
+        t.open();
+        t.a.take();
+        t.a.consultAnswers = {2};
+        t.a.bean->dotrs_CChsRecEditGmConsult(7, rule(600, 5, 1));
+        EXPECT_EQ(t.a.take(), QStringList{"20011:1,7"});
+        EXPECT_EQ(t.a.room(7)->get_RoomType(), 3);
+        EXPECT_EQ(t.a.room(7)->manager()->Mng_Mode, TKZCCGMPlayMng::MD_WAIT);
     }
     {
         // The room closes while the owner's dialog is open: nothing is proposed and nothing

@@ -151,4 +151,22 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
         << out(view).toStdString();
 }
 
+// The server-record list opened from the record viewer goes with the viewer's tab.
+TEST_F(E2ECChessBoc, RecordViewersServerListClosesWithItsTab)
+{
+    const int view = runPexa("10003", 1);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115))
+        << events.join('\n').toStdString();
+    const QString list = QStringLiteral("服务器棋谱");
+    say(view, "ccviewersv list");
+    QString seen;
+    ASSERT_TRUE(line_Is(
+        view, "windows", [&](const QString &l) { return l.contains(list); }, seen))
+        << seen.toStdString();
+    say(view, "roomexit -202");
+    EXPECT_TRUE(line_Is(
+        view, "windows", [&](const QString &l) { return !l.contains(list); }, seen))
+        << seen.toStdString();
+}
+
 } // namespace e2ecchessboc

@@ -560,6 +560,8 @@ TEST(PlayRoomGame, ReadyArrangeAndCancel)
     f.set_GameCancel();
     EXPECT_FALSE(f.USER_CHALLENGER);
     EXPECT_FALSE(f.is_InGaming());
+    // Back to waiting for a challenger.
+    EXPECT_EQ(f.manager()->Now_Mod, PLAYMOD_READY);
     // No game: the clock timer switches itself off.
     f.set_CalTimerEnabled(true);
     f.dotm_ClockTick();

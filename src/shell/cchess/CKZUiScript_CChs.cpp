@@ -24,6 +24,7 @@
 //   ccviewer <path>           opens the record viewer on a .ccf file and prints "ui: ccviewer
 //                             loaded=<0|1> moves=<record moves>"
 //   ccviewersv <qx|vr|boc> <n> opens the record viewer and asks the server for record n
+//   ccviewersv list           opens the record viewer and its server-record list, as its menu does
 //   ccviewerst                prints "ui: ccviewerst moves=<record moves> idx=<step> boc=<0|1>
 //                             pages=<commentary pages loaded>"
 //   ccviewerstep <0-5>        a step button of the viewer (start, back 5, back, next, next 5, end)
@@ -171,7 +172,9 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             return true;
         }
         const QString kind = arg.section(QLatin1Char(' '), 0, 0), id = arg.section(QLatin1Char(' '), 1, 1);
-        if (cmd == QLatin1String("ccviewerstep"))
+        if (cmd == QLatin1String("ccviewersv") && kind == QLatin1String("list"))
+            pc->Mnu_ServerSGF->trigger();
+        else if (cmd == QLatin1String("ccviewerstep"))
             pc->Btn_StepClick(arg.toInt());
         else if (cmd == QLatin1String("ccviewerst"))
             qInfo("ui: ccviewerst moves=%d idx=%d boc=%d pages=%d", pc->manager()->record_Moves(),
