@@ -399,8 +399,8 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
     // The clocks as each player sees them, against the stand-in's own. White's stood since his
     // move at the time he reported with it, as in play(). Black's shows his own count of his
     // turns on his screen; on the others the time he reported with his last move, less their own
-    // count of his turn from when they began it to when his offer reached them, whole seconds
-    // afresh from his: up to a second more than his own count beside the stand-in's rounding down.
+    // count of his turn from when they began it to when his offer reached them, each second
+    // falling when it falls on his: beside that, the stand-in's rounding down.
     auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
     TStandinIChsClock wt, bk;
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_WHITE, wt));
@@ -419,7 +419,7 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
         const TE2ELag longer = w == a ? whiteLonger : w == c ? watcherLonger : TE2ELag{};
         EXPECT_GE(bkOff, -1 - longer.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
                                              << bk.measured << " longer by " << longer.ms << " ms";
-        EXPECT_LE(bkOff, 2 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
+        EXPECT_LE(bkOff, 1 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
                                              << bk.measured << " shorter by " << shorter.ms << " ms";
     }
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
