@@ -320,17 +320,23 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_Apply()
 
 void TFmPDQXNmGmPlayRm::doGm_RegSt_RecAp(const QString &usid)
 {
+    // The asker's clock stands on his screen from his request to the answer: here too, and at the
+    // watchers', so that every screen goes on from the same time.
     if (is_SelfPlayGming()) {
+        doGm_Pause();
         ask(QStringLiteral("MSG_GOREGRET"), [](TFmPDQXNmGmPlayRm *rm, bool yes) {
             if (yes)
                 rm->doGm_doReg_St();
             if (TKZPDTrsBean *b = rm->bean())
                 b->dSnd_NGm_RBackRst(rm->get_RoomNum(), yes);
+            rm->doGm_Continue();
         });
         return;
     }
     add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + QStringLiteral("  ")
                      + tenroText("MSG_APPREGRET"));
+    if (Status_CntGm == RMST_PLAYING)
+        clock_Stop();
 }
 
 void TFmPDQXNmGmPlayRm::doGm_RegSt_RecRst(const QString &usid, bool isagree)
@@ -344,6 +350,8 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_RecRst(const QString &usid, bool isagree)
         PdCtrl_Mnger->doParse_NowBd();
         PdCtrl_Mnger->doDraw_NowBd();
         set_ButtonOpe();
+    } else if (Status_CntGm == RMST_PLAYING && !PdCtrl_Mnger->Is_InDiscont) {
+        clock_Start();
     }
 }
 

@@ -352,11 +352,16 @@ void TFramePlayGoRoom::game_setTime(int32_t colour, int32_t bstime, int32_t secc
     if (colour != STONE_BLACK && colour != STONE_WHITE)
         return;
     cal_Stop();
-    // Another player's whole seconds replace this screen's count of his turn, and with it the part
-    // of a second that count left: his next second starts afresh here, as on every other screen
-    // that takes his time. The own echo carries the own count, whose part stays.
-    if (SFRM_TYPE == FRMTP_LOOKON || colour != own_Colour())
-        Cal_Carry[colour] = 0;
+    // Another player's whole seconds replace this screen's count of his turn. The part of a second
+    // beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
+    // it: his next second then falls at the same moment on every screen. (Byo-yomi starts afresh.)
+    // The own echo carries the own count, whose part stays.
+    if (SFRM_TYPE == FRMTP_LOOKON || colour != own_Colour()) {
+        const int32_t counted = colour == STONE_BLACK ? Time_BK_Base : Time_WT_Base;
+        Cal_Carry[colour] = counted >= 0 && bstime >= 0
+                                ? std::clamp<int64_t>(Cal_Carry[colour] + int64_t(bstime - counted) * 1000, -1000, 1000)
+                                : 0;
+    }
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     if (colour == STONE_BLACK) {
         Time_BK_Base = bstime;

@@ -467,6 +467,10 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString &bknick, const QString 
     LK_GMING = false;
     cal_Stop();
     show_ClocksStopped();
+    // What a finished room tells holds no clocks: they show nothing rather than the terms' times,
+    // which no player's clock showed at the end.
+    for (QLabel *l : {Label_BlackTime, Label_WhiteTime, Label_BlackSecCout, Label_WhiteSecCout})
+        l->clear();
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
     Timer_DisCt->stop();

@@ -269,17 +269,21 @@ int32_t TFrameICHSPlayRoom::reset_GmTimeBySelf()
 
 void TFrameICHSPlayRoom::reset_GmTimeByOther(int32_t stcol, int32_t rmtime)
 {
-    if (Time_NoLimit)
+    if (Time_NoLimit || (stcol != 1 && stcol != 2))
         return;
-    if (stcol == 2)
-        Time_BK_Base = rmtime;
-    else if (stcol == 1)
-        Time_WT_Base = rmtime;
-    // Another player's whole seconds replace this screen's count of his turn, and with it the part
-    // of a second that count left: his next second starts afresh here, as on every other screen
-    // that takes his time. The own echo carries the own count, whose part stays.
-    if ((stcol == 1 || stcol == 2) && !(SFRM_TYPE == RMTP_PLAY && stcol == is_SelfIsFirst()))
-        Cal_Carry[stcol] = 0;
+    int32_t &base = stcol == 2 ? Time_BK_Base : Time_WT_Base;
+    // Another player's whole seconds replace this screen's count of his turn. The part of a second
+    // beyond them is this screen's measure of his turn less those seconds (his increment aside), as
+    // his own screen keeps it: his next second then falls at the same moment on every screen. The
+    // own echo carries the own count, whose part stays.
+    if (!(SFRM_TYPE == RMTP_PLAY && stcol == is_SelfIsFirst())) {
+        const int32_t counted = base, step = stcol == 2 ? Time_BK_Step : Time_WT_Step;
+        Cal_Carry[stcol] =
+            counted >= 0 && rmtime >= 0
+                ? std::clamp<int64_t>(Cal_Carry[stcol] + int64_t(rmtime - step - counted) * 1000, -1000, 1000)
+                : 0;
+    }
+    base = rmtime;
     show_Clocks();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 class QTimer;
@@ -152,11 +153,13 @@ private:
     // The hall user menu opened on the user's row of the all-users list and one of its items
     // chosen; false when the user has no row or the item is off.
     bool user_Menu(const QString &usid, int item);
-    // Answers every later message box with the result (1 yes, 2 no) and prints it.
+    // Answers every later message box with the result (1 yes, 2 no) and prints it; after holdMs,
+    // or, when it is below 0, once m_BoxRelease is set.
     void answer_Boxes(int result, int holdMs = 0);
 
     TQXMForm *m_Form;
     QPointer<TFrameHall> m_Hall;
+    std::shared_ptr<bool> m_BoxRelease;
     QString m_Path;
     qint64 m_Pos = 0;
     bool m_LoadEnded = false;

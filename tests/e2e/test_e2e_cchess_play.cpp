@@ -358,6 +358,63 @@ TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
 
 // Black thinks, offers a draw and red reads the question three seconds before he agrees: both
 // players and a watcher end on the same clocks, and no program complains on starting the game.
+// Black asks to take back; Red keeps the question open while a second watcher comes in, then
+// agrees: the players, the first watcher and the newcomer show the same clocks, within the spans in
+// which each screen stood and restarted them.
+TEST_F(E2ECChessPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
+                                       {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                                       {0, "ccterms agree", 0, 20056}}));
+    c = runPexa("10003", kCChess);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
+    ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    move(b, "10002", 2, 7, 1, 9);
+    e2e_WaitUntil([] { return false; }, 2000);
+    auto shows = [&](int w, const char *key) {
+        TE2EState st;
+        return dump_StateIs(
+            w, "roomtext " + e2e_LangText(key), "roomtext", [](const TE2EState &r) { return r.value("found") == "1"; },
+            st);
+    };
+    say(b, "boxes yes held");
+    const qint64 asked = e2e_Now();
+    say(a, "ccpress Btn_Regret");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
+    ASSERT_TRUE(shows(c, "MSG_APPREGRET")) << out(c).toStdString();
+    spread.add(asked, e2e_Now());
+    const int d = runPexa("10010", kCChess);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10010 logged in")) && frame(false, "10010", 1, 115));
+    ASSERT_NO_FATAL_FAILURE(watch(kCChess, d, roomNum));
+    ASSERT_TRUE(frame(false, "10010", 1, 20202)) << out(d).toStdString();
+    ASSERT_TRUE(shows(d, "MSG_APPREGRET")) << out(d).toStdString();
+    // Red reads the question a while longer.
+    e2e_WaitUntil([] { return false; }, 3000);
+    const qint64 agreed = e2e_Now();
+    say(b, "boxes release");
+    ASSERT_TRUE(frame(true, "10002", 0, 20103, 0, {}, 10000)) << out(b).toStdString();
+    say(b, "boxes yes");
+    for (int w : {a, b, c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) {
+            return r.value("moves").count(';') == 0 && !r.value("moves").isEmpty();
+        })) << out(w).toStdString();
+    spread.add(agreed, e2e_Now());
+    auto secs = [](const QString &t) {
+        return t.contains(':') ? t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt() : t.toInt();
+    };
+    const qint64 read = e2e_Now();
+    const TRoom ra = room(a);
+    for (int w : {b, c, d}) {
+        const TRoom r = room(w);
+        for (const char *k : {"rdclock", "bkclock"})
+            EXPECT_LE(qAbs(secs(r.value(k)) - secs(ra.value(k))), slack() + e2e_SecondsSince(read))
+                << k << " on screen " << w << ": " << r.value(k).toStdString() << " / " << ra.value(k).toStdString();
+    }
+}
+
 TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());

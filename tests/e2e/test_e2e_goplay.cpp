@@ -135,17 +135,16 @@ protected:
     }
     // Everyone shows the same clocks and captures. The clock that ran last began and stopped on
     // each screen when that screen heard of it, within the spans in spread; beside them a second
-    // of rounding and one for a screen that counts another player's seconds afresh from his report
-    // (and the time the screens took to answer one after the other, while a clock runs). A watcher
-    // who came in during the game took the clocks the stand-in measured, beyond being as far from
-    // the players' as play() allows.
+    // of rounding (and the time the screens took to answer one after the other, while a clock
+    // runs). A watcher who came in during the game took the clocks the stand-in measured, beyond
+    // being as far from the players' as play() allows.
     void expectSameClocks(std::initializer_list<int> who, const TE2ELag &beyond = {})
     {
         const qint64 read = e2e_Now();
         const TRoom first = room(*who.begin());
         for (int w : who) {
             const TRoom r = room(w);
-            const int slack = 2 + spread.secs() + beyond.secs() + e2e_SecondsSince(read);
+            const int slack = 1 + spread.secs() + beyond.secs() + e2e_SecondsSince(read);
             for (const char *k : {"bkclk", "wtclk"})
                 EXPECT_LE(qAbs(timeLeft(first.value(k)) - timeLeft(r.value(k))), slack)
                     << k << " " << first.value(k).toStdString() << " against " << r.value(k).toStdString() << " on "
@@ -512,7 +511,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
         for (const char *k : {"bkclk", "wtclk"}) {
             const auto [ps, pp] = shownClock(p.value(k));
             const auto [ws, wp] = shownClock(w.value(k));
-            EXPECT_NE(w.value(k).section('/', 0, 0), "0") << k;
+            EXPECT_NE(w.value(k).section('/', 0, 0), "0")
+                << k << " " << w.value(k).toStdString() << " against " << p.value(k).toStdString();
             EXPECT_GE(ws, ps) << k << " " << w.value(k).toStdString() << " against " << p.value(k).toStdString();
             EXPECT_LE(ws, 10) << k;
             EXPECT_EQ(wp, pp) << k;
@@ -709,7 +709,7 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 // A watcher who comes in the middle of a game shows the players' clocks and lights the clock of
 // the side to move; once black resigns no clock is lit anywhere, nor at a watcher who comes after
 // the end, who reads the same result. (What the finished room tells a newcomer holds no clocks:
-// those stay as the terms set them, and stand.)
+// his show none, rather than the terms' times.)
 TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -728,26 +728,24 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 3; }))
         << out(c).toStdString();
-    // Main time on both clocks. The players show the time each reported with his last move, the
-    // watcher the time the stand-in measured when he came in: as far apart as play() allows.
-    // White's clock runs on every screen since it heard of White's turn (and while the screens
-    // answer one after the other), the watcher's on from the stand-in's measure.
+    // Main time on both clocks. Black's stands since his move at the time he reported with it, on
+    // the watcher's screen too, to the second. White's runs on every screen since it heard of
+    // White's turn (and while the screens answer one after the other), the watcher's on from the
+    // time White reported less the stand-in's measure of his turn: as far apart as play() allows.
     const qint64 read = e2e_Now();
     const TRoom ra = room(a);
     for (int w : {b, c}) {
         const TRoom r = room(w);
-        TE2ELag bk = lag[1], wt = lag[2];
-        bk.add(early[1]);
+        TE2ELag wt = lag[2];
         wt.add(early[2]);
         wt.add(spread);
-        const int slackBk = 1 + bk.secs(), slackWt = 2 + wt.secs() + e2e_SecondsSince(read);
-        for (const char *k : {"bkclk", "wtclk"}) {
-            const auto [s0, p0] = shownClock(ra.value(k));
-            const auto [s1, p1] = shownClock(r.value(k));
-            EXPECT_LE(qAbs(s0 - s1), k == std::string("wtclk") ? slackWt : slackBk)
-                << k << " " << ra.value(k).toStdString() << " against " << r.value(k).toStdString() << " on " << w;
-            EXPECT_EQ(p0, p1) << k << " on " << w;
-        }
+        const int slackWt = 1 + wt.secs() + e2e_SecondsSince(read);
+        EXPECT_EQ(r.value("bkclk").toStdString(), ra.value("bkclk").toStdString()) << "on " << w;
+        const auto [s0, p0] = shownClock(ra.value("wtclk"));
+        const auto [s1, p1] = shownClock(r.value("wtclk"));
+        EXPECT_LE(qAbs(s0 - s1), slackWt)
+            << ra.value("wtclk").toStdString() << " against " << r.value("wtclk").toStdString() << " on " << w;
+        EXPECT_EQ(p0, p1) << "on " << w;
         if (w == c) {
             EXPECT_LT(shownClock(r.value("wtclk")).first, 58) << r.value("wtclk").toStdString();
         }
@@ -784,6 +782,8 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     EXPECT_EQ(last.value("lit").toStdString(), "-");
     const QString bk = last.value("bkclk"), wt = last.value("wtclk");
+    EXPECT_EQ(bk.toStdString(), "/");
+    EXPECT_EQ(wt.toStdString(), "/");
     snap(d, "e2e_goplay_resigned_latewatcher.png");
     // Two seconds later nothing has moved.
     ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return !r.isEmpty(); }));
@@ -1003,17 +1003,26 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
     expectSameClocks({a, b, c});
 }
 
-// A watcher who comes in while the players count: his clocks stand with theirs through the count
-// and after it is cancelled the three screens show the same clocks.
+// A watcher who comes in while the players count, black having thought through a period of its
+// byo-yomi: he shows the periods the players show and white's standing clock to the second, his
+// clocks stand with theirs through the count, and after it is cancelled the three screens go on
+// with the same clocks to the end.
 TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0], b = players[1];
     say(a, "boxes yes");
     say(b, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    // Byo-yomi only: 10 s periods, three of them. (White moves once his clock has left its main
+    // time of 0, which reads "0" like a period's last second.)
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     play(a, "10001", 2, 2);
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return !r.value("wtclk").startsWith("0/"); }))
+        << last.value("wtclk").toStdString();
     play(b, "10002", 6, 6);
+    ASSERT_TRUE(roomIs(
+        a, [](const TRoom &r) { return shownClock(r.value("bkclk")).second == 2; }, 30000))
+        << last.value("bkclk").toStdString();
     ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
@@ -1026,6 +1035,12 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 2; }))
         << out(c).toStdString();
     EXPECT_TRUE(frame(false, "10003", 2, 823)) << out(c).toStdString();
+    // The entry tells the periods each side has left and white's standing clock: the same as the
+    // players'. (Of black's running period it tells nothing: the watcher shows it whole.)
+    const TRoom ra = room(a), rc = room(c);
+    EXPECT_EQ(rc.value("wtclk").toStdString(), ra.value("wtclk").toStdString());
+    EXPECT_EQ(shownClock(rc.value("bkclk")).second, shownClock(ra.value("bkclk")).second)
+        << "player " << ra.value("bkclk").toStdString() << ", watcher " << rc.value("bkclk").toStdString();
     // Three seconds of counting with the watcher in: no clock runs anywhere.
     QMap<int, TRoom> before;
     for (int w : {a, b, c})
@@ -1034,13 +1049,6 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     for (int w : {a, b, c})
         for (const char *side : {"bkclk", "wtclk"})
             EXPECT_EQ(room(w).value(side), before[w].value(side)) << side << " on " << w;
-    // The watcher took both clocks from the stand-in.
-    TE2ELag standin;
-    for (int col : {1, 2}) {
-        standin.add(lag[col]);
-        standin.add(early[col]);
-    }
-    expectSameClocks({a, b, c}, standin);
 
     const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
@@ -1049,14 +1057,20 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
     const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
     ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
-    clockEvent(cancel);
-    // Black's clock runs again on each screen since it heard of the cancel.
-    const qint64 read = e2e_Now();
-    const TRoom ra = room(a), rc = room(c);
-    const int slack = 2 + spread.secs() + standin.secs() + e2e_SecondsSince(read);
-    for (const char *side : {"bkclk", "wtclk"})
-        EXPECT_LE(qAbs(mainSeconds(ra.value(side)) - mainSeconds(rc.value(side))), slack)
-            << side << " player " << ra.value(side).toStdString() << ", watcher " << rc.value(side).toStdString();
+    held(1, cancel);
+    // Black moves, white answers and resigns: the three screens show the same clocks at each step.
+    play(a, "10001", 2, 6, {c});
+    expectSameClocks({a, b, c});
+    play(b, "10002", 6, 2, {c});
+    expectSameClocks({a, b, c});
+    const qint64 resigned = e2e_Now();
+    say(b, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 706)) << out(b).toStdString();
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("lit") == "-"; }))
+            << out(w).toStdString();
+    clockEvent(resigned);
+    expectSameClocks({a, b, c});
 }
 
 // A count asked for, agreed, waited on and cancelled: play goes on with both clocks as they stood

@@ -399,8 +399,8 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
     // The clocks as each player sees them, against the stand-in's own. White's stood since his
     // move at the time he reported with it, as in play(). Black's shows his own count of his
     // turns on his screen; on the others the time he reported with his last move, less their own
-    // count of his turn from when they began it to when his offer reached them, whole seconds
-    // afresh from his: up to a second more than his own count beside the stand-in's rounding down.
+    // count of his turn from when they began it to when his offer reached them, each second
+    // falling when it falls on his: beside that, the stand-in's rounding down.
     auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
     TStandinIChsClock wt, bk;
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_WHITE, wt));
@@ -419,13 +419,71 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
         const TE2ELag longer = w == a ? whiteLonger : w == c ? watcherLonger : TE2ELag{};
         EXPECT_GE(bkOff, -1 - longer.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
                                              << bk.measured << " longer by " << longer.ms << " ms";
-        EXPECT_LE(bkOff, 2 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
+        EXPECT_LE(bkOff, 1 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
                                              << bk.measured << " shorter by " << shorter.ms << " ms";
     }
     const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
     QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
     say(c, "shot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
+}
+
+// White thinks a few seconds and asks to take back; Black keeps the question open while a second
+// watcher comes in, then agrees: the players, the first watcher and the newcomer show the same
+// clocks, within the spans in which each screen stood and restarted them.
+TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    const int c = runPexa("10003", kChess);
+    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5 g1f3 b8c6", 1));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "4"; })) << out(c).toStdString();
+    auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
+    auto clocks = [&](int w) { return dump_State(w, "icpanes", "icpanes"); };
+    auto infoHas = [&](int w, const char *key) {
+        return e2e_WaitUntil(
+            [&] { return dump_State(w, "icinfo", "icinfo", "text").value("text").contains(e2e_LangText(key)); }, 20000);
+    };
+    // White's clock began on each screen between Black's click and now.
+    TE2ELag spread;
+    spread.add(clicked, e2e_Now());
+    const int from = secs(clocks(a).value("wt"));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return secs(clocks(a).value("wt")) <= from - 4; }, 20000));
+
+    say(b, "boxes yes held");
+    const qint64 asked = e2e_Now();
+    ASSERT_NO_FATAL_FAILURE(askOnTurn(a, "Btn_Regret", 30102));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
+    ASSERT_TRUE(infoHas(c, "MSG_APPREGRET")) << out(c).toStdString();
+    spread.add(asked, e2e_Now());
+    const int d = runPexa("10010", kChess);
+    ASSERT_TRUE(frame(false, "10010", 1, 115)) << out(d).toStdString();
+    say(d, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, d, roomNum));
+    ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "4"; }))
+        << out(d).toStdString();
+    ASSERT_TRUE(infoHas(d, "MSG_APPREGRET")) << out(d).toStdString();
+    // Black reads the question a while longer.
+    e2e_WaitUntil([] { return false; }, 3000);
+    const qint64 agreed = e2e_Now();
+    say(b, "boxes release");
+    ASSERT_TRUE(frame(true, "10002", 0, 30103, askMark)) << out(b).toStdString();
+    say(b, "boxes yes");
+    for (int w : {a, b, c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "2"; })) << out(w).toStdString();
+    spread.add(agreed, e2e_Now());
+    const qint64 read = e2e_Now();
+    const TRoom pa = clocks(a);
+    for (int w : {b, c, d}) {
+        const TRoom p = clocks(w);
+        for (const char *k : {"wt", "bk"})
+            EXPECT_LE(qAbs(secs(p.value(k)) - secs(pa.value(k))), 1 + spread.secs() + e2e_SecondsSince(read))
+                << k << " on screen " << w << ": " << p.value(k).toStdString() << " / " << pa.value(k).toStdString()
+                << ", spread " << spread.ms << " ms";
+    }
 }
 
 // The knight shuttle three times: the draw by rule is found on both boards after the twelfth

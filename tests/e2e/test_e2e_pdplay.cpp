@@ -320,9 +320,10 @@ TEST_F(E2EPDPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
 }
 
-// A draw offer that waits for its answer, agreed: both players and a watcher end on the same
-// clocks, and so does a watcher who comes in after the end.
-TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
+// A take-back question and a draw offer that wait for their answers, both agreed: both players
+// and a watcher show the same clocks after each, and so do a watcher who comes in while the
+// take-back question is open and one who comes in after the end.
+TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
@@ -335,6 +336,40 @@ TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(c).toStdString();
     moveSeen();
+
+    // A takes back his move and B's capture; B keeps the question open while another watcher
+    // comes in, then agrees. A's clock stands meanwhile on every screen.
+    const int tb = frames.size();
+    say(b, "boxes yes held");
+    const qint64 asked = e2e_Now();
+    say(a, "pdpress Btn_Regret");
+    ASSERT_TRUE(frame(true, "10001", 0, 40025, tb)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
+    ASSERT_TRUE(infoShows(c, "MSG_APPREGRET")) << out(c).toStdString();
+    clockEvent(asked);
+    const int d = runPexa("10010", kDraughts);
+    ASSERT_TRUE(frame(false, "10010", 1, 115)) << out(d).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, d, roomNum));
+    ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "3"; }))
+        << out(d).toStdString();
+    ASSERT_TRUE(infoShows(d, "MSG_APPREGRET")) << out(d).toStdString();
+    // B reads the question a while longer.
+    letClocksRun(4000);
+    const qint64 agreed = e2e_Now();
+    say(b, "boxes release");
+    ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_GOREGRET", "10002", 40027, tb));
+    say(b, "boxes yes");
+    for (int w : {a, b, c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "1"; })) << out(w).toStdString();
+    clockEvent(agreed);
+    expectSameClocks({a, b, c, d});
+    letClocksRun(2000);
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
+    for (int w : {c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(w).toStdString();
+    moveSeen();
+    expectSameClocks({a, b, c, d});
 
     // A thinks, offers a draw, and B lets the question wait before he agrees. A's clock stands on
     // each screen once the offer reached it (and at the stand-in).
@@ -350,19 +385,19 @@ TEST_F(E2EPDPlay, DrawClocksAgreeOnEveryScreenAndForALateWatcher)
     ASSERT_TRUE(infoShows(c, "MSG_APPSTDOFFUS")) << out(c).toStdString();
     clockEvent(offered);
     ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_APPSTDOFF", "10002", 40032, dr));
-    for (int w : {a, b, c})
+    for (int w : {a, b, c, d})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("result"), room(c).value("result"));
-    expectSameClocks({a, b, c});
+    expectSameClocks({a, b, c, d});
 
     // A watcher who comes in after the end reads the clocks the server gives.
     letClocksRun(2000);
-    const int d = runPexa("10004", kDraughts);
-    ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(d).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, d, roomNum));
-    ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
-        << out(d).toStdString();
-    expectSameClocks({a, b, c, d});
+    const int e = runPexa("10004", kDraughts);
+    ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(e).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, e, roomNum));
+    ASSERT_TRUE(roomIs(e, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
+        << out(e).toStdString();
+    expectSameClocks({a, b, c, d, e});
 }
 
 } // namespace e2epdplay

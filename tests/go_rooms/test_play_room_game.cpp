@@ -639,10 +639,10 @@ TEST(PlayRoomGame, MainTimeFractionsCarryOverMoves)
     EXPECT_EQ(by.frame->Time_BK_Sec, 30);
 }
 
-// The other player's time comes with his move as his own whole seconds: this screen counts his
-// next second afresh from them, whatever part of a second its own count of his turn had left, as
-// every other screen that takes his time does; the own echo keeps the own part.
-TEST(PlayRoomGame, TakenUpTimeStartsItsNextSecondAfresh)
+// The other player's time comes with his move as his own whole seconds; the part of a second
+// beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
+// it, so that his next second falls here when it falls there; the own echo keeps the own part.
+TEST(PlayRoomGame, TakenUpTimeKeepsTheMoversPartOfASecond)
 {
     GameRig rig; // the local user plays black
     TFramePlayGoRoom &f = *rig.frame;
@@ -660,10 +660,30 @@ TEST(PlayRoomGame, TakenUpTimeStartsItsNextSecondAfresh)
     EXPECT_EQ(f.Time_BK_Base, 599);
     rig.move(5, 5);
     f.game_setTime(1, 599, 3);
-    // White's next 0.6 s still make no second of white's (with the earlier 0.6 they would).
+    // White's next 0.6 s make his second, as the 0.6 s of his last turn are on his own screen.
     rig.nowMs += 600;
     f.dotm_ClockTick();
-    EXPECT_EQ(f.Time_WT_Base, 600);
+    EXPECT_EQ(f.Time_WT_Base, 599);
+
+    // A move that reached this screen late: it counted a second (1.1 s) that the mover's own
+    // screen (0.9 s) had not. His next second falls at once, as it does there.
+    GameRig late;
+    TFramePlayGoRoom &g = *late.frame;
+    late.nowMs += 100;
+    late.move(3, 3);
+    g.game_setTime(1, 600, 3);
+    late.nowMs += 1100;
+    g.dotm_ClockTick();
+    ASSERT_EQ(g.Time_WT_Base, 599);
+    late.move(4, 4);
+    g.game_setTime(2, 600, 3);
+    EXPECT_EQ(g.Time_WT_Base, 600);
+    late.nowMs += 100;
+    g.dotm_ClockTick();
+    late.move(5, 5);
+    g.game_setTime(1, 600, 3);
+    g.dotm_ClockTick();
+    EXPECT_EQ(g.Time_WT_Base, 599);
 }
 
 // Counting stops both clocks; after a cancel they go on from where they stood, however long the

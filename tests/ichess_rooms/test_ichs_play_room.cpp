@@ -367,10 +367,10 @@ TEST(ICPlayRoom, QuickMovesChargeTheirTime)
     EXPECT_EQ(times, (QStringList{"600", "599", "598"}));
 }
 
-// The other player's time comes with his move as his own whole seconds: this screen counts his
-// next second afresh from them, whatever part of a second its own count of his turn had left, as
-// every other screen that takes his time does; the own echo keeps the own part.
-TEST(ICPlayRoom, TakenUpTimeStartsItsNextSecondAfresh)
+// The other player's time comes with his move as his own whole seconds; the part of a second
+// beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
+// it, so that his next second falls here when it falls there; the own echo keeps the own part.
+TEST(ICPlayRoom, TakenUpTimeKeepsTheMoversPartOfASecond)
 {
     TRoomRig r;
     r.start(2, 600); // the local user plays black: white moves first
@@ -383,14 +383,14 @@ TEST(ICPlayRoom, TakenUpTimeStartsItsNextSecondAfresh)
     r.room.Mng_GamePlay->Game_Turn = false;
     r.room.doself_GoStone({4, 1}, {4, 3}, -1, KZIC_MV_NORMAL);
     r.room.doother_GoStone("10001", {4, 1}, {4, 3}, 600, -1);
-    // White's next 0.6 s still make no second of white's (with the earlier 0.6 they would).
+    // White's next 0.6 s make his second, as the 0.6 s of his last turn do on his own screen.
     r.pass(600);
-    EXPECT_EQ(r.room.Time_WT_Base, 600);
+    EXPECT_EQ(r.room.Time_WT_Base, 599);
     // Black's own 0.5 s stayed: 0.3 s more make a second.
-    r.room.doother_GoStone("u1", {6, 7}, {5, 5}, 600, -1);
+    r.room.doother_GoStone("u1", {6, 7}, {5, 5}, 599, -1);
     r.pass(300);
     EXPECT_EQ(r.room.Time_BK_Base, 599);
-    EXPECT_EQ(r.room.Time_WT_Base, 600);
+    EXPECT_EQ(r.room.Time_WT_Base, 599);
 }
 
 // A diagram sent during a game waits for its end; one sent after it shows at once, once.

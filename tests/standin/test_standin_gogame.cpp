@@ -152,6 +152,9 @@ TEST_F(StandinGoGame, MovesAreCheckedOnTheKeptPositionAndRelayed)
     EXPECT_EQ(standin_Text(&ob.get_Seq(1).item(0)), "[1, 0, 1]");
     EXPECT_EQ(ob.get_Str(3), ids[0]);
     EXPECT_TRUE(ob.get_Bool(9));
+    // White's clock stands since his pass at the time he reported with it, as the players show it.
+    EXPECT_EQ(ob.get_Int(11), 40);
+    EXPECT_EQ(ob.get_Int(13), 3);
 
     // Counting marks are relayed without echo; marks off the board or of no colour go nowhere.
     for (const auto &[c, x, y] :

@@ -285,6 +285,7 @@ bool cc_Negotiate(TStandinReq &q, int head)
     const bool take = head == 20102 || head == 20103;
     if (!answer) {
         (take ? g->regAsked : g->drawAsked) = true;
+        g->askedBy = q.conn.uid;
         // Only play time is charged: the asker's clock stands until the answer.
         if (!g->asking) {
             g->pause();
@@ -578,6 +579,11 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
                 ser_Str(nick(g->red)), ser_Int(lev(g->red)), ser_Str(nick(g->black)), ser_Int(lev(g->black)),
                 ser_Bool(ownerRed), ser_Int(g->left(ownerRed ? 0 : 1)), ser_Int(g->left(ownerRed ? 1 : 0)));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20202, *body);
+    // A question open: the entrant hears it as the watchers did, so that his clocks stand with the
+    // players' until the answer.
+    if (g->regAsked || g->drawAsked)
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 2, g->regAsked ? 20122 : 20128,
+                *ser_Seq(ser_Int(room), ser_Str(g->askedBy)));
 }
 
 bool standin_CChsGame(TStandinReq &q)

@@ -60,6 +60,7 @@ void end_Turn(TGame &g)
         g.usedMs[g.toMove] += g.turn.elapsed();
     g.turn.restart();
     g.toMove = 3 - g.toMove;
+    g.usedAtTurn[g.toMove] = g.usedMs[g.toMove];
 }
 
 // The handicap stones where the clients put them: the 19-line points mapped onto smaller boards.
@@ -127,7 +128,7 @@ void start_Game(TGame &g, const QString &black)
     g.over = g.paused = g.counting = g.asking = false;
     g.absent.clear();
     for (int c = 0; c < 3; ++c) {
-        g.usedMs[c] = 0;
+        g.usedMs[c] = g.usedAtTurn[c] = 0;
         g.reportedTime[c] = g.reportedCount[c] = -1;
         g.drawOffers[c] = 0;
     }
@@ -588,13 +589,14 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
                            list(us), ser_Str(g->owner)));
         return;
     }
-    const int bc = g->reportedCount[1] >= 0 ? g->reportedCount[1] : g->timeCount;
-    const int wc = g->reportedCount[2] >= 0 ? g->reportedCount[2] : g->timeCount;
+    // The clocks as the players' screens show them: a side that is not to move on the time it
+    // reported, the other that less its turn so far.
+    const auto [bm, bc] = g->shown_Clock(1);
+    const auto [wm, wc] = g->shown_Clock(2);
     q.srv.send(q.conn, 1, 905,
                ser_Seq(std::move(block), std::move(stones), list(us), ser_Str(g->owner), ser_Str(g->challenger),
                        ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt), ser_Int(level(g->white)),
-                       ser_Bool(g->black == g->owner), ser_Int(g->main_Left(1)), ser_Int(g->main_Left(2)), ser_Int(bc),
-                       ser_Int(wc)));
+                       ser_Bool(g->black == g->owner), ser_Int(bm), ser_Int(wm), ser_Int(bc), ser_Int(wc)));
     // A count under way: the entrant gets its request, answer and marks as watchers got them, so
     // that his clocks stand with the players' and the marks show.
     if (!g->counting)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class TStandinServer;
 struct TStandinReq;
 
@@ -33,6 +35,7 @@ struct TStandinGoGame
     int rematchAgree[2] = {-1, -1};     // owner's and challenger's answers: -1 none, 0 no, 1 yes
     QString regretAsker, drawAsker;     // open take-back and draw requests
     qint64 usedMs[3] = {0, 0, 0};       // by colour: time used as measured here
+    qint64 usedAtTurn[3] = {0, 0, 0};   // by colour: usedMs when its last turn began
     int reportedTime[3] = {-1, -1, -1}; // by colour: the main time left the client last reported
     int reportedCount[3] = {-1, -1, -1};
     int drawOffers[3] = {0, 0, 0}; // by colour
@@ -60,6 +63,28 @@ struct TStandinGoGame
     // The main time a side has left by the time measured here, in seconds (the rules give minutes);
     // -1 once used up, as the clients' clocks hold it (0 still shows as main time).
     int main_Left(int col) const { return qMax(-1, timeBase * 60 - int(used_Ms(col) / 1000)); }
+    // The clock a side's player shows: the main time and periods he reported with his last move,
+    // less, on his turn, the seconds his clock has counted of it so far (main time n lasts n + 1
+    // ticks, a period of s seconds s + 1; a tick falls a quarter of a second early, and the part of
+    // a second of main time he had used beyond his reported seconds is counted in).
+    std::pair<int, int> shown_Clock(int col) const
+    {
+        const bool reported = reportedCount[col] >= 0;
+        int main = reported ? reportedTime[col] : timeBase * 60;
+        int count = reported ? reportedCount[col] : timeCount;
+        if (col != toMove || over)
+            return {main, count};
+        const qint64 part =
+            main >= 0
+                ? qBound<qint64>(qint64(-1000), usedAtTurn[col] - qint64(timeBase * 60 - main) * 1000, qint64(1000))
+                : 0;
+        int ticks = int(qMax<qint64>(0, part + used_Ms(col) - usedAtTurn[col] + 250) / 1000);
+        if (main >= 0 && ticks <= main)
+            return {main - ticks, count};
+        ticks -= main + 1;
+        count = qMax(0, count - (timeSec > 0 ? ticks / (timeSec + 1) : count));
+        return {-1, count};
+    }
 };
 
 // Hooks of the game events family: before relaying (false: refused, nothing relayed) and after.

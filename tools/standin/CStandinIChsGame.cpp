@@ -6,6 +6,7 @@
 #include "CKZICBoard.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -37,13 +38,35 @@ struct TICGame : TStandinPairGame
     bool held = false;
     QElapsedTimer turn;
 
+    // The running turn: the time counted of it so far, and the mover's clock when it began.
+    qint64 turnMs = 0, turnFromMs = 0;
+
     bool counting() const { return running && !held && absent.isEmpty() && turn.isValid(); }
     // The running turn's time goes to the mover's clock.
     void bank()
     {
-        if (counting())
+        if (counting()) {
             leftMs[toMove] -= turn.elapsed();
+            turnMs += turn.elapsed();
+        }
         turn.restart();
+    }
+    void turn_Begins()
+    {
+        turnMs = 0;
+        turnFromMs = leftMs[toMove];
+    }
+    // The clock a side's player shows: the time he reported with his last move, less, on his
+    // turn, the seconds his clock has counted of it (a tick falls a quarter of a second early, and
+    // the part of a second he had used beyond his reported seconds is counted in).
+    int shown(int col) const
+    {
+        const int rep = col == KZIC_COL_WHITE ? leftWt : leftBk;
+        if (col != toMove || !running || rule[0] < 1)
+            return rep;
+        const qint64 part = std::clamp<qint64>(qint64(rep) * 1000 - turnFromMs, -1000, 1000);
+        const qint64 used = turnMs + (counting() ? turn.elapsed() : 0);
+        return rep - int(std::max<qint64>(0, part + used + 250) / 1000);
     }
     int measured(int col) const
     {
@@ -177,6 +200,7 @@ void ic_Colours(TStandinReq &q)
     g->toMove = KZIC_COL_WHITE;
     g->held = false;
     g->turn.start();
+    g->turn_Begins();
     g->regAsker.clear();
     g->drawAsker.clear();
     standin_PairSend(q, g->challenger, 0, 30057, *ser_Seq(ser_Int(room), ser_Str(g->white)));
@@ -228,6 +252,7 @@ void ic_Move(TStandinReq &q)
         g->leftMs[col] += qint64(g->rule[1]) * 1000;
         g->toMove = 3 - col;
         g->held = false;
+        g->turn_Begins();
     }
     g->reported[col] = bd.get_Int(2);
     q.srv.note(QStringLiteral("chess: room %1 move %2").arg(room).arg(g->board.get_NowFenString(3 - col)));
@@ -410,6 +435,7 @@ void player_Back(TStandinReq &q)
         g.leftMs[KZIC_COL_WHITE] = qint64(g.leftWt) * 1000;
         g.leftMs[KZIC_COL_BLACK] = qint64(g.leftBk) * 1000;
         g.turn.restart();
+        g.turn_Begins();
         auto moves = ser_Seq();
         for (const KZIC_MOVPOS &m : std::as_const(g.moves))
             moves->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()),
@@ -450,12 +476,19 @@ bool watcher_In(TStandinReq &q, int room)
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(g->owner),
                            ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(lev(g->white)),
                            ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Bool(owwhite),
-                           ser_Int(owwhite ? g->leftWt : g->leftBk), ser_Int(owwhite ? g->leftBk : g->leftWt)));
+                           ser_Int(g->shown(owwhite ? KZIC_COL_WHITE : KZIC_COL_BLACK)),
+                           ser_Int(g->shown(owwhite ? KZIC_COL_BLACK : KZIC_COL_WHITE))));
     else
         q.srv.send(q.conn, 1, 30204,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
                            ser_Int(lev(g->white)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),
                            ser_Str(g->owner)));
+    // A question open: the entrant hears it as the watchers did, so that his clocks stand with the
+    // players' until the answer.
+    if (g->running && !g->regAsker.isEmpty())
+        standin_PairSend(q, q.conn.uid, 2, 30122, *ser_Seq(ser_Int(room), ser_Str(g->regAsker)));
+    if (g->running && !g->drawAsker.isEmpty())
+        standin_PairSend(q, q.conn.uid, 2, 30128, *ser_Seq(ser_Int(room), ser_Str(g->drawAsker)));
     return true;
 }
 

@@ -312,6 +312,12 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
                        ser_Int(g->left(true)), ser_Int(g->left(false)), ser_Int(-1), ser_Str(g->result),
                        std::move(consult), str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves),
                        ser_Seq()));
+    // A question open: the entrant hears it as the watchers did, so that his clocks stand with the
+    // players' until the answer.
+    if (g->running && !g->regAsker.isEmpty())
+        q.srv.send(q.conn, 1, 40026, ser_Seq(ser_Int(room), ser_Str(g->regAsker)));
+    if (g->running && !g->drawAsker.isEmpty())
+        q.srv.send(q.conn, 1, 40031, ser_Seq(ser_Int(room), ser_Str(g->drawAsker)));
     return true;
 }
 

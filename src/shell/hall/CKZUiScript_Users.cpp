@@ -67,12 +67,25 @@ bool TKZUiScript::user_Menu(const QString &usid, int item)
 
 void TKZUiScript::answer_Boxes(int result, int holdMs)
 {
-    m_Form->m_BoxRunner = [result, holdMs](TKZBoxAsk &a) {
+    // A held question waits for "boxes release" (a test that does something while it is open).
+    auto released = std::make_shared<bool>(false);
+    m_BoxRelease = released;
+    m_Form->m_BoxRunner = [result, holdMs, released](TKZBoxAsk &a) {
         // A player who reads a question a while: messages and clock ticks go on meanwhile, as
         // under a modal box.
         if (holdMs > 0 && !a.onlyOk) {
             QEventLoop loop;
             QTimer::singleShot(holdMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        } else if (holdMs < 0 && !a.onlyOk) {
+            qInfo("ui: box held %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)));
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (*released)
+                    loop.quit();
+            });
+            poll.start(20);
             loop.exec();
         }
         qInfo("ui: box %s -> %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)), result == 1 ? "yes" : "no");
@@ -167,14 +180,20 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("boxes")) {
-        // boxes <yes|no> [ms]: questions are answered after ms; boxes real: the boxes are shown
-        // again and wait for the user
+        // boxes <yes|no> [ms|held]: questions are answered after ms, or when "boxes release"
+        // comes; boxes real: the boxes are shown again and wait for the user
         if (arg == QLatin1String("real")) {
             m_Form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
             return true;
         }
+        if (arg == QLatin1String("release")) {
+            if (m_BoxRelease)
+                *m_BoxRelease = true;
+            return true;
+        }
+        const QString hold = arg.section(QLatin1Char(' '), 1, 1);
         answer_Boxes(arg.section(QLatin1Char(' '), 0, 0) == QLatin1String("yes") ? 1 : 2,
-                     arg.section(QLatin1Char(' '), 1, 1).toInt());
+                     hold == QLatin1String("held") ? -1 : hold.toInt());
         return true;
     }
     if (cmd == QLatin1String("dump")) {
