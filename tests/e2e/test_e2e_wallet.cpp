@@ -281,4 +281,24 @@ TEST_F(E2EShop, PropsTradesAndAGiftToAClub)
     })) << out(a).toStdString();
 }
 
+// Closing the wallet keeps what is in its carts; on reopening each total still reads its cart.
+TEST_F(E2EShop, ReopenedWalletShowsTheTotalsOfItsCarts)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
+    for (const char *line : {"wlt page 3", "wlt buytab 0"})
+        say(a, line);
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("props").contains("1001"); }))
+        << out(a).toStdString();
+    say(a, "wlt add 1001 2");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("carts") == "20/1,0/0,0/0"; }))
+        << out(a).toStdString();
+    say(a, "wlt close");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+    say(a, "wlt open");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("carts"), "20/1,0/0,0/0");
+}
+
 } // namespace e2ewallet

@@ -44,6 +44,7 @@
 #include "CQXPropsTMnger.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+#include "CWltStsCart.h"
 #include "CWltStsPage.h"
 
 #include <QCheckBox>
@@ -316,10 +317,14 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
     } else if (step == QLatin1String("dump")) {
         const QString log = w->REdt_GpSdMny->toPlainText().trimmed();
         const QString sent = w->REdt_SdMny->toPlainText().trimmed();
-        qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s club=%s",
+        qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s carts=%s/%d,%s/%d,%s/%d "
+              "club=%s",
               uw::b(w->isVisible()), w->current_Page(), qUtf8Printable(uw::shownProps(w)), uw::b(w->is_Waiting()),
               qUtf8Printable(w->Lbl_SfOw_Gold->text()), qUtf8Printable(w->Lbl_SfOw_Copp->text()),
               qUtf8Printable(w->Lbl_SfOw_Dmd->text()), qUtf8Printable(uw::ownProps(m_Form->Props_Dic)),
+              qUtf8Printable(w->Lbl_ToTal->text()), w->fmlsvw_buysts->rowCount(),
+              qUtf8Printable(w->Lbl_ToTalRcy->text()), w->fmlsvw_rcysts->rowCount(),
+              qUtf8Printable(w->Lbl_ToTalDmd->text()), w->fmlsvw_dmdsts->rowCount(),
               qUtf8Printable(log.section(QLatin1Char('\n'), -1).simplified()));
         // After the wallet's line, whose tag begins this one's.
         qInfo("ui: wltsend btn=%d gbtn=%d log=%s", uw::b(w->Btn_SdMny->S_Enabled()),
