@@ -191,6 +191,17 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
         b, "nboc dump", "nboc",
         [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
         << out(b).toStdString();
+    // A change while the room's tab is in the background is kept for when it is shown again.
+    say(b, "zonetab");
+    say(m, QStringLiteral("trs 2062 900|后台的说明"));
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc",
+        [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("后台的说明")); }, "title"))
+        << out(b).toStdString();
+    say(b, "nboc show");
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("cur") == "900"; }, "title"))
+        << out(b).toStdString();
     say(m, "trs 2061 900");
     ASSERT_TRUE(event("netboc: room 900 deleted"));
     ASSERT_TRUE(is(

@@ -248,13 +248,16 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         TFmNetBoc *r = uw::room<TFmNetBoc>(m_Form);
         if (step == QLatin1String("del") && r)
             r->Mnu_DelRmClick();
+        else if (step == QLatin1String("show") && r) // the player clicks the room's tab
+            m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
         else if (step == QLatin1String("dump")) {
             QStringList tabs;
             for (int i = 2; i < m_Form->PageControl_Main->count(); ++i)
                 if (TTenroFrameInterface *f = m_Form->m_Tabs.frame_At(i))
                     tabs << QStringLiteral("%1:%2").arg(f->get_RoomNum()).arg(f->get_RoomType());
-            qInfo("ui: nboc tabs=%s title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
-                  qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
+            const TTenroFrameInterface *cur = m_Form->m_Tabs.frame_At(m_Form->PageControl_Main->currentIndex());
+            qInfo("ui: nboc tabs=%s cur=%d title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
+                  cur ? cur->get_RoomNum() : -1, qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
         }
         return true;
     }
