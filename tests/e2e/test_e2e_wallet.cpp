@@ -310,6 +310,7 @@ TEST_F(E2EShop, ReopenedWalletShowsTheTotalsOfItsCarts)
     say(a, "wlt open");
     ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
     EXPECT_EQ(last.value("carts"), "20/1,0/0,0/0");
+    screen(a, QStringLiteral("e2e_wallet_cart_reopened.png"));
 }
 
 } // namespace e2ewallet
