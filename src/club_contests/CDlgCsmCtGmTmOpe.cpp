@@ -112,7 +112,7 @@ void TDlgCsmCtGmTmOpe::ini_GmTmRule(int32_t chstype, int32_t tmall, int32_t tmsc
     Lbl_OriTmAll->setText(gmtmd::textOf(csmtm_all_val, tm.csmtm_all_str, tmall));
     Cbx_TmSnd->clear();
     Cbx_TmSct->clear();
-    // The lists start at the contest's values; a value that is no choice starts at the default.
+    // The lists start at the default choices; the contest's values stand on the right.
     int32_t a = 0, b = 0, c = 0;
     if (TKZCsmCrtRules::is_GoClock(chstype)) {
         const QString sndCap = tenroText("GAME_TIMESECST") + QStringLiteral(" : ");
@@ -126,9 +126,6 @@ void TDlgCsmCtGmTmOpe::ini_GmTmRule(int32_t chstype, int32_t tmall, int32_t tmsc
         for (const QString &s : tm.csmtm_sct_str)
             Cbx_TmSct->addItem(s);
         TKZQXCsmCntDftTmSet::set_DftTmSel_GO(a, b, c);
-        const int pb = gmtmd::posOf(csmtm_snd_val, tmsnd), pc = gmtmd::posOf(csmtm_sct_val, tmsct);
-        b = pb >= 0 ? pb : b;
-        c = pc >= 0 ? pc : c;
         Lbl_OriTmSnd->setText(gmtmd::textOf(csmtm_snd_val, tm.csmtm_snd_str, tmsnd));
         Lbl_OriTmSct->setText(gmtmd::textOf(csmtm_sct_val, tm.csmtm_sct_str, tmsct));
     } else {
@@ -140,13 +137,10 @@ void TDlgCsmCtGmTmOpe::ini_GmTmRule(int32_t chstype, int32_t tmall, int32_t tmsc
         for (size_t i = 0; i < csmtm_stpsnd_val.size(); ++i)
             Cbx_TmSnd->addItem(tm.csmtm_stpsnd_str[i]);
         TKZQXCsmCntDftTmSet::set_DftTmSel_PD(a, b);
-        const int pb = gmtmd::posOf(csmtm_stpsnd_val, tmstp);
-        b = pb >= 0 ? pb : b;
         const QString t = gmtmd::textOf(csmtm_stpsnd_val, tm.csmtm_stpsnd_str, tmstp);
         Lbl_OriTmSnd->setText(t.isEmpty() ? TTenroUtils::get_TimeShowStr(tmstp) : t);
     }
-    const int pa = gmtmd::posOf(csmtm_all_val, tmall);
-    Cbx_TmAll->setCurrentIndex(pa >= 0 ? pa : a);
+    Cbx_TmAll->setCurrentIndex(a);
     Cbx_TmSnd->setCurrentIndex(b);
     Cbx_TmSct->setCurrentIndex(c);
 }

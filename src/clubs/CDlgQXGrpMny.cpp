@@ -691,12 +691,9 @@ void TDlgQXGrpMny::dReq_SdMnyToGrp()
             2, v->pmt_vtgpmnyunt_str.isEmpty() ? mnySplit(QString::number(v->pmt_vtgpmnyunt)) : v->pmt_vtgpmnyunt_str));
         return;
     }
-    // The wallet books the gift with its commission: the user must hold both, as the wallet
-    // checks for the same request.
-    const int64_t fee = get_Commission(amount, v->mnyfe_ustogp);
-    const bool overflow = fee > std::numeric_limits<int64_t>::max() - amount;
+    // Only the amount is compared with the own copper; the server answers for anything else.
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    if (overflow || !me || me->omny_copp < amount + fee) {
+    if (!me || me->omny_copp < amount) {
         Show_KZFMsgDlg(mnyTxt("USGP_SDMNY_OVFWSF"));
         return;
     }

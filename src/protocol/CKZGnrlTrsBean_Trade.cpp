@@ -315,10 +315,13 @@ bool tb_IsActive(int rmid)
 void TKZGnrlTrsBean::doRec_NBcRmMsgUpd(int rmid, const QString &nwmsg)
 {
     IRoomFrame *fm = get_NetBocRm(rmid);
-    if (!fm || !tb_IsActive(rmid))
+    if (!fm)
         return;
+    // A room in a background tab keeps the new text too, for when its tab is shown again.
     if (IEntRoomSlots *r = tb_Ent(fm))
         r->set_NetBocRmMsg(nwmsg);
+    if (!tb_IsActive(rmid))
+        return;
     if (IGnrlTradeMainWnd *w = tb_Wnd())
         w->doUpdate_PageChged();
 }

@@ -64,8 +64,11 @@ void TDlgSelfMnyBox::showEvent(QShowEvent *e)
         set_ToolsBtnDown(0);
     }
     doRefsh_SelfMny();
-    for (QLabel *l : {Lbl_ToTal, Lbl_ToTalRcy, Lbl_ToTalDmd})
-        l->setText(QStringLiteral("0"));
+    // The carts keep their rows while the wallet is hidden; their totals stay with them.
+    for (auto [l, cart] : {std::pair{Lbl_ToTal, fmlsvw_buysts}, std::pair{Lbl_ToTalRcy, fmlsvw_rcysts},
+                           std::pair{Lbl_ToTalDmd, fmlsvw_dmdsts}})
+        l->setText(cart && cart->rowCount() > 0 ? TTenroUtils::get_MnyShowDctStr_All(cart->Price_All_Gold)
+                                                : QStringLiteral("0"));
     doShow_SysWaitIf(false);
 }
 

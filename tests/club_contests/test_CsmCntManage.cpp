@@ -15,6 +15,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXCsmCntTreeBinding.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "DlgTestEnv.h"
 
 #include <QCheckBox>
@@ -509,6 +510,7 @@ TEST_F(CsmCntManage, GameTime)
 {
     host.add("c1", CSMCT_GDB, 3);
     make();
+    // Untouched, the lists hold the default choices, not the contest's 1800/60/5.
     int lists = 0;
     TDlgCsmCntManage::modal_Runner = [&lists](QDialog *d) {
         auto *t = qobject_cast<TDlgCsmCtGmTmOpe *>(d);
@@ -518,18 +520,21 @@ TEST_F(CsmCntManage, GameTime)
     };
     dlg->dSnd_CmC_GmTmUpd();
     EXPECT_EQ(lists, 3);
-    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_TMEQORI"));
-    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(sent(), QStringList{"0/3839 [\"c1\",900,1800,30,3]"});
+    dlg->dRec_CmC_GmTmUpd("c1");
+    net.m_Frames.clear();
+    // The same four values as before are no change.
     TDlgCsmCntManage::modal_Runner = [](QDialog *d) {
         auto *t = qobject_cast<TDlgCsmCtGmTmOpe *>(d);
-        t->Cbx_TmAll->setCurrentIndex(4);
+        t->Cbx_TmAll->setCurrentIndex(6);
+        t->Cbx_TmSnd->setCurrentIndex(4);
+        t->Cbx_TmSct->setCurrentIndex(2);
         t->Btn_OkClick();
         return 1;
     };
     dlg->dSnd_CmC_GmTmUpd();
-    EXPECT_EQ(sent(), QStringList{"0/3839 [\"c1\",900,1800,60,5]"});
-    dlg->dRec_CmC_GmTmUpd("c1");
-    net.m_Frames.clear();
+    EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_TMEQORI"));
+    EXPECT_TRUE(sent().isEmpty());
     TDlgCsmCntManage::modal_Runner = [this](QDialog *d) {
         host.drop("c1");
         qobject_cast<TDlgCsmCtGmTmOpe *>(d)->Cbx_TmAll->setCurrentIndex(3);
@@ -540,12 +545,18 @@ TEST_F(CsmCntManage, GameTime)
     EXPECT_EQ(lastBox(), T("USGP_CNT_SCRDATALOSE"));
     EXPECT_TRUE(sent().isEmpty());
 
-    // Chess: two lists, a duration text for a value that is no choice.
+    // Chess: two lists at the defaults, the contest's values on the right, a duration text for
+    // seconds per move that are no choice.
     TDlgCsmCtGmTmOpe cc;
     cc.ini_GmTmRule(1, 1200, 0, 0, 7);
     EXPECT_TRUE(cc.Cbx_TmSct->isHidden());
-    EXPECT_EQ(cc.Cbx_TmAll->currentIndex(), 5);
-    EXPECT_FALSE(cc.Lbl_OriTmSnd->text().isEmpty());
+    EXPECT_EQ(cc.Cbx_TmAll->currentIndex(), 4);
+    EXPECT_EQ(cc.Cbx_TmSnd->currentIndex(), 2);
+    EXPECT_EQ(cc.Lbl_OriTmAll->text(), cc.Cbx_TmAll->itemText(5));
+    EXPECT_EQ(cc.Lbl_OriTmSnd->text(), TTenroUtils::get_TimeShowStr(7));
+    cc.Btn_OkClick();
+    EXPECT_EQ(cc.gm_oritmall, 900);
+    EXPECT_EQ(cc.gm_oritmstp, 3);
 }
 
 // Funds: added money with client mark 1; conditions with the team box's last entry as "0".

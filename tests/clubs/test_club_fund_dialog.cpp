@@ -135,7 +135,7 @@ struct GiftCase
 class FundGift : public FundDlgTest, public ::testing::WithParamInterface<GiftCase>
 { };
 
-TEST_P(FundGift, AmountsFollowMinimumUnitAndTheWalletsCommission)
+TEST_P(FundGift, AmountsFollowMinimumUnitAndTheOwnCopper)
 {
     me.omny_copp = GetParam().copper;
     open(QStringLiteral("b1"), USTPGRP_MEMBER);
@@ -151,12 +151,11 @@ TEST_P(FundGift, AmountsFollowMinimumUnitAndTheWalletsCommission)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, FundGift,
-                         ::testing::Values(GiftCase{"10,500,000", 99999999, false},
-                                           GiftCase{"9,000,000", 99999999, false},
-                                           GiftCase{"10,000,000", 10500000, true},
-                                           GiftCase{"10,000,000", 10499999, false},
-                                           GiftCase{"99999999999999999999", 99999999, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, FundGift,
+    ::testing::Values(GiftCase{"10,500,000", 99999999, false}, GiftCase{"9,000,000", 99999999, false},
+                      GiftCase{"10,000,000", 10500000, true}, GiftCase{"10,000,000", 10000000, true},
+                      GiftCase{"10,000,000", 9999999, false}, GiftCase{"99999999999999999999", 99999999, false}));
 
 TEST_F(FundDlgTest, HistoriesAskOnceAndAShortPageEndsThem)
 {

@@ -191,6 +191,17 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
         b, "nboc dump", "nboc",
         [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
         << out(b).toStdString();
+    // A change while the room's tab is in the background is kept for when it is shown again.
+    say(b, "zonetab");
+    say(m, QStringLiteral("trs 2062 900|后台的说明"));
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc",
+        [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("后台的说明")); }, "title"))
+        << out(b).toStdString();
+    say(b, "nboc show");
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("cur") == "900"; }, "title"))
+        << out(b).toStdString();
     say(m, "trs 2061 900");
     ASSERT_TRUE(event("netboc: room 900 deleted"));
     ASSERT_TRUE(is(
@@ -279,6 +290,27 @@ TEST_F(E2EShop, PropsTradesAndAGiftToAClub)
         return s.value("copper") == "10,000,153" && s.value("club").contains("10,000,000")
                && s.value("club").contains(QStringLiteral("支持社团"));
     })) << out(a).toStdString();
+}
+
+// Closing the wallet keeps what is in its carts; on reopening each total still reads its cart.
+TEST_F(E2EShop, ReopenedWalletShowsTheTotalsOfItsCarts)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
+    for (const char *line : {"wlt page 3", "wlt buytab 0"})
+        say(a, line);
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("props").contains("1001"); }))
+        << out(a).toStdString();
+    say(a, "wlt add 1001 2");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("carts") == "20/1,0/0,0/0"; }))
+        << out(a).toStdString();
+    say(a, "wlt close");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+    say(a, "wlt open");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("carts"), "20/1,0/0,0/0");
+    screen(a, QStringLiteral("e2e_wallet_cart_reopened.png"));
 }
 
 } // namespace e2ewallet

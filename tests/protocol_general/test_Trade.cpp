@@ -812,8 +812,8 @@ TEST_F(Trade, HugeMailList)
 }
 
 // Web-broadcast rooms: the tab by game kind (a window that fails to open one is logged); a
-// description change is stored only for the active room; closing a background room removes its
-// tab without a notice.
+// description change is stored for every open room, the title redrawn only for the active one;
+// closing a background room removes its tab without a notice.
 TEST_F(Trade, WebBroadcastRooms)
 {
     TKZGnrlTrsBean &b = tg.bean;
@@ -835,7 +835,7 @@ TEST_F(Trade, WebBroadcastRooms)
     b.doRec_NBcRmMsgUpd(8, "bg");
     b.doRec_NBcRmMsgUpd(9, "fg");
     b.doRec_NBcRmMsgUpd(7, "none");
-    EXPECT_EQ(take_Log(), (QStringList{"room9.rm_msg fg", "PageChged"}));
+    EXPECT_EQ(take_Log(), (QStringList{"room8.rm_msg bg", "room9.rm_msg fg", "PageChged"}));
     b.doRec_NetBocRmCls(8);
     b.doRec_NetBocRmCls(9);
     b.doRec_NetBocRmCls(7);

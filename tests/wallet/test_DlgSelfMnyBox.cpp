@@ -548,12 +548,21 @@ TEST_F(WalletBoxTest, BuyingAndExchangingReachTheHostAndTheModel)
     mng.dNet_Rec_ChgStsWDmd_Err(1, 3);
     EXPECT_FALSE(box.Pnl_SysWait->isVisible());
 
-    // after reopening a cart keeps its rows while its total reads 0
+    // after reopening, each cart keeps its rows and the total beside it; an empty one reads 0
     box.do_FmBuyClick(1001, 1);
+    box.do_FmRcyClick(1001, 1);
     box.hide();
     box.show();
     EXPECT_EQ(box.fmlsvw_buysts->rowCount(), 1);
-    EXPECT_EQ(box.Lbl_ToTal->text(), QStringLiteral("0"));
+    EXPECT_EQ(box.Lbl_ToTal->text(), TTenroUtils::get_MnyShowDctStr_All(box.fmlsvw_buysts->Price_All_Gold));
+    EXPECT_NE(box.Lbl_ToTal->text(), QStringLiteral("0"));
+    EXPECT_EQ(box.Lbl_ToTalRcy->text(), TTenroUtils::get_MnyShowDctStr_All(box.fmlsvw_rcysts->Price_All_Gold));
+    EXPECT_NE(box.Lbl_ToTalRcy->text(), QStringLiteral("0"));
+    EXPECT_EQ(box.Lbl_ToTalDmd->text(), QStringLiteral("10")); // the refused exchange kept its cart
+    box.doClr_ShopCat(PRPPNL_DMD);
+    box.hide();
+    box.show();
+    EXPECT_EQ(box.Lbl_ToTalDmd->text(), QStringLiteral("0"));
 }
 
 TEST_F(WalletBoxTest, RecyclingCountsWhatIsLeftAndUseGoesToTheModel)

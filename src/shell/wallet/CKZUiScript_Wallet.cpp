@@ -44,6 +44,7 @@
 #include "CQXPropsTMnger.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
+#include "CWltStsCart.h"
 #include "CWltStsPage.h"
 
 #include <QCheckBox>
@@ -247,13 +248,16 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         TFmNetBoc *r = uw::room<TFmNetBoc>(m_Form);
         if (step == QLatin1String("del") && r)
             r->Mnu_DelRmClick();
+        else if (step == QLatin1String("show") && r) // the player clicks the room's tab
+            m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
         else if (step == QLatin1String("dump")) {
             QStringList tabs;
             for (int i = 2; i < m_Form->PageControl_Main->count(); ++i)
                 if (TTenroFrameInterface *f = m_Form->m_Tabs.frame_At(i))
                     tabs << QStringLiteral("%1:%2").arg(f->get_RoomNum()).arg(f->get_RoomType());
-            qInfo("ui: nboc tabs=%s title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
-                  qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
+            const TTenroFrameInterface *cur = m_Form->m_Tabs.frame_At(m_Form->PageControl_Main->currentIndex());
+            qInfo("ui: nboc tabs=%s cur=%d title=%s", qUtf8Printable(tabs.join(QLatin1Char(','))),
+                  cur ? cur->get_RoomNum() : -1, qUtf8Printable(r ? r->get_FrameTitleInfo() : QString()));
         }
         return true;
     }
@@ -316,10 +320,14 @@ bool TKZUiScript::run_WalletBox(const QString &step, const QString &arg)
     } else if (step == QLatin1String("dump")) {
         const QString log = w->REdt_GpSdMny->toPlainText().trimmed();
         const QString sent = w->REdt_SdMny->toPlainText().trimmed();
-        qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s club=%s",
+        qInfo("ui: wlt shown=%d page=%d props=%s wait=%d gold=%s copper=%s dmd=%s own=%s carts=%s/%d,%s/%d,%s/%d "
+              "club=%s",
               uw::b(w->isVisible()), w->current_Page(), qUtf8Printable(uw::shownProps(w)), uw::b(w->is_Waiting()),
               qUtf8Printable(w->Lbl_SfOw_Gold->text()), qUtf8Printable(w->Lbl_SfOw_Copp->text()),
               qUtf8Printable(w->Lbl_SfOw_Dmd->text()), qUtf8Printable(uw::ownProps(m_Form->Props_Dic)),
+              qUtf8Printable(w->Lbl_ToTal->text()), w->fmlsvw_buysts->rowCount(),
+              qUtf8Printable(w->Lbl_ToTalRcy->text()), w->fmlsvw_rcysts->rowCount(),
+              qUtf8Printable(w->Lbl_ToTalDmd->text()), w->fmlsvw_dmdsts->rowCount(),
               qUtf8Printable(log.section(QLatin1Char('\n'), -1).simplified()));
         // After the wallet's line, whose tag begins this one's.
         qInfo("ui: wltsend btn=%d gbtn=%d log=%s", uw::b(w->Btn_SdMny->S_Enabled()),
