@@ -854,6 +854,8 @@ TEST(LectureTeacher, VoiceGoesOutOnlyWhileHeHoldsItAndIsNotAlone)
 
 // ---- courseware
 
+// A file that cannot be read as courseware (too short, too large) is told and leaves the list
+// already loaded.
 TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
 {
     TLectureRig r;
@@ -873,9 +875,11 @@ TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
     t->load_SgfUnFile(file("two.sgn", two));
     EXPECT_EQ(t->sgfUn_Count(), 2);
     t->load_SgfUnFile(file("big.sgn", QByteArray(1024 * 1024 + 1, '(')));
-    EXPECT_EQ(t->sgfUn_Count(), 0);
-    EXPECT_EQ(r.frameHost.boxes.size(), 1);
-    t->load_SgfUnFile(file("two.sgn", two));
+    t->load_SgfUnFile(file("nine.sgn", "(;SZ[19])"));
+    t->load_SgfUnFile(dir.filePath(QStringLiteral("gone.sgn")));
+    EXPECT_EQ(t->sgfUn_Count(), 2);
+    EXPECT_EQ(r.frameHost.boxes, QStringList({tenroText("ERR_SGFERROR"), tenroText("ERR_SGNTOOBIG"),
+                                              tenroText("ERR_SGFERROR"), tenroText("ERR_SGFERROR")}));
     TLectureRig::sent();
     t->load_SgfUnRow(1);
     ASSERT_EQ(TLectureRig::sent().size(), 1); // 1512
