@@ -234,8 +234,6 @@ void TFmUpdSVd::to_UpLoadVDFileToServer()
     f.ctprefix = Host->ct_Prefix(f.gmkind, f.courseware);
     TSvdUploadFacts facts;
     const QString err = TSvdUploader::check(f, lst_rdnm, facts);
-    if (err == QLatin1String("-"))
-        return;
     if (!err.isEmpty()) {
         doShow_MsgNtDlg(err);
         return;

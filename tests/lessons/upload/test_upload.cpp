@@ -174,7 +174,8 @@ TEST(RecdUpload, ChecksComeInTheirOrder)
          "MNY_NOTE2"},
         {"fee text", [](TSvdUploadForm &f) { f.fee = true, f.feetext = QStringLiteral("ten"); }, "MNY_MNYINPUTERROR"},
         {"no password", [](TSvdUploadForm &f) { f.pwd = true, f.password = QStringLiteral(" "); }, "MSG_PWDRMIPT"},
-        {"damaged", [&](TSvdUploadForm &f) { f.path = r.file("bad.sgd", "not zlib"); }, "-"},
+        {"damaged", [&](TSvdUploadForm &f) { f.path = r.file("bad.sgd", "not zlib"); }, "ERR_VDFILEERROR"},
+        {"gone", [&](TSvdUploadForm &f) { f.path = r.dir.filePath(QStringLiteral("gone.sgd")); }, "ERR_VDFILEERROR"},
     };
     for (const Case &c : cases) {
         TSvdUploadForm f = r.form(rec);
@@ -292,6 +293,17 @@ TEST(RecdUpload, RepliesAndFailuresAsTheDialogShowsThem)
     EXPECT_FALSE(fm.Btn_SureUpLoad->isEnabled());
     fm.to_UpLoadVDFileToServer();
     EXPECT_EQ(host.msgs, QStringList({"<ERR_UPFRDEQLNM>"}));
+
+    // A damaged recording under a new name: OK says why, and nothing is sent.
+    host.msgs.clear(), http.request.clear();
+    fm.Edit_VdName->setText(QStringLiteral("L2"));
+    fm.select_File(r.file("bad.sgd", "not zlib"));
+    ASSERT_TRUE(fm.Btn_SureUpLoad->isEnabled());
+    fm.Btn_SureUpLoad->click();
+    EXPECT_EQ(host.msgs, QStringList({"<ERR_VDFILEERROR>"}));
+    EXPECT_FALSE(fm.uploader()->is_Running());
+    EXPECT_TRUE(fm.Btn_SureUpLoad->isEnabled());
+    EXPECT_TRUE(fm.Label_UpDesc->text().isEmpty());
 }
 
 } // namespace uploadtest
