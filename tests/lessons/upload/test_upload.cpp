@@ -256,6 +256,13 @@ TEST(RecdUpload, RepliesAndFailuresAsTheDialogShowsThem)
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.show();
     TFmUpdSVd &fm = *dlg.updfm;
+    // A skinned window as every dialog: no system frame; its title in its own title bar, outside
+    // the form.
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::FramelessWindowHint));
+    bool titled = false;
+    for (const QLabel *l : dlg.findChildren<QLabel *>())
+        titled = titled || (l->text() == QStringLiteral("<CAP_UPLDVID>") && !fm.isAncestorOf(l));
+    EXPECT_TRUE(titled);
     // The language field says what it asks for beside it.
     EXPECT_EQ(fm.Label_LGSDDes->text(), QStringLiteral("【 ") + tenroText("KZREC_SDDES") + QStringLiteral(" 】"));
     EXPECT_FALSE(tenroText("KZREC_SDDES").isEmpty());
