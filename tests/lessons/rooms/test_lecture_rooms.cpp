@@ -2,6 +2,7 @@
 // who comes late), the openings, microphone, hands and voice, user order, chat panes, courseware
 // limits and leaving.
 #include "CLectureRig.h"
+#include "CDialogOrbitJudgeShow.h"
 #include "CKZWebBSUtil.h"
 #include "CLectureRecorder.h"
 #include "CSclRoomTools.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -886,6 +888,44 @@ TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
     EXPECT_EQ(t->manager()->Now_Mod, STUDYMOD_REPLAY);
     t->load_SgfUnRow(7); // no such row
     EXPECT_TRUE(TLectureRig::sent().isEmpty());
+}
+
+// ---- territory judgement
+
+// The judgement's popup is part of the room's page: inside the room at its right edge, gone when
+// another tab is in front and back with the room's, moving with the main window.
+TEST(LectureListener, TheJudgementPopupLivesInTheRoomsPage)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->set_RoomNum(5001);
+    QTabWidget tabs;
+    tabs.resize(1100, 700);
+    tabs.addTab(new QWidget, QStringLiteral("hall"));
+    tabs.addTab(l.get(), QStringLiteral("room"));
+    tabs.setCurrentWidget(l.get());
+    tabs.show();
+    l->Btn_ROrbit->click();
+    auto *pop = l->findChild<TDialogOrbitJudgeShow *>();
+    ASSERT_TRUE(pop);
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_FALSE(pop->isWindow());
+    EXPECT_TRUE(l->rect().contains(pop->geometry()));
+    EXPECT_EQ(pop->geometry().right(), l->width() - 3);
+    const QPoint at = pop->mapToGlobal(QPoint());
+    tabs.move(tabs.pos() + QPoint(40, 30));
+    EXPECT_EQ(pop->mapToGlobal(QPoint()), at + QPoint(40, 30));
+    tabs.setCurrentIndex(0);
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_TRUE(l->manager()->IsOrbit_Judge);
+    tabs.setCurrentWidget(l.get());
+    EXPECT_TRUE(pop->isVisible());
+    // Its close button turns the board's view off.
+    pop->Btn_Close->click();
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_FALSE(l->manager()->IsOrbit_Judge);
+    tabs.removeTab(1);
+    l->setParent(nullptr);
 }
 
 // ---- leaving
