@@ -206,6 +206,68 @@ TEST_F(E2ELecture, ADamagedFileLeavesTheBoardsAndTheCoursewareListAndIsTold)
     EXPECT_EQ(dump_State(t, "lecture state", "lecture", "marks").value("sgfun"), "2");
 }
 
+// A pupil's raised hand goes down with the lecture he is put out of, or leaves: in the next one
+// his hand button is up and his first press raises his hand.
+TEST_F(E2ELecture, APupilsHandGoesDownWhenHeIsPutOutOrLeaves)
+{
+    const int t1 = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t1).toStdString();
+    const int t2 = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(t2).toStdString();
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    QString rooms[2];
+    for (int i : {0, 1}) {
+        const int t = i == 0 ? t1 : t2;
+        say(t, "boxes yes");
+        say(t, "lecture create 0");
+        ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+        rooms[i] = last.value("room");
+    }
+    say(p, "boxes yes");
+    const auto enter = [&](const QString &room) {
+        ASSERT_TRUE(hall_Knows(p, room)) << out(p).toStdString();
+        say(p, "enter " + room);
+        ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) { return s.value("type") == "4" && s.value("room") == room; }))
+            << out(p).toStdString();
+        EXPECT_EQ(last.value("hand"), "0") << room.toStdString();
+    };
+    // The press the player makes, and what reached the server.
+    const auto press = [&](const QString &room, const char *up) {
+        const int mark = int(frames.size());
+        say(p, QStringLiteral("roombtn %1 SBtn_SdSet_PHand press").arg(room));
+        ASSERT_TRUE(frame(true, "10002", 0, 507, mark, QStringLiteral("[%1, %2]").arg(room, QLatin1String(up))))
+            << room.toStdString() << " " << up << "\n"
+            << out(p).toStdString();
+        ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) {
+            return s.value("hand") == (qstrcmp(up, "true") ? "0" : "1");
+        })) << out(p).toStdString();
+    };
+
+    // The room is no longer on the pupil's tabs.
+    const auto gone = [&] {
+        return e2e_WaitUntil([&] { return !answer(p, "lecture state", "lecture none", 2000).isEmpty(); }, 20000);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[0]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[0], "true"));
+    // Put out by the teacher with the hand up.
+    int mark = int(frames.size());
+    say(t1, QStringLiteral("roommenu %1 10002 MENU_TICKOFFRM").arg(rooms[0]));
+    ASSERT_TRUE(frame(false, "10002", 1, 162, mark)) << out(t1).toStdString();
+    ASSERT_TRUE(gone()) << out(p).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[1]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "true"));
+    // Leaves with the hand up, and comes back.
+    mark = int(frames.size());
+    say(p, "roomexit " + rooms[1]);
+    ASSERT_TRUE(gone()) << out(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[1]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "true"));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "false"));
+}
+
 // The teacher records past 8 minutes on the recording's test clock; the file, opened in the lesson
 // playback room and jumped to its end, shows his last board.
 TEST_F(E2ELecture, ARecordedLectureReplaysToTheTeachersLastBoard)

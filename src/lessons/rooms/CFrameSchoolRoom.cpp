@@ -777,6 +777,8 @@ void TFrameSchoolRoom::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
+    TSclClassCtrl::lower_Hands({userid},
+                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
     if (userid == Usid_Mic && userid != own_Id())
         dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
