@@ -553,10 +553,10 @@ TEST(LectureListener, UsersGoTeacherSelfHolderHandsThenTheColumn)
 {
     TLectureRig r;
     auto l = r.listener();
-    r.frameHost.hall["10003"]->us_isScl_PHand = true;
     r.frameHost.hall["10002"]->user_wins = 5;
     r.frameHost.hall["10005"]->user_wins = 9;
     TGoSclRmState st = running({"10002", "10003", "10004", "10005", "10001", "20001"});
+    st.ushndlst = {"10003"};
     st.micuserid = QStringLiteral("10004");
     l->ini_SclRmState(st);
     // The teacher's row made him the holder again; then he gives it to 10004.
