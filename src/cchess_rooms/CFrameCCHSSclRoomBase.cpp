@@ -238,6 +238,9 @@ TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
 {
     if (ACWave_In)
         ACWave_In->Close();
+    QStringList ids = user_Ids();
+    ids << own_Id();
+    TSclClassCtrl::lower_Hands(ids, [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
 }
 
 // ---- voice
@@ -464,6 +467,8 @@ void TFrameCCHSSclRoomBase::del_user(const QString &userid)
     if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete it;
     set_UserCount();
+    TSclClassCtrl::lower_Hands({userid},
+                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
 }
 
 void TFrameCCHSSclRoomBase::add_userList(const QStringList &uslist, const QStringList &hands)

@@ -197,12 +197,18 @@ void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QS
         TTenroUserInfo *u = hall ? hall(id) : nullptr;
         if (!u)
             continue;
-        if (up.removeAll(id) > 0)
-            u->us_isScl_PHand = true;
+        u->us_isScl_PHand = up.removeAll(id) > 0;
         add(*u);
     }
     if (list)
         list->setUpdatesEnabled(true);
+}
+
+void TSclClassCtrl::lower_Hands(const QStringList &usids, const std::function<TTenroUserInfo *(const QString &)> &hall)
+{
+    for (const QString &id : usids)
+        if (TTenroUserInfo *u = hall && !id.isEmpty() ? hall(id) : nullptr)
+            u->us_isScl_PHand = false;
 }
 
 bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up)

@@ -79,10 +79,15 @@ public:
     // the sort column.
     static bool less_User(const TOrder &o, const TTenroUserInfo &a, const TTenroUserInfo &b);
     // The users of a room state in one list update: each id the hall knows (hall) is added
-    // (add), its hand up when it stands in hands.
+    // (add), its hand up when it stands in hands and down when it does not.
     static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
                           const std::function<TTenroUserInfo *(const QString &)> &hall,
                           const std::function<void(const TTenroUserInfo &)> &add);
+    // A hand is raised in one room: it goes down when its user leaves the room, and with the
+    // room when it goes (left or put out of it) for everyone listed there and the own user. The
+    // flag is on the hall's user records, which outlast the room: a hand left up would show
+    // raised in the next room.
+    static void lower_Hands(const QStringList &usids, const std::function<TTenroUserInfo *(const QString &)> &hall);
     // The own hand raised or lowered: the hall record's flag and the button follow. False when
     // nothing is to be sent: hands are not allowed (the button is then raised and disabled), or
     // the hand already is so.

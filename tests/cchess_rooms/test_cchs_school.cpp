@@ -998,6 +998,49 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// A hand raised in a lesson goes down with the lesson the pupil leaves or is put out of (the tab
+// and its room freed): in the next lesson his button is up and his first press raises it; the
+// hands others raised there do not follow them either.
+TEST_F(CChsSchoolClass, HandsGoDownWithTheRoomTheyWereRaisedIn)
+{
+    TSclClient l("l");
+    l.sclHost = &host;
+    l.know("t");
+    l.know("x");
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.owner_nick = "nick_t";
+    st.micuserid = "t";
+    st.candgm = st.canhnd = true;
+    st.rmmode = -1;
+    st.uslist = QStringList{"x", "t", "l"};
+    st.ushndlst = QStringList{"x"};
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *lk = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    ASSERT_TRUE(lk);
+    lk->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), QStringList{"0/507 [31,T]"});
+    delete lk;
+    EXPECT_FALSE(l.get_UserInfo_InAll("l")->us_isScl_PHand);
+    EXPECT_FALSE(l.get_UserInfo_InAll("x")->us_isScl_PHand);
+
+    st.rmid = 32;
+    st.ushndlst.clear();
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *next = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(1).data());
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->SBtn_SdSet_PHand->isChecked());
+    EXPECT_EQ(next->role_Icon("x"), TSclClassCtrl::ICON_NONE);
+    next->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), QStringList{"0/507 [32,T]"});
+    // a pupil who leaves takes his raised hand with him
+    next->dNet_SclRc_UsACHnd("x", true);
+    next->del_user("x");
+    EXPECT_FALSE(l.get_UserInfo_InAll("x")->us_isScl_PHand);
+}
+
 TEST_F(CChsSchoolClass, EntryWithoutLessonOrWithTheTeacherAway)
 {
     TSclClient l("l");

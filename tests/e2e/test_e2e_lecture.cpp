@@ -5,6 +5,7 @@
 #include "CE2EEnv.h"
 #include "CE2EPulse.h"
 #include "CTenroRecdUtils.h"
+#include "CTenroSGFInfo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -138,6 +139,133 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << out(a).toStdString();
     say(t2, "lecture click 7 7");
     ASSERT_NO_FATAL_FAILURE(allLike(t2, {a, b}, "after the return"));
+}
+
+// The teacher opens a damaged record file, then a file too short to be courseware: he is told each
+// time, and his board with its stones stays, and so does his listener's and his courseware list.
+TEST_F(E2ELecture, ADamagedFileLeavesTheBoardsAndTheCoursewareListAndIsTold)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int a = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
+    for (int who : {t, a})
+        say(who, "boxes yes");
+    say(t, "lecture create 0");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
+    say(a, "enter " + room);
+    ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("type") == "4"; })) << out(a).toStdString();
+
+    QTemporaryDir dir;
+    const auto file = [&](const char *name, const QByteArray &bytes) {
+        const QString p = dir.filePath(QLatin1String(name));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return p;
+    };
+    // The courseware list with two records, chosen as the teacher chooses a file.
+    const QString rec = QStringLiteral("(;GM[1]FF[4]SZ[19]PB[b]PW[w];B[pd];W[dp])");
+    const QString two = rec + TTenroSGFInfo::get_SGFUNSpitString() + rec;
+    const auto choose = [&](const char *item, const QString &path) {
+        ASSERT_EQ(dump_State(t, QStringLiteral("wclick %1 %2").arg(room, QLatin1String(item)), "wclick").value("done"),
+                  "1");
+        TE2EState dlg;
+        ASSERT_TRUE(dump_StateIs(
+            t, "filedlg " + path, "filedlg", [](const TE2EState &s) { return s.contains("dir"); }, dlg))
+            << out(t).toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGFUN", file("two.sgn", QByteArray("\xEF\xBB\xBF") + two.toUtf8())));
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("sgfun") == "2"; })) << out(t).toStdString();
+
+    for (const char *c : {"click 3 3", "click 15 15", "click 3 15"})
+        say(t, QStringLiteral("lecture ") + QLatin1String(c));
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "stones"));
+    const QString board = last.value("board");
+    const int mark = int(frames.size());
+    const QString told = QStringLiteral("ui: box ") + e2e_LangText("ERR_SGFERROR");
+
+    ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGF", file("bad.sgf", "(;GM[1]SZ[19];B[pd];W[")));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 1; }, 20000)) << out(t).toStdString();
+    ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGFUN", file("nine.sgn", "(;SZ[19])")));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 2; }, 20000)) << out(t).toStdString();
+
+    // A stone after both (0/1002): once the server has it, it has everything the teacher sent
+    // before, and no cleared board (0/1015) nor record (0/1012) came.
+    say(t, "lecture click 9 9");
+    ASSERT_TRUE(frame(true, "10001", 0, 1002, mark)) << out(t).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 1015, mark), 0);
+    EXPECT_EQ(count(true, "10001", 0, 1012, mark), 0);
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "after the damaged files"));
+    QString expected = board;
+    expected[9 * 19 + 9] = QLatin1Char('2'); // white's turn after three stones
+    EXPECT_EQ(last.value("board").toStdString(), expected.toStdString());
+    EXPECT_EQ(last.value("mode"), "12"); // the free board
+    EXPECT_EQ(dump_State(t, "lecture state", "lecture", "marks").value("sgfun"), "2");
+}
+
+// A pupil's raised hand goes down with the lecture he is put out of, or leaves: in the next one
+// his hand button is up and his first press raises his hand.
+TEST_F(E2ELecture, APupilsHandGoesDownWhenHeIsPutOutOrLeaves)
+{
+    const int t1 = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t1).toStdString();
+    const int t2 = runPexa("10003");
+    ASSERT_TRUE(loggedIn("10003")) << out(t2).toStdString();
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    QString rooms[2];
+    for (int i : {0, 1}) {
+        const int t = i == 0 ? t1 : t2;
+        say(t, "boxes yes");
+        say(t, "lecture create 0");
+        ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+        rooms[i] = last.value("room");
+    }
+    say(p, "boxes yes");
+    const auto enter = [&](const QString &room) {
+        ASSERT_TRUE(hall_Knows(p, room)) << out(p).toStdString();
+        say(p, "enter " + room);
+        ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) { return s.value("type") == "4" && s.value("room") == room; }))
+            << out(p).toStdString();
+        EXPECT_EQ(last.value("hand"), "0") << room.toStdString();
+    };
+    // The press the player makes, and what reached the server.
+    const auto press = [&](const QString &room, const char *up) {
+        const int mark = int(frames.size());
+        say(p, QStringLiteral("roombtn %1 SBtn_SdSet_PHand press").arg(room));
+        ASSERT_TRUE(frame(true, "10002", 0, 507, mark, QStringLiteral("[%1, %2]").arg(room, QLatin1String(up))))
+            << room.toStdString() << " " << up << "\n"
+            << out(p).toStdString();
+        ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) {
+            return s.value("hand") == (qstrcmp(up, "true") ? "0" : "1");
+        })) << out(p).toStdString();
+    };
+
+    // The room is no longer on the pupil's tabs.
+    const auto gone = [&] {
+        return e2e_WaitUntil([&] { return !answer(p, "lecture state", "lecture none", 2000).isEmpty(); }, 20000);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[0]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[0], "true"));
+    // Put out by the teacher with the hand up.
+    int mark = int(frames.size());
+    say(t1, QStringLiteral("roommenu %1 10002 MENU_TICKOFFRM").arg(rooms[0]));
+    ASSERT_TRUE(frame(false, "10002", 1, 162, mark)) << out(t1).toStdString();
+    ASSERT_TRUE(gone()) << out(p).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[1]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "true"));
+    // Leaves with the hand up, and comes back.
+    mark = int(frames.size());
+    say(p, "roomexit " + rooms[1]);
+    ASSERT_TRUE(gone()) << out(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(enter(rooms[1]));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "true"));
+    ASSERT_NO_FATAL_FAILURE(press(rooms[1], "false"));
 }
 
 // The teacher records past 8 minutes on the recording's test clock; the file, opened in the lesson

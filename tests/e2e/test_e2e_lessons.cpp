@@ -1,8 +1,8 @@
 // A Go lesson recording written by the client's own writer is handed out by the stand-in; a real
 // game client fetches it into its lesson playback room and plays it: at a quarter, at half way and
 // at the end the board is the one the recorded actions give up to that tick, a backward seek and a
-// jump to the end agree, the texts are shown once, the judgement popup opens and the study window
-// counts the final position. Driven through the client's test commands (CKZUiScript_Lessons.cpp).
+// jump to the end agree, the texts are shown once, the judgement popup opens inside the room's
+// page and the study window counts the final position. Driven through the client's test commands (CKZUiScript_Lessons.cpp).
 #include "CE2EEnv.h"
 #include "CTenroRecdUtils.h"
 
@@ -119,6 +119,11 @@ TEST_F(E2ELessons, ARecordingFromTheServerPlaysSeeksAndIsStudied)
     QFile::remove(shot);
     say(a, "lesson shot " + shot);
     EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    // It is part of the room's page: another tab in front hides it, the room's brings it back.
+    say(a, "zonetab");
+    EXPECT_TRUE(lessonIs(a, [](const TE2EState &s) { return s.value("popup") == "0"; })) << out(a).toStdString();
+    say(a, "lesson shot " + shot);
+    EXPECT_TRUE(lessonIs(a, [](const TE2EState &s) { return s.value("popup") == "1"; })) << out(a).toStdString();
 
     // The study window on the room's board counts the final position.
     say(a, "lesson study");

@@ -34,12 +34,19 @@ QByteArray ilbcData(const char *name)
 }
 
 // How a recording of what was played holds the reference speech: the median over its loud
-// tenths of a second of the correlation with the reference and of the gain against it. Each
-// tenth is aligned on its own near the last one's offset, as a starved machine may play late.
+// tenths of a second of the correlation with the reference and of the gain against it. The
+// sound server may not pass on the very start of a stream (a tenth or so): the tenths are looked
+// for from the first loud sample heard, on both sides, until one is found. Each next one is then
+// looked for near the last one's offset and, when it is not there, up to Ahead samples later: a
+// starved machine plays late (its sound device runs dry and plays silence until it is fed
+// again). Ahead stays short of the next repetition's offset.
 struct THeard
 {
     double corr = 0, gain = 0;
-    qsizetype start = -1; // where the reference's first sample lies in the recording
+    qsizetype start = -1;      // where the reference's first sample lies in the recording
+    qsizetype end = -1;        // just after the last loud tenth found
+    int tenths = 0, found = 0; // the reference's loud tenths, and those found in the recording
+    bool lastFound = false;    // the last of them
 };
 
 THeard compare(const std::vector<double> &rec, const std::vector<double> &ref)
@@ -55,37 +62,64 @@ THeard compare(const std::vector<double> &rec, const std::vector<double> &ref)
     if (r0 < 0 || x0 < 0)
         return h;
     qsizetype lag = x0 - r0;
+    bool anchored = false;
     std::vector<double> corrs, gains;
-    constexpr qsizetype Block = 800, Reach = 400;
+    constexpr qsizetype Block = 800, Reach = 400, Ahead = 12000;
+    constexpr double Found = 0.98; // our decoder gives the reference decoder's samples
     for (qsizetype at = r0; at + Block <= qsizetype(ref.size()); at += Block) {
         double rr = 0;
         for (qsizetype i = 0; i < Block; ++i)
             rr += ref[size_t(at + i)] * ref[size_t(at + i)];
         if (std::sqrt(rr / Block) < 300)
             continue; // a pause of the speech aligns nothing
+        ++h.tenths;
         double best = -2, bestGain = 0;
         qsizetype bestLag = lag;
-        for (qsizetype l = lag - Reach; l <= lag + Reach; ++l) {
-            if (at + l < 0 || at + l + Block > qsizetype(rec.size()))
-                continue;
-            double xr = 0, xx = 0;
-            for (qsizetype i = 0; i < Block; ++i) {
-                const double x = rec[size_t(at + l + i)];
-                xr += x * ref[size_t(at + i)];
-                xx += x * x;
+        const auto search = [&](qsizetype from, qsizetype to) {
+            for (qsizetype l = from; l <= to; ++l) {
+                if (at + l < 0 || at + l + Block > qsizetype(rec.size()))
+                    continue;
+                double xr = 0, xx = 0;
+                for (qsizetype i = 0; i < Block; ++i) {
+                    const double x = rec[size_t(at + l + i)];
+                    xr += x * ref[size_t(at + i)];
+                    xx += x * x;
+                }
+                const double c = xx > 0 ? xr / std::sqrt(xx * rr) : 0;
+                if (c > best) {
+                    best = c;
+                    bestGain = xr / rr;
+                    bestLag = l;
+                }
             }
-            const double c = xx > 0 ? xr / std::sqrt(xx * rr) : 0;
-            if (c > best) {
-                best = c;
-                bestGain = xr / rr;
-                bestLag = l;
-            }
+        };
+        if (!anchored) {
+            search(lag - Ahead, lag + Ahead);
+        } else {
+            search(lag - Reach, lag + Reach);
+            if (best < Found)
+                search(lag + Reach + 1, lag + Ahead);
         }
+        if (best == -2)
+            break; // not heard yet
+        const bool found = best >= Found;
+        h.lastFound = found;
+        if (!found) {
+            // not heard (the missed start), or cut by a gap: no place to go on from
+            if (anchored) {
+                corrs.push_back(best);
+                gains.push_back(bestGain);
+            }
+            continue;
+        }
+        if (!anchored)
+            h.start = bestLag;
+        anchored = true;
         lag = bestLag;
-        if (corrs.empty())
-            h.start = lag;
         corrs.push_back(best);
         gains.push_back(bestGain);
+        ++h.found;
+        h.end = at + lag + Block;
     }
     if (corrs.empty())
         return h;
@@ -98,12 +132,22 @@ THeard compare(const std::vector<double> &rec, const std::vector<double> &ref)
     return h;
 }
 
-double rms(const std::vector<double> &x, qsizetype from, qsizetype n)
+// The level of what was heard between two points: over its loud tenths of a second only, so
+// that neither the pauses of the speech nor the silence of a starved machine lower it.
+double level(const std::vector<double> &x, qsizetype from, qsizetype to)
 {
+    constexpr qsizetype Block = 800;
     double e = 0;
     qsizetype k = 0;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < from + n && i < qsizetype(x.size()); ++i, ++k)
-        e += x[size_t(i)] * x[size_t(i)];
+    for (qsizetype at = std::max<qsizetype>(from, 0); at + Block <= std::min(to, qsizetype(x.size())); at += Block) {
+        double b = 0;
+        for (qsizetype i = 0; i < Block; ++i)
+            b += x[size_t(at + i)] * x[size_t(at + i)];
+        if (std::sqrt(b / Block) < 100)
+            continue;
+        e += b;
+        k += Block;
+    }
     return k ? std::sqrt(e / double(k)) : 0;
 }
 
@@ -194,8 +238,9 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
             << out(a).toStdString();
     }
 
-    // Once the first of the four repetitions was heard whole (its two seconds from its first
-    // loud sample, and a tenth more), the room's volume popup turns the sound down to 20.
+    // Once the first of the four repetitions was heard whole (its last loud tenth of a second
+    // found in the recording, however late a starved machine played it), the room's volume
+    // popup turns the sound down to 20.
     const auto heard = [&](qsizetype samples) {
         pcm += rec.readAllStandardOutput();
         for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
@@ -203,8 +248,13 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
                 return pcm.size() / 2 >= i / 2 + samples;
         return false;
     };
-    ASSERT_TRUE(e2e_WaitUntil([&] { return heard(qsizetype(ref.size()) + 800); }, 60000))
-        << c.label << ": " << pcm.size() << " bytes heard";
+    const auto firstWhole = [&] {
+        if (!heard(qsizetype(ref.size())))
+            return false;
+        const THeard h = compare(samples(pcm), ref);
+        return h.lastFound;
+    };
+    ASSERT_TRUE(e2e_WaitUntil(firstWhole, 60000)) << c.label << ": " << pcm.size() << " bytes heard";
     say(a, QStringLiteral("volbtn %1").arg(c.roomid));
     ASSERT_TRUE(dump_StateIs(
         a, "volpopup 20", "volpopup", [](const TE2EState &s) { return s.value("shown") == "1"; }, last, 10000))
@@ -229,15 +279,15 @@ TEST_P(E2ERecVoice, TheReferenceSpeechPlaysAtTheWindowsVolumeAndTurnsDownMidPlay
     // Our decoder gives the reference decoder's samples; the main window's volume is 80.
     EXPECT_GT(first.corr, 0.95) << c.label;
     EXPECT_NEAR(first.gain, 0.8, 0.1) << c.label;
-    // The last two seconds heard, long after the popup: about a quarter of the first two's
-    // level. Taken from the end, so that a late start or a gap of a starved machine cannot move
-    // them before the popup.
+    // The last two seconds heard, long after the popup: about a quarter of the first
+    // repetition's level. Taken from the end, so that a late start or a gap of a starved machine
+    // cannot move them before the popup; the levels are those of the loud tenths alone.
     const qsizetype seg = 16000;
     qsizetype end = qsizetype(x.size());
     while (end > 0 && std::abs(x[size_t(end - 1)]) < 100)
         --end;
-    ASSERT_GT(end - seg, first.start + seg) << c.label << ": too little heard";
-    const double before = rms(x, first.start, seg), after = rms(x, end - seg, seg);
+    ASSERT_GT(end - seg, first.end) << c.label << ": too little heard";
+    const double before = level(x, first.start, first.end), after = level(x, end - seg, end);
     EXPECT_LT(after, 0.45 * before) << c.label << ": " << before << " then " << after;
     EXPECT_GT(after, 0.1 * before) << c.label << ": " << before << " then " << after;
     std::printf("%s playback: correlation %.3f gain %.2f, level %.0f then %.0f\n", c.label, first.corr, first.gain,

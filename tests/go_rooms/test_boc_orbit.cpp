@@ -13,6 +13,8 @@ TEST(BocOrbit, ThePopupAndTheViewGoOffTogether)
 {
     TBocRoomRig r;
     r.enter({TTenroStone(3, 3, 1), TTenroStone(15, 15, 2)});
+    r.board.parent.show(); // the room's tab is in front: its popup shows inside it
+    r.frame->show();
     r.frame->toshow_OrbitJudge();
     ASSERT_TRUE(r.frame->dlg_orbit);
     EXPECT_TRUE(r.frame->dlg_orbit->isVisible());

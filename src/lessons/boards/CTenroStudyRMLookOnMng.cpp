@@ -309,9 +309,16 @@ void TTenroStudyRMLookOnMng::reset_BoardSize(int32_t bdsize)
 
 int32_t TTenroStudyRMLookOnMng::load_SGFText(const QString &sgf)
 {
+    const int32_t r = try_LoadSGFText(sgf);
+    if (r != 1)
+        clear_RMBoard();
+    return r;
+}
+
+int32_t TTenroStudyRMLookOnMng::try_LoadSGFText(const QString &sgf)
+{
     auto rec = std::make_unique<TTenroSGFInfo>();
     if (rec->loadFromString(sgf) != 1 || rec->game_road < STUDY_MINROAD || rec->game_road > STUDY_MAXROAD) {
-        clear_RMBoard();
         if (on_Error)
             on_Error(tenroText(QStringLiteral("ERR_SGFERROR")));
         return -1;
@@ -341,8 +348,8 @@ int32_t TTenroStudyRMLookOnMng::load_SGFFile(const QString &filname)
 {
     auto rec = std::make_unique<TTenroSGFInfo>();
     if (rec->loadFromFile(filname) != 1)
-        return load_SGFText(QString()); // the same refusal
-    return load_SGFText(rec->create_SgfString());
+        return try_LoadSGFText(QString()); // the same refusal
+    return try_LoadSGFText(rec->create_SgfString());
 }
 
 void TTenroStudyRMLookOnMng::set_ToStudyPlay()

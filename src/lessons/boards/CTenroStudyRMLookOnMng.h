@@ -68,8 +68,11 @@ public:
     int32_t step_Next();
     int32_t step_Pres();
     void go_End();
-    // 1 loaded, -1 refused (the board is cleared and the error shown).
+    // 1 loaded, -1 refused (the board is cleared and the error shown): a relayed or replayed
+    // record that does not load leaves the board as the teacher's was left.
     int32_t load_SGFText(const QString &sgf);
+    // The same, but a refused record leaves the board as it was: what the teacher opens.
+    int32_t try_LoadSGFText(const QString &sgf);
     int32_t load_SGFFile(const QString &filname);
     void set_MarkMode(int32_t mkmd);
     // A new record of what the board shows, for the study dialog; null outside modes 10-13.

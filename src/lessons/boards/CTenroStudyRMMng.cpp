@@ -195,14 +195,14 @@ int32_t TTenroStudyRMMng::load_SGFFile(const QString &filname)
 
 int32_t TTenroStudyRMMng::load_SGFObject(const TTenroSGFInfo *sgfobj)
 {
-    if (!sgfobj || load_SGFText(sgfobj->create_SgfString()) != 1)
+    if (!sgfobj || try_LoadSGFText(sgfobj->create_SgfString()) != 1)
         return -1;
     return send_Load();
 }
 
 int32_t TTenroStudyRMMng::load_SingleSGFString(const QString &sgfstr)
 {
-    if (Now_Mod != STUDYMOD_FREE || load_SGFText(sgfstr) != 1)
+    if (Now_Mod != STUDYMOD_FREE || try_LoadSGFText(sgfstr) != 1)
         return -1;
     return send_Load();
 }

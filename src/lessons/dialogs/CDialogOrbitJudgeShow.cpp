@@ -4,6 +4,7 @@
 #include "CTenroFrameInterface.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,12 +35,16 @@ bool is_JudgeRoom(int tp)
 
 } // namespace dialogorbitjudge
 
-TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(QWidget *parent) : QFrame(parent)
 {
     namespace d = dialogorbitjudge;
     setObjectName(QStringLiteral("TDialogOrbitJudgeShow"));
     setWindowTitle(tenroText("CAP_ORBITJUDGE"));
+    // A single fixed border around an opaque face: it covers the board beneath it.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
     setFixedSize(233, 190);
+    hide();
     d::label(this, 18, 10, tenroText("CAP_BLACK"), true);
     d::label(this, 170, 10, tenroText("CAP_WHITE"), true);
     d::label(this, 94, 42, tenroText("HINT_ORBITSCR"), false);
@@ -55,7 +60,7 @@ TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(QWidget *parent) : QDialog(parent, 
                                           "border-radius:6px;letter-spacing:4px;"));
     Btn_Close = new QPushButton(tenroText("CAP_CLOSE"), this);
     Btn_Close->setGeometry(58, 146, 123, 34);
-    connect(Btn_Close, &QPushButton::clicked, this, &QDialog::close);
+    connect(Btn_Close, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QString TDialogOrbitJudgeShow::get_LeadLine(int32_t bktotal, int32_t wttotal)
@@ -83,10 +88,8 @@ void TDialogOrbitJudgeShow::set_OrbitInfo(int32_t bktotal, int32_t wttotal, int3
 
 void TDialogOrbitJudgeShow::show_AtRight()
 {
-    if (QWidget *p = parentWidget()) {
-        const QPoint at = p->mapToGlobal(QPoint(p->width() - width() - 2, (p->height() - height()) / 2));
-        move(at);
-    }
+    if (QWidget *p = parentWidget())
+        move(p->width() - width() - 2, (p->height() - height()) / 2);
     show();
     raise();
 }
@@ -102,19 +105,19 @@ void TDialogOrbitJudgeShow::tell_Room()
 
 void TDialogOrbitJudgeShow::closeEvent(QCloseEvent *e)
 {
-    const bool wasVisible = isVisible();
-    In_Close = true;
-    QDialog::closeEvent(e);
-    In_Close = false;
-    if (wasVisible)
+    // Shown on a tab that is not in front still counts as shown.
+    const bool wasShown = !isHidden();
+    QFrame::closeEvent(e);
+    if (wasShown)
         tell_Room();
 }
 
-void TDialogOrbitJudgeShow::done(int r)
+void TDialogOrbitJudgeShow::keyPressEvent(QKeyEvent *e)
 {
-    // Escape closes through here, without a close event.
-    const bool wasVisible = isVisible();
-    QDialog::done(r);
-    if (!In_Close && wasVisible && !isVisible())
-        tell_Room();
+    // Escape closes it, as it closes a box.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }

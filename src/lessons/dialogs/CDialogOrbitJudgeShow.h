@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include <QFrame>
 #include <QString>
 #include <cstdint>
 
@@ -16,9 +16,10 @@ public:
 };
 
 // The outcome of a territory judgement: both sides' judged scores, the stones each captured in
-// play and who leads by how much. It lives inside its room's page; closing it in any way turns
-// the board's territory view off through the room.
-class TDialogOrbitJudgeShow : public QDialog
+// play and who leads by how much. A child of its room, it lives inside the room's page: it goes
+// with the tab and moves with the main window, and is never over other programs. Closing it in
+// any way turns the board's territory view off through the room.
+class TDialogOrbitJudgeShow : public QFrame
 {
 public:
     explicit TDialogOrbitJudgeShow(QWidget *parent);
@@ -28,7 +29,8 @@ public:
                        int32_t wtcapt);
     // Who leads and by how much; a tie reads as white by 0.
     static QString get_LeadLine(int32_t bktotal, int32_t wttotal);
-    // Places the popup at its room's right edge, vertically centred, and shows it.
+    // Places the popup at its room's right edge, vertically centred, and shows it over the room's
+    // other controls.
     void show_AtRight();
 
     QLabel *Label_BKSC = nullptr, *Label_WTSC = nullptr, *Label_BKDead = nullptr, *Label_WTDead = nullptr,
@@ -37,9 +39,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void done(int r) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void tell_Room();
-    bool In_Close = false;
 };

@@ -626,9 +626,9 @@ void TFrameSchoolRoom::set_BoardSize(int32_t size)
 
 void TFrameSchoolRoom::load_LocalSGF(const QString &path)
 {
-    if (Mng_LookOn->load_SGFFile(path) <= 0) {
-        Btn_ClearSGFClick();
-    } else {
+    // A record that does not load is told (the manager's box) and leaves the board, and with it
+    // every listener's, as it was.
+    if (Mng_LookOn->load_SGFFile(path) > 0) {
         show_SgfInfo(true);
         rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
         if (Recorder && Recorder->is_Recording())
@@ -641,7 +641,7 @@ void TFrameSchoolRoom::load_LocalSGF(const QString &path)
 void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString &qpinfo)
 {
     // The server gives the record to the room itself: nothing is sent.
-    if (Mng_LookOn->load_SGFText(qpinfo) != 1) {
+    if (Mng_LookOn->try_LoadSGFText(qpinfo) != 1) {
         set_ToolBtnEnabled();
         return;
     }
@@ -674,19 +674,17 @@ void TFrameSchoolRoom::fill_SgfUn(const QByteArray &bytes)
 
 void TFrameSchoolRoom::load_SgfUnFile(const QString &path)
 {
-    SgfUn_List.clear();
-    ListView_SgfUn->clear();
-    sel_sgfnum = -1;
+    // A file that cannot be read as courseware is told and leaves the loaded list as it was.
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    if (f.size() > frameschoolroom::MAX_SgnBytes) {
+    if (f.open(QIODevice::ReadOnly) && f.size() > frameschoolroom::MAX_SgnBytes) {
         Show_KZFMsgDlg_Ifc(tenroText("ERR_SGNTOOBIG"));
         return;
     }
-    const QByteArray bytes = f.read(frameschoolroom::MAX_SgnBytes + 1);
-    if (bytes.size() < 10 || bytes.size() > frameschoolroom::MAX_SgnBytes)
+    const QByteArray bytes = f.isOpen() ? f.read(frameschoolroom::MAX_SgnBytes + 1) : QByteArray();
+    if (bytes.size() < 10 || bytes.size() > frameschoolroom::MAX_SgnBytes) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_SGFERROR"));
         return;
+    }
     fill_SgfUn(bytes);
 }
 
@@ -699,9 +697,7 @@ void TFrameSchoolRoom::load_SgfUnRow(int row)
 {
     if (row < 0 || row >= int(SgfUn_List.size()))
         return;
-    if (Mng_LookOn->load_SGFObject(SgfUn_List[size_t(row)].get()) < 1) {
-        Btn_ClearSGFClick();
-    } else {
+    if (Mng_LookOn->load_SGFObject(SgfUn_List[size_t(row)].get()) >= 1) {
         show_SgfInfo(true);
         rec_sgfstr = Mng_LookOn->SGF_Info ? Mng_LookOn->SGF_Info->create_SgfString() : QString();
         if (Recorder && Recorder->is_Recording())
@@ -781,6 +777,8 @@ void TFrameSchoolRoom::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
+    TSclClassCtrl::lower_Hands({userid},
+                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
     if (userid == Usid_Mic && userid != own_Id())
         dNet_SclRc_WhoMicPw(own_Id(), 4);
 }

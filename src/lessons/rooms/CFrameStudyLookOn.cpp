@@ -510,6 +510,8 @@ void TFrameStudyLookOn::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
+    TSclClassCtrl::lower_Hands({userid},
+                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
     if (userid == UsId_Owner) {
         // The lecture is over.
         set_OwnerLine(tenroText("MSG_USRMOWNEREXIT"));

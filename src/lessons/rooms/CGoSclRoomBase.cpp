@@ -56,7 +56,12 @@ TGoSclRoomBase::TGoSclRoomBase(QWidget *aowner, IGoPlayRoomHost *host, ILectureR
     Sort_FQ = true;
 }
 
-TGoSclRoomBase::~TGoSclRoomBase() = default;
+TGoSclRoomBase::~TGoSclRoomBase()
+{
+    QStringList ids = user_Order();
+    ids << own_Id();
+    TSclClassCtrl::lower_Hands(ids, [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
+}
 
 // ---- controls
 

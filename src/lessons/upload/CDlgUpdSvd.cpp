@@ -3,6 +3,7 @@
 
 #include "CSvdUploader.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "IUpdSvdHost.h"
 
@@ -234,8 +235,6 @@ void TFmUpdSVd::to_UpLoadVDFileToServer()
     f.ctprefix = Host->ct_Prefix(f.gmkind, f.courseware);
     TSvdUploadFacts facts;
     const QString err = TSvdUploader::check(f, lst_rdnm, facts);
-    if (err == QLatin1String("-"))
-        return;
     if (!err.isEmpty()) {
         doShow_MsgNtDlg(err);
         return;
@@ -292,18 +291,31 @@ void TFmUpdSVd::on_Finished(bool ok, const QString &text, const QString &reason)
     lst_upfnm = Up_Path;
 }
 
-TDlgUpdSvd::TDlgUpdSvd(IUpdSvdHost *host, QWidget *parent) : QDialog(parent)
+TDlgUpdSvd::TDlgUpdSvd(IUpdSvdHost *host)
 {
-    setWindowTitle(tenroText("CAP_UPLDVID"));
+    set_S_BoardSizeable(false);
+    set_S_WinIconMaxEnable(false);
+    set_S_Title(tenroText("CAP_UPLDVID"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(tenroUi().SFT_BIG);
     resize(686, 492);
-    auto *l = new QVBoxLayout(this);
-    updfm = new TFmUpdSVd(this, host);
+    veil_Content(); // the form's captions are dark
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_NORM);
+    auto *l = new QVBoxLayout(Panel_SPF_ContBase);
+    updfm = new TFmUpdSVd(Panel_SPF_ContBase, host);
     l->addWidget(updfm);
+    to_PaintInnerBkImg(false);
+}
+
+void TDlgUpdSvd::to_PaintInnerBkImg(bool)
+{
+    set_S_SkinBakImg(tenroUi().S_SkinBakGdiBmp);
+    set_S_SBkImgDwStyle(tenroUi().S_SBkImgDwStyle);
 }
 
 void TDlgUpdSvd::showEvent(QShowEvent *e)
 {
-    QDialog::showEvent(e);
+    TKZDlgRpSkinIntface::showEvent(e);
+    to_PaintInnerBkImg(true);
     updfm->ini_UpVidPage();
 }

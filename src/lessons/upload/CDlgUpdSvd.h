@@ -1,5 +1,7 @@
 #pragma once
-#include <QDialog>
+#include "CKZDlgRpSkinIntface.h"
+
+#include <QWidget>
 #include <QString>
 #include <cstdint>
 
@@ -49,12 +51,15 @@ private:
     QString Up_Name, Up_Path;
 };
 
-// The dialog of type 103 that holds the upload form.
-class TDlgUpdSvd : public QDialog
+// The dialog of type 103 that holds the upload form: skinned like every dialog of the program.
+class TDlgUpdSvd : public TKZDlgRpSkinIntface
 {
+    Q_OBJECT
 public:
-    TDlgUpdSvd(IUpdSvdHost *host, QWidget *parent = nullptr);
+    explicit TDlgUpdSvd(IUpdSvdHost *host);
     TFmUpdSVd *updfm = nullptr;
+
+    void to_PaintInnerBkImg(bool rpttsbtns) override;
 
 protected:
     void showEvent(QShowEvent *e) override;

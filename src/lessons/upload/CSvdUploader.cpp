@@ -65,9 +65,13 @@ QString TSvdUploader::check(const TSvdUploadForm &f, const QString &lastname, TS
     if (f.path.trimmed().isEmpty())
         return tenroText("ERR_UPFECNTEMPTY");
     if (!f.courseware) {
+        // A recording that cannot be read or unpacked is refused as one of another kind is: the
+        // user sees why nothing is sent.
         QFile file(f.path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > MAX_RecBytes)
-            return QStringLiteral("-");
+        if (!file.open(QIODevice::ReadOnly))
+            return tenroText("ERR_VDFILEERROR");
+        if (file.size() > MAX_RecBytes)
+            return tenroText("KZREC_FILEUPATEN");
         try {
             const QByteArray unit = TTenroRecdUtils::crt_DeCompsMsgData(file.readAll());
             int sdtype = -1;
@@ -77,7 +81,7 @@ QString TSvdUploader::check(const TSvdUploadForm &f, const QString &lastname, TS
             facts.seconds = qMax(0, TTenroRecdUtils::get_RecTmVal(unit));
         } catch (...) {
             qCWarning(lcLessons) << "the recording" << f.path << "does not read:" << tenro_ErrWhat();
-            return QStringLiteral("-");
+            return tenroText("ERR_VDFILEERROR");
         }
     }
     if (f.fee) {

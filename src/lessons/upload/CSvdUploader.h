@@ -49,8 +49,8 @@ public:
 
     // "" when a chosen file of that size may be uploaded, else the message key (0: nothing).
     static QString check_FileSize(bool courseware, qint64 size);
-    // The checks before sending; "" when they pass (facts filled), else the text to show.
-    // An unreadable recording gives "-" (nothing is shown).
+    // The checks before sending; "" when they pass (facts filled), else the text to show. A
+    // recording that cannot be read or unpacked is refused as one of another game kind is.
     static QString check(const TSvdUploadForm &f, const QString &lastname, TSvdUploadFacts &facts);
     // The information file: one "key=value" line per field in the service's order, LF only;
     // CR and LF inside a value are dropped so that no value makes lines of its own.

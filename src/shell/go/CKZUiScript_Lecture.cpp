@@ -15,7 +15,8 @@
 //   lecture shot <file>    brings the room's tab forward and saves a picture of the main window
 //   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
 //                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> dgm=<0|1 diagrams to the room
-//                          permitted> users=<ids in list order> board=<one digit
+//                          permitted> users=<ids in list order> sgfun=<rows of the teacher's courseware
+//                          list, -1 for a listener> hand=<0|1 a listener's hand button pressed> board=<one digit
 //                          a point, x then y> marks=<x,y,c;...>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -61,10 +62,11 @@ void print_Lecture(TTenroFrameInterface *r)
     const bool capture = t ? t->capture_Open() : l->capture_Open();
     const QStringList users = t ? t->user_Order() : l->user_Order();
     qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d dgm=%d enabled=%d "
-          "users=%s board=%s marks=%s",
+          "users=%s sgfun=%d hand=%d board=%s marks=%s",
           r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
           int(capture), int(t ? t->Is_SclPmDgm : l->Is_SclPmDgm), r->isEnabled() ? 1 : 0,
-          qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(board),
+          qUtf8Printable(users.join(QLatin1Char(','))), t ? t->sgfUn_Count() : -1,
+          int(l && l->SBtn_SdSet_PHand->isChecked()), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
 

@@ -194,7 +194,11 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         if (auto *b = r->findChild<QPushButton *>(QStringLiteral("Btn_RStudy")))
             b->click();
     } else if (sub == QLatin1String("shot")) {
-        m_Form->PageControl_Main->setCurrentWidget(r);
+        // the room's tab forward, as the player clicks it
+        QTabWidget *tabs = m_Form->PageControl_Main;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i) == r || tabs->widget(i)->isAncestorOf(r))
+                tabs->setCurrentIndex(i);
         r->repaint();
         if (r->orbitDlg() && r->orbitDlg()->isVisible())
             r->orbitDlg()->show_AtRight();

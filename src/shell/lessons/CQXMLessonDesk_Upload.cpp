@@ -24,7 +24,7 @@ const TTENROLangDic *lang_Dic()
 
 QWidget *TQXMLessonDesk::crt_UpdSvdDlg()
 {
-    return new TDlgUpdSvd(this, m_Boxes.window());
+    return new TDlgUpdSvd(this);
 }
 
 QString TQXMLessonDesk::upload_Host()

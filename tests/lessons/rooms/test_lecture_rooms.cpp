@@ -2,6 +2,7 @@
 // who comes late), the openings, microphone, hands and voice, user order, chat panes, courseware
 // limits and leaving.
 #include "CLectureRig.h"
+#include "CDialogOrbitJudgeShow.h"
 #include "CKZWebBSUtil.h"
 #include "CLectureRecorder.h"
 #include "CSclRoomTools.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -551,10 +553,10 @@ TEST(LectureListener, UsersGoTeacherSelfHolderHandsThenTheColumn)
 {
     TLectureRig r;
     auto l = r.listener();
-    r.frameHost.hall["10003"]->us_isScl_PHand = true;
     r.frameHost.hall["10002"]->user_wins = 5;
     r.frameHost.hall["10005"]->user_wins = 9;
     TGoSclRmState st = running({"10002", "10003", "10004", "10005", "10001", "20001"});
+    st.ushndlst = {"10003"};
     st.micuserid = QStringLiteral("10004");
     l->ini_SclRmState(st);
     // The teacher's row made him the holder again; then he gives it to 10004.
@@ -854,6 +856,8 @@ TEST(LectureTeacher, VoiceGoesOutOnlyWhileHeHoldsItAndIsNotAlone)
 
 // ---- courseware
 
+// A file that cannot be read as courseware (too short, too large) is told and leaves the list
+// already loaded.
 TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
 {
     TLectureRig r;
@@ -873,15 +877,55 @@ TEST(LectureTeacher, CoursewareFilesAreCappedAndBadRecordsSkipped)
     t->load_SgfUnFile(file("two.sgn", two));
     EXPECT_EQ(t->sgfUn_Count(), 2);
     t->load_SgfUnFile(file("big.sgn", QByteArray(1024 * 1024 + 1, '(')));
-    EXPECT_EQ(t->sgfUn_Count(), 0);
-    EXPECT_EQ(r.frameHost.boxes.size(), 1);
-    t->load_SgfUnFile(file("two.sgn", two));
+    t->load_SgfUnFile(file("nine.sgn", "(;SZ[19])"));
+    t->load_SgfUnFile(dir.filePath(QStringLiteral("gone.sgn")));
+    EXPECT_EQ(t->sgfUn_Count(), 2);
+    EXPECT_EQ(r.frameHost.boxes, QStringList({tenroText("ERR_SGFERROR"), tenroText("ERR_SGNTOOBIG"),
+                                              tenroText("ERR_SGFERROR"), tenroText("ERR_SGFERROR")}));
     TLectureRig::sent();
     t->load_SgfUnRow(1);
     ASSERT_EQ(TLectureRig::sent().size(), 1); // 1512
     EXPECT_EQ(t->manager()->Now_Mod, STUDYMOD_REPLAY);
     t->load_SgfUnRow(7); // no such row
     EXPECT_TRUE(TLectureRig::sent().isEmpty());
+}
+
+// ---- territory judgement
+
+// The judgement's popup is part of the room's page: inside the room at its right edge, gone when
+// another tab is in front and back with the room's, moving with the main window.
+TEST(LectureListener, TheJudgementPopupLivesInTheRoomsPage)
+{
+    TLectureRig r;
+    auto l = r.listener();
+    l->set_RoomNum(5001);
+    QTabWidget tabs;
+    tabs.resize(1100, 700);
+    tabs.addTab(new QWidget, QStringLiteral("hall"));
+    tabs.addTab(l.get(), QStringLiteral("room"));
+    tabs.setCurrentWidget(l.get());
+    tabs.show();
+    l->Btn_ROrbit->click();
+    auto *pop = l->findChild<TDialogOrbitJudgeShow *>();
+    ASSERT_TRUE(pop);
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_FALSE(pop->isWindow());
+    EXPECT_TRUE(l->rect().contains(pop->geometry()));
+    EXPECT_EQ(pop->geometry().right(), l->width() - 3);
+    const QPoint at = pop->mapToGlobal(QPoint());
+    tabs.move(tabs.pos() + QPoint(40, 30));
+    EXPECT_EQ(pop->mapToGlobal(QPoint()), at + QPoint(40, 30));
+    tabs.setCurrentIndex(0);
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_TRUE(l->manager()->IsOrbit_Judge);
+    tabs.setCurrentWidget(l.get());
+    EXPECT_TRUE(pop->isVisible());
+    // Its close button turns the board's view off.
+    pop->Btn_Close->click();
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_FALSE(l->manager()->IsOrbit_Judge);
+    tabs.removeTab(1);
+    l->setParent(nullptr);
 }
 
 // ---- leaving

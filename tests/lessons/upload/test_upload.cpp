@@ -174,7 +174,8 @@ TEST(RecdUpload, ChecksComeInTheirOrder)
          "MNY_NOTE2"},
         {"fee text", [](TSvdUploadForm &f) { f.fee = true, f.feetext = QStringLiteral("ten"); }, "MNY_MNYINPUTERROR"},
         {"no password", [](TSvdUploadForm &f) { f.pwd = true, f.password = QStringLiteral(" "); }, "MSG_PWDRMIPT"},
-        {"damaged", [&](TSvdUploadForm &f) { f.path = r.file("bad.sgd", "not zlib"); }, "-"},
+        {"damaged", [&](TSvdUploadForm &f) { f.path = r.file("bad.sgd", "not zlib"); }, "ERR_VDFILEERROR"},
+        {"gone", [&](TSvdUploadForm &f) { f.path = r.dir.filePath(QStringLiteral("gone.sgd")); }, "ERR_VDFILEERROR"},
     };
     for (const Case &c : cases) {
         TSvdUploadForm f = r.form(rec);
@@ -255,6 +256,13 @@ TEST(RecdUpload, RepliesAndFailuresAsTheDialogShowsThem)
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.show();
     TFmUpdSVd &fm = *dlg.updfm;
+    // A skinned window as every dialog: no system frame; its title in its own title bar, outside
+    // the form.
+    EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::FramelessWindowHint));
+    bool titled = false;
+    for (const QLabel *l : dlg.findChildren<QLabel *>())
+        titled = titled || (l->text() == QStringLiteral("<CAP_UPLDVID>") && !fm.isAncestorOf(l));
+    EXPECT_TRUE(titled);
     // The language field says what it asks for beside it.
     EXPECT_EQ(fm.Label_LGSDDes->text(), QStringLiteral("【 ") + tenroText("KZREC_SDDES") + QStringLiteral(" 】"));
     EXPECT_FALSE(tenroText("KZREC_SDDES").isEmpty());
@@ -292,6 +300,17 @@ TEST(RecdUpload, RepliesAndFailuresAsTheDialogShowsThem)
     EXPECT_FALSE(fm.Btn_SureUpLoad->isEnabled());
     fm.to_UpLoadVDFileToServer();
     EXPECT_EQ(host.msgs, QStringList({"<ERR_UPFRDEQLNM>"}));
+
+    // A damaged recording under a new name: OK says why, and nothing is sent.
+    host.msgs.clear(), http.request.clear();
+    fm.Edit_VdName->setText(QStringLiteral("L2"));
+    fm.select_File(r.file("bad.sgd", "not zlib"));
+    ASSERT_TRUE(fm.Btn_SureUpLoad->isEnabled());
+    fm.Btn_SureUpLoad->click();
+    EXPECT_EQ(host.msgs, QStringList({"<ERR_VDFILEERROR>"}));
+    EXPECT_FALSE(fm.uploader()->is_Running());
+    EXPECT_TRUE(fm.Btn_SureUpLoad->isEnabled());
+    EXPECT_TRUE(fm.Label_UpDesc->text().isEmpty());
 }
 
 } // namespace uploadtest
