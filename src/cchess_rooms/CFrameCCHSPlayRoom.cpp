@@ -114,6 +114,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     lay->addWidget(left, 1);
 
     auto *right = new QWidget(this);
+    Panel_Right = right;
     right->setFixedWidth(260);
     auto *rlay = new QVBoxLayout(right);
     rlay->setContentsMargins(0, 0, 0, 0);

@@ -254,6 +254,8 @@ public:
 
     // ==== controls
     QWidget *Panel_LeftTopBase = nullptr;
+    // The side panel: notices stand over it while the own clock may run.
+    QWidget *Panel_Right = nullptr;
     QLabel *Label_RedName = nullptr, *Label_BlackName = nullptr, *SpTm_Rd_AllTm = nullptr, *SpTm_BK_AllTm = nullptr;
     QLabel *Img_RstF_WT = nullptr, *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr, *ShpLabel_DisCont = nullptr;
     QLabel *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr;

@@ -5,6 +5,7 @@
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "IDialogHub.h"
 #include "ICChsPlayRoomHost.h"
 
 #include <QLabel>
@@ -134,7 +135,7 @@ void TFrameCCHSPlayRoom::dotrs_SOneDisConnect(const QString &usid, const QString
     if (SFRM_TYPE == 3)
         add_GameInfo(line);
     else if (Host)
-        Host->Show_KZFMsgDlg(line);
+        tenro_ShowNotice(line, Panel_Right);
 }
 
 void TFrameCCHSPlayRoom::Timer_DisCtTimer()
@@ -203,7 +204,8 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool isown
     if (SFRM_TYPE == 3)
         add_GameInfo(line);
     else if (Host)
-        Host->Show_KZFMsgDlg(line);
+        // The own clock runs again: the board stays the player's.
+        tenro_ShowNotice(line, Panel_Right);
 }
 
 void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t rdtime, int32_t bktime, const QString &ownerid,

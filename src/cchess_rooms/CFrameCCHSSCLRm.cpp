@@ -356,6 +356,9 @@ void TFrameCCHSSCLRm::ini_AllRmInfo(const TCCSclRmState &st)
     if (Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY)
         show_QPInfo();
     set_ButtonOpe();
+    // nobody else speaks now: a listener's voice that played before the link was lost stops
+    if (SclHost)
+        SclHost->close_VoicePlayer();
 }
 
 void TFrameCCHSSCLRm::exit_Room()

@@ -192,17 +192,7 @@ bool GoRoomParts::ask_Query(const QString &title, const QString &text)
 
 void GoRoomParts::show_Notice(const QString &text, QWidget *over)
 {
-    if (text.isEmpty())
-        return;
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
-    a.text = text;
-    a.onlyOk = true;
-    a.showTime = 20;
-    a.noWait = true;
-    a.modeless = true;
-    a.over = over;
-    tenro_AskBox(a);
+    tenro_ShowNotice(text, over);
 }
 
 QString GoRoomParts::set_ChatCtrls(bool can, bool &told, bool &canchat, bool &candgm, TKZImgGdiBitBtn *prechat,

@@ -11,6 +11,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "IDialogHub.h"
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
 #include "CKZWebMsgUtil.h"
@@ -782,7 +783,7 @@ void TFrameICHSPlayRoom::dotrs_SOneDisConnect(const QString &usid, const QString
     del_user(usid);
     const QString text = usnick + QStringLiteral(" ") + tenroText("MSG_DISCONNECTSONE");
     if (SFRM_TYPE == RMTP_PLAY && m_Host)
-        m_Host->Show_KZFMsgDlg(text);
+        tenro_ShowNotice(text, Panel_RightBase);
     else
         add_GameInfo(text);
 }
@@ -834,7 +835,8 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool usiso
     time_discont = kDisconSecs;
     const QString text = us->user_nickname + QStringLiteral(" ") + tenroText("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == RMTP_PLAY && m_Host)
-        m_Host->Show_KZFMsgDlg(text);
+        // The own clock runs again: the board stays the player's.
+        tenro_ShowNotice(text, Panel_RightBase);
     else
         add_GameInfo(text);
 }

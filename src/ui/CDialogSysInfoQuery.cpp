@@ -39,6 +39,21 @@ int tenro_AskBox(TKZBoxAsk &a)
     return TDialogSysInfoQuery::ask_Modal(a);
 }
 
+void tenro_ShowNotice(const QString &text, QWidget *over)
+{
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = 20;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = over;
+    tenro_AskBox(a);
+}
+
 TDialogSysInfoQuery::TDialogSysInfoQuery(QWidget *owner)
     : TDialogSysInfoQuery(vMain, owner ? owner : tenroUi().MainForm)
 {
@@ -258,6 +273,13 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!a.title.isEmpty())
         box->set_S_Title(a.title);
+    const bool aside = a.noWait && a.modeless && a.over && a.over->isVisible();
+    if (aside && a.onlyOk && a.over->width() < FORM_W) {
+        // A notice beside a board is no wider than the panel it stands over: the board stays clear.
+        const int w = qMax(a.over->width(), BTN_W + 2 * LABEL_LEFT + 2 * SPF_CONT_INSET);
+        box->resize(w, box->height());
+        box->Label_Info->set_S_MaxLineWidth(w - 2 * SPF_CONT_INSET - 30);
+    }
     box->set_ShowInfo(a.text);
     if (a.onlyOk)
         box->set_OnlyShowQuitBtn(a.okCaption.isEmpty());
@@ -270,11 +292,11 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
     set_DlgInScreenCenter(box);
-    if (a.noWait && a.modeless && a.over && a.over->isVisible()) {
+    if (aside) {
         const QRect wa = tenro_WorkArea(a.over->mapToGlobal(a.over->rect().center()));
         const QRect r(a.over->mapToGlobal(QPoint(0, 0)), a.over->size());
         const QSize sz = box->frameGeometry().size();
-        QPoint at = r.center() - QPoint(sz.width() / 2, sz.height() / 2);
+        QPoint at(r.left() + (r.width() - sz.width()) / 2, r.top() + (r.height() - sz.height()) / 2);
         at.setX(qBound(wa.left(), at.x(), qMax(wa.left(), wa.right() + 1 - sz.width())));
         at.setY(qBound(wa.top(), at.y(), qMax(wa.top(), wa.bottom() + 1 - sz.height())));
         box->move(at);

@@ -41,3 +41,6 @@ public:
 
 // Asks through the context's hub, or shows a box when there is none.
 int tenro_AskBox(TKZBoxAsk &a);
+// The main window's self-closing message box (20 seconds) as a notice over a room whose clock may
+// run: it stands over `over` and takes no click or key from the room; the call returns at once.
+void tenro_ShowNotice(const QString &text, QWidget *over);

@@ -907,6 +907,35 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     EXPECT_TRUE(rm->Cls->Menu_SdRc_TCP->isChecked());
 }
 
+// A listener spoke when the teacher's link broke: back in his room the microphone is the teacher's
+// and the listener's voice no longer plays.
+TEST_F(CChsSchoolClass, TeacherBackInHisRoomStopsTheListenersVoice)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    for (const char *id : {"a", "b"})
+        t.know(id);
+    env.frames.lookup = [&](const QString &id) { return t.get_UserInfo_InAll(id); };
+    t.bean->dotrs_CChsCrtSCLRm(RM, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    rm->add_user(*t.hall["a"], true);
+    rm->dNet_SclRc_WhoMicPw("a", 1);
+    ASSERT_TRUE(host.playing);
+
+    TCCSclRmState st;
+    st.rmid = RM;
+    st.issound = true;
+    st.rmmode = -1;
+    st.uslist = QStringList{"t", "a", "b"};
+    t.bean->dotrs_CChsCrtSCLRm(st);
+    ASSERT_EQ(t.scl.size(), 1);
+    EXPECT_EQ(t.scl.value(0).data(), rm);
+    EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));
+    EXPECT_FALSE(host.playing);
+    EXPECT_FALSE(rm->SBtn_SdSet_RcPw->isEnabled());
+}
+
 TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
 {
     TSclClient l("l");

@@ -320,6 +320,41 @@ TEST_F(E2ECChessPlay, OpponentsMoveGoesOnBehindOpenNotices)
     EXPECT_TRUE(shown.value("texts").contains(e2e_LangText("MSG_DISCTCOMBACK"))) << shown.value("texts").toStdString();
 }
 
+// Red's program dies and comes back on black's turn, with a watcher in the room: the notice that
+// red is back comes up while black's clock runs again, and black's move goes through it to red
+// and the watcher; the notice stays up until its own count-down or button.
+TEST_F(E2ECChessPlay, NoticeOfTheReturnLeavesTheBoardToThePlayerOnMove)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    c = runPexa("10003", kCChess);
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
+    ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
+    say(a, "boxes real");
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    move(b, "10002", 2, 7, 1, 9);
+    const int gone = int(frames.size());
+    progs[size_t(b)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    b = runPexa("10002", kCChess);
+    say(b, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 20216, gone)) << out(a).toStdString();
+    const QString back = e2e_LangText("MSG_DISCTCOMBACK");
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        a, "notices", "notices", [&](const TE2EState &s) { return s.value("texts").contains(back); }, up, 10000,
+        "texts"))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
+        << out(a).toStdString();
+    screen(a, "e2e_cchess_return_notice.png");
+    ASSERT_NO_FATAL_FAILURE(move(a, "10001", 2, 2, 1, 0));
+    EXPECT_FALSE(out(a).contains("ui: click not possible"));
+    EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(back));
+    screen(a, "e2e_cchess_return_notice_moved.png");
+}
+
 // Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
 // those seconds, and its move claims more time than it has. The stand-in, which keeps each
 // side's clock, relays the move with the time red really has, and red's own clock takes it

@@ -196,7 +196,12 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         return true;
     }
     TKZCCGMPlayMng *m = r->manager();
-    if (cmd == QLatin1String("ccclick")) {
+    // As a mouse: a window under a modal box gets no click.
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != r->window() && !modal->isAncestorOf(r);
+    if (cmd == QLatin1String("ccclick") && blocked) {
+        qInfo("ui: click not possible");
+    } else if (cmd == QLatin1String("ccclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));
     } else if (cmd == QLatin1String("ccmark")) {
@@ -217,7 +222,7 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
               qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
         auto *b = r->findChild<QPushButton *>(arg);
-        if (!b || !b->isEnabled())
+        if (!b || !b->isEnabled() || blocked)
             qInfo("ui: ccpress %s not possible", qUtf8Printable(arg));
         else
             b->click();

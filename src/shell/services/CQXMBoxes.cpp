@@ -93,8 +93,10 @@ void TQXMBoxes::show_OkBox(const QString &text, int seconds, bool notice)
     a.text = text;
     a.onlyOk = true;
     a.showTime = seconds;
-    // A notice holds nothing: the call returns at once.
+    // A notice holds nothing: the call returns at once, and the rooms behind it keep their clicks
+    // and keys (a room's clock may run under it).
     a.noWait = notice;
+    a.modeless = notice;
     ask(a);
 }
 

@@ -32,7 +32,8 @@ public:
     void show_Msg(const QString &text);
     // A box that closes itself after the seconds given.
     void show_Msg(const QString &text, int seconds);
-    // The same box as a notice that holds nothing: the call returns at once.
+    // The same box as a notice that holds nothing and takes no click or key from the windows behind
+    // it: the call returns at once.
     void show_Notice(const QString &text, int seconds);
     // Yes/no boxes that answer no by themselves after that many seconds; 1 for yes.
     int ask_Sure(const QString &text, int seconds);

@@ -179,3 +179,47 @@ TEST(MsgBoxes, NoticeNobodyWaitsForReturnsAtOnceAndGoesByItself)
     loop.exec();
     EXPECT_TRUE(box.isNull());
 }
+
+// A notice over a room's side panel: it takes nothing from the room, and it is no wider than the
+// panel and stands within it, so that the board beside it stays clear; its text still fits.
+TEST(MsgBoxes, NoticeOverASidePanelLeavesTheBoardClear)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    QWidget room;
+    room.setGeometry(20, 20, 760, 520);
+    auto *board = new QWidget(&room);
+    board->setGeometry(0, 0, 500, 520);
+    auto *side = new QWidget(&room);
+    side->setGeometry(500, 0, 260, 520);
+    room.show();
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = QStringLiteral("棋友乙 已返回，对局继续。对方不同意数子，对局继续。");
+    a.onlyOk = true;
+    a.showTime = 20;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = side;
+    EXPECT_EQ(TDialogSysInfoQuery::ask_Modal(a), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPointer<TDialogSysInfoQuery> box;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+            box = d;
+    ASSERT_NE(box, nullptr);
+    const QRect panel(side->mapToGlobal(QPoint(0, 0)), side->size());
+    const QRect shown = box->frameGeometry();
+    EXPECT_GE(shown.left(), panel.left()) << shown.left() << " " << panel.left();
+    EXPECT_LE(shown.right(), panel.right());
+    EXPECT_LE(box->Label_Info->geometry().right(), box->Panel_SPF_ContBase->width());
+    EXPECT_LT(box->Label_Info->geometry().bottom(), box->Btn_OK->y());
+    EXPECT_LE(box->Btn_OK->geometry().right(), box->Panel_SPF_ContBase->width());
+    EXPECT_GE(box->Btn_OK->x(), 0);
+    box->Btn_OK->Click();
+    QEventLoop loop;
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (box)
+        loop.exec();
+    EXPECT_TRUE(box.isNull());
+}
