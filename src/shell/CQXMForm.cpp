@@ -249,9 +249,11 @@ void TQXMForm::build_Controls()
     Panel_RightTools->setFixedWidth(56);
     lay->addWidget(Panel_RightTools);
 
-    // The login frame lies over the pages until the first login succeeds.
+    // The login frame takes the pages' place until the first login succeeds: in the layout, it
+    // fills the content panel whenever the pages and the tools are hidden, at any window size.
     Panel_FrameLogin = new QWidget(Panel_SPF_ContBase);
     Panel_FrameLogin->hide();
+    lay->addWidget(Panel_FrameLogin, 1);
 }
 
 void TQXMForm::do_Set_GmTp(bool issfpt, int gmtp, const QString &usid, const QString &uskey, const QString &uspwd)

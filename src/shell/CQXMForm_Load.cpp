@@ -246,6 +246,7 @@ void TQXMForm::ld_Start()
     // With several servers the user chooses one on the login frame.
     if (m_SvCount >= 2) {
         PageControl_Main->hide();
+        Panel_RightTools->hide();
         Panel_FrameLogin->show();
     }
     Q_EMIT sig_LoginStart(m_SvCount);

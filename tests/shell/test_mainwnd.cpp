@@ -116,8 +116,14 @@ TEST_F(MainWnd, LoadsThroughAllPhasesAndShowsTheWindow)
     EXPECT_TRUE(form->Panel_SPF_ContBase->isEnabled());
     // Kept in the test's build folder as an artifact, not compared.
     form->grab().save(QDir::cleanPath(QStringLiteral(TENRO_BIN_DIR "/../tests/shell/shell_mainwnd_loaded.png")));
-    // Several servers: the login frame is up and the wait window gone.
+    // Several servers: the login frame is up, filling the content panel in the pages' and the
+    // tools' place, and the wait window gone.
     EXPECT_TRUE(form->Panel_FrameLogin->isVisible());
+    EXPECT_FALSE(form->Panel_RightTools->isVisible());
+    EXPECT_EQ(form->Panel_FrameLogin->geometry(), form->Panel_SPF_ContBase->rect());
+    form->resize(form->width() + 40, form->height() + 30);
+    ASSERT_TRUE(
+        tenro_WaitUntil([this] { return form->Panel_FrameLogin->geometry() == form->Panel_SPF_ContBase->rect(); }));
     EXPECT_FALSE(form->is_WaitDlgShown());
     EXPECT_EQ(form->PT_GM_TITLE.at(0).unicode(), 129);
     EXPECT_TRUE(form->PT_GM_TITLE.contains(form->LANG_DIC->get_String("CAP_CPCCHS")));

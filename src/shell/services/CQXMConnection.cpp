@@ -666,9 +666,7 @@ void TQXMConnection::Show_LoginFrame()
 {
     m_F.PageControl_Main->hide();
     m_F.Panel_RightTools->hide();
-    m_F.Panel_FrameLogin->setGeometry(m_F.Panel_SPF_ContBase->rect());
     m_F.Panel_FrameLogin->show();
-    m_F.Panel_FrameLogin->raise();
     Q_EMIT m_F.sig_ShowLoginFrame();
 }
 
