@@ -115,11 +115,15 @@ TEST_F(E2EFail, PexaWithADamagedLibraryStopsTheLoginAndEndsOnOk)
     // What the client printed and what the stand-in saw, for a failure's message.
     const auto seen = [&] { return (p.text() + "\n--- stand-in:\n" + events.join('\n')).toStdString(); };
     ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: KZMGP"); }, 30000)) << seen();
+    // Nobody of this client stays on the game server while its box is up: a login that the
+    // loader's other phase had already begun is ended with it.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 10000)) << seen();
     EXPECT_TRUE(okBox(who).startsWith("KZMGP")) << seen();
     EXPECT_TRUE(p.wait_Ended(30000)) << seen();
     EXPECT_EQ(p.game_Pid(0), 0) << seen();
-    // Once it has ended, nothing more can come: it never logged in, before its box or after.
-    EXPECT_FALSE(events.join('\n').contains(QStringLiteral(": 10001 logged in"))) << seen();
+    // Once it has ended, nothing more can come: every login it made was ended.
+    const QString all = events.join('\n');
+    EXPECT_EQ(all.count(QStringLiteral(": 10001 logged in")), all.count(QStringLiteral(": 10001 gone ("))) << seen();
 }
 
 // Closed by the desktop as soon as it holds its lock, while its loader runs: the client ends
