@@ -1,12 +1,14 @@
 #include "CE2EEnv.h"
 
 #include "CTenroResLib.h"
+#include "CTenroUserDirs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
@@ -281,12 +283,9 @@ QString e2e_LangText(const char *key)
 void TE2ETest::start_Standin(const TStandinConfig *cfg)
 {
     ASSERT_TRUE(folder.path.isEmpty() ? folder.make() : true);
-    TStandinOptions o;
-    o.folder = folder.path;
-    o.ephemeral = true;
-    o.config = cfg;
-    QString err;
+    QList<TStandinGameSrv> servers;
     if (!all_Servers) {
+        QString err;
         int hallPort = -1;
         QList<TStandinGameSrv> listed;
         ASSERT_TRUE(standin_ReadServerList(folder.path, hallPort, listed, &err)) << err.toStdString();
@@ -294,9 +293,21 @@ void TE2ETest::start_Standin(const TStandinConfig *cfg)
         for (const TStandinGameSrv &g : std::as_const(listed))
             if (!kinds.contains(g.kind)) {
                 kinds << g.kind;
-                o.servers << g;
+                servers << g;
             }
     }
+    start_Standin(servers, cfg);
+}
+
+void TE2ETest::start_Standin(const QList<TStandinGameSrv> &servers, const TStandinConfig *cfg)
+{
+    ASSERT_TRUE(folder.path.isEmpty() ? folder.make() : true);
+    TStandinOptions o;
+    o.folder = folder.path;
+    o.ephemeral = true;
+    o.config = cfg;
+    o.servers = servers;
+    QString err;
     ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
     ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
     QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
@@ -355,6 +366,80 @@ bool TE2EProgram::wait_Ended(int ms)
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
 }
 
+TStandinConn *TE2ETest::game_Conn(const QString &uid, int kind)
+{
+    const int idx = srv.game_SrvOf(uid, kind);
+    if (idx < 0)
+        return nullptr;
+    auto it = srv.srv_States[size_t(idx)]->users.find(uid);
+    return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
+}
+
+QString TE2ETest::dump_Value(int who, const QString &key)
+{
+    const int mark = int(out(who).size());
+    say(who, "dump");
+    QString value;
+    e2e_WaitUntil(
+        [&] {
+            const QString t = out(who).mid(mark);
+            if (!t.contains("ui: hallinfo="))
+                return false;
+            auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
+            value = m.hasMatch() ? m.captured(1) : QString();
+            return true;
+        },
+        10000);
+    return value;
+}
+
+bool TE2ETest::dump_Has(int who, const QString &key, const QString &part, int ms)
+{
+    return e2e_WaitUntil([&] { return dump_Value(who, key).contains(part); }, ms);
+}
+
+void TE2ETest::lecture_Open(int t, QString &room)
+{
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, uids.value(t), 1, 1024)) << out(t).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
+        << out(t).toStdString();
+    room = st.value("room");
+    ASSERT_FALSE(room.isEmpty());
+}
+
+void TE2ETest::lecture_Enter(int who, const QString &room)
+{
+    ASSERT_TRUE(hall_Knows(who, room)) << out(who).toStdString();
+    say(who, "enter " + room);
+    ASSERT_TRUE(frame(false, uids.value(who), 1, 1025)) << out(who).toStdString();
+}
+
+QStringList e2e_SavedRecords(const QStringList &patterns, const QDateTime &since)
+{
+    QStringList files;
+    QDirIterator it(TTenroUserDirs::data(), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString f = it.next(); !since.isValid() || QFileInfo(f).lastModified() >= since)
+            files << f;
+    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
+        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
+    });
+    return files;
+}
+
+TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid)
+{
+    for (TStandinAccount &a : cfg.accounts)
+        if (a.id == uid)
+            return a;
+    ADD_FAILURE() << "no account " << uid.toStdString();
+    static TStandinAccount none;
+    return none;
+}
+
 void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
 {
     ASSERT_TRUE(folder.make());
@@ -362,7 +447,7 @@ void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
     ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
 }
 
-int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env)
+int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env, const QString &key)
 {
     progs.push_back(std::make_unique<TE2EProgram>());
     TE2EProgram &p = *progs.back();
@@ -377,8 +462,8 @@ int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString
     }
     scripts.push_back(script);
     uids.insert(int(progs.size()) - 1, uid);
-    EXPECT_TRUE(
-        p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, srv.issue_GameKey(uid, kind)}));
+    EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid,
+                                               key.isNull() ? srv.issue_GameKey(uid, kind) : key}));
     return int(progs.size()) - 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "CStandinServer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -82,6 +83,13 @@ extern const QString E2E_PEXA_TOKEN;
 // The text of a key of the default language list.
 QString e2e_LangText(const char *key);
 
+// The game records (file name patterns) saved in the user data folder, newest first; since set,
+// only those written from then on (the folder is the test process's: earlier tests' games stay).
+QStringList e2e_SavedRecords(const QStringList &patterns, const QDateTime &since = QDateTime());
+
+// The account of that user in a stand-in configuration (the test fails when it has none).
+TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid);
+
 // A client's one-line state for a test command, by key.
 using TE2EState = QMap<QString, QString>;
 
@@ -135,6 +143,8 @@ protected:
     // Starts the stand-in with the folder's accounts (or cfg) and points the folder at it, with a
     // heartbeat every second so that a few are seen within a test. Fails the test when it cannot.
     void start_Standin(const TStandinConfig *cfg = nullptr);
+    // The same with the given game servers in place of the folder's list.
+    void start_Standin(const QList<TStandinGameSrv> &servers, const TStandinConfig *cfg);
     // The stand-in serves the first server of each game kind of the folder's list (a client with
     // one server logs in at once; with two it waits for a choice), or every server when set.
     bool all_Servers = false;
@@ -160,8 +170,10 @@ protected:
     bool dump_StateIs(int who, const QString &cmd, const QString &tag,
                       const std::function<bool(const TE2EState &)> &pred, TE2EState &last, int ms = 20000,
                       const QString &tailKey = QString());
-    // env: entries of the client's environment beyond the defaults (its sound server).
-    int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {});
+    // env: entries of the client's environment beyond the defaults (its sound server); key: the
+    // game key it starts with (one the stand-in issued when none is given).
+    int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {},
+                const QString &key = QString());
     // Game clients run their commands once their loading has ended: say waits for that (but for
     // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
     // for it alone. A "boxes" line is in force when say returns: the question it is meant for
@@ -202,6 +214,19 @@ protected:
     // True once the Chinese-chess client's contest desk has its hall (the cccnt state query, said
     // again until it tells so): a contest announced before would find no hall.
     bool cchs_CntHallReady(int who);
+    // The stand-in's connection of the user's game client of that kind; null when none is logged in.
+    TStandinConn *game_Conn(const QString &uid, int kind = 0);
+    // The value printed for "ui: <key>" by the next dump (the line's rest), which ends with the
+    // hall's line; empty when the dump has no such line.
+    QString dump_Value(int who, const QString &key);
+    // True once a dump's value of the key holds the part.
+    bool dump_Has(int who, const QString &key, const QString &part, int ms = 15000);
+    // The teacher's client opens a Go lecture room, done when the server made it and his room
+    // shows it open; room is its number. Call under ASSERT_NO_FATAL_FAILURE.
+    void lecture_Open(int t, QString &room);
+    // A client of runPexa enters the room once his hall has heard of it; done when the server let
+    // him in. Call under ASSERT_NO_FATAL_FAILURE.
+    void lecture_Enter(int who, const QString &room);
     // The index in the stand-in's server list of the game server with that id.
     int server_Index(const QString &id) const;
     // True once one of the room's text panes holds the text (the client's roomhas command).

@@ -129,21 +129,15 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     }
 
     // The players' record.
+    // The newest first: other tests of this run save their games in the same folder.
     QStringList files;
     e2e_WaitUntil(
         [&] {
-            files.clear();
-            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
+            files = e2e_SavedRecords({"*.ccf", "*.CCF"});
             return !files.isEmpty();
         },
         10000);
     ASSERT_FALSE(files.isEmpty());
-    // The newest: other tests of this run save their games in the same folder.
-    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
-        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
-    });
     TKZCCQiPu rec;
     ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
     EXPECT_EQ(rec.stone_id.size(), 10);

@@ -178,13 +178,11 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     EXPECT_EQ(count(false, "10002", 1, 20264, from), 2);
 
     // The record viewer opens the record red saved.
+    // The newest first: other tests of this run save their games in the same folder.
     QStringList files;
     e2e_WaitUntil(
         [&] {
-            files.clear();
-            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
+            files = e2e_SavedRecords({"*.ccf", "*.CCF"});
             return !files.isEmpty();
         },
         10000);

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         // Three more club members; the last account stays outside every club.
         for (int i = 6; i <= 8; ++i) {
             TStandinAccount a;

@@ -15,9 +15,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         // The club's creator also runs the official contests.
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         start_Standin(&cfg);
     }
     // On a display, a picture of what the player sees, for looking at by eye.
@@ -105,17 +103,10 @@ TEST_F(E2ELectureStudy, StudyCopyFollowsTheClassroomsDiagramPermission)
     ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
     for (int who : {t, a})
         say(who, "boxes yes");
-    say(t, "lecture create 0");
-    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(lecture_Open(t, room));
+    ASSERT_NO_FATAL_FAILURE(lecture_Enter(a, room));
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
-        << out(t).toStdString();
-    const QString room = st.value("room");
-    ASSERT_FALSE(room.isEmpty());
-    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
-    say(a, "enter " + room);
-    ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
     ASSERT_TRUE(dump_StateIs(
         a, "lecture state", "lecture",
         [](const TE2EState &s) { return s.value("type") == "4" && s.value("running") == "1"; }, st, 20000, "marks"))

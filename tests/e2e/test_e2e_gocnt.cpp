@@ -40,16 +40,7 @@ protected:
         return dump_StateIs(who, QStringLiteral("gcntroom"), QStringLiteral("gcntroom"), pred, last, ms,
                             QStringLiteral("result"));
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        // The records folder is the process's: records an earlier test's games left are not ours.
-        while (it.hasNext())
-            if (const QString f = it.next(); QFileInfo(f).lastModified() >= started)
-                files << f;
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.sgf", "*.SGF"}, started); }
     // Both players in the room of the stand-in's game, past the guess and started.
     void open(const TStandinGoCntSetup &set)
     {

@@ -360,17 +360,7 @@ protected:
                                            {1, "terms agree", 1, 602}}));
     }
     // The records saved in the user's data folder during this test (other tests' games stay there).
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            if (QFileInfo(f).lastModified() >= started)
-                files << f;
-        }
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.sgf", "*.SGF"}, started); }
     // GNU Go reads the record (true where it is not installed).
     static bool gnugoLoads(const QString &file)
     {

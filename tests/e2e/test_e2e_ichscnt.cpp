@@ -62,14 +62,7 @@ protected:
                 << kGame[ply][0] << "-" << kGame[ply][1] << "\n"
                 << out(w).toStdString();
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.icf", "*.ICF"}); }
     int a = -1, b = -1, c = -1;
     TRoom last;
 };

@@ -164,22 +164,7 @@ protected:
         counted[b] = lastRelayTo("10002");
     }
     const QDateTime started = QDateTime::currentDateTime();
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            // Other tests of this run save their games in the same folder.
-            const QString f = it.next();
-            if (QFileInfo(f).lastModified() >= started)
-                files << f;
-        }
-        // The newest first.
-        std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
-            return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
-        });
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.icf", "*.ICF"}, started); }
     // Two chess clients logged in, their message boxes answered yes.
     void startPlayers()
     {

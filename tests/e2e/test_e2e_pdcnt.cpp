@@ -53,14 +53,7 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, last, ms, "result");
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.pdn", "*.PDN"}); }
     TRoom last;
 };
 

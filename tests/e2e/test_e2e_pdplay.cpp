@@ -98,14 +98,7 @@ protected:
             EXPECT_GE(size.section('x', 1, 1).toInt(), 30) << size.toStdString();
         }
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.pdn", "*.PDN"}); }
     void startPlayers()
     {
         a = runPexa("10001", kDraughts);

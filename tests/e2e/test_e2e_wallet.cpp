@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10003")
-                a.role = 8;
+        e2e_Account(cfg, "10003").role = 8;
         cfg.rooms << TStandinRoom{.num = LOT_ROOM, .type = 21, .pwd = {}, .desc = QStringLiteral("彩票"), .gmid = {}}
                   << TStandinRoom{.num = RWD_ROOM, .type = 22, .pwd = {}, .desc = QStringLiteral("宝箱"), .gmid = {}};
         cfg.params.insert("copper.10001", "1000000");
