@@ -1,5 +1,10 @@
 #include "CE2EEnv.h"
 
+#include "CStandinCChs.h"
+#include "CStandinGoCntGame.h"
+#include "CStandinIChsCntGame.h"
+#include "CStandinPDCntGame.h"
+
 #include "CTenroResLib.h"
 #include "CTenroUserDirs.h"
 
@@ -430,6 +435,18 @@ QStringList e2e_SavedRecords(const QStringList &patterns, const QDateTime &since
     return files;
 }
 
+QStringList e2e_RecordsSaved(const QStringList &patterns, int ms)
+{
+    QStringList files;
+    e2e_WaitUntil(
+        [&] {
+            files = e2e_SavedRecords(patterns);
+            return !files.isEmpty();
+        },
+        ms);
+    return files;
+}
+
 TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid)
 {
     for (TStandinAccount &a : cfg.accounts)
@@ -541,6 +558,77 @@ bool TE2ETest::cchs_CntHallReady(int who)
             return e2e_WaitUntil([&] { return p.has_Text("ui: cccnt none hall=1"); }, 500);
         },
         20000);
+}
+
+void TE2ETest::cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red)
+{
+    const QList<int> all = QList<int>{a, b} + watchers;
+    for (int w : all)
+        ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
+    QStringList watching;
+    for (int w : watchers)
+        watching << uids.value(w);
+    const int srvIdx = server_Index("2001");
+    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, rm, uids.value(a), uids.value(b), watching, 3));
+    for (int w : all)
+        ASSERT_TRUE(frame(false, uids.value(w), 1, 5005)) << uids.value(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, rm, red, 600, 10));
+}
+
+void TE2ETest::ichs_CntBegun(int a, int b)
+{
+    constexpr int kChess = 2, kRoom = 501;
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("cicroom"), QStringLiteral("cicroom"), pred, st, 30000);
+    };
+    ASSERT_TRUE(standin_IChsCntPair(srv, kChess, kRoom, uids.value(a), uids.value(b), 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    const int mark = int(frames.size());
+    ASSERT_TRUE(standin_IChsCntGuess(srv, kChess, kRoom));
+    for (int w : {a, b})
+        ASSERT_TRUE(frame(true, uids.value(w), 0, 5003, mark, {}, 40000)) << uids.value(w).toStdString();
+    ASSERT_TRUE(standin_IChsCntStart(srv, kChess, kRoom, true, 300, 10));
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TE2EState &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
+        << out(b).toStdString();
+}
+
+void TE2ETest::go_CntBegun(const TStandinGoCntSetup &set, int a, int b)
+{
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("gcntroom"), QStringLiteral("gcntroom"), pred, st, 30000,
+                            QStringLiteral("result"));
+    };
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    for (int w : {a, b})
+        ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
+            << out(w).toStdString();
+}
+
+void TE2ETest::pd_CntBegun(int rm, int a, int b)
+{
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, st, 30000,
+                            QStringLiteral("result"));
+    };
+    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), {}, 2, 600, 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
+        << out(a).toStdString();
 }
 
 int TE2ETest::server_Index(const QString &id) const
@@ -743,16 +831,27 @@ void TE2ETest::wallet_Open(int who)
     say(who, QStringLiteral("wlt open"));
 }
 
+QString e2e_Artifact(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
+    QFile::remove(file);
+    return file;
+}
+
+bool TE2ETest::shot_Taken(int who, const QString &cmd, const QString &file, const QString &told, int ms)
+{
+    const qsizetype mark = out(who).size();
+    say(who, cmd + QLatin1Char(' ') + file);
+    return e2e_WaitUntil(
+        [&] { return told.isEmpty() ? QFileInfo(file).size() > 0 : out(who).indexOf(told, mark) >= 0; }, ms);
+}
+
 void TE2ETest::screen(int who, const QString &name)
 {
     if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
         return;
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-    QFile::remove(shot);
-    TE2EProgram &p = *progs.at(size_t(who));
-    say(who, QStringLiteral("rootshot ") + shot);
-    // Written once the client says so.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return p.text().contains(QStringLiteral("ui: rootshot 1 ") + shot); }, 10000))
+    const QString shot = e2e_Artifact(name);
+    EXPECT_TRUE(shot_Taken(who, QStringLiteral("rootshot"), shot, QStringLiteral("ui: rootshot 1 ") + shot))
         << name.toStdString();
 }

@@ -145,10 +145,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(same("study moves and a mark",
                                  [](const TRv &r) { return r.value("std") == "2" && r.value("marks") == "A@4,4"; }));
 
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_review.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(a, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_cchess_review.png");
+    EXPECT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccgive 10002", 20259));
     ASSERT_NO_FATAL_FAILURE(same("right passed", [](const TRv &r) { return r.value("holder") == "10002"; }));
@@ -179,13 +177,7 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
 
     // The record viewer opens the record red saved.
     // The newest first: other tests of this run save their games in the same folder.
-    QStringList files;
-    e2e_WaitUntil(
-        [&] {
-            files = e2e_SavedRecords({"*.ccf", "*.CCF"});
-            return !files.isEmpty();
-        },
-        10000);
+    const QStringList files = e2e_RecordsSaved({"*.ccf", "*.CCF"});
     ASSERT_FALSE(files.isEmpty());
     say(b, "ccviewer " + files.first());
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=1 moves=6"); }, 10000))

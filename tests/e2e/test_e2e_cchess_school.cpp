@@ -442,12 +442,7 @@ protected:
     // A picture of the school room, written once the client says so.
     void shot(int who, const char *name)
     {
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
-        const qsizetype mark = out(who).size();
-        say(who, "ccsclshot " + file);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf(QStringLiteral("ui: ccsclshot"), mark) >= 0; }, 10000));
+        EXPECT_TRUE(shot_Taken(who, "ccsclshot", e2e_Artifact(QLatin1String(name)), "ui: ccsclshot"));
     }
 };
 

@@ -58,11 +58,7 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
         a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("stop") == "1" && s.value("start") == "0"; }, st,
         20000, "stage"))
         << out(a).toStdString();
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cnt_console.png");
-    QFile::remove(shot);
-    say(a, "cntshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console.png")));
     const int mark2 = frames.size();
     say(a, "cntmng stop");
     ASSERT_TRUE(frame(true, "10001", 0, 3599, mark2));

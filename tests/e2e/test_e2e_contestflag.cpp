@@ -23,13 +23,7 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
-        QFile::remove(file);
-        const qsizetype from = out(who).size();
-        say(who, QLatin1String(cmd) + QLatin1Char(' ') + file);
-        EXPECT_TRUE(e2e_WaitUntil(
-            [&] { return out(who).indexOf(QLatin1String(done), from) >= 0 || QFile::exists(file); }, 10000));
+        EXPECT_TRUE(shot_Taken(who, QLatin1String(cmd), e2e_Artifact(QLatin1String(name)), QLatin1String(done)));
     }
 };
 } // namespace e2econtestflag
@@ -60,7 +54,7 @@ TEST_F(E2EContestFlag, ScoreContestTakesRegistrationsUntilItIsStopped)
         << out(a).toStdString();
     EXPECT_EQ(st.value("start"), "0");
     EXPECT_EQ(st.value("stop"), "1");
-    shot(a, "cntshot", "e2e_contestflag_console.png", "ui: cntshot 1");
+    shot(a, "cntshot", "e2e_contestflag_console.png", "ui: cntshot ");
 
     mark = frames.size();
     say(a, "cntmng stop");

@@ -99,9 +99,7 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
     EXPECT_TRUE(last.value("title").contains(e2e_LangText("QP_QPAPPC"))) << last.value("title").toStdString();
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
-    say(a, "recviewer shot " + shot);
-    // Told once the picture is written whole.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
 }
 
@@ -138,10 +136,8 @@ TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
     ASSERT_GT(roomNum, 0);
     const int mark = frames.size();
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
-    const int c = runPexa("10003", 2);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    say(c, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(watch(2, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(2, "10003", roomNum, c, "boxes yes"));
     ASSERT_TRUE(dump_StateIs(
         c, "icroom", "icroom", [](const TState &r) { return r.value("type") == "3" && r.value("moves") == "1"; }, last))
         << out(c).toStdString();
@@ -235,9 +231,7 @@ TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
     EXPECT_EQ(last.value("idx"), "3");
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer-dgms.png");
-    say(a, "recviewer shot " + shot);
-    // Told once the picture is written whole.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
 
     // A recording asked for by id: the replay room plays it (no sound device: it says so).

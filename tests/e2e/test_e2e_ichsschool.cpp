@@ -143,8 +143,7 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-school.png");
     say(t, "icsclshow");
-    say(t, "shot " + shot);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + shot); }, 10000));
+    ASSERT_TRUE(shot_Taken(t, "shot", shot, "ui: shot " + shot));
     EXPECT_TRUE(QFile::exists(shot));
 
     // The teacher's program dies: the pupils wait for him; he starts again and gets his room
@@ -188,8 +187,7 @@ TEST_F(E2EIChsSchool, TeacherWhoClosesHisProgramEndsTheLecture)
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-school-teacher-closed.png");
-    say(p, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(p).contains("ui: shot " + shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(p, "shot", shot, "ui: shot " + shot));
 }
 
 // A pupil given the microphone sees himself as its holder and gives it back with his button: the
@@ -251,8 +249,7 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-pupil-mic.png");
     say(a, "icsclshow");
-    say(a, "shot " + shot);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    ASSERT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));
     const QString tshot = art.filePath("ichs-teacher-mic.png");
     say(t, "icsclshow");
     say(t, "shot " + tshot);

@@ -102,11 +102,7 @@ TEST_F(E2EQPLists, UserListPagesAndServerDialog)
     ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) {
         return s.value("shown") == "1" && s.value("busy") == "0" && s.value("rows").startsWith("28,");
     })) << out(a).toStdString();
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/ichs-server-records.png");
-    QFile::remove(shot);
-    say(a, "svqplist shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "svqplist shot", e2e_Artifact("ichs-server-records.png")));
     say(a, "svqplist search 2 1 Cup");
     ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("rows").endsWith(",1"); }))
         << out(a).toStdString();

@@ -47,11 +47,8 @@ TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
     say(a, "shortmsg 10002 hello <b>B</b>");
     ASSERT_TRUE(frame(false, "10002", 1, 152, mark, "hello")) << out(a).toStdString();
     EXPECT_TRUE(dump_Has(b, "shortmsg ", "from=10001 text=hello <b>B</b>")) << out(b).toStdString();
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_relays_shortmsg.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    QFile::remove(shot);
-    say(b, "shotmsg " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: shotmsg"); }, 10000));
+    const QString shot = e2e_Artifact("e2e_relays_shortmsg.png");
+    EXPECT_TRUE(shot_Taken(b, "shotmsg", shot, "ui: shotmsg"));
     EXPECT_TRUE(QFile::exists(shot));
     say(b, "reply hi A");
     ASSERT_TRUE(frame(true, "10002", 0, 151, mark, "hi A")) << out(b).toStdString();

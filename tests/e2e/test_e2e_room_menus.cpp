@@ -290,16 +290,8 @@ TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
 TEST_F(E2ERoomMenus, ChineseChessContestRoom)
 {
     const int a = start("10001", 1), b = start("10002", 1), m = start("10003", 1), w = start("10004", 1);
-    for (int who : {a, b, m, w})
-        ASSERT_TRUE(cchs_CntHallReady(who)) << out(who).toStdString();
-    int srvIdx = server_Index("2001");
     constexpr int RM = 300;
-    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
-    for (const char *uid : {"10001", "10002", "10003", "10004"})
-        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
-    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+    ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(RM, a, b, {m, w}, "10001"));
     check_Menus(RM,
                 {{m, "10003", "10002", "MENU_USINFO,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL", {}},
                  {w, "10004", "10003", "MENU_USINFO,MENU_KZDMSG", {}}},
