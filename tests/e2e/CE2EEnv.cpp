@@ -1,12 +1,19 @@
 #include "CE2EEnv.h"
 
+#include "CStandinCChs.h"
+#include "CStandinGoCntGame.h"
+#include "CStandinIChsCntGame.h"
+#include "CStandinPDCntGame.h"
+
 #include "CTenroResLib.h"
+#include "CTenroUserDirs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
@@ -281,12 +288,9 @@ QString e2e_LangText(const char *key)
 void TE2ETest::start_Standin(const TStandinConfig *cfg)
 {
     ASSERT_TRUE(folder.path.isEmpty() ? folder.make() : true);
-    TStandinOptions o;
-    o.folder = folder.path;
-    o.ephemeral = true;
-    o.config = cfg;
-    QString err;
+    QList<TStandinGameSrv> servers;
     if (!all_Servers) {
+        QString err;
         int hallPort = -1;
         QList<TStandinGameSrv> listed;
         ASSERT_TRUE(standin_ReadServerList(folder.path, hallPort, listed, &err)) << err.toStdString();
@@ -294,9 +298,21 @@ void TE2ETest::start_Standin(const TStandinConfig *cfg)
         for (const TStandinGameSrv &g : std::as_const(listed))
             if (!kinds.contains(g.kind)) {
                 kinds << g.kind;
-                o.servers << g;
+                servers << g;
             }
     }
+    start_Standin(servers, cfg);
+}
+
+void TE2ETest::start_Standin(const QList<TStandinGameSrv> &servers, const TStandinConfig *cfg)
+{
+    ASSERT_TRUE(folder.path.isEmpty() ? folder.make() : true);
+    TStandinOptions o;
+    o.folder = folder.path;
+    o.ephemeral = true;
+    o.config = cfg;
+    o.servers = servers;
+    QString err;
     ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
     ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
     QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
@@ -355,6 +371,92 @@ bool TE2EProgram::wait_Ended(int ms)
     return e2e_WaitUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
 }
 
+TStandinConn *TE2ETest::game_Conn(const QString &uid, int kind)
+{
+    const int idx = srv.game_SrvOf(uid, kind);
+    if (idx < 0)
+        return nullptr;
+    auto it = srv.srv_States[size_t(idx)]->users.find(uid);
+    return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
+}
+
+QString TE2ETest::dump_Value(int who, const QString &key)
+{
+    const int mark = int(out(who).size());
+    say(who, "dump");
+    QString value;
+    e2e_WaitUntil(
+        [&] {
+            const QString t = out(who).mid(mark);
+            if (!t.contains("ui: hallinfo="))
+                return false;
+            auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
+            value = m.hasMatch() ? m.captured(1) : QString();
+            return true;
+        },
+        10000);
+    return value;
+}
+
+bool TE2ETest::dump_Has(int who, const QString &key, const QString &part, int ms)
+{
+    return e2e_WaitUntil([&] { return dump_Value(who, key).contains(part); }, ms);
+}
+
+void TE2ETest::lecture_Open(int t, QString &room)
+{
+    say(t, "lecture create 0");
+    ASSERT_TRUE(frame(false, uids.value(t), 1, 1024)) << out(t).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
+        << out(t).toStdString();
+    room = st.value("room");
+    ASSERT_FALSE(room.isEmpty());
+}
+
+void TE2ETest::lecture_Enter(int who, const QString &room)
+{
+    ASSERT_TRUE(hall_Knows(who, room)) << out(who).toStdString();
+    say(who, "enter " + room);
+    ASSERT_TRUE(frame(false, uids.value(who), 1, 1025)) << out(who).toStdString();
+}
+
+QStringList e2e_SavedRecords(const QStringList &patterns, const QDateTime &since)
+{
+    QStringList files;
+    QDirIterator it(TTenroUserDirs::data(), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (const QString f = it.next(); !since.isValid() || QFileInfo(f).lastModified() >= since)
+            files << f;
+    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
+        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
+    });
+    return files;
+}
+
+QStringList e2e_RecordsSaved(const QStringList &patterns, int ms)
+{
+    QStringList files;
+    e2e_WaitUntil(
+        [&] {
+            files = e2e_SavedRecords(patterns);
+            return !files.isEmpty();
+        },
+        ms);
+    return files;
+}
+
+TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid)
+{
+    for (TStandinAccount &a : cfg.accounts)
+        if (a.id == uid)
+            return a;
+    ADD_FAILURE() << "no account " << uid.toStdString();
+    static TStandinAccount none;
+    return none;
+}
+
 void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
 {
     ASSERT_TRUE(folder.make());
@@ -362,7 +464,7 @@ void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
     ASSERT_TRUE(cfg.load(folder.path + "TenroStandin.txt", &err)) << err.toStdString();
 }
 
-int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env)
+int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString> &env, const QString &key)
 {
     progs.push_back(std::make_unique<TE2EProgram>());
     TE2EProgram &p = *progs.back();
@@ -377,8 +479,8 @@ int TE2ETest::runPexa(const QString &uid, int kind, const QHash<QString, QString
     }
     scripts.push_back(script);
     uids.insert(int(progs.size()) - 1, uid);
-    EXPECT_TRUE(
-        p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, srv.issue_GameKey(uid, kind)}));
+    EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid,
+                                               key.isNull() ? srv.issue_GameKey(uid, kind) : key}));
     return int(progs.size()) - 1;
 }
 
@@ -456,6 +558,77 @@ bool TE2ETest::cchs_CntHallReady(int who)
             return e2e_WaitUntil([&] { return p.has_Text("ui: cccnt none hall=1"); }, 500);
         },
         20000);
+}
+
+void TE2ETest::cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red)
+{
+    const QList<int> all = QList<int>{a, b} + watchers;
+    for (int w : all)
+        ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
+    QStringList watching;
+    for (int w : watchers)
+        watching << uids.value(w);
+    const int srvIdx = server_Index("2001");
+    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, rm, uids.value(a), uids.value(b), watching, 3));
+    for (int w : all)
+        ASSERT_TRUE(frame(false, uids.value(w), 1, 5005)) << uids.value(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, rm, red, 600, 10));
+}
+
+void TE2ETest::ichs_CntBegun(int a, int b)
+{
+    constexpr int kChess = 2, kRoom = 501;
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("cicroom"), QStringLiteral("cicroom"), pred, st, 30000);
+    };
+    ASSERT_TRUE(standin_IChsCntPair(srv, kChess, kRoom, uids.value(a), uids.value(b), 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    const int mark = int(frames.size());
+    ASSERT_TRUE(standin_IChsCntGuess(srv, kChess, kRoom));
+    for (int w : {a, b})
+        ASSERT_TRUE(frame(true, uids.value(w), 0, 5003, mark, {}, 40000)) << uids.value(w).toStdString();
+    ASSERT_TRUE(standin_IChsCntStart(srv, kChess, kRoom, true, 300, 10));
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TE2EState &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
+        << out(b).toStdString();
+}
+
+void TE2ETest::go_CntBegun(const TStandinGoCntSetup &set, int a, int b)
+{
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("gcntroom"), QStringLiteral("gcntroom"), pred, st, 30000,
+                            QStringLiteral("result"));
+    };
+    ASSERT_TRUE(standin_GoCntOpen(srv, set));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+    for (int w : {a, b})
+        ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
+            << out(w).toStdString();
+}
+
+void TE2ETest::pd_CntBegun(int rm, int a, int b)
+{
+    TE2EState st;
+    const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, st, 30000,
+                            QStringLiteral("result"));
+    };
+    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), {}, 2, 600, 3));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
+    ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
+    ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
+        << out(a).toStdString();
 }
 
 int TE2ETest::server_Index(const QString &id) const
@@ -658,16 +831,27 @@ void TE2ETest::wallet_Open(int who)
     say(who, QStringLiteral("wlt open"));
 }
 
+QString e2e_Artifact(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
+    const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
+    QFile::remove(file);
+    return file;
+}
+
+bool TE2ETest::shot_Taken(int who, const QString &cmd, const QString &file, const QString &told, int ms)
+{
+    const qsizetype mark = out(who).size();
+    say(who, cmd + QLatin1Char(' ') + file);
+    return e2e_WaitUntil(
+        [&] { return told.isEmpty() ? QFileInfo(file).size() > 0 : out(who).indexOf(told, mark) >= 0; }, ms);
+}
+
 void TE2ETest::screen(int who, const QString &name)
 {
     if (qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY"))
         return;
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-    QFile::remove(shot);
-    TE2EProgram &p = *progs.at(size_t(who));
-    say(who, QStringLiteral("rootshot ") + shot);
-    // Written once the client says so.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return p.text().contains(QStringLiteral("ui: rootshot 1 ") + shot); }, 10000))
+    const QString shot = e2e_Artifact(name);
+    EXPECT_TRUE(shot_Taken(who, QStringLiteral("rootshot"), shot, QStringLiteral("ui: rootshot 1 ") + shot))
         << name.toStdString();
 }

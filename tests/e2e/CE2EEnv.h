@@ -1,6 +1,9 @@
 #pragma once
 #include "CStandinServer.h"
 
+struct TStandinGoCntSetup;
+
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -82,6 +85,19 @@ extern const QString E2E_PEXA_TOKEN;
 // The text of a key of the default language list.
 QString e2e_LangText(const char *key);
 
+// The game records (file name patterns) saved in the user data folder, newest first; since set,
+// only those written from then on (the folder is the test process's: earlier tests' games stay).
+QStringList e2e_SavedRecords(const QStringList &patterns, const QDateTime &since = QDateTime());
+// The same once there is one, waiting up to ms; empty when none came.
+QStringList e2e_RecordsSaved(const QStringList &patterns, int ms = 10000);
+
+// The path of a picture of that name among the build's artifacts: the folder made, an older
+// picture of that name removed.
+QString e2e_Artifact(const QString &name);
+
+// The account of that user in a stand-in configuration (the test fails when it has none).
+TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid);
+
 // A client's one-line state for a test command, by key.
 using TE2EState = QMap<QString, QString>;
 
@@ -135,6 +151,8 @@ protected:
     // Starts the stand-in with the folder's accounts (or cfg) and points the folder at it, with a
     // heartbeat every second so that a few are seen within a test. Fails the test when it cannot.
     void start_Standin(const TStandinConfig *cfg = nullptr);
+    // The same with the given game servers in place of the folder's list.
+    void start_Standin(const QList<TStandinGameSrv> &servers, const TStandinConfig *cfg);
     // The stand-in serves the first server of each game kind of the folder's list (a client with
     // one server logs in at once; with two it waits for a choice), or every server when set.
     bool all_Servers = false;
@@ -160,8 +178,10 @@ protected:
     bool dump_StateIs(int who, const QString &cmd, const QString &tag,
                       const std::function<bool(const TE2EState &)> &pred, TE2EState &last, int ms = 20000,
                       const QString &tailKey = QString());
-    // env: entries of the client's environment beyond the defaults (its sound server).
-    int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {});
+    // env: entries of the client's environment beyond the defaults (its sound server); key: the
+    // game key it starts with (one the stand-in issued when none is given).
+    int runPexa(const QString &uid, int kind = 0, const QHash<QString, QString> &env = {},
+                const QString &key = QString());
     // Game clients run their commands once their loading has ended: say waits for that (but for
     // the commands that answer boxes), so that a step's own wait starts there. wait_Loaded waits
     // for it alone. A "boxes" line is in force when say returns: the question it is meant for
@@ -202,6 +222,37 @@ protected:
     // True once the Chinese-chess client's contest desk has its hall (the cccnt state query, said
     // again until it tells so): a contest announced before would find no hall.
     bool cchs_CntHallReady(int who);
+    // A Chinese-chess contest game the stand-in pairs in room rm: every client's contest desk has
+    // its hall; the pairing of the players a and b (a's user first) with the watchers reaches
+    // each; both players guess first; the game begins with red's user, 600 s and 10 s a move.
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red);
+    // A chess contest game the stand-in pairs in room 501 of the chess server (kind 2): both
+    // players' rooms show it; the server's guess-first reaches both and each answers; the game
+    // starts with a's user white, 300 s and 10 s a move, each room showing its own side, unlocked.
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void ichs_CntBegun(int a, int b);
+    // A Go contest game the stand-in opens (set) for the players a and b: both rooms show it, both
+    // answer the guess-first at once (it would confirm itself after a while), and both boards take
+    // play. Call under ASSERT_NO_FATAL_FAILURE.
+    void go_CntBegun(const TStandinGoCntSetup &set, int a, int b);
+    // A draughts contest game the stand-in starts in room rm (600 s, three periods): both players
+    // in their full-screen windows; a guesses "first", b "second"; a's room shows the game running
+    // on his side. Call under ASSERT_NO_FATAL_FAILURE.
+    void pd_CntBegun(int rm, int a, int b);
+    // The stand-in's connection of the user's game client of that kind; null when none is logged in.
+    TStandinConn *game_Conn(const QString &uid, int kind = 0);
+    // The value printed for "ui: <key>" by the next dump (the line's rest), which ends with the
+    // hall's line; empty when the dump has no such line.
+    QString dump_Value(int who, const QString &key);
+    // True once a dump's value of the key holds the part.
+    bool dump_Has(int who, const QString &key, const QString &part, int ms = 15000);
+    // The teacher's client opens a Go lecture room, done when the server made it and his room
+    // shows it open; room is its number. Call under ASSERT_NO_FATAL_FAILURE.
+    void lecture_Open(int t, QString &room);
+    // A client of runPexa enters the room once his hall has heard of it; done when the server let
+    // him in. Call under ASSERT_NO_FATAL_FAILURE.
+    void lecture_Enter(int who, const QString &room);
     // The index in the stand-in's server list of the game server with that id.
     int server_Index(const QString &id) const;
     // True once one of the room's text panes holds the text (the client's roomhas command).
@@ -215,6 +266,10 @@ protected:
     // client has taken up the props list the stand-in sends at login. Call under
     // ASSERT_NO_FATAL_FAILURE; the wallet's own state tells when it shows.
     void wallet_Open(int who);
+    // Says the client's picture command ("<cmd> <file>"); true once the client printed told after
+    // it (it says so once the picture is written whole) or, with told empty, once the file holds
+    // something.
+    bool shot_Taken(int who, const QString &cmd, const QString &file, const QString &told = QString(), int ms = 10000);
     // Saves the whole screen when the windows are on one (TENRO_E2E_DISPLAY); the picture goes to
     // the artifacts, for looking at by eye.
     void screen(int who, const QString &name);

@@ -148,6 +148,15 @@ void TE2EGameTest::start_Game(int kind, int a, int b, TE2EGameStart &g, const QL
     ASSERT_NO_FATAL_FAILURE(agree_Terms(kind, a, b, g, steps));
 }
 
+void TE2EGameTest::watcher_Enters(int kind, const QString &uid, int room, int &c, const QString &boxes)
+{
+    c = runPexa(uid, kind);
+    ASSERT_TRUE(frame(false, uid, 1, 115)) << progs.at(size_t(c))->text().toStdString();
+    if (!boxes.isEmpty())
+        say(c, boxes);
+    ASSERT_NO_FATAL_FAILURE(watch(kind, c, room));
+}
+
 void TE2EGameTest::watch(int kind, int c, int room)
 {
     const TE2EGameKind &k = e2e_GameKind(kind);

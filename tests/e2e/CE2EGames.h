@@ -57,6 +57,10 @@ protected:
     void start_Game(int kind, int a, int b, TE2EGameStart &g, const QList<TE2ETermsStep> &steps = {});
     // A watcher enters the room once his hall has heard of it; done when his room shows it.
     void watch(int kind, int c, int room);
+    // A watcher's client of that kind and user started (client c); once the stand-in has let him
+    // in, his boxes are answered by the line given (none when empty) and he enters as watch does.
+    // Call under ASSERT_NO_FATAL_FAILURE.
+    void watcher_Enters(int kind, const QString &uid, int room, int &c, const QString &boxes = QString());
     // True once the client shows the dialog that the command ("answer", "terms", "ccterms",
     // "icterms", "pdterms") acts on.
     bool shows(int who, const QString &cmd, int ms = 30000);

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -178,6 +180,21 @@ inline void listen(TPulse &speaker, std::initializer_list<TPulse *> hearers, dou
         got << pcm;
         const TToneFound f = find_Tone(pcm, hz);
         latency << (f.firstLoud < 0 ? -1 : startedAt[int(i)] + f.firstLoud / 8 - playAt);
+    }
+}
+
+// Each hearer's client played the tone (loud, and mostly the tone); what each heard and its delay
+// are printed for the log as "<what>: <hearer> rms ...". Call under ASSERT_NO_FATAL_FAILURE.
+inline void expect_Heard(const char *what, const QStringList &hearers, const QList<QByteArray> &heard,
+                         const QList<qint64> &latency, double hz)
+{
+    ASSERT_EQ(heard.size(), hearers.size());
+    for (int i = 0; i < heard.size(); ++i) {
+        const TToneFound f = find_Tone(heard[i], hz);
+        EXPECT_GT(f.rms, 1000) << hearers[i].toStdString() << " heard " << heard[i].size() << " bytes";
+        EXPECT_GT(f.share, 0.5) << hearers[i].toStdString();
+        std::printf("%s: %s rms %.0f tone share %.2f capture-to-playback %lld ms\n", what, qPrintable(hearers[i]),
+                    f.rms, f.share, (long long)latency[i]);
     }
 }
 

@@ -195,13 +195,8 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
         << out(view).toStdString();
 
     // Screenshots of both rooms at the end of the study.
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    for (auto [who, name] : {std::pair{mng, "e2e_boc_commentator.png"}, std::pair{view, "e2e_boc_viewer.png"}}) {
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QString::fromLatin1(name);
-        QFile::remove(shot);
-        say(who, "shot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000)) << name;
-    }
+    for (auto [who, name] : {std::pair{mng, "e2e_boc_commentator.png"}, std::pair{view, "e2e_boc_viewer.png"}})
+        EXPECT_TRUE(shot_Taken(who, "shot", e2e_Artifact(name))) << name;
 
     // The commentator ends the study; the relayed game goes on under it, and ends and is saved.
     say(mng, "boc restore");

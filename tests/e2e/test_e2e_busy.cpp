@@ -28,28 +28,6 @@ protected:
             << out(who).toStdString();
         return who;
     }
-    // The value printed for "ui: <key>" by the next dump, which ends with the hall's line.
-    QString dumped(int who, const QString &key)
-    {
-        const int mark = out(who).size();
-        say(who, "dump");
-        QString value;
-        e2e_WaitUntil(
-            [&] {
-                const QString t = out(who).mid(mark);
-                if (!t.contains("ui: hallinfo="))
-                    return false;
-                auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
-                value = m.hasMatch() ? m.captured(1) : QString();
-                return true;
-            },
-            10000);
-        return value;
-    }
-    bool dumpHas(int who, const QString &key, const QString &part, int ms = 15000)
-    {
-        return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
-    }
     // A invites B, B accepts, A proposes the terms, B agrees: the game runs in room roomNum.
     void startGame(int a, int b)
     {
@@ -73,7 +51,7 @@ TEST_F(E2EBusy, PlayerInAGameIsBusyAndCallsTheManager)
     const int b = loggedIn("10002");
     const int c = loggedIn("10003");
     ASSERT_NO_FATAL_FAILURE(startGame(a, b));
-    ASSERT_TRUE(dumpHas(c, "users=", srv.config().find_ById("10001")->nick)) << out(c).toStdString();
+    ASSERT_TRUE(dump_Has(c, "users=", srv.config().find_ById("10001")->nick)) << out(c).toStdString();
 
     int mark = frames.size();
     say(c, "invite 10001", a);
@@ -81,8 +59,8 @@ TEST_F(E2EBusy, PlayerInAGameIsBusyAndCallsTheManager)
     ASSERT_TRUE(frame(true, "10001", 1, 4, mark, "[5, \"10003\"]")) << out(a).toStdString();
     const QString busy = e2e_LangText("MSG_USERBEENAPPING");
     ASSERT_FALSE(busy.isEmpty());
-    EXPECT_TRUE(dumpHas(c, "hallinfo=", busy)) << out(c).toStdString();
-    EXPECT_TRUE(dumped(a, "invitation from=").isEmpty()) << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(c, "hallinfo=", busy)) << out(c).toStdString();
+    EXPECT_TRUE(dump_Value(a, "invitation from=").isEmpty()) << out(a).toStdString();
 
     TE2EState st;
     ASSERT_TRUE(dump_StateIs(

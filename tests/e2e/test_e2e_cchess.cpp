@@ -16,14 +16,6 @@ class E2ECChess : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    TStandinConn *gameConn(const QString &uid)
-    {
-        const int idx = srv.game_SrvOf(uid, 1);
-        if (idx < 0)
-            return nullptr;
-        auto it = srv.srv_States[size_t(idx)]->users.find(uid);
-        return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
-    }
 };
 
 TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
@@ -41,9 +33,9 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
     const int mark = frames.size();
     int pushed = 0;
     auto push = [&](int kind, int head, std::unique_ptr<TTENRONETSERObject> body) {
-        TStandinConn *c = gameConn("10001");
+        TStandinConn *c = game_Conn("10001", 1);
         ASSERT_TRUE(c) << "the client's connection is gone after " << pushed << " notices";
-        e2e_WaitUntil([&] { return !gameConn("10001") || c->skt->bytesToWrite() < 512 * 1024; }, 20000);
+        e2e_WaitUntil([&] { return !game_Conn("10001", 1) || c->skt->bytesToWrite() < 512 * 1024; }, 20000);
         ASSERT_TRUE(standin_CChsNotify(srv, "10001", kind, head, std::move(body))) << kind << "/" << head;
         ++pushed;
     };
@@ -99,7 +91,7 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
         20000);
     EXPECT_TRUE(listed) << p.text().toStdString();
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
-    EXPECT_TRUE(gameConn("10001"));
+    EXPECT_TRUE(game_Conn("10001", 1));
 }
 
 } // namespace e2ecchess

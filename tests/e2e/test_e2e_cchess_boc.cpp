@@ -100,14 +100,11 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
         << out(view).toStdString();
 
     // The screenshot of the viewer's room.
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_boc_viewer.png");
-    QFile::remove(shot);
+    const QString shot = e2e_Artifact("e2e_cchess_boc_viewer.png");
     say(view, "ccboc small");
     EXPECT_TRUE(bocIs(view, [](const TSt &b) { return b.value("smallunit").toInt() >= 20; }))
         << last.value("smallunit").toStdString();
-    say(view, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(view, "shot", shot));
 
     // The commentator closes the variation; the operator ends and saves the game.
     say(mng, "ccboc restore");

@@ -50,19 +50,11 @@ protected:
         for (const char *uid : {"10001", "10002", "10003"})
             ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
                 << events.join('\n').toStdString();
-        for (int w : {a, b, c}) {
+        for (int w : {a, b, c})
             say(w, "boxes yes");
-            // The hall is up before the pairing comes, as with a real server.
-            ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
-        }
-        srvIdx = server_Index("2001");
-        ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
-        for (const char *uid : {"10001", "10002", "10003"})
-            ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-        // Both players guess (the answer goes to the stand-in as 0/5003).
-        ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
-        ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-        ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+        // The hall is up before the pairing comes, as with a real server; both players guess (the
+        // answer goes to the stand-in as 0/5003).
+        ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(RM, a, b, {c}, "10001"));
         for (int w : {a, b})
             ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3" && r.value("full") == "1"; }))
                 << out(w).toStdString();
@@ -74,7 +66,6 @@ protected:
         EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
     }
     static constexpr int RM = 300;
-    int srvIdx = 0;
     TRoom last;
     int a = -1, b = -1, c = -1;
 };
@@ -129,31 +120,17 @@ TEST_F(E2ECChessCntGm, PlayersFullScreenWatcherLagsEightPliesResignationEndsForA
     }
 
     // The players' record.
-    QStringList files;
-    e2e_WaitUntil(
-        [&] {
-            files.clear();
-            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            return !files.isEmpty();
-        },
-        10000);
+    // The newest first: other tests of this run save their games in the same folder.
+    const QStringList files = e2e_RecordsSaved({"*.ccf", "*.CCF"});
     ASSERT_FALSE(files.isEmpty());
-    // The newest: other tests of this run save their games in the same folder.
-    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
-        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
-    });
     TKZCCQiPu rec;
     ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
     EXPECT_EQ(rec.stone_id.size(), 10);
 
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("status") == "4"; }));
     EXPECT_GE(last.value("tab").toInt(), 2) << out(c).toStdString();
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_cntgm_watcher.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(c, "cccntshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: cccntshot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_cchess_cntgm_watcher.png");
+    EXPECT_TRUE(shot_Taken(c, "cccntshot", shot, "ui: cccntshot " + shot));
 
     // After the game a player's window closes on request, without a question.
     say(a, "cccntclose");

@@ -137,9 +137,8 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     const int red[2][4] = {{1, 9, 2, 7}, {2, 7, 1, 9}}, black[2][4] = {{1, 0, 2, 2}, {2, 2, 1, 0}};
     for (int ply = 0; ply < 9; ++ply) {
         if (ply == 3) {
-            c = runPexa("10003", kCChess);
-            ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
-            ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
+            ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+            ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")));
             ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
             ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves").count(';') == 2; }))
                 << out(c).toStdString();
@@ -183,31 +182,16 @@ TEST_F(E2ECChessPlay, InvitationCounterProposalTakeBackAndRuleDraw)
     EXPECT_LE(qAbs(ra.value("bk").toInt() - rb.value("bk").toInt()), slack());
 
     // The record (both players save it under one name in the shared program folder).
-    QStringList files;
-    e2e_WaitUntil(
-        [&] {
-            files.clear();
-            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            return !files.isEmpty();
-        },
-        10000);
+    // The newest first: other tests of this run save their games in the same folder.
+    const QStringList files = e2e_RecordsSaved({"*.ccf", "*.CCF"});
     ASSERT_FALSE(files.isEmpty());
-    // The newest: other tests of this run save their games in the same folder.
-    std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
-        return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
-    });
     TKZCCQiPu rec;
     ASSERT_EQ(rec.loadFromFile(files.first()), 1) << rec.get_LoadError().toStdString();
     EXPECT_EQ(rec.stone_id.size(), 9);
     EXPECT_EQ(rec.game_result, "SEQ");
 
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_result.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(b, "shot " + shot);
-    // Written in full once the client says so.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: shot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_cchess_result.png");
+    EXPECT_TRUE(shot_Taken(b, "shot", shot, "ui: shot " + shot));
 }
 
 TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
@@ -401,9 +385,8 @@ TEST_F(E2ECChessPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
     ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
                                        {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
                                        {0, "ccterms agree", 0, 20056}}));
-    c = runPexa("10003", kCChess);
-    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
-    ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")));
     ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
     move(b, "10002", 1, 9, 2, 7);
     move(a, "10001", 1, 0, 2, 2);
@@ -421,9 +404,9 @@ TEST_F(E2ECChessPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
     ASSERT_TRUE(shows(c, "MSG_APPREGRET")) << out(c).toStdString();
     spread.add(asked, e2e_Now());
-    const int d = runPexa("10010", kCChess);
-    ASSERT_TRUE(event(QStringLiteral("game 2001: 10010 logged in")) && frame(false, "10010", 1, 115));
-    ASSERT_NO_FATAL_FAILURE(watch(kCChess, d, roomNum));
+    int d = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10010", roomNum, d));
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10010 logged in")));
     ASSERT_TRUE(frame(false, "10010", 1, 20202)) << out(d).toStdString();
     ASSERT_TRUE(shows(d, "MSG_APPREGRET")) << out(d).toStdString();
     // Red reads the question a while longer.
@@ -453,9 +436,8 @@ TEST_F(E2ECChessPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
 TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
-    c = runPexa("10003", kCChess);
-    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")) && frame(false, "10003", 1, 115));
-    ASSERT_NO_FATAL_FAILURE(watch(kCChess, c, roomNum));
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    ASSERT_TRUE(event(QStringLiteral("game 2001: 10003 logged in")));
     ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
     move(b, "10002", 1, 9, 2, 7);
     move(a, "10001", 1, 0, 2, 2);
@@ -491,10 +473,8 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     }
     for (int w : {a, b, c})
         EXPECT_FALSE(out(w).contains("invalid nullptr parameter")) << out(w).toStdString();
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_draw_watcher.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(c, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_cchess_draw_watcher.png");
+    EXPECT_TRUE(shot_Taken(c, "shot", shot, "ui: shot " + shot));
 }
 
 } // namespace e2ecchessplay

@@ -145,10 +145,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(same("study moves and a mark",
                                  [](const TRv &r) { return r.value("std") == "2" && r.value("marks") == "A@4,4"; }));
 
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cchess_review.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(a, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_cchess_review.png");
+    EXPECT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccgive 10002", 20259));
     ASSERT_NO_FATAL_FAILURE(same("right passed", [](const TRv &r) { return r.value("holder") == "10002"; }));
@@ -178,16 +176,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     EXPECT_EQ(count(false, "10002", 1, 20264, from), 2);
 
     // The record viewer opens the record red saved.
-    QStringList files;
-    e2e_WaitUntil(
-        [&] {
-            files.clear();
-            QDirIterator it(TTenroUserDirs::data(), {"*.ccf", "*.CCF"}, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            return !files.isEmpty();
-        },
-        10000);
+    // The newest first: other tests of this run save their games in the same folder.
+    const QStringList files = e2e_RecordsSaved({"*.ccf", "*.CCF"});
     ASSERT_FALSE(files.isEmpty());
     say(b, "ccviewer " + files.first());
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: ccviewer loaded=1 moves=6"); }, 10000))

@@ -442,12 +442,7 @@ protected:
     // A picture of the school room, written once the client says so.
     void shot(int who, const char *name)
     {
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
-        const qsizetype mark = out(who).size();
-        say(who, "ccsclshot " + file);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf(QStringLiteral("ui: ccsclshot"), mark) >= 0; }, 10000));
+        EXPECT_TRUE(shot_Taken(who, "ccsclshot", e2e_Artifact(QLatin1String(name)), "ui: ccsclshot"));
     }
 };
 
@@ -517,15 +512,7 @@ TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersBy
         GTEST_SKIP() << "no PulseAudio: the voice is not checked";
     // each client plays and records on its own sound server
     const auto run = [&](const char *uid, e2epulse::TPulse &p) {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &prog = *progs.back();
-        const QString script = prog.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        prog.env_extra.insert("TENRO_UI_SCRIPT", script);
-        prog.env_extra.insert("PULSE_SERVER", p.server);
-        scripts.push_back(script);
-        EXPECT_TRUE(prog.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "1", uid, srv.issue_GameKey(uid, 1)}));
-        const int who = int(progs.size()) - 1;
+        const int who = runPexa(uid, 1, {{"PULSE_SERVER", p.server}});
         EXPECT_TRUE(frame(false, uid, 1, 115)) << uid;
         say(who, "boxes yes");
         return who;
@@ -550,14 +537,8 @@ TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersBy
     QList<QByteArray> heard;
     QList<qint64> lat;
     e2epulse::listen(pt, {&pa, &pb}, 400, heard, lat);
-    ASSERT_EQ(heard.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        const e2epulse::TToneFound f = e2epulse::find_Tone(heard[i], 400);
-        EXPECT_GT(f.rms, 1000) << "listener " << i << " heard " << heard[i].size() << " bytes";
-        EXPECT_GT(f.share, 0.5) << "listener " << i;
-        std::printf("cchess lesson voice: listener %d rms %.0f tone share %.2f capture-to-playback %lld ms\n", i, f.rms,
-                    f.share, (long long)lat[i]);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        e2epulse::expect_Heard("cchess lesson voice", {"listener 0", "listener 1"}, heard, lat, 400));
     EXPECT_EQ(count(false, "10002", 1, 62), 0);
     EXPECT_GT(count(false, "10003", 1, 62), 0);
 
@@ -570,12 +551,7 @@ TEST_F(E2ECChessSchoolVoice, TheTeachersToneIsHeardByTheListenersAndAListenersBy
     heard.clear();
     lat.clear();
     e2epulse::listen(pa, {&pt}, 600, heard, lat);
-    ASSERT_EQ(heard.size(), 1);
-    const e2epulse::TToneFound f = e2epulse::find_Tone(heard[0], 600);
-    EXPECT_GT(f.rms, 1000) << "teacher heard " << heard[0].size() << " bytes";
-    EXPECT_GT(f.share, 0.5);
-    std::printf("cchess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
-                (long long)lat[0]);
+    ASSERT_NO_FATAL_FAILURE(e2epulse::expect_Heard("cchess lesson voice", {"teacher"}, heard, lat, 600));
 
     // the teacher takes it back: the listener's voice player closes at his side, and how voice
     // comes is no choice until a listener speaks again

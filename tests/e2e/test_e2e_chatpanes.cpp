@@ -38,20 +38,11 @@ protected:
     // What a right click on the named pane shows (waits for the client's answer).
     QStringList menu(int who, const QString &pane)
     {
-        const QString tag = QStringLiteral("ui: rchatmenu pane=%1 items=").arg(pane);
-        const qsizetype from = out(who).size();
-        say(who, QStringLiteral("rchat menu ") + pane);
-        QString line;
-        e2e_WaitUntil(
-            [&] {
-                const qsizetype at = out(who).indexOf(tag, from);
-                if (at < 0)
-                    return false;
-                line = out(who).mid(at + tag.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
-                return true;
-            },
-            15000);
-        return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QString head = QStringLiteral("rchatmenu pane=%1 items=").arg(pane);
+        return answer(who, QStringLiteral("rchat menu ") + pane, head, 15000)
+            .mid(head.size())
+            .trimmed()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
     // A pane's text as the state line carries it.
     static QString word(const char *key)

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         // Three more club members; the last account stays outside every club.
         for (int i = 6; i <= 8; ++i) {
             TStandinAccount a;
@@ -88,11 +86,7 @@ TEST_F(E2EClubCnt, CreatorRegistersAUnitForTheScoreContestAndCancels)
         << out(a).toStdString();
 
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_clubcnt.png");
-        QFile::remove(shot);
-        say(a, "clubshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: clubshot 1"); }, 10000));
+        EXPECT_TRUE(shot_Taken(a, "clubshot", e2e_Artifact("e2e_clubcnt.png"), "ui: clubshot 1"));
     }
 
     mark = frames.size();

@@ -43,10 +43,7 @@ protected:
             return;
         const QString file = QDir(dir).filePath(name + QStringLiteral(".png"));
         QFile::remove(file);
-        const qsizetype mark = out(who).size();
-        say(who, QStringLiteral("clubshot ") + file);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).indexOf("ui: clubshot 1", mark) >= 0; }, 10000))
-            << name.toStdString();
+        EXPECT_TRUE(shot_Taken(who, "clubshot", file, "ui: clubshot 1")) << name.toStdString();
     }
     bool openDlg(int who, int type)
     {

@@ -174,11 +174,8 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     // The club page and the settings dialog, pictured when a display is given.
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         say(a, "clubopen 41");
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_clubwnds.png");
-        QFile::remove(shot);
-        say(a, "clubshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: clubshot 1"); }, 10000));
+        const QString shot = e2e_Artifact("e2e_clubwnds.png");
+        EXPECT_TRUE(shot_Taken(a, "clubshot", shot, "ui: clubshot 1"));
         EXPECT_GT(QFile(shot).size(), 1000) << shot.toStdString();
     }
     EXPECT_EQ(progs.at(size_t(b))->proc.state(), QProcess::Running);

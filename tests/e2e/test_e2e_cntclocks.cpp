@@ -163,54 +163,21 @@ protected:
             set.us1 = "10001";
             set.us2 = "10002";
             set.readySecs = 1;
-            ASSERT_TRUE(standin_GoCntOpen(srv, set));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-            for (int w : {a, b})
-                ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
-                    << out(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(go_CntBegun(set, a, b));
             break;
         }
         case CCHESS: {
-            for (int w : {a, b})
-                ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
-            int srvIdx = server_Index("2001");
-            ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {}, 3));
-            for (const char *uid : {"10001", "10002"})
-                ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-            ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
-            ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-            ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, 300, "10001", 600, 10));
+            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, {}, "10001"));
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
             break;
         }
         case ICHESS: {
-            ASSERT_TRUE(standin_IChsCntPair(srv, 2, 501, "10001", "10002", 3));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-            const int mark = frames.size();
-            ASSERT_TRUE(standin_IChsCntGuess(srv, 2, 501));
-            for (const char *uid : {"10001", "10002"})
-                ASSERT_TRUE(frame(true, uid, 0, 5003, mark, {}, 40000)) << uid;
-            ASSERT_TRUE(standin_IChsCntStart(srv, 2, 501, true, 300, 10));
-            ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
-                << out(a).toStdString();
-            ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
-                << out(b).toStdString();
+            ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
             break;
         }
         case DRAUGHTS: {
-            ASSERT_TRUE(standin_PDCntGameStart(srv, 901, "10001", "10002", {}, 2, 600, 3));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; }))
-                    << out(w).toStdString();
-            ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
-            ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
-            ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
-                << out(a).toStdString();
+            ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b));
             break;
         }
         }
@@ -235,14 +202,10 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
-        const QString told = QStringLiteral("ui: %1 ").arg(QLatin1String(k().shot));
-        const qsizetype shots = out(who).count(told);
-        say(who, QStringLiteral("%1 %2").arg(QLatin1String(k().shot), file));
-        // told once the picture is saved whole
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count(told) > shots; }, 10000)) << file.toStdString();
+        const QString file = e2e_Artifact(name + QStringLiteral(".png"));
+        EXPECT_TRUE(
+            shot_Taken(who, QLatin1String(k().shot), file, QStringLiteral("ui: %1 ").arg(QLatin1String(k().shot))))
+            << file.toStdString();
     }
 
     int a = -1, b = -1;

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         start_Standin(&cfg);
     }
     bool loggedIn(const QString &uid)
@@ -60,11 +58,7 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
         a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("stop") == "1" && s.value("start") == "0"; }, st,
         20000, "stage"))
         << out(a).toStdString();
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_cnt_console.png");
-    QFile::remove(shot);
-    say(a, "cntshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console.png")));
     const int mark2 = frames.size();
     say(a, "cntmng stop");
     ASSERT_TRUE(frame(true, "10001", 0, 3599, mark2));

@@ -14,14 +14,6 @@ class E2ECntCsm : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    TStandinConn *gameConn(const QString &uid)
-    {
-        const int idx = srv.game_SrvOf(uid, 0);
-        if (idx < 0)
-            return nullptr;
-        auto it = srv.srv_States[size_t(idx)]->users.find(uid);
-        return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
-    }
 };
 
 TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
@@ -36,7 +28,7 @@ TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
     const int mark = frames.size();
     const auto &notices = standin_CntCsmNotices();
     for (const TStandinCntCsmNotice &n : notices) {
-        ASSERT_TRUE(gameConn("10001"));
+        ASSERT_TRUE(game_Conn("10001"));
         ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.good())) << n.head;
         ASSERT_TRUE(standin_CntCsmNotify(srv, "10001", n.head, n.broken())) << n.head;
         // a server's stream comes paced, not all at once
@@ -58,7 +50,7 @@ TEST_F(E2ECntCsm, EveryMessageGoodAndBrokenLeavesTheClientConnected)
     EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
-    EXPECT_TRUE(gameConn("10001"));
+    EXPECT_TRUE(game_Conn("10001"));
 }
 
 } // namespace e2ecntcsm

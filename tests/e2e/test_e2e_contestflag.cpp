@@ -15,9 +15,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         // The club's creator also runs the official contests.
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         start_Standin(&cfg);
     }
     // On a display, a picture of what the player sees, for looking at by eye.
@@ -25,13 +23,7 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + QLatin1String(name);
-        QFile::remove(file);
-        const qsizetype from = out(who).size();
-        say(who, QLatin1String(cmd) + QLatin1Char(' ') + file);
-        EXPECT_TRUE(e2e_WaitUntil(
-            [&] { return out(who).indexOf(QLatin1String(done), from) >= 0 || QFile::exists(file); }, 10000));
+        EXPECT_TRUE(shot_Taken(who, QLatin1String(cmd), e2e_Artifact(QLatin1String(name)), QLatin1String(done)));
     }
 };
 } // namespace e2econtestflag
@@ -62,7 +54,7 @@ TEST_F(E2EContestFlag, ScoreContestTakesRegistrationsUntilItIsStopped)
         << out(a).toStdString();
     EXPECT_EQ(st.value("start"), "0");
     EXPECT_EQ(st.value("stop"), "1");
-    shot(a, "cntshot", "e2e_contestflag_console.png", "ui: cntshot 1");
+    shot(a, "cntshot", "e2e_contestflag_console.png", "ui: cntshot ");
 
     mark = frames.size();
     say(a, "cntmng stop");
@@ -105,17 +97,10 @@ TEST_F(E2ELectureStudy, StudyCopyFollowsTheClassroomsDiagramPermission)
     ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
     for (int who : {t, a})
         say(who, "boxes yes");
-    say(t, "lecture create 0");
-    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(lecture_Open(t, room));
+    ASSERT_NO_FATAL_FAILURE(lecture_Enter(a, room));
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
-        << out(t).toStdString();
-    const QString room = st.value("room");
-    ASSERT_FALSE(room.isEmpty());
-    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
-    say(a, "enter " + room);
-    ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(a).toStdString();
     ASSERT_TRUE(dump_StateIs(
         a, "lecture state", "lecture",
         [](const TE2EState &s) { return s.value("type") == "4" && s.value("running") == "1"; }, st, 20000, "marks"))

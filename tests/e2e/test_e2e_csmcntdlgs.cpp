@@ -164,12 +164,8 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << out(a).toStdString();
 
     // The games page as the organiser sees it.
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csm_console_games.png");
-    QFile::remove(shot);
     say(a, "orgmng page 5");
-    say(a, "orgshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "orgshot", e2e_Artifact("e2e_csm_console_games.png")));
 
     // Game time changed through its dialog.
     m2 = frames.size();

@@ -85,11 +85,7 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     EXPECT_EQ(st.value("src"), "1,2");
     EXPECT_EQ(st.value("rows"), "20011/20012,/|/");
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_csmtables.png");
-        QFile::remove(shot);
-        say(a, "csmvtbshot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmvtbshot"); }, 10000));
+        EXPECT_TRUE(shot_Taken(a, "csmvtbshot", e2e_Artifact("e2e_csmtables.png"), "ui: csmvtbshot"));
     }
     for (const char *m : {"csmvtbin 0", "csmvtbin 1", "csmvtbin 1"})
         st = dump_State(a, m, "csmvtb", "rows");

@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.role = 9;
+        e2e_Account(cfg, "10001").role = 9;
         cfg.params.insert(QStringLiteral("copper.10002"), QStringLiteral("1000000"));
         cfg.params.insert(QStringLiteral("copper.10003"), QStringLiteral("1000000"));
         start_Standin(&cfg);

@@ -3,7 +3,7 @@
 // screen switch once (the board and the title bar show the change; a click puts them back), and
 // the teacher's back button steps twice through a record he took from the server.
 #include "CE2EEnv.h"
-#include "CKZICQiPu.h"
+#include "CE2EChessRecord.h"
 
 #include <QDir>
 #include <array>
@@ -22,19 +22,7 @@ protected:
         const QString dir = folder.path + "records/";
         QDir().mkpath(dir + "games");
         TKZICQiPu q;
-        q.game_name = "Lesson game";
-        q.game_white = "10001";
-        q.game_black = "20002";
-        q.game_result = "WL+";
-        q.game_datetime = "2026-11-01 10:00";
-        QList<KZIC_MOVPOS> moves;
-        for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}, {1, 0, 2, 2}}) {
-            KZIC_MOVPOS p;
-            p.src_pos = QPoint(m[0], m[1]);
-            p.dst_pos = QPoint(m[2], m[3]);
-            moves << p;
-        }
-        q.set_StepList(&moves);
+        e2e_ChessRecord(q, "Lesson game", "10001", "20002", "WL+", "2026-11-01 10:00", {{1, 0, 2, 2}});
         ASSERT_TRUE(q.writeRecordFile(dir + "games/g00.icf"));
         TStandinConfig c = srv.config();
         c.params.insert("ichs_records", dir);

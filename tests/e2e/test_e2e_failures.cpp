@@ -23,15 +23,7 @@ protected:
     // A game client with its test command file; its index into progs and scripts.
     int pexa(const QString &uid, const QString &key, int kind = 0, const QHash<QString, QString> &env = {})
     {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &p = *progs.back();
-        p.env_extra = env;
-        const QString script = p.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        p.env_extra.insert("TENRO_UI_SCRIPT", script);
-        scripts.push_back(script);
-        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, QString::number(kind), uid, key}));
-        return int(progs.size()) - 1;
+        return runPexa(uid, kind, env, key);
     }
     // The box a client shows, read and answered with OK; empty when none came. A box is shown
     // from the moment its text is printed; one answered before has printed its answer.

@@ -40,29 +40,9 @@ protected:
         return dump_StateIs(who, QStringLiteral("gcntroom"), QStringLiteral("gcntroom"), pred, last, ms,
                             QStringLiteral("result"));
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        // The records folder is the process's: records an earlier test's games left are not ours.
-        while (it.hasNext())
-            if (const QString f = it.next(); QFileInfo(f).lastModified() >= started)
-                files << f;
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.sgf", "*.SGF"}, started); }
     // Both players in the room of the stand-in's game, past the guess and started.
-    void open(const TStandinGoCntSetup &set)
-    {
-        ASSERT_TRUE(standin_GoCntOpen(srv, set));
-        for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-        // The guess dialog confirms itself after a while; the test confirms it at once.
-        for (int w : {a, b})
-            ASSERT_NO_FATAL_FAILURE(guess_First(w, "gcntguess"));
-        for (int w : {a, b})
-            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lkon") == "0" && r.value("mode") == "2"; }))
-                << out(w).toStdString();
-    }
+    void open(const TStandinGoCntSetup &set) { ASSERT_NO_FATAL_FAILURE(go_CntBegun(set, a, b)); }
     // A move by a player: sent, checked and recorded by the stand-in, on both players' boards.
     void play(int who, const QString &uid, int x, int y)
     {
@@ -118,11 +98,7 @@ TEST_F(E2EGoCnt, ContestGameToACountedResultWatchedTenMovesLate)
     EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("shown") == "14" && r.value("clock") == "1"; }));
 
     // A picture of the watcher's room in the middle of the game.
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_gocnt_watcher.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    QFile::remove(shot);
-    say(c, "gcntshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(c, "gcntshot", e2e_Artifact("e2e_gocnt_watcher.png")));
 
     // Counting: black asks on its turn, white agrees (its boxes say yes); both finish marking,
     // black's client computes and proposes the result, white accepts it.

@@ -183,14 +183,6 @@ class E2EGoFamilies : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    TStandinConn *gameConn(const QString &uid)
-    {
-        const int idx = srv.game_SrvOf(uid, 0);
-        if (idx < 0)
-            return nullptr;
-        auto it = srv.srv_States[size_t(idx)]->users.find(uid);
-        return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
-    }
 };
 
 TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
@@ -204,11 +196,11 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
 
     int pushed = 0;
     auto push = [&](const TPush &m, TObj body) {
-        TStandinConn *c = gameConn("10001");
+        TStandinConn *c = game_Conn("10001");
         ASSERT_TRUE(c) << "the client's connection is gone after " << pushed << " messages";
         // the stand-in bounds what waits for a client: go on as the client reads
-        e2e_WaitUntil([&] { return !gameConn("10001") || c->skt->bytesToWrite() < 512 * 1024; }, 20000);
-        ASSERT_TRUE(gameConn("10001")) << "the client's connection is gone after " << pushed << " messages";
+        e2e_WaitUntil([&] { return !game_Conn("10001") || c->skt->bytesToWrite() < 512 * 1024; }, 20000);
+        ASSERT_TRUE(game_Conn("10001")) << "the client's connection is gone after " << pushed << " messages";
         srv.send(*c, m.kind, m.id, std::move(body));
         ++pushed;
     };
@@ -237,7 +229,7 @@ TEST_F(E2EGoFamilies, MessagesForRoomsNotOpenAndMalformedOnesAreDropped)
         << p.text().toStdString();
     EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
-    EXPECT_TRUE(gameConn("10001"));
+    EXPECT_TRUE(game_Conn("10001"));
     EXPECT_FALSE(events.join('\n').contains("10001 logged out")) << events.join('\n').toStdString();
     // The room states of the school, every one malformed, were each refused.
     for (int id : {1020, 1021, 1022, 1023, 1025, 1026})

@@ -109,11 +109,7 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     ASSERT_TRUE(stateIs(a, "rcdlist", "rcdlist", [](const TState &s) {
         return s.value("found") == "2" && s.value("busy") == "0";
     })) << out(a).toStdString();
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/go-recording-list.png");
-    QFile::remove(shot);
-    say(a, "golist shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "golist shot", e2e_Artifact("go-recording-list.png")));
 
     // a cancelled password box asks for nothing; the locked and paid one with its password and
     // the confirmed price

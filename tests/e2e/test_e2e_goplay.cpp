@@ -51,13 +51,32 @@ protected:
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
     }
-    // Both players' clients started and logged in: 10001 in players[0], 10002 in players[1].
-    void startPlayers()
+    // Both players' clients started and logged in: 10001 in players[0], 10002 in players[1]; each
+    // then answers his boxes by the line given (none when empty).
+    void startPlayers(const QString &boxesA = {}, const QString &boxesB = {})
     {
         players[0] = runPexa("10001");
         ASSERT_TRUE(loggedIn("10001")) << out(players[0]).toStdString();
         players[1] = runPexa("10002");
         ASSERT_TRUE(loggedIn("10002")) << out(players[1]).toStdString();
+        if (!boxesA.isEmpty())
+            say(players[0], boxesA);
+        if (!boxesB.isEmpty())
+            say(players[1], boxesB);
+    }
+    // The watcher 10003 (client c) logged in and in the players' room.
+    void watcherIn(int &c)
+    {
+        ASSERT_NO_FATAL_FAILURE(watcher_Enters(0, "10003", roomNum, c));
+        ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
+    }
+    // Black cancelled the count: both players play again and the watcher reads the cancel.
+    void countCancelled(int a, int b, int c)
+    {
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+        const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
+        ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
     }
     // The room's state as the client prints it for "room"; empty when it printed nothing in time.
     TRoom room(int who)
@@ -167,11 +186,7 @@ protected:
     }
     void snap(int who, const QString &name)
     {
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
-        say(who, "shot " + file);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(file); }, 10000)) << file.toStdString();
+        EXPECT_TRUE(shot_Taken(who, "shot", e2e_Artifact(name))) << name.toStdString();
     }
     static int moveCount(const TRoom &r)
     {
@@ -360,17 +375,7 @@ protected:
                                            {1, "terms agree", 1, 602}}));
     }
     // The records saved in the user's data folder during this test (other tests' games stay there).
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.sgf", "*.SGF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            if (QFileInfo(f).lastModified() >= started)
-                files << f;
-        }
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.sgf", "*.SGF"}, started); }
     // GNU Go reads the record (true where it is not installed).
     static bool gnugoLoads(const QString &file)
     {
@@ -408,10 +413,8 @@ protected:
 
 TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     EXPECT_EQ(room(b).value("type"), "2");
 
@@ -424,9 +427,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     EXPECT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("eat").startsWith("1/"); })) << out(b).toStdString();
 
     // A third client comes to watch in the middle of the game.
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 5; }))
         << out(c).toStdString();
 
@@ -712,10 +714,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 // his show none, rather than the terms' times.)
 TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "1"));
     play(a, "10001", 2, 2);
     // White thinks a few seconds of its minute away before it answers.
@@ -723,9 +723,8 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     play(b, "10002", 6, 6);
     play(a, "10001", 2, 6);
 
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 3; }))
         << out(c).toStdString();
     // Main time on both clocks. Black's stands since his move at the time he reported with it, on
@@ -799,10 +798,8 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
 // the player sees them: one box up, not two over the board.
 TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     play(a, "10001", 2, 2);
     play(b, "10002", 6, 6);
@@ -846,14 +843,11 @@ TEST_F(E2EGoPlay, AgreedCountTellsTheAskerInOneBox)
 // again, and black still passes through it; the box stays up until its own count-down or button.
 TEST_F(E2EGoPlay, RefusedCountBoxLeavesTheBoardToTheAsker)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes no"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes no");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     play(a, "10001", 2, 2, {c});
     play(b, "10002", 6, 6, {c});
 
@@ -881,10 +875,8 @@ TEST_F(E2EGoPlay, RefusedCountBoxLeavesTheBoardToTheAsker)
 // starts on the last terms, which both players' clocks show.
 TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     // Each change is said once its player's dialog is up: the other's proposal has reached him.
     QList<TE2ETermsStep> steps = {{0, kTenMinutes, 0, 601}};
     for (const char *change : {"time_base=5", "time_count=1", "time_base=15", "time_count=5"})
@@ -912,14 +904,11 @@ int mainSeconds(const QString &clk)
 // answer, and after the count is cancelled the three screens show the same clocks.
 TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame({{0, kTenMinutes, 0, 601}, {1, "terms agree", 1, 602}}));
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     play(a, "10001", 2, 2, {c});
     play(b, "10002", 6, 6, {c});
 
@@ -930,10 +919,7 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
     const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
     ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
-    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
-    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(countCancelled(a, b, c));
     held(1, cancel);
     // Black's clock runs again: each screen began, stopped and began it again when it heard of
     // the move, the count and the cancel.
@@ -954,14 +940,11 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
 // game running with the players, follows the next move and reads the later resignation as they do.
 TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     play(a, "10001", 2, 2, {c});
     play(b, "10002", 6, 6, {c});
     ASSERT_NO_FATAL_FAILURE(pass(a, "10001", {c}));
@@ -979,10 +962,7 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
     ASSERT_TRUE(frame(true, "10001", 0, 805)) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10002", 0, 807)) << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(c).toStdString();
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
-    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
-    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(countCancelled(a, b, c));
     held(1, refused);
     for (int w : {a, b, c}) {
         const TRoom r = room(w);
@@ -1009,10 +989,8 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
 // with the same clocks to the end.
 TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     // Byo-yomi only: 10 s periods, three of them. (White moves once his clock has left its main
     // time of 0, which reads "0" like a period's last second.)
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
@@ -1029,9 +1007,8 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     say(b, "click 6 6");
     ASSERT_TRUE(frame(true, "10002", 0, 803)) << out(b).toStdString();
 
-    const int c = runPexa("10003");
-    ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(0, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && moveCount(r) == 2; }))
         << out(c).toStdString();
     EXPECT_TRUE(frame(false, "10003", 2, 823)) << out(c).toStdString();
@@ -1053,10 +1030,7 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
     const qint64 cancel = e2e_Now();
     say(a, "press Btn_CancelDead");
     ASSERT_TRUE(frame(false, "10003", 2, 827)) << out(a).toStdString();
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
-    const QString cancelled = e2e_LangText("CAP_CANCELDEAD");
-    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("memo") == cancelled; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(countCancelled(a, b, c));
     held(1, cancel);
     // Black moves, white answers and resigns: the three screens show the same clocks at each step.
     play(a, "10001", 2, 6, {c});
@@ -1078,10 +1052,8 @@ TEST_F(E2EGoPlay, WatcherEnteringDuringACountSeesTheClocksStand)
 // the mover's next move reports its periods whole.
 TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes");
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     play(a, "10001", 2, 2);
     play(b, "10002", 6, 6);
@@ -1141,10 +1113,8 @@ TEST_F(E2EGoPlay, CancelledCountLeavesBothClocksAsTheyStood)
 // on both.
 TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
 {
-    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes 5000"));
     const int a = players[0], b = players[1];
-    say(a, "boxes yes");
-    say(b, "boxes yes 5000");
     // Byo-yomi only: the clocks show the seconds left of a 10 s period.
     ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
     play(a, "10001", 2, 2);

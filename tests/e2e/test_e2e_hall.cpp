@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10001")
-                a.nick = MARKUP_NICK;
+        e2e_Account(cfg, "10001").nick = MARKUP_NICK;
         start_Standin(&cfg);
     }
 

@@ -17,24 +17,12 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        TStandinOptions o;
-        o.folder = folder.path;
-        o.ephemeral = true;
-        o.config = &cfg;
         TStandinGameSrv east, west;
         east.id = QStringLiteral("1001");
         east.name = QStringLiteral("Go East");
         west.id = QStringLiteral("1002");
         west.name = QStringLiteral("Go West");
-        o.servers = {east, west};
-        QString err;
-        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
-        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
-        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
-        QObject::connect(&srv, &TStandinServer::sig_Frame,
-                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
-                             frames << TE2EFrame{in, who, kind, id, text};
-                         });
+        start_Standin({east, west}, &cfg);
     }
 
     // The first "ui: <what> ..." line printed after asking with the command; empty when none came.

@@ -196,10 +196,8 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
     // The hall's position item names the room the player plays in.
     EXPECT_EQ(rooms(watcher, "10003", white), QString::number(room) + ':' + playing);
     if (c.kind == 0) {
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_hall_games_playing.png");
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        say(watcher, "shot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(watcher).contains("ui: shot " + shot); }, 10000));
+        const QString shot = e2e_Artifact("e2e_hall_games_playing.png");
+        EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
     }
 
     // The game ends: over, both waiting again.

@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10003")
-                a.role = 8;
+        e2e_Account(cfg, "10003").role = 8;
         start_Standin(&cfg);
     }
     int start(const QString &uid, int kind, const char *srv)

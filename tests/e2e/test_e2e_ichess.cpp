@@ -18,14 +18,6 @@ class E2EIChess : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    TStandinConn *gameConn(const QString &uid)
-    {
-        const int idx = srv.game_SrvOf(uid, 2);
-        if (idx < 0)
-            return nullptr;
-        auto it = srv.srv_States[size_t(idx)]->users.find(uid);
-        return it == srv.srv_States[size_t(idx)]->users.end() ? nullptr : it->conn.data();
-    }
 };
 
 TEST_F(E2EIChess, BrokenBodiesAndMovesForRoomsNotOpenAreDropped)
@@ -41,14 +33,14 @@ TEST_F(E2EIChess, BrokenBodiesAndMovesForRoomsNotOpenAreDropped)
     }
     p.env_extra.insert("TENRO_UI_SCRIPT", script);
     ASSERT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", "10001", srv.issue_GameKey("10001", 2)}));
-    ASSERT_TRUE(e2e_WaitUntil([&] { return gameConn("10001") != nullptr; }, 20000)) << p.text().toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return game_Conn("10001", 2) != nullptr; }, 20000)) << p.text().toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 115)) << p.text().toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 2102)) << "no heartbeat before the messages";
     // The boxes are scripted before the first one can come (a real box would wait for its timer).
     ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("ui: run boxes"); }, 20000)) << p.text().toStdString();
 
     const int mark = frames.size();
-    TStandinConn *c = gameConn("10001");
+    TStandinConn *c = game_Conn("10001", 2);
     ASSERT_TRUE(c);
     EXPECT_EQ(standin_IChsSendBroken(srv, *c), 123);
     // Moves and steps for a room that is not open.
@@ -72,7 +64,7 @@ TEST_F(E2EIChess, BrokenBodiesAndMovesForRoomsNotOpenAreDropped)
         << p.text().toStdString();
     EXPECT_GE(count(false, "10001", 0, 2103, mark), 2);
     EXPECT_EQ(p.proc.state(), QProcess::Running) << p.text().toStdString();
-    EXPECT_TRUE(gameConn("10001"));
+    EXPECT_TRUE(game_Conn("10001", 2));
     EXPECT_FALSE(events.join('\n').contains("10001 logged out")) << events.join('\n').toStdString();
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
 

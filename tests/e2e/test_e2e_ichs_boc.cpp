@@ -152,11 +152,7 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     same_Boards(mng, view, "back to the commentator");
 
     // The onlookers' room with its commentary pane.
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichs_boc_onlooker.png");
-    QFile::remove(shot);
-    say(view, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(view, "shot", e2e_Artifact("e2e_ichs_boc_onlooker.png")));
 
     // The study ends; the game goes on, ends and is saved.
     say(mng, "bocic press Btn_Restore");

@@ -62,14 +62,7 @@ protected:
                 << kGame[ply][0] << "-" << kGame[ply][1] << "\n"
                 << out(w).toStdString();
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.icf", "*.ICF"}); }
     int a = -1, b = -1, c = -1;
     TRoom last;
 };
@@ -131,9 +124,8 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "10" && r.value("shown") == "2"; }))
         << out(c).toStdString();
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        say(a, QStringLiteral("cicshot " TENRO_ARTIFACT_DIR "/e2e_ichscnt_fullscreen.png"));
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: cicshot saved"); }, 10000)) << out(a).toStdString();
+        EXPECT_TRUE(shot_Taken(a, "cicshot", e2e_Artifact("e2e_ichscnt_fullscreen.png"), "ui: cicshot saved"))
+            << out(a).toStdString();
     }
 
     // A draw offer of black, refused by white: the game goes on.
@@ -234,18 +226,7 @@ TEST_F(E2EIChsCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
         ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
     for (int w : {a, b})
         say(w, "boxes yes");
-    ASSERT_TRUE(standin_IChsCntPair(srv, kChessServer, kRoom, "10001", "10002", 3));
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-    const int mark = frames.size();
-    ASSERT_TRUE(standin_IChsCntGuess(srv, kChessServer, kRoom));
-    for (const char *uid : {"10001", "10002"})
-        ASSERT_TRUE(frame(true, uid, 0, 5003, mark, {}, 40000)) << uid;
-    ASSERT_TRUE(standin_IChsCntStart(srv, kChessServer, kRoom, true, 300, 10));
-    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
-        << out(a).toStdString();
-    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
-        << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
     ASSERT_NO_FATAL_FAILURE(play(0));
     ASSERT_NO_FATAL_FAILURE(play(1));
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("moving") == "0" && r.value("turn") == "1"; }))

@@ -164,22 +164,7 @@ protected:
         counted[b] = lastRelayTo("10002");
     }
     const QDateTime started = QDateTime::currentDateTime();
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.icf", "*.ICF"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            // Other tests of this run save their games in the same folder.
-            const QString f = it.next();
-            if (QFileInfo(f).lastModified() >= started)
-                files << f;
-        }
-        // The newest first.
-        std::sort(files.begin(), files.end(), [](const QString &x, const QString &y) {
-            return QFileInfo(x).lastModified() > QFileInfo(y).lastModified();
-        });
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.icf", "*.ICF"}, started); }
     // Two chess clients logged in, their message boxes answered yes.
     void startPlayers()
     {
@@ -279,9 +264,8 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     ASSERT_NO_FATAL_FAILURE(arrange());
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
-    const int c = runPexa("10003", kChess);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
     // The watcher finds himself in the room's user list beside the two players.
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) {
         const QStringList u = r.value("users").split(QLatin1Char(','));
@@ -364,10 +348,8 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
-    const int c = runPexa("10003", kChess);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    say(c, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c, "boxes yes"));
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
     const int third = frames.size();
@@ -422,10 +404,8 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
         EXPECT_LE(bkOff, 1 + shorter.secs()) << "black on screen " << w << ": " << p.value("bk").toStdString() << " / "
                                              << bk.measured << " shorter by " << shorter.ms << " ms";
     }
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_ichess_draw_watcher.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(c, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 10000));
+    const QString shot = e2e_Artifact("e2e_ichess_draw_watcher.png");
+    EXPECT_TRUE(shot_Taken(c, "shot", shot, "ui: shot " + shot));
 }
 
 // White thinks a few seconds and asks to take back; Black keeps the question open while a second
@@ -435,10 +415,8 @@ TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
-    const int c = runPexa("10003", kChess);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    say(c, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c, "boxes yes"));
     ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5 g1f3 b8c6", 1));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "4"; })) << out(c).toStdString();
     auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
@@ -459,10 +437,8 @@ TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
     ASSERT_TRUE(infoHas(c, "MSG_APPREGRET")) << out(c).toStdString();
     spread.add(asked, e2e_Now());
-    const int d = runPexa("10010", kChess);
-    ASSERT_TRUE(frame(false, "10010", 1, 115)) << out(d).toStdString();
-    say(d, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(watch(kChess, d, roomNum));
+    int d = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10010", roomNum, d, "boxes yes"));
     ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "4"; }))
         << out(d).toStdString();
     ASSERT_TRUE(infoHas(d, "MSG_APPREGRET")) << out(d).toStdString();
@@ -586,9 +562,8 @@ TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)
     ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
 
     // A third client comes to watch in the middle of the game: board and turn of the game.
-    const int c = runPexa("10003", kChess);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kChess, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "3"; }))
         << out(c).toStdString();
     EXPECT_EQ(last.value("fen"), room(a).value("fen"));

@@ -3,8 +3,9 @@
 // builders (PCM voice to a PulseAudio null sink) to its final board; the study window of a
 // player follows the game's moves and a take-back.
 #include "CE2EGames.h"
+#include "CE2EPulse.h"
 #include "CTenroUserDirs.h"
-#include "CKZICQiPu.h"
+#include "CE2EChessRecord.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
@@ -25,17 +26,6 @@ class E2EIChsRecords : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    void TearDown() override
-    {
-        TE2EGameTest::TearDown();
-        if (pulse.state() != QProcess::NotRunning) {
-            pulse.terminate();
-            if (!pulse.waitForFinished(5000)) {
-                pulse.kill();
-                pulse.waitForFinished(5000);
-            }
-        }
-    }
 
     bool stateIs(int who, const char *cmd, const std::function<bool(const TState &)> &pred, int ms = 20000)
     {
@@ -47,44 +37,6 @@ protected:
         return dump_StateIs(who, QStringLiteral("icroom"), QStringLiteral("icroom"), pred, last, ms);
     }
 
-    // A PulseAudio server with a null sink at 8000 Hz; its socket for the clients.
-    QString start_NullSink()
-    {
-        const QString exe = QStandardPaths::findExecutable("pulseaudio");
-        if (exe.isEmpty())
-            return {};
-        const QString runtime = pulseDir.path() + "/run";
-        QDir().mkpath(runtime);
-        QDir().mkpath(pulseDir.path() + "/home");
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("PULSE_SERVER");
-        env.insert("XDG_RUNTIME_DIR", runtime);
-        env.insert("HOME", pulseDir.path() + "/home");
-        pulse.setProcessEnvironment(env);
-        pulse.setProcessChannelMode(QProcess::MergedChannels);
-        pulse.start(exe, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no",
-                          "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=null rate=8000"});
-        if (!pulse.waitForStarted(10000))
-            return {};
-        const QString sock = runtime + "/pulse/native";
-        e2e_WaitUntil([&] { return QFile::exists(sock); }, 10000);
-        return QFile::exists(sock) ? "unix:" + sock : QString();
-    }
-    // A chess client whose sound goes to the given PulseAudio server.
-    int runPexaWithSound(const QString &uid, const QString &pulseServer)
-    {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &p = *progs.back();
-        const QString script = p.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        p.env_extra.insert("TENRO_UI_SCRIPT", script);
-        p.env_extra.insert("PULSE_SERVER", pulseServer);
-        scripts.push_back(script);
-        uids.insert(int(progs.size()) - 1, uid);
-        EXPECT_TRUE(p.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", uid, srv.issue_GameKey(uid, 2)}));
-        return int(progs.size()) - 1;
-    }
     // Two chess clients logged in; A invites B, both agree, A plays white.
     void arrange()
     {
@@ -113,17 +65,10 @@ protected:
                 << from << "-" << to << "\n"
                 << out(w).toStdString();
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.icf"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.icf"}); }
 
-    QTemporaryDir pulseDir;
-    QProcess pulse;
+    // The lesson's voice goes to its null sink; a member, so that it ends after the clients.
+    e2epulse::TPulse pulse;
     TState last;
     int a = -1, b = -1, roomNum = 0;
 };
@@ -154,9 +99,7 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
     EXPECT_TRUE(last.value("title").contains(e2e_LangText("QP_QPAPPC"))) << last.value("title").toStdString();
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
-    say(a, "recviewer shot " + shot);
-    // Told once the picture is written whole.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
 }
 
@@ -193,10 +136,8 @@ TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
     ASSERT_GT(roomNum, 0);
     const int mark = frames.size();
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
-    const int c = runPexa("10003", 2);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    say(c, "boxes yes");
-    ASSERT_NO_FATAL_FAILURE(watch(2, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(2, "10003", roomNum, c, "boxes yes"));
     ASSERT_TRUE(dump_StateIs(
         c, "icroom", "icroom", [](const TState &r) { return r.value("type") == "3" && r.value("moves") == "1"; }, last))
         << out(c).toStdString();
@@ -223,8 +164,7 @@ TEST_F(E2EIChsRecords, OnlookersStudyWindowFollowsTheGame)
 // final board of its actions.
 TEST_F(E2EIChsRecords, ReplayRoomPlaysALocalLesson)
 {
-    const QString server = start_NullSink();
-    if (server.isEmpty())
+    if (!pulse.start())
         GTEST_SKIP() << "no PulseAudio for the lesson's voice";
     using R = TTenroRecdUtils;
     const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_PYSTEP(5, 4, 6, 4, 4, 0)
@@ -237,7 +177,7 @@ TEST_F(E2EIChsRecords, ReplayRoomPlaysALocalLesson)
     f.write(R::crt_CompsMsgData(unit));
     f.close();
 
-    const int c = runPexaWithSound("10001", server);
+    const int c = runPexa("10001", 2, {{"PULSE_SERVER", pulse.server}});
     ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(c).toStdString();
     say(c, "boxes yes");
     say(c, "recreplay open " + path);
@@ -262,18 +202,7 @@ TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
     for (const char *sub : {"boc", "video"})
         QDir().mkpath(seed + sub);
     TKZICQiPu q;
-    q.game_name = "Cup <final>";
-    q.game_white = "Wt";
-    q.game_black = "Bk";
-    q.game_result = "WL+";
-    QList<KZIC_MOVPOS> moves;
-    for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
-        KZIC_MOVPOS p;
-        p.src_pos = QPoint(m[0], m[1]);
-        p.dst_pos = QPoint(m[2], m[3]);
-        moves << p;
-    }
-    q.set_StepList(&moves);
+    e2e_ChessRecord(q, "Cup <final>", "Wt", "Bk", "WL+");
     ASSERT_TRUE(q.writeRecordFile(seed + "boc/b1.icf"));
     QFile d(seed + "boc/b1.dgm");
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
@@ -302,9 +231,7 @@ TEST_F(E2EIChsRecords, ServerRecordsFromTheSeededFolder)
     EXPECT_EQ(last.value("idx"), "3");
     const QString shot =
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer-dgms.png");
-    say(a, "recviewer shot " + shot);
-    // Told once the picture is written whole.
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: recviewer shot"); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
 
     // A recording asked for by id: the replay room plays it (no sound device: it says so).

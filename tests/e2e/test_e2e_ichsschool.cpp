@@ -143,8 +143,7 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-school.png");
     say(t, "icsclshow");
-    say(t, "shot " + shot);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: shot " + shot); }, 10000));
+    ASSERT_TRUE(shot_Taken(t, "shot", shot, "ui: shot " + shot));
     EXPECT_TRUE(QFile::exists(shot));
 
     // The teacher's program dies: the pupils wait for him; he starts again and gets his room
@@ -188,8 +187,7 @@ TEST_F(E2EIChsSchool, TeacherWhoClosesHisProgramEndsTheLecture)
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-school-teacher-closed.png");
-    say(p, "shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(p).contains("ui: shot " + shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(p, "shot", shot, "ui: shot " + shot));
 }
 
 // A pupil given the microphone sees himself as its holder and gives it back with his button: the
@@ -251,8 +249,7 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("ichs-pupil-mic.png");
     say(a, "icsclshow");
-    say(a, "shot " + shot);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shot); }, 10000));
+    ASSERT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));
     const QString tshot = art.filePath("ichs-teacher-mic.png");
     say(t, "icsclshow");
     say(t, "shot " + tshot);
@@ -336,15 +333,7 @@ protected:
     e2epulse::TPulse pt, pa, pb;
     int run(const QString &uid, e2epulse::TPulse &p)
     {
-        progs.push_back(std::make_unique<TE2EProgram>());
-        TE2EProgram &prog = *progs.back();
-        const QString script = prog.runtime.path() + "/ui-script.txt";
-        QFile(script).open(QIODevice::WriteOnly);
-        prog.env_extra.insert("TENRO_UI_SCRIPT", script);
-        prog.env_extra.insert("PULSE_SERVER", p.server);
-        scripts.push_back(script);
-        EXPECT_TRUE(prog.start(folder.path + "Pexa", {E2E_PEXA_TOKEN, "2", uid, srv.issue_GameKey(uid, 2)}));
-        const int who = int(progs.size()) - 1;
+        const int who = runPexa(uid, 2, {{"PULSE_SERVER", p.server}});
         EXPECT_TRUE(frame(false, uid, 1, 115)) << uid.toStdString();
         say(who, "boxes yes");
         return who;
@@ -385,14 +374,7 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
     QList<QByteArray> heard;
     QList<qint64> lat;
     listen(pt, {&pa, &pb}, 400, heard, lat);
-    ASSERT_EQ(heard.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        const e2epulse::TToneFound f = e2epulse::find_Tone(heard[i], 400);
-        EXPECT_GT(f.rms, 1000) << "pupil " << i << " heard " << heard[i].size() << " bytes";
-        EXPECT_GT(f.share, 0.5) << "pupil " << i;
-        std::printf("chess lesson voice: pupil %d rms %.0f tone share %.2f capture-to-playback %lld ms\n", i, f.rms,
-                    f.share, (long long)lat[i]);
-    }
+    ASSERT_NO_FATAL_FAILURE(e2epulse::expect_Heard("chess lesson voice", {"pupil 0", "pupil 1"}, heard, lat, 400));
     EXPECT_EQ(count(false, "10002", 1, 62), 0);
     EXPECT_GT(count(false, "10003", 1, 62), 0);
 
@@ -409,13 +391,8 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
     heard.clear();
     lat.clear();
     listen(pa, {&pt}, 600, heard, lat);
-    ASSERT_EQ(heard.size(), 1);
-    const e2epulse::TToneFound f = e2epulse::find_Tone(heard[0], 600);
-    EXPECT_GT(f.rms, 1000) << "teacher heard " << heard[0].size() << " bytes";
-    EXPECT_GT(f.share, 0.5);
+    ASSERT_NO_FATAL_FAILURE(e2epulse::expect_Heard("chess lesson voice", {"teacher"}, heard, lat, 600));
     EXPECT_EQ(count(false, "10001", 1, 62), 0);
-    std::printf("chess lesson voice: teacher rms %.0f tone share %.2f capture-to-playback %lld ms\n", f.rms, f.share,
-                (long long)lat[0]);
 
     // The teacher takes it back: nothing plays at his side any more. B goes back to datagrams and
     // hears the teacher by UDP.
@@ -431,10 +408,7 @@ TEST_F(E2EIChsSchoolVoice, AToneAtTheTeacherIsHeardByThePupilsAndAPupilsByTheTea
     heard.clear();
     lat.clear();
     listen(pt, {&pb}, 500, heard, lat);
-    ASSERT_EQ(heard.size(), 1);
-    const e2epulse::TToneFound g = e2epulse::find_Tone(heard[0], 500);
-    EXPECT_GT(g.rms, 1000) << "pupil B heard " << heard[0].size() << " bytes";
-    EXPECT_GT(g.share, 0.5);
+    ASSERT_NO_FATAL_FAILURE(e2epulse::expect_Heard("chess lesson voice", {"pupil B"}, heard, lat, 500));
     EXPECT_EQ(count(false, "10003", 1, 62), byTcp);
 }
 

@@ -13,28 +13,6 @@ class E2EPDApply : public TE2ETest
 {
 protected:
     void SetUp() override { start_Standin(); }
-    // The value printed for "ui: <key>" by the next dump, which ends with the hall's line.
-    QString dumped(int who, const QString &key)
-    {
-        const int mark = out(who).size();
-        say(who, "dump");
-        QString value;
-        e2e_WaitUntil(
-            [&] {
-                const QString t = out(who).mid(mark);
-                if (!t.contains("ui: hallinfo="))
-                    return false;
-                auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
-                value = m.hasMatch() ? m.captured(1) : QString();
-                return true;
-            },
-            10000);
-        return value;
-    }
-    bool dumpHas(int who, const QString &key, const QString &part, int ms = 15000)
-    {
-        return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
-    }
 };
 
 TEST_F(E2EPDApply, ApplicationAcceptedMakesARoomForBoth)
@@ -44,24 +22,24 @@ TEST_F(E2EPDApply, ApplicationAcceptedMakesARoomForBoth)
     for (const char *uid : {"10001", "10002"})
         ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
     const QString nickB = srv.config().find_ById("10002")->nick;
-    ASSERT_TRUE(dumpHas(a, "users=", nickB)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "users=", nickB)) << out(a).toStdString();
 
     // A refused application first: B's dialog shows A's id, B refuses, A reads the refusal.
     int mark = frames.size();
     say(a, "invite 10002", b);
     ASSERT_TRUE(frame(true, "10001", 0, 40001, mark, "10002")) << out(a).toStdString();
-    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    ASSERT_TRUE(dump_Has(b, "invitation from=", "10001")) << out(b).toStdString();
     say(b, "answer refuse");
     EXPECT_TRUE(frame(true, "10002", 0, 40003, mark, "[1, \"10001\"]")) << out(b).toStdString();
     const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
     ASSERT_FALSE(refused.isEmpty());
-    EXPECT_TRUE(dumpHas(a, "hallinfo=", refused)) << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(a, "hallinfo=", refused)) << out(a).toStdString();
 
     // Then accepted: A names a friendly game and the server makes the room for both.
     mark = frames.size();
     say(a, "invite 10002");
     ASSERT_TRUE(frame(true, "10001", 0, 40001, mark, "10002")) << out(a).toStdString();
-    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    ASSERT_TRUE(dump_Has(b, "invitation from=", "10001")) << out(b).toStdString();
     say(b, "answer accept");
     ASSERT_TRUE(frame(true, "10002", 0, 40003, mark, "[0, \"10001\"]")) << out(b).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 40005, mark, "[2, \"10002\"]")) << out(a).toStdString();
@@ -78,7 +56,7 @@ TEST_F(E2EPDApply, ApplicationAcceptedMakesARoomForBoth)
     EXPECT_EQ(v.challenger, "10002");
     const QString ok = e2e_LangText("MSG_GAMEAPPLYOK");
     ASSERT_FALSE(ok.isEmpty());
-    EXPECT_TRUE(dumpHas(a, "hallinfo=", ok)) << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(a, "hallinfo=", ok)) << out(a).toStdString();
     // Both stay connected.
     for (int w : {a, b})
         EXPECT_EQ(progs[size_t(w)]->proc.state(), QProcess::Running) << out(w).toStdString();

@@ -53,14 +53,7 @@ protected:
     {
         return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, last, ms, "result");
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.pdn", "*.PDN"}); }
     TRoom last;
 };
 
@@ -133,10 +126,7 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     EXPECT_EQ(view.moves.size(), 12);
 
     // The onlooker's room at the end, for a person to look at.
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_pdcnt_onlooker.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    say(c, "pdcshot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdcshot saved"); }, 10000));
+    EXPECT_TRUE(shot_Taken(c, "pdcshot", e2e_Artifact("e2e_pdcnt_onlooker.png"), "ui: pdcshot saved"));
 
     // The players' records, opened by the onlooker in the record room and the study window.
     ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() == 2; }, 10000))
@@ -175,13 +165,7 @@ TEST_F(E2EPDCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
         ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
     for (int w : {a, b})
         say(w, "boxes yes");
-    ASSERT_TRUE(standin_PDCntGameStart(srv, kRoom, "10001", "10002", {}, 2, 600, 3));
-    for (int w : {a, b})
-        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
-    ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
-    ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
-    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3" && r.value("self") == "1"; }))
-        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pd_CntBegun(kRoom, a, b));
     const QList<QPair<int, int>> sq = game_Squares(3);
     ASSERT_EQ(sq.size(), 3);
     for (int i = 0; i < 2; ++i) {

@@ -98,14 +98,7 @@ protected:
             EXPECT_GE(size.section('x', 1, 1).toInt(), 30) << size.toStdString();
         }
     }
-    QStringList savedRecords()
-    {
-        QStringList files;
-        QDirIterator it(TTenroUserDirs::data(), {"*.pdn", "*.PDN"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        return files;
-    }
+    QStringList savedRecords() { return e2e_SavedRecords({"*.pdn", "*.PDN"}); }
     void startPlayers()
     {
         a = runPexa("10001", kDraughts);
@@ -196,9 +189,8 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     ASSERT_NO_FATAL_FAILURE(play(b, 31, 26, 5));
 
     // A watcher joins in the middle of the game and sees the same board and moves.
-    const int c = runPexa("10003", kDraughts);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, c));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "5"; }))
         << out(c).toStdString();
     EXPECT_EQ(last.value("pos"), room(a).value("pos"));
@@ -264,8 +256,7 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
     const QDir art(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path));
     art.mkpath(QStringLiteral("."));
     const QString shot = art.filePath("pd-result.png");
-    say(b, "pdshot " + shot);
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: pdshot saved"); }, 10000)) << out(b).toStdString();
+    ASSERT_TRUE(shot_Taken(b, "pdshot", shot, "ui: pdshot saved")) << out(b).toStdString();
 
     // Each player keeps his own record; both read back to the nine moves and the result.
     ASSERT_TRUE(e2e_WaitUntil([&] { return savedRecords().size() >= 2; }, 10000))
@@ -327,9 +318,8 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
-    const int c = runPexa("10003", kDraughts);
-    ASSERT_TRUE(frame(false, "10003", 1, 115)) << out(c).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, roomNum));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, c));
     ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
     letClocksRun(2000);
     ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
@@ -347,9 +337,8 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: box held"); }, 20000)) << out(b).toStdString();
     ASSERT_TRUE(infoShows(c, "MSG_APPREGRET")) << out(c).toStdString();
     clockEvent(asked);
-    const int d = runPexa("10010", kDraughts);
-    ASSERT_TRUE(frame(false, "10010", 1, 115)) << out(d).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, d, roomNum));
+    int d = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10010", roomNum, d));
     ASSERT_TRUE(roomIs(d, [](const TRoom &r) { return r.value("type") == "3" && r.value("moves") == "3"; }))
         << out(d).toStdString();
     ASSERT_TRUE(infoShows(d, "MSG_APPREGRET")) << out(d).toStdString();
@@ -392,9 +381,8 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
 
     // A watcher who comes in after the end reads the clocks the server gives.
     letClocksRun(2000);
-    const int e = runPexa("10004", kDraughts);
-    ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(e).toStdString();
-    ASSERT_NO_FATAL_FAILURE(watch(kDraughts, e, roomNum));
+    int e = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10004", roomNum, e));
     ASSERT_TRUE(roomIs(e, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
         << out(e).toStdString();
     expectSameClocks({a, b, c, d, e});

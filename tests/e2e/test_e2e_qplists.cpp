@@ -2,7 +2,7 @@
 // games come 28 and then 2 as the list is scrolled, a double click opens the study window; the
 // record viewer's server dialog finds a broadcast by name and loads it with its diagrams.
 #include "CE2EEnv.h"
-#include "CKZICQiPu.h"
+#include "CE2EChessRecord.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
@@ -25,23 +25,6 @@ protected:
     TState last;
     int a = -1;
 
-    static void game(TKZICQiPu &q, const QString &white, const QString &black, const QString &result,
-                     const QString &name)
-    {
-        q.game_name = name;
-        q.game_white = white;
-        q.game_black = black;
-        q.game_result = result;
-        q.game_datetime = "2026-11-01 10:00";
-        QList<KZIC_MOVPOS> moves;
-        for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
-            KZIC_MOVPOS p;
-            p.src_pos = QPoint(m[0], m[1]);
-            p.dst_pos = QPoint(m[2], m[3]);
-            moves << p;
-        }
-        q.set_StepList(&moves);
-    }
     // 30 games of 10001 with every outcome, a broadcast record with diagrams.
     void seed()
     {
@@ -52,12 +35,12 @@ protected:
         for (int i = 0; i < 30; ++i) {
             const bool white = i % 2 == 0;
             TKZICQiPu q;
-            game(q, white ? "10001" : "20002", white ? "20002" : "10001", results[i % 6],
-                 QStringLiteral("game %1").arg(i));
+            e2e_ChessRecord(q, QStringLiteral("game %1").arg(i), white ? "10001" : "20002", white ? "20002" : "10001",
+                            results[i % 6], "2026-11-01 10:00");
             ASSERT_TRUE(q.writeRecordFile(dir + QStringLiteral("games/g%1.icf").arg(i, 2, 10, QLatin1Char('0'))));
         }
         TKZICQiPu b;
-        game(b, "Wt", "Bk", "WL+", "Cup final");
+        e2e_ChessRecord(b, "Cup final", "Wt", "Bk", "WL+", "2026-11-01 10:00");
         ASSERT_TRUE(b.writeRecordFile(dir + "boc/b1.icf"));
         QFile d(dir + "boc/b1.dgm");
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
@@ -119,11 +102,7 @@ TEST_F(E2EQPLists, UserListPagesAndServerDialog)
     ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) {
         return s.value("shown") == "1" && s.value("busy") == "0" && s.value("rows").startsWith("28,");
     })) << out(a).toStdString();
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/ichs-server-records.png");
-    QFile::remove(shot);
-    say(a, "svqplist shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "svqplist shot", e2e_Artifact("ichs-server-records.png")));
     say(a, "svqplist search 2 1 Cup");
     ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("rows").endsWith(",1"); }))
         << out(a).toStdString();

@@ -14,29 +14,6 @@ class E2ERelays : public TE2EGameTest
 protected:
     void SetUp() override { start_Standin(); }
 
-    // The value printed for "ui: <key>=" by the next dump.
-    QString dumped(int who, const QString &key)
-    {
-        const int mark = out(who).size();
-        say(who, "dump");
-        QString value;
-        e2e_WaitUntil(
-            [&] {
-                const QString t = out(who).mid(mark);
-                // The dump ends with the hall's information line.
-                if (!t.contains("ui: hallinfo="))
-                    return false;
-                auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
-                value = m.hasMatch() ? m.captured(1) : QString();
-                return true;
-            },
-            10000);
-        return value;
-    }
-    bool dumpHas(int who, const QString &key, const QString &part, int ms = 15000)
-    {
-        return e2e_WaitUntil([&] { return dumped(who, key).contains(part); }, ms);
-    }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
@@ -50,43 +27,40 @@ TEST_F(E2ERelays, InviteRefusedShortMessagesFriendAndClose)
     const int b = runPexa("10002");
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
     const QString nickB = srv.config().find_ById("10002")->nick;
-    ASSERT_TRUE(dumpHas(a, "users=", nickB)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "users=", nickB)) << out(a).toStdString();
 
     // A invites B from the hall's user menu; B sees the invitation dialog and refuses it.
     int mark = frames.size();
     say(a, "invite 10002", b);
     ASSERT_TRUE(frame(true, "10001", 0, 3, mark, "10002")) << out(a).toStdString();
-    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    ASSERT_TRUE(dump_Has(b, "invitation from=", "10001")) << out(b).toStdString();
     say(b, "answer refuse");
     EXPECT_TRUE(frame(true, "10002", 1, 4, mark, "[1, \"10001\"]")) << out(b).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 3, mark, "[1, \"10002\""));
     const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
     ASSERT_FALSE(refused.isEmpty());
-    EXPECT_TRUE(dumpHas(a, "hallinfo=", refused)) << out(a).toStdString();
-    EXPECT_FALSE(dumped(b, "invitation from=").contains("10001")); // the dialog is gone
+    EXPECT_TRUE(dump_Has(a, "hallinfo=", refused)) << out(a).toStdString();
+    EXPECT_FALSE(dump_Value(b, "invitation from=").contains("10001")); // the dialog is gone
 
     // Short messages: A writes, B's dialog shows it with A's id; B replies from that dialog.
     mark = frames.size();
     say(a, "shortmsg 10002 hello <b>B</b>");
     ASSERT_TRUE(frame(false, "10002", 1, 152, mark, "hello")) << out(a).toStdString();
-    EXPECT_TRUE(dumpHas(b, "shortmsg ", "from=10001 text=hello <b>B</b>")) << out(b).toStdString();
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_relays_shortmsg.png");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    QFile::remove(shot);
-    say(b, "shotmsg " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: shotmsg"); }, 10000));
+    EXPECT_TRUE(dump_Has(b, "shortmsg ", "from=10001 text=hello <b>B</b>")) << out(b).toStdString();
+    const QString shot = e2e_Artifact("e2e_relays_shortmsg.png");
+    EXPECT_TRUE(shot_Taken(b, "shotmsg", shot, "ui: shotmsg"));
     EXPECT_TRUE(QFile::exists(shot));
     say(b, "reply hi A");
     ASSERT_TRUE(frame(true, "10002", 0, 151, mark, "hi A")) << out(b).toStdString();
-    EXPECT_TRUE(dumpHas(a, "shortmsg ", "from=10002 text=hi A")) << out(a).toStdString();
-    EXPECT_FALSE(dumped(b, "shortmsg ").contains("from=10001")); // sending closed B's dialog
+    EXPECT_TRUE(dump_Has(a, "shortmsg ", "from=10002 text=hi A")) << out(a).toStdString();
+    EXPECT_FALSE(dump_Value(b, "shortmsg ").contains("from=10001")); // sending closed B's dialog
 
     // A adds B as a friend from the user menu; the server's answer fills A's friends list.
     mark = frames.size();
     say(a, "friend 10002");
     ASSERT_TRUE(frame(true, "10001", 0, 140, mark, "10002")) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 141, mark, "10002"));
-    EXPECT_TRUE(dumpHas(a, "friends=", "10002")) << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(a, "friends=", "10002")) << out(a).toStdString();
 
     // A closes its window: the quit question, answered yes; the logout before the link closes.
     EXPECT_FALSE(out(a).contains("ui: box")) << out(a).toStdString(); // no box so far
@@ -112,17 +86,17 @@ TEST_F(E2ERelays, UnansweredInvitationLapsesWithALineAtBothEnds)
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
     const int b = runPexa("10002");
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
-    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
     const int mark = frames.size();
     say(a, "invite 10002", b);
-    ASSERT_TRUE(dumpHas(b, "invitation from=", "10001")) << out(b).toStdString();
+    ASSERT_TRUE(dump_Has(b, "invitation from=", "10001")) << out(b).toStdString();
     // the invited client's own answer when its dialog runs out
     ASSERT_TRUE(frame(true, "10002", 1, 4, mark, "[2, \"10001\"]", 30000)) << out(b).toStdString();
     const QString lapsed = e2e_LangText("MSG_GAMEAPPLYLAPSED").replace("%1%", srv.config().find_ById("10001")->nick);
     ASSERT_FALSE(lapsed.isEmpty());
-    EXPECT_TRUE(dumpHas(b, "hallinfo=", lapsed)) << out(b).toStdString();
-    EXPECT_FALSE(dumped(b, "invitation from=").contains("10001"));
-    EXPECT_TRUE(dumpHas(a, "hallinfo=", e2e_LangText("MSG_GAMEAPPLYOVERTIME"))) << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(b, "hallinfo=", lapsed)) << out(b).toStdString();
+    EXPECT_FALSE(dump_Value(b, "invitation from=").contains("10001"));
+    EXPECT_TRUE(dump_Has(a, "hallinfo=", e2e_LangText("MSG_GAMEAPPLYOVERTIME"))) << out(a).toStdString();
 }
 // The inviter cancels at the terms dialog: the invited player, waiting in the new room, is told.
 TEST_F(E2ERelays, TermsCancelledByTheInviterAreToldToTheInvited)
@@ -131,7 +105,7 @@ TEST_F(E2ERelays, TermsCancelledByTheInviterAreToldToTheInvited)
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
     const int b = runPexa("10002");
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
-    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "users=", srv.config().find_ById("10002")->nick)) << out(a).toStdString();
     int room = 0;
     ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
     // once the terms dialog is up, the inviter cancels it
@@ -160,11 +134,11 @@ TEST_F(E2ERelays, ScoreButtonIsOffForAPlayerOfTheRunningContest)
     ASSERT_TRUE(loggedIn("10003")) << out(c).toStdString();
     const QString cancel = e2e_LangText("USGP_CNT_SCRCTCANCEL"), join = e2e_LangText("USGP_CNT_JNSCRCT");
     ASSERT_FALSE(cancel.isEmpty());
-    ASSERT_TRUE(dumpHas(a, "scorebtn=", cancel)) << out(a).toStdString();
-    ASSERT_TRUE(dumpHas(c, "hallinfo=", QString())) << out(c).toStdString();
+    ASSERT_TRUE(dump_Has(a, "scorebtn=", cancel)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(c, "hallinfo=", QString())) << out(c).toStdString();
     // the hall is up and its setup done: what the buttons show now is what stays
-    ASSERT_TRUE(dumpHas(a, "users=", srv.config().find_ById("10003")->nick)) << out(a).toStdString();
-    EXPECT_EQ(dumped(a, "scorebtn="), cancel + " enabled=0") << out(a).toStdString();
-    EXPECT_EQ(dumped(c, "scorebtn="), join + " enabled=1") << out(c).toStdString();
+    ASSERT_TRUE(dump_Has(a, "users=", srv.config().find_ById("10003")->nick)) << out(a).toStdString();
+    EXPECT_EQ(dump_Value(a, "scorebtn="), cancel + " enabled=0") << out(a).toStdString();
+    EXPECT_EQ(dump_Value(c, "scorebtn="), join + " enabled=1") << out(c).toStdString();
 }
 } // namespace e2erelays

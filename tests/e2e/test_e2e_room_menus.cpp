@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10003")
-                a.role = 8;
+        e2e_Account(cfg, "10003").role = 8;
         TStandinRoom lot;
         lot.kind = 0;
         lot.num = LOT_ROOM;
@@ -41,20 +39,10 @@ protected:
     // The items the menu offers on usid, as the client printed them (waits for the line).
     QString items(int who, int room, const QString &usid, const QString &press = {})
     {
-        const QString tag = QStringLiteral("ui: roommenu %1 items=").arg(usid);
-        const qsizetype from = out(who).size();
-        say(who, QStringLiteral("roommenu %1 %2 %3").arg(room).arg(usid, press).trimmed());
-        QString line;
-        e2e_WaitUntil(
-            [&] {
-                const qsizetype at = out(who).indexOf(tag, from);
-                if (at < 0)
-                    return false;
-                line = out(who).mid(at + tag.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
-                return true;
-            },
-            15000);
-        return line;
+        const QString head = QStringLiteral("roommenu %1 items=").arg(usid);
+        return answer(who, QStringLiteral("roommenu %1 %2 %3").arg(room).arg(usid, press).trimmed(), head, 15000)
+            .mid(head.size())
+            .trimmed();
     }
     // The manager 10003 enters the room from the hall and has his menu on 10002 there.
     void manager_Enters(int gameKind, int room, int &m)
@@ -235,18 +223,11 @@ TEST_F(E2ERoomMenus, ChineseChessSchoolRoom)
 TEST_F(E2ERoomMenus, GoLectureRoom)
 {
     const int t = start("10001", 0), l = start("10002", 0), m = start("10003", 0);
-    say(t, "lecture create 0");
-    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
-    TE2EState lec;
-    ASSERT_TRUE(dump_StateIs(
-        t, "lecture state", "lecture", [](const TE2EState &r) { return r.value("type") == "1"; }, lec, 20000, "marks"))
-        << out(t).toStdString();
-    const int room = lec.value("room").toInt();
-    for (int who : {l, m}) {
-        ASSERT_TRUE(hall_Knows(who, QString::number(room))) << out(who).toStdString();
-        say(who, QStringLiteral("enter %1").arg(room));
-        ASSERT_TRUE(frame(false, who == l ? "10002" : "10003", 1, 1025)) << out(who).toStdString();
-    }
+    QString lecture;
+    ASSERT_NO_FATAL_FAILURE(lecture_Open(t, lecture));
+    for (int who : {l, m})
+        ASSERT_NO_FATAL_FAILURE(lecture_Enter(who, lecture));
+    const int room = lecture.toInt();
     check_Menus(room,
                 {{t,
                   "10001",
@@ -309,16 +290,8 @@ TEST_F(E2ERoomMenus, ChineseChessBroadcastRooms)
 TEST_F(E2ERoomMenus, ChineseChessContestRoom)
 {
     const int a = start("10001", 1), b = start("10002", 1), m = start("10003", 1), w = start("10004", 1);
-    for (int who : {a, b, m, w})
-        ASSERT_TRUE(cchs_CntHallReady(who)) << out(who).toStdString();
-    int srvIdx = server_Index("2001");
     constexpr int RM = 300;
-    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003", "10004"}, 3));
-    for (const char *uid : {"10001", "10002", "10003", "10004"})
-        ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
-    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10001", 600, 10));
+    ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(RM, a, b, {m, w}, "10001"));
     check_Menus(RM,
                 {{m, "10003", "10002", "MENU_USINFO,MENU_KZDMSG,MENU_MNGOPCP/MENU_FBTMSGALL", {}},
                  {w, "10004", "10003", "MENU_USINFO,MENU_KZDMSG", {}}},

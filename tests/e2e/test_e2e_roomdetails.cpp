@@ -88,14 +88,9 @@ protected:
         const QString disp = qEnvironmentVariable("TENRO_E2E_DISPLAY");
         if (disp.isEmpty())
             return;
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_roomdetails_") + name + QStringLiteral(".png");
-        QFile::remove(file);
+        const QString file = e2e_Artifact("e2e_roomdetails_" + name + QStringLiteral(".png"));
         if (who >= 0) {
-            say(who, "shot " + file);
-            // told once the picture is written whole
-            EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: shot " + file); }, 10000))
-                << file.toStdString();
+            EXPECT_TRUE(shot_Taken(who, "shot", file, "ui: shot " + file)) << file.toStdString();
             return;
         }
         QProcess p;
@@ -175,14 +170,8 @@ TEST_F(E2ERoomDetails, ChineseChessContestRoomSides)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     const int a = login("10001", 1), b = login("10002", 1), c = login("10003", 1);
-    for (int w : {a, b, c})
-        ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
-    const int srvIdx = server_Index("2001");
     constexpr int RM = 300;
-    ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, RM, "10001", "10002", {"10003"}, 3));
-    ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
-    ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, RM, "10002", 600, 10));
+    ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(RM, a, b, {c}, "10002"));
     const QString rm = QString::number(RM);
     for (int w : {a, b, c}) {
         EXPECT_TRUE(picIs(w, rm, "ImgStone_F", "StoneIconList_CC:0", 1)) << out(w).toStdString();

@@ -26,24 +26,12 @@ protected:
     // Two Go servers ("Go East" 1001, "Go West" 1002); every client chooses his at the login.
     void start_TwoServers()
     {
-        TStandinOptions o;
-        o.folder = folder.path;
-        o.ephemeral = true;
-        o.config = &cfg;
         TStandinGameSrv east, west;
         east.id = QStringLiteral("1001");
         east.name = QStringLiteral("Go East");
         west.id = QStringLiteral("1002");
         west.name = QStringLiteral("Go West");
-        o.servers = {east, west};
-        QString err;
-        ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
-        ASSERT_TRUE(folder.point_At(srv, 1000, &err)) << err.toStdString();
-        QObject::connect(&srv, &TStandinServer::sig_Event, [this](const QString &e) { events << e; });
-        QObject::connect(&srv, &TStandinServer::sig_Frame,
-                         [this](bool in, int, const QString &who, int kind, int id, const QString &text) {
-                             frames << TE2EFrame{in, who, kind, id, text, e2e_Now()};
-                         });
+        start_Standin({east, west}, &cfg);
     }
     int logins(const QString &e) const { return int(events.count(e)); }
     // A Go client of the user logged in on server row (0 east, 1 west).
@@ -68,24 +56,6 @@ protected:
         EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
         return who;
     }
-    // The value printed for "ui: <key>" by the next dump, which ends with the hall's line.
-    QString dumped(int who, const QString &key)
-    {
-        const int mark = int(out(who).size());
-        say(who, "dump");
-        QString value;
-        e2e_WaitUntil(
-            [&] {
-                const QString t = out(who).mid(mark);
-                if (!t.contains("ui: hallinfo="))
-                    return false;
-                auto m = QRegularExpression("ui: " + QRegularExpression::escape(key) + "([^\\n]*)").match(t);
-                value = m.hasMatch() ? m.captured(1) : QString();
-                return true;
-            },
-            10000);
-        return value;
-    }
     // B invites A, A accepts: the Go room of their game is made for both, its terms not yet come.
     void acceptGame(int a, int b)
     {
@@ -101,15 +71,14 @@ protected:
         const int asked = int(frames.size());
         say(c, "invite 10001", a);
         ASSERT_TRUE(frame(true, "10003", 0, 3, asked, "10001")) << out(c).toStdString();
-        EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(a, "invitation from=").startsWith("10003"); }, 15000))
+        EXPECT_TRUE(e2e_WaitUntil([&] { return dump_Value(a, "invitation from=").startsWith("10003"); }, 15000))
             << out(a).toStdString();
         say(a, "answer refuse");
         EXPECT_TRUE(frame(true, "10001", 1, 4, asked, "[1, \"10003\"]")) << out(a).toStdString();
         EXPECT_EQ(count(true, "10001", 1, 4, asked, "[5, "), 0) << "answered busy";
         const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");
         ASSERT_FALSE(refused.isEmpty());
-        EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(c, "hallinfo=").contains(refused); }, 15000))
-            << out(c).toStdString();
+        EXPECT_TRUE(dump_Has(c, "hallinfo=", refused)) << out(c).toStdString();
     }
 };
 
@@ -401,8 +370,7 @@ TEST_F(E2EStates, SilentServerChangeEndsTheWait)
         << out(a).toStdString();
     const QString box = "ui: box " + e2e_LangText("USGP_MNY_OPEFAIL");
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains(box); }, 20000)) << out(a).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("locked=0 wait=0"); }, 20000))
-        << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "hallstate ", "locked=0 wait=0", 20000)) << out(a).toStdString();
     EXPECT_EQ(logins("game 1001: 10001 logged in"), 1);
     EXPECT_EQ(events.filter("10001 logged out").size(), 0) << events.join('\n').toStdString();
     EXPECT_EQ(logins("game 1002: 10001 logged in"), 0);
@@ -421,13 +389,11 @@ TEST_F(E2EStates, UnreadableUserCardGivesTheSearchBack)
     ASSERT_NO_FATAL_FAILURE(start_TwoServers());
     const int a = loginOn("10001", 0);
     say(a, "boxes yes");
-    ASSERT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("search=1 locked=0"); }, 20000))
-        << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "hallstate ", "search=1 locked=0", 20000)) << out(a).toStdString();
     say(a, "search " + cfg.find_ById("10002")->nick);
     ASSERT_TRUE(e2e_WaitUntil([&] { return events.filter("badbody answer to 120").size() == 1; }, 20000))
         << out(a).toStdString();
-    EXPECT_TRUE(e2e_WaitUntil([&] { return dumped(a, "hallstate ").contains("search=1"); }, 20000))
-        << out(a).toStdString();
+    EXPECT_TRUE(dump_Has(a, "hallstate ", "search=1", 20000)) << out(a).toStdString();
 }
 
 } // namespace e2estates

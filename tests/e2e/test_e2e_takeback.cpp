@@ -270,15 +270,10 @@ protected:
     {
         if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
             return;
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
+        const QString file = e2e_Artifact(name + QStringLiteral(".png"));
         if (raise)
             say(who, "raise");
-        const qsizetype shots = out(who).count("ui: clubshot");
-        say(who, "clubshot " + file);
-        // told once the picture is saved whole
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count("ui: clubshot") > shots; }, 10000)) << file.toStdString();
+        EXPECT_TRUE(shot_Taken(who, "clubshot", file, "ui: clubshot")) << file.toStdString();
     }
 
     int screens[3] = {-1, -1, -1}, players[2] = {-1, -1}, watcher = -1;

@@ -45,12 +45,7 @@ protected:
         cfg.params.insert(QStringLiteral("cntscore.10002"), QStringLiteral("4000"));
     }
     // 10003 is an official contest manager.
-    void contest_Manager()
-    {
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10003")
-                a.role = 9;
-    }
+    void contest_Manager() { e2e_Account(cfg, "10003").role = 9; }
     // The screen with that room's tab (or the hall's friends or blocked page) in front, when a
     // display and a folder for the pictures are given.
     void shot(int who, const QString &front, const QString &name)

@@ -136,16 +136,10 @@ TEST_F(E2EUserTest4, LectureListenerIsToldOnceThatHeMayChat)
     ASSERT_TRUE(loggedIn("10002")) << out(l).toStdString();
     for (int who : {t, l})
         say(who, "boxes yes");
-    say(t, "lecture create 0");
-    ASSERT_TRUE(frame(false, "10001", 1, 1024)) << out(t).toStdString();
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(lecture_Open(t, room));
+    ASSERT_NO_FATAL_FAILURE(lecture_Enter(l, room));
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        t, "lecture state", "lecture", [](const TE2EState &s) { return s.value("type") == "1"; }, st, 20000, "marks"))
-        << out(t).toStdString();
-    const QString room = st.value("room");
-    ASSERT_TRUE(hall_Knows(l, room)) << out(l).toStdString();
-    say(l, "enter " + room);
-    ASSERT_TRUE(frame(false, "10002", 1, 1025)) << out(l).toStdString();
     ASSERT_TRUE(dump_StateIs(
         l, "lecture state", "lecture",
         [](const TE2EState &s) { return s.value("type") == "4" && s.value("running") == "1"; }, st, 20000, "marks"))

@@ -119,11 +119,8 @@ TEST_F(E2EVRGm, OperatorKeysInAGameComesBackAndAReplayRoomShowsARelayedRecord)
     ASSERT_TRUE(stateIs(a, "vrgm", [](const TState &s) { return s.value("mode") == "3" && s.value("saved") == "1"; }))
         << out(a).toStdString();
     EXPECT_EQ(last.value("auth"), "10002");
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shotA = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_vrgm_operator.png");
-    QFile::remove(shotA);
-    say(a, "shot " + shotA);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: shot " + shotA); }, 10000));
+    const QString shotA = e2e_Artifact("e2e_vrgm_operator.png");
+    EXPECT_TRUE(shot_Taken(a, "shot", shotA, "ui: shot " + shotA));
 
     // Finished and saved: the room is deleted without a question.
     say(a, "vrgm delete");
@@ -154,10 +151,8 @@ TEST_F(E2EVRGm, OperatorKeysInAGameComesBackAndAReplayRoomShowsARelayedRecord)
     say(b, "qppc jump 1");
     ASSERT_TRUE(stateIs(b, "qppc", [](const TState &s) { return s.value("step") == "1"; })) << out(b).toStdString();
     EXPECT_TRUE(last.value("page").contains("opening")) << last.value("page").toStdString();
-    const QString shotB = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_vrgm_replay.png");
-    QFile::remove(shotB);
-    say(b, "shot " + shotB);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: shot " + shotB); }, 10000));
+    const QString shotB = e2e_Artifact("e2e_vrgm_replay.png");
+    EXPECT_TRUE(shot_Taken(b, "shot", shotB, "ui: shot " + shotB));
 }
 
 } // namespace e2evrgm

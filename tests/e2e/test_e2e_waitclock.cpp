@@ -62,24 +62,9 @@ protected:
         for (int w : {a, b, c})
             say(w, "boxes yes");
         if (k().cchess) {
-            for (int w : {a, b, c})
-                ASSERT_TRUE(cchs_CntHallReady(w)) << out(w).toStdString();
-            int srvIdx = server_Index("2001");
-            ASSERT_TRUE(standin_CChsCntAnnounce(srv, srvIdx, 300, "10001", "10002", {"10003"}, 3));
-            for (const char *uid : {"10001", "10002", "10003"})
-                ASSERT_TRUE(frame(false, uid, 1, 5005)) << uid;
-            for (int w : {a, b})
-                ASSERT_NO_FATAL_FAILURE(guess_First(w, "cccntguess"));
-            ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, 300, "10001", 600, 10));
+            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, {c}, "10001"));
         } else {
-            ASSERT_TRUE(standin_IChsCntPair(srv, 2, 501, "10001", "10002", 3));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
-            const int mark = frames.size();
-            ASSERT_TRUE(standin_IChsCntGuess(srv, 2, 501));
-            for (const char *uid : {"10001", "10002"})
-                ASSERT_TRUE(frame(true, uid, 0, 5003, mark, {}, 40000)) << uid;
-            ASSERT_TRUE(standin_IChsCntStart(srv, 2, 501, true, 300, 10));
+            ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
             ASSERT_TRUE(standin_IChsCntWatch(srv, 2, 501, "10003"));
         }
         for (int w : {a, b})
@@ -92,12 +77,8 @@ protected:
     // A picture of what the client shows with the room.
     QImage picture(int who, const QString &name)
     {
-        const QString file = QStringLiteral(TENRO_ARTIFACT_DIR "/") + name + QStringLiteral(".png");
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        QFile::remove(file);
-        const qsizetype told = out(who).count(QLatin1String(k().shotTold));
-        say(who, QStringLiteral("%1 %2").arg(QLatin1String(k().shot), file));
-        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).count(QLatin1String(k().shotTold)) > told; }, 10000))
+        const QString file = e2e_Artifact(name + QStringLiteral(".png"));
+        EXPECT_TRUE(shot_Taken(who, QLatin1String(k().shot), file, QLatin1String(k().shotTold)))
             << out(who).toStdString();
         QImage img(file);
         QFile::remove(file);

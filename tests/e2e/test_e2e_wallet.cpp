@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        for (TStandinAccount &a : cfg.accounts)
-            if (a.id == "10003")
-                a.role = 8;
+        e2e_Account(cfg, "10003").role = 8;
         cfg.rooms << TStandinRoom{.num = LOT_ROOM, .type = 21, .pwd = {}, .desc = QStringLiteral("彩票"), .gmid = {}}
                   << TStandinRoom{.num = RWD_ROOM, .type = 22, .pwd = {}, .desc = QStringLiteral("宝箱"), .gmid = {}};
         cfg.params.insert("copper.10001", "1000000");
@@ -169,11 +167,7 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     EXPECT_TRUE(last.value("own").contains("110,000")) << last.value("own").toStdString();
     ASSERT_TRUE(is(
         a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); }, "note"));
-    QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-    const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_bet_settlement.png");
-    QFile::remove(shot);
-    say(a, "bet shot " + shot);
-    EXPECT_TRUE(e2e_WaitUntil([&] { return QFileInfo(shot).size() > 0; }, 10000));
+    EXPECT_TRUE(shot_Taken(a, "bet shot", e2e_Artifact("e2e_bet_settlement.png")));
     ASSERT_TRUE(is(a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "1010000"; }))
         << out(a).toStdString();
 

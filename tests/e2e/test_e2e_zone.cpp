@@ -86,11 +86,7 @@ TEST_F(E2EZone, ShowsTheLoginContestsRegistersAndCancels)
         << out(a).toStdString();
 
     if (!qEnvironmentVariableIsEmpty("TENRO_E2E_DISPLAY")) {
-        QDir().mkpath(QStringLiteral(TENRO_ARTIFACT_DIR));
-        const QString shot = QStringLiteral(TENRO_ARTIFACT_DIR "/e2e_zone_tab.png");
-        QFile::remove(shot);
-        say(a, "shot " + shot);
-        EXPECT_TRUE(e2e_WaitUntil([&] { return QFile::exists(shot); }, 10000));
+        EXPECT_TRUE(shot_Taken(a, "shot", e2e_Artifact("e2e_zone_tab.png")));
     }
 
     mark = frames.size();
