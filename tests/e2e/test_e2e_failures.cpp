@@ -404,8 +404,9 @@ protected:
     // cfg is read from the folder unless a test has read it already to change it.
     void start_GoServers(int n)
     {
-        if (folder.path.isEmpty())
+        if (folder.path.isEmpty()) {
             ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        }
         TStandinOptions o;
         o.folder = folder.path;
         o.ephemeral = true;
