@@ -553,7 +553,9 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
 
 void TFrameCCHSPlayRoom::place_PlayerPanels()
 {
-    const bool blackdown = is_SelfIsFirst() == 2;
+    // A review turns every board to red's side until the next game: the panels go with their
+    // pieces then, so that each name stays beside its side.
+    const bool blackdown = !Review_Turned && is_SelfIsFirst() == 2;
     const QList<QWidget *> black{Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK};
     const QList<QWidget *> red{Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT};
     const QList<QWidget *> terms{Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, ShpLabel_DisCont};

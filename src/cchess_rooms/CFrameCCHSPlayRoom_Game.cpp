@@ -148,6 +148,9 @@ void TFrameCCHSPlayRoom::set_GmStart()
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     Mng_GamePlay->game_Start(col);
+    // The new game's board is the own side's again, and so is the players' column.
+    Review_Turned = false;
+    place_PlayerPanels();
     own_Unconfirmed = 0;
     hide_ResultPics();
     SpTm_Rd_AllTm->show();

@@ -193,6 +193,8 @@ void TFrameCCHSPlayRoom::begin_Review()
     Is_Discuss = true;
     show_ReviewTools();
     Mng_GamePlay->fupan_Begin();
+    Review_Turned = true;
+    place_PlayerPanels();
     DisChg_Usid = USER_ROOM->user_id;
     Label_ChgUsNick->setText(USER_ROOM->user_nickname);
     Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
@@ -469,6 +471,8 @@ void TFrameCCHSPlayRoom::review_Entry(const TKZCChsGameRuleInfo &rule, const KZC
     fill_GameRecord(Mng_GamePlay->Manul_Chs);
     wire_ReviewMng();
     Is_Discuss = true;
+    Review_Turned = true;
+    place_PlayerPanels();
     show_ReviewTools();
     DisChg_Usid = chgusid;
     const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(chgusid) : nullptr;

@@ -125,9 +125,23 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
         c->bean->dts_CChsRecSvCFP_FP(Review::RM);
     EXPECT_TRUE(g.rm(g.a).Btn_BgDiscuss->isEnabled());
     EXPECT_FALSE(g.rm(g.b).Btn_BgDiscuss->isEnabled());
+    // Each player's panel stands beside his pieces: black's at the bottom for black's player.
+    const auto redBelow = [](TFrameCCHSPlayRoom &r) {
+        QLayout *l = r.Label_RedName->parentWidget()->layout();
+        return l->indexOf(r.Label_RedName) > l->indexOf(r.Label_BlackName);
+    };
+    int blackPlayers = 0;
+    for (TClient *c : g.all)
+        blackPlayers += redBelow(g.rm(*c)) ? 0 : 1;
+    EXPECT_EQ(blackPlayers, 1);
     g.rm(g.a).Btn_BgDiscuss->click();
     EXPECT_EQ(g.a.sent, QStringList{"20045:7"});
     g.deliver();
+    // The review shows every board from red's side: the panels go with their pieces.
+    for (TClient *c : g.all) {
+        EXPECT_TRUE(g.mng(*c).get_IsRedDown());
+        EXPECT_TRUE(redBelow(g.rm(*c)));
+    }
     EXPECT_EQ(g.relayed, QStringList{"20045:7"});
     EXPECT_TRUE(g.rm(g.b).Is_Discuss);
     EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->text(), QStringLiteral("nick_a"));
