@@ -494,6 +494,9 @@ void TFrameHall::reSet_TabBtnDown_Us(int idx)
         return;
     if (idx == 3 && !m_GpVisible)
         return;
+    // Without a club frame to show, the club button shows all users.
+    if (idx == 3 && !m_GrpFrame)
+        idx = 0;
     m_UserPage = idx;
     SBtn_HallUs_All->set_Down(idx == 0);
     SBtn_HallUs_Fd->set_Down(idx == 1);
@@ -518,6 +521,7 @@ void TFrameHall::set_GpPageVisible(bool vis)
     if (m_GrpFrame) {
         PgCtrl_User->removeWidget(m_GrpFrame);
         m_GrpFrame->deleteLater();
+        m_GrpFrame = nullptr;
     }
     if (vis && m_Host && (m_GrpFrame = m_Host->crt_GrpFrame(PgCtrl_User))) {
         PgCtrl_User->addWidget(m_GrpFrame);

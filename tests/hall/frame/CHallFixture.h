@@ -90,7 +90,8 @@ public:
     void sgrp_GpUsInCome(const QString &) override { }
     void sgrp_GpUsOutLeave(const QString &) override { }
     const TKZWordShield *word_Shield() const override { return nullptr; }
-    QWidget *crt_GrpFrame(QWidget *) override { return nullptr; }
+    bool makeGrpFrame = false;
+    QWidget *crt_GrpFrame(QWidget *parent) override { return makeGrpFrame ? new QWidget(parent) : nullptr; }
     QStringList urls;
     void open_Url(const QString &url) override { urls << url; }
     QIcon list_Icon(int) const override { return {}; }

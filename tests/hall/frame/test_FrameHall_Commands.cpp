@@ -181,6 +181,30 @@ TEST_F(FrameHallCmds, StartStateShowsTheFirstPagesWithTheirButtonsDown)
     EXPECT_EQ(hall->info_Page(), 1);
 }
 
+// The club button shows the club frame; a user tab button brings the lists back. While no club
+// frame could be made, the club button shows all users as the all-users button does.
+TEST_F(FrameHallCmds, ClubButtonShowsTheClubFrameOrAllUsersWithoutOne)
+{
+    host.makeGrpFrame = true;
+    hall->set_GpPageVisible(true);
+    QWidget *all = hall->PgCtrl_User->widget(0);
+    hall->SBtn_HallUs_Grp->clicked();
+    EXPECT_NE(hall->PgCtrl_User->currentWidget(), all);
+    EXPECT_TRUE(hall->SBtn_HallUs_Grp->Down());
+    hall->SBtn_HallUs_Fd->clicked();
+    EXPECT_EQ(hall->PgCtrl_User->currentIndex(), 1);
+    EXPECT_FALSE(hall->SBtn_HallUs_Grp->Down());
+
+    host.makeGrpFrame = false;
+    hall->set_GpPageVisible(true);
+    hall->SBtn_HallUs_Grp->clicked();
+    EXPECT_EQ(hall->user_PageIdx(), 0);
+    EXPECT_EQ(hall->PgCtrl_User->currentWidget(), all);
+    EXPECT_TRUE(hall->SBtn_HallUs_All->Down());
+    EXPECT_FALSE(hall->SBtn_HallUs_Fd->Down());
+    EXPECT_FALSE(hall->SBtn_HallUs_Grp->Down());
+}
+
 TEST_F(FrameHallCmds, ClubFlashEndsAfterTenTicksAndWaitsForTheHallTab)
 {
     hall->set_GpPageVisible(true);
