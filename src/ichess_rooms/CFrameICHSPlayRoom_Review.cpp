@@ -64,6 +64,10 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKZIChsGameRuleInfo &gmrule, const
         set_RMUserOwner(m_Host->get_UserInfo_InAll(rmowner));
         set_USER_CHALLENGER(m_Host->get_UserInfo_InAll(rmrival));
     }
+    if (!USER_ROOM && !USER_CHALLENGER) {
+        exit_Room();
+        return;
+    }
     set_GmUsRmShowInfo(rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite);
     show_GmInfoByRule(gmrule);
     Mng_GamePlay->ini_QPAllInfo(gmrule, now_Text(), tenroText("APP_TITLE"), wtnick, QString::number(wtlev), bknick,
@@ -75,8 +79,15 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKZIChsGameRuleInfo &gmrule, const
     // The side to move follows from the moves played.
     Is_BlackTurn = Mng_GamePlay->the_board->play_history.stone_movs.size() % 2 == 1;
     start_Clocks(owisWhite ? owlftm : rvlftm, owisWhite ? rvlftm : owlftm);
-    cal_Start();
     set_ButtonOpe();
+    // A player who has left is waited for as after a lost connection: the watcher sees the
+    // countdown at once, and the clocks stand until he is back.
+    if (USER_ROOM && USER_CHALLENGER)
+        cal_Start();
+    else if (USER_ROOM)
+        dotrs_SOneDisConnect(rmrival, owisWhite ? bknick : wtnick);
+    else
+        dotrs_SOneDisConnect(rmowner, owisWhite ? wtnick : bknick);
 }
 
 void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,

@@ -679,8 +679,10 @@ void TFrameICHSSclBase::crt_StudyWindow()
 
 void TFrameICHSSclBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
 {
-    if (dgm.sdgm_id.isEmpty() || List_ShowDgm.add_SmcDgm(&dgm) != 1)
+    if (dgm.sdgm_id.isEmpty())
         return;
+    // An id already listed keeps its first diagram; every arrival still gets its line.
+    List_ShowDgm.add_SmcDgm(&dgm);
     rec_Dgm(dgm);
     const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner;
     const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,

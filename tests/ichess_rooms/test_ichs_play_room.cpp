@@ -198,6 +198,30 @@ TEST(ICPlayRoom, WatchingAndReviewSteps)
     EXPECT_TRUE(f.sent().isEmpty());
 }
 
+// A watcher entering a game one of whose players has left sees the countdown at once and the
+// clocks stand; with neither player in the hall the room is left.
+TEST(ICPlayRoom, WatcherOfAGameWithAPlayerGoneSeesTheCountdown)
+{
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    const QList<KZIC_MOVPOS> moves{mv("e2", "e4")};
+    for (const auto &[owner, rival] : {std::pair{"u1", "xgone"}, std::pair{"xgone", "u2"}}) {
+        TRoomRig r;
+        r.room.ini_RmInfo_SAT(rule, moves, {"u1", "u2"}, owner, rival, "Nu1", "Nu2", 5, 6, true, 300, 200);
+        EXPECT_FALSE(r.room.ShpLabel_DisCont->isHidden()) << owner;
+        EXPECT_EQ(r.room.ShpLabel_DisCont->text(), "05 : 00") << owner;
+        EXPECT_FALSE(r.room.Timer_Cal->isActive()) << owner;
+        EXPECT_FALSE(r.host.calls.join(' ').contains("close")) << owner;
+    }
+    TRoomRig both;
+    both.room.ini_RmInfo_SAT(rule, moves, {"u1", "u2"}, "u1", "u2", "Nu1", "Nu2", 5, 6, true, 300, 200);
+    EXPECT_TRUE(both.room.ShpLabel_DisCont->isHidden());
+    EXPECT_TRUE(both.room.Timer_Cal->isActive());
+    TRoomRig none;
+    none.room.ini_RmInfo_SAT(rule, moves, {}, "xa", "xb", "Nu1", "Nu2", 5, 6, true, 300, 200);
+    EXPECT_TRUE(none.host.calls.join(' ').contains("close"));
+}
+
 // The owner leads the review: start, steps with the replay index, free study with -1, the power
 // handed over and taken back; once the power is elsewhere his buttons send nothing.
 TEST(ICPlayRoom, OwnerLeadsTheReview)

@@ -838,7 +838,8 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_FALSE(p->owner_Html().contains("u2"));
     EXPECT_TRUE(p->pane_Html().contains("u2"));
 
-    // Diagrams: listed once, notes and nicknames escaped, the teacher's in his pane.
+    // Diagrams: listed once with the first arrival's content, every arrival shown; notes and
+    // nicknames escaped, the teacher's in his pane.
     TKZHanvoSmcDgm d;
     d.sdgm_id = "d1";
     d.sdgm_usid = "u3";
@@ -846,8 +847,12 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     d.sdgm_uslvstr = "<b>";
     d.sdgm_note = "<script>alert(1)</script>";
     bean.dts_RecSmcDgm(7, d);
-    bean.dts_RecSmcDgm(7, d);
+    TKZHanvoSmcDgm again = d;
+    again.sdgm_note = "second";
+    bean.dts_RecSmcDgm(7, again);
     EXPECT_EQ(p->List_ShowDgm.SmcDgm_ListMap.size(), 1u);
+    EXPECT_TRUE(p->pane_Html().contains("second"));
+    EXPECT_NE(p->List_ShowDgm.SmcDgm_ListMap.begin()->second->sdgm_note, "second");
     EXPECT_FALSE(p->pane_Html().contains("<script>"));
     EXPECT_FALSE(p->pane_Html().contains("<img src=x>"));
     EXPECT_FALSE(p->pane_Html().contains("<b>"));
