@@ -163,7 +163,9 @@ TEST_F(Tools, HighlightedButtonsReadOnTheToolBar)
     TQXMForm &m = f();
     m.resize(1024, 768);
     m.show();
-    m.Hall_UnLock(); // as after a login
+    // As after a login: the hall in place of the login frame, the tool bar beside it.
+    m.m_Connection.Show_Hall();
+    m.Hall_UnLock();
     QCoreApplication::processEvents();
     m.m_Tools.mail_Flash(true);
     m.m_Tools.club_Flash(true);
