@@ -106,7 +106,11 @@ void TDialogPawnChange::draw_Pieces()
         const QRect inner(4, 4, kImgW - 8, kImgH - 8);
         const QImage piece = piece_Image(type);
         if (!piece.isNull()) {
-            p.drawImage(inner, piece);
+            // Kept in proportion and standing on the bottom edge: a flat piece stays square.
+            const QSize sz = piece.size().scaled(inner.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRect(inner.left() + (inner.width() - sz.width()) / 2, inner.bottom() + 1 - sz.height(),
+                              sz.width(), sz.height()),
+                        piece);
         } else {
             p.setPen(img_color == 1 ? Qt::darkGray : Qt::black);
             QFont f = p.font();

@@ -422,6 +422,8 @@ void TFMICQPPc::take_Dgms(bool ok, const QList<TKZHanvoSmcDgm> &dgms)
     for (const TKZHanvoSmcDgm &d : dgms)
         if (d.sdgm_stdidx >= 0)
             ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    // A new record draws its page even at the index the pane showed: that page was another record's.
+    Now_StIdx = -1;
     rfh_DgmPage(Mng_QPPC->Index_QPStep);
 }
 

@@ -1,3 +1,4 @@
+#include "../ichess/ICBoardRig.h"
 #include "CDialogPawnChange.h"
 #include "CDlgICGmConsult.h"
 
@@ -32,6 +33,30 @@ TEST(ICPawnChange, QueenUnlessAnotherIsChosenAndNoIdleRedraws)
     dlg.Btn_Ok->click();
     EXPECT_EQ(dlg.result(), 1);
     EXPECT_EQ(dlg.change_type, 4);
+}
+
+// The pieces keep their proportions in either set: a flat piece stays square, a tall 3-D piece
+// stays tall (the rig's flat piece is a 40 x 40 block, its 3-D piece a 40 x 96 column).
+TEST(ICPawnChange, PiecesKeepTheirProportions)
+{
+    FakeLangDic dic;
+    for (const bool stone3d : {false, true}) {
+        TICBoardRig rig{400, 400, stone3d};
+        TDialogPawnChange dlg(nullptr, rig.res.get());
+        const QImage img = dlg.Image_Queen->pixmap().toImage();
+        const QRgb body = rigPieceColour(1).rgb();
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QRgb px = qUnpremultiply(img.pixel(x, y));
+                    qAlpha(px) > 128 && std::abs(qRed(px) - qRed(body)) < 60 && std::abs(qGreen(px) - qGreen(body)) < 60
+                    && std::abs(qBlue(px) - qBlue(body)) < 60)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(box.isEmpty()) << stone3d;
+        const double want = stone3d ? 96.0 / 40.0 : 1.0;
+        EXPECT_NEAR(double(box.height()) / box.width(), want, 0.08)
+            << stone3d << " " << box.width() << "x" << box.height();
+    }
 }
 
 // ---- the consultation dialog

@@ -150,6 +150,25 @@ TEST(ICViewer, DiagramPaneFollowsTheIndex)
     EXPECT_FALSE(r.view.pane_Html().contains("end"));
 }
 
+// A second broadcast record of the same length shows its own diagrams for the last move, not
+// those of the record before; a link to the old one opens nothing.
+TEST(ICViewer, NextRecordOfTheSameLengthShowsItsOwnDiagrams)
+{
+    TViewerRig r;
+    r.view.rec_BocQPInfo(gameText(), {dgm(4, "a4", "firstgame")});
+    ASSERT_EQ(r.view.Now_StIdx, 4);
+    ASSERT_TRUE(r.view.pane_Html().contains("firstgame"));
+    r.view.rec_BocQPInfo(gameText("BL+"), {dgm(4, "b4", "secondgame")});
+    EXPECT_EQ(r.mng().Index_QPStep, 4);
+    EXPECT_TRUE(r.view.pane_Html().contains("secondgame"));
+    EXPECT_FALSE(r.view.pane_Html().contains("firstgame"));
+    r.view.Show_BocScmDgmDlg(QStringLiteral("b4"));
+    EXPECT_EQ(r.host.calls, QStringList{"dgm b4 -302"});
+    // The same record again shows the same page.
+    r.view.rec_BocQPInfo(gameText("BL+"), {dgm(4, "b4", "secondgame")});
+    EXPECT_TRUE(r.view.pane_Html().contains("secondgame"));
+}
+
 // A record that does not load marks the viewer empty and leaves no diagrams of the previous
 // record; saving then says there is nothing to save.
 TEST(ICViewer, FailedLoadLeavesNoStaleDiagrams)
