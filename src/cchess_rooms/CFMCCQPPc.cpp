@@ -172,7 +172,8 @@ void TFMCCQPPc::add_InfoLines()
 
 bool TFMCCQPPc::take_Record(const QString &qptext)
 {
-    if (!Mng_QPPC->Load_QPString(qptext, false))
+    // A server record opens on how its game ended.
+    if (!Mng_QPPC->Load_QPString(qptext, true))
         return false;
     add_InfoLines();
     Now_StIdx = -1;

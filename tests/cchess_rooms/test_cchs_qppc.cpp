@@ -184,14 +184,19 @@ TEST(CChsQPPc, LocalFiles)
     EXPECT_EQ(r.host.studies, QStringList{"text:-202:3"});
 }
 
-// A relayed record: its diagrams per move, the page loaded only when the move changes, notes
-// escaped, and a diagram link opening the study window.
+// A relayed record: opened on its last move, its diagrams per move, the page loaded only when
+// the move changes, notes escaped, and a diagram link opening the study window.
 TEST(CChsQPPc, RelayedRecordPages)
 {
     PcRig r;
     r.pc->rec_VRGmQPInfo(record(kMoves), {dgm(1, "d1", "<script>x</script>"), dgm(1, "d2", "plain"), dgm(3, "d3", "")});
     EXPECT_TRUE(r.pc->is_bocqp);
-    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
+    // a server record opens on its last move, with that move's page
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
+    EXPECT_EQ(r.pc->Now_StIdx, 3);
+    EXPECT_EQ(r.pc->manager()->the_board->get_StoneAt(QPoint(6, 7)).c_type, KZCC_ST_MA);
+    EXPECT_TRUE(r.pc->Btn_RStudy->isEnabled());
+    r.pc->Btn_StepClick(0);
     const int loads = r.pc->page_Loads();
     r.pc->Btn_StepClick(3);
     EXPECT_EQ(r.pc->page_Loads(), loads + 1);
