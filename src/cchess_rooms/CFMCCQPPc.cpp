@@ -172,7 +172,8 @@ void TFMCCQPPc::add_InfoLines()
 
 bool TFMCCQPPc::take_Record(const QString &qptext)
 {
-    if (!Mng_QPPC->Load_QPString(qptext, false))
+    // A server record opens on how its game ended.
+    if (!Mng_QPPC->Load_QPString(qptext, true))
         return false;
     add_InfoLines();
     Now_StIdx = -1;
@@ -190,12 +191,13 @@ bool TFMCCQPPc::load_LocalFile(const QString &path)
             Host->Show_KZFMsgDlg(tenroText("ERR_SGFERROR"));
         return false;
     }
+    // A file shows how its game ended; the study window is for server records only.
+    Mng_QPPC->doqp_goEnd();
     is_bocqp = false;
     is_server = false;
     ScmDgm_BOC.del_AllDgm();
     add_InfoLines();
     WB_GMVaryMsg->clear();
-    Btn_RStudy->setEnabled(true);
     set_BtnState();
     if (Host)
         Host->update_FormCaption();

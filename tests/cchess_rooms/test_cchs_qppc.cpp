@@ -135,7 +135,7 @@ TEST(CChsQPPc, ServerListClosesWithTheViewer)
     }
 }
 
-// A saved local file opens at its start with its title; a damaged or oversized file is refused
+// A saved local file opens on its last move with its title; a damaged or oversized file is refused
 // with a message and leaves the record shown.
 // A notice's room link in the pane is a link, and its click asks to enter that room.
 TEST(CChsQPPc, RoomLinksOfTheTextEnterTheRoom)
@@ -167,8 +167,13 @@ TEST(CChsQPPc, LocalFiles)
     r.host.file = good;
     r.pc->Mnu_LocalSGFClick();
     EXPECT_EQ(r.pc->manager()->record_Moves(), 3);
-    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
+    // a file opens on its last move; only a server record offers the study window
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
+    EXPECT_EQ(r.pc->manager()->the_board->get_StoneAt(QPoint(6, 7)).c_type, KZCC_ST_MA);
+    EXPECT_FALSE(r.pc->Btn_RStudy->isEnabled());
     EXPECT_TRUE(r.pc->get_FrameTitleInfo().contains(QStringLiteral("Red <b> - Black")));
+    r.pc->Btn_StepClick(0);
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
     r.pc->Btn_StepClick(5);
     EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
     EXPECT_FALSE(r.pc->load_LocalFile(bad));
@@ -179,14 +184,19 @@ TEST(CChsQPPc, LocalFiles)
     EXPECT_EQ(r.host.studies, QStringList{"text:-202:3"});
 }
 
-// A relayed record: its diagrams per move, the page loaded only when the move changes, notes
-// escaped, and a diagram link opening the study window.
+// A relayed record: opened on its last move, its diagrams per move, the page loaded only when
+// the move changes, notes escaped, and a diagram link opening the study window.
 TEST(CChsQPPc, RelayedRecordPages)
 {
     PcRig r;
     r.pc->rec_VRGmQPInfo(record(kMoves), {dgm(1, "d1", "<script>x</script>"), dgm(1, "d2", "plain"), dgm(3, "d3", "")});
     EXPECT_TRUE(r.pc->is_bocqp);
-    EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
+    // a server record opens on its last move, with that move's page
+    EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
+    EXPECT_EQ(r.pc->Now_StIdx, 3);
+    EXPECT_EQ(r.pc->manager()->the_board->get_StoneAt(QPoint(6, 7)).c_type, KZCC_ST_MA);
+    EXPECT_TRUE(r.pc->Btn_RStudy->isEnabled());
+    r.pc->Btn_StepClick(0);
     const int loads = r.pc->page_Loads();
     r.pc->Btn_StepClick(3);
     EXPECT_EQ(r.pc->page_Loads(), loads + 1);

@@ -216,6 +216,11 @@ TEST_F(E2ECChessReview, ViewerServerRecords)
     ASSERT_TRUE(frame(false, "10001", 1, 21409));
     EXPECT_TRUE(dump_StateIs(
         a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("boc") == "1"; }, st));
+    // The record opens on its last move; from the start two steps forward each load a page.
+    EXPECT_EQ(st.value("idx"), st.value("moves"));
+    say(a, "ccviewerstep 0");
+    EXPECT_TRUE(dump_StateIs(
+        a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("idx") == "0"; }, st));
     const int pages = st.value("pages").toInt();
     say(a, "ccviewerstep 3");
     say(a, "ccviewerstep 3");
