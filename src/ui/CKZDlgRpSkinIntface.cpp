@@ -22,12 +22,7 @@ TKZDlgRpSkinIntface::TKZDlgRpSkinIntface(bool skinAtShow) : TSPanelSkinForm(null
 {
     const TTenroUiEnv &env = tenroUi();
     setFont(env.SFT_NORM);
-    QFont cf = env.SFT_BIG;
-    cf.setBold(true);
-    Lab_Caption->setFont(cf);
-    QPalette pal = Lab_Caption->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    Lab_Caption->setPalette(pal);
+    set_DlgCaptionFont(env.SFT_BIG);
     if (skinAtShow)
         apply_MainSkinWhenShown();
     else

@@ -766,3 +766,13 @@ bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+void TSPanelSkinForm::set_DlgCaptionFont(const QFont &base)
+{
+    QFont cf = base;
+    cf.setBold(true);
+    Lab_Caption->setFont(cf);
+    QPalette pal = Lab_Caption->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(pal);
+}

@@ -71,6 +71,9 @@ public:
     QLabel *Lab_Caption = nullptr;
     TSPFTitleImg *Img_Min = nullptr, *Img_Norm = nullptr, *Img_Close = nullptr;
 
+    // The dialogs' caption: bold, white over the title bar's shade.
+    void set_DlgCaptionFont(const QFont &base);
+
     QString S_Title() const { return s_title; }
     void set_S_Title(const QString &t);
     TSPnlSkFmImgDwStyle S_SBkImgDwStyle() const { return FS_SBkImgDwStyle; }

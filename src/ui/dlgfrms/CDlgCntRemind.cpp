@@ -22,12 +22,7 @@ TDlgCntRemind::TDlgCntRemind() : TSPanelSkinForm(nullptr)
     set_S_WinIconMaxEnable(false);
     apply_MainSkin();
     setFont(env.SFT_BIG);
-    QFont cf = env.SFT_BIG;
-    cf.setBold(true);
-    Lab_Caption->setFont(cf);
-    QPalette cp = Lab_Caption->palette();
-    cp.setColor(QPalette::WindowText, Qt::white);
-    Lab_Caption->setPalette(cp);
+    set_DlgCaptionFont(env.SFT_BIG);
     set_S_Title(tenroText("APP_TITLE"));
 
     QWidget *c = Panel_SPF_ContBase;
