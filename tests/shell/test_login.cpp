@@ -400,8 +400,9 @@ TEST_P(LoginAllFull, EndsTheLoginOnceWithTheRefusal)
         TFakeServer &f = s[order[k]];
         ASSERT_TRUE(f.portExchange("10086", "key")) << k;
         f.loginReply(3011, suggest[k]);
-        if (k + 1 < n)
+        if (k + 1 < n) {
             ASSERT_TRUE(f.main.wait_Disconnected());
+        }
     }
     ASSERT_TRUE(tenro_WaitUntil([&] { return terminated == 1; }));
     EXPECT_EQ(plainBoxes, QStringList{text("ERR_LOGIN_SRVFULL")});
@@ -638,8 +639,9 @@ TEST_F(Login, RoomBansCountOnlyOnTheServerTheyCameFrom)
         form->m_Entry.come_In(1);
         if (banned) {
             EXPECT_EQ(asks.size(), boxes + 1);
-            if (asks.size() > boxes)
+            if (asks.size() > boxes) {
                 EXPECT_TRUE(asks.last().text.endsWith(">" + text("MSG_TICKOFFRM_SHOW")));
+            }
         } else {
             auto in = nextOf(s.main, 0, 904);
             EXPECT_TRUE(in && in->get_BdSeq().get_Int(0) == 1);
