@@ -44,7 +44,7 @@ std::unique_ptr<TTenroResLib> openLib(const QString &root, const QString &name, 
 // A file of the cache, which is made again at every start: one already holding these bytes is
 // left alone, another is written through a temporary file (never half a file under its name) but
 // not flushed to disk, which made the writing the slowest step before the login dialog.
-bool saveFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile old(path);
     if (old.size() == bytes.size() && old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
@@ -59,6 +59,18 @@ bool saveFile(const QString &path, const QByteArray &bytes)
         return false;
     f.setAutoRemove(false);
     return true;
+}
+
+// A cache folder that cannot be written (read-only, full) fails every picture of the run: the
+// first failure is told, from whichever thread writes it.
+bool saveFile(const QString &path, const QByteArray &bytes)
+{
+    static std::atomic<bool> told{false};
+    if (writeFile(path, bytes))
+        return true;
+    if (!told.exchange(true))
+        TTenroUserDirs::tell_SaveFailed(QStringLiteral("图片"), path);
+    return false;
 }
 
 QImage pngOf(const TTenroResLib &lib, int id)

@@ -6,6 +6,7 @@
 #include "CTENROQPLangDic.h"
 #include "CTenroResLib.h"
 #include "CTenroUiEnv.h"
+#include "CTenroUserDirs.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -65,6 +66,26 @@ TEST_F(LauncherRes, TheDefaultSetFillsTheLaunchersOwnCacheAndLeavesTheClientsAlo
     // The launcher's end removes its own cache only.
     EXPECT_FALSE(QDir(cache).exists());
     EXPECT_TRUE(QFile::exists(root + "other/usfaces/keep.png"));
+}
+
+TEST_F(LauncherRes, ACacheFolderThatCannotBeWrittenIsToldOnceAndTheLoadingGoesOn)
+{
+    // A file where the cache folder should be: nothing below it can be written.
+    QTemporaryDir blocked;
+    const QString cache = blocked.filePath("cache");
+    QFile stone(cache);
+    ASSERT_TRUE(stone.open(QIODevice::WriteOnly));
+    stone.close();
+    qputenv("XDG_CACHE_HOME", cache.toLocal8Bit());
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    {
+        TQPResourceMIX res(root);
+        EXPECT_TRUE(res.Load_MnRes()) << res.res_err_str.toStdString();
+    }
+    TTenroUserDirs::set_SaveFailHook({});
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("图片|") + cache + "/tenro/tenro_other/")) << told[0].toStdString();
 }
 
 struct LibCase
