@@ -255,6 +255,17 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     TTenroDrawUtil::ini_PDStrGrid_Ctrl(StGrid_Stmv, mvbase);
     StGrid_Stmv->setEnabled(false);
     right->addWidget(mvbase, 2);
+    // The room bets: a 6-pixel splitter and the panel, both hidden until the room has bets.
+    Split_Bet = new QWidget(rightw);
+    Split_Bet->setObjectName(QStringLiteral("Split_Bet"));
+    Split_Bet->setFixedHeight(6);
+    Panel_Bet = new QWidget(rightw);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    right->addWidget(Split_Bet);
+    right->addWidget(Panel_Bet);
+    Split_Bet->hide();
+    Panel_Bet->hide();
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     LstVw_UsList = new QTreeWidget(rightw);
     LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
     LstVw_UsList->setRootIsDecorated(false);

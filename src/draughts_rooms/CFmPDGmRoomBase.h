@@ -124,6 +124,8 @@ public:
     QTableWidget *StGrid_Stmv = nullptr;
     QTreeWidget *LstVw_UsList = nullptr;
     QTextBrowser *Wbw_LkOnChat = nullptr;
+    // The room bets under the move list, shown while the room has bets.
+    QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
     TKZWebBSUtil *WBSUtil_Chat = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     TKZImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;

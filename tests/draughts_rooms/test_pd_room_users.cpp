@@ -1,6 +1,7 @@
-#include "PDPlayRoomRig.h"
+#include "PDCntRoomRig.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXRmBetClrInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,3 +161,22 @@ TEST(PDPlayRoomUsers, BoardButtonsHaveHints)
 }
 
 } // namespace pd_play_room_test
+
+// Both draughts rooms carry the room-bet panel under the move list, hidden until the server
+// reports bets on the room and hidden again when they are gone.
+TEST(PDPlayRoomUsers, BetPanelShowsWhileTheRoomHasBets)
+{
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    pd_play_room_test::TPDRoomRig play;
+    pd_cnt_room_test::TPDCntRig cnt;
+    for (TFmPDGmRoomBase *f : {static_cast<TFmPDGmRoomBase *>(&play.r()), static_cast<TFmPDGmRoomBase *>(&cnt.r())}) {
+        ASSERT_TRUE(f->Panel_Bet);
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(open);
+        EXPECT_FALSE(f->Panel_Bet->isHidden());
+        f->do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+        EXPECT_TRUE(f->Panel_Bet->isHidden());
+    }
+}
