@@ -1,5 +1,6 @@
 #include "CFrameICHSPlayRoom.h"
 
+#include "CGoRoomParts.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include "CKZHanvoSmcDgm.h"
@@ -114,6 +115,8 @@ void TFrameICHSPlayRoom::build_Controls()
     ListView_User->setEditTriggers(QAbstractItemView::NoEditTriggers);
     doUs_LstVw_IniAllColumns(ListView_User);
     right->addWidget(ListView_User, 1);
+    GoRoomParts::add_BetPanel(this, right, Split_Bet, Panel_Bet);
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     Web_Chat = new QTextBrowser(this);
     right->addWidget(Web_Chat, 1);
     auto *chatline = new QHBoxLayout;

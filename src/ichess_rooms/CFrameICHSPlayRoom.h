@@ -119,6 +119,8 @@ public:
     void Btn_ChatImgsClick();
     // Rows by the room-frame base: nickname, level, wins, losses and the hidden user id.
     QTreeWidget *ListView_User = nullptr;
+    // The room bets between the user list and the chat, shown while the room has bets.
+    QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
     // Puts the players first again and re-sorts.
     void set_UserListGMOrder();
     QTimer *Timer_Cal = nullptr, *Timer_DisCt = nullptr, *Timer_HeatBeat = nullptr;

@@ -1,4 +1,5 @@
 #include "ICPlayRoomRig.h"
+#include "CKZQXRmBetClrInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,26 @@ TEST(ICRoomLayout, BoardButtonsAndToolPanels)
     EXPECT_EQ(r.room.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
     r.room.Btn_ShowTools->Click();
     EXPECT_FALSE(r.room.Panel_LeftBotmBase->isHidden());
+}
+
+} // namespace ichs_room_layout_test
+
+namespace ichs_room_layout_test {
+
+// The play room carries the room-bet panel between the user list and the chat, hidden until the
+// server reports bets on the room and hidden again when they are gone.
+TEST(ICRoomLayout, BetPanelShowsWhileTheRoomHasBets)
+{
+    TKZQXRmBetBsInfo open;
+    open.rbtbs_arct = 2;
+    open.rbtbs_status = 2;
+    TRoomRig r;
+    ASSERT_TRUE(r.room.Panel_Bet);
+    EXPECT_TRUE(r.room.Panel_Bet->isHidden());
+    r.room.do_RmBet_RcBsIf(open);
+    EXPECT_FALSE(r.room.Panel_Bet->isHidden());
+    r.room.do_RmBet_RcBsIf(TKZQXRmBetBsInfo());
+    EXPECT_TRUE(r.room.Panel_Bet->isHidden());
 }
 
 } // namespace ichs_room_layout_test
