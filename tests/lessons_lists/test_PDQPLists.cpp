@@ -149,3 +149,37 @@ TEST(PDQPLists, ServerList)
     EXPECT_TRUE(r.host.take().isEmpty()) << "a school room's record goes nowhere";
     EXPECT_FALSE(r.sv.is_InReq());
 }
+
+// The server dialog keeps its lists while hidden: shown again after a record was fetched it asks
+// for nothing while the own list has rows, and that list still pages on; an own list left empty
+// is asked for again.
+TEST(PDQPLists, ServerListKeptWhileHidden)
+{
+    PDRig r;
+    r.sv.set_Room(-402);
+    r.sv.show();
+    EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,0"});
+    r.router.pd_RmQpList(1001, "me", -402, pdpage(0, 28));
+    TKZPagedListView *own = r.sv.Lists[0];
+    ASSERT_EQ(own->row_Count(), 28);
+    emit own->itemDoubleClicked(own->topLevelItem(0), 1);
+    EXPECT_EQ(r.host.take(), QStringList{"414:3,-402,0"});
+    r.router.pd_RmQpInfo(-402, "rec");
+    EXPECT_EQ(r.host.take(), QStringList{"room:-402:rec"});
+    ASSERT_FALSE(r.sv.isVisible());
+    r.sv.show();
+    EXPECT_TRUE(r.host.take().isEmpty()) << "the own list is kept";
+    EXPECT_EQ(own->row_Count(), 28);
+    EXPECT_FALSE(own->is_Enough());
+    own->resize(600, 200);
+    own->verticalScrollBar()->setValue(own->verticalScrollBar()->maximum());
+    EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,1"});
+
+    PDRig empty;
+    empty.sv.set_Room(-402);
+    empty.sv.show();
+    empty.host.take();
+    empty.sv.hide();
+    empty.sv.show();
+    EXPECT_EQ(empty.host.take(), QStringList{"413:3,1001,me,-402,0"}) << "an own list still empty is asked again";
+}

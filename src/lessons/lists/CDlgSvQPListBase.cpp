@@ -206,8 +206,10 @@ void TDlgSvQPListBase::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
     to_PaintInnerBkImg(true);
+    // Kept lists stay as they were: asking a listed page again would find no new rows and close
+    // the list to further pages.
     TKZPagedListView *self = Lists[LS_SELF];
-    if (self->page_Index() == 0 && !self->is_Enough())
+    if (self->row_Count() == 0 && !self->is_Enough())
         ask_Page(LS_SELF, 0);
 }
 
