@@ -149,3 +149,28 @@ TEST(PDQPLists, ServerList)
     EXPECT_TRUE(r.host.take().isEmpty()) << "a school room's record goes nowhere";
     EXPECT_FALSE(r.sv.is_InReq());
 }
+
+// The own page is asked for on the first show only: showing the dialog again keeps the listed
+// page and its paging, so the next page still comes by scrolling; an own list whose answer never
+// came is asked for again.
+TEST(PDQPLists, OwnPageOnFirstShowOnly)
+{
+    PDRig r;
+    r.sv.set_Room(-402);
+    r.sv.show();
+    EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,0"});
+    r.sv.hide();
+    r.sv.show();
+    EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,0"}) << "nothing listed yet: asked again";
+    r.router.pd_RmQpList(1001, "me", -402, pdpage(0, 28));
+    TKZPagedListView *lv = r.sv.Lists[0];
+    ASSERT_EQ(lv->row_Count(), 28);
+    r.sv.hide();
+    r.sv.show();
+    EXPECT_TRUE(r.host.take().isEmpty()) << "the listed page stays";
+    EXPECT_FALSE(r.sv.is_InReq());
+    EXPECT_FALSE(lv->is_Enough());
+    lv->resize(600, 200);
+    lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+    EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,1"});
+}

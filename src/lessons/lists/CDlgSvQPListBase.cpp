@@ -206,8 +206,10 @@ void TDlgSvQPListBase::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
     to_PaintInnerBkImg(true);
+    // The own page once: a listed page stays across showings (asking again would leave its
+    // answer's rows all repeated); only an own list whose answer never came is asked again.
     TKZPagedListView *self = Lists[LS_SELF];
-    if (self->page_Index() == 0 && !self->is_Enough())
+    if (self->page_Index() == 0 && !self->is_Enough() && self->row_Count() == 0)
         ask_Page(LS_SELF, 0);
 }
 
