@@ -190,6 +190,7 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     connect(m_WaitGuard, &QTimer::timeout, this, [this] {
         if (m_Waiting) {
             m_Waiting = false;
+            is_doNmCtOver = false;
             setCtrlSk_Enb(true, mngd::txt("USGP_MNY_OPEFAIL"));
         }
     });
@@ -536,7 +537,8 @@ bool TDlgCsmCntManage::all_Arrived() const
 
 void TDlgCsmCntManage::ini_AllSelfOwnCnt()
 {
-    is_doNmCtOver = false;
+    // A request under way stays under way: its answer still ends the wait (and a normal end's
+    // success is still this console's).
     const QString keep = sel_id;
     SfOwnCmc_All.clear();
     {
@@ -566,7 +568,7 @@ void TDlgCsmCntManage::ini_AllSelfOwnCnt()
         }
     }
     if (missing.isEmpty()) {
-        setCtrlSk_Enb(true, QString());
+        setCtrlSk_Enb(!m_Waiting, m_Waiting ? mngd::txt("CAP_WAITMSG_DATAUPD") : QString());
         select_Row(keep);
         return;
     }
@@ -584,7 +586,7 @@ void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const QString &cntid)
     it.value() = true;
     if (!all_Arrived())
         return;
-    setCtrlSk_Enb(true, QString());
+    setCtrlSk_Enb(!m_Waiting, m_Waiting ? mngd::txt("CAP_WAITMSG_DATAUPD") : QString());
     // The organiser's choice stays selected.
     select_Row(sel_id.isEmpty() ? mngd::rowId(LstVw_SfCmc->currentItem()) : sel_id);
 }

@@ -716,19 +716,17 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
 
 void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
 {
-    const TTenroUserInfo *u = csmctif_core::me();
-    const int st = r.qxcsmct_plgstatus_self;
-    if (u && u->ustype_CanMnyQXCntRm()) {
+    // The record's own rule: a ready player found in a game of the contest counts as playing
+    // and cannot withdraw meanwhile.
+    TKZQXCsmCntClrInfo *mut = rec() == &r ? rec_Mut() : nullptr;
+    if (!mut) {
         SBtn_BsIf_RdyGm->setEnabled(false);
         return;
     }
-    if (st == 2) {
-        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMCNL"));
-        SBtn_BsIf_RdyGm->setEnabled(true);
-    } else {
-        SBtn_BsIf_RdyGm->setText(csmctif_core::K("GAME_CTGMRDY"));
-        SBtn_BsIf_RdyGm->setEnabled(st == 1);
-    }
+    const TKZQXCsmPlgBtnState st = TKZQXCsmCntLvRows::get_PlgSelfSts_Btn(*mut);
+    if (!st.captionKey.isEmpty())
+        SBtn_BsIf_RdyGm->setText(tenroText(st.captionKey));
+    SBtn_BsIf_RdyGm->setEnabled(st.enabled);
 }
 
 void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)

@@ -8,6 +8,7 @@
 //   svqplist search <kind> <key> <text>  record kind and search key by their box positions
 //   svqplist open <list> <row>  a double click on a row of a list (0 own .. 3 broadcasts)
 //   svqplist shot <file>   a picture of the dialog
+//   svqplist close         closes the dialog (its title bar's close button)
 //   rcdlist open <1|2>     the recording list of Chinese chess or chess, made on first use
 //   rcdlist row <n>        a double click on row n of the list in front
 //   rcdlist pwd <text|->   the password box of the list in front answers with text ("-": cancelled)
@@ -165,6 +166,8 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
                 dlg->Lists[list]->setCurrentItem(it);
                 emit dlg->Lists[list]->itemDoubleClicked(it, 1);
             }
+    } else if (sub == QLatin1String("close")) {
+        dlg->close();
     } else if (sub == QLatin1String("shot")) {
         dlg->grab().save(rest);
         qInfo("ui: svqplist shot %s", qUtf8Printable(rest));

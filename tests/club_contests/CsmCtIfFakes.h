@@ -16,6 +16,9 @@ class TCsmCtIfFakeZone : public IQXCntZone, public ICsmCtIfHost
 {
 public:
     bool can_OpenNewRoom() const override { return true; }
+    // Contests in which the user plays a game now.
+    QStringList gaming;
+    bool get_SelfInCtGaming(const QString &cntid) const override { return gaming.contains(cntid); }
     std::map<QString, std::unique_ptr<TKZQXCsmCntClrInfo>> recs;
     std::map<QString, std::unique_ptr<TKZQXContestInfo>> bases;
     QStringList sent, mainMsgs;

@@ -487,6 +487,30 @@ TEST_F(CsmCntManage, NormalEndAsksFirst)
     EXPECT_FALSE(dlg->is_doNmCtOver);
 }
 
+// A request under way outlives hiding the console: shown again meanwhile, the console keeps
+// waiting, and the normal end's success is still told as its own.
+TEST_F(CsmCntManage, NormalEndAnsweredAfterTheConsoleIsShownAgain)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    make();
+    QString why;
+    if (!r->can_GdbNmOver(why))
+        GTEST_SKIP() << why.toStdString();
+    env.hub.answers = {1};
+    dlg->dSnd_GdpNmOver();
+    ASSERT_EQ(sent(), QStringList{"0/3844 \"c1\""});
+    dlg->hide();
+    dlg->show();
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), T("CAP_WAITMSG_DATAUPD"));
+    const qsizetype boxes = env.hub.asked.size();
+    dlg->dRec_GdpNmOverOk("c1");
+    EXPECT_FALSE(dlg->is_Waiting());
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(env.hub.asked.size(), boxes + 1);
+    EXPECT_EQ(lastBox(), T("USGP_MNY_OPEOK"));
+}
+
 // The server's draw only while the round has no pairings.
 TEST_F(CsmCntManage, ServerDrawNeedsAnEmptyRound)
 {

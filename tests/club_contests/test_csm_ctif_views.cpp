@@ -361,6 +361,30 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     EXPECT_FALSE(view->isVisible());
 }
 
+// A ready league player can withdraw, but not while he plays a game of the contest: then the
+// button rests and he counts as playing.
+TEST_F(CsmCtIfViewTest, LeagueWithdrawRestsWhilePlaying)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    addUser(r, "b", "0");
+    r.qxcsmct_plgstatus_self = 2;
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    EXPECT_EQ(view->SBtn_BsIf_RdyGm->text(), T("GAME_CTGMCNL"));
+    EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+    zone.gaming << QStringLiteral("L1");
+    view->doRefresh_SelCnt();
+    EXPECT_FALSE(view->SBtn_BsIf_RdyGm->isEnabled());
+    EXPECT_EQ(r.qxcsmct_plgstatus_self, 3);
+    view->SBtn_BsIf_RdyGm->click();
+    EXPECT_TRUE(zone.sent.isEmpty());
+    // The game over and ready again (the server's notices): withdrawing is offered again.
+    zone.gaming.clear();
+    r.qxcsmct_plgstatus_self = 2;
+    view->doRefresh_SelCnt();
+    EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+}
+
 TEST_F(CsmCtIfViewTest, LeagueManagerTimesCountAndGames)
 {
     asManager();

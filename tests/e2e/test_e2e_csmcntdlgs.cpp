@@ -196,4 +196,50 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     EXPECT_TRUE(frame(true, "10001", 0, 3844, m2)) << out(a).toStdString();
 }
 
+// A request under way outlives closing the console: opened again before the answer, the console
+// still waits with its content disabled; the answer then ends the wait.
+TEST_F(E2ECsmCntDlgs, ConsoleOpenedAgainWhileARequestIsUnderWayKeepsWaiting)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
+        << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "wizopen 13");
+    create(a);
+    ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
+    say(a, "orgmng");
+    ASSERT_TRUE(mng(
+        a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
+        << out(a).toStdString();
+
+    // Registration stopped, its answer held back by the server.
+    srv.hold_Ids = {3810};
+    const int mark = frames.size();
+    ASSERT_TRUE(mng(
+        a, "stop", [](const TE2EState &s) { return s.value("wait") == "1"; }, st))
+        << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3810, mark)) << out(a).toStdString();
+    EXPECT_EQ(st.value("enabled"), "0");
+    ASSERT_TRUE(mng(
+        a, "close", [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+        << out(a).toStdString();
+    ASSERT_TRUE(mng(
+        a, {}, [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("enabled"), "0");
+    EXPECT_EQ(st.value("wait"), "1");
+    EXPECT_EQ(st.value("status"), e2e_LangText("CAP_WAITMSG_DATAUPD"));
+
+    // The answer comes: the console is free again.
+    srv.hold_Ids.clear();
+    srv.release_Held();
+    ASSERT_TRUE(frame(false, "10001", 1, 3811, mark)) << out(a).toStdString();
+    EXPECT_TRUE(mng(
+        a, {}, [](const TE2EState &s) { return s.value("wait") == "0" && s.value("enabled") == "1"; }, st))
+        << out(a).toStdString();
+}
+
 } // namespace e2ecsmcntdlgs

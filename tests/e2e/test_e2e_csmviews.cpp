@@ -223,6 +223,53 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
         << out(b).toStdString();
 }
 
+// A ready league player may withdraw, but not once the server has put him into a game of the
+// contest: reopened from his zone list, the view's ready button rests.
+TEST_F(E2ECsmViews, ReadyLeaguePlayerCannotWithdrawWhilePlaying)
+{
+    const QString id = QStringLiteral("CSM~0~504");
+    const int b = login("10002");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~504", CSMCT_PLG);
+    r.qxcsmct_name = QStringLiteral("冬季联赛");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("10002");
+    u.csmctuser_nick = QStringLiteral("棋友乙");
+    u.csmctuser_appwhich = QStringLiteral("0");
+    r.add_OneRgsUsInfo(&u, true);
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    ASSERT_TRUE(standin_CsmViewsStartGames(srv, id));
+    TE2EState st;
+
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("id") == id && s.value("rdy") == "1"; }, st))
+        << out(b).toStdString();
+    int mark = frames.size();
+    say(b, "csmready 16");
+    ASSERT_TRUE(frame(true, "10002", 0, 3863, mark)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))
+        << out(b).toStdString();
+    // Ready: reopened, the button offers the withdrawal.
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    ASSERT_TRUE(view(
+        b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("shown") == "1" && s.value("rdy") == "1"; }, st))
+        << out(b).toStdString();
+
+    // His game of the contest is made: reopened, the button rests.
+    mark = frames.size();
+    ASSERT_TRUE(standin_CsmCntGames(srv, "10002", id, 0, {id + "~g1~1"}, 501, {"10002", "10003"}));
+    ASSERT_TRUE(frame(false, "10002", 1, 3842, mark)) << out(b).toStdString();
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    EXPECT_TRUE(view(
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rdy") == "0"; }, st))
+        << st.value("rdy").toStdString();
+}
+
 // A second player's lists follow the club contests without his opening anything: another
 // player's registration raises the user count in his zone and hall lists, and a next round shows
 // in his zone list.

@@ -103,6 +103,15 @@ TEST_F(E2EQPLists, UserListPagesAndServerDialog)
         return s.value("shown") == "1" && s.value("busy") == "0" && s.value("rows").startsWith("28,");
     })) << out(a).toStdString();
     EXPECT_TRUE(shot_Taken(a, "svqplist shot", e2e_Artifact("ichs-server-records.png")));
+    // closed and shown again: the own page stays, nothing is asked again
+    say(a, "svqplist close");
+    ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("shown") == "0"; }))
+        << out(a).toStdString();
+    say(a, "svqplist viewer");
+    ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("shown") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("busy"), "0");
+    EXPECT_TRUE(last.value("rows").startsWith("28,")) << last.value("rows").toStdString();
     say(a, "svqplist search 2 1 Cup");
     ASSERT_TRUE(stateIs(a, "svqplist", [](const TState &s) { return s.value("rows").endsWith(",1"); }))
         << out(a).toStdString();

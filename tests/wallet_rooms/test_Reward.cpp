@@ -157,6 +157,15 @@ TEST_F(Reward, ManagerWatchesOnly)
     EXPECT_FALSE(f.is_OpenEnabled());
     f.doOpen_Box();
     EXPECT_EQ(env.host.take(), QStringList{"caption"});
+    // The end of the entry countdown leaves him watching too.
+    env.host.dwRunning = true;
+    env.host.dwct = 5;
+    f.dRec_RewardRmNewOpen(4, 5);
+    EXPECT_TRUE(f.Timer_DwCt->isActive());
+    env.host.dwct = -1;
+    f.Timer_DwCtTimer();
+    EXPECT_FALSE(f.Timer_DwCt->isActive());
+    EXPECT_FALSE(f.is_OpenEnabled());
 }
 
 TEST_F(Reward, BoxPictureOpensAndResultsShowTheirPictures)

@@ -53,7 +53,7 @@ std::unique_ptr<TTENRONETSERObject> standin_CsmCntDraw(const QString &id, int ro
 }
 
 bool standin_CsmCntGames(TStandinServer &srv, const QString &uid, const QString &id, int chs, const QStringList &gmids,
-                         int firstRoom)
+                         int firstRoom, const QStringList &players)
 {
     auto list = ser_Seq();
     int room = firstRoom;
@@ -63,6 +63,8 @@ bool standin_CsmCntGames(TStandinServer &srv, const QString &uid, const QString 
         g.qxgm_seqid = gm;
         g.qxgm_rmid = room++;
         g.qxgm_chstype = chs;
+        g.qxgm_fstusid = players.value(0);
+        g.qxgm_sctusid = players.value(1);
         list->add(standin_cnt::wr_QXGameInfo(g));
     }
     return standin_CntCsmNotify(srv, uid, 3842, std::move(list));

@@ -19,9 +19,10 @@ std::unique_ptr<TTENRONETSERObject> standin_CsmCntDraw(const QString &id, int ro
 
 // What the server tells the organiser while a round is played, sent to his game connection;
 // false when he is not connected there.
-// The games of the round in their rooms (3842), numbered from firstRoom.
+// The games of the round in their rooms (3842), numbered from firstRoom; players, when given,
+// are the two user ids of every game.
 bool standin_CsmCntGames(TStandinServer &srv, const QString &uid, const QString &id, int chs, const QStringList &gmids,
-                         int firstRoom);
+                         int firstRoom, const QStringList &players = {});
 // A game's result (3557): the winner side (1 or 2) and the score text.
 bool standin_CsmCntResult(TStandinServer &srv, const QString &uid, const QString &id, const QString &gmid, int winner,
                           const QString &score);

@@ -6,7 +6,7 @@
 //   wizsgs            prints "ui: wizsgs text=<the red suggestion under the name>"
 //   orgmng [op]       opens the console (the hall menu's item) or applies an operation to the
 //                     selected contest: stop, cont, start, revoke, end, draw, open, ready,
-//                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>; prints
+//                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>, close; prints
 //                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
 //                     stage=<stage caption> status=<text>"
@@ -153,6 +153,8 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
             c->dSnd_CmC_GmTmUpd();
         else if (op == QLatin1String("page"))
             c->sel_LftToolBtn(arg.section(QLatin1Char(' '), 1, 1).toInt());
+        else if (op == QLatin1String("close"))
+            c->close();
         else if (op == QLatin1String("rgsdbl")) {
             // A double click on a row of the registrant list ("left") or the removal list, as the
             // mouse gives it: press, release, double click, release.

@@ -218,7 +218,8 @@ void TFmEntRndReward::Timer_DwCtTimer()
     Lbl_OpStTm_Cap->hide();
     STime_Rmd->hide();
     Timer_DwCt->stop();
-    set_OpenEnabled(rwd_rmdct > 0);
+    // A manager watches only; the allowance is told by the open itself.
+    set_OpenEnabled(rwd_rmdct > 0 && !cfmentrndreward::isManager());
 }
 
 void TFmEntRndReward::doOpen_Box()
