@@ -15,8 +15,10 @@
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include "ICChsPlayRoomHost.h"
+#include "IResources.h"
 #include "IRoomUsersChatHost.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,23 +96,29 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Btn_Regret = new QPushButton(tenroText("CAP_REGRET"), left);
     Btn_StandOff = new QPushButton(tenroText("CAP_STANDOFF"), left);
     Btn_ToLoss = new QPushButton(tenroText("CAP_TOLOSS"), left);
-    Btn_TrsBoard = new QPushButton(tenroText("HINT_TRSBOARD"), left);
     Btn_Regret->setObjectName(QStringLiteral("Btn_Regret"));
     Btn_StandOff->setObjectName(QStringLiteral("Btn_StandOff"));
     Btn_ToLoss->setObjectName(QStringLiteral("Btn_ToLoss"));
-    Btn_TrsBoard->setObjectName(QStringLiteral("Btn_TrsBoard"));
-    Btn_ShowCod = new QPushButton(tenroText("HINT_BOARDCOD"), left);
-    Btn_FullScreen = new QPushButton(tenroText("CAP_FULLSCREEN"), left);
-    Btn_ShowCod->setObjectName(QStringLiteral("Btn_ShowCod"));
-    Btn_FullScreen->setObjectName(QStringLiteral("Btn_FullScreen"));
-    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_TrsBoard, Btn_ShowCod, Btn_FullScreen})
+    for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss})
         tools->addWidget(b);
-    llay->addLayout(tools);
-    crt_ReviewControls(left, llay, tools);
-    // at 1024 wide the tool row fits with its captions' widths and narrow gaps
+    Panel_LeftBotmBase = new QWidget(left);
+    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
+    auto *bar = new QVBoxLayout(Panel_LeftBotmBase);
+    bar->setContentsMargins(0, 2, 0, 2);
+    bar->addLayout(tools);
+    llay->addWidget(Panel_LeftBotmBase);
+    crt_ReviewControls(Panel_LeftBotmBase, bar, tools);
+    // The bar's buttons keep their captions' widths, centred under the board, which stands right
+    // of the players' column.
+    tools->setContentsMargins(pw->maximumWidth(), 0, 0, 0);
     tools->setSpacing(2);
-    for (QPushButton *b : left->findChildren<QPushButton *>())
+    tools->insertStretch(0, 1);
+    tools->addStretch(1);
+    for (QPushButton *b : Panel_LeftBotmBase->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
+    crt_BoardButtons();
+    // A fresh room shows the board alone: a game or the review brings the bar.
+    Btn_ShowToolsClick();
     lay->addWidget(left, 1);
 
     auto *right = new QWidget(this);
@@ -159,6 +167,10 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     chatbtns->addWidget(Btn_PreChatMsg);
     chatbtns->addStretch(1);
     auto *btns = new QHBoxLayout;
+    Btn_RStudy = new QPushButton(tenroText("CAP_STUDYGO"), right);
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    Btn_RStudy->setToolTip(tenroText("CAP_STUDYGO"));
+    btns->addWidget(Btn_RStudy);
     Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), right);
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
@@ -193,12 +205,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
-    connect(Btn_ShowCod, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_FullScreen, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->opt_FullScreen();
-    });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this,
@@ -253,6 +260,69 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     });
     hide_ResultPics();
     ShpLabel_DisCont->hide();
+}
+
+void TFrameCCHSPlayRoom::crt_BoardButtons()
+{
+    const auto mk = [this](const char *name, const char *hint) {
+        auto *b = new QPushButton(Panel_LeftTopBase);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tenroText(hint));
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    Btn_FullScreenP = mk("Btn_FullScreenP", "CAP_FULLSCREEN");
+    Btn_ShowTools = mk("Btn_ShowTools", "HINT_HIDETOOLBAR");
+    Btn_ShowCodP = mk("Btn_ShowCodP", "HINT_BOARDCOD");
+    Btn_TrsBoard = mk("Btn_TrsBoard", "HINT_TRSBOARD");
+    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
+    // The turn has no picture of the tool set: it keeps its sign.
+    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        if (Host)
+            Host->opt_FullScreen();
+    });
+    Panel_LeftTopBase->installEventFilter(this);
+    place_BoardButtons();
+}
+
+void TFrameCCHSPlayRoom::place_BoardButtons()
+{
+    const int w = Panel_LeftTopBase->width(), h = Panel_LeftTopBase->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, h - 46);
+    Btn_TrsBoard->move(w - 20, h - 72);
+    // Over the board, which the manager paints into the same panel.
+    for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
+        b->raise();
+}
+
+bool TFrameCCHSPlayRoom::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == Panel_LeftTopBase && ev->type() == QEvent::Resize)
+        place_BoardButtons();
+    return TTenroFrameInterface::eventFilter(obj, ev);
+}
+
+void TFrameCCHSPlayRoom::Btn_ShowToolsClick()
+{
+    const bool show = Panel_LeftBotmBase->isHidden();
+    Panel_LeftBotmBase->setVisible(show);
+    Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+    TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
+                                   show ? 1 : 0);
+}
+
+void TFrameCCHSPlayRoom::show_ToolBar()
+{
+    if (Panel_LeftBotmBase->isHidden())
+        Btn_ShowToolsClick();
 }
 
 QMenu *TFrameCCHSPlayRoom::set_RoomOptMenu()

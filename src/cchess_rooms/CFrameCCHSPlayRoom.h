@@ -68,6 +68,9 @@ public:
     void set_RMType_GMPlay() override;
     void set_RMType_GMLkOn();
     void set_ButtonOpe();
+    // The corner button's toggle of the tool bar, and its showing by a game or a review.
+    void Btn_ShowToolsClick();
+    void show_ToolBar();
     TKZCCGMPlayMng *manager() const { return Mng_GamePlay.get(); }
 
     // ==== users and chat
@@ -261,9 +264,15 @@ public:
     QLabel *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr;
     QLabel *Image_RDFace = nullptr, *Image_BKFace = nullptr;
     QLabel *ImgStone_F = nullptr, *ImgStone_S = nullptr;
-    QPushButton *Btn_ShowCod = nullptr, *Btn_FullScreen = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    // The board's corner buttons: full screen at the top; the tool bar, the coordinates and the
+    // board's turn from the bottom up.
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
+    QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr,
-                *Btn_TrsBoard = nullptr, *Btn_RMenu = nullptr;
+                *Btn_RMenu = nullptr;
+    // The tool bar under the board: the game's tools or, during a review, the review's. Hidden
+    // in a fresh room.
+    QWidget *Panel_LeftBotmBase = nullptr;
     QPlainTextEdit *Memo_ResultInfo = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QTextBrowser *WBsw_ChatInfo = nullptr;
@@ -296,6 +305,9 @@ private:
     void place_PlayerPanels();
 
     void crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *boardhost);
+    void crt_BoardButtons();
+    void place_BoardButtons();
+    bool eventFilter(QObject *obj, QEvent *ev) override;
     // The review tool bar under the game's; shown instead of it while the review runs.
     void crt_ReviewControls(QWidget *left, class QVBoxLayout *llay, class QHBoxLayout *tools);
     void show_ReviewTools();

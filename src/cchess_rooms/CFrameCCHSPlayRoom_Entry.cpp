@@ -263,4 +263,5 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t rdtime, int32_t bktime, 
     Timer_HeatBeat->start();
     ++Now_QPNumID;
     set_ButtonOpe();
+    show_ToolBar();
 }

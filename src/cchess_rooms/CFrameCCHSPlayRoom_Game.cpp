@@ -161,6 +161,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     is_HeatBeat = true;
     Timer_HeatBeat->start();
     set_ButtonOpe();
+    show_ToolBar();
     gm_ovrst.clear();
     ++Now_QPNumID;
     if (Host)

@@ -39,11 +39,7 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
 {
     Btn_BgDiscuss = new QPushButton(tenroText("CAP_BGDISCUSS"), left);
     Btn_BgDiscuss->setObjectName(QStringLiteral("Btn_BgDiscuss"));
-    tools->insertWidget(3, Btn_BgDiscuss);
-    Btn_RStudy = new QPushButton(tenroText("CAP_RSTUDY"), left);
-    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
-    tools->insertWidget(4, Btn_RStudy);
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    tools->addWidget(Btn_BgDiscuss);
     // The game tool bar is the row of buttons just laid out; it gives way to the review's.
     Panel_LeftBtomTools = new QWidget(left);
     llay->takeAt(llay->indexOf(tools));
@@ -226,6 +222,7 @@ void TFrameCCHSPlayRoom::fp_RecCanDs()
         return;
     Is_CanDiscuss = true;
     set_ButtonOpe();
+    show_ToolBar();
 }
 
 void TFrameCCHSPlayRoom::end_Review(bool notify, bool send)

@@ -787,7 +787,7 @@ TEST(CChsPlay, LeavingEndsTheFullScreen)
         ASSERT_TRUE(r) << c.name;
         ASSERT_EQ(r->is_InPlyGming(), c.player) << c.name;
         if (c.full)
-            r->Btn_FullScreen->click();
+            r->Btn_FullScreenP->click();
         who.looks.clear();
         who.queryAnswers = {c.answer};
         r->Btn_RExtRoom->click();

@@ -208,6 +208,25 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
         EXPECT_EQ(position(*g.mng(*c).the_board), final);
 }
 
+// The owner who put the tool bar away during the game gets it back with the permission to review,
+// its toggle telling so; the other player's bar stays as he left it.
+TEST(CChsReview, PermissionBringsBackTheOwnersToolBar)
+{
+    Review g;
+    TFrameCCHSPlayRoom &own = g.rm(g.a), &other = g.rm(g.b);
+    ASSERT_FALSE(own.Panel_LeftBotmBase->isHidden()) << "the game start showed it";
+    own.Btn_ShowTools->click();
+    other.Btn_ShowTools->click();
+    ASSERT_TRUE(own.Panel_LeftBotmBase->isHidden());
+    EXPECT_EQ(own.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    g.a.bean->dts_CChsRecSvCFP_FP(Review::RM);
+    g.b.bean->dts_CChsRecSvCFP_FP(Review::RM);
+    EXPECT_FALSE(own.Panel_LeftBotmBase->isHidden());
+    EXPECT_EQ(own.Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
+    EXPECT_TRUE(own.Btn_BgDiscuss->isEnabled());
+    EXPECT_TRUE(other.Panel_LeftBotmBase->isHidden());
+}
+
 // Steps at the ends send nothing, except forward five; a watcher's buttons stay off; the 27th
 // mark is refused while received marks are not counted.
 TEST(CChsReview, EdgesOfStepsAndMarks)

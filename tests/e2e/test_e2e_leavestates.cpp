@@ -48,7 +48,7 @@ TEST_F(E2EStatesLeave, ChineseChessRoomLeftInFullScreenBringsTheTabsBack)
 
     for (int w : {a, c}) {
         ASSERT_TRUE(wndIs(w, laidOut)) << out(w).toStdString();
-        say(w, "ccpress Btn_FullScreen");
+        say(w, "ccpress Btn_FullScreenP");
         ASSERT_TRUE(wndIs(w, full)) << out(w).toStdString();
     }
     screen(a, "e2e_leavestates_room_fullscreen.png");

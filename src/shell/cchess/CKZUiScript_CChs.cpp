@@ -9,7 +9,8 @@
 //                             items, '|' between>"
 //   ccclick <x> <y>           a click on that board point (x 0-8 from red's left, y 0 black's back
 //                             row, 9 red's) of the open Chinese-chess room
-//   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...)
+//   ccpress <button>          a click on the room's button of that name (Btn_Regret, ...), when
+//                             it is enabled and shown
 //   ccroom                    prints "ui: ccroom=<number> type=<2|3> mode=<board mode> turn=<0|1>
 //                             red=<id> black=<id> moves=<fx,fy,tx,ty;...> rd=<secs> bk=<secs>
 //                             rdclock=<shown> bkclock=<shown> rdname=<red name label> bkname=<black
@@ -222,7 +223,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
               qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
         auto *b = r->findChild<QPushButton *>(arg);
-        if (!b || !b->isEnabled() || blocked)
+        // A button out of sight (the hidden tool bar's) is as out of reach as a disabled one.
+        if (!b || !b->isEnabled() || !b->isVisibleTo(r) || blocked)
             qInfo("ui: ccpress %s not possible", qUtf8Printable(arg));
         else
             b->click();
