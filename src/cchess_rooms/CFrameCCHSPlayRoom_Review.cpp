@@ -425,6 +425,9 @@ void TFrameCCHSPlayRoom::fp_SelChgUser(const QString &usid)
     set_ChgUser(usid);
     if (is_SelfRMOwner())
         return;
+    // The review is now this user's to lead: its buttons are on the tool bar.
+    if (is_SelfChgDiscuss())
+        show_ToolBar();
     add_ChatMsg(
         QStringLiteral("<div width=\"100%\" align=\"left\">")
         + TTenroUtils::get_HtmlSystemInfoClipStr(u->user_nickname.toHtmlEscaped(), QStringLiteral("#800000"), true)

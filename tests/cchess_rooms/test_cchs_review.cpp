@@ -209,7 +209,7 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
 }
 
 // The owner who put the tool bar away during the game gets it back with the permission to review,
-// its toggle telling so; the other player's bar stays as he left it.
+// its toggle telling so; the other player's bar stays as he left it until the review is his.
 TEST(CChsReview, PermissionBringsBackTheOwnersToolBar)
 {
     Review g;
@@ -225,6 +225,14 @@ TEST(CChsReview, PermissionBringsBackTheOwnersToolBar)
     EXPECT_EQ(own.Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
     EXPECT_TRUE(own.Btn_BgDiscuss->isEnabled());
     EXPECT_TRUE(other.Panel_LeftBotmBase->isHidden());
+    // Handed the review, the other finds its buttons in front of him.
+    own.Btn_BgDiscuss->click();
+    g.deliver();
+    own.USID_SHOW = QStringLiteral("b");
+    own.MenuUs_UsDisOwnerClick();
+    g.deliver();
+    EXPECT_FALSE(other.Panel_LeftBotmBase->isHidden());
+    EXPECT_TRUE(other.Btn_goPres->isEnabled());
 }
 
 // Steps at the ends send nothing, except forward five; a watcher's buttons stay off; the 27th
