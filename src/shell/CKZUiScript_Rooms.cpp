@@ -19,7 +19,8 @@
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
 //   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
-//                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>"
+//                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>
+//                    rooms=<room tabs open>"
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
 //                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
@@ -147,10 +148,10 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("layout")) {
-        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d page=%d",
+        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d page=%d rooms=%d",
               m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1,
               m_Form->Panel_RightTools->isHidden() ? 0 : 1, m_Form->m_Tabs.is_FullScreen() ? 1 : 0,
-              m_Form->PageControl_Main->currentIndex());
+              m_Form->PageControl_Main->currentIndex(), qMax(0, m_Form->PageControl_Main->count() - 2));
         return true;
     }
     if (cmd == QLatin1String("roomitem")) {

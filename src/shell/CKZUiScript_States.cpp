@@ -5,6 +5,9 @@
 //                           the row showing the in-use mark) or "ui: srvlst none"
 //   srvlst pick <row>       double-clicks that row with the mouse
 //   srvlst close            clicks the popup's close button
+//   srvlst bar              prints "ui: srvlst bar shown=<0|1 the change-server button> btn=<its caption>
+//                           pic=<0|1 it shows a picture> nextmin=<0|1 it ends just left of the minimise
+//                           picture> title=<the title drawn in the title bar>"
 //   hallcntgm dbl <room>    double-clicks the row of that room in the hall's contest games list
 //   hallrm dbl <room>       shows all rooms and double-clicks the row of that room in the hall's
 //                           room list
@@ -103,6 +106,16 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
                     if (btn)
                         Q_EMIT static_cast<TKZImgGdiBitBtn *>(btn.data())->clicked();
                 });
+            return true;
+        }
+        if (sub == QLatin1String("bar")) {
+            const auto *btn = qobject_cast<TKZImgGdiBitBtn *>(m_Form->SBtn_Mn_ChgServer);
+            const QWidget *mn = m_Form->Img_Min;
+            qInfo("ui: srvlst bar shown=%d btn=%s pic=%d nextmin=%d title=%s", btn && btn->isVisible() ? 1 : 0,
+                  qUtf8Printable(uiscript_Word(btn ? btn->Caption() : QString())),
+                  btn && btn->S_IsShowIcon() && !btn->S_ShowPic().isNull() ? 1 : 0,
+                  btn && mn && btn->geometry().right() + 2 == mn->x() ? 1 : 0,
+                  qUtf8Printable(m_Form->Lab_Caption->text()));
             return true;
         }
         auto *d = uiscript_Shown<TDlgSrvLst>();

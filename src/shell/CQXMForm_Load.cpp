@@ -356,6 +356,7 @@ void TQXMForm::do_LoadBsRes_OtThd()
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
     m_Tools.set_RightToolTexts();
+    m_Session.set_ServerButtonLook();
 }
 
 TKZLdResResult TQXMForm::do_LoadBsRes_B()

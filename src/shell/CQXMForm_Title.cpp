@@ -34,7 +34,8 @@ void TQXMForm::update_FormCaption()
         if (SBtn_CallManager)
             SBtn_CallManager->set_S_Enabled(f->can_CallManager());
     }
-    setWindowTitle(t);
+    // The window draws its own title bar: the drawn caption is the title the player reads.
+    set_S_Title(t);
     // Rooms ask for the title whenever their game state changes.
     m_Session.upd_Playing();
 }

@@ -331,7 +331,8 @@ void TSPanelSkinForm::reset_CapTitlePos()
     limit_CaptionWidth();
 }
 
-// The caption's width: up to the first title button shown.
+// The caption's width: up to the first title button shown, or up to a button the window put on
+// its title bar after the caption's start.
 void TSPanelSkinForm::limit_CaptionWidth()
 {
     int first = Img_Close->x();
@@ -340,6 +341,10 @@ void TSPanelSkinForm::limit_CaptionWidth()
             first = b->x();
             break;
         }
+    for (QWidget *w : Panel_SPF_TitlBase->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w != Lab_Caption && w != Image_TitlBak && w != Img_Icon && w != Img_Min && w != Img_Norm
+            && w != Img_Close && w->x() > Lab_Caption->x())
+            first = qMin(first, w->x());
     const int A = qMax(0, first - Lab_Caption->x() - 4);
     Lab_Caption->setMinimumWidth(qMax(0, A - 2));
     Lab_Caption->setMaximumWidth(A);

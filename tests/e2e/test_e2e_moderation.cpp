@@ -90,6 +90,29 @@ TEST_F(E2EModeration, BanNoticeAndKickReachTheUsers)
     EXPECT_TRUE(progs.at(size_t(a))->wait_Ended(30000)) << out(a).toStdString();
 }
 
+// B, banned while he sits in a Go room, types a line into the room's chat and presses Enter: he
+// is told again that he is banned and for how long; the line goes to nobody.
+TEST_F(E2EModeration, BannedPlayerIsToldWhenHeChatsInHisRoom)
+{
+    const int a = start("10001"), b = start("10002"), m = start("10010");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    ASSERT_TRUE(hall_HasUser(m, "10002")) << out(m).toStdString();
+    say(m, "hallmenu mute 10002");
+    say(m, "hallmenu muteok 5");
+    ASSERT_TRUE(result(m, rst("MSG_RST_FBTMSGOK", "10002"))) << mng(m).toStdString();
+    const QString told = "ui: box " + e2e_LangText("MSG_FBTMSG_SHOW").section("%1%", 0, 0);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).count(told) == 1; }, 20000)) << out(b).toStdString();
+
+    const int mark = int(frames.size());
+    say(b, "rchat enter 禁言中的一句");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).count(told) == 2; }, 20000)) << out(b).toStdString();
+    // The time left is told, in minutes.
+    const QString box = out(b).mid(out(b).lastIndexOf(told)).section('\n', 0, 0);
+    EXPECT_TRUE(box.contains(e2e_LangText("GAME_TMMINCAP").section("%1%", 1))) << box.toStdString();
+    EXPECT_EQ(count(true, "10002", 2, 902, mark), 0);
+}
+
 // The manager watching a Go game decides it from the room's menu: both players and the manager
 // see the game end with the same result, and the hall's records count it.
 TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)

@@ -58,6 +58,58 @@ TEST_F(E2EServers, EachGameOffersTwoServersAndTheChange)
     EXPECT_EQ(listed(c), "象棋一区,象棋二区") << out(c).toStdString();
 }
 
+// The title bar's change-server button names itself with its picture beside the minimise picture,
+// and the title names the server in use. A change made from inside a room lands in the new
+// server's hall, the room closed; the title then names the new server.
+TEST_F(E2EServers, ServerChangeFromARoomLandsInTheNewHall)
+{
+    const int a = runPexa("10001");
+    EXPECT_EQ(listed(a), "围棋一区,围棋二区") << out(a).toStdString();
+    say(a, "login server 0");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    const QString hall = e2e_LangText("CAP_HALLNAME");
+    TE2EState st;
+    const auto bar = [&](const QString &server) {
+        return dump_StateIs(
+            a, "srvlst bar", "srvlst bar",
+            [&](const TE2EState &s) {
+                return s.value("shown") == "1" && s.value("title").contains("【 " + server + " 】")
+                       && s.value("title").endsWith(hall);
+            },
+            st, 20000, "title");
+    };
+    ASSERT_TRUE(bar("围棋一区")) << st.value("title").toStdString() << out(a).toStdString();
+    EXPECT_EQ(st.value("btn"), e2e_LangText("CAP_CHG_SERVER"));
+    EXPECT_EQ(st.value("pic"), "1");
+    EXPECT_EQ(st.value("nextmin"), "1");
+
+    ASSERT_TRUE(hall_Knows(a, "1")) << out(a).toStdString();
+    say(a, "enter 1");
+    ASSERT_TRUE(event("game 1001: 10001 entered room 1")) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "layout", "layout", [](const TE2EState &s) { return s.value("page") == "2"; }, st))
+        << out(a).toStdString();
+    screen(a, "e2e_server_change_in_room.png");
+
+    const int mark = int(frames.size());
+    say(a, "srvlst open");
+    ASSERT_TRUE(dump_StateIs(
+        a, "srvlst dump", "srvlst", [](const TE2EState &s) { return s.value("current") == "0"; }, st))
+        << out(a).toStdString();
+    say(a, "srvlst pick 1");
+    ASSERT_TRUE(event("game 1002: 10001 logged in")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 115, mark)) << out(a).toStdString();
+    ASSERT_TRUE(dump_Has(a, "hallstate ", "locked=0 wait=0", 20000)) << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "layout", "layout", [](const TE2EState &s) { return s.value("page") == "0" && s.value("rooms") == "0"; },
+        st))
+        << st.value("page").toStdString() << " " << st.value("rooms").toStdString();
+    EXPECT_TRUE(bar("围棋二区")) << st.value("title").toStdString();
+    screen(a, "e2e_server_changed_hall.png");
+}
+
 // The lessons the build wrote for the default configuration: listed, fetched and played.
 class E2EShippedMaterial : public TE2ETest
 {

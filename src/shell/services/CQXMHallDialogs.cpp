@@ -156,6 +156,7 @@ void TQXMHallDialogs::hook(TFrameHall *fh)
             });
             btn->show();
         }
+        m_F.m_Session.place_TitleButtons();
     }
     QPointer<TFrameHall> hall(fh);
     fh->run_CrtRoomDlg = [this, hall](int chstype, TFrameHall::TCrtRoomResult &r) {

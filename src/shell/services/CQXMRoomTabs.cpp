@@ -296,11 +296,18 @@ void TQXMRoomTabs::close_All()
 void TQXMRoomTabs::drop_All()
 {
     leave_FullScreen();
+    // Taken first, as for one room: removing the room in front makes the zone tab current, which
+    // would pass for the tab the hall comes back to.
+    const int back = m_F.USBE_PAGE_DFTIDX;
+    const bool had = m_F.PageControl_Main->count() > 2;
     while (m_F.PageControl_Main->count() > 2) {
         QWidget *w = m_F.PageControl_Main->widget(2);
         m_F.PageControl_Main->removeTab(2);
         w->deleteLater();
     }
+    m_F.USBE_PAGE_DFTIDX = back;
+    if (had)
+        set_Active(back);
 }
 
 void TQXMRoomTabs::post_Close(int32_t rmid)

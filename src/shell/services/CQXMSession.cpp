@@ -28,11 +28,41 @@
 #include "CTenroUtils.h"
 #include "params/CKZQXContestDftRuleObj.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 
 namespace qxmsession_detail {
+
+// Places the title bar's own buttons again whenever the minimise picture moves (the title bar
+// changed width) or the change-server button comes or goes.
+class TTitleBtnsPlacer : public QObject
+{
+public:
+    TTitleBtnsPlacer(QWidget *btn, QWidget *minimg, std::function<void()> place)
+        : QObject(btn), m_Btn(btn), m_Min(minimg), m_Place(std::move(place))
+    {
+        minimg->installEventFilter(this);
+        btn->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((o == m_Min && (t == QEvent::Move || t == QEvent::Resize))
+            || (o == m_Btn && (t == QEvent::Show || t == QEvent::Hide || t == QEvent::Resize)))
+            m_Place();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_Btn, m_Min;
+    std::function<void()> m_Place;
+};
 
 // "name=value" lines of the web address list.
 QString url_Value(const QStringList &list, const QString &name)
@@ -338,7 +368,7 @@ void TQXMSession::ini_ServerButton()
     if (m_F.SBtn_Mn_ChgServer || !m_F.Panel_SPF_TitlBase)
         return;
     auto *btn = new TKZImgGdiBitBtn(m_F.Panel_SPF_TitlBase);
-    btn->set_Caption(tenroText(QStringLiteral("CAP_CHG_SERVER")));
+    btn->setObjectName(QStringLiteral("SBtn_Mn_ChgServer"));
     btn->setGeometry(220, 4, 96, 22);
     btn->hide();
     QObject::connect(btn, &TKZImgGdiBitBtn::clicked, &m_F, [this, btn] {
@@ -352,4 +382,56 @@ void TQXMSession::ini_ServerButton()
         btn->setEnabled(true);
     });
     m_F.SBtn_Mn_ChgServer = btn;
+    if (m_F.Img_Min)
+        new qxmsession_detail::TTitleBtnsPlacer(btn, m_F.Img_Min, [this] { place_TitleButtons(); });
+    place_TitleButtons();
+}
+
+void TQXMSession::place_TitleButtons()
+{
+    QWidget *bar = m_F.Panel_SPF_TitlBase;
+    if (!bar || !m_F.Img_Min)
+        return;
+    // Right to left from the minimise picture: the change-server button, then the settings and
+    // volume buttons; the caption has the rest of the bar.
+    int right = m_F.Img_Min->x() - 1;
+    const auto put = [&](QWidget *w, int gap) {
+        w->move(right - w->width(), qMax(0, (bar->height() - w->height()) / 2));
+        if (!w->isHidden())
+            right = w->x() - gap;
+    };
+    if (m_F.SBtn_Mn_ChgServer)
+        put(m_F.SBtn_Mn_ChgServer, 8);
+    for (const char *name : {"SBtn_Mn_Vol2", "SBtn_Mn_Vol1", "SBtn_Mn_Setting"})
+        if (QWidget *w = bar->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            put(w, 4);
+    m_F.reset_CapTitlePos();
+}
+
+void TQXMSession::set_ServerButtonLook()
+{
+    auto *btn = qobject_cast<TKZImgGdiBitBtn *>(m_F.SBtn_Mn_ChgServer);
+    if (!btn)
+        return;
+    // Made before the texts and pictures are loaded: they come here.
+    QFont f = tenroUi().SFT_BIG;
+    f.setBold(true);
+    btn->set_S_Font(f);
+    m_F.m_Tools.setRgtBtn_Ope(btn, true);
+    btn->set_S_HotFontColor(Qt::yellow);
+    btn->set_Caption(tenroText(QStringLiteral("CAP_CHG_SERVER")));
+    int iw = 0;
+    if (const TTenroResourceMIX *mix = m_F.RES_MIX.get(); mix && mix->SBtnIcnList.size() > 28) {
+        const QImage ic = mix->SBtnIcnList.at(28);
+        btn->set_S_ShowPic(ic);
+        btn->set_S_IsShowIcon(!ic.isNull());
+        btn->set_S_ShowPicLayout(blGlyphLeft);
+        btn->set_S_Spacing(3);
+        iw = ic.isNull() ? 0 : ic.width() + 3;
+    }
+    const QFontMetrics fm(f);
+    btn->resize(fm.horizontalAdvance(btn->Caption()) + iw + 16,
+                qMin(fm.height() + 8, TSPanelSkinForm::SPF_TITLE_H - 2));
+    place_TitleButtons();
+    btn->to_rePaint();
 }

@@ -91,6 +91,10 @@ public:
     void req_ServerCounts();
     void upd_ServerCounts(const QList<TGoSrvUsCount> &counts);
     void ini_ServerButton();
+    // Its caption, picture and size, once the texts and pictures are loaded.
+    void set_ServerButtonLook();
+    // The title bar's buttons, lined up left of the minimise picture.
+    void place_TitleButtons();
 
 private:
     TQXMForm &m_F;

@@ -46,6 +46,8 @@ public:
     void Timer_GrpAttenTimer();
     // true: the normal look; false: highlighted.
     static bool is_RgtBtnNormal(const TKZImgGdiBitBtn *sbtn);
+    // The tool bar's button look (the title bar's change-server button takes it too).
+    void setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy);
 
     // A new window skin: the window, the tool bar and the held dialogs take it.
     void reDraw_BkImg(const QImage &skpic);
@@ -73,7 +75,6 @@ private:
     void doRBtn_AssTool();
     void doRBtn_BBS();
     void Mnu_CRTQPJ_GOClick();
-    void setRgtBtn_Ope(TKZImgGdiBitBtn *sbtn, bool isoristy);
     void setRgtBtn_Ope_Grp(bool isoristy);
     void reDraw_InMemDlgs();
     // Without a web engine the target opens in the desktop's browser; the password never goes
