@@ -82,17 +82,15 @@ TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)
     EXPECT_EQ(st.value("grp"), "1");
     EXPECT_EQ(st.value("pjs"), "0");
 }
-TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
+// The manager opens a new series' registration: every client moves its level one stage on, to
+// registration open, the console offers closing it next, and each contest zone still lists the
+// series once.
+TEST_F(E2ECntConsole, ANewStageReachesEveryClientOnceAndOneStageOn)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
     const int b = runPexa("10002");
     ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
-    say(b, "cntbtn");
-    TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"));
-    EXPECT_EQ(st.value("pjs"), "0");
 
     // The manager creates a personal Go series: a second series beside the summary's, with its
     // one level (not a second level of the summary's series).
@@ -100,6 +98,8 @@ TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
     int mark = frames.size();
     say(a, "cntmng create");
     ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 3561, mark));
+    TE2EState st;
     ASSERT_TRUE(dump_StateIs(
         a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("series") == "2"; }, st, 20000, "stage"))
         << out(a).toStdString();
@@ -107,23 +107,39 @@ TEST_F(E2ECntConsole, ANewStageReachesAPlayersView)
     ASSERT_TRUE(dump_StateIs(
         a, "cntmng series", "cntmng", [](const TE2EState &s) { return s.value("levels") == "1"; }, st, 20000, "stage"))
         << out(a).toStdString();
-    const QString stage1 = st.value("stage");
-    // He opens its next stage; every client hears the level (3588).
+    EXPECT_EQ(st.value("stage"), e2e_LangText("QXCNT_JSSTAGE_1_NM"));
+    const auto opOn = [](const char *op, const char *stage) {
+        return e2e_LangText(op).replace(QStringLiteral("%1%"), e2e_LangText(stage));
+    };
+    EXPECT_EQ(st.value("ops"), opOn("QXCNT_OPE_STAGESTART", "QXCNT_JSSTAGE_2"));
+
+    // He starts its registration; the other client is told the same operation.
     mark = frames.size();
     say(a, "cntmng stgope");
     ASSERT_TRUE(frame(true, "10001", 0, 3507, mark)) << out(a).toStdString();
-    ASSERT_TRUE(frame(false, "10002", 1, 3588, mark));
-    // The player's open view refills: the level is there, past its first stage.
+    EXPECT_TRUE(frame(false, "10002", 1, 3508, mark));
+    ASSERT_TRUE(frame(false, "10001", 1, 3508, mark));
+    const QString open = e2e_LangText("QXCNT_JSSTAGE_2_1");
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng", [&](const TE2EState &s) { return s.value("stage") == open; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("ops"), opOn("QXCNT_OPE_STAGEOVER", "QXCNT_JSSTAGE_2"));
+    say(a, "cntmng stgpage");
+    EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_regopen.png")));
+    screen(a, "e2e_cnt_console_regopen_screen.png");
+
+    // The player's view, opened now, shows the level with its registration open.
+    say(b, "cntbtn");
     EXPECT_TRUE(dump_StateIs(
         b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "1"; }, st, 20000, "stage"))
         << out(b).toStdString();
-    EXPECT_FALSE(st.value("stage").isEmpty());
-    EXPECT_NE(st.value("stage"), e2e_LangText("QXCNT_JSSTAGE_1_NM"));
-    // So does the manager's console.
-    EXPECT_TRUE(dump_StateIs(
-        a, "cntmng series", "cntmng", [&](const TE2EState &s) { return s.value("stage") != stage1; }, st, 20000,
-        "stage"))
-        << out(a).toStdString();
+    EXPECT_EQ(st.value("stage"), open);
+
+    // Both zones list the new series once.
+    for (const int who : {a, b}) {
+        const TE2EState pane = dump_State(who, "zonepane", "zonepane", "text");
+        EXPECT_EQ(pane.value("text").count(QStringLiteral("第2期")), 1) << pane.value("text").toStdString();
+    }
 }
 TEST_F(E2ECntConsole, RefreshedPairingsShowTheServersNewList)
 {

@@ -92,11 +92,10 @@ TObj level_Rec(const QString &id, const QString &info, int stage = 1)
                    ser_Bool(true), ser_Bool(false), pairings_Of(id), ser_Seq());
 }
 
-// The knockout levels the consoles created: their texts and stages, by level id.
+// The knockout levels the consoles created: their texts, by level id.
 struct TLevelState
 {
     QString info;
-    int stage = 1;
 };
 // What the consoles made on one server: the next series number and the levels. Each server starts
 // afresh; number 1 is the series of the login summary, so a new series never takes its id.
@@ -130,7 +129,7 @@ TObj series(TStandinReq &q, int ps)
     const QString root = QStringLiteral("1~%1~%2~%3~2026~%4~20260101").arg(n).arg(chs).arg(ps).arg(n);
     // Personal knockout levels are 21..24, club-team ones 41..44.
     const QString lvl = QStringLiteral("2~%1~%2~%3~2026~%4").arg(n).arg(chs).arg(ps == 1 ? 21 : 41).arg(n);
-    levels_Made(q.srv)[lvl] = TLevelState{note, 1};
+    levels_Made(q.srv)[lvl] = TLevelState{note};
     auto rec = [&] {
         return ser_Seq(ser_Str(root), ser_Str(note), ser_Str(QString()), ser_Bool(false),
                        ser_Seq(level_Rec(lvl, note)));
@@ -140,18 +139,23 @@ TObj series(TStandinReq &q, int ps)
     return rec();
 }
 
-// [series, level, operation] -> echoed; starting the next stage (operation 2) moves a level the
-// consoles made on, and every user of the server gets the level (3588).
-TObj stg_Ope(TStandinReq &q)
+// [series, level, operation] -> echoed to the manager, and every other user of the server is told
+// the same operation (personal 3508, club-team 3530): each client applies it to the level it holds.
+// The level itself is not sent again, or a client would advance it twice and list its series anew.
+TObj stg_Ope(TStandinReq &q, int notice)
 {
-    const auto &bd = q.msg.get_BdSeq();
-    auto f = levels_Made(q.srv).find(bd.get_Str(1));
-    if (f != levels_Made(q.srv).end()) {
-        if (bd.get_Int(2) == 2)
-            ++f->second.stage;
-        q.srv.send_ToSrv(q.conn.srvIdx, 1, 3588, *level_Rec(f->first, f->second.info, f->second.stage));
-    }
+    q.srv.send_ToSrv(q.conn.srvIdx, 1, notice, q.msg.get_Bd(), q.conn.uid);
     return copy_Of(q.msg.get_Bd());
+}
+
+TObj ps_StgOpe(TStandinReq &q)
+{
+    return stg_Ope(q, 3508);
+}
+
+TObj grp_StgOpe(TStandinReq &q)
+{
+    return stg_Ope(q, 3530);
 }
 
 TObj ps_Series(TStandinReq &q)
@@ -291,14 +295,14 @@ const TRow kRows[] = {
     {3500, 3501, 4500, TErrKey::None, &ini_Score},    {3599, 3600, 0, TErrKey::None, &scr_Active},
     {3551, 3552, 4551, TErrKey::ChsType, &app_Scr},   {3553, 3554, 4553, TErrKey::ChsType, &cnl_Scr},
     {3503, 3561, 4503, TErrKey::None, &ps_Series},    {3505, 3506, 4505, TErrKey::None, &echo},
-    {3507, 3508, 4507, TErrKey::None, &stg_Ope},      {3509, 3510, 4509, TErrKey::None, &echo},
+    {3507, 3508, 4507, TErrKey::None, &ps_StgOpe},    {3509, 3510, 4509, TErrKey::None, &echo},
     {3511, 3512, 4511, TErrKey::None, &echo},         {3513, 3514, 4513, TErrKey::None, &vt_List},
     {3515, 3516, 4515, TErrKey::None, &echo},         {3517, 3518, 4517, TErrKey::None, &us_Ptp},
     {3595, 3596, 0, TErrKey::None, &us_PtpOne},       {3519, 3520, 4519, TErrKey::Body, &app_PsJS},
     {3521, 3522, 4521, TErrKey::Body, &echo},         {3523, 3524, 4523, TErrKey::Body, &echo},
     {3585, 3586, 0, TErrKey::None, &id_AndEmpty},     {3591, 3592, 0, TErrKey::None, &id_AndEmpty},
     {3525, 3566, 4525, TErrKey::None, &grp_Series},   {3527, 3528, 4527, TErrKey::None, &echo},
-    {3529, 3530, 4529, TErrKey::None, &echo},         {3531, 3532, 4531, TErrKey::None, &two_AndEmpty},
+    {3529, 3530, 4529, TErrKey::None, &grp_StgOpe},   {3531, 3532, 4531, TErrKey::None, &two_AndEmpty},
     {3533, 3534, 0, TErrKey::None, &two_AndEmpty},    {3535, 3536, 4535, TErrKey::None, &echo},
     {3537, 3538, 0, TErrKey::None, &club_Now},        {3539, 3540, 0, TErrKey::None, &club_His},
     {3543, 3544, 4543, TErrKey::None, &echo},         {3547, 3548, 4547, TErrKey::None, &echo},

@@ -1,12 +1,14 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop|create|stgope|series|vtbrefh]  clicks the console's score contest button,
-//                    creates a personal Go series, applies the first stage operation to the first
-//                    level of the last series, selects the last series, or selects it and clicks
-//                    its player pairings' refresh button (when enabled);
+//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh]  clicks the console's score contest
+//                    button, shows its stage page, creates a personal Go series, applies the
+//                    first stage operation to the first level of the last series, selects the
+//                    last series, or selects it and clicks its player pairings' refresh button
+//                    (when enabled);
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
 //                    levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
-//                    row> vtbst=<its status caption> stage=<stage caption of the first level>"
+//                    row> vtbst=<its status caption> ops=<the stage operations offered, joined by
+//                    ","> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
 //                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
 //   cntshot <file>   saves a picture of the open console or view
@@ -18,6 +20,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 
+#include <QComboBox>
 #include <QTreeWidget>
 
 bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
@@ -34,6 +37,8 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             mng->SBtn_QXScrCtClick(true);
         else if (mng && arg == QLatin1String("stop"))
             mng->SBtn_QXScrCtClick(false);
+        else if (mng && arg == QLatin1String("stgpage") && mng->tsbtn_list.size() > 2)
+            Q_EMIT mng->tsbtn_list[2]->clicked();
         else if (mng && arg == QLatin1String("create"))
             mng->SBtn_CrtOkClick();
         else if (mng && arg == QLatin1String("stgope") && mng->LstVw_JSList->topLevelItemCount() > 0) {
@@ -50,11 +55,15 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
         const QTreeWidget *vtb = mng ? mng->LstVw_VsTb[0] : nullptr;
         const QTreeWidgetItem *last =
             vtb && vtb->topLevelItemCount() > 0 ? vtb->topLevelItem(vtb->topLevelItemCount() - 1) : nullptr;
-        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s stage=%s",
+        QStringList ops;
+        for (int i = 0; mng && i < mng->Cmbox_EndOpe->count(); ++i)
+            ops << mng->Cmbox_EndOpe->itemText(i);
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s ops=%s stage=%s",
               mng && mng->isVisible() ? 1 : 0, mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0,
               mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0, mng ? mng->LstVw_JSList->topLevelItemCount() : 0,
               lv ? lv->topLevelItemCount() : 0, vtb ? vtb->topLevelItemCount() : 0,
               qUtf8Printable(last ? last->text(2) : QString()), qUtf8Printable(last ? last->text(6) : QString()),
+              qUtf8Printable(ops.join(QLatin1Char(','))),
               qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
         return true;
     }
