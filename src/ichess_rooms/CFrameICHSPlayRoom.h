@@ -109,6 +109,8 @@ public:
     TKZImgGdiBitBtn *Btn_RecPower = nullptr, *Btn_ClearMark = nullptr, *Btn_RStudy = nullptr;
     // Ticked: clicks on the board in free study add letter marks.
     QCheckBox *ChkBox_AddMark = nullptr;
+    // Who holds the review power: the caption and his nickname.
+    QLabel *Label_ChgCap = nullptr, *Label_ChgUsNick = nullptr;
     QTextEdit *Memo_ResultInfo = nullptr;
     QTextBrowser *Web_Chat = nullptr;
     QLineEdit *Edit_Chat = nullptr;
@@ -279,6 +281,8 @@ public:
     void fp_SelChgUser(const QString &usid);
     void fp_OwnRecDsPower();
     void fp_ClearMark();
+    // The review power goes to usid: the label names him; false when the hall does not know him.
+    bool set_ChgUser(const QString &usid);
 
     // ---- game flow
     bool is_SelfGmUser() const;

@@ -163,6 +163,15 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Btn_FPNext = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPNext");
     Btn_FPNext5 = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPNext5");
     Btn_FPEnd = named(crt_Btn(Panel_GmStudyTools, nullptr), "Btn_FPEnd");
+    Label_ChgCap = new QLabel(tenroText("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), Panel_GmStudyTools);
+    Label_ChgCap->setObjectName(QStringLiteral("Label_ChgCap"));
+    Label_ChgUsNick = new QLabel(Panel_GmStudyTools);
+    Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
+    Label_ChgUsNick->setTextFormat(Qt::PlainText);
+    Label_ChgUsNick->setStyleSheet(QStringLiteral("color:#800000;"));
+    nav->addWidget(Label_ChgCap);
+    nav->addWidget(Label_ChgUsNick);
+    nav->addSpacing(6);
     for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext, Btn_FPNext5, Btn_FPEnd}) {
         b->setFixedSize(30, 24);
         nav->addWidget(b);

@@ -6,6 +6,7 @@
 #include "CKZIChsTrsBean.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -132,6 +133,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKZIChsGameRuleInfo &gmrule, 
     load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
     Is_InDiscuss = true;
     DsChg_UsID = dschgusid;
+    Label_ChgUsNick->setText(nick_Of(dschgusid));
     Mng_GamePlay->Is_ChgDiscuss = m_Host && dschgusid == m_Host->get_OwnUserId();
     Mng_GamePlay->fupan_Mid_Single(stdx);
     set_ButtonOpe();
@@ -146,6 +148,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKZIChsGameRuleInfo &gmrule, c
     load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
     Is_InDiscuss = true;
     DsChg_UsID = dschgusid;
+    Label_ChgUsNick->setText(nick_Of(dschgusid));
     Mng_GamePlay->Is_ChgDiscuss = m_Host && dschgusid == m_Host->get_OwnUserId();
     Mng_GamePlay->fupan_Mid_Study(stdx, stdyrec, mkrec);
     set_ButtonOpe();
@@ -168,6 +171,7 @@ void TFrameICHSPlayRoom::fp_RecBegin()
         return;
     Is_InDiscuss = true;
     DsChg_UsID = USER_ROOM ? USER_ROOM->user_id : QString();
+    Label_ChgUsNick->setText(USER_ROOM ? USER_ROOM->user_nickname : QString());
     Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
     Mng_GamePlay->fupan_Begin();
     set_ButtonOpe();
@@ -202,20 +206,42 @@ void TFrameICHSPlayRoom::fp_RecEdStudy()
     Mng_GamePlay->do_EndStudy();
 }
 
+bool TFrameICHSPlayRoom::set_ChgUser(const QString &usid)
+{
+    const TTenroUserInfo *u = m_Host ? m_Host->get_UserInfo_InAll(usid) : nullptr;
+    if (!u)
+        return false;
+    Label_ChgUsNick->setText(u->user_nickname);
+    DsChg_UsID = usid;
+    Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
+    set_ButtonOpe();
+    return true;
+}
+
 void TFrameICHSPlayRoom::fp_RecSelChgUser(const QString &usid)
 {
-    DsChg_UsID = usid;
-    Mng_GamePlay->Is_ChgDiscuss = m_Host && usid == m_Host->get_OwnUserId();
-    if (Mng_GamePlay->Is_ChgDiscuss)
-        add_ChatMsg(tenroText("MSG_BESELEDFUPAN").toHtmlEscaped());
-    set_ButtonOpe();
+    // The owner handed the power over himself; everybody else reads who has it now.
+    if (!set_ChgUser(usid) || is_SelfRMOwner())
+        return;
+    add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">")
+                + TTenroUtils::get_HtmlSystemInfoClipStr(nick_Of(usid).toHtmlEscaped(), QStringLiteral("#800000"), true)
+                + TTenroUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;&nbsp;")
+                                                             + tenroText("MSG_BESELEDFUPAN").toHtmlEscaped(),
+                                                         QStringLiteral("#0000ff"), false)
+                + QStringLiteral("</div>"));
 }
 
 void TFrameICHSPlayRoom::fp_RecOwnDsPower()
 {
-    DsChg_UsID = USER_ROOM ? USER_ROOM->user_id : QString();
+    if (!USER_ROOM)
+        return;
+    Label_ChgUsNick->setText(USER_ROOM->user_nickname);
+    DsChg_UsID = USER_ROOM->user_id;
     Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
     set_ButtonOpe();
+    if (!is_SelfRMOwner())
+        add_ChatMsg(TTenroUtils::get_HtmlSystemInfoString(tenroText("MSG_RMOWNERRCFPPW").toHtmlEscaped(),
+                                                          QStringLiteral("#0000ff")));
 }
 
 void TFrameICHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt, int32_t pwchg)
@@ -331,11 +357,8 @@ void TFrameICHSPlayRoom::fp_EdStudy()
 
 void TFrameICHSPlayRoom::fp_SelChgUser(const QString &usid)
 {
-    if (!Is_InDiscuss || !is_SelfRMOwner() || !m_Host || !m_Host->get_UserInfo_InAll(usid))
+    if (!Is_InDiscuss || !is_SelfRMOwner() || !set_ChgUser(usid))
         return;
-    DsChg_UsID = usid;
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
-    set_ButtonOpe();
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_IChsAppSelDsChgUs_FP(get_RoomNum(), usid);
 }

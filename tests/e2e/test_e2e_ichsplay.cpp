@@ -312,6 +312,53 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     ASSERT_TRUE(frame(false, "10002", 1, 30007, again)) << out(a).toStdString();
 }
 
+// The owner reviews the game and hands the review to the other player, then takes it back: every
+// screen names who leads it, and the others read who got it and that the owner took it back.
+TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5", 1));
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    TRoom p;
+    ASSERT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "1"; }, p))
+        << out(a).toStdString();
+    say(a, "icpress Btn_BgDiscuss");
+    const QString cap = e2e_LangText("CAP_FUPANCHGNOWUS") + " :";
+    auto narrator = [&](int w, const QString &nick) {
+        return dump_StateIs(
+            w, "icpanes", "icpanes", [&](const TRoom &r) { return r.value("chg") == cap + nick; }, p, 20000, "chg");
+    };
+    auto chat = [&](int w) { return dump_State(w, "icchat", "icchat", "pane").value("pane"); };
+    for (int w : {a, b, c})
+        EXPECT_TRUE(narrator(w, QStringLiteral("棋友甲"))) << w << ": " << p.value("chg").toStdString();
+
+    const QString got = QStringLiteral("棋友乙 ") + e2e_LangText("MSG_BESELEDFUPAN");
+    say(a, "icusmenu 10002 give");
+    for (int w : {a, b, c})
+        EXPECT_TRUE(narrator(w, QStringLiteral("棋友乙"))) << w << ": " << p.value("chg").toStdString();
+    for (int w : {b, c})
+        EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(got); }, 20000)) << w << ": " << chat(w).toStdString();
+    // The owner gave it himself: no line for him.
+    EXPECT_FALSE(chat(a).contains(e2e_LangText("MSG_BESELEDFUPAN"))) << chat(a).toStdString();
+
+    say(a, "icpress Btn_RecPower");
+    for (int w : {a, b, c})
+        EXPECT_TRUE(narrator(w, QStringLiteral("棋友甲"))) << w << ": " << p.value("chg").toStdString();
+    const QString back = e2e_LangText("MSG_RMOWNERRCFPPW");
+    for (int w : {b, c})
+        EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(back); }, 20000)) << w << ": " << chat(w).toStdString();
+    EXPECT_FALSE(chat(a).contains(back)) << chat(a).toStdString();
+    if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
+        for (int w : {a, c}) {
+            say(w, QStringLiteral("shot %1/ichs-narrator-%2.png").arg(dir).arg(w));
+            e2e_WaitUntil([&] { return out(w).contains("ui: shot"); }, 10000);
+        }
+}
+
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the
 // game as a white win by mate at both ends.
 TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)

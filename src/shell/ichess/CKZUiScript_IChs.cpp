@@ -18,11 +18,12 @@
 //                          or "ui: icroom none"
 //   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
 //   icpanes                prints "ui: icpanes wt=<white's clock> bk=<black's clock> flag=<WT|BK|EQ|->
-//                          fupan=<-|0|1>" as the player sees them ("-": not shown; fupan: the
-//                          review button hidden, greyed or usable)
-//   icusmenu <usid>        right-clicks that user's row of the room's user list and clicks the
-//                          challenge of the menu that opens; prints "ui: icusmenu shown=<0|1>
-//                          enabled=<0|1>" (or "ui: icusmenu no row")
+//                          fupan=<-|0|1> chg=<the review's narrator line, or ->" as the player
+//                          sees them ("-": not shown; fupan: the review button hidden, greyed or
+//                          usable)
+//   icusmenu <usid> [give] right-clicks that user's row of the room's user list and clicks the
+//                          challenge (or, with give, the review hand-over) of the menu that opens;
+//                          prints "ui: icusmenu shown=<0|1> enabled=<0|1>" (or "ui: icusmenu no row")
 //   icchat                 prints "ui: icchat pane=<the room's chat pane as the player reads it>"
 //   iclink                 clicks the last diagram link of the room's chat pane and prints
 //                          "ui: iclink <diagram id>", or "ui: iclink none"
@@ -174,13 +175,18 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         };
         const TKZImgGdiBitBtn *fp = r->Btn_BgDiscuss;
         const QString flag = r->shown_Flag();
-        qInfo("ui: icpanes wt=%s bk=%s flag=%s fupan=%s", qUtf8Printable(clock(r->SpTm_Wt_AllTm)),
+        const QString chg = r->Label_ChgUsNick->isVisibleTo(r->Label_ChgUsNick->window())
+                                ? r->Label_ChgCap->text() + r->Label_ChgUsNick->text()
+                                : QStringLiteral("-");
+        qInfo("ui: icpanes wt=%s bk=%s flag=%s fupan=%s chg=%s", qUtf8Printable(clock(r->SpTm_Wt_AllTm)),
               qUtf8Printable(clock(r->SpTm_BK_AllTm)), qUtf8Printable(flag.isEmpty() ? QStringLiteral("-") : flag),
               !fp->isVisibleTo(fp->window()) ? "-"
               : fp->isEnabled()              ? "1"
-                                             : "0");
+                                             : "0",
+              qUtf8Printable(chg));
     } else if (cmd == QLatin1String("icusmenu")) {
-        QTreeWidgetItem *it = r->doUs_LstVw_GetUsItem(r->ListView_User, arg);
+        const bool give = arg.section(QLatin1Char(' '), 1) == QLatin1String("give");
+        QTreeWidgetItem *it = r->doUs_LstVw_GetUsItem(r->ListView_User, arg.section(QLatin1Char(' '), 0, 0));
         if (!it) {
             qInfo("ui: icusmenu no row");
             return true;
@@ -190,7 +196,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         QContextMenuEvent ev(QContextMenuEvent::Mouse, p, vp->mapToGlobal(p));
         QApplication::sendEvent(vp, &ev);
         QMenu *m = r->PopMenu_User;
-        QAction *a = r->MenuUs_PlayApply;
+        QAction *a = give ? r->MenuUs_UsDisOwner : r->MenuUs_PlayApply;
         qInfo("ui: icusmenu shown=%d enabled=%d", m->isVisible() ? 1 : 0, a->isEnabled() ? 1 : 0);
         const QPointF c = m->actionGeometry(a).center();
         QMouseEvent press(QEvent::MouseButtonPress, c, m->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton,
