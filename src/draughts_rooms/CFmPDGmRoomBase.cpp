@@ -64,12 +64,15 @@ const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
     }
 }
 
-QString clock_Text(int32_t secs, bool onefield)
+QString clock_Text(int32_t secs, int fields)
 {
     const int32_t s = secs < 0 ? 0 : secs;
-    if (onefield)
+    if (fields <= 1)
         return QString::number(s);
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    const auto two = [](int32_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    if (fields == 2)
+        return two(s / 60) + QLatin1Char(':') + two(s % 60);
+    return two(s / 3600) + QLatin1Char(':') + two(s / 60 % 60) + QLatin1Char(':') + two(s % 60);
 }
 
 QLabel *plain_Label(const char *name, QWidget *parent)
@@ -1047,7 +1050,7 @@ void TFmPDGmRoomBase::GmTmMng_OnlyShow(bool isfst, bool isenb)
     // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
     if (isenb && t.tm_remall <= 9 && (t.tm_remall >= 0 || Look.overtimeOneField))
         onefield = true;
-    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield));
+    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield ? 1 : Look.clockFields));
     l->setEnabled(isenb);
 }
 

@@ -45,6 +45,7 @@ TFmPDGmRoomBase::TLook look()
     l.trsBoardSwapsPanels = false;
     l.roomNumMutesChat = true;
     l.overtimeOneField = true;
+    l.clockFields = 3;
     l.disconFields = 3;
     l.timeRulesOnPlate = true;
     l.runOutByBoardSeat = false;
