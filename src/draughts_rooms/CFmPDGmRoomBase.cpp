@@ -41,6 +41,9 @@
 #include <utility>
 
 namespace pdgmroombase {
+// The player column at its narrowest, its panels, and the board's side bar.
+constexpr int kPlayerColW = 112, kPlayerPanelW = 108, kSideBarW = 20;
+
 const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
 {
     switch (s) {
@@ -61,12 +64,15 @@ const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
     }
 }
 
-QString clock_Text(int32_t secs, bool onefield)
+QString clock_Text(int32_t secs, int fields)
 {
     const int32_t s = secs < 0 ? 0 : secs;
-    if (onefield)
+    if (fields <= 1)
         return QString::number(s);
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    const auto two = [](int32_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    if (fields == 2)
+        return two(s / 60) + QLatin1Char(':') + two(s % 60);
+    return two(s / 3600) + QLatin1Char(':') + two(s / 60 % 60) + QLatin1Char(':') + two(s % 60);
 }
 
 QLabel *plain_Label(const char *name, QWidget *parent)
@@ -109,11 +115,18 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     lay->setContentsMargins(2, 2, 2, 2);
     // ---- left: players, board, tool bars
     auto *left = new QVBoxLayout;
-    auto *top = new QHBoxLayout;
+    // The player column, the board and its side bar share this panel by the width rule of
+    // place_PlayerColumn.
+    Pnl_Lft_TopBase = new QWidget(this);
+    Pnl_Lft_TopBase->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
+    auto *top = new QHBoxLayout(Pnl_Lft_TopBase);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
     auto playerPanel = [&](const char *name, QLabel *&stone, QLabel *&face, QLabel *&nick, QLabel *&flag,
                            QLabel *&clock, const char *nickname, const char *clockname, const char *flagname) {
         auto *p = new QWidget(this);
         p->setObjectName(QLatin1String(name));
+        p->setFixedWidth(pdgmroombase::kPlayerPanelW);
         auto *v = new QVBoxLayout(p);
         v->setContentsMargins(2, 2, 2, 2);
         auto *row = new QHBoxLayout;
@@ -125,8 +138,6 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         row->addWidget(face);
         flag = plain_Label(flagname, p);
         flag->hide();
-        if (Look.flagBesideFace)
-            row->addWidget(flag);
         v->addLayout(row);
         nick = plain_Label(nickname, p);
         nick->setWordWrap(true);
@@ -138,14 +149,15 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         clock->setFont(f);
         TTenroDrawUtil::keep_WaitingClockReadable(clock);
         v->addWidget(clock);
-        if (!Look.flagBesideFace)
-            v->addWidget(flag);
+        // the winner's flag stands where his clock was: the panel keeps its width
+        v->addWidget(flag);
         return p;
     };
     Panel_SctUser = playerPanel("Panel_SctUser", ImgStone_S, Image_BKFace, Label_BKName, Img_RstF_BK, SpTm_BK_AllTm,
                                 "Label_BKName", "SpTm_BK_AllTm", "Img_RstF_BK");
     Panel_GmInfo = new QWidget(this);
     Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
+    Panel_GmInfo->setFixedWidth(pdgmroombase::kPlayerPanelW);
     auto *gi = new QVBoxLayout(Panel_GmInfo);
     Label_LmtmInfo = plain_Label("Label_LmtmInfo", Panel_GmInfo);
     Label_SctTmInfo = plain_Label("Label_SctTmInfo", Panel_GmInfo);
@@ -167,24 +179,29 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         gi->addWidget(l);
     Panel_FstUser = playerPanel("Panel_FstUser", ImgStone_F, Image_WTFace, Label_WTName, Img_RstF_WT, SpTm_Wt_AllTm,
                                 "Label_WTName", "SpTm_Wt_AllTm", "Img_RstF_WT");
-    auto *playerCol = new QWidget(this);
-    playerCol->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    auto *players = new QVBoxLayout(playerCol);
-    players->addWidget(Panel_SctUser);
+    Panel_GMUsBase = new QWidget(this);
+    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    auto *players = new QVBoxLayout(Panel_GMUsBase);
+    // the panels at the column's right edge: black's 3 from the top, white's 2 above the bottom
+    players->setContentsMargins(2, 3, 2, 2);
+    players->addWidget(Panel_SctUser, 0, Qt::AlignRight);
     players->addStretch(1);
-    players->addWidget(Panel_GmInfo);
+    players->addWidget(Panel_GmInfo, 0, Qt::AlignRight);
     players->addStretch(1);
-    players->addWidget(Panel_FstUser);
-    playerCol->setMinimumWidth(Look.playersMinWidth);
-    playerCol->setMaximumWidth(Look.playersMaxWidth);
-    top->addWidget(playerCol);
+    players->addWidget(Panel_FstUser, 0, Qt::AlignRight);
+    Panel_GMUsBase->setFixedWidth(pdgmroombase::kPlayerColW);
+    top->addWidget(Panel_GMUsBase);
     Pnl_BdBase = new QWidget(this);
     Pnl_BdBase->setObjectName(QStringLiteral("Pnl_BdBase"));
-    Pnl_BdBase->setMinimumSize(Look.boardMinSize, Look.boardMinSize);
     top->addWidget(Pnl_BdBase, 1);
-    auto *side = new QVBoxLayout;
+    Pnl_BdSToolBase = new QWidget(this);
+    Pnl_BdSToolBase->setObjectName(QStringLiteral("Pnl_BdSToolBase"));
+    Pnl_BdSToolBase->setFixedWidth(pdgmroombase::kSideBarW);
+    auto *side = new QVBoxLayout(Pnl_BdSToolBase);
+    side->setContentsMargins(0, 3, 0, 0);
+    side->setSpacing(8);
     auto sideBtn = [this](const char *name, const QString &text) {
-        auto *b = new TKZImgGdiBitBtn(this);
+        auto *b = new TKZImgGdiBitBtn(Pnl_BdSToolBase);
         b->set_Caption(text);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(20, 20);
@@ -203,8 +220,9 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     side->addWidget(Btn_TrsBoard);
     side->addWidget(Btn_ShowCodP);
     side->addWidget(Btn_ShowTools);
-    top->addLayout(side);
-    left->addLayout(top, 1);
+    top->addWidget(Pnl_BdSToolBase);
+    left->addWidget(Pnl_Lft_TopBase, 1);
+    Pnl_Lft_TopBase->installEventFilter(this);
 
     Pnl_Lft_BtmBase = new QWidget(this);
     Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
@@ -719,15 +737,23 @@ void TFmPDGmRoomBase::set_BtmToolsVisible(bool isvis)
 
 void TFmPDGmRoomBase::set_GmUsPnlOrder()
 {
-    auto *col = qobject_cast<QVBoxLayout *>(Panel_FstUser->parentWidget()->layout());
+    auto *col = qobject_cast<QVBoxLayout *>(Panel_GMUsBase->layout());
     if (!col)
         return;
     QWidget *top = pd_Mnger()->is_WhiteDown() ? Panel_SctUser : Panel_FstUser;
     QWidget *btm = top == Panel_SctUser ? Panel_FstUser : Panel_SctUser;
     col->removeWidget(top);
     col->removeWidget(btm);
-    col->insertWidget(0, top);
-    col->addWidget(btm);
+    col->insertWidget(0, top, 0, Qt::AlignRight);
+    col->addWidget(btm, 0, Qt::AlignRight);
+}
+
+void TFmPDGmRoomBase::place_PlayerColumn()
+{
+    using namespace pdgmroombase;
+    // What the board, square at nine tenths of the height, leaves over goes a third to the column.
+    const int free = Pnl_Lft_TopBase->width() - kPlayerColW - kSideBarW - (Pnl_Lft_TopBase->height() / 10 * 9 + 22);
+    Panel_GMUsBase->setFixedWidth(free > 0 ? kPlayerColW + free / 3 : kPlayerColW);
 }
 
 void TFmPDGmRoomBase::show_TimeRule()
@@ -757,6 +783,11 @@ QString TFmPDGmRoomBase::vs_Title(const QString &head, const QString &bknick, co
 
 bool TFmPDGmRoomBase::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Pnl_Lft_TopBase) {
+        if (event->type() == QEvent::Resize)
+            place_PlayerColumn();
+        return false;
+    }
     if (watched == Pnl_BdBase) {
         if (event->type() == QEvent::Resize) {
             Is_PanelResize = true;
@@ -1030,7 +1061,7 @@ void TFmPDGmRoomBase::GmTmMng_OnlyShow(bool isfst, bool isenb)
     // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
     if (isenb && t.tm_remall <= 9 && (t.tm_remall >= 0 || Look.overtimeOneField))
         onefield = true;
-    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield));
+    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield ? 1 : Look.clockFields));
     l->setEnabled(isenb);
 }
 

@@ -68,17 +68,15 @@ public:
     struct TLook
     {
         int faceSize = 48;
-        // The result flag beside the face, or under the clock.
-        bool flagBesideFace = true;
-        int playersMinWidth = 150, playersMaxWidth = 150;
-        int boardMinSize = 420;
         // Turning the board also swaps the players' panels.
         bool trsBoardSwapsPanels = true;
         // A room number in a room where chat is forbidden turns chat off (else it leaves it).
         bool roomNumMutesChat = false;
         // A clock past zero shows its seconds alone.
         bool overtimeOneField = false;
-        // Fields of the lost-link count-down (minutes and seconds, or with hours).
+        // Fields of the players' clocks and of the lost-link count-down (minutes and seconds, or
+        // with hours).
+        int clockFields = 2;
         int disconFields = 2;
         // The time rules on a light plate (the room may lie on the skin picture, full screen).
         bool timeRulesOnPlate = false;
@@ -120,7 +118,7 @@ public:
     std::unique_ptr<TKZmcDgmListMng> List_ShowDgm;
 
     // ---- controls
-    QWidget *Pnl_BdBase = nullptr;
+    QWidget *Pnl_Lft_TopBase = nullptr, *Panel_GMUsBase = nullptr, *Pnl_BdBase = nullptr, *Pnl_BdSToolBase = nullptr;
     QTableWidget *StGrid_Stmv = nullptr;
     QTreeWidget *LstVw_UsList = nullptr;
     QTextBrowser *Wbw_LkOnChat = nullptr;
@@ -204,6 +202,8 @@ public:
     void set_BtmToolsVisible(bool isvis);
     // The player at the bottom of the board has his panel at the bottom of the column.
     void set_GmUsPnlOrder();
+    // The player column is 112 wide while the board has no room to spare, else a third of it wider.
+    void place_PlayerColumn();
     void doSet_UsIf_GmRst(const QString &winscr);
     int32_t get_GameOverFlashId(const QString &winscr) const;
     void do_Save_GmQp(const QString &winscr);

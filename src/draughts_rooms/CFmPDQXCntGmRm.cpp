@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The contest room's frame, slots, users, menus, the two chat panes and diagrams; the game flow
 // is in CFmPDQXCntGmRm_Game.cpp, disconnection, the end, the title and closing in
 // CFmPDQXCntGmRm_End.cpp. What it shares with the play room is TFmPDGmRoomBase.
@@ -33,17 +35,17 @@ const TFmPDGmRoomBase::TGmSends kSends = {&TKZPDTrsBean::dSnd_QXPDGm_GmMvStn,   
                                           &TKZPDTrsBean::dSnd_QXPDGm_TmOVF,     &TKZPDTrsBean::dSnd_QXPDGm_Surnd,
                                           &TKZPDTrsBean::dSnd_QXPDGm_EquApplay, &TKZPDTrsBean::dSnd_QXPDGm_EquRst};
 
+// The ready count-down's width over a board panel wide enough.
+constexpr int kReadyW = 487;
+
 TFmPDGmRoomBase::TLook look()
 {
     TFmPDGmRoomBase::TLook l;
     l.faceSize = 64;
-    l.flagBesideFace = false;
-    l.playersMinWidth = 112;
-    l.playersMaxWidth = 160;
-    l.boardMinSize = 400;
     l.trsBoardSwapsPanels = false;
     l.roomNumMutesChat = true;
     l.overtimeOneField = true;
+    l.clockFields = 3;
     l.disconFields = 3;
     l.timeRulesOnPlate = true;
     l.runOutByBoardSeat = false;
@@ -85,7 +87,7 @@ TFmPDQXCntGmRm::TFmPDQXCntGmRm(QWidget *aowner, IPDPlayRoomHost *host, IPDCntGmR
     Pnl_GmReady = new QWidget(Pnl_BdBase);
     Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
     Pnl_GmReady->setAutoFillBackground(true);
-    Pnl_GmReady->resize(487, 122);
+    Pnl_GmReady->resize(pdcntgmrm::kReadyW, 122);
     auto *rdy = new QVBoxLayout(Pnl_GmReady);
     Lbl_RdyGm = new QLabel(tenroText("QXGM_GMPYVSRDY"), Pnl_GmReady);
     Lbl_RdyGm->setObjectName(QStringLiteral("Lbl_RdyGm"));
@@ -368,7 +370,14 @@ bool TFmPDQXCntGmRm::ini_MngMenu()
 bool TFmPDQXCntGmRm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Pnl_BdBase && event->type() == QEvent::Resize)
-        Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
-                          (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
+        place_ReadyPanel();
     return TFmPDGmRoomBase::eventFilter(watched, event);
+}
+
+void TFmPDQXCntGmRm::place_ReadyPanel()
+{
+    // centred over the board, no wider than a narrow board panel
+    Pnl_GmReady->resize(std::min(pdcntgmrm::kReadyW, Pnl_BdBase->width()), Pnl_GmReady->height());
+    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
+                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
 }

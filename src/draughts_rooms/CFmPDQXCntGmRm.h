@@ -146,6 +146,7 @@ private:
                     const QString &susnick, int32_t suslev, int32_t susscr);
     void stop_AllTimers();
     void hide_Ready();
+    void place_ReadyPanel();
     void hide_Results();
     void set_MoverClock(int32_t lftm);
     void add_Std_OffNote();

@@ -238,8 +238,7 @@ void TFmPDQXCntGmRm::dts_RecGmRdyDwCnt(int dwct, bool isaddgm)
     }
     Is_CntGmAtch = isaddgm;
     Lbl_RdyGm->setText(tenroText(isaddgm ? "QXGM_GMADDPYVSRDY" : "QXGM_GMPYVSRDY"));
-    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
+    place_ReadyPanel();
     STmShow_GmReady->setText(QString::number(dwct));
     Int_GmDwCnt = dwct;
     if (dwct > 0) {

@@ -244,6 +244,8 @@ static void dwToolsPlain(TKZImgGdiBitBtn *btn, const QFont &f)
     btn->set_S_BKPressPic(pic(TResName::BTNBKDARK_NM));
     btn->set_S_FontColor(vcl(C_BLACK));
     btn->set_S_HotFontColor(vcl(C_BLACK));
+    // held down the button shows the dark face, where only the dark skin's white caption reads
+    btn->set_S_PrsFontColor(vcl(C_WHITE));
     btn->set_s_AlowDown(true);
     btn->set_Down(false);
     btn->set_S_Spacing(12);

@@ -65,21 +65,23 @@ TEST(PDCntRoom, PlayersAndManagersSeeLive)
     EXPECT_FALSE(pl.r().Wbw_LkOnChat->isVisibleTo(&pl.rig.parent));
 }
 
-// User 1 moving second: white's clock is user 2's time and runs when white is to move.
+// User 1 moving second: white's clock is user 2's time and runs when white is to move. The clocks
+// show hours, minutes and seconds.
 TEST(PDCntRoom, User1SecondGivesWhiteUser2sTime)
 {
     TPDCntRig t;
     TPDCntGmPlayInfo i = t.info({});
     i.us1isfst = false;
-    i.us1lftm = 100;
+    i.us1lftm = 3700;
     i.us2lftm = 200;
     t.r().dts_RecIniGmPlayRm(i);
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 200);
-    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 100);
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 3700);
     EXPECT_EQ(t.r().gmusid_fst, kU2);
     t.r().Timer_CalTimer();
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 199);
-    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("03:19"));
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:03:19"));
+    EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("01:01:40"));
     EXPECT_TRUE(t.r().get_FrameTitleInfo().contains(QStringLiteral("Nu1【<CAP_BLACK>】 VS  Nu2【<CAP_WHITE>】")));
 }
 
@@ -92,7 +94,7 @@ TEST(PDCntRoom, OwnMoveIncrementAndOvertime)
     ASSERT_EQ(t.m().Mng_Mode, PDMNG_GMPLAY);
     t.play(32, 28);
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 48);
-    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:48"));
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:00:48"));
     EXPECT_EQ(t.sent(), QStringList{R"(0/42001 [9,"u77",48,"32-28"])"});
     // The echo of the own move from the server is not played again; the opponent's move is.
     t.r().doGm_GoStn_Other(QStringLiteral("19-23"), 77);
@@ -122,8 +124,8 @@ TEST(PDCntRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_TRUE(t.m().Game_Turn);
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 43);
     EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 45);
-    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:43"));
-    EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("00:45"));
+    EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:00:43"));
+    EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("00:00:45"));
     EXPECT_TRUE(t.r().SpTm_Wt_AllTm->isEnabled());
     EXPECT_FALSE(t.r().SpTm_BK_AllTm->isEnabled());
     t.r().Timer_CalTimer();

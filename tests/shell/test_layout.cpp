@@ -33,6 +33,7 @@
 #include "CDlgMsgNtInput.h"
 #include "CDlgPDGmConsult.h"
 #include "CFmPDQXNmGmPlayRm.h"
+#include "CFmPDQXCntGmRm.h"
 #include "CDlgQXCntOpe.h"
 #include "CQXMDlgMnger.h"
 #include "CDlgRmBetIfAll.h"
@@ -543,5 +544,76 @@ std::string case_Name(const ::testing::TestParamInfo<TLayoutCase> &i)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndKinds, WindowLayout, ::testing::ValuesIn(cases()), case_Name);
+
+} // namespace layouttest
+
+namespace layouttest {
+
+// The draughts rooms in a main window of 800 x 600 and up: the player column, the board with its
+// side bar and the right column (moves, users, chat) lie side by side, none under another, with
+// nothing cut.
+TEST(DraughtsRoomLayout, BoardAndMoveListShareTheWidth)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(3));
+    TQXMForm *f = t.form.get();
+    TPexaRoomFactory rooms(f);
+    f->m_Tabs.m_RoomFactory = &rooms;
+    f->crt_FrameHall();
+    f->m_Cnt.crt_Zone();
+    f->m_Connection.Show_Hall();
+    f->showNormal();
+    int roomnum = 900;
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1600, 1000)}) {
+        f->setGeometry(QRect(QPoint(0, 0), screen));
+        settle();
+        for (TRoomKind k : {TRoomKind::PlayPD, TRoomKind::CntGmPD}) {
+            const QString name = room_Name(k) + QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height());
+            TTenroFrameInterface *frm = f->m_Tabs.open_Tab(k, ++roomnum, QStringLiteral("room"), -1);
+            ASSERT_NE(frm, nullptr) << name.toStdString();
+            if (auto *pd = dynamic_cast<TFmPDQXNmGmPlayRm *>(frm))
+                pd->setSkin_IsLkOn(false);
+            settle();
+            // Where each part lies in the room, in the order they stand from left to right.
+            QList<QRect> parts;
+            for (const char *part : {"Panel_GMUsBase", "Pnl_BdBase", "Pnl_BdSToolBase", "Pnl_RgtBase"}) {
+                const auto *w = frm->findChild<QWidget *>(QLatin1String(part));
+                ASSERT_TRUE(w && w->isVisible()) << part;
+                parts << QRect(w->mapTo(frm, QPoint()), w->size());
+            }
+            for (int i = 0; i + 1 < parts.size(); ++i)
+                EXPECT_LE(parts[i].right(), parts[i + 1].left() - 1) << name.toStdString() << ": part " << i;
+            EXPECT_LE(parts.last().right(), frm->width() - 1) << name.toStdString();
+            EXPECT_TRUE(boards_Small(frm).isEmpty()) << name.toStdString();
+            const QStringList found = layoutcheck::problems(frm, screen);
+            EXPECT_TRUE(found.isEmpty()) << report(name, found).toStdString();
+            // After the game: the winner's flag in the place of his clock, whole.
+            for (const char *result : {"WT+", "BT+"}) {
+                static_cast<TFmPDGmRoomBase *>(frm)->doSet_UsIf_GmRst(QLatin1String(result));
+                settle();
+                const QString after = name + QStringLiteral(" won ") + QLatin1String(result);
+                const QStringList cut = pictures_Cut(frm) + layoutcheck::problems(frm, screen);
+                EXPECT_TRUE(cut.isEmpty()) << report(after, cut).toStdString();
+            }
+            // The contest's ready count-down over the board, as an onlooker of an added game sees it
+            // on entering.
+            if (auto *cnt = dynamic_cast<TFmPDQXCntGmRm *>(frm)) {
+                cnt->dts_RecIniGmNotRm(roomnum, QStringLiteral("c1"), QStringLiteral("c1~1~1~2"),
+                                       QStringLiteral("20001"), QStringLiteral("白方棋手"), 5, 0,
+                                       QStringLiteral("20002"), QStringLiteral("黑方棋手"), 5, 0, 10, true, false, {});
+                settle();
+                EXPECT_TRUE(cnt->Pnl_GmReady->isVisible()) << name.toStdString();
+                const QStringList ready = layoutcheck::problems(frm, screen);
+                EXPECT_TRUE(ready.isEmpty()) << report(name + QStringLiteral(" counting down"), ready).toStdString();
+            }
+            while (f->PageControl_Main->count() > 2) {
+                QWidget *page = f->PageControl_Main->widget(2);
+                f->PageControl_Main->removeTab(2);
+                page->deleteLater();
+            }
+            settle();
+        }
+    }
+}
 
 } // namespace layouttest

@@ -10,6 +10,7 @@
 #include "CFakeParamTable.h"
 #include "IPropsHost.h"
 #include "IWalletBoxHost.h"
+#include "CTextContrast.h"
 #include "TitleBarLook.h"
 
 #include <QDir>
@@ -331,6 +332,63 @@ TEST(WalletDefaultSet, BuyingPageShowsTheDefaultItemsByChineseName)
             << name.toStdString();
     }
     EXPECT_GT(tiles, 0);
+}
+
+// The page buttons on the left in the default set's skin: the caption of the page shown (on the
+// pressed face) and those of the others (on the skin picture) read at 4.5 : 1 or more.
+TEST(WalletDefaultSet, PageButtonCaptionsReadSelectedOrNot)
+{
+    TDlgEnvGuard env;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    // the button faces come from the set's pictures, as in the client
+    tenroUi().RES_MIX = real.mix.get();
+    TTenroUserInfo user;
+    user.user_id = QStringLiteral("10086");
+    tenroCtx().USER_INFO = &user;
+    TFakeParamTable rules;
+    tenroCtx().CNTRULE_DIC = &rules;
+    RecWalletHost host;
+    BoxPropsHost propsHost;
+    TQXPropsTMnger mng(real.dir.path() + QLatin1Char('/'), &propsHost);
+    TDlgSelfMnyBox b(&mng, &host);
+    propsHost.box = &b;
+    b.show();
+    QCoreApplication::processEvents();
+    const auto caption = [](const TKZImgGdiBitBtn *t) {
+        const QFontMetrics fm(t->fit_Font());
+        return QRect(t->LabelPos().cap_left, t->LabelPos().cap_top, fm.horizontalAdvance(t->Caption()), fm.height());
+    };
+    for (int page = 0; page < b.tsbtn_list.size(); ++page) {
+        TKZImgGdiBitBtn *press = b.tsbtn_list[page];
+        if (press->isHidden())
+            continue;
+        // a click on the button, the pointer then leaving it
+        const QPointF at(press->width() / 2.0, press->height() / 2.0);
+        QMouseEvent down(QEvent::MouseButtonPress, at, press->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, press->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(press, &down);
+        QCoreApplication::sendEvent(press, &up);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(press, &leave);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(b.current_Page(), page);
+        const QImage shot = b.grab().toImage();
+        if (page == 3 && QDir().mkpath(QStringLiteral(TENRO_BIN_DIR "/../artifacts"))) {
+            EXPECT_TRUE(shot.save(QStringLiteral(TENRO_BIN_DIR "/../artifacts/wallet_page_buttons.png")));
+        }
+        for (int i = 0; i < b.tsbtn_list.size(); ++i) {
+            const TKZImgGdiBitBtn *t = b.tsbtn_list[i];
+            if (t->isHidden())
+                continue;
+            const QRect r = caption(t).translated(t->mapTo(&b, QPoint()));
+            EXPECT_GE(tenro_TextContrast(shot, r), 4.5)
+                << "page " << page << ", button " << i << (i == page ? " (selected)" : "");
+        }
+    }
 }
 
 TEST_F(WalletBoxTest, CopperToAUserIsCheckedInOrder)
