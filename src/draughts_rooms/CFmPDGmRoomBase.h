@@ -74,9 +74,9 @@ public:
         bool roomNumMutesChat = false;
         // A clock past zero shows its seconds alone.
         bool overtimeOneField = false;
-        // Fields of the players' clocks and of the lost-link count-down (minutes and seconds, or
-        // with hours).
-        int clockFields = 2;
+        // Fields of the players' clocks (the game-clock style: hours, minutes and seconds) and of
+        // the lost-link count-down (minutes and seconds, or with hours).
+        int clockFields = 3;
         int disconFields = 2;
         // The time rules on a light plate (the room may lie on the skin picture, full screen).
         bool timeRulesOnPlate = false;

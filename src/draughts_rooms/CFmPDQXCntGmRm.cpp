@@ -45,7 +45,6 @@ TFmPDGmRoomBase::TLook look()
     l.trsBoardSwapsPanels = false;
     l.roomNumMutesChat = true;
     l.overtimeOneField = true;
-    l.clockFields = 3;
     l.disconFields = 3;
     l.timeRulesOnPlate = true;
     l.runOutByBoardSeat = false;

@@ -91,7 +91,7 @@ TEST(PDPlayRoom, StartOwnMoveAndOtherMove)
     EXPECT_TRUE(r.host.calls.contains("rsting 0"));
     r.play(32, 28);
     EXPECT_EQ(r.sent(), QStringList{R"(0/40020 [7,"u77",110,"32-28"])"});
-    EXPECT_EQ(r.r().SpTm_Wt_AllTm->text(), "01:50");
+    EXPECT_EQ(r.r().SpTm_Wt_AllTm->text(), "00:01:50");
     EXPECT_FALSE(r.m().Game_Turn);
     EXPECT_EQ(r.r().grid_Text(), "1,32-28,");
     // Further clicks do nothing until the reply.

@@ -114,9 +114,10 @@ protected:
         const QString t = r.value(QLatin1String(key));
         if (t == QLatin1String("hidden") || t.isEmpty())
             return -1;
-        return t.contains(QLatin1Char(':'))
-                   ? t.section(QLatin1Char(':'), 0, 0).toInt() * 60 + t.section(QLatin1Char(':'), 1).toInt()
-                   : t.toInt();
+        int secs = 0;
+        for (const QString &f : t.split(QLatin1Char(':')))
+            secs = secs * 60 + f.toInt();
+        return secs;
     }
     // Every screen shows the same final clocks, and hides the same ones: within the spans in which
     // the screens began and stopped the clock that ran last, and a second of rounding.
