@@ -126,7 +126,7 @@ void TFmPDQXCntGmRm::doGm_Over(int32_t winner, const QString &winscr)
     set_ButtonOpe();
     if (player)
         do_Save_GmQp(winscr);
-    if (m_CntHost && m_Host && m_CntHost->is_ActiveRoom(get_RoomNum()))
+    if (m_CntHost && m_Host && (m_CntHost->is_ActiveRoom(get_RoomNum()) || m_CntHost->is_InFullScrDlg(get_RoomNum())))
         m_Host->update_FormCaption();
     const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
     if (st && st->INFO_USER_IsOverFlash && m_Host) {

@@ -382,7 +382,8 @@ void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bo
     }
     ++Now_QPNumID;
     add_Std_OffNote();
-    if (m_CntHost && m_Host && m_CntHost->is_ActiveRoom(get_RoomNum()))
+    // The main window's title and a full-screen window's both name the game's state.
+    if (m_CntHost && m_Host && (m_CntHost->is_ActiveRoom(get_RoomNum()) || m_CntHost->is_InFullScrDlg(get_RoomNum())))
         m_Host->update_FormCaption();
 }
 

@@ -346,8 +346,8 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     add_GmRuleInfoToShow(*GM_RuleInfo);
     set_GmUsRmShowInfo();
     set_UserListGMOrder();
-    if (CntHost->is_NowPageRoom(get_RoomNum()))
-        Host->update_FormCaption();
+    // The main window's title and a full-screen window's both name the game's state.
+    Host->update_FormCaption();
 
     Mng_CntGm->game_Start(*GM_RuleInfo, fstuser);
     Mng_CntGm->set_PexaUserInfo(
@@ -1005,8 +1005,8 @@ void TFmGOQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     } else {
         show_EatCounts();
     }
-    if (CntHost->is_NowPageRoom(get_RoomNum()))
-        Host->update_FormCaption();
+    // The main window's title and a full-screen window's both name the game's state.
+    Host->update_FormCaption();
     const TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
     if (st && st->INFO_USER_IsOverFlash) {
         const int32_t id = get_GameOverFlashId(winner, selfidx, User1_IsFst);

@@ -28,8 +28,6 @@ public:
     virtual void cancel_NmGmReady() = 0;
     // The guess-first dialog, modal: 0 guesses "first", 1 "second".
     virtual int ask_GuessFirst(bool isfst) = 0;
-    // This room is the main window's current tab.
-    virtual bool is_NowPageRoom(int32_t rmid) = 0;
     // The look-on study dialog of this room's game takes the last move shown (Is_NeedRfhStdyDlg).
     virtual void refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol) = 0;
     // The chat line of a user's text or preset message, as the main window writes it (HTML).

@@ -83,6 +83,13 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
     EXPECT_EQ(room(a).value("self"), "1");
     EXPECT_EQ(room(b).value("self"), "2");
+    // The players' windows name the game now under way.
+    for (int w : {a, b}) {
+        const QString title = room(w).value("title");
+        EXPECT_TRUE(title.contains(QStringLiteral("棋友甲")) && title.contains(QStringLiteral("棋友乙"))
+                    && !title.contains(QStringLiteral("已取消")))
+            << title.toStdString();
+    }
     // At the start the players' windows cover the screen, whatever its size.
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         for (int w : {a, b})

@@ -15,7 +15,6 @@ public:
     QStringList calls;
     bool canJudge = true;
     int guess = 0;
-    bool nowPage = true;
     QString get_CntGmInfoText(const QString &gmid) override { return QStringLiteral("game ") + gmid; }
     QString get_CntGmStdOffNote(const QString &, bool) override { return {}; }
     bool get_CntGoCanJudge(const QString &) override { return canJudge; }
@@ -33,7 +32,6 @@ public:
         calls << QStringLiteral("guess:%1").arg(isfst);
         return guess;
     }
-    bool is_NowPageRoom(int32_t) override { return nowPage; }
     void refresh_StudyDlgStep(int32_t x, int32_t y, int32_t c) override
     {
         calls << QStringLiteral("study:%1,%2,%3").arg(x).arg(y).arg(c);

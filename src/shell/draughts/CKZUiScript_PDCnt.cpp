@@ -158,7 +158,7 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         const QScreen *scr = r->window()->screen();
         qInfo(
             "ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d scrw=%d pos=%s "
-            "wt=%d bk=%d wtclock=%s bkclock=%s lit=%s front=%d result=%s",
+            "wt=%d bk=%d wtclock=%s bkclock=%s lit=%s front=%d title=%s result=%s",
             r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
             m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->m_Tabs.fullScr_Dlg(r->get_RoomNum()) ? 1 : 0,
             r->window()->width(), scr ? scr->geometry().width() : 0, qUtf8Printable(position(*m)),
@@ -166,6 +166,7 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
             qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
             qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
             tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
+            qUtf8Printable(uiscript_Word(r->window()->windowTitle())),
             qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));
     } else if (cmd == QLatin1String("pdcshot")) {
         // The room's tab in front, as the user would pick it.

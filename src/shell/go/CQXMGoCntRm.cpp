@@ -62,11 +62,6 @@ int TQXMGoCntRm::ask_GuessFirst(bool isfst)
     return TDlgQXCntGuessFst::ask_Guess(0, isfst);
 }
 
-bool TQXMGoCntRm::is_NowPageRoom(int32_t rmid)
-{
-    return m_Tabs.active_Room() == rmid;
-}
-
 void TQXMGoCntRm::refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol)
 {
     // The room asked Is_NeedRfhStdyDlg first: the window is its game's.

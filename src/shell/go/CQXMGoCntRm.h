@@ -25,7 +25,6 @@ public:
     void rec_SelfDBScrCntOver(const QString &cntid, const QString &gmid) override;
     void cancel_NmGmReady() override;
     int ask_GuessFirst(bool isfst) override;
-    bool is_NowPageRoom(int32_t rmid) override;
     void refresh_StudyDlgStep(int32_t posx, int32_t posy, int32_t stcol) override;
     QString get_ShowChatMsg(const QString &usid, const QString &msg) override;
     QString get_ShowChatMsg(const QString &usid, int32_t msgid) override;
