@@ -41,6 +41,11 @@ TTenroFrameInterface *TDlgCtGmFullScrCC::get_GmRmFrame()
     return gmrm_obj;
 }
 
+QWidget *TDlgCtGmFullScrCC::get_NoticePanel()
+{
+    return gmrm_obj ? gmrm_obj->notice_Panel() : nullptr;
+}
+
 void TDlgCtGmFullScrCC::closeEvent(QCloseEvent *e)
 {
     e->ignore();

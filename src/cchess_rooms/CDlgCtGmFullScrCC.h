@@ -21,6 +21,7 @@ public:
     void set_RoomNum(int rmnum) override;
     void upd_AllDlgTitle(const QString &title) override;
     TTenroFrameInterface *get_GmRmFrame() override;
+    QWidget *get_NoticePanel() override;
     TFmCCQXCntGmRm *room() const { return gmrm_obj; }
 
 protected:

@@ -232,6 +232,7 @@ void TFmCCQXCntGmRm::crt_Controls()
 
     // The right column: memo, users, the panes and the tool row.
     auto *right = new QWidget(this);
+    Pnl_Right = right;
     right->setFixedWidth(262);
     auto *rlay = new QVBoxLayout(right);
     rlay->setContentsMargins(0, 0, 0, 0);

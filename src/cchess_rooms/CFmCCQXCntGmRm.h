@@ -72,6 +72,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
+    QWidget *notice_Panel() const override { return Pnl_Right; }
     TKZCCQXCntGmMng *manager() const { return Mng_CntGm.get(); }
 
     // ==== users, panes, menus
@@ -179,6 +180,8 @@ public:
     TRoomChatPane *Pane_LkOn = nullptr, *Pane_Gm = nullptr;
 
     // ==== controls
+    // The right column: notices stand over it while the own clock may run.
+    QWidget *Pnl_Right = nullptr;
     QWidget *Pnl_GmBoardBase = nullptr, *Pnl_GmReady = nullptr, *Pnl_Lft_BtmTlGm = nullptr,
             *Pnl_Lft_BtmTlLkOn = nullptr, *Pnl_Lft_BtmBase = nullptr, *Panel_FstUser = nullptr,
             *Panel_SctUser = nullptr, *Panel_GmInfo = nullptr;

@@ -65,6 +65,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_InPlyGming(); }
+    QWidget *notice_Panel() const override { return Panel_Right; }
     void set_RMType_GMPlay() override;
     void set_RMType_GMLkOn();
     void set_ButtonOpe();

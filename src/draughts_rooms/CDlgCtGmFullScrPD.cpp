@@ -38,6 +38,11 @@ TTenroFrameInterface *TDlgCtGmFullScrPD::get_GmRmFrame()
     return gmrm_obj;
 }
 
+QWidget *TDlgCtGmFullScrPD::get_NoticePanel()
+{
+    return gmrm_obj ? gmrm_obj->notice_Panel() : nullptr;
+}
+
 void TDlgCtGmFullScrPD::closeEvent(QCloseEvent *e)
 {
     e->ignore();

@@ -20,6 +20,7 @@ public:
     void set_RoomNum(int rmnum) override;
     void upd_AllDlgTitle(const QString &titstr) override;
     TTenroFrameInterface *get_GmRmFrame() override;
+    QWidget *get_NoticePanel() override;
     TFmPDQXCntGmRm *room() const { return gmrm_obj; }
 
     // Escape goes the same way as the close icon.

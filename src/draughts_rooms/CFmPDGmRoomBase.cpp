@@ -256,6 +256,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
 
     // ---- right: moves, users, chat
     auto *rightw = new QWidget(this);
+    Pnl_RgtBase = rightw;
     rightw->setObjectName(QStringLiteral("Pnl_RgtBase"));
     rightw->setFixedWidth(262);
     auto *right = new QVBoxLayout(rightw);

@@ -134,6 +134,8 @@ public:
     TKZImgGdiBitBtn *SBtn_goStart = nullptr, *SBtn_goPres = nullptr, *SBtn_goNext = nullptr, *SBtn_goEnd = nullptr;
     QWidget *Pnl_Lft_BtmBase = nullptr, *Pnl_Lft_BtmTlGm = nullptr, *Pnl_Lft_BtmTlLkOn = nullptr;
     QWidget *Panel_FstUser = nullptr, *Panel_SctUser = nullptr, *Panel_GmInfo = nullptr;
+    // The right column: notices stand over it while the own clock may run.
+    QWidget *Pnl_RgtBase = nullptr;
     QLabel *ImgStone_F = nullptr, *ImgStone_S = nullptr, *Image_WTFace = nullptr, *Image_BKFace = nullptr;
     QLabel *Label_WTName = nullptr, *Label_BKName = nullptr;
     QLabel *SpTm_Wt_AllTm = nullptr, *SpTm_BK_AllTm = nullptr, *SpTm_DisCnt = nullptr;
@@ -169,6 +171,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
+    QWidget *notice_Panel() const override { return Pnl_RgtBase; }
 
     // ---- IPDGmMngRoom: the board hands over the own move and asks for the hall's users
     void doGm_GoStn_Self() override;

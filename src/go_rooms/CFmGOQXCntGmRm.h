@@ -104,6 +104,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
+    QWidget *notice_Panel() const override { return Pnl_Rgt_LkOnBase; }
     void set_BdSmBtnPos(bool toshow) override;
     void setSkin_IsLkOn(bool islkon);
     void set_GmBtnsByStatus();

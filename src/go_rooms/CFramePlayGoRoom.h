@@ -96,6 +96,7 @@ public:
     // A referee may be called while the own game runs and no disconnection is counted down.
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return SFRM_TYPE == FRMTP_PLAY && is_GameOnBoard(); }
+    QWidget *notice_Panel() const override { return Panel_RightBase; }
     // Sends the chat field's text and empties the field; nothing for blank text.
 
     // ==== game flow and clocks (CFramePlayGoRoom_Game.cpp)

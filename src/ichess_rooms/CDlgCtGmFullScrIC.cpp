@@ -43,6 +43,11 @@ TTenroFrameInterface *TDlgCtGmFullScrIC::get_GmRmFrame()
     return gmrm_obj;
 }
 
+QWidget *TDlgCtGmFullScrIC::get_NoticePanel()
+{
+    return gmrm_obj ? gmrm_obj->notice_Panel() : nullptr;
+}
+
 void TDlgCtGmFullScrIC::closeEvent(QCloseEvent *e)
 {
     e->ignore();

@@ -24,6 +24,7 @@ public:
     void set_RoomNum(int rmnum) override;
     void upd_AllDlgTitle(const QString &title) override;
     TTenroFrameInterface *get_GmRmFrame() override;
+    QWidget *get_NoticePanel() override;
     TFmICQXCntGmRm *get_CntRoom() const { return gmrm_obj; }
 
 protected:

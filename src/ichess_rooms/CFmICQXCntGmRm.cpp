@@ -313,6 +313,7 @@ void TFmICQXCntGmRm::build_Controls()
     rb->addWidget(Btn_RExtRoom);
     right->addLayout(rb);
     auto *rightBase = new QWidget(this);
+    Pnl_RgtBase = rightBase;
     rightBase->setObjectName(QStringLiteral("Pnl_RgtBase"));
     rightBase->setFixedWidth(262);
     right->setContentsMargins(0, 0, 0, 0);

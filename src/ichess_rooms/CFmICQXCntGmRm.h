@@ -82,6 +82,8 @@ public:
 
     // ---- controls
     QWidget *Pnl_GmBoardBase = nullptr, *Pnl_GmReady = nullptr;
+    // The right column: notices stand over it while the own clock may run.
+    QWidget *Pnl_RgtBase = nullptr;
     QLabel *Lbl_RdyGm = nullptr, *STmShow_GmReady = nullptr;
     QWidget *Panel_FstUser = nullptr, *Panel_SctUser = nullptr, *Panel_GmInfo = nullptr;
     QLabel *Label_WTName = nullptr, *Label_BKName = nullptr, *SpTm_Wt_AllTm = nullptr, *SpTm_BK_AllTm = nullptr;
@@ -149,6 +151,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_SelfPlayGming(); }
+    QWidget *notice_Panel() const override { return Pnl_RgtBase; }
 
     // ---- IICCntGmRoom
     void dts_RecIniGmNotRm(int32_t rmid, const QString &ctseqid, const QString &gmseqid, const QString &fusid,

@@ -166,6 +166,7 @@ public:
     void dNet_SclRc_OwDsOff() override { }
     bool can_CallManager() override;
     bool is_OwnGmPlying() const override { return is_InPlyGming(); }
+    QWidget *notice_Panel() const override { return Panel_RightBase; }
 
     // ---- IICPlayRoom
     bool is_InPlyGming() const override { return SFRM_TYPE == IChsRm::RMTP_PLAY && Gm_InGaming; }

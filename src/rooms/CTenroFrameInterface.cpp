@@ -7,6 +7,7 @@
 #include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
+#include "IDialogHub.h"
 
 #include <QBrush>
 #include <QEvent>
@@ -425,10 +426,14 @@ void TTenroFrameInterface::Show_KZFMsgDlg_Ifc(const QString &showstr)
 {
     if (showstr.isEmpty() || !g_frameHost)
         return;
-    if (TDlgCtGmFullScrInterface *dlg = g_frameHost->get_GmFullScrDlg(Room_Num))
+    if (TDlgCtGmFullScrInterface *dlg = g_frameHost->get_GmFullScrDlg(Room_Num)) {
         dlg->Show_KZFMsgDlg(showstr);
-    else
+    } else if (QWidget *p = notice_Panel(); p && p->isVisible()) {
+        // The own clock may run: over the side panel, the board and the buttons stay the player's.
+        tenro_ShowNotice(showstr, p);
+    } else {
         g_frameHost->Show_KZFMsgDlg(showstr);
+    }
 }
 
 // ---- room bets ----

@@ -85,6 +85,9 @@ public:
     // The own user plays a game in this room now (invitations are then answered busy); rooms
     // without games of their own never do.
     virtual bool is_OwnGmPlying() const { return false; }
+    // The side panel beside the board that notices stand over while the own clock may run; rooms
+    // without one give none.
+    virtual QWidget *notice_Panel() const { return nullptr; }
 
     // ---- server lists for the teacher's school room and the lesson-record look-on room
     // (rooms that show none keep these empty)

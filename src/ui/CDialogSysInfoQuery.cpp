@@ -39,18 +39,35 @@ int tenro_AskBox(TKZBoxAsk &a)
     return TDialogSysInfoQuery::ask_Modal(a);
 }
 
-void tenro_ShowNotice(const QString &text, QWidget *over)
+void tenro_ShowNotice(const QString &text, QWidget *over, TKZBoxAsk::Kind kind)
 {
     if (text.isEmpty())
         return;
     TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kMain;
+    a.kind = kind;
     a.text = text;
     a.onlyOk = true;
     a.showTime = 20;
     a.noWait = true;
     a.modeless = true;
     a.over = over;
+    tenro_AskBox(a);
+}
+
+void tenro_ShowNotRemindNotice(const QString &title, const QString &text, const QString &mark, int seconds,
+                               QWidget *over, std::function<void(bool)> done)
+{
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kNotRemind;
+    a.title = title;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = seconds;
+    a.notRemindCaption = mark;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = over;
+    a.notRemindDone = std::move(done);
     tenro_AskBox(a);
 }
 
@@ -307,6 +324,9 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box->setWindowModality(a.modeless ? Qt::NonModal : Qt::ApplicationModal);
         if (a.modeless)
             box->setAttribute(Qt::WA_ShowWithoutActivating);
+        if (box3 && a.notRemindDone)
+            QObject::connect(box3, &QDialog::finished, box3,
+                             [box3, done = a.notRemindDone] { done(box3->is_NotRemind()); });
         QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
         box->show();
         return 0;

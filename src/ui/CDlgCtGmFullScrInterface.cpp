@@ -123,13 +123,21 @@ int TDlgCtGmFullScrInterface::showModelDlg_InCenter(const QString &scapstr, cons
     return r;
 }
 
+QWidget *TDlgCtGmFullScrInterface::notice_Over()
+{
+    QWidget *p = get_NoticePanel();
+    return p && p->isVisible() ? p : this;
+}
+
 void TDlgCtGmFullScrInterface::Show_KZFMsgDlg(const QString &text)
 {
-    TKZBoxAsk a;
-    a.text = text;
-    a.onlyOk = true;
-    a.showTime = 20;
-    tenro_AskBox(a);
+    tenro_ShowNotice(text, notice_Over(), TKZBoxAsk::kOwnerless);
+}
+
+void TDlgCtGmFullScrInterface::show_RuleNote(const QString &scapstr, const QString &showstr, const QString &noselstr,
+                                             int showtm, std::function<void(bool)> done)
+{
+    tenro_ShowNotRemindNotice(scapstr, showstr, noselstr, showtm, notice_Over(), std::move(done));
 }
 
 int TDlgCtGmFullScrInterface::show_GuessFstDlg(int chstype, bool isfst)

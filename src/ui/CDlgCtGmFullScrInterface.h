@@ -1,6 +1,8 @@
 #pragma once
 #include "CSPanelSkinForm.h"
 
+#include <functional>
+
 class TTenroFrameInterface;
 
 // Base of the full-screen windows of contest games: an independent top-level window over the whole
@@ -22,18 +24,26 @@ public:
     // The title given, two blanks and the room frame's title information.
     virtual void upd_AllDlgTitle(const QString &title) = 0;
     virtual TTenroFrameInterface *get_GmRmFrame() = 0;
+    // The room's side panel, which the notices stand over; none: the middle of the window.
+    virtual QWidget *get_NoticePanel() { return nullptr; }
 
     void reStore_DlgFullScreen();
     void reStore_DlgNorm();
 
     // Boxes over the window: question (default count-down), question with captions, notice with the
-    // do-not-remind mark (its state in ischk), and a closing notice of 20 seconds.
+    // do-not-remind mark (its state in ischk), and a closing notice of 20 seconds. The notices take
+    // nothing from the board (the own clock may run under them): they stand over the room's side
+    // panel and the calls return at once.
     int showModelDlg_InCenter(const QString &scapstr, const QString &showstr);
     int showModelDlg_InCenter(const QString &scapstr, const QString &showstr, const QString &okbtncap,
                               const QString &canbtncap);
     int showModelDlg_InCenter(const QString &scapstr, const QString &showstr, const QString &noselstr, int showtm,
                               bool &ischk);
     void Show_KZFMsgDlg(const QString &text);
+    // The rule note with its do-not-remind mark, closing itself after seconds; done gets the
+    // mark's state when it goes.
+    void show_RuleNote(const QString &scapstr, const QString &showstr, const QString &noselstr, int showtm,
+                       std::function<void(bool)> done);
     // The guess-first dialog: its chosen index (-1 when there is none).
     int show_GuessFstDlg(int chstype, bool isfst);
     // Closes and frees a room-bet dialog still registered, and makes a new one for the caller to
@@ -48,6 +58,9 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    // Where the notices stand: the room's side panel, else the middle of the window.
+    QWidget *notice_Over();
+
     int room_num = NO_ROOM;
     QString rm_ctgmid;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // One message box or question: what the program asks, and how the box behaves.
@@ -23,6 +25,8 @@ struct TKZBoxAsk
     // room whose clock runs), and stands in the middle of this widget when one is given.
     bool modeless = false;
     QWidget *over = nullptr;
+    // With noWait and kNotRemind: gets the do-not-remind mark's state when the box goes.
+    std::function<void(bool)> notRemindDone;
 
     // filled by the box
     bool notRemind = false;
@@ -43,4 +47,8 @@ public:
 int tenro_AskBox(TKZBoxAsk &a);
 // The main window's self-closing message box (20 seconds) as a notice over a room whose clock may
 // run: it stands over `over` and takes no click or key from the room; the call returns at once.
-void tenro_ShowNotice(const QString &text, QWidget *over);
+void tenro_ShowNotice(const QString &text, QWidget *over, TKZBoxAsk::Kind kind = TKZBoxAsk::kMain);
+// A rule note with its do-not-remind mark the same way (OK only, closing itself after seconds);
+// done gets the mark's state when the box goes.
+void tenro_ShowNotRemindNotice(const QString &title, const QString &text, const QString &mark, int seconds,
+                               QWidget *over, std::function<void(bool)> done);

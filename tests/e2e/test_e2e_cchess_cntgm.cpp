@@ -167,4 +167,31 @@ TEST_F(E2ECChessCntGm, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
 }
 
+// Red's chariot checks black's king again and again from a10 and a9 while the king steps between
+// d10 and d9: with black's eighteenth move red is warned that one more such move loses. The rule
+// note comes up while red's clock runs; it stands over the side panel of his full-screen window,
+// and his move on the board goes through while it is up.
+TEST_F(E2ECChessCntGm, RuleNoteLeavesTheBoardToThePlayerOnMove)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    say(a, "boxes real");
+    const QPoint plies[][2] = {{{0, 9}, {0, 8}}, {{0, 0}, {0, 1}}, {{0, 8}, {3, 8}}, {{0, 1}, {8, 1}}, {{3, 8}, {3, 1}},
+                               {{1, 0}, {2, 2}}, {{3, 1}, {0, 1}}, {{2, 0}, {4, 2}}, {{1, 9}, {2, 7}}, {{3, 0}, {4, 1}},
+                               {{0, 1}, {0, 2}}, {{4, 0}, {3, 0}}, {{0, 2}, {0, 0}}, {{3, 0}, {3, 1}}, {{0, 0}, {0, 1}},
+                               {{3, 1}, {3, 0}}, {{0, 1}, {0, 0}}, {{3, 0}, {3, 1}}, {{0, 0}, {0, 1}}};
+    for (int i = 0; i < 18; ++i) {
+        ASSERT_NO_FATAL_FAILURE(
+            move(i % 2 == 0 ? a : b, i % 2 == 0 ? "10001" : "10002", plies[i][0], plies[i][1], i + 1));
+    }
+    const QString note = e2e_LangText("CGR_LAST_F");
+    TRoom up;
+    ASSERT_TRUE(dump_StateIs(
+        a, "notices", "notices", [&](const TRoom &s) { return s.value("texts").contains(note); }, up, 15000, "texts"))
+        << out(a).toStdString();
+    screen(a, "e2e_cc_cnt_rulenote.png");
+    ASSERT_NO_FATAL_FAILURE(move(a, "10001", plies[18][0], plies[18][1], 19));
+    EXPECT_FALSE(out(a).contains("ui: click not possible"));
+    EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(note));
+}
+
 } // namespace e2ecchesscntgm

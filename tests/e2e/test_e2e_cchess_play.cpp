@@ -339,6 +339,35 @@ TEST_F(E2ECChessPlay, NoticeOfTheReturnLeavesTheBoardToThePlayerOnMove)
     screen(a, "e2e_cchess_return_notice_moved.png");
 }
 
+// Red's chariot checks black's king again and again from a10 and a9 while the king steps between
+// d10 and d9: with black's eighteenth move red is warned that one more such move loses. The rule
+// note comes up while red's clock runs, over the room's side panel, and red's move on the board
+// goes through while it is up.
+TEST_F(E2ECChessPlay, RuleNoteLeavesTheBoardToThePlayerOnMove)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    say(b, "boxes real");
+    const int plies[][4] = {{0, 9, 0, 8}, {0, 0, 0, 1}, {0, 8, 3, 8}, {0, 1, 8, 1}, {3, 8, 3, 1},
+                            {1, 0, 2, 2}, {3, 1, 0, 1}, {2, 0, 4, 2}, {1, 9, 2, 7}, {3, 0, 4, 1},
+                            {0, 1, 0, 2}, {4, 0, 3, 0}, {0, 2, 0, 0}, {3, 0, 3, 1}, {0, 0, 0, 1},
+                            {3, 1, 3, 0}, {0, 1, 0, 0}, {3, 0, 3, 1}, {0, 0, 0, 1}};
+    for (int i = 0; i < 18; ++i) {
+        const int *p = plies[i];
+        ASSERT_NO_FATAL_FAILURE(move(i % 2 == 0 ? b : a, i % 2 == 0 ? "10002" : "10001", p[0], p[1], p[2], p[3]));
+    }
+    const QString note = e2e_LangText("CGR_LAST_F");
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        b, "notices", "notices", [&](const TE2EState &s) { return s.value("texts").contains(note); }, up, 15000,
+        "texts"))
+        << out(b).toStdString();
+    screen(b, "e2e_cchess_play_rulenote.png");
+    const int *p = plies[18];
+    ASSERT_NO_FATAL_FAILURE(move(b, "10002", p[0], p[1], p[2], p[3]));
+    EXPECT_FALSE(out(b).contains("ui: click not possible"));
+    EXPECT_TRUE(dump_State(b, "notices", "notices", "texts").value("texts").contains(note));
+}
+
 // Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
 // those seconds, and its move claims more time than it has. The stand-in, which keeps each
 // side's clock, relays the move with the time red really has, and red's own clock takes it

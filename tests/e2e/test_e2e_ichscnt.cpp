@@ -253,4 +253,42 @@ TEST_F(E2EIChsCnt, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
 }
 
+// The knights shuttle g1-f3, g8-f6, f3-g1, f6-g8: with black's tenth move white is warned that the
+// position is about to come a third time. The rule note comes up while white's clock runs, over
+// the side panel of his full-screen window, and his move on the board goes through while it is up.
+TEST_F(E2EIChsCnt, RuleNoteLeavesTheBoardToThePlayerOnMove)
+{
+    a = runPexa("10001", kChessServer);
+    b = runPexa("10002", kChessServer);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
+    say(a, "boxes real");
+    const char *const shuttle[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    auto play = [&](int ply) {
+        const int who = ply % 2 == 0 ? a : b;
+        ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("moving") == "0" && r.value("turn") == "1"; }))
+            << out(who).toStdString();
+        say(who, QStringLiteral("cicclick %1").arg(QLatin1String(shuttle[ply % 4][0])));
+        say(who, QStringLiteral("cicclick %1").arg(QLatin1String(shuttle[ply % 4][1])));
+        for (int w : {a, b})
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("moves").toInt() == ply + 1; }))
+                << "ply " << ply + 1 << "\n"
+                << out(w).toStdString();
+    };
+    for (int ply = 0; ply < 10; ++ply)
+        ASSERT_NO_FATAL_FAILURE(play(ply));
+    const QString note = e2e_LangText("CGR_NOTE_E");
+    TRoom up;
+    ASSERT_TRUE(dump_StateIs(
+        a, "notices", "notices", [&](const TRoom &s) { return s.value("texts").contains(note); }, up, 15000, "texts"))
+        << out(a).toStdString();
+    screen(a, "e2e_ichs_cnt_rulenote.png");
+    ASSERT_NO_FATAL_FAILURE(play(10));
+    EXPECT_FALSE(out(a).contains("ui: click not possible"));
+    EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(note));
+}
+
 } // namespace e2eichscnt

@@ -40,6 +40,7 @@ public:
     QList<TKZBoxAsk> asked;
     QStringList notices;
     bool noticesModeless = true;
+    QList<const QWidget *> noticesOver; // where each notice stands
     QList<int> answers;
     int dflt = 1;
     // Runs before a box returns: a test can change the room while a question is open.
@@ -48,6 +49,7 @@ public:
     {
         if (a.noWait) {
             notices << a.text;
+            noticesOver << a.over;
             noticesModeless = noticesModeless && a.modeless;
             return 0;
         }

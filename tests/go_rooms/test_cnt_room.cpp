@@ -397,6 +397,24 @@ TEST(CntRoom, OwnDrawOffersAreLimited)
 
 // ---------------------------------------------------------------- counting and the end
 
+// The count begins while the clocks may still run for all the player knows: its notice stands over
+// the room's side panel and leaves the board and the buttons to him; it is not the main window's
+// box in the middle of the screen.
+TEST(CntRoom, CountNoticeStandsOverTheSidePanel)
+{
+    TCntRoomRig rig;
+    TFmGOQXCntGmRm &f = *rig.frame;
+    rig.board.parent.show(); // the room on the screen
+    rig.start();
+    f.gm_DoCalc();
+    EXPECT_EQ(rig.boxes.notices, QStringList{"MSG_APPLYCALC"});
+    EXPECT_TRUE(rig.boxes.noticesModeless);
+    ASSERT_NE(f.notice_Panel(), nullptr);
+    EXPECT_EQ(rig.boxes.noticesOver.value(0), f.notice_Panel());
+    EXPECT_TRUE(rig.frameHost.boxes.isEmpty());
+    EXPECT_TRUE(rig.boxes.asked.isEmpty());
+}
+
 TEST(CntRoom, BlackAloneProposesAfterBothFinishedMarking)
 {
     for (bool ownFirst : {true, false}) {

@@ -173,13 +173,9 @@ void TCChsDeskCntGm::show_CntRuleNote(int32_t rmid, const QString &text)
         m_Desk.show_RuleNoteDlg(text);
         return;
     }
-    bool nomore = false;
-    d->showModelDlg_InCenter(tenroText("CGR_NOTE_CAP"), text, tenroText("MSG_CGMRULESEQ_SNT"), 30, nomore);
-    TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
-    if (set && set->INFO_SYS_CGRuNtDlg_CC == nomore) {
-        set->INFO_SYS_CGRuNtDlg_CC = !nomore;
-        set->saveSettingInfo();
-    }
+    // It comes with the opponent's move: the board stays the player's while his clock runs.
+    d->show_RuleNote(tenroText("CGR_NOTE_CAP"), text, tenroText("MSG_CGMRULESEQ_SNT"), 30,
+                     &TQXMCChsDesk::take_RuleNoteMark);
 }
 
 void TCChsDeskCntGm::dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst)

@@ -5,7 +5,8 @@
 //                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1> tab=<active tab>
 //                          rdclock=<red's clock as shown> bkclock=<...> lit=<clocks shown running:
 //                          r, b or ->" clkat=<red's clock;black's, x,y,w,h in cccntshot's picture>
-//   cccntclick <x> <y>     a click on that board point of the room
+//   cccntclick <x> <y>     a click on that board point of the room ("ui: click not possible" under a
+//                          modal box)
 //   cccntresign            the own resignation, without its question
 //   cccntclose             a close request to the room's full-screen window
 //   cccntshot <file>       a picture of the window holding the room
@@ -72,7 +73,12 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
     }
     TKZCCQXCntGmMng *m = r->manager();
     TDlgCtGmFullScrInterface *dlg = m_Form->m_Tabs.fullScr_Dlg(r->get_RoomNum());
-    if (cmd == QLatin1String("cccntclick")) {
+    // As a mouse: a window under a modal box gets no click.
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != r->window() && !modal->isAncestorOf(r);
+    if (cmd == QLatin1String("cccntclick") && blocked) {
+        qInfo("ui: click not possible");
+    } else if (cmd == QLatin1String("cccntclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));
     } else if (cmd == QLatin1String("cccntresign")) {

@@ -322,17 +322,18 @@ bool TQXMCChsDesk::is_RuleNoteInDlg() const
 
 void TQXMCChsDesk::show_RuleNoteDlg(const QString &text)
 {
-    TKZBoxAsk a;
-    a.kind = TKZBoxAsk::kNotRemind;
-    a.title = tenroText("CGR_NOTE_CAP");
-    a.text = text;
-    a.onlyOk = true;
-    a.showTime = 30;
-    a.notRemindCaption = tenroText("MSG_CGMRULESEQ_SNT");
-    tenro_AskBox(a);
+    // It comes with the opponent's move: over the room's side panel, the board stays the
+    // player's while his clock runs.
+    const TTenroFrameInterface *fm = m_Tabs.frame_At(m_Tabs.active_Page());
+    tenro_ShowNotRemindNotice(tenroText("CGR_NOTE_CAP"), text, tenroText("MSG_CGMRULESEQ_SNT"), 30,
+                              fm ? fm->notice_Panel() : nullptr, &TQXMCChsDesk::take_RuleNoteMark);
+}
+
+void TQXMCChsDesk::take_RuleNoteMark(bool nomore)
+{
     TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
-    if (set && set->INFO_SYS_CGRuNtDlg_CC == a.notRemind) {
-        set->INFO_SYS_CGRuNtDlg_CC = !a.notRemind;
+    if (set && set->INFO_SYS_CGRuNtDlg_CC == nomore) {
+        set->INFO_SYS_CGRuNtDlg_CC = !nomore;
         set->saveSettingInfo();
     }
 }

@@ -113,6 +113,8 @@ public:
     bool save_CCRecord(const TKZCCQiPu &rec) override;
     bool is_RuleNoteInDlg() const override;
     void show_RuleNoteDlg(const QString &text) override;
+    // The rule note's do-not-remind mark as its box went: it turns the rule-note boxes off.
+    static void take_RuleNoteMark(bool nomore);
     TKZCChsTrsBean *cchsTrsBean() override { return m_Bean.get(); }
     void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;

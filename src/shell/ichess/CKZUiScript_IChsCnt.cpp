@@ -5,7 +5,8 @@
 //                       clock as shown> bkclock=<...> lit=<clocks shown running: w, b or ->"
 //                       clkat=<white's clock;black's, x,y,w,h in cicshot's picture>, or
 //                       "ui: cicroom none"
-//   cicclick <square>   a click on that square of the contest board ("e2")
+//   cicclick <square>   a click on that square of the contest board ("e2"); "ui: click not possible"
+//                       under a modal box
 //   cicpress <button>   a button of the room by its name (Btn_ToLoss, Btn_ToStdOff, Btn_goEnd, ...)
 //   cicclose            the close button of the room's full-screen window
 //   cicgeom             prints "ui: cicgeom win=<x,y,w,h> screen=<x,y,w,h> close=<0|1>" of the window
@@ -91,6 +92,12 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
               qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
               qUtf8Printable(clockRects(r, win)));
     } else if (cmd == QLatin1String("cicclick")) {
+        // As a mouse: a window under a modal box gets no click.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != r->window() && !modal->isAncestorOf(r)) {
+            qInfo("ui: click not possible");
+            return true;
+        }
         if (arg.size() < 2)
             return true;
         const QPoint b(arg.at(0).toLatin1() - 'a', 8 - (arg.at(1).toLatin1() - '0'));

@@ -215,25 +215,23 @@ void TQXMIChsCnt::show_CntRuleNote(int32_t rmid, const QString &text)
 {
     qxmichscnt::cnt_AskLater(&m_Desk, [this, rmid, text] {
         const QString title = tenroText("CGR_NOTE_CAP"), mark = tenroText("MSG_CGMRULESEQ_SNT");
-        bool notRemind = false;
+        // The mark turns the rule-note boxes off.
+        auto take = [](bool notRemind) {
+            TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
+            if (st && st->INFO_SYS_CGRuNtDlg_IC == notRemind) {
+                st->INFO_SYS_CGRuNtDlg_IC = !notRemind;
+                st->saveSettingInfo();
+            }
+        };
+        // It comes with the opponent's move: over the room's side panel, the board stays the
+        // player's while his clock runs.
         if (TDlgCtGmFullScrIC *d = get_ICFullScrDlg(rmid)) {
-            d->showModelDlg_InCenter(title, text, mark, 30, notRemind);
-        } else {
-            TKZBoxAsk a;
-            a.kind = TKZBoxAsk::kNotRemind;
-            a.title = title;
-            a.text = text;
-            a.onlyOk = true;
-            a.showTime = 30;
-            a.notRemindCaption = mark;
-            tenro_AskBox(a);
-            notRemind = a.notRemind;
+            d->show_RuleNote(title, text, mark, 30, take);
+            return;
         }
-        TTENROSettingInfoDic *st = tenroCtx().SETTING_DIC;
-        if (st && st->INFO_SYS_CGRuNtDlg_IC == notRemind) {
-            st->INFO_SYS_CGRuNtDlg_IC = !notRemind;
-            st->saveSettingInfo();
-        }
+        int idx = -1;
+        const TTenroFrameInterface *fm = m_Tabs.tab_Frame(rmid, idx);
+        tenro_ShowNotRemindNotice(title, text, mark, 30, fm ? fm->notice_Panel() : nullptr, take);
     });
 }
 

@@ -223,3 +223,42 @@ TEST(MsgBoxes, NoticeOverASidePanelLeavesTheBoardClear)
         loop.exec();
     EXPECT_TRUE(box.isNull());
 }
+
+// The rule note as a notice over a side panel: the call returns at once and the room keeps its
+// clicks; the do-not-remind mark reaches its taker when the box goes, by its button.
+TEST(MsgBoxes, RuleNoteNoticeGivesItsMarkWhenItGoes)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    QWidget room;
+    room.setGeometry(20, 20, 760, 520);
+    auto *side = new QWidget(&room);
+    side->setGeometry(500, 0, 260, 520);
+    room.show();
+    int calls = 0;
+    bool mark = false;
+    tenro_ShowNotRemindNotice(QStringLiteral("规则提示"), QStringLiteral("警告：再走一步即将判负"),
+                              QStringLiteral("不再提示"), 30, side, [&](bool m) {
+                                  ++calls;
+                                  mark = m;
+                              });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPointer<TDialogSysInfoQuery3> box;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogSysInfoQuery3 *>(w); d && d->isVisible())
+            box = d;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(calls, 0);
+    const QRect panel(side->mapToGlobal(QPoint(0, 0)), side->size());
+    EXPECT_GE(box->frameGeometry().left(), panel.left());
+    EXPECT_LE(box->frameGeometry().right(), panel.right());
+    emit box->Lbl_NotRmd->clicked();
+    box->Btn_OK->Click();
+    QEventLoop loop;
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (box)
+        loop.exec();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(mark);
+}

@@ -4,8 +4,14 @@
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMDlgMnger.h"
 #include "DlgTestEnv.h"
+#include "CDialogSysInfoQuery.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CKZWrdLabel.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -31,6 +37,8 @@ public:
     QStringList titles;
     void upd_AllDlgTitle(const QString &t) override { titles << t; }
     TTenroFrameInterface *get_GmRmFrame() override { return nullptr; }
+    QWidget *get_NoticePanel() override { return side; }
+    QWidget *side = nullptr;
 };
 } // namespace
 
@@ -196,6 +204,36 @@ TEST(FullScreenBase, PlacementAndStyle)
 }
 
 #include "test_Registers.moc"
+
+// The window's notice comes while the own clock may run: the call returns at once, nothing is
+// modal, and the box stands over the room's side panel with its text and its 20 seconds.
+TEST(FullScreenBase, NoticeTakesNothingFromTheBoard)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    TFullScr w(6);
+    w.side = new QWidget(&w);
+    w.side->setGeometry(w.width() - 262, 0, 262, w.height());
+    w.show();
+    w.Show_KZFMsgDlg(QStringLiteral("押注成功"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPointer<TDialogSysInfoQuery> box;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogSysInfoQuery *>(x); d && d->isVisible())
+            box = d;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->Label_Info->Caption().contains(QStringLiteral("押注成功")));
+    EXPECT_EQ(box->Show_Time, 20);
+    const QRect panel(w.side->mapToGlobal(QPoint(0, 0)), w.side->size());
+    EXPECT_GE(box->frameGeometry().left(), panel.left());
+    EXPECT_LE(box->frameGeometry().right(), panel.right());
+    box->Btn_OK->Click();
+    QEventLoop loop;
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (box)
+        loop.exec();
+    EXPECT_TRUE(box.isNull());
+}
 
 TEST(FullScreenBase, GuessFirstAndBetDialogs)
 {
