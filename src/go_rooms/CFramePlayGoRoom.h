@@ -157,14 +157,16 @@ private:
     int64_t Cal_Anchor = 0; // time source at the clock's (re)start
     int64_t Cal_Done = 0;   // seconds counted since then
     int32_t Cal_Side = 0;   // colour whose clock the anchor times
-    // Milliseconds of main time a colour used beyond its counted seconds: kept for its next turn,
-    // so that restarting the clock at every move loses no time.
+    // Milliseconds of main time a colour used beyond its counted seconds while a question or a
+    // count holds its clock: kept until the clock runs again in the same turn; a move drops them.
     int64_t Cal_Carry[3] = {0, 0, 0};
     int64_t cal_NowMs() const;
     int32_t cal_RunningSide() const;
     void cal_Bank();
     // Timer_Cal on (restarting the count of elapsed seconds when restart or when it was off).
     void cal_Start(bool restart = true);
+    // A move: the clocks stop and the side to move starts counting from zero.
+    void cal_StartTurn();
     void cal_Stop();
     // A watched game: an open question of the players stands the clocks (hold) until its answer.
     void lkOn_HoldClock(bool hold);

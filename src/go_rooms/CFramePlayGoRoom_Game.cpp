@@ -178,6 +178,16 @@ void TFramePlayGoRoom::cal_Start(bool restart)
     Timer_Cal->start();
 }
 
+void TFramePlayGoRoom::cal_StartTurn()
+{
+    // Every screen starts a turn at the move and charges whole seconds only: the second begun when
+    // the move is made is not counted. Nothing finer than a second reaches a screen that comes in
+    // later, so this is the only count every screen can share.
+    cal_Stop();
+    std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
+    cal_Start();
+}
+
 void TFramePlayGoRoom::cal_Stop()
 {
     cal_Bank();
@@ -352,16 +362,6 @@ void TFramePlayGoRoom::game_setTime(int32_t colour, int32_t bstime, int32_t secc
     if (colour != STONE_BLACK && colour != STONE_WHITE)
         return;
     cal_Stop();
-    // Another player's whole seconds replace this screen's count of his turn. The part of a second
-    // beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
-    // it: his next second then falls at the same moment on every screen. (Byo-yomi starts afresh.)
-    // The own echo carries the own count, whose part stays.
-    if (SFRM_TYPE == FRMTP_LOOKON || colour != own_Colour()) {
-        const int32_t counted = colour == STONE_BLACK ? Time_BK_Base : Time_WT_Base;
-        Cal_Carry[colour] = counted >= 0 && bstime >= 0
-                                ? std::clamp<int64_t>(Cal_Carry[colour] + int64_t(bstime - counted) * 1000, -1000, 1000)
-                                : 0;
-    }
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     if (colour == STONE_BLACK) {
         Time_BK_Base = bstime;
@@ -374,7 +374,7 @@ void TFramePlayGoRoom::game_setTime(int32_t colour, int32_t bstime, int32_t secc
     // A late move echo must not start the clocks of a paused, counted or ended game.
     const bool running = SFRM_TYPE == FRMTP_LOOKON ? LK_GMING : Mng_GamePlay->Now_Mod == PLAYMOD_PLAY;
     if (running)
-        cal_Start();
+        cal_StartTurn();
 }
 
 void TFramePlayGoRoom::game_setTime(int32_t bstime, int32_t secct)
@@ -700,7 +700,7 @@ void TFramePlayGoRoom::game_goStone(int32_t px, int32_t py, int32_t stcol)
     const TTenroBoard &b = *Mng_GamePlay->Logic_Board;
     Label_BlackEAT->setText(num(capturedOf(b, STONE_WHITE)));
     Label_WhiteEat->setText(num(capturedOf(b, STONE_BLACK)));
-    cal_Start();
+    cal_StartTurn();
 }
 
 // ---------------------------------------------------------------- the clock

@@ -73,7 +73,7 @@ void TFramePlayGoRoom::net_LkOnGoStone(int32_t posx, int32_t posy, int32_t stcol
     show_TimeInfo(true);
     Label_BlackEAT->setText(QString::number(Mng_GamePlay->Logic_Board->dead_white));
     Label_WhiteEat->setText(QString::number(Mng_GamePlay->Logic_Board->dead_black));
-    cal_Start();
+    cal_StartTurn();
 }
 
 void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct)
@@ -95,7 +95,7 @@ void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32
     cal_Stop();
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     show_TimeInfo(true);
-    cal_Start();
+    cal_StartTurn();
 }
 
 // ---- requests and answers

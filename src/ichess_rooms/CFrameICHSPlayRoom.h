@@ -329,20 +329,22 @@ private:
     int64_t Cal_Anchor = 0; // time source at the clock's (re)start
     int64_t Cal_Done = 0;   // seconds counted since then
     int32_t Cal_Side = 0;   // colour whose clock the anchor times (1 white, 2 black)
-    // Milliseconds a colour used beyond its counted seconds: kept for its next turn, so that
-    // restarting the clock at every move neither loses nor gains time.
+    // Milliseconds a colour used beyond its counted seconds while a question holds its clock:
+    // kept until the clock runs again in the same turn; a move drops them.
     int64_t Cal_Carry[3] = {0, 0, 0};
     int64_t cal_NowMs() const;
     int32_t cal_RunningSide() const;
     void cal_Bank();
     // Timer_Cal on, counting afresh from now (plus the running side's carry).
     void cal_Start();
+    // A move: the clocks stop and the side to move starts counting from zero.
+    void cal_StartTurn();
     void cal_Stop();
     // The running clock stands while a take-back or draw question is open.
     void hold_ClockForQuestion();
     void release_ClockAfterQuestion();
-    // Whole seconds due since the last tick.
-    int32_t cal_DueSeconds();
+    // Whole seconds due since the last count; a tick counts a second that is slackMs short.
+    int32_t cal_DueSeconds(int64_t slackMs);
     // One second off a colour's clock; announce for the last second a tick counts.
     void clock_Step(int32_t col, bool announce);
     void opt_TimeChange(int32_t col, bool announce);

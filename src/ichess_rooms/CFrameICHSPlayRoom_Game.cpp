@@ -273,17 +273,6 @@ void TFrameICHSPlayRoom::reset_GmTimeByOther(int32_t stcol, int32_t rmtime)
     if (Time_NoLimit || (stcol != 1 && stcol != 2))
         return;
     int32_t &base = stcol == 2 ? Time_BK_Base : Time_WT_Base;
-    // Another player's whole seconds replace this screen's count of his turn. The part of a second
-    // beyond them is this screen's measure of his turn less those seconds (his increment aside), as
-    // his own screen keeps it: his next second then falls at the same moment on every screen. The
-    // own echo carries the own count, whose part stays.
-    if (!(SFRM_TYPE == RMTP_PLAY && stcol == is_SelfIsFirst())) {
-        const int32_t counted = base, step = stcol == 2 ? Time_BK_Step : Time_WT_Step;
-        Cal_Carry[stcol] =
-            counted >= 0 && rmtime >= 0
-                ? std::clamp<int64_t>(Cal_Carry[stcol] + int64_t(rmtime - step - counted) * 1000, -1000, 1000)
-                : 0;
-    }
     base = rmtime;
     show_Clocks();
 }
@@ -295,7 +284,7 @@ void TFrameICHSPlayRoom::Timer_CalTimer()
         return;
     }
     // Every second that passed is charged; only the last one speaks.
-    const int32_t n = cal_DueSeconds();
+    const int32_t n = cal_DueSeconds(kTickSlackMs);
     const int32_t serial = Gm_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
         clock_Step(Cal_Side, i == n - 1);
@@ -326,7 +315,7 @@ void TFrameICHSPlayRoom::cal_Bank()
         return;
     // Whole seconds passed since the last tick are charged now: moves can come faster than ticks.
     const int32_t side = Cal_Side;
-    const int32_t n = Gm_InGaming ? cal_DueSeconds() : 0;
+    const int32_t n = Gm_InGaming ? cal_DueSeconds(0) : 0;
     const int32_t serial = Gm_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
         clock_Step(side, false);
@@ -347,15 +336,25 @@ void TFrameICHSPlayRoom::cal_Start()
     show_Clocks();
 }
 
+void TFrameICHSPlayRoom::cal_StartTurn()
+{
+    // Every screen starts a turn at the move and charges whole seconds only: the second begun when
+    // the move is made is not counted. Nothing finer than a second reaches a screen that comes in
+    // later, so this is the only count every screen can share.
+    cal_Stop();
+    Cal_Carry[0] = Cal_Carry[1] = Cal_Carry[2] = 0;
+    cal_Start();
+}
+
 void TFrameICHSPlayRoom::cal_Stop()
 {
     cal_Bank();
     Timer_Cal->stop();
 }
 
-int32_t TFrameICHSPlayRoom::cal_DueSeconds()
+int32_t TFrameICHSPlayRoom::cal_DueSeconds(int64_t slackMs)
 {
-    const int64_t due = (cal_NowMs() - Cal_Anchor + kTickSlackMs) / 1000;
+    const int64_t due = (cal_NowMs() - Cal_Anchor + slackMs) / 1000;
     const int64_t n = due - Cal_Done;
     if (n <= 0)
         return 0;
@@ -489,7 +488,7 @@ void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pw
         Clock_AtMove[1] = Time_BK_Base;
     }
     const int32_t mytime = reset_GmTimeBySelf();
-    cal_Start();
+    cal_StartTurn();
     set_ButtonOpe();
     const QString rm = QString::number(get_RoomNum());
     send(30020, {rm, QString::number(mytime), QString::number(srcpst.x()), QString::number(srcpst.y()),
@@ -534,7 +533,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
         reset_GmTimeByOther(col, lftime);
         Is_BlackTurn = col == 1;
         if (Gm_InGaming)
-            cal_Start();
+            cal_StartTurn();
         return;
     }
     const bool echo = m_Host && usid == m_Host->get_OwnUserId();
@@ -559,7 +558,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
     }
     cal_Stop();
     reset_GmTimeByOther(col, lftime);
-    cal_Start();
+    cal_StartTurn();
     set_ButtonOpe();
     if (r == KZIC_MV_KILLKING || r == KZIC_MV_MATE || r == KZIC_MV_STALEMATE || r == KZIC_MV_VIOLATION
         || r == KZIC_MV_RULEDRAW || (!echo && Mng_GamePlay->is_SysRuleJd_Detm()))

@@ -491,6 +491,10 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     // own dead group, black a shared point.
     for (int i = 0; i < 3; ++i)
         ASSERT_NO_FATAL_FAILURE(i % 2 == 0 ? pass(b, "10002", {c}) : pass(a, "10001", {c}));
+    // Quick turns cost no second: black's clock leaves its last second of main time only once
+    // a turn of his lasts that long.
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("bkclk").section('/', 0, 0) != "0"; }))
+        << last.value("bkclk").toStdString();
     ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b, c}));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
@@ -709,8 +713,8 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
 }
 
 // A watcher who comes in the middle of a game shows the players' clocks and lights the clock of
-// the side to move; once black resigns no clock is lit anywhere, nor at a watcher who comes after
-// the end, who reads the same result. (What the finished room tells a newcomer holds no clocks:
+// the side to move; once black resigns the three screens show the same clocks to the second and
+// no clock is lit anywhere, nor at a watcher who comes after the end, who reads the same result. (What the finished room tells a newcomer holds no clocks:
 // his show none, rather than the terms' times.)
 TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
 {
@@ -754,6 +758,9 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "w"; })) << last.value("lit").toStdString();
 
     play(b, "10002", 6, 2, {c});
+    // Black resigns just after his clock showed a new second on his screen.
+    const int bkAt = timeLeft(room(a).value("bkclk"));
+    ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return timeLeft(r.value("bkclk")) < bkAt; }));
     const qint64 resigned = e2e_Now();
     say(a, "press Btn_ToLoss");
     ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
@@ -765,8 +772,13 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     const QString result = room(a).value("result");
     EXPECT_EQ(result, "BM-");
     EXPECT_EQ(room(c).value("result"), result);
-    // The clocks stand where the game left them, the same on every screen.
-    expectSameClocks({a, b, c});
+    // The clocks stand where the game left them, the same on every screen to the second: each
+    // began Black's last turn with White's move and counts its whole seconds, the watcher who
+    // came late as well.
+    const TRoom end = room(a);
+    for (int w : {b, c})
+        for (const char *k : {"bkclk", "wtclk"})
+            EXPECT_EQ(room(w).value(k).toStdString(), end.value(k).toStdString()) << k << " on " << w;
     snap(a, "e2e_goplay_resigned_black.png");
     snap(c, "e2e_goplay_resigned_watcher.png");
 

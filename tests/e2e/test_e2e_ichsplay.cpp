@@ -457,7 +457,8 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
 
 // White thinks a few seconds and asks to take back; Black keeps the question open while a second
 // watcher comes in, then agrees: the players, the first watcher and the newcomer show the same
-// clocks, within the spans in which each screen stood and restarted them.
+// clocks, within the spans in which each screen stood and restarted them; after one more move and
+// Black's resignation, the same clocks to the second.
 TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -506,6 +507,24 @@ TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
             EXPECT_LE(qAbs(secs(p.value(k)) - secs(pa.value(k))), 1 + spread.secs() + e2e_SecondsSince(read))
                 << k << " on screen " << w << ": " << p.value(k).toStdString() << " / " << pa.value(k).toStdString()
                 << ", spread " << spread.ms << " ms";
+    }
+
+    // White moves again; Black resigns just after his clock showed a new second on White's screen.
+    // Every screen began Black's turn with that move and counts its whole seconds: once the game
+    // is over the four show the same clocks to the second, the latecomer's too.
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    for (int w : {c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "3"; })) << out(w).toStdString();
+    const int bkAt = secs(clocks(a).value("bk"));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return secs(clocks(a).value("bk")) < bkAt; }, 20000));
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    for (int w : {a, b, c, d})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
+    const TRoom end = clocks(a);
+    for (int w : {b, c, d}) {
+        const TRoom p = clocks(w);
+        for (const char *k : {"wt", "bk"})
+            EXPECT_EQ(p.value(k).toStdString(), end.value(k).toStdString()) << k << " on screen " << w;
     }
 }
 

@@ -607,25 +607,39 @@ TEST(PlayRoomGame, LookOnClockFollowsTheSideToMove)
     EXPECT_EQ(f.Time_WT_Sec, 30);
 }
 
-// The clock restarts at every move, yet the fractions of main time a side used are kept for its
-// next turn: over many moves the clocks stay with the time that really passed.
-TEST(PlayRoomGame, MainTimeFractionsCarryOverMoves)
+// Every move starts the next turn's count from zero and charges only the whole seconds of its
+// own: 4.7 s cost 4 s, moves within a second cost nothing however many there are.
+TEST(PlayRoomGame, AMoveChargesTheWholeSecondsOfItsTurn)
 {
-    GameRig rig;
+    GameRig rig; // the local user plays black
     TFramePlayGoRoom &f = *rig.frame;
+    rig.tick(4);
+    rig.nowMs += 700;
+    f.dotm_ClockTick();
+    ASSERT_EQ(f.Time_BK_Base, 596);
+    rig.move(3, 3);
+    EXPECT_EQ(f.Time_BK_Base, 596);
+    rig.nowMs += 500;
+    f.dotm_ClockTick();
+    rig.move(4, 4);
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    // Black's 0.7 s are gone: 0.3 s more make no second, a whole one does.
+    rig.nowMs += 300;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 596);
+    rig.nowMs += 700;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 595);
     for (int i = 0; i < 10; ++i) {
         rig.nowMs += 600; // each side thinks 0.6 s a move
         f.dotm_ClockTick();
-        rig.move(i, 0);
+        rig.move(i, 6);
         rig.nowMs += 600;
         f.dotm_ClockTick();
-        rig.move(i, 2);
+        rig.move(i, 8);
     }
-    // 6 s each; the seconds not yet ticked are carried, at most one of them.
-    EXPECT_GE(f.Time_BK_Base, 594);
-    EXPECT_LE(f.Time_BK_Base, 595);
-    EXPECT_GE(f.Time_WT_Base, 594);
-    EXPECT_LE(f.Time_WT_Base, 595);
+    EXPECT_EQ(f.Time_BK_Base, 595);
+    EXPECT_EQ(f.Time_WT_Base, 600);
     // In byo-yomi a move gives a fresh period and nothing is carried into it.
     GameRig by(1, true, 0, 30, 3);
     by.tick(1);
@@ -639,51 +653,37 @@ TEST(PlayRoomGame, MainTimeFractionsCarryOverMoves)
     EXPECT_EQ(by.frame->Time_BK_Sec, 30);
 }
 
-// The other player's time comes with his move as his own whole seconds; the part of a second
-// beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
-// it, so that his next second falls here when it falls there; the own echo keeps the own part.
-TEST(PlayRoomGame, TakenUpTimeKeepsTheMoversPartOfASecond)
+// The other player's time comes with his move as his own whole seconds and wins over this
+// screen's count; each of his turns is counted here from the move that began it, as on his own
+// screen, and the own echo starts the other's turn afresh.
+TEST(PlayRoomGame, TakenUpTimeWinsAndTheNextTurnCountsFromZero)
 {
     GameRig rig; // the local user plays black
     TFramePlayGoRoom &f = *rig.frame;
     rig.nowMs += 500;
     rig.move(3, 3);
+    rig.nowMs += 100;
     f.game_setTime(1, 600, 3); // the own echo
-    rig.nowMs += 600;          // 0.6 s of white's turn: no second counted yet
+    // This screen counted a second (1.1 s) of white's turn that his own screen (0.9 s) had not.
+    rig.nowMs += 1100;
     f.dotm_ClockTick();
+    ASSERT_EQ(f.Time_WT_Base, 599);
     rig.move(4, 4);
     f.game_setTime(2, 600, 3);
     EXPECT_EQ(f.Time_WT_Base, 600);
-    // Black's own 0.5 s stayed: 0.3 s more make a second.
-    rig.nowMs += 300;
-    f.dotm_ClockTick();
-    EXPECT_EQ(f.Time_BK_Base, 599);
-    rig.move(5, 5);
-    f.game_setTime(1, 599, 3);
-    // White's next 0.6 s make his second, as the 0.6 s of his last turn are on his own screen.
+    // Black's own 0.5 s were not kept: 0.6 s make no second.
     rig.nowMs += 600;
     f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 600);
+    rig.move(5, 5);
+    f.game_setTime(1, 600, 3);
+    // White's next 0.7 s make no second here either; his first one falls at 1 s.
+    rig.nowMs += 700;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    rig.nowMs += 300;
+    f.dotm_ClockTick();
     EXPECT_EQ(f.Time_WT_Base, 599);
-
-    // A move that reached this screen late: it counted a second (1.1 s) that the mover's own
-    // screen (0.9 s) had not. His next second falls at once, as it does there.
-    GameRig late;
-    TFramePlayGoRoom &g = *late.frame;
-    late.nowMs += 100;
-    late.move(3, 3);
-    g.game_setTime(1, 600, 3);
-    late.nowMs += 1100;
-    g.dotm_ClockTick();
-    ASSERT_EQ(g.Time_WT_Base, 599);
-    late.move(4, 4);
-    g.game_setTime(2, 600, 3);
-    EXPECT_EQ(g.Time_WT_Base, 600);
-    late.nowMs += 100;
-    g.dotm_ClockTick();
-    late.move(5, 5);
-    g.game_setTime(1, 600, 3);
-    g.dotm_ClockTick();
-    EXPECT_EQ(g.Time_WT_Base, 599);
 }
 
 // Counting stops both clocks; after a cancel they go on from where they stood, however long the

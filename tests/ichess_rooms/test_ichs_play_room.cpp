@@ -323,9 +323,9 @@ TEST(ICPlayRoom, RuleNoteInABoxOrTheChatByTheSetting)
 
 namespace ichs_play_room_test {
 
-// The clocks charge the time that really passed: a late tick counts every second, the part of a
-// second left at a move is kept for the side's next turn, and only the tick's last second speaks
-// the time left on the clock that runs.
+// The clocks charge the time that really passed: a late tick counts every second, a move drops
+// the part of a second its turn had begun, and only the tick's last second speaks the time left
+// on the clock that runs.
 TEST(ICPlayRoom, ClocksCountElapsedTimeAndSpeakTheRunningClock)
 {
     TRoomRig r;
@@ -352,14 +352,16 @@ TEST(ICPlayRoom, ClocksCountElapsedTimeAndSpeakTheRunningClock)
     EXPECT_EQ(r.room.Time_BK_Base, 8);
     EXPECT_EQ(r.room.Time_WT_Base, 9);
     EXPECT_EQ(r.rig.host.sounds, QList<QByteArray>{"s8"});
-    // Black moves after 5.6 s: it sends its counted time; the 0.6 s is charged on its next turn.
+    // Black moves after 5.6 s: it sends its counted time; the 0.6 s is not charged.
     r.ms += 600;
     r.room.Mng_GamePlay->rec_GoStone({4, 1}, {4, 3}, -1);
     r.room.Mng_GamePlay->Game_Turn = false;
     r.room.doself_GoStone({4, 1}, {4, 3}, -1, KZIC_MV_NORMAL);
     EXPECT_EQ(r.sent(), QStringList{R"(0/30101 [7,"10001",8,4,1,4,3,-1])"});
     r.room.doother_GoStone("u1", {6, 7}, {5, 5}, 9, -1);
-    r.pass(400); // 0.6 + 0.4: one more second
+    r.pass(400); // black's next turn starts from zero
+    EXPECT_EQ(r.room.Time_BK_Base, 8);
+    r.pass(600);
     EXPECT_EQ(r.room.Time_BK_Base, 7);
     // Muted countdown: the clock still runs, nothing speaks; running out sends one time-out.
     r.room.IS_SDPLAY = false;
@@ -371,50 +373,93 @@ TEST(ICPlayRoom, ClocksCountElapsedTimeAndSpeakTheRunningClock)
     EXPECT_FALSE(r.room.Timer_Cal->isActive());
 }
 
-// Moves faster than the timer's ticks still cost their time: each move charges the seconds passed.
-TEST(ICPlayRoom, QuickMovesChargeTheirTime)
+// A move charges the whole seconds of its turn and no part of one: 4.7 s cost 4 s, a move within
+// a second costs nothing, on the mover's screen (the time he sends) and on the other's.
+TEST(ICPlayRoom, AMoveChargesTheWholeSecondsOfItsTurn)
 {
     TRoomRig r;
-    r.start(1, 600);
+    r.start(1, 600); // the local user plays white
     const QPoint own[][2] = {{{4, 6}, {4, 4}}, {{6, 7}, {5, 5}}, {{5, 7}, {2, 4}}};
     const QPoint other[][2] = {{{4, 1}, {4, 3}}, {{1, 0}, {2, 2}}, {{6, 0}, {5, 2}}};
-    QStringList times;
+    const struct
+    {
+        int64_t ownMs, otherMs;
+        int32_t ownLeft, otherSeen; // the time sent; the other's clock here just before his move
+    } turns[] = {{4700, 4700, 596, 596}, {700, 700, 596, 596}, {1000, 1300, 595, 595}};
     for (int i = 0; i < 3; ++i) {
-        r.ms += 700;
+        r.pass(turns[i].ownMs);
         r.room.Mng_GamePlay->rec_GoStone(own[i][0], own[i][1], -1);
         r.room.Mng_GamePlay->Game_Turn = false;
         r.room.doself_GoStone(own[i][0], own[i][1], -1, KZIC_MV_NORMAL);
-        times << r.sent().value(0).section(',', 2, 2);
-        r.ms += 100;
-        r.room.doother_GoStone("u1", other[i][0], other[i][1], 600, -1);
+        EXPECT_EQ(r.sent().value(0).section(',', 2, 2), QString::number(turns[i].ownLeft)) << i;
+        r.pass(turns[i].otherMs);
+        EXPECT_EQ(r.room.Time_BK_Base, turns[i].otherSeen) << i;
+        r.room.doother_GoStone("u1", other[i][0], other[i][1], turns[i].otherSeen, -1);
     }
-    EXPECT_EQ(times, (QStringList{"600", "599", "598"}));
+    // Moves in quick succession, faster than the ticks: none costs a second.
+    for (int i = 0; i < 4; ++i) {
+        r.ms += 700;
+        const bool out = i % 2 == 0;
+        r.room.Mng_GamePlay->rec_GoStone(out ? QPoint{5, 5} : QPoint{6, 7}, out ? QPoint{6, 7} : QPoint{5, 5}, -1);
+        r.room.Mng_GamePlay->Game_Turn = false;
+        r.room.doself_GoStone(out ? QPoint{5, 5} : QPoint{6, 7}, out ? QPoint{6, 7} : QPoint{5, 5}, -1, KZIC_MV_NORMAL);
+        EXPECT_EQ(r.sent().value(0).section(',', 2, 2), "595") << i;
+        r.ms += 700;
+        r.room.doother_GoStone("u1", out ? QPoint{5, 2} : QPoint{6, 0}, out ? QPoint{6, 0} : QPoint{5, 2}, 595, -1);
+    }
+    EXPECT_EQ(r.room.Time_WT_Base, 595);
+    EXPECT_EQ(r.room.Time_BK_Base, 595);
 }
 
-// The other player's time comes with his move as his own whole seconds; the part of a second
-// beyond them is this screen's measure of his turn less those seconds, as his own screen keeps
-// it, so that his next second falls here when it falls there; the own echo keeps the own part.
-TEST(ICPlayRoom, TakenUpTimeKeepsTheMoversPartOfASecond)
+// A player's screen and a watcher's who came in during the game (with whole seconds only) show
+// the same clocks at every moment from the next move on: every screen counts each turn from the
+// move that began it.
+TEST(ICPlayRoom, AWatcherWhoComesLateShowsThePlayersClocks)
 {
-    TRoomRig r;
-    r.start(2, 600); // the local user plays black: white moves first
-    r.pass(600);     // 0.6 s of white's turn: no second counted yet
-    EXPECT_EQ(r.room.Time_WT_Base, 600);
-    r.room.doother_GoStone("u1", {4, 6}, {4, 4}, 600, -1);
-    // Black's own move after 0.5 s, and its echo.
-    r.ms += 500;
-    r.room.Mng_GamePlay->rec_GoStone({4, 1}, {4, 3}, -1);
-    r.room.Mng_GamePlay->Game_Turn = false;
-    r.room.doself_GoStone({4, 1}, {4, 3}, -1, KZIC_MV_NORMAL);
-    r.room.doother_GoStone("10001", {4, 1}, {4, 3}, 600, -1);
-    // White's next 0.6 s make his second, as the 0.6 s of his last turn do on his own screen.
-    r.pass(600);
-    EXPECT_EQ(r.room.Time_WT_Base, 599);
-    // Black's own 0.5 s stayed: 0.3 s more make a second.
-    r.room.doother_GoStone("u1", {6, 7}, {5, 5}, 599, -1);
-    r.pass(300);
-    EXPECT_EQ(r.room.Time_BK_Base, 599);
-    EXPECT_EQ(r.room.Time_WT_Base, 599);
+    TRoomRig p, w; // p plays white against u1; w watches
+    p.start(1, 600);
+    auto pass = [&](int64_t ms) {
+        p.pass(ms);
+        w.pass(ms);
+    };
+    const QPoint e2 = sq("e2"), e4 = sq("e4"), e7 = sq("e7"), e5 = sq("e5"), g1 = sq("g1"), f3 = sq("f3");
+    // White 2.6 s, black 1.7 s; then the watcher comes in.
+    p.pass(1000);
+    p.pass(1000);
+    p.ms += 600;
+    p.room.Mng_GamePlay->rec_GoStone(e2, e4, -1);
+    p.room.Mng_GamePlay->Game_Turn = false;
+    p.room.doself_GoStone(e2, e4, -1, KZIC_MV_NORMAL);
+    p.pass(1000);
+    p.ms += 700;
+    p.room.doother_GoStone("u1", e7, e5, p.room.Time_BK_Base, -1);
+    ASSERT_EQ(p.room.Time_WT_Base, 598);
+    ASSERT_EQ(p.room.Time_BK_Base, 599);
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    w.ms = p.ms;
+    w.room.ini_RmInfo_SAT(rule, {mv("e2", "e4"), mv("e7", "e5")}, {"u1", "u2"}, "u1", "u2", "Nu1", "Nu2", 5, 6, true,
+                          598, 599);
+    auto same = [&](const char *when) {
+        EXPECT_EQ(w.room.Time_WT_Base, p.room.Time_WT_Base) << when;
+        EXPECT_EQ(w.room.Time_BK_Base, p.room.Time_BK_Base) << when;
+    };
+    // White 3.5 s.
+    for (int i = 0; i < 3; ++i)
+        pass(1000);
+    pass(500);
+    p.room.Mng_GamePlay->rec_GoStone(g1, f3, -1);
+    p.room.Mng_GamePlay->Game_Turn = false;
+    p.room.doself_GoStone(g1, f3, -1, KZIC_MV_NORMAL);
+    ASSERT_EQ(p.room.Time_WT_Base, 595);
+    w.room.doother_GoStone("u1", g1, f3, 595, -1);
+    same("white moved");
+    // Black's seconds fall at the same moments on both screens.
+    for (const int64_t step : {300, 400, 300, 600, 400}) {
+        pass(step);
+        same("black thinks");
+    }
+    EXPECT_EQ(p.room.Time_BK_Base, 597);
 }
 
 // A diagram sent during a game waits for its end; one sent after it shows at once, once.

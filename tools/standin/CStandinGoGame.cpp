@@ -60,6 +60,11 @@ void end_Turn(TGame &g)
         g.usedMs[g.toMove] += g.turn.elapsed();
     g.turn.restart();
     g.toMove = 3 - g.toMove;
+    // The clients count every turn from zero and charge its whole seconds only: the turn starts
+    // here from the main time the side reported with his last move.
+    const int rep = g.reportedTime[g.toMove];
+    if (g.reportedCount[g.toMove] >= 0 && rep >= 0)
+        g.usedMs[g.toMove] = qMax<qint64>(0, qint64(g.timeBase * 60 - rep) * 1000);
     g.usedAtTurn[g.toMove] = g.usedMs[g.toMove];
 }
 

@@ -64,9 +64,8 @@ struct TStandinGoGame
     // -1 once used up, as the clients' clocks hold it (0 still shows as main time).
     int main_Left(int col) const { return qMax(-1, timeBase * 60 - int(used_Ms(col) / 1000)); }
     // The clock a side's player shows: the main time and periods he reported with his last move,
-    // less, on his turn, the seconds his clock has counted of it so far (main time n lasts n + 1
-    // ticks, a period of s seconds s + 1; a tick falls a quarter of a second early, and the part of
-    // a second of main time he had used beyond his reported seconds is counted in).
+    // less, on his turn, the whole seconds his clock has counted of it so far (main time n lasts
+    // n + 1 ticks, a period of s seconds s + 1).
     std::pair<int, int> shown_Clock(int col) const
     {
         const bool reported = reportedCount[col] >= 0;
@@ -74,11 +73,7 @@ struct TStandinGoGame
         int count = reported ? reportedCount[col] : timeCount;
         if (col != toMove || over)
             return {main, count};
-        const qint64 part =
-            main >= 0
-                ? qBound<qint64>(qint64(-1000), usedAtTurn[col] - qint64(timeBase * 60 - main) * 1000, qint64(1000))
-                : 0;
-        int ticks = int(qMax<qint64>(0, part + used_Ms(col) - usedAtTurn[col] + 250) / 1000);
+        int ticks = int(qMax<qint64>(0, used_Ms(col) - usedAtTurn[col]) / 1000);
         if (main >= 0 && ticks <= main)
             return {main - ticks, count};
         ticks -= main + 1;

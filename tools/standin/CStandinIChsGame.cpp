@@ -38,8 +38,8 @@ struct TICGame : TStandinPairGame
     bool held = false;
     QElapsedTimer turn;
 
-    // The running turn: the time counted of it so far, and the mover's clock when it began.
-    qint64 turnMs = 0, turnFromMs = 0;
+    // The running turn: the time counted of it so far.
+    qint64 turnMs = 0;
 
     bool counting() const { return running && !held && absent.isEmpty() && turn.isValid(); }
     // The running turn's time goes to the mover's clock.
@@ -51,22 +51,23 @@ struct TICGame : TStandinPairGame
         }
         turn.restart();
     }
+    // The clients count every turn from zero and charge its whole seconds only: a side's turn
+    // starts here from the time he reported with his last move.
     void turn_Begins()
     {
         turnMs = 0;
-        turnFromMs = leftMs[toMove];
+        if (reported[toMove] >= 0)
+            leftMs[toMove] = qint64(reported[toMove]) * 1000;
     }
     // The clock a side's player shows: the time he reported with his last move, less, on his
-    // turn, the seconds his clock has counted of it (a tick falls a quarter of a second early, and
-    // the part of a second he had used beyond his reported seconds is counted in).
+    // turn, the whole seconds his clock has counted of it.
     int shown(int col) const
     {
         const int rep = col == KZIC_COL_WHITE ? leftWt : leftBk;
         if (col != toMove || !running || rule[0] < 1)
             return rep;
-        const qint64 part = std::clamp<qint64>(qint64(rep) * 1000 - turnFromMs, -1000, 1000);
         const qint64 used = turnMs + (counting() ? turn.elapsed() : 0);
-        return rep - int(std::max<qint64>(0, part + used + 250) / 1000);
+        return rep - int(used / 1000);
     }
     int measured(int col) const
     {
