@@ -77,10 +77,22 @@ TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)
     ASSERT_TRUE(dump_StateIs(
         b, "cntview", "cntview", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"))
         << out(b).toStdString();
-    // The summary's score contest is personal; its series' level 31 reads as a team contest.
-    EXPECT_EQ(st.value("ps"), "1");
-    EXPECT_EQ(st.value("grp"), "1");
-    EXPECT_EQ(st.value("pjs"), "0");
+    // The summary's score contest and its knockout series' level are both personal: the team
+    // page is empty, and every row names its contest.
+    EXPECT_EQ(st.value("ps"), "2");
+    EXPECT_EQ(st.value("grp"), "0");
+    EXPECT_EQ(st.value("pjs"), "1");
+    const QString ko = e2e_LangText("QXCNT_JSPSCLRINFO")
+                           .replace(QStringLiteral("%1%"), QStringLiteral("2026"))
+                           .replace(QStringLiteral("%2%"), QStringLiteral("1"))
+                           .replace(QStringLiteral("%3%"), e2e_LangText("CAP_CPGO"));
+    const QStringList rows = dump_State(b, "cntrows ps", "cntrows", "rows").value("rows").split('|');
+    ASSERT_EQ(rows.size(), 2) << rows.join('|').toStdString();
+    for (const QString &r : rows)
+        EXPECT_FALSE(r.section('/', 1, 1).isEmpty()) << r.toStdString();
+    const QString koRow = e2e_LangText("QXCNT_JSLEV_1") + '/' + ko + '/';
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString &r) { return r.startsWith(koRow); }))
+        << rows.join('|').toStdString();
 }
 // The manager opens a new series' registration: every client moves its level one stage on, to
 // registration open, the console offers closing it next, and each contest zone still lists the
@@ -131,9 +143,12 @@ TEST_F(E2ECntConsole, ANewStageReachesEveryClientOnceAndOneStageOn)
     // The player's view, opened now, shows the level with its registration open.
     say(b, "cntbtn");
     EXPECT_TRUE(dump_StateIs(
-        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "1"; }, st, 20000, "stage"))
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "2"; }, st, 20000, "stage"))
         << out(b).toStdString();
-    EXPECT_EQ(st.value("stage"), open);
+    const QString rows = dump_State(b, "cntrows ps", "cntrows", "rows").value("rows");
+    const QStringList added = rows.split('|').filter(QStringLiteral("第2期"));
+    ASSERT_EQ(added.size(), 1) << rows.toStdString();
+    EXPECT_EQ(added[0].section('/', 2), open);
 
     // Both zones list the new series once.
     for (const int who : {a, b}) {

@@ -11,6 +11,8 @@
 //                    ","> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
 //                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
+//   cntrows ps|grp   prints "ui: cntrows rows=<level/name/stage of each row of the view's personal
+//                    or team contest page, joined by "|">"
 //   cntshot <file>   saves a picture of the open console or view
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -73,6 +75,17 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
               view ? view->LstVw_PsIf_CntLevLst->topLevelItemCount() : 0,
               view ? view->LstVw_GrpIf_CntLst->topLevelItemCount() : 0, pjs ? pjs->topLevelItemCount() : 0,
               qUtf8Printable(pjs && pjs->topLevelItemCount() > 0 ? pjs->topLevelItem(0)->text(3) : QString()));
+        return true;
+    }
+    if (cmd == QLatin1String("cntrows")) {
+        const QTreeWidget *lv =
+            view ? (arg == QLatin1String("grp") ? view->LstVw_GrpIf_CntLst : view->LstVw_PsIf_CntLevLst) : nullptr;
+        QStringList rows;
+        for (int i = 0; lv && i < lv->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = lv->topLevelItem(i);
+            rows << it->text(1) + QLatin1Char('/') + it->text(2) + QLatin1Char('/') + it->text(3);
+        }
+        qInfo("ui: cntrows rows=%s", qUtf8Printable(rows.join(QLatin1Char('|'))));
         return true;
     }
     if (cmd == QLatin1String("cntshot")) {
