@@ -249,7 +249,16 @@ void go_ArrangeAnswer(TStandinReq &q)
     send_To(q.srv, *st, {us.at(1 - me)}, 1, 601, q.msg.get_Bd());
 }
 
-// 0/605 [room, black] from a player: the game starts; the other player hears 0/606.
+// The game block of the watchers' messages: [room, [times], [game]].
+std::unique_ptr<TTENRONETSERSequenceObject> game_Block(const TGame &g)
+{
+    return ser_Seq(ser_Int(g.room), ser_Seq(ser_Int(g.timeBase), ser_Int(g.timeSec), ser_Int(g.timeCount)),
+                   ser_Seq(ser_Int(g.gameType), ser_Int(g.gameRule), ser_Int(g.size), ser_Int(g.handicap),
+                           ser_Int(g.regtCount), ser_Bool(g.judge), ser_Int(g.whiteYield), ser_Int(1)));
+}
+
+// 0/605 [room, black] from a player: the game starts; the other player hears 0/606 and whoever
+// already watches the room 2/607 [black, white, game block], so that his board takes the terms.
 void go_Start(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -276,6 +285,7 @@ void go_Start(TStandinReq &q)
                    .arg(room)
                    .arg(black));
     send_To(q.srv, *st, {us.at(1 - me)}, 0, 606, *ser_Seq(ser_Int(room), ser_Str(black)));
+    send_To(q.srv, *st, us.mid(2), 2, 607, *ser_Seq(ser_Str(slot->black), ser_Str(slot->white), game_Block(*slot)));
     q.srv.room_GameOn(q.conn.srvIdx, room, slot->black, slot->white);
 }
 
@@ -576,9 +586,7 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
         q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(g->owner)));
         return;
     }
-    auto block = ser_Seq(ser_Int(room), ser_Seq(ser_Int(g->timeBase), ser_Int(g->timeSec), ser_Int(g->timeCount)),
-                         ser_Seq(ser_Int(g->gameType), ser_Int(g->gameRule), ser_Int(g->size), ser_Int(g->handicap),
-                                 ser_Int(g->regtCount), ser_Bool(g->judge), ser_Int(g->whiteYield), ser_Int(1)));
+    auto block = game_Block(*g);
     auto stones = ser_Seq();
     for (const TGame::TMove &m : std::as_const(g->moves))
         stones->add(ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y)));

@@ -455,8 +455,18 @@ void player_Back(TStandinReq &q)
 bool watcher_In(TStandinReq &q, int room)
 {
     TICGame *g = game_Of(q, room);
-    if (!g || g->white.isEmpty())
-        return false;
+    if (!g || g->white.isEmpty()) {
+        // A play room whose game has not begun: the entrant watches it wait, its first user
+        // being its owner; the game's start reaches him with the other watchers.
+        if (q.conn.srvIdx < 0)
+            return false;
+        const TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
+        const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
+        if (st.info.kind != 2 || st.rooms.value(room).cfg.type != 3 || us.isEmpty())
+            return false;
+        q.srv.send(q.conn, 1, 30203, ser_Seq(ser_Int(room), str_List(us), ser_Str(g ? g->owner : us.first())));
+        return true;
+    }
     auto nick = [&](const QString &uid) {
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;

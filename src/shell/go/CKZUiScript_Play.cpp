@@ -162,7 +162,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("power")) {
         r->fupan_NtSdToSendPower(arg);
     } else {
-        // room=<number> type=<2|3> mode=<board mode> turn=<own turn 0|1> black=<nick> white=<nick>
+        // room=<number> type=<2|3> road=<board lines> mode=<board mode> turn=<own turn 0|1> black=<nick> white=<nick>
         // (blanks in names and the result printed as "_")
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
         // wtclk=<...> lit=<clocks lit as running: b, w, bw or -> eat=<black's/white's>
@@ -183,10 +183,10 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
                 ? r->SWeb_ChatInfo->WebBs_SShow->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 : QStringList();
         qInfo(
-            "ui: room=%d type=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
+            "ui: room=%d type=%d road=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
             "lit=%s eat=%s/%s result=%s discuss=%d power=%d orbit=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
             "memo=%s",
-            r->get_RoomNum(), r->get_RoomType(), m->Now_Mod, m->Game_Turn ? 1 : 0,
+            r->get_RoomNum(), r->get_RoomType(), int(m->Go_Road), m->Now_Mod, m->Game_Turn ? 1 : 0,
             qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
             qUtf8Printable(mv.join(';')), qUtf8Printable(clock(r->Time_BK_Base, r->Time_BK_Sec, r->Time_BK_Ct)),
             qUtf8Printable(clock(r->Time_WT_Base, r->Time_WT_Sec, r->Time_WT_Ct)),
