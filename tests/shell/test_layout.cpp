@@ -9,6 +9,7 @@
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CDlgCtGmFullScrInterface.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CDialogUserInfo.h"
@@ -614,6 +615,76 @@ TEST(DraughtsRoomLayout, BoardAndMoveListShareTheWidth)
             settle();
         }
     }
+}
+
+} // namespace layouttest
+
+namespace layouttest {
+
+// The drawn title of a long room title on small screens: shortened with an ellipsis before the
+// first title-bar button, never cut under it; the title bar's tooltip carries it whole.
+TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(2));
+    TQXMForm *f = t.form.get();
+    // the hall brings the title bar's settings and volume buttons
+    f->crt_FrameHall();
+    f->m_Connection.Show_Hall();
+    f->showNormal();
+    ASSERT_NE(f->Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting")), nullptr);
+    const QString title =
+        QStringLiteral("天弈棋苑『国际象棋』【 国际象棋一区 】300号国象对局室  棋友乙（8级）【黑方】 VS "
+                       "棋友甲（5级）【白方】 友谊对局 白胜（黑方认输）");
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(screen.width());
+        f->setGeometry(QRect(QPoint(0, 0), screen));
+        f->set_S_Title(title);
+        settle();
+        const QLabel *cap = f->Lab_Caption;
+        int first = f->Img_Min->x();
+        for (const QWidget *w : f->Panel_SPF_TitlBase->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != cap && w != f->Image_TitlBak && w != f->Img_Icon && w->x() > cap->x())
+                first = qMin(first, w->x());
+        EXPECT_LT(cap->geometry().right(), first);
+        EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
+        EXPECT_TRUE(title.startsWith(cap->text().chopped(1)));
+        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+        EXPECT_EQ(f->Panel_SPF_TitlBase->toolTip(), title);
+        EXPECT_EQ(f->windowTitle(), title);
+    }
+    // A title that fits is shown whole, without a tooltip.
+    f->set_S_Title(QStringLiteral("天弈棋苑"));
+    settle();
+    EXPECT_EQ(f->Lab_Caption->text(), QStringLiteral("天弈棋苑"));
+    EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+}
+
+// The full-screen window of a contest room draws its title the same way.
+class TFullScrTitleOnly : public TDlgCtGmFullScrInterface
+{
+public:
+    void upd_AllDlgTitle(const QString &t) override { set_S_Title(t); }
+    TTenroFrameInterface *get_GmRmFrame() override { return nullptr; }
+};
+
+TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(0));
+    TFullScrTitleOnly d;
+    const QString title =
+        QStringLiteral("天弈棋苑『围棋』【 围棋一区 】赛区 第3轮 棋友乙（7K）【黑方】 VS 棋友甲（5K）【白方】 "
+                       "分先 黑贴 3又3/4子 每方60分钟 读秒3次30秒 白中盘胜");
+    d.upd_AllDlgTitle(title);
+    d.show();
+    d.setGeometry(0, 0, 800, 600);
+    settle();
+    const QLabel *cap = d.Lab_Caption;
+    EXPECT_LT(cap->geometry().right(), d.Img_Close->x());
+    EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
+    EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+    EXPECT_EQ(d.Panel_SPF_TitlBase->toolTip(), title);
 }
 
 } // namespace layouttest
