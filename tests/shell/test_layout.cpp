@@ -4,6 +4,7 @@
 // windows larger than the screen (CLayoutCheck.h).
 #include "CShellFormEnv.h"
 
+#include "CKZRoomTabBar.h"
 #include "CLayoutCheck.h"
 #include "CPexaRoomFactory.h"
 #include "CTenroLayerBoardCtrl.h"
@@ -60,6 +61,7 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -685,6 +687,36 @@ TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
     EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
     EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
     EXPECT_EQ(d.Panel_SPF_TitlBase->toolTip(), title);
+}
+
+// The room tabs in an 800 x 600 window: each tab holds its game icon and its caption, and no
+// tab reaches into the next.
+TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsAt800x600)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(3));
+    TQXMForm *f = t.form.get();
+    TPexaRoomFactory rooms(f);
+    f->m_Tabs.m_RoomFactory = &rooms;
+    f->crt_FrameHall();
+    f->m_Cnt.crt_Zone();
+    f->m_Connection.Show_Hall();
+    f->showNormal();
+    f->setGeometry(0, 0, 800, 600);
+    for (int n : {400, 401, 402})
+        ASSERT_NE(f->m_Tabs.open_Tab(TRoomKind::PlayPD, n, QStringLiteral("%1号对局室").arg(n), 2), nullptr);
+    settle();
+    const QTabBar *bar = f->PageControl_Main->tabBar();
+    const QList<QImage> &icons = f->m_Tabs.RoomTab_Bar->m_Icons;
+    ASSERT_GT(icons.size(), 2);
+    for (int i = 2; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        const int need = 6 + icons.at(2).width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
+        EXPECT_GT(r.left(), bar->tabRect(i - 1).right());
+    }
+    const QStringList found = layoutcheck::problems(f, QSize(800, 600));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace layouttest
