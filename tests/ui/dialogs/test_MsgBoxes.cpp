@@ -262,3 +262,33 @@ TEST(MsgBoxes, RuleNoteNoticeGivesItsMarkWhenItGoes)
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(mark);
 }
+
+// A question is centred over the main window the player works in, not over the screen; a box
+// without a main window on screen stays in the middle of the screen.
+TEST(MsgBoxes, QuestionCentresOnTheMainWindow)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    QWidget main;
+    main.setGeometry(0, 0, 600, 500);
+    main.show();
+    tenroUi().MainForm = &main;
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = QStringLiteral("确定向对方提和吗？");
+    a.noWait = true; // shown and left open: looked at, then closed
+    EXPECT_EQ(TDialogSysInfoQuery::ask_Modal(a), 0);
+    QPointer<TDialogSysInfoQuery> box;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+            box = d;
+    ASSERT_NE(box, nullptr);
+    const QPoint off = box->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+    box->Btn_Cancel->Click();
+    QEventLoop loop;
+    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (box)
+        loop.exec();
+    EXPECT_TRUE(box.isNull());
+}
