@@ -638,7 +638,9 @@ TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
     const QString title =
         QStringLiteral("天弈棋苑『国际象棋』【 国际象棋一区 】300号国象对局室  棋友乙（8级）【黑方】 VS "
                        "棋友甲（5级）【白方】 友谊对局 白胜（黑方认输）");
-    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    // With TENRO_LAYOUT_SHOTS naming a folder, the window at each size is pictured there.
+    const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)}) {
         SCOPED_TRACE(screen.width());
         f->setGeometry(QRect(QPoint(0, 0), screen));
         f->set_S_Title(title);
@@ -649,11 +651,17 @@ TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
             if (w->isVisible() && w != cap && w != f->Image_TitlBak && w != f->Img_Icon && w->x() > cap->x())
                 first = qMin(first, w->x());
         EXPECT_LT(cap->geometry().right(), first);
+        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+        EXPECT_EQ(f->windowTitle(), title);
+        if (!shots.isEmpty())
+            f->grab().save(shots + QStringLiteral("/title_%1x%2.png").arg(screen.width()).arg(screen.height()));
+        if (screen.width() > 1024 && cap->text() == title) {
+            EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+            continue;
+        }
         EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
         EXPECT_TRUE(title.startsWith(cap->text().chopped(1)));
-        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
         EXPECT_EQ(f->Panel_SPF_TitlBase->toolTip(), title);
-        EXPECT_EQ(f->windowTitle(), title);
     }
     // A title that fits is shown whole, without a tooltip.
     f->set_S_Title(QStringLiteral("天弈棋苑"));
@@ -689,9 +697,9 @@ TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
     EXPECT_EQ(d.Panel_SPF_TitlBase->toolTip(), title);
 }
 
-// The room tabs in an 800 x 600 window: each tab holds its game icon and its caption, and no
+// The room tabs, in an 800 x 600 window and up: each tab holds its game icon and its caption, and no
 // tab reaches into the next.
-TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsAt800x600)
+TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsFrom800x600Up)
 {
     TLoadedForm t;
     ASSERT_TRUE(t.load(3));
@@ -702,21 +710,27 @@ TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsAt800x600)
     f->m_Cnt.crt_Zone();
     f->m_Connection.Show_Hall();
     f->showNormal();
-    f->setGeometry(0, 0, 800, 600);
     for (int n : {400, 401, 402})
         ASSERT_NE(f->m_Tabs.open_Tab(TRoomKind::PlayPD, n, QStringLiteral("%1号对局室").arg(n), 2), nullptr);
-    settle();
-    const QTabBar *bar = f->PageControl_Main->tabBar();
-    const QList<QImage> &icons = f->m_Tabs.RoomTab_Bar->m_Icons;
-    ASSERT_GT(icons.size(), 2);
-    for (int i = 2; i < bar->count(); ++i) {
-        const QRect r = bar->tabRect(i);
-        const int need = 6 + icons.at(2).width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
-        EXPECT_GT(r.left(), bar->tabRect(i - 1).right());
+    const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(screen.width());
+        f->setGeometry(QRect(QPoint(0, 0), screen));
+        settle();
+        const QTabBar *bar = f->PageControl_Main->tabBar();
+        const QList<QImage> &icons = f->m_Tabs.RoomTab_Bar->m_Icons;
+        ASSERT_GT(icons.size(), 2);
+        for (int i = 2; i < bar->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            const int need = 6 + icons.at(2).width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
+            EXPECT_GT(r.left(), bar->tabRect(i - 1).right());
+        }
+        const QStringList found = layoutcheck::problems(f, screen);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        if (!shots.isEmpty())
+            f->grab().save(shots + QStringLiteral("/tabs_%1x%2.png").arg(screen.width()).arg(screen.height()));
     }
-    const QStringList found = layoutcheck::problems(f, QSize(800, 600));
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace layouttest

@@ -5,11 +5,13 @@
 #include "DlgTestEnv.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -284,6 +286,12 @@ TEST(MsgBoxes, QuestionCentresOnTheMainWindow)
     ASSERT_NE(box, nullptr);
     const QPoint off = box->frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+    // With TENRO_LAYOUT_SHOTS naming a folder, the screen is pictured there with the box up.
+    if (const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS"); !shots.isEmpty())
+        if (QScreen *s = QGuiApplication::primaryScreen()) {
+            QApplication::processEvents();
+            s->grabWindow(0).save(shots + QStringLiteral("/question_over_main.png"));
+        }
     box->Btn_Cancel->Click();
     QEventLoop loop;
     QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
