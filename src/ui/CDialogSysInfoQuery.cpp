@@ -323,7 +323,7 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
     set_DlgInScreenCenter(box);
-    const QWidget *host = aside ? nullptr : boxHost(box);
+    const QWidget *host = aside ? nullptr : a.over && a.over->window()->isVisible() ? a.over->window() : boxHost(box);
     if (host) {
         const QRect r = host->frameGeometry();
         const QRect wa = tenro_WorkArea(r.center());
