@@ -1,6 +1,8 @@
 #include "CKZRoomTabBar.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +20,19 @@ TKZRoomTabBar::TKZRoomTabBar(QTabBar *bar, QObject *parent) : QObject(parent), m
     if (bar) {
         bar->installEventFilter(this);
         bar->setDrawBase(false);
+    }
+}
+
+void TKZRoomTabBar::set_TabIcon(int index, int imgidx)
+{
+    if (!m_Bar)
+        return;
+    m_Bar->setTabData(index, imgidx);
+    // The strip draws the icon itself; the bar's own icon only makes the tab hold it.
+    if (imgidx >= 0 && imgidx < m_Icons.size() && !m_Icons.at(imgidx).isNull()) {
+        const QImage &ic = m_Icons.at(imgidx);
+        m_Bar->setIconSize(m_Bar->iconSize().expandedTo(ic.size()));
+        m_Bar->setTabIcon(index, QIcon(QPixmap::fromImage(ic)));
     }
 }
 
@@ -107,6 +122,9 @@ void TKZRoomTabBar::paint_Strip(QPainter &p)
             p.drawImage(at, ic);
             textRect.setLeft(at.x() + ic.width());
         }
-        p.drawText(textRect, Qt::AlignCenter, m_Bar->tabText(i));
+        // (never over the next tab, whatever room the bar left)
+        textRect.adjust(2, 0, -2, 0);
+        p.drawText(textRect, Qt::AlignCenter,
+                   p.fontMetrics().elidedText(m_Bar->tabText(i), Qt::ElideRight, textRect.width()));
     }
 }

@@ -21,6 +21,8 @@ public:
     std::function<QImage(const QSize &)> m_Background;
     QList<QImage> m_Icons;
 
+    // Gives a tab its game icon; the tab is made wide enough for the icon and its text.
+    void set_TabIcon(int index, int imgidx);
     void paint_Strip(QPainter &p);
     // The six corners of a tab that is not current: lower corners cut.
     static QPolygon tab_Shape(const QRect &r);

@@ -1,4 +1,5 @@
 #include "CDialogSysInfoQuery.h"
+#include "CDlgCtGmFullScrInterface.h"
 #include "CTenroFailBox.h"
 #include "CTenroUtils.h"
 #include "CKZClickLabel.h"
@@ -10,6 +11,7 @@
 #include "CTenroImage.h"
 #include "IResources.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPointer>
@@ -21,6 +23,18 @@ namespace {
 constexpr int FORM_W = 522, FORM_H = 246;
 constexpr int BTN_W = 212, BTN_H = 38;
 constexpr int LABEL_LEFT = 12, LABEL_TOP = 18;
+
+// The window a question belongs to: the one the player works in (the main window, or the
+// full-screen window a room lies in), else the main window; none while they are off the screen.
+const QWidget *boxHost(const QWidget *box)
+{
+    const QWidget *mf = tenroUi().MainForm;
+    const QWidget *act = QApplication::activeWindow();
+    const auto shown = [box](const QWidget *w) { return w && w != box && w->isVisible() && !w->isMinimized(); };
+    if (shown(act) && (act == mf || qobject_cast<const TDlgCtGmFullScrInterface *>(act)))
+        return act;
+    return shown(mf) ? mf : nullptr;
+}
 
 QImage smallIcon(const char *list, int idx)
 {
@@ -309,7 +323,16 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
     set_DlgInScreenCenter(box);
-    if (aside) {
+    const QWidget *host = aside ? nullptr : a.over && a.over->window()->isVisible() ? a.over->window() : boxHost(box);
+    if (host) {
+        const QRect r = host->frameGeometry();
+        const QRect wa = tenro_WorkArea(r.center());
+        const QSize sz = box->frameGeometry().size();
+        QPoint at = r.center() - QPoint(sz.width() / 2, sz.height() / 2);
+        at.setX(qBound(wa.left(), at.x(), qMax(wa.left(), wa.right() + 1 - sz.width())));
+        at.setY(qBound(wa.top(), at.y(), qMax(wa.top(), wa.bottom() + 1 - sz.height())));
+        box->move(at);
+    } else if (aside) {
         const QRect wa = tenro_WorkArea(a.over->mapToGlobal(a.over->rect().center()));
         const QRect r(a.over->mapToGlobal(QPoint(0, 0)), a.over->size());
         const QSize sz = box->frameGeometry().size();

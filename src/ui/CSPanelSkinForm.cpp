@@ -158,6 +158,7 @@ void TSPanelSkinForm::set_S_Title(const QString &t)
     setWindowTitle(t);
     Lab_Caption->setText(t);
     reset_CapTitlePos();
+    fit_CaptionText();
 }
 
 void TSPanelSkinForm::set_S_SBkImgDwStyle(TSPnlSkFmImgDwStyle s)
@@ -348,10 +349,29 @@ void TSPanelSkinForm::limit_CaptionWidth()
     const int A = qMax(0, first - Lab_Caption->x() - 4);
     Lab_Caption->setMinimumWidth(qMax(0, A - 2));
     Lab_Caption->setMaximumWidth(A);
+    fit_CaptionText();
+}
+
+// A title longer than the room the buttons leave is shortened with an ellipsis, never cut under a
+// button; the title bar then shows it whole as its tooltip.
+void TSPanelSkinForm::fit_CaptionText()
+{
+    if (s_title.isEmpty() || (Lab_Caption->text() != s_title && Lab_Caption->text() != cap_Elided))
+        return; // a caption the window set by itself
+    const int room = Lab_Caption->maximumWidth() == QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Lab_Caption->minimumWidth();
+    const QFontMetrics fm(Lab_Caption->font());
+    const QString shown =
+        fm.horizontalAdvance(s_title) <= room ? s_title : fm.elidedText(s_title, Qt::ElideRight, room);
+    cap_Elided = shown;
+    if (Lab_Caption->text() != shown)
+        Lab_Caption->setText(shown);
+    Panel_SPF_TitlBase->setToolTip(shown == s_title ? QString() : s_title);
 }
 
 void TSPanelSkinForm::size_Caption()
 {
+    if (Lab_Caption->text() == cap_Elided)
+        Lab_Caption->setText(s_title);
     Lab_Caption->setMinimumWidth(0);
     Lab_Caption->setMaximumWidth(QWIDGETSIZE_MAX);
     Lab_Caption->adjustSize();
@@ -720,6 +740,8 @@ void TSPanelSkinForm::keyPressEvent(QKeyEvent *e)
 
 bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == Lab_Caption && e->type() == QEvent::FontChange)
+        fit_CaptionText();
     if (o == Panel_SPF_TitlBase && e->type() == QEvent::Resize) {
         set_ToolIconPos();
         to_ReDraw_TitleBak();

@@ -164,11 +164,13 @@ private:
     void show_TitlePic(TSPFTitleImg *img, const QImage &pic);
     void set_ShadowActive(bool a);
     void limit_CaptionWidth();
+    void fit_CaptionText();
     void size_Caption();
     void center_Caption();
     void update_BorderCursor(const QPoint &global);
 
     QString s_title;
+    QString cap_Elided; // the caption as last shown for s_title
     TSPnlSkFmImgDwStyle FS_SBkImgDwStyle = spfdws_stretch;
     bool FS_SBoardSizeable = true, FS_BTENB_MIN = true, FS_BTENB_MAX = true, FS_BTENB_CLOSE = true;
     bool fst_show = true, s_isactive = false, is_max = false, bak_OnDemand = false;

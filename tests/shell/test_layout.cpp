@@ -4,11 +4,13 @@
 // windows larger than the screen (CLayoutCheck.h).
 #include "CShellFormEnv.h"
 
+#include "CKZRoomTabBar.h"
 #include "CLayoutCheck.h"
 #include "CPexaRoomFactory.h"
 #include "CTenroLayerBoardCtrl.h"
 
 #include "CDialogSysInfoQuery.h"
+#include "CDlgCtGmFullScrInterface.h"
 #include "CFmGOQXCntGmRm.h"
 #include "CFramePlayGoRoom.h"
 #include "CDialogUserInfo.h"
@@ -59,6 +61,7 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -613,6 +616,120 @@ TEST(DraughtsRoomLayout, BoardAndMoveListShareTheWidth)
             }
             settle();
         }
+    }
+}
+
+} // namespace layouttest
+
+namespace layouttest {
+
+// The drawn title of a long room title on small screens: shortened with an ellipsis before the
+// first title-bar button, never cut under it; the title bar's tooltip carries it whole.
+TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(2));
+    TQXMForm *f = t.form.get();
+    // the hall brings the title bar's settings and volume buttons
+    f->crt_FrameHall();
+    f->m_Connection.Show_Hall();
+    f->showNormal();
+    ASSERT_NE(f->Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting")), nullptr);
+    const QString title =
+        QStringLiteral("天弈棋苑『国际象棋』【 国际象棋一区 】300号国象对局室  棋友乙（8级）【黑方】 VS "
+                       "棋友甲（5级）【白方】 友谊对局 白胜（黑方认输）");
+    // With TENRO_LAYOUT_SHOTS naming a folder, the window at each size is pictured there.
+    const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(screen.width());
+        f->setGeometry(QRect(QPoint(0, 0), screen));
+        f->set_S_Title(title);
+        settle();
+        const QLabel *cap = f->Lab_Caption;
+        int first = f->Img_Min->x();
+        for (const QWidget *w : f->Panel_SPF_TitlBase->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != cap && w != f->Image_TitlBak && w != f->Img_Icon && w->x() > cap->x())
+                first = qMin(first, w->x());
+        EXPECT_LT(cap->geometry().right(), first);
+        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+        EXPECT_EQ(f->windowTitle(), title);
+        if (!shots.isEmpty())
+            f->grab().save(shots + QStringLiteral("/title_%1x%2.png").arg(screen.width()).arg(screen.height()));
+        if (screen.width() > 1024 && cap->text() == title) {
+            EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
+        EXPECT_TRUE(title.startsWith(cap->text().chopped(1)));
+        EXPECT_EQ(f->Panel_SPF_TitlBase->toolTip(), title);
+    }
+    // A title that fits is shown whole, without a tooltip.
+    f->set_S_Title(QStringLiteral("天弈棋苑"));
+    settle();
+    EXPECT_EQ(f->Lab_Caption->text(), QStringLiteral("天弈棋苑"));
+    EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+}
+
+// The full-screen window of a contest room draws its title the same way.
+class TFullScrTitleOnly : public TDlgCtGmFullScrInterface
+{
+public:
+    void upd_AllDlgTitle(const QString &t) override { set_S_Title(t); }
+    TTenroFrameInterface *get_GmRmFrame() override { return nullptr; }
+};
+
+TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(0));
+    TFullScrTitleOnly d;
+    const QString title =
+        QStringLiteral("天弈棋苑『围棋』【 围棋一区 】赛区 第3轮 棋友乙（7K）【黑方】 VS 棋友甲（5K）【白方】 "
+                       "分先 黑贴 3又3/4子 每方60分钟 读秒3次30秒 白中盘胜");
+    d.upd_AllDlgTitle(title);
+    d.show();
+    d.setGeometry(0, 0, 800, 600);
+    settle();
+    const QLabel *cap = d.Lab_Caption;
+    EXPECT_LT(cap->geometry().right(), d.Img_Close->x());
+    EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
+    EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+    EXPECT_EQ(d.Panel_SPF_TitlBase->toolTip(), title);
+}
+
+// The room tabs, in an 800 x 600 window and up: each tab holds its game icon and its caption, and no
+// tab reaches into the next.
+TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsFrom800x600Up)
+{
+    TLoadedForm t;
+    ASSERT_TRUE(t.load(3));
+    TQXMForm *f = t.form.get();
+    TPexaRoomFactory rooms(f);
+    f->m_Tabs.m_RoomFactory = &rooms;
+    f->crt_FrameHall();
+    f->m_Cnt.crt_Zone();
+    f->m_Connection.Show_Hall();
+    f->showNormal();
+    for (int n : {400, 401, 402})
+        ASSERT_NE(f->m_Tabs.open_Tab(TRoomKind::PlayPD, n, QStringLiteral("%1号对局室").arg(n), 2), nullptr);
+    const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(screen.width());
+        f->setGeometry(QRect(QPoint(0, 0), screen));
+        settle();
+        const QTabBar *bar = f->PageControl_Main->tabBar();
+        const QList<QImage> &icons = f->m_Tabs.RoomTab_Bar->m_Icons;
+        ASSERT_GT(icons.size(), 2);
+        for (int i = 2; i < bar->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            const int need = 6 + icons.at(2).width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
+            EXPECT_GT(r.left(), bar->tabRect(i - 1).right());
+        }
+        const QStringList found = layoutcheck::problems(f, screen);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        if (!shots.isEmpty())
+            f->grab().save(shots + QStringLiteral("/tabs_%1x%2.png").arg(screen.width()).arg(screen.height()));
     }
 }
 

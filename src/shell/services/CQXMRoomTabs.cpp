@@ -165,7 +165,9 @@ TTenroFrameInterface *TQXMRoomTabs::open_Tab(TRoomKind kind, int32_t rmid, const
     lay->addWidget(frm);
     frm->set_RoomNum(rmid);
     const int idx = m_F.PageControl_Main->addTab(page, caption);
-    if (imgidx >= 0)
+    if (imgidx >= 0 && RoomTab_Bar)
+        RoomTab_Bar->set_TabIcon(idx, imgidx);
+    else if (imgidx >= 0)
         m_F.PageControl_Main->tabBar()->setTabData(idx, imgidx);
     set_Active(idx);
     return frm;

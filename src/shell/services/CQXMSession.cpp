@@ -402,9 +402,17 @@ void TQXMSession::place_TitleButtons()
     };
     if (m_F.SBtn_Mn_ChgServer)
         put(m_F.SBtn_Mn_ChgServer, 8);
+    // In a narrow window the settings and volume buttons are no wider than their captions: the
+    // room's title keeps more of the bar.
+    const bool narrow = bar->width() < 1200;
     for (const char *name : {"SBtn_Mn_Vol2", "SBtn_Mn_Vol1", "SBtn_Mn_Setting"})
-        if (QWidget *w = bar->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        if (QWidget *w = bar->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            if (auto *b = qobject_cast<TKZImgGdiBitBtn *>(w)) {
+                const int need = QFontMetrics(b->S_Font()).horizontalAdvance(b->Caption()) + 14;
+                b->resize(narrow ? qBound(36, need, 60) : 60, b->height());
+            }
             put(w, 4);
+        }
     m_F.reset_CapTitlePos();
 }
 

@@ -5,11 +5,13 @@
 #include "DlgTestEnv.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -261,4 +263,58 @@ TEST(MsgBoxes, RuleNoteNoticeGivesItsMarkWhenItGoes)
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(mark);
+}
+
+// A question is centred over the window the player works in: the main window, or the window that
+// holds the room asking (a full-screen contest window); not over the middle of the screen.
+TEST(MsgBoxes, QuestionCentresOnTheWindowItIsAskedFrom)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    QWidget main;
+    main.setGeometry(0, 0, 600, 500);
+    main.show();
+    tenroUi().MainForm = &main;
+    QWidget roomWnd;
+    roomWnd.setGeometry(200, 100, 560, 460);
+    auto *room = new QWidget(&roomWnd);
+    room->setGeometry(10, 10, 300, 300);
+    roomWnd.show();
+    // shown and left open: looked at, then closed by its button
+    const auto askOver = [](QWidget *over) -> QPointer<TDialogSysInfoQuery> {
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = QStringLiteral("确定向对方提和吗？");
+        a.noWait = true;
+        a.over = over;
+        EXPECT_EQ(TDialogSysInfoQuery::ask_Modal(a), 0);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto closeBox = [](QPointer<TDialogSysInfoQuery> box) {
+        box->Btn_Cancel->Click();
+        QEventLoop loop;
+        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        if (box)
+            loop.exec();
+        EXPECT_TRUE(box.isNull());
+    };
+    for (QWidget *over : {static_cast<QWidget *>(nullptr), room}) {
+        const QWidget *host = over ? &roomWnd : &main;
+        const QPointer<TDialogSysInfoQuery> box = askOver(over);
+        ASSERT_NE(box, nullptr);
+        const QPoint off = box->frameGeometry().center() - host->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+        // With TENRO_LAYOUT_SHOTS naming a folder, the screen is pictured there with the box up.
+        if (const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS"); !shots.isEmpty())
+            if (QScreen *s = QGuiApplication::primaryScreen()) {
+                QApplication::processEvents();
+                s->grabWindow(0).save(
+                    shots
+                    + (over ? QStringLiteral("/question_over_room.png") : QStringLiteral("/question_over_main.png")));
+            }
+        closeBox(box);
+    }
 }
