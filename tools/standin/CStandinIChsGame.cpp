@@ -452,11 +452,27 @@ void player_Back(TStandinReq &q)
     }
 }
 
+// A chess play room where no game runs (none made yet, or its players still set the terms): the
+// entrant watches it wait, with the room's users and its owner (a room without a game: its first
+// user), and hears the terms once they are agreed. False for the rooms of other servers and kinds.
+bool waiting_In(TStandinReq &q, int room, const TICGame *g)
+{
+    TSrv *st = standin_PairSrv(q);
+    if (!st || st->info.kind != 2)
+        return false;
+    const auto r = st->rooms.constFind(room);
+    if (r == st->rooms.cend() || r->cfg.type != 3 || r->users.isEmpty())
+        return false;
+    const QString owner = g && !g->owner.isEmpty() ? g->owner : r->users.first();
+    q.srv.send(q.conn, 1, 30203, ser_Seq(ser_Int(room), str_List(r->users), ser_Str(owner)));
+    return true;
+}
+
 bool watcher_In(TStandinReq &q, int room)
 {
     TICGame *g = game_Of(q, room);
     if (!g || g->white.isEmpty())
-        return false;
+        return waiting_In(q, room, g);
     auto nick = [&](const QString &uid) {
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;
