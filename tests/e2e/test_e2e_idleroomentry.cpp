@@ -19,7 +19,8 @@ protected:
     // The user ids of the room's user list as the client shows them, in row order.
     QStringList listed(int who, int room)
     {
-        const TE2EState s = dump_State(who, QStringLiteral("uslist %1").arg(room), QStringLiteral("uslist %1 ").arg(room));
+        const TE2EState s =
+            dump_State(who, QStringLiteral("uslist %1").arg(room), QStringLiteral("uslist %1 ").arg(room));
         QStringList ids;
         for (const QString &row : s.value("rows").split(QLatin1Char(';'), Qt::SkipEmptyParts))
             ids << row.section(QLatin1Char(':'), 0, 0);
@@ -88,7 +89,8 @@ TEST_P(E2EIdleRoomEntry, WatcherWhoComesDuringTheTermsSeesTheGameStart)
     TE2EGameStart g;
     ASSERT_NO_FATAL_FAILURE(agree_Terms(kind, a, b, g));
     // The watcher's board is set up and white's clock runs.
-    EXPECT_TRUE(room_StateIs(kind, c, [](const TE2EState &s) { return s.value("lit") == "w"; })) << out(c).toStdString();
+    EXPECT_TRUE(room_StateIs(kind, c, [](const TE2EState &s) { return s.value("lit") == "w"; }))
+        << out(c).toStdString();
     EXPECT_TRUE(listsOnce(c, room, {"10001", "10002", "10003"})) << listed(c, room).join(',').toStdString();
 }
 
