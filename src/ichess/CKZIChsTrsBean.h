@@ -537,6 +537,7 @@ private:
     IRoomFrame *crt_SclRoomTab(int32_t roomid, bool teacher);
     // A new play-room tab for that number (caption of the play room), with its tab index.
     IICPlayRoom *crt_PlayRoomTab(int32_t roomid, int32_t &tbindex);
+    IICPlayRoom *crt_LkOnRoomTab(int32_t roomid, int32_t &tbindex);
     void activate_Page(int32_t tbindex);
     // The play room of that number when it is still the game a question was asked for.
     IICPlayRoom *room_Again(int32_t roomid, int32_t serial);

@@ -123,6 +123,17 @@ IICPlayRoom *TKZIChsTrsBean::crt_PlayRoomTab(int32_t roomid, int32_t &tbindex)
     return rm;
 }
 
+// A room entered from the hall that cannot be shown is left again: the server would count the
+// user in a room he does not see.
+IICPlayRoom *TKZIChsTrsBean::crt_LkOnRoomTab(int32_t roomid, int32_t &tbindex)
+{
+    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tbindex);
+    IICTrsMainWnd *w = wnd();
+    if (!rm && w)
+        w->dts_SndExtRmMsg(roomid);
+    return rm;
+}
+
 void TKZIChsTrsBean::activate_Page(int32_t tbindex)
 {
     if (IICTrsMainWnd *w = wnd()) {
@@ -427,7 +438,7 @@ void TKZIChsTrsBean::dotrs_IChsRecGmConsultLKON(int32_t roomid, const QString &w
 void TKZIChsTrsBean::dotrs_IChsCrtLkOnGmRmRDY(int32_t roomid, const QStringList &uslist, const QString &usownerid)
 {
     int32_t tb = -1;
-    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tb);
+    IICPlayRoom *rm = crt_LkOnRoomTab(roomid, tb);
     if (!rm)
         return;
     rm->add_userList(uslist);
@@ -444,7 +455,7 @@ void TKZIChsTrsBean::dotrs_IChsCrtLkOnGmRmSAT(int32_t roomid, const TKZIChsGameR
                                               int32_t owlftm, int32_t rvlftm)
 {
     int32_t tb = -1;
-    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tb);
+    IICPlayRoom *rm = crt_LkOnRoomTab(roomid, tb);
     if (!rm)
         return;
     rm->add_userList(uslist);
@@ -459,7 +470,7 @@ void TKZIChsTrsBean::dotrs_IChsCrtLkOnGmRmOVR(int32_t roomid, const TKZIChsGameR
                                               int32_t bklevel, const QString &ovrst, const QString &usownerid)
 {
     int32_t tb = -1;
-    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tb);
+    IICPlayRoom *rm = crt_LkOnRoomTab(roomid, tb);
     if (!rm)
         return;
     rm->add_userList(uslist);
@@ -474,7 +485,7 @@ void TKZIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sgl(int32_t roomid, const TKZIChsGa
                                                  const QString &dschgusid, int32_t stdx)
 {
     int32_t tb = -1;
-    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tb);
+    IICPlayRoom *rm = crt_LkOnRoomTab(roomid, tb);
     if (!rm)
         return;
     rm->add_userList(uslist);
@@ -490,7 +501,7 @@ void TKZIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZIChsGa
                                                  const TICMarkList &mkrec)
 {
     int32_t tb = -1;
-    IICPlayRoom *rm = crt_PlayRoomTab(roomid, tb);
+    IICPlayRoom *rm = crt_LkOnRoomTab(roomid, tb);
     if (!rm)
         return;
     rm->add_userList(uslist);

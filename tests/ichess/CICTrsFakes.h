@@ -188,6 +188,7 @@ public:
     QString ownid = QStringLiteral("10001");
     QStringList blocked;
     bool apping = false, rsting = false, plying = false, inviteon = true, cancrt = true, canopen = true;
+    bool tabfails = false; // no tab can be opened
     // Answers of the next questions; empty: the question stays open in `pending`.
     std::deque<int32_t> answers;
     TKZIChsGameRuleInfo consultrule;
@@ -261,7 +262,7 @@ public:
     IRoomFrame *crt_IChsPlayRoomTab(int32_t roomid, const QString &caption) override
     {
         calls << QStringLiteral("newtab %1 ").arg(roomid) + caption;
-        return add_Room(roomid);
+        return tabfails ? nullptr : add_Room(roomid);
     }
     // No school room is opened here (the school rooms' own tests open them).
     IRoomFrame *crt_IChsSclRoomTab(int32_t, const QString &, bool) override { return nullptr; }

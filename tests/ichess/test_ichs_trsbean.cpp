@@ -319,6 +319,23 @@ TEST_F(ICTrsBean, RoomLimitLeavesAndClearsTheFlag)
     EXPECT_FALSE(main.rsting);
 }
 
+// A room entered from the hall, in any of its states, that no tab can show is left again.
+TEST_F(ICTrsBean, EnteredRoomThatCannotBeShownIsLeft)
+{
+    main.tabfails = true;
+    int states = 0;
+    for (const TICRecSample &s : ic_RecSamples()) {
+        const QString call = QString::fromUtf8(s.call);
+        if (!call.startsWith("dotrs_IChsCrtLkOnGmRm"))
+            continue;
+        ++states;
+        main.calls.clear();
+        feed(s.kind, s.head, ic_Body(s.body));
+        EXPECT_TRUE(main.calls.contains("exitroom 7")) << s.call << "\n" << main.calls.join('\n').toStdString();
+    }
+    EXPECT_EQ(states, 5);
+}
+
 // A question answered after the room moved on to another game, or closed, changes nothing.
 TEST_F(ICTrsBean, AnswerAfterTheRoomMovedOnIsDropped)
 {

@@ -452,21 +452,27 @@ void player_Back(TStandinReq &q)
     }
 }
 
+// A chess play room where no game runs (none made yet, or its players still set the terms): the
+// entrant watches it wait, with the room's users and its owner (a room without a game: its first
+// user), and hears the terms once they are agreed. False for the rooms of other servers and kinds.
+bool waiting_In(TStandinReq &q, int room, const TICGame *g)
+{
+    TSrv *st = standin_PairSrv(q);
+    if (!st || st->info.kind != 2)
+        return false;
+    const auto r = st->rooms.constFind(room);
+    if (r == st->rooms.cend() || r->cfg.type != 3 || r->users.isEmpty())
+        return false;
+    const QString owner = g && !g->owner.isEmpty() ? g->owner : r->users.first();
+    q.srv.send(q.conn, 1, 30203, ser_Seq(ser_Int(room), str_List(r->users), ser_Str(owner)));
+    return true;
+}
+
 bool watcher_In(TStandinReq &q, int room)
 {
     TICGame *g = game_Of(q, room);
-    if (!g || g->white.isEmpty()) {
-        // A play room whose game has not begun: the entrant watches it wait, its first user
-        // being its owner; the game's start reaches him with the other watchers.
-        if (q.conn.srvIdx < 0)
-            return false;
-        const TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
-        const QStringList us = q.srv.room_Users(q.conn.srvIdx, room);
-        if (st.info.kind != 2 || st.rooms.value(room).cfg.type != 3 || us.isEmpty())
-            return false;
-        q.srv.send(q.conn, 1, 30203, ser_Seq(ser_Int(room), str_List(us), ser_Str(g ? g->owner : us.first())));
-        return true;
-    }
+    if (!g || g->white.isEmpty())
+        return waiting_In(q, room, g);
     auto nick = [&](const QString &uid) {
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;

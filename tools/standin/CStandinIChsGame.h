@@ -19,8 +19,9 @@ void standin_IChsPlayerBack(TStandinReq &q);
 // A play room the sender asked for ([description, locked, password]); he owns it and hears its
 // number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
 void standin_CrtPlayRoom(TStandinReq &q, int reply);
-// A user entered a room: when it holds a chess game he gets its state (1/30202 while it runs,
-// 1/30204 when it is over) and true; false for rooms without one.
+// A user entered a room: when it is a chess play room he gets its state (1/30203 while it waits
+// for a game or its terms, 1/30202 while the game runs, 1/30204 when it is over) and true; false
+// for the other rooms.
 bool standin_IChsWatcherIn(TStandinReq &q, int room);
 // The room went: its game goes with it.
 void standin_IChsRoomGone(int srvIdx, int room);

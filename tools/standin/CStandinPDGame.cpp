@@ -84,6 +84,13 @@ std::unique_ptr<TTENRONETSERObject> str_List(const QStringList &l)
     return v;
 }
 
+// The terms a watcher gets for a room where none were agreed yet.
+std::unique_ptr<TTENRONETSERObject> idle_Consult(int room)
+{
+    return ser_Seq(ser_Int(room), ser_Int(2), ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(10), ser_Int(0), ser_Int(0),
+                   ser_Bool(true), ser_Bool(false), ser_Int(0), ser_Int(0), ser_Int(0), ser_Int(0));
+}
+
 void game_Over(TStandinReq &q, int room, TPDGame &g, const QString &code)
 {
     // The clocks stop where the game ended: a watcher who comes later reads these.
@@ -288,8 +295,22 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
 {
     using namespace standinpdgame_detail;
     TPDGame *g = game_Of(q, room);
-    if (!g)
-        return false;
+    if (!g) {
+        // A draughts play room without a game: the entrant watches it wait, with its users; nobody
+        // plays there, so it names no players.
+        const TStandinServer::TSrvState *st = standin_PairSrv(q);
+        if (!st || st->info.kind != 3)
+            return false;
+        const auto r = st->rooms.constFind(room);
+        if (r == st->rooms.cend() || r->cfg.type != 3)
+            return false;
+        q.srv.send(q.conn, 1, 40102,
+                   ser_Seq(ser_Int(room), ser_Int(-1), ser_Str(QString()), ser_Str(QString()), ser_Str(QString()),
+                           ser_Str(QString()), ser_Int(0), ser_Str(QString()), ser_Int(0), ser_Bool(false), ser_Int(0),
+                           ser_Int(0), ser_Int(-1), ser_Str(QString()), idle_Consult(room), str_List(r->users),
+                           ser_Seq(), ser_Seq()));
+        return true;
+    }
     auto nick = [&](const QString &uid) {
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->nick : uid;
@@ -301,10 +322,7 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
     };
     // -1 waiting, 3 running, 4 over.
     const int status = g->running ? 3 : g->started ? 4 : -1;
-    auto consult = g->consult ? copy_Of(*g->consult)
-                              : ser_Seq(ser_Int(room), ser_Int(2), ser_Int(0), ser_Int(0), ser_Int(1), ser_Int(10),
-                                        ser_Int(0), ser_Int(0), ser_Bool(true), ser_Bool(false), ser_Int(0), ser_Int(0),
-                                        ser_Int(0), ser_Int(0));
+    auto consult = g->consult ? copy_Of(*g->consult) : idle_Consult(room);
     q.srv.send(q.conn, 1, 40102,
                ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
                        ser_Str(nick(g->first)), ser_Int(lev(g->first)), ser_Str(nick(g->second)),

@@ -11,8 +11,8 @@
 // the game (1/40045). No rules are checked here: the clients replay what they get.
 void reg_StandinPDGame(TStandinTable &t);
 
-// A user entered a room: when it holds a draughts game he gets the room (1/40102: waiting,
-// running or over) and true; false for rooms without one.
+// A user entered a room: when it is a draughts play room he gets the room (1/40102: waiting,
+// running or over; a room without a game waits) and true; false for the other rooms.
 bool standin_PDWatcherIn(TStandinReq &q, int room);
 // The room went: its game goes with it.
 void standin_PDRoomGone(int srvIdx, int room);
