@@ -107,7 +107,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Image_RedFace = mk_Label(Panel_FstUser);
     Label_RedName = mk_Label(Panel_FstUser);
     Label_RedName->setWordWrap(true);
-    SpTm_Rd_AllTm = mk_Label(Panel_FstUser, QStringLiteral("00:00"));
+    SpTm_Rd_AllTm = mk_Label(Panel_FstUser, QStringLiteral("00:00:00"));
     Img_RstF_WT = mk_Label(Panel_FstUser);
     for (QWidget *w : {static_cast<QWidget *>(Image_RedFace), static_cast<QWidget *>(Label_RedName),
                        static_cast<QWidget *>(SpTm_Rd_AllTm), static_cast<QWidget *>(Img_RstF_WT)})
@@ -122,7 +122,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Image_BKFace = mk_Label(Panel_SctUser);
     Label_BlackName = mk_Label(Panel_SctUser);
     Label_BlackName->setWordWrap(true);
-    SpTm_Bk_AllTm = mk_Label(Panel_SctUser, QStringLiteral("00:00"));
+    SpTm_Bk_AllTm = mk_Label(Panel_SctUser, QStringLiteral("00:00:00"));
     Img_RstF_BK = mk_Label(Panel_SctUser);
     for (QWidget *w : {static_cast<QWidget *>(Image_BKFace), static_cast<QWidget *>(Label_BlackName),
                        static_cast<QWidget *>(SpTm_Bk_AllTm), static_cast<QWidget *>(Img_RstF_BK)})

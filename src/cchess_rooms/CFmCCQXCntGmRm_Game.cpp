@@ -1,6 +1,7 @@
 // The contest room's game: set-up, ready countdown, guess, start, entry, moves, clocks,
 // heartbeat, disconnections, draw offers, resignation, claims and the end of the game.
 #include "CFmCCQXCntGmRm.h"
+#include "CKZTimeShow.h"
 #include "CTenroDrawUtil.h"
 
 #include "CCChsNetStates.h"
@@ -35,6 +36,13 @@ namespace fmccqxcntgmrm_game {
 const QString SEP = QStringLiteral("=========");
 constexpr int32_t ALARM_SECS = 10;
 
+// The players' clocks: hours, minutes and seconds; the seconds alone in the last ten.
+QString player_ClockText(int32_t secs)
+{
+    return TKZTimeShow::get_TmText(secs, secs <= ALARM_SECS ? 1 : 3);
+}
+
+// The lost-link count-down: minutes and seconds.
 QString clock_Text(int32_t secs)
 {
     const int32_t s = secs < 0 ? 0 : secs;
@@ -118,8 +126,8 @@ void TFmCCQXCntGmRm::set_GmUsRmShowInfo()
                            + TTenroUserInfo::getUserCCHSLevelString(rd->us_cchs_level) + QStringLiteral(" )"));
     Label_BlackName->setText(bk->user_nickname + QStringLiteral(" ( ")
                              + TTenroUserInfo::getUserCCHSLevelString(bk->us_cchs_level) + QStringLiteral(" )"));
-    SpTm_Rd_AllTm->setText(clock_Text(GM_RuleInfo.time_base));
-    SpTm_Bk_AllTm->setText(clock_Text(GM_RuleInfo.time_base));
+    SpTm_Rd_AllTm->setText(TKZTimeShow::get_TmText(GM_RuleInfo.time_base, 3));
+    SpTm_Bk_AllTm->setText(TKZTimeShow::get_TmText(GM_RuleInfo.time_base, 3));
     SpTm_Rd_AllTm->setEnabled(true);
     SpTm_Bk_AllTm->setEnabled(false);
     for (auto [us, label] : {std::pair{rd, Image_RedFace}, std::pair{bk, Image_BKFace}}) {
@@ -616,7 +624,7 @@ void TFmCCQXCntGmRm::GmTmMng_OnlyShow(bool red, bool enabled)
     QLabel *disp = red ? SpTm_Rd_AllTm : SpTm_Bk_AllTm;
     const int32_t v = std::max(0, (red ? GmTm_Fst : GmTm_Sct).tm_remall);
     disp->setStyleSheet(v <= ALARM_SECS ? QStringLiteral("color:#b10006;") : QString());
-    disp->setText(clock_Text(v));
+    disp->setText(player_ClockText(v));
     disp->setEnabled(enabled);
 }
 

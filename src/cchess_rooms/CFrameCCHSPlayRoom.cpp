@@ -70,7 +70,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     GoRoomParts::ini_PlayerPics(resmix, resmix ? resmix->StoneIconList_CC : QList<QImage>(),
                                 {Image_RDFace, Image_BKFace}, ImgStone_F, ImgStone_S);
     Label_BlackName = mklabel();
-    SpTm_BK_AllTm = mklabel(QStringLiteral("00:00"));
+    SpTm_BK_AllTm = mklabel(QStringLiteral("00:00:00"));
     Img_RstF_BK = mklabel();
     Label_LmtmInfo = mklabel();
     Label_StpTmInfo = mklabel();
@@ -78,7 +78,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ShpLabel_DisCont = mklabel(QStringLiteral("05 : 00"));
     ShpLabel_DisCont->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
     Label_RedName = mklabel();
-    SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00"));
+    SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00:00"));
     Clk_Font = SpTm_Rd_AllTm->font();
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);

@@ -4,6 +4,7 @@
 #include "CKZCCGMPlayMng.h"
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
+#include "CKZTimeShow.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
@@ -44,8 +45,8 @@ using namespace ccplayroomgame;
 
 QString TFrameCCHSPlayRoom::show_Time(int32_t secs) const
 {
-    const int32_t s = secs < 0 ? 0 : secs;
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    // The game-clock style: hours, minutes and seconds.
+    return TKZTimeShow::get_TmText(secs, 3);
 }
 
 void TFrameCCHSPlayRoom::show_Clock(QLabel *clk, bool &alarm, int32_t secs)
@@ -64,7 +65,7 @@ void TFrameCCHSPlayRoom::show_Clock(QLabel *clk, bool &alarm, int32_t secs)
             clk->setStyleSheet(QString());
         }
     }
-    clk->setText(alarm ? QString::number(s) : show_Time(s));
+    clk->setText(alarm ? TKZTimeShow::get_TmText(s, 1) : show_Time(s));
 }
 
 void TFrameCCHSPlayRoom::show_Clocks()

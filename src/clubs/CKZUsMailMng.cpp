@@ -255,7 +255,8 @@ void TKZUsMailMng::dNtRec_NewMail(const TKZUsMailInfo *mail)
     if (!mainwnd_)
         return;
     const TTENROSettingInfoDic *set = tenroCtx().SETTING_DIC;
-    if (set && set->INFO_SYS_NMAILADLG && stored->can_AutoShowDlg())
+    // No window takes the board from a player whose clock runs: he opens the mail by the button.
+    if (set && set->INFO_SYS_NMAILADLG && stored->can_AutoShowDlg() && !mainwnd_->is_OwnGmPlaying())
         mainwnd_->doRBtn_Mail();
     else
         mainwnd_->setFsAtn_NewMail(true);

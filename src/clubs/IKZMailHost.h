@@ -41,6 +41,8 @@ public:
     virtual void setRgtBtn_Ope_Mail(bool normal) = 0;
     virtual void doRBtn_Mail() = 0;
     virtual void setFsAtn_NewMail(bool start) = 0;
+    // The own user plays a running game (new mail then only flashes the button).
+    virtual bool is_OwnGmPlaying() = 0;
 };
 
 // The general transaction handler's mail requests.

@@ -487,8 +487,8 @@ TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_TRUE(rm->manager()->Game_Turn);
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 595);
     EXPECT_EQ(rm->GmTm_Sct.tm_remall, 600);
-    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "09:55");
-    EXPECT_EQ(rm->SpTm_Bk_AllTm->text(), "10:00");
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "00:09:55");
+    EXPECT_EQ(rm->SpTm_Bk_AllTm->text(), "00:10:00");
     EXPECT_TRUE(rm->SpTm_Rd_AllTm->isEnabled());
     EXPECT_FALSE(rm->SpTm_Bk_AllTm->isEnabled());
     EXPECT_TRUE(rm->Timer_Cal->isActive());
@@ -524,7 +524,7 @@ TEST(CChsCntGmRoom, TimeOutClaimLeavesOnTheTickAfterZeroAndOnlyForTheOwnClock)
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 0);
     rm->Timer_CalTimer();
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, -1);
-    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "00:00");
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "0");
     EXPECT_TRUE(g.c.take().isEmpty());
     rm->Timer_CalTimer();
     EXPECT_EQ(g.c.take(), QStringList{"20203:30"});
@@ -1049,7 +1049,7 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move, black's low";
     rm->GmTm_Fst.tm_remall = 9;
     rm->Timer_CalTimer();
-    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "00:08");
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "8");
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
 }
 

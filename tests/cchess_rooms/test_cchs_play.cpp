@@ -304,7 +304,7 @@ TEST(CChsPlay, ClockTakesTheAlarmStyleAtTenSeconds)
     const QFont normal = r->SpTm_Rd_AllTm->font();
     r->Time_RD_Base = 12;
     r->Timer_CalTimer();
-    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:11");
+    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:00:11");
     EXPECT_EQ(r->SpTm_Rd_AllTm->font(), normal);
     r->Timer_CalTimer();
     EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "10");
@@ -313,7 +313,7 @@ TEST(CChsPlay, ClockTakesTheAlarmStyleAtTenSeconds)
     r->Time_RD_Base = 6;
     g.move(g.b, B1, C3);
     EXPECT_EQ(r->Time_RD_Base, 11);
-    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:11");
+    EXPECT_EQ(r->SpTm_Rd_AllTm->text(), "00:00:11");
     EXPECT_EQ(r->SpTm_Rd_AllTm->font(), normal);
     // The other player shows black's clock the same way; without main time no alarm.
     TFrameCCHSPlayRoom *o = g.a.room(7);
@@ -322,7 +322,7 @@ TEST(CChsPlay, ClockTakesTheAlarmStyleAtTenSeconds)
     EXPECT_EQ(o->SpTm_BK_AllTm->text(), "2");
     o->GM_RuleInfo.time_base = 0;
     o->Timer_CalTimer();
-    EXPECT_EQ(o->SpTm_BK_AllTm->text(), "00:01");
+    EXPECT_EQ(o->SpTm_BK_AllTm->text(), "00:00:01");
 }
 
 // The chat pane takes the program's font by the setting, else its own.

@@ -31,6 +31,7 @@ public:
     void setRgtBtn_Ope_Mail(bool) override { }
     void doRBtn_Mail() override { log << QStringLiteral("open"); }
     void setFsAtn_NewMail(bool start) override { log << (start ? QStringLiteral("flash") : QStringLiteral("noflash")); }
+    bool is_OwnGmPlaying() override { return false; }
     IKZMailDlg *dialog = nullptr;
     QStringList log;
 };

@@ -53,7 +53,9 @@ public:
     }
     void doRBtn_Mail() override { log << QStringLiteral("open"); }
     void setFsAtn_NewMail(bool start) override { log << (start ? QStringLiteral("flash") : QStringLiteral("noflash")); }
+    bool is_OwnGmPlaying() override { return playing; }
     IKZMailDlg *dialog = nullptr;
+    bool playing = false;
     QStringList log;
 };
 
@@ -242,6 +244,21 @@ TEST_F(MailTest, NewMailWithAndWithoutTheDialog)
     mng.dNtRec_NewMail(grp[0]);
     mng.dNtRec_NewMail(nullptr);
     EXPECT_EQ(dialog.log.size(), 1);
+}
+
+// A player whose game runs keeps his board: the mail only flashes the button, and opens the
+// mailbox again once the game is over.
+TEST_F(MailTest, NewMailDuringTheOwnGameFlashesInsteadOfOpening)
+{
+    settings.INFO_SYS_NMAILADLG = true;
+    auto mails = list(MAILBOX_REC, 2, QStringLiteral("p"));
+    wnd.playing = true;
+    mng.dNtRec_NewMail(mails[0]);
+    EXPECT_EQ(wnd.log, QStringList{"flash"});
+    EXPECT_EQ(mng.newMail_Obj, mng.get_Mail(MAILBOX_REC, QStringLiteral("p0")));
+    wnd.playing = false;
+    mng.dNtRec_NewMail(mails[1]);
+    EXPECT_EQ(wnd.log, (QStringList{"flash", "open"}));
 }
 
 TEST_F(MailTest, APendingNewMailIsForgottenWhenItsRecordGoes)

@@ -1,7 +1,8 @@
 // Real game clients against the stand-in: a player in a Go game answers a third user's invitation
-// "busy" without a box over his game, and calls the manager from the main window's button; money
-// sent from the wallet is confirmed to the sender, whose send button comes back, and told to the
-// receiver, both seeing their new balances. Driven through the clients' test command files.
+// "busy" without a box over his game, sees a mail only by his mail button's flash, and calls the
+// manager from the main window's button; money sent from the wallet is confirmed to the sender,
+// whose send button comes back, and told to the receiver, both seeing their new balances. Driven
+// through the clients' test command files.
 #include "CE2EGames.h"
 
 #include <QRegularExpression>
@@ -41,6 +42,26 @@ protected:
         roomNum = g.room;
     }
     int roomNum = 0;
+    // The main window's tool bar as the client prints it: "mailflash=<0|1> mailbox=<0|1> ...".
+    QString tools(int who)
+    {
+        const int mark = out(who).size();
+        say(who, "tools");
+        QString line;
+        e2e_WaitUntil(
+            [&] {
+                const auto m = QRegularExpression("ui: tools ([^\\n]*)").match(out(who).mid(mark));
+                if (m.hasMatch())
+                    line = m.captured(1);
+                return m.hasMatch();
+            },
+            10000);
+        return line;
+    }
+    bool toolsHave(int who, const QString &part)
+    {
+        return e2e_WaitUntil([&] { return tools(who).contains(part); }, 20000);
+    }
 };
 
 // C invites A, who plays B: A answers 5 at once and shows no invitation; C reads that A is busy.
@@ -72,6 +93,33 @@ TEST_F(E2EBusy, PlayerInAGameIsBusyAndCallsTheManager)
         << out(a).toStdString();
     EXPECT_TRUE(event(QStringLiteral("game 1001: 10001 calls a manager to room %1 for 1").arg(roomNum)));
     EXPECT_EQ(dump_State(a, "callmng", "callmng").value("on"), "0");
+}
+
+// C mails A, who plays B: A's mailbox stays shut over his board and his mail button flashes.
+// After the game the next mail opens the mailbox, which holds both.
+TEST_F(E2EBusy, MailToAPlayerFlashesTheButtonUntilHisGameEnds)
+{
+    const int a = loggedIn("10001");
+    const int b = loggedIn("10002");
+    const int c = loggedIn("10003");
+    ASSERT_TRUE(toolsHave(a, "mailenb=1")) << out(a).toStdString();
+    ASSERT_TRUE(toolsHave(c, "mailenb=1")) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(startGame(a, b));
+    const QString nickA = srv.config().find_ById("10001")->nick;
+
+    say(c, "mail " + nickA + " Hello|During the game");
+    ASSERT_TRUE(toolsHave(a, "mailflash=1")) << out(a).toStdString();
+    EXPECT_TRUE(tools(a).contains("mailbox=0")) << out(a).toStdString();
+
+    say(a, "boxes yes");
+    say(a, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
+    ASSERT_TRUE(room_StateIs(0, a, [](const TE2EState &s) { return !s.value("result").isEmpty(); }))
+        << out(a).toStdString();
+    say(c, "mail " + nickA + " Again|After the game");
+    ASSERT_TRUE(toolsHave(a, "mailbox=1")) << out(a).toStdString();
+    EXPECT_TRUE(toolsHave(a, "mails=2")) << out(a).toStdString();
+    EXPECT_TRUE(tools(a).contains("mailflash=0")) << out(a).toStdString();
 }
 
 // A sends copper to B from the wallet: A reads the confirmation, his send button is usable again

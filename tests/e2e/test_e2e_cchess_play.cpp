@@ -396,8 +396,10 @@ TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
         10000))
         << events.join('\n').toStdString();
     EXPECT_GE(told - has, 2) << "red's clock stood still";
-    const QString shown =
-        QStringLiteral("%1:%2").arg(has / 60, 2, 10, QLatin1Char('0')).arg(has % 60, 2, 10, QLatin1Char('0'));
+    const QString shown = QStringLiteral("%1:%2:%3")
+                              .arg(has / 3600, 2, 10, QLatin1Char('0'))
+                              .arg((has / 60) % 60, 2, 10, QLatin1Char('0'))
+                              .arg(has % 60, 2, 10, QLatin1Char('0'));
     for (int w : {b, a})
         EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("rdclock") == shown; }))
             << last.value("rdclock").toStdString() << " for " << shown.toStdString() << "\n"
@@ -450,7 +452,10 @@ TEST_F(E2ECChessPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
         })) << out(w).toStdString();
     spread.add(agreed, e2e_Now());
     auto secs = [](const QString &t) {
-        return t.contains(':') ? t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt() : t.toInt();
+        int s = 0;
+        for (const QString &f : t.split(':'))
+            s = s * 60 + f.toInt();
+        return s;
     };
     const qint64 read = e2e_Now();
     const TRoom ra = room(a);
@@ -492,7 +497,10 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     const TRoom ra = room(a);
     EXPECT_EQ(ra.value("result"), room(c).value("result"));
     auto secs = [](const QString &t) {
-        return t.contains(':') ? t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt() : t.toInt();
+        int s = 0;
+        for (const QString &f : t.split(':'))
+            s = s * 60 + f.toInt();
+        return s;
     };
     for (int w : {b, c}) {
         const TRoom r = room(w);

@@ -43,6 +43,11 @@ void TQXMMailDesk::setFsAtn_NewMail(bool start)
     m_Tools.mail_Flash(start);
 }
 
+bool TQXMMailDesk::is_OwnGmPlaying()
+{
+    return m_Session.is_Playing();
+}
+
 QWidget *TQXMMailDesk::opn_MailBox()
 {
     setFsAtn_NewMail(false);

@@ -38,6 +38,7 @@ public:
     void setRgtBtn_Ope_Mail(bool normal) override;
     void doRBtn_Mail() override;
     void setFsAtn_NewMail(bool start) override;
+    bool is_OwnGmPlaying() override;
 
 private:
     TQXMSession &m_Session;
