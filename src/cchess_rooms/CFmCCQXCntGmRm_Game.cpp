@@ -20,6 +20,7 @@
 #include "ICChsPlayRoomHost.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -623,7 +624,15 @@ void TFmCCQXCntGmRm::GmTmMng_OnlyShow(bool red, bool enabled)
 {
     QLabel *disp = red ? SpTm_Rd_AllTm : SpTm_Bk_AllTm;
     const int32_t v = std::max(0, (red ? GmTm_Fst : GmTm_Sct).tm_remall);
-    disp->setStyleSheet(v <= ALARM_SECS ? QStringLiteral("color:#b10006;") : QString());
+    // The alarm colours the text through the palette: a style sheet would let the style take the
+    // clock's own plate away once it polishes the label.
+    TTenroDrawUtil::keep_WaitingClockReadable(disp);
+    if (v <= ALARM_SECS) {
+        QPalette p = disp->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::WindowText, QColor(0xb1, 0x00, 0x06));
+        disp->setPalette(p);
+    }
     disp->setText(player_ClockText(v));
     disp->setEnabled(enabled);
 }
