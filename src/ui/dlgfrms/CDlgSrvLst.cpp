@@ -68,9 +68,15 @@ TDlgSrvLst::TDlgSrvLst()
     LstVw_SrvIf_All->setSelectionBehavior(QAbstractItemView::SelectRows);
     LstVw_SrvIf_All->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstVw_SrvIf_All->setFocusPolicy(Qt::NoFocus);
+    // The three columns share the list's inside: no sideways scrolling, the counts clear of the edge.
+    QHeaderView *head = LstVw_SrvIf_All->header();
+    head->setMinimumSectionSize(0);
+    head->setStretchLastSection(false);
+    LstVw_SrvIf_All->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int inside = listW - 2 * LstVw_SrvIf_All->frameWidth();
     LstVw_SrvIf_All->setColumnWidth(0, 6);
-    LstVw_SrvIf_All->setColumnWidth(1, listW - 112);
     LstVw_SrvIf_All->setColumnWidth(2, 96);
+    LstVw_SrvIf_All->setColumnWidth(1, inside - 6 - 96 - 6);
     connect(LstVw_SrvIf_All, &QTreeWidget::itemDoubleClicked, this, &TDlgSrvLst::LstVw_SrvIf_AllDblClick);
 
     WBS_SrvBoc = new QTextBrowser(this);

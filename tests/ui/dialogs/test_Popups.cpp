@@ -24,6 +24,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +207,15 @@ TEST(ServerList, CurrentServerCountsTheHallAndADoubleClickTransfers)
     EXPECT_TRUE(d.LstVw_SrvIf_All->topLevelItem(0)->icon(1).isNull());
     EXPECT_TRUE(d.WBS_SrvBoc->toPlainText().isEmpty()) << "no page for an address of one character or less";
     EXPECT_TRUE(env.mainWnd.calls.isEmpty()) << "selecting alone does nothing";
+    // The columns fit the list: no sideways scrolling, the counts clear of its edge.
+    d.show();
+    QApplication::processEvents();
+    QTreeWidget *l = d.LstVw_SrvIf_All;
+    EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
+    const int used = l->header()->sectionPosition(2) + l->header()->sectionSize(2);
+    EXPECT_LE(used, l->viewport()->width());
+    const int textW = l->fontMetrics().horizontalAdvance(l->topLevelItem(0)->text(2));
+    EXPECT_GE(l->header()->sectionSize(2) - textW, 6) << "the count needs room before the edge";
     d.LstVw_SrvIf_All->setCurrentItem(d.LstVw_SrvIf_All->topLevelItem(0));
     d.LstVw_SrvIf_AllDblClick();
     EXPECT_EQ(d.ModalResult(), 1);
