@@ -170,6 +170,7 @@ TEST_F(E2ECChessBoc, TakeBackNoticeOnlyAfterATakeBack)
     ASSERT_TRUE(bocIs(view, [](const TSt &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
         << out(view).toStdString();
     EXPECT_EQ(last.value("notice"), "0") << "a viewer enters without the notice";
+    screen(view, QStringLiteral("e2e_cchess_boc_viewer_entry.png"));
 
     ASSERT_NO_FATAL_FAILURE(move(op, 7, 7, 4, 7));
     ASSERT_NO_FATAL_FAILURE(move(op, 7, 0, 6, 2));
@@ -183,6 +184,7 @@ TEST_F(E2ECChessBoc, TakeBackNoticeOnlyAfterATakeBack)
         EXPECT_TRUE(bocIs(who, [](const TSt &b) {
             return b.value("small") == "1" && b.value("page") == "1" && b.value("notice") == "1";
         })) << out(who).toStdString();
+    screen(view, QStringLiteral("e2e_cchess_boc_viewer_takeback.png"));
 
     ASSERT_NO_FATAL_FAILURE(move(op, 7, 0, 6, 2));
     for (int who : {mng, view})

@@ -276,6 +276,7 @@ TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
     EXPECT_TRUE(roomIs(c, [&](const TRoom &r) {
         return r.value("moves") == played && r.value("result") == "RL-" && r.value("memo") == result;
     })) << out(c).toStdString();
+    screen(c, QStringLiteral("e2e_cchess_finished_room_watcher.png"));
 
     int d = runPexa("10004", kCChess);
     ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(d).toStdString();
