@@ -155,9 +155,15 @@ void TFMCCQPPc::exit_Room()
 QString TFMCCQPPc::get_FrameTitleInfo()
 {
     QString t = tenroText("QP_QPAPPC");
-    const TKZCCQiPu &r = *Mng_QPPC->Manul_Chs;
-    if (Mng_QPPC->Mng_Mode != KZCC_QPMODE_NONE && (!r.game_red.isEmpty() || !r.game_black.isEmpty()))
-        t += QStringLiteral(" : ") + r.game_red + QStringLiteral(" - ") + r.game_black;
+    const int32_t mode = Mng_QPPC->Mng_Mode;
+    if (mode != KZCC_QPMODE_RECORD && mode != KZCC_QPMODE_STUDY)
+        return t;
+    // black's line first, then red's, then the game type
+    const QStringList l = Mng_QPPC->Manul_Chs->get_QPInfoShowStrListSimple();
+    auto at = [&l](qsizetype i) { return i < l.size() ? l[i] : QString(); };
+    t += QStringLiteral("  ") + at(1) + QStringLiteral("【") + tenroText("CAP_BLACK") + QStringLiteral("】")
+         + QStringLiteral(" VS  ") + at(0) + QStringLiteral("【") + tenroText("CAP_RED") + QStringLiteral("】   ")
+         + at(2) + QStringLiteral("   ");
     return t;
 }
 

@@ -358,7 +358,7 @@ void TFmCCVRBocPanes::relay_GmRegretOne()
     Mng_Small->goBack_OneStepBase();
     b->net_RmRegret();
     if (b->Mng_Mode == TKZCCBocGameBoard::BOCMD_LIVE)
-        show_GmVaryPage(b->Index_QPStep, true);
+        show_GmVaryPage(b->Index_QPStep, false, true);
     else
         add_GmVaryBlock(TTenroUtils::get_HtmlSystemTipsString(QString(), tenroText("BOC_VYIPTERROR")));
 }
@@ -384,9 +384,9 @@ QString TFmCCVRBocPanes::get_FrameTitleInfo()
 }
 // ---- commentary
 
-void TFmCCVRBocPanes::show_GmVaryPage(int32_t s, bool notice)
+void TFmCCVRBocPanes::show_GmVaryPage(int32_t s, bool force, bool notice)
 {
-    if (s < 0 || (s == Now_StIdx && !notice))
+    if (s < 0 || (s == Now_StIdx && !force && !notice))
         return;
     Now_StIdx = s;
     QList<TKZHanvoSmcDgm *> dgms;

@@ -65,8 +65,9 @@ public:
     // ==== shared parts (public: tests call them)
     void set_GmInfo(const KZCC_GAMEINFO &gi);
     void rec_BocDgm(const TKZHanvoSmcDgm &sminfo);
-    // The commentary pane shows step s (nothing for s < 0 or the step shown, unless notice).
-    void show_GmVaryPage(int32_t s, bool notice = false);
+    // The commentary pane shows step s (nothing for s < 0 or the step shown unless forced); notice
+    // ends the page with the take-back notice.
+    void show_GmVaryPage(int32_t s, bool force = false, bool notice = false);
     void add_GmVaryBlock(const QString &html);
     void Show_BocDgmDlg(const QString &dgmid);
     void add_userList(const QStringList &uslist, const QString &ownerid);

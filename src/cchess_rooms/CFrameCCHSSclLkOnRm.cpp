@@ -49,6 +49,10 @@ TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm()
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     if (me && !me->user_id.isEmpty() && Usid_Mic == me->user_id)
         TTENRONETTransActionRoot::do_SendTrs(201, {QString::number(Room_Num)});
+    // Freed without leaving (server change, login again): the lesson's voice stops with the room.
+    // The main window frees its rooms while its hosts are whole.
+    if (Rm_IsSound && SclHost)
+        SclHost->close_VoicePlayer();
 }
 
 TKZCCSclBoardBase *TFrameCCHSSclLkOnRm::board() const

@@ -64,6 +64,7 @@ public:
 
 protected:
     bool show_TeacherIcon() const override { return true; }
+    bool title_ShowsResult() const override { return true; }
 
 private:
     std::unique_ptr<TKZCCSclLkOnMng> Mng_Scl;

@@ -429,6 +429,9 @@ QString TFrameCCHSSclRoomBase::get_FrameTitleInfo()
     t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ")
          + side(qp.game_black, l.at(1), "CAP_BLACK") + QStringLiteral(" VS  ") + side(qp.game_red, l.at(0), "CAP_RED")
          + QStringLiteral("   ") + l.at(2) + QStringLiteral("   ");
+    // the result is the list's last line, after the date and the time lines
+    if (title_ShowsResult())
+        t += l.last();
     return t;
 }
 

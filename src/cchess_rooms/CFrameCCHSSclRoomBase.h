@@ -189,6 +189,8 @@ protected:
     virtual void on_Dgm(const TKZHanvoSmcDgm &) { }
     // Whether the teacher's row shows his picture (the listener's list shows it).
     virtual bool show_TeacherIcon() const { return false; }
+    // Whether the title ends with the shown record's result (the listener's title does).
+    virtual bool title_ShowsResult() const { return false; }
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
     ICChsPlayRoomHost *Host = nullptr;

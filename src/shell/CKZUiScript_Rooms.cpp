@@ -21,6 +21,8 @@
 //   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
 //                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>
 //                    rooms=<room tabs open>"
+//   roomframes <off|on>  with off no room can be shown on a tab (as when its frame cannot be made);
+//                    on gives the program's rooms back
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
 //                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
@@ -48,6 +50,11 @@
 
 bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
 {
+    if (cmd == QLatin1String("roomframes")) {
+        TQXMRoomTabs &t = m_Form->m_Tabs;
+        t.m_RoomFactory = arg.trimmed() == QLatin1String("off") ? nullptr : t.m_OwnRoomFactory.get();
+        return true;
+    }
     if (cmd == QLatin1String("roomexit")) {
         // The room's own leave, as its exit button or menu does it.
         if (TTenroFrameInterface *f = m_Form->m_Tabs.frame(arg.trimmed().toInt()))

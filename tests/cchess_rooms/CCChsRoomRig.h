@@ -119,6 +119,7 @@ public:
     QStringList savedTexts;
     bool apping = false, rsting = false, plying = false, invate = true, visible = true, ruleDlg = false;
     bool canOpen = true;
+    bool tabFails = false; // no play-room tab can be opened
     // Scripted answers: the invitation (1 accept, 2 refuse), boxes (true OK) and consultation
     // (result and, for 4, the rule put back).
     int32_t inviteAnswer = 1;
@@ -236,6 +237,8 @@ public:
     void dts_SndExtRmMsg(int32_t rmid) override { sent << "exit:" + QString::number(rmid); }
     ICChsPlayRoom *crt_CChsPlayRoomTab(int32_t rmid, const QString &) override
     {
+        if (tabFails)
+            return nullptr;
         pages.push_back(std::make_unique<QWidget>());
         auto *r = new TFrameCCHSPlayRoom(pages.back().get(), this, &board, res.get());
         r->run_Later = [](std::function<void()> step) { step(); };

@@ -535,6 +535,21 @@ TEST(CChsPlay, WatcherEntriesWaitingStartAndOver)
     EXPECT_EQ(w.take(), QStringList{});
 }
 
+// A room entered from the hall, in any of its states, that no tab can show is left again.
+TEST(CChsPlay, EnteredRoomThatCannotBeShownIsLeft)
+{
+    TRigEnv env;
+    TClient w("w");
+    w.tabFails = true;
+    const KZCCMovPsList mv{CSCCMovPs(B1, C3)};
+    w.bean->dotrs_CChsCrtLkOnGmRmRDY(5, {"o", "w"}, "o");
+    w.bean->dotrs_CChsCrtLkOnGmRmSAT(6, rule(), mv, {"a", "b"}, "a", "b", "na", "nb", 1, 1, true, 60, 60);
+    w.bean->dotrs_CChsCrtLkOnGmRmOVR(7, rule(), mv, {"o"}, "rn", "bn", 3, 4, "RT-", "o");
+    w.bean->dotrs_CChsCrtLkOnGmRmFP_Sgl(8, rule(), mv, {"a"}, "rn", "bn", 3, 4, "SEQ", "a", "a", 1);
+    w.bean->dotrs_CChsCrtLkOnGmRmFP_Sty(9, rule(), mv, {"a"}, "rn", "bn", 3, 4, "SEQ", "a", "a", 1, {}, {});
+    EXPECT_EQ(w.take(), (QStringList{"exit:5", "exit:6", "exit:7", "exit:8", "exit:9"}));
+}
+
 // The enabled and visible items of a prepared user menu, in the menu's order.
 QStringList shownItems(TFrameCCHSPlayRoom *r)
 {

@@ -2,6 +2,9 @@
 // bad records, the title and leaving.
 #include "CCChsRoomRig.h"
 #include "CFMCCQPPc.h"
+#include "CTenroContext.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "CKZCCQPStudyMng.h"
 #include "CKZWebMsgUtil.h"
 
@@ -80,6 +83,8 @@ QString record(const KZCCMovPsList &moves)
     TKZCCQiPu q;
     q.game_red = QStringLiteral("Red <b>");
     q.game_black = QStringLiteral("Black");
+    q.game_redlevel = QStringLiteral("12");
+    q.game_blacklevel = QStringLiteral("5");
     q.set_StepList(&moves);
     return q.get_SaveQiPuString();
 }
@@ -171,7 +176,11 @@ TEST(CChsQPPc, LocalFiles)
     EXPECT_EQ(r.pc->manager()->Index_QPStep, 3);
     EXPECT_EQ(r.pc->manager()->the_board->get_StoneAt(QPoint(6, 7)).c_type, KZCC_ST_MA);
     EXPECT_FALSE(r.pc->Btn_RStudy->isEnabled());
-    EXPECT_TRUE(r.pc->get_FrameTitleInfo().contains(QStringLiteral("Red <b> - Black")));
+    // black before red, each with its level and side, then the game type
+    const auto lev = [](int n) { return TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(n)); };
+    EXPECT_EQ(r.pc->get_FrameTitleInfo(), tenroText("QP_QPAPPC") + "  Black" + lev(5) + "【" + tenroText("CAP_BLACK")
+                                              + "】 VS  Red <b>" + lev(12) + "【" + tenroText("CAP_RED") + "】   "
+                                              + tenroText("GAME_TPFDSP") + "   ");
     r.pc->Btn_StepClick(0);
     EXPECT_EQ(r.pc->manager()->Index_QPStep, 0);
     r.pc->Btn_StepClick(5);

@@ -714,6 +714,24 @@ TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
     EXPECT_EQ(t.scl.size(), 1);
     EXPECT_EQ(tr->manager()->Mng_Mode, SCLMD_NBPLAY);
     EXPECT_TRUE(t.sent.isEmpty());
+
+    // the shown record's result ends the listener's title, not the teacher's
+    TKZCCQiPu named;
+    named.game_red = QStringLiteral("Red");
+    named.game_black = QStringLiteral("Black");
+    named.game_result = QStringLiteral("RL-");
+    const KZCCMovPsList mv{CSCCMovPs(QPoint(1, 9), QPoint(2, 7))};
+    named.set_StepList(&mv);
+    const QString result = TKZCCQiPu::get_GameOverString(named.game_result);
+    ASSERT_FALSE(result.isEmpty());
+    ASSERT_TRUE(l.bean->school_LoadQP(31, named.get_SaveQiPuString()));
+    ASSERT_TRUE(t.bean->school_LoadQP(31, named.get_SaveQiPuString()));
+    EXPECT_TRUE(lk->get_FrameTitleInfo().endsWith(QStringLiteral("   ") + result))
+        << lk->get_FrameTitleInfo().toStdString();
+    EXPECT_TRUE(tr->get_FrameTitleInfo().contains(QStringLiteral("CAP_BLACK")))
+        << tr->get_FrameTitleInfo().toStdString();
+    EXPECT_TRUE(tr->get_FrameTitleInfo().endsWith(QStringLiteral("   "))) << tr->get_FrameTitleInfo().toStdString();
+
     // leaving is posted, not done in the call
     lk->exit_Room();
     EXPECT_EQ(l.closed, QList<int32_t>{31});
@@ -934,6 +952,25 @@ TEST_F(CChsSchoolClass, TeacherBackInHisRoomStopsTheListenersVoice)
     EXPECT_EQ(rm->Usid_Mic, QStringLiteral("t"));
     EXPECT_FALSE(host.playing);
     EXPECT_FALSE(rm->SBtn_SdSet_RcPw->isEnabled());
+}
+
+// A listener's room freed without leaving (server change, login again) stops the lesson's voice.
+TEST_F(CChsSchoolClass, ListenerFreedWithoutLeavingStopsTheVoice)
+{
+    TSclClient l("l");
+    l.know("t");
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.issound = true;
+    st.owner_id = "t";
+    st.micuserid = "t";
+    st.rmmode = -1;
+    st.uslist = QStringList{"t", "l"};
+    TFrameCCHSSclLkOnRm *lk = listener(l, st);
+    ASSERT_TRUE(lk);
+    ASSERT_TRUE(host.playing);
+    delete lk;
+    EXPECT_FALSE(host.playing);
 }
 
 TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)

@@ -148,6 +148,51 @@ TEST_F(E2ECChessBoc, OperatorCommentatorAndViewerShareTheRelayedGame)
         << out(view).toStdString();
 }
 
+// The commentary pane says the live game changed only after a take-back of it: not when the
+// commentator opens the room, nor when a viewer enters, nor after the next move.
+TEST_F(E2ECChessBoc, TakeBackNoticeOnlyAfterATakeBack)
+{
+    const int op = runPexa("10001", 1);
+    const int mng = runPexa("10002", 1);
+    const int view = runPexa("10003", 1);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    for (int who : {op, mng, view})
+        say(who, "boxes yes");
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, mng, vroom, room));
+    ASSERT_TRUE(bocIs(mng, [](const TSt &b) { return b.value("type") == "5" && b.value("mode") == "14"; }))
+        << out(mng).toStdString();
+    EXPECT_EQ(last.value("notice"), "0") << "the commentator's room opens without the notice";
+    ASSERT_TRUE(hall_Knows(view, QString::number(room))) << out(view).toStdString();
+    say(view, QStringLiteral("enter %1").arg(room));
+    ASSERT_TRUE(bocIs(view, [](const TSt &b) { return b.value("type") == "6" && b.value("mode") == "14"; }))
+        << out(view).toStdString();
+    EXPECT_EQ(last.value("notice"), "0") << "a viewer enters without the notice";
+    screen(view, QStringLiteral("e2e_cchess_boc_viewer_entry.png"));
+
+    ASSERT_NO_FATAL_FAILURE(move(op, 7, 7, 4, 7));
+    ASSERT_NO_FATAL_FAILURE(move(op, 7, 0, 6, 2));
+    for (int who : {mng, view})
+        EXPECT_TRUE(bocIs(who, [](const TSt &b) { return b.value("small") == "2" && b.value("page") == "2"; }))
+            << out(who).toStdString();
+    EXPECT_EQ(last.value("notice"), "0");
+
+    say(op, "ccvr press Btn_Regret");
+    for (int who : {mng, view})
+        EXPECT_TRUE(bocIs(who, [](const TSt &b) {
+            return b.value("small") == "1" && b.value("page") == "1" && b.value("notice") == "1";
+        })) << out(who).toStdString();
+    screen(view, QStringLiteral("e2e_cchess_boc_viewer_takeback.png"));
+
+    ASSERT_NO_FATAL_FAILURE(move(op, 7, 0, 6, 2));
+    for (int who : {mng, view})
+        EXPECT_TRUE(bocIs(who, [](const TSt &b) {
+            return b.value("small") == "2" && b.value("page") == "2" && b.value("notice") == "0";
+        })) << out(who).toStdString();
+}
+
 // The server-record list opened from the record viewer goes with the viewer's tab.
 TEST_F(E2ECChessBoc, RecordViewersServerListClosesWithItsTab)
 {

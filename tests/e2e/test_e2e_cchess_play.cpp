@@ -257,6 +257,40 @@ TEST_F(E2ECChessPlay, PlayerKilledMidGameComesBackFinishesAndRematches)
     move(a, "10001", 1, 9, 2, 7);
 }
 
+// A room whose game has ended opens for whoever enters it: the final position and the result. A
+// client that cannot show the room leaves it again, and the server no longer counts him in it.
+TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RL-"; })) << out(w).toStdString();
+    const QString played = room(a).value("moves");
+
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    ASSERT_TRUE(frame(false, "10003", 1, 20204)) << out(c).toStdString();
+    const QString result = e2e_LangText("MSG_GMOVRDF_L");
+    EXPECT_TRUE(roomIs(c, [&](const TRoom &r) {
+        return r.value("moves") == played && r.value("result") == "RL-" && r.value("memo") == result;
+    })) << out(c).toStdString();
+    screen(c, QStringLiteral("e2e_cchess_finished_room_watcher.png"));
+
+    int d = runPexa("10004", kCChess);
+    ASSERT_TRUE(frame(false, "10004", 1, 115)) << out(d).toStdString();
+    say(d, "roomframes off");
+    const QString n = QString::number(roomNum);
+    ASSERT_TRUE(hall_Knows(d, n)) << out(d).toStdString();
+    say(d, "enter " + n);
+    ASSERT_TRUE(frame(false, "10004", 1, 20204)) << out(d).toStdString();
+    const int srvIdx = server_Index("2001");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return !srv.room_Users(srvIdx, roomNum).contains("10004"); }, 15000))
+        << events.join('\n').toStdString();
+    EXPECT_TRUE(srv.room_Users(srvIdx, roomNum).contains("10003"));
+}
+
 // Red's link stalls on his turn, his move goes into it and is lost on the way, then the link breaks:
 // his box says that the move did not reach the server, and his board shows the server's moves.
 TEST_F(E2ECChessPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)

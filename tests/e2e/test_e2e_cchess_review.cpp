@@ -211,6 +211,7 @@ TEST_F(E2ECChessReview, ViewerServerRecords)
         a, "ccviewerst", "ccviewerst", [](const TRv &r) { return r.value("moves") == "4"; }, st))
         << out(a).toStdString();
     EXPECT_EQ(st.value("boc"), "0");
+    screen(a, QStringLiteral("e2e_cchess_viewer_record.png"));
     say(a, "ccviewersv vr cc1");
     ASSERT_TRUE(frame(true, "10001", 0, 21408)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 21409));

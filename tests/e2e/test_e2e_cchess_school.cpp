@@ -128,6 +128,9 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
         col = col == KZCC_COL_RED ? KZCC_COL_BLACK : KZCC_COL_RED;
     }
     TKZCCQiPu qp;
+    qp.game_red = QStringLiteral("Red");
+    qp.game_black = QStringLiteral("Black");
+    qp.game_result = QStringLiteral("RL+");
     qp.set_StepList(&moves);
     const QString path = folder.path + QStringLiteral("lesson.ccf");
     ASSERT_TRUE(qp.writeRecordFile(path));
@@ -137,6 +140,7 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goPres", 20320));
     ASSERT_NO_FATAL_FAILURE(
         agree("record", [](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == "5"; }));
+    screen(l1, QStringLiteral("e2e_cchess_school_listener_record.png"));
 
     // a study from there with a move and two marks
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_Study", 20330));

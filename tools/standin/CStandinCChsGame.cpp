@@ -24,6 +24,7 @@ struct TCCGame
     TKZCCBoard board;
     int lastResult = 0;
     bool over = false;
+    QString result; // the code the game ended with
     bool regAsked = false, drawAsked = false;
     bool asking = false; // a take-back or draw question is open: the clock stands
     QString askedBy;
@@ -114,6 +115,7 @@ QString other_Of(const QStringList &players, const QString &uid)
 void game_Over(TStandinReq &q, int room, TCCGame &g, const QString &code)
 {
     g.over = true;
+    g.result = code;
     QStringList players, watchers;
     room_Parts(q, room, players, watchers);
     q.srv.note(QStringLiteral("cchess room %1: over with %2").arg(room).arg(code));
@@ -416,6 +418,7 @@ bool cc_AbsentLost(TStandinReq &q)
         return true;
     const QString loser = g->absent;
     g->over = true;
+    g->result = loser == g->red ? QStringLiteral("RE-") : QStringLiteral("RE+");
     q.srv.note(QStringLiteral("cchess room %1: %2 stayed away and lost").arg(room).arg(loser));
     send_To(q.srv, q.conn.srvIdx, q.srv.room_Users(q.conn.srvIdx, room), 0, 1204,
             *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(cc_Nick(q.srv, loser))));
@@ -553,14 +556,14 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
                 *ser_Seq(ser_Int(room), std::move(ids), ser_Str(us.first())));
         return;
     }
-    if (g->over || r == games_Of(q.srv).rules.end())
+    if (r == games_Of(q.srv).rules.end())
         return;
     QStringList players, watchers;
     room_Parts(q, room, players, watchers);
-    if (players.size() < 2 || players.contains(q.conn.uid))
+    // A game under way is shown to whoever comes to watch it; one that has ended, to anyone who
+    // enters, a former player too.
+    if (!g->over && (players.size() < 2 || players.contains(q.conn.uid)))
         return;
-    // [rule block, moves, users, owner, rival, red nick, red level, black nick, black level,
-    //  owner plays red, owner's time, rival's time].
     auto moves = std::make_unique<TTENRONETSERSequenceObject>();
     for (const CSCCMovPs &m : g->board.play_history.stone_movs)
         moves->add(
@@ -573,6 +576,16 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->level : 0;
     };
+    if (g->over) {
+        // [rule block, moves, users, red nick, red level, black nick, black level, result, owner]
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20204,
+                *ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(nick(g->red)),
+                         ser_Int(lev(g->red)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),
+                         ser_Str(g->owner)));
+        return;
+    }
+    // [rule block, moves, users, owner, rival, red nick, red level, black nick, black level,
+    //  owner plays red, owner's time, rival's time].
     const bool ownerRed = g->owner == g->red;
     auto body =
         ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]), ser_Str(players[1]),

@@ -146,6 +146,14 @@ ICChsPlayRoom *TKZCChsTrsBean::open_PlayRoom(int32_t roomid)
     return Wnd ? Wnd->crt_CChsPlayRoomTab(roomid, room_Caption(roomid)) : nullptr;
 }
 
+ICChsPlayRoom *TKZCChsTrsBean::open_LkOnRoom(int32_t roomid)
+{
+    ICChsPlayRoom *rm = open_PlayRoom(roomid);
+    if (!rm && Wnd)
+        Wnd->dts_SndExtRmMsg(roomid);
+    return rm;
+}
+
 // ---- step 1: applying
 
 void TKZCChsTrsBean::dotrs_CChsGMApply(const QString &usid)
@@ -674,7 +682,7 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmRDY(int32_t roomid, const QStringList 
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
-    if (ICChsPlayRoom *rm = open_PlayRoom(roomid)) {
+    if (ICChsPlayRoom *rm = open_LkOnRoom(roomid)) {
         rm->add_userList(uslist);
         if (const TTenroUserInfo *ow = Wnd->get_UserInfo_InAll(usownerid))
             rm->set_RMUserOwner(ow);
@@ -690,7 +698,7 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmSAT(int32_t roomid, const TKZCChsGameR
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
-    if (ICChsPlayRoom *rm = open_PlayRoom(roomid)) {
+    if (ICChsPlayRoom *rm = open_LkOnRoom(roomid)) {
         rm->add_userList(uslist);
         rm->ini_RmInfo_SAT(gmrule, strec, rmowner, rmrival, rdnick, bknick, rdlev, bklev, owisRed, owlftm, rvlftm);
     }
@@ -703,7 +711,7 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmOVR(int32_t roomid, const TKZCChsGameR
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
-    if (ICChsPlayRoom *rm = open_PlayRoom(roomid)) {
+    if (ICChsPlayRoom *rm = open_LkOnRoom(roomid)) {
         rm->add_userList(uslist);
         rm->ini_RmInfo_OVR(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid);
     }

@@ -452,6 +452,9 @@ private:
     // The play room of that number when it still runs the game counted qpnum (after a modal box).
     ICChsPlayRoom *refind_Room(int32_t roomid, int32_t qpnum);
     ICChsPlayRoom *open_PlayRoom(int32_t roomid);
+    // The same for a room entered from the hall: one no tab can show is left again, so the server
+    // never counts the user in a room he does not see.
+    ICChsPlayRoom *open_LkOnRoom(int32_t roomid);
     QString nick_Lev(const TTenroUserInfo *us) const;
     // Step 9 after a modal box: the room re-found by the caller.
     void consult_Agreed(ICChsPlayRoom *rm, int32_t roomid, const TKZCChsGameRuleInfo &recv);

@@ -207,7 +207,7 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sgl(int32_t roomid, const TKZCChsGa
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
-    ICChsPlayRoom *rm = open_PlayRoom(roomid);
+    ICChsPlayRoom *rm = open_LkOnRoom(roomid);
     auto *rv = dynamic_cast<ICChsReviewRoom *>(rm);
     if (!rv)
         return;
@@ -224,7 +224,7 @@ void TKZCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sty(int32_t roomid, const TKZCChsGa
 {
     if (get_CChsGamePlayRoom(roomid))
         return;
-    ICChsPlayRoom *rm = open_PlayRoom(roomid);
+    ICChsPlayRoom *rm = open_LkOnRoom(roomid);
     auto *rv = dynamic_cast<ICChsReviewRoom *>(rm);
     if (!rv)
         return;

@@ -20,7 +20,8 @@
 //                                  idx=<game step> rec=<record moves> vary=<variation moves>
 //                                  marks=<letters> page=<commentary step> small=<small-board moves>
 //                                  smallunit=<small board cell> dgms=<diagrams on the page>
-//                                  board=<position>"
+//                                  board=<position> notice=<0|1: the commentary pane shows the
+//                                  take-back notice>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -32,12 +33,14 @@
 #include "CKZCCVRGmBocMng.h"
 #include "CKZCCVRGmMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CTenroContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 
 namespace uiscript_cchsboc {
 
@@ -139,9 +142,10 @@ void dump_Boc(TFmCCVRBocPanes *p)
     }
     const auto *dl = p->ScmDgm_BOC.get_dgmlist(p->Now_StIdx);
     qInfo("ui: ccboc type=%d mode=%d rmw=%d idx=%d rec=%d vary=%d marks=%d page=%d small=%d smallunit=%d dgms=%d "
-          "board=%s",
+          "board=%s notice=%d",
           p->get_RoomType(), mode, rmw, idx, rec, vary, marks, p->Now_StIdx, p->smallBoard()->get_HisStoneMVCount(),
-          p->smallBoard()->paint_ctrl->ST_UnitSz, dl ? int(dl->size()) : 0, qUtf8Printable(board));
+          p->smallBoard()->paint_ctrl->ST_UnitSz, dl ? int(dl->size()) : 0, qUtf8Printable(board),
+          int(p->WB_GMVaryMsg->toPlainText().contains(tenroText("BOC_VYIPTERROR"))));
 }
 
 void run_Boc(TQXMForm *f, const QString &arg)
