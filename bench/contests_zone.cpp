@@ -1,6 +1,8 @@
-// The contest zone after login: 300 contests (half official score contests with ten games each,
-// half club contests) and 3,000 games go into the zone's lists and the hall's, with one notice
-// per contest in the zone's pane.
+// The contest zone after login: 300 contests (half official score contests with twenty games
+// each, half club contests) and 3,000 games go into the zone's lists and the hall's, with one
+// notice per contest in the zone's pane. In the first case the games show no nicknames and share
+// their room; in the second every game has its own room and two players of their own, as on a
+// busy platform, so that no text of those columns repeats.
 #include "CFmQXArea.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
@@ -83,7 +85,7 @@ void ensure_App()
     static QApplication app(argc, argv);
 }
 
-void BM_ZoneLoginData(benchmark::State &state)
+void zone_Login(benchmark::State &state, bool ownPlayers)
 {
     ensure_App();
     TTenroUserInfo me;
@@ -103,6 +105,11 @@ void BM_ZoneLoginData(benchmark::State &state)
             gm.qxgm_seqid = QStringLiteral("g%1-%2").arg(i).arg(g);
             gm.qxgm_fstusid = QStringLiteral("a%1").arg(g);
             gm.qxgm_sctusid = QStringLiteral("b%1").arg(g);
+            if (ownPlayers) {
+                gm.qxgm_rmid = i * GAMES_PER_SCORE_CONTEST + g + 1;
+                gm.qxgm_fstusnick = QStringLiteral("player%1a%2").arg(i).arg(g);
+                gm.qxgm_sctusnick = QStringLiteral("player%1b%2").arg(i).arg(g);
+            }
             games.push_back(gm);
         }
     }
@@ -130,6 +137,17 @@ void BM_ZoneLoginData(benchmark::State &state)
     }
     tenroCtx().USER_INFO = nullptr;
 }
+
+void BM_ZoneLoginData(benchmark::State &state)
+{
+    zone_Login(state, false);
+}
 BENCHMARK(BM_ZoneLoginData)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneLoginOwnPlayers(benchmark::State &state)
+{
+    zone_Login(state, true);
+}
+BENCHMARK(BM_ZoneLoginOwnPlayers)->Unit(benchmark::kMillisecond);
 
 } // namespace zonebench

@@ -75,7 +75,8 @@ measure() {
     for _ in $(seq 100); do kill -0 "$tpid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$tpid" 2>/dev/null || break
     echo "$label: still running 10 s after the close request" >&2
-    if [ $attempt = 1 ]; then close_win "$wid"; else kill "$child"; fi
+    # The end-session signal (SIGTERM) is the program's own to handle; killing must not wait on it.
+    if [ $attempt = 1 ]; then close_win "$wid"; else kill -KILL "$child"; fi
   done
   wait $tpid || true
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")

@@ -7,6 +7,7 @@
 #include "IQXCntListViews.h"
 
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <tuple>
 #include <QTreeWidget>
@@ -127,6 +128,74 @@ TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)
     area.core().rec_RgsStcInfo(one, false);
     ASSERT_EQ(area.LstVw_RgsIf_All->topLevelItemCount(), 1);
     EXPECT_FALSE(area.LstVw_RgsIf_All->topLevelItem(0)->icon(2).isNull());
+}
+
+// Counts the cells a list measures.
+class TCountingDelegate : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+// A login's games go into the zone's list and the hall's with each new cell measured once, not
+// the whole list again for every row (which froze the window for minutes with thousands of
+// games); the columns still come out as wide as their widest texts, and a row that changes later
+// widens its column too.
+TEST_F(ZoneFrame, ALoginsGamesAreMeasuredOnceAndTheColumnsFitTheirTexts)
+{
+    QTreeWidget hallGames;
+    TFmQXArea area(nullptr, &host);
+    area.set_HallLists(&hallGames, nullptr);
+    TKZQXCntGmMng games(area.gmView(), area.hallGmView(), area.csmViews());
+    const QList<QTreeWidget *> views{area.LstVw_GmInfoList_All, &hallGames};
+    TCountingDelegate counters[2];
+    QList<QList<int>> designed;
+    for (int v = 0; v < 2; ++v) {
+        views[v]->setItemDelegate(&counters[v]);
+        QList<int> w;
+        for (int c = 0; c < views[v]->columnCount(); ++c)
+            w << views[v]->columnWidth(c);
+        designed << w;
+    }
+    constexpr int GAMES = 120;
+    const TKZQXContestInfo cnt(QStringLiteral("2~1~0~3~2026~1"));
+    std::vector<TKZQXGameInfo> gm(GAMES);
+    TKZQXCntGmMng::TGameList list;
+    for (int i = 0; i < GAMES; ++i) {
+        gm[size_t(i)].qxgm_cntseqid = cnt.qxcnt_seqid;
+        gm[size_t(i)].qxgm_seqid = QStringLiteral("g%1").arg(i);
+        gm[size_t(i)].qxgm_rmid = 100 + i;
+        gm[size_t(i)].qxgm_fstusnick = QStringLiteral("Player %1").arg(i);
+        gm[size_t(i)].qxgm_sctusnick =
+            i == GAMES / 2 ? QStringLiteral("A far longer nickname than the rest") : QStringLiteral("Rival %1").arg(i);
+        list.push_back(&gm[size_t(i)]);
+    }
+    games.add_NewContestGame(&cnt, list);
+
+    for (int v = 0; v < 2; ++v) {
+        QTreeWidget *view = views[v];
+        ASSERT_EQ(view->topLevelItemCount(), GAMES);
+        const int fitted = view->columnCount() - 2; // all but the first and the last
+        EXPECT_LE(counters[v].measured, GAMES * fitted);
+        const QAbstractItemView *asView = view;
+        for (int c = 1; c <= fitted; ++c)
+            EXPECT_EQ(view->columnWidth(c), std::max(designed[v][c], asView->sizeHintForColumn(c))) << "column " << c;
+    }
+    // The same game again with a longer second nickname: its column grows in both lists.
+    TKZQXGameInfo changed = gm[3];
+    changed.qxgm_sctusnick = QStringLiteral("An even far longer nickname than the longest before");
+    games.add_NewContestGame(&cnt, {&changed});
+    for (QTreeWidget *view : views) {
+        ASSERT_EQ(view->topLevelItemCount(), GAMES);
+        const QAbstractItemView *asView = view;
+        EXPECT_EQ(view->columnWidth(8), asView->sizeHintForColumn(8));
+        EXPECT_GT(view->columnWidth(8), view->columnWidth(6));
+    }
 }
 
 // A double click on a game row, in the zone's list or the hall's, enters the game's room; on an

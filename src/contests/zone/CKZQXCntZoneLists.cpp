@@ -29,15 +29,37 @@ void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols
                                                        : std::max(cols[i].width, v->header()->sectionSizeHint(i)));
 }
 
+} // namespace kzqxcntzonelists
+
 // A column narrower than a text it shows grows to it, so that a caption such as the contest type
-// is never cut; the last column takes the rest of the width anyway.
-void fit_Columns(QTreeWidget *v)
+// is never cut; the last column takes the rest of the width anyway. Only the row given is
+// measured, and a text already measured in a column is not laid out again: measuring the whole
+// list for every row made a login's thousands of games cost minutes.
+void TKZQXCntColumnFit::fit_Row(QTreeWidget *v, const QTreeWidgetItem *it)
 {
-    const QAbstractItemView *view = v;
-    for (int i = 1; i + 1 < v->columnCount(); ++i)
-        if (const int need = view->sizeHintForColumn(i); need > v->columnWidth(i))
-            v->setColumnWidth(i, need);
+    v->ensurePolished();
+    // The texts of a column apart for a picture beside them and for bold type.
+    constexpr int KINDS = 4;
+    if (m_Font != v->font() || m_Known.size() != v->columnCount() * KINDS) {
+        m_Font = v->font();
+        m_Known = QList<QHash<QString, int>>(v->columnCount() * KINDS);
+    }
+    for (int i = 1; i + 1 < v->columnCount(); ++i) {
+        QHash<QString, int> &known = m_Known[i * KINDS + (it->icon(i).isNull() ? 0 : 1) + (it->font(i).bold() ? 2 : 0)];
+        const QString text = it->text(i);
+        auto w = known.constFind(text);
+        if (w == known.constEnd()) {
+            // Nicknames of games long over are forgotten now and then; measuring again is cheap.
+            if (known.size() >= 20000)
+                known.clear();
+            w = known.insert(text, v->sizeHintForIndex(v->indexFromItem(it, i)).width());
+        }
+        if (*w > v->columnWidth(i))
+            v->setColumnWidth(i, *w);
+    }
 }
+
+namespace kzqxcntzonelists {
 
 // A 0x00BBGGRR colour as the lists keep it.
 QColor toColor(TKZColor c)
@@ -68,6 +90,11 @@ void reDraw_Icons(QTreeWidget *v, const TKZQXCntIcons &icons)
 template <class Style>
 void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons)
 {
+    // Only the weight is a cell's own, the rest comes from the list's font; two fonts shared by
+    // the cells, not one made for each.
+    QFont weights[2];
+    weights[0].setBold(false);
+    weights[1].setBold(true);
     for (int i = 0; i < cells.size(); ++i) {
         it->setText(i, cells[i].text);
         // A picture without text is the game kind, one beside a nickname the player's flag or
@@ -77,9 +104,7 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
         const TKZQXLvCellStyle s = style(i);
         if (s.font != CLR_DEFAULT)
             it->setForeground(i, QBrush(toColor(s.font)));
-        QFont f = it->font(i);
-        f.setBold(s.bold);
-        it->setFont(i, f);
+        it->setFont(i, weights[s.bold ? 1 : 0]);
     }
 }
 
@@ -115,13 +140,17 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     if (!game)
         return;
     QTreeWidgetItem *&it = m_Rows[game->qxgm_seqid];
-    if (!it)
-        it = new QTreeWidgetItem(m_View);
+    // A new row is filled before it joins the list, which then reports one change, not one a cell.
+    const bool fresh = !it;
+    if (fresh)
+        it = new QTreeWidgetItem;
     it->setData(0, ROLE_GMID, game->qxgm_seqid);
     fill_Row(
         it, TKZQXCntLstVwRules::get_GmRowCells(game),
         [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
-    fit_Columns(m_View);
+    if (fresh)
+        m_View->addTopLevelItem(it);
+    m_Fit.fit_Row(m_View, it);
 }
 
 void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)

@@ -3,7 +3,9 @@
 #include "CKZQxCtRgsStsOBJ.h"
 #include "IQXCntListViews.h"
 
+#include <QFont>
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -13,6 +15,18 @@ class QTreeWidgetItem;
 
 // A picture of the main window's icon list by index; a null image when there is none.
 using TKZQXCntIcons = std::function<QImage(int32_t)>;
+
+// Widens the columns of a list to the cells of the rows put in it, but for the first and the last.
+class TKZQXCntColumnFit
+{
+public:
+    void fit_Row(QTreeWidget *v, const QTreeWidgetItem *it);
+
+private:
+    // The widths the list's font gives each column's texts.
+    QFont m_Font;
+    QList<QHash<QString, int>> m_Known;
+};
 
 // The contest manager's game rows in a tree view (the zone's or the hall's list).
 class TKZQXCntGmTreeView : public IQXCntGmListView
@@ -35,6 +49,7 @@ private:
     QTreeWidget *m_View;
     QHash<QString, QTreeWidgetItem *> m_Rows;
     int m_Depth = 0;
+    TKZQXCntColumnFit m_Fit;
 };
 
 // The club contest rows in a tree view, in the rules' order.

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <tuple>
+#include <vector>
 
 namespace hallrooms_detail {
 bool is_Boc(int t)
@@ -328,17 +329,24 @@ void TFrameHall::sort_RoomList()
     QTreeWidget *v = ListView_RmInfo_All;
     const TTenroUserInfo *me = ownUser();
     const TRoomKeyCtx ctx{Comp_Sort, Sort_FQ, me ? me->user_nickname : QString()};
-    QList<QTreeWidgetItem *> items;
-    while (v->topLevelItemCount() > 0)
-        items << v->takeTopLevelItem(v->topLevelItemCount() - 1);
+    // Each row's room is looked up once, not at every comparison.
+    std::vector<std::pair<const TTenroRoomInfo *, QTreeWidgetItem *>> rows;
+    rows.reserve(size_t(v->topLevelItemCount()));
+    while (v->topLevelItemCount() > 0) {
+        QTreeWidgetItem *it = v->takeTopLevelItem(v->topLevelItemCount() - 1);
+        rows.emplace_back(ListMng_Room_All.get_room(it->data(0, Qt::UserRole).toInt()), it);
+    }
     // Rows without a record keep to the end.
-    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem *x, QTreeWidgetItem *y) {
-        const TTenroRoomInfo *a = ListMng_Room_All.get_room(x->data(0, Qt::UserRole).toInt());
-        const TTenroRoomInfo *b = ListMng_Room_All.get_room(y->data(0, Qt::UserRole).toInt());
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
+        const TTenroRoomInfo *a = x.first, *b = y.first;
         if (!a || !b)
             return a && !b;
         return room_Less(*a, *b, ctx);
     });
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const auto &r : rows)
+        items << r.second;
     v->addTopLevelItems(items);
 }
 

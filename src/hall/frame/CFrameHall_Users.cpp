@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTreeWidget>
+#include <vector>
 
 namespace hallusers_detail {
 // Managers first, then professionals, then everybody else.
@@ -356,16 +357,23 @@ void TFrameHall::sort_UserAll()
     QTreeWidgetItem *own = me ? user_Row(v, me->user_id) : nullptr;
     if (own)
         v->takeTopLevelItem(v->indexOfTopLevelItem(own));
-    QList<QTreeWidgetItem *> items;
-    while (v->topLevelItemCount() > 0)
-        items << v->takeTopLevelItem(v->topLevelItemCount() - 1);
-    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem *x, QTreeWidgetItem *y) {
-        const TTenroUserInfo *a = ListMng_User_All.get_user(x->data(0, Qt::UserRole).toString());
-        const TTenroUserInfo *b = ListMng_User_All.get_user(y->data(0, Qt::UserRole).toString());
+    // Each row's user is looked up once, not at every comparison.
+    std::vector<std::pair<const TTenroUserInfo *, QTreeWidgetItem *>> rows;
+    rows.reserve(size_t(v->topLevelItemCount()));
+    while (v->topLevelItemCount() > 0) {
+        QTreeWidgetItem *it = v->takeTopLevelItem(v->topLevelItemCount() - 1);
+        rows.emplace_back(ListMng_User_All.get_user(it->data(0, Qt::UserRole).toString()), it);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
+        const TTenroUserInfo *a = x.first, *b = y.first;
         if (!a || !b)
             return a && !b;
         return user_Less(*a, *b, ctx);
     });
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const auto &r : rows)
+        items << r.second;
     v->addTopLevelItems(items);
     // The own row goes back on top, or after the first row when the own user is a professional.
     if (own)
