@@ -120,10 +120,12 @@ void TDlgCsmCntManage::dSnd_GdpNmOver()
         show_Msg(why);
         return;
     }
-    // Ending is final: ask first, as the views do.
+    // Ending is final: ask first, with the question the views put.
     const QString id = sel_id;
     QPointer<TDlgCsmCntManage> self(this);
-    const int rc = Show_NPSelDlg(mngope::txt("CAP_SYSTIPSHEAD"), mngope::txt("QXCNT_OPE_SUREOPE"),
+    const int rc = Show_NPSelDlg(mngope::txt("CAP_SYSTIPSHEAD"),
+                                 mngope::txt("QXCSMCT_NMOVCNT") + QStringLiteral(" ! ")
+                                     + mngope::txt("QXCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
                                  mngope::txt("GAME_AGREE"), mngope::txt("GAME_CANCEL"));
     if (!self || rc != 1 || id != sel_id || !sel_Rec())
         return;

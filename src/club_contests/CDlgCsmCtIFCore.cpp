@@ -212,7 +212,14 @@ void TDlgCsmCtIFCore::build_Ui()
     fb->addRow(Lbl_BsIf_TmStep, Edt_BsIf_TmStep);
     fb->addRow(csmctif_core::K("GAME_TIMESECCTST"), Edt_BsIf_TmSnd);
     m_BaseForm = fb;
-    fb->addRow(csmctif_core::K("QXCSMCT_STDRSTOPE"), Edt_BsIf_SOffOpe);
+    // The best-of-N format notes its first-move rule beside the draw handling.
+    Lbl_StdOffNote = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MSG_STFNT_FQ"));
+    Lbl_StdOffNote->setStyleSheet(QStringLiteral("color:#008000"));
+    Lbl_StdOffNote->setVisible(m_Kind.cttype == CSMCT_FQ);
+    auto *soffRow = new QHBoxLayout;
+    soffRow->addWidget(Edt_BsIf_SOffOpe, 1);
+    soffRow->addWidget(Lbl_StdOffNote);
+    fb->addRow(csmctif_core::K("QXCSMCT_STDRSTOPE"), soffRow);
     fb->addRow(csmctif_core::K("QXCNT_NOWSTG_CAP"), Edt_BsIf_NowStage);
     fb->addRow(csmctif_core::K("QXCSMCT_CAP_MAXGCT"), LbEdt_MaxNum);
     Lbl_FullScrNote = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_CHSFULL_NOTE"));
@@ -422,17 +429,19 @@ void TDlgCsmCtIFCore::build_Ui()
     Memo_MUsNkLst = csmctif_core::memo(false);
     vr->addWidget(Memo_MUsNkLst, 1);
     auto *hr = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < MAXSIDES; ++i) {
         RBtn_MURgs[size_t(i)] = new QRadioButton;
         hr->addWidget(RBtn_MURgs[size_t(i)]);
     }
     RBtn_MURgs[0]->setChecked(true);
-    // The chosen side in its colour and bold, red for side 1 and blue for side 2.
+    // The chosen side in its colour and bold: red, blue, green and purple for sides 1 to 4.
     auto mark = [this] {
-        RBtn_MURgs[0]->setStyleSheet(RBtn_MURgs[0]->isChecked() ? QStringLiteral("color:#ff0000;font-weight:bold")
-                                                                : QString());
-        RBtn_MURgs[1]->setStyleSheet(RBtn_MURgs[1]->isChecked() ? QStringLiteral("color:#0000ff;font-weight:bold")
-                                                                : QString());
+        static const char *const colours[MAXSIDES] = {"#ff0000", "#0000ff", "#008000", "#800080"};
+        for (int i = 0; i < MAXSIDES; ++i) {
+            QRadioButton *b = RBtn_MURgs[size_t(i)];
+            b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(QLatin1String(colours[i]))
+                                            : QString());
+        }
     };
     for (QRadioButton *b : RBtn_MURgs)
         connect(b, &QRadioButton::toggled, this, mark);
@@ -846,7 +855,9 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
                         lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
-        if (m_Sides > 0)
+        if (m_Kind.cttype == CSMCT_PDB)
+            cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(r, i));
+        else if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
                       .replace(QStringLiteral("%1%"),
                                QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】"))
@@ -864,7 +875,14 @@ void TDlgCsmCtIFCore::fill_Pairings(const TKZQXCsmCntClrInfo &r)
         return out;
     };
     const TKZCsmVtbList now = raw(r.qxcsmct_nowvtlist), his = raw(r.qxcsmct_hisvtlist);
-    if (m_Kind.nowHisApart) {
+    if (m_Kind.cttype == CSMCT_PDB) {
+        // The two-group format keeps the record's order in both lists.
+        for (auto [lv, list] : {std::pair{LstVw_VtbIf_Now, &now}, std::pair{LstVw_VtbIf_His, &his}}) {
+            lv->clear();
+            for (TKZQXCntUsVsTableInfo *vt : *list)
+                TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(lv, vt, false);
+        }
+    } else if (m_Kind.nowHisApart) {
         TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_Now, &now, true);
         TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_His, &his, true);
     } else {
@@ -884,10 +902,17 @@ void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
 {
     PgCtrl_Mng->setTabVisible(1, m_State.nickTab);
     PgCtrl_Mng->setCurrentIndex(0);
-    for (int i = 0; i < 2; ++i) {
-        RBtn_MURgs[size_t(i)]->setVisible(m_Sides == 2);
-        RBtn_MURgs[size_t(i)]->setText(csmctif_core::side_Name(r, i));
+    // One choice per side or team; the single-list formats register without one.
+    for (int i = 0; i < MAXSIDES; ++i) {
+        RBtn_MURgs[size_t(i)]->setVisible(m_Sides >= 2 && i < m_Sides);
+        // The two-group format names its sides A and B here, not by the group names.
+        RBtn_MURgs[size_t(i)]->setText(m_Kind.cttype == CSMCT_PDB && i < 2
+                                           ? csmctif_core::K(i == 0 ? "QXCSMCT_DBSTA_N" : "QXCSMCT_DBSTB_N")
+                                           : csmctif_core::side_Name(r, i));
     }
+    // A choice left on a team this contest does not have goes back to the first.
+    if (m_Sides >= 2 && !RBtn_MURgs[size_t(murgs_Side() - 1)]->isChecked())
+        RBtn_MURgs[0]->setChecked(true);
     SBtn_MngUsRgs->setEnabled(m_State.mngRgsEnb);
     SBtn_CntPreDel->setEnabled(m_State.preDel);
     SBtn_CntDestroy->setEnabled(m_State.destroy);
@@ -1523,7 +1548,7 @@ void TDlgCsmCtIFCore::doSnd_Mng_URgsOpe()
     const TKZQXCsmCntClrInfo *r = rec();
     if (!r)
         return;
-    const int side = m_Sides == 2 ? (RBtn_MURgs[0]->isChecked() ? 1 : 2) : 0;
+    const int side = murgs_Side();
     QStringList nicks;
     const TCsmCtIfCheck c =
         TKZCsmCtIfRules::chk_URgs(*r, Memo_MUsNkLst->toPlainText().split(QLatin1Char('\n')), side, nicks);
@@ -1533,6 +1558,16 @@ void TDlgCsmCtIFCore::doSnd_Mng_URgsOpe()
     }
     host()->snd_URgsOpe(cnt_seqid, side, nicks);
     wait_Mng();
+}
+
+int TDlgCsmCtIFCore::murgs_Side() const
+{
+    if (m_Sides < 2)
+        return 0;
+    for (int i = 0; i < m_Sides; ++i)
+        if (RBtn_MURgs[size_t(i)]->isChecked())
+            return i + 1;
+    return 1;
 }
 
 // ---- detail dialogs

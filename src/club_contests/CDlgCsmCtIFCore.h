@@ -102,7 +102,8 @@ public:
     QLineEdit *Edt_BsIf_CtNm = nullptr, *Edt_BsIf_OwUser = nullptr, *Edt_BsIf_NowStage = nullptr,
               *Edt_BsIf_TmAll = nullptr, *Edt_BsIf_TmStep = nullptr, *Edt_BsIf_TmSnd = nullptr,
               *Edt_BsIf_SOffOpe = nullptr, *LbEdt_MaxNum = nullptr;
-    QLabel *Lbl_CntCrtTime = nullptr, *Lbl_FullScrNote = nullptr, *Lbl_GONoJudge = nullptr, *Lbl_UsRgsAdIf = nullptr;
+    QLabel *Lbl_CntCrtTime = nullptr, *Lbl_FullScrNote = nullptr, *Lbl_GONoJudge = nullptr, *Lbl_UsRgsAdIf = nullptr,
+           *Lbl_StdOffNote = nullptr;
     QPlainTextEdit *Memo_BsIf_Note = nullptr, *Memo_BsIf_StgNote = nullptr;
     std::array<QLineEdit *, MAXSIDES> Edt_BsIf_Set{}, Edt_BsIf_UsLmt{};
     std::array<QPushButton *, MAXSIDES> SBtn_BsIf_UsLmt{};
@@ -132,7 +133,7 @@ public:
                 *SBtn_Mng_EdRgs = nullptr, *SBtn_Mng_ToVd = nullptr, *SBtn_Mng_VdOk = nullptr, *SBtn_GmStart = nullptr,
                 *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr, *SBtn_GTm_No = nullptr,
                 *SBtn_PlgDwTns = nullptr;
-    std::array<QRadioButton *, 2> RBtn_MURgs{};
+    std::array<QRadioButton *, MAXSIDES> RBtn_MURgs{};
     QLineEdit *Edt_PlgDwTns = nullptr;
     QLabel *SLbl_GTmNote = nullptr;
     QGroupBox *SGrp_GTmSet = nullptr;
@@ -172,6 +173,8 @@ private:
     bool mine(const QString &cntid) const { return !cnt_seqid.isEmpty() && cntid == cnt_seqid; }
     bool is_Mng() const;
     int rgs_Side() const;
+    // The side chosen for a register-on-behalf request, 0 for the single-list formats.
+    int murgs_Side() const;
     void do_Export(bool xls);
 
     TKind m_Kind;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -445,6 +446,15 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         Edt_Sd_Title->setMaxLength(30);
         RhEdt_MsgGpSd = new QTextEdit(pg);
         RhEdt_MsgGpSd->setAcceptRichText(false);
+        // A mass mail takes at most 200 characters.
+        connect(RhEdt_MsgGpSd, &QTextEdit::textChanged, this, [this] {
+            const QString t = RhEdt_MsgGpSd->toPlainText();
+            if (t.size() <= 200)
+                return;
+            const QSignalBlocker block(RhEdt_MsgGpSd);
+            RhEdt_MsgGpSd->setPlainText(t.left(200));
+            RhEdt_MsgGpSd->moveCursor(QTextCursor::End);
+        });
         Chk_MailSdCur = new QCheckBox(txt("UMIL_GPMNT1"), pg);
         Chk_MailSdCur->setChecked(true);
         SBtn_MsgGpSd = makeBtn(pg, txt("USGP_MSG_DOSND"), true);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -170,6 +171,15 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     Edt_ApByNm = new QLineEdit(p3);
     Memo_AppJnItd = new QTextEdit(p3);
     Memo_AppJnItd->setAcceptRichText(false);
+    // An application note takes at most 100 characters.
+    connect(Memo_AppJnItd, &QTextEdit::textChanged, this, [this] {
+        const QString t = Memo_AppJnItd->toPlainText();
+        if (t.size() <= 100)
+            return;
+        const QSignalBlocker block(Memo_AppJnItd);
+        Memo_AppJnItd->setPlainText(t.left(100));
+        Memo_AppJnItd->moveCursor(QTextCursor::End);
+    });
     Btn_ToAppJn = new QPushButton(gtxt("USGP_OPEAPPIN"), p3);
     g3->addWidget(Edit_GrpIdOrName, 0, 0);
     g3->addWidget(RBtn_SrGp_ID, 0, 1);

@@ -320,8 +320,9 @@ void TDlgRmBetIfAll::iniData_BetIf(TKZQXRmBetClrInfo &r)
         btnlist_area[i]->setEnabled(i + 1 <= A);
     }
     for (int i = 0; i < lbllist_arrow.size(); ++i) {
-        // arrow i stands before area button i + 2
-        lbllist_arrow[i]->setVisible(i + 2 <= count);
+        // arrow i stands before area button i + 2; the arrows link the areas only, the whole-room
+        // button has none before it
+        lbllist_arrow[i]->setVisible(i + 2 <= std::min(count, 4));
         lbllist_arrow[i]->setStyleSheet(i + 2 == A && A <= 4
                                             ? QStringLiteral("color: rgb(166,0,0); font-weight: bold")
                                             : QStringLiteral("color: rgb(128,128,128); font-weight: bold"));

@@ -477,7 +477,7 @@ TEST_F(CsmCntManage, NormalEndAsksFirst)
         GTEST_SKIP() << why.toStdString();
     dlg->dSnd_GdpNmOver();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(lastBox(), T("QXCNT_OPE_SUREOPE"));
+    EXPECT_EQ(lastBox(), T("QXCSMCT_NMOVCNT") + " ! " + T("QXCNT_OPE_SUREOPE") + " ? ");
     env.hub.answers = {1};
     dlg->dSnd_GdpNmOver();
     EXPECT_EQ(sent(), QStringList{"0/3844 \"c1\""});

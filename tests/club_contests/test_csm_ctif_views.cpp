@@ -498,6 +498,57 @@ TEST_F(CsmCtIfViewTest, LeagueNotesAndCaptions)
     EXPECT_TRUE(view->Lbl_GTmLstNt->isHidden());
 }
 
+// The personal two-group format: both pairing lists in the record's order, the registrant lists
+// captioned by the bare group names and the register-on-behalf choice by side A / side B.
+TEST_F(CsmCtIfViewTest, TwoGroupListsKeepTheRecordsOrderAndPlainCaptions)
+{
+    asManager();
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("D1"), CSMCT_PDB);
+    r.qxcsmct_stgisactive = false;
+    for (auto *list : {&r.qxcsmct_nowvtlist, &r.qxcsmct_hisvtlist})
+        for (int rnd : {1, 2, 3}) {
+            auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+            vt->usvt_ctrnd = rnd;
+            vt->usvt_usnick_1 = QStringLiteral("A%1").arg(rnd);
+            vt->usvt_usnick_2 = QStringLiteral("B%1").arg(rnd);
+            list->push_back(std::move(vt));
+        }
+    open(new TDlgCsmCtIFPsDbSetDt(&zone), QStringLiteral("D1"));
+    for (QTreeWidget *lv : {view->LstVw_VtbIf_Now, view->LstVw_VtbIf_His}) {
+        ASSERT_EQ(lv->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lv->topLevelItem(i)->text(1), QString::number(i + 1));
+    }
+    EXPECT_EQ(view->Lbl_UsTotal[0]->text(), T("QXCSMCT_USRGSLT_CAP").replace("%1%", "<i>Red</i>"));
+    EXPECT_EQ(view->Lbl_UsTotal[1]->text(), T("QXCSMCT_USRGSLT_CAP").replace("%1%", "Blue"));
+    view->doMng_ShowMngPage(true);
+    EXPECT_EQ(view->RBtn_MURgs[0]->text(), T("QXCSMCT_DBSTA_N"));
+    EXPECT_EQ(view->RBtn_MURgs[1]->text(), T("QXCSMCT_DBSTB_N"));
+    view->RBtn_MURgs[1]->click();
+    view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
+    view->SBtn_MngUsRgs->click();
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 D1 2 [Ann]"));
+}
+
+// The best-of-N format notes its first-move rule in green beside the draw handling; the other
+// formats have no such note.
+TEST_F(CsmCtIfViewTest, BestOfNNotesItsFirstMoveRule)
+{
+    twoSided(QStringLiteral("F1"), CSMCT_FQ);
+    open(new TDlgCsmCtIFPsFanQi(&zone), QStringLiteral("F1"));
+    ASSERT_TRUE(view->Lbl_StdOffNote->isVisible());
+    EXPECT_EQ(view->Lbl_StdOffNote->text(), T("QXCSMCT_MSG_STFNT_FQ"));
+    EXPECT_EQ(view->Lbl_StdOffNote->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // Beside the draw handling, on its row.
+    const QRect note = view->Lbl_StdOffNote->geometry(), field = view->Edt_BsIf_SOffOpe->geometry();
+    EXPECT_GT(note.left(), field.right());
+    EXPECT_LT(std::abs(note.center().y() - field.center().y()), field.height());
+
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    EXPECT_FALSE(view->Lbl_StdOffNote->isVisible());
+}
+
 // The funds page: the two-sided and team formats show the betting button, never open; the
 // amount to add is captioned (the round format's backs a named player).
 TEST_F(CsmCtIfViewTest, FundsBetButtonAndAmountCaption)
@@ -622,6 +673,52 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
         EXPECT_EQ(view->sides(), teams);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
+    }
+}
+
+// A manager registers on behalf into any of the contest's teams; the injection check asks about
+// the team chosen.
+TEST_F(CsmCtIfViewTest, TeamFormatRegistersOnBehalfIntoEveryTeam)
+{
+    asManager();
+    for (int teams : {2, 3, 4}) {
+        SCOPED_TRACE(teams);
+        const QString id = QStringLiteral("T%1").arg(teams);
+        TKZQXCsmCntClrInfo &r = zone.add(id, CSMCT_GPG, 2);
+        r.qxcsmct_setcount = teams;
+        for (int i = 0; i < teams; ++i) {
+            r.qxcsmct_gpnmlist << QStringLiteral("Team%1").arg(i + 1);
+            r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+        }
+        // Ann backed the last team with money.
+        TKZQXCsmCntJnVntInfo e;
+        e.csmctjvt_userid = QStringLiteral("a");
+        e.csmctjvt_usernick = QStringLiteral("Ann");
+        e.csmctjvt_count = 20000;
+        e.csmctjvt_asgnwin = QString::number(teams);
+        r.add_OneIjtInfo(&e);
+        open(new TDlgCsmCtIFGrpPsCheg(&zone), id);
+        view->doMng_ShowMngPage(true);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(view->RBtn_MURgs[size_t(i)]->isVisible(), i < teams);
+            if (i < teams) {
+                EXPECT_EQ(view->RBtn_MURgs[size_t(i)]->text(), QStringLiteral("Team%1").arg(i + 1));
+            }
+        }
+        for (int team = 1; team <= teams; ++team) {
+            zone.sent.clear();
+            env->hub.asked.clear();
+            view->RBtn_MURgs[size_t(team - 1)]->click();
+            view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
+            view->SBtn_MngUsRgs->click();
+            if (team == teams) {
+                EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3857 %1 %2 [Ann]").arg(id).arg(team)});
+                view->doRec_Mng_URgsOpe(id, team, 0, {QStringLiteral("Ann")}, {});
+            } else {
+                EXPECT_TRUE(zone.sent.isEmpty());
+                EXPECT_TRUE(lastBox().contains(QStringLiteral("Team%1").arg(teams))) << lastBox().toStdString();
+            }
+        }
     }
 }
 

@@ -183,6 +183,14 @@ TEST_F(ClubInfoDlgTest, SearchByIdOrNameAndApplyByName)
     dlg->Edt_ApByNm->setText(QStringLiteral("alpha"));
     dlg->Btn_ToAppJnClick();
     EXPECT_EQ(net.sent.size(), 1) << "names are exact";
+
+    // The note takes at most 100 characters, whatever is typed or pasted.
+    dlg->Edt_ApByNm->setText(QStringLiteral("Alpha"));
+    dlg->Memo_AppJnItd->setPlainText(QString(150, QLatin1Char('n')));
+    EXPECT_EQ(dlg->Memo_AppJnItd->toPlainText().size(), 100);
+    dlg->Btn_ToAppJnClick();
+    ASSERT_EQ(net.sent.size(), 2);
+    EXPECT_EQ(net.sent[1], QStringLiteral("2603 1,me,Me,") + QString(100, QLatin1Char('n')));
 }
 
 // The club list shows each club's logo in its own column, and a click on a column's header sorts

@@ -427,9 +427,13 @@ TEST_F(ClubSettingsTest, MassMailChecksTheFundAboveTheAllowanceOnly)
     dlg->RhEdt_MsgGpSd->setPlainText(QStringLiteral("\n  \n"));
     dlg->dNtSnd_MultMail();
     EXPECT_EQ(net.sent.size(), 1) << "blank text";
-    dlg->RhEdt_MsgGpSd->setPlainText(QStringLiteral("x"));
+    // The text takes at most 200 characters.
+    dlg->RhEdt_MsgGpSd->setPlainText(QString(250, QLatin1Char('x')));
+    EXPECT_EQ(dlg->RhEdt_MsgGpSd->toPlainText().size(), 200);
     dlg->dNtSnd_MultMail();
-    EXPECT_EQ(net.sent.size(), 2);
+    ASSERT_EQ(net.sent.size(), 2);
+    EXPECT_TRUE(net.sent[1].contains(QLatin1Char('|') + QString(200, QLatin1Char('x')) + QLatin1Char('|')))
+        << net.sent[1].toStdString();
     EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisibleTo(dlg.get()));
     dlg->dNtRec_GpMailRst(7, 0);
     EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->text(), QStringLiteral("mailerr 7"));

@@ -1,3 +1,4 @@
+#include "CKZHanvoLogicDef.h"
 #include "CDlgCntUsVtbClrInfo.h"
 #include "CDlgQXCntMng.h"
 
@@ -380,7 +381,12 @@ TEST_F(ConsoleTest, ScoreContestSwitchAndClubRegistrations)
     rgs.push_back(std::make_unique<TQxGrpCtRgsInfo>());
     rgs.push_back(nullptr);
     dlg->dRec_GrpScrRgsList(rgs);
-    EXPECT_EQ(dlg->LstVw_GrpScrRgs->topLevelItemCount(), 1);
+    ASSERT_EQ(dlg->LstVw_GrpScrRgs->topLevelItemCount(), 1);
+    // The game kind as its icon, not its number.
+    const QTreeWidgetItem *row = dlg->LstVw_GrpScrRgs->topLevelItem(0);
+    EXPECT_TRUE(row->text(0).isEmpty());
+    EXPECT_FALSE(row->icon(0).isNull());
+    EXPECT_EQ(row->toolTip(0), get_ChessTypeCaption(0, false));
     EXPECT_TRUE(dlg->SBtn_GetGrpScrRgs->S_Enabled());
 }
 

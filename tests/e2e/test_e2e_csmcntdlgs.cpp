@@ -194,6 +194,9 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     m2 = frames.size();
     say(a, "orgmng end");
     EXPECT_TRUE(frame(true, "10001", 0, 3844, m2)) << out(a).toStdString();
+    // The question names what it asks, as the contest views put it.
+    const QString asked = e2e_LangText("QXCSMCT_NMOVCNT") + " ! " + e2e_LangText("QXCNT_OPE_SUREOPE") + " ? ";
+    EXPECT_TRUE(out(a).contains("ui: box " + asked.trimmed())) << out(a).toStdString();
 }
 
 // A request under way outlives closing the console: opened again before the answer, the console

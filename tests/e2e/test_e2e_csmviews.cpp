@@ -8,6 +8,7 @@
 #include "CStandinCsmCntViews.h"
 
 #include "CKZHanvoGmTmMng.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXCsmCntRwdMng.h"
@@ -174,6 +175,95 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
             << out(who).toStdString();
     EXPECT_FALSE(standin_CsmViewsRecord(srv, id));
     EXPECT_TRUE(out(b).contains("ui: box " + e2e_LangText("QXCSMCT_MSG_CTDEL"))) << out(b).toStdString();
+}
+
+// A team-format contest of four teams: the manager registers a player on his behalf into team 3.
+TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
+{
+    const QString id = QStringLiteral("CSM~0~507");
+    const int m = login("10001");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "CSM~0~507", CSMCT_GPG);
+    r.qxcsmct_name = QStringLiteral("四队赛");
+    r.qxcsmct_stgisactive = false; // registration closed: the manager's tab is open
+    r.qxcsmct_setcount = 4;
+    r.qxcsmct_gpnmlist = {QStringLiteral("一队"), QStringLiteral("二队"), QStringLiteral("三队"),
+                          QStringLiteral("四队")};
+    for (int i = 0; i < 4; ++i)
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    standin_CsmViewsSeed(srv, r, base);
+    TE2EState st;
+    ASSERT_TRUE(open(m, id)) << out(m).toStdString();
+    ASSERT_TRUE(view(
+        m, CSMCT_GPG, [&](const TE2EState &s) { return s.value("id") == id; }, st))
+        << out(m).toStdString();
+    const int mark = frames.size();
+    say(m, "csmurgs 14 3 棋友乙");
+    ASSERT_TRUE(frame(true, "10001", 0, 3857, mark, QStringLiteral("[\"CSM~0~507\", 3, [\"棋友乙\"]]")))
+        << out(m).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(m).contains("ui: csmurgs memo="); }, 20000)) << out(m).toStdString();
+    const QString report = e2e_LangText("QXCSMCT_MNG_MURST")
+                               .replace(QStringLiteral("%1%"), QStringLiteral("1"))
+                               .replace(QStringLiteral("%2%"), QStringLiteral("1"))
+                               .replace(QStringLiteral("%3%"), QStringLiteral("0"));
+    EXPECT_TRUE(out(m).contains("ui: csmurgs memo=" + report)) << out(m).toStdString();
+    EXPECT_TRUE(out(m).contains("|棋友乙")) << out(m).toStdString();
+    screen(m, "e2e_csm_team4_onbehalf.png");
+}
+
+// The personal two-group view as a manager reads it: the pairing history in the record's order,
+// the registrant lists captioned by the bare group names, the register-on-behalf sides as side A
+// and side B; the best-of-N view notes its first-move rule beside the draw handling.
+TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
+{
+    const int m = login("10001");
+    TKZQXCsmCntClrInfo p;
+    seed_Common(p, "CSM~0~508", CSMCT_PDB);
+    p.qxcsmct_name = QStringLiteral("双组赛");
+    p.qxcsmct_stgisactive = false;
+    p.qxcsmct_gpnmlist = {QStringLiteral("东组"), QStringLiteral("西组")};
+    for (int i = 0; i < 2; ++i)
+        p.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    for (int rnd : {1, 2, 3}) {
+        auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+        vt->usvt_gmid = QStringLiteral("g%1").arg(rnd);
+        vt->usvt_ctrnd = rnd;
+        vt->usvt_usnick_1 = QStringLiteral("甲%1").arg(rnd);
+        vt->usvt_usnick_2 = QStringLiteral("乙%1").arg(rnd);
+        vt->usvt_gmstus = 9;
+        p.qxcsmct_hisvtlist.push_back(std::move(vt));
+    }
+    TKZQXContestInfo pbase;
+    seed_Base(pbase, p);
+    standin_CsmViewsSeed(srv, p, pbase);
+    ASSERT_TRUE(open(m, QStringLiteral("CSM~0~508"))) << out(m).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmtexts 12", "csmtexts", [](const TE2EState &s) { return !s.value("his").isEmpty(); }, st, 20000, "note"))
+        << out(m).toStdString();
+    EXPECT_EQ(st.value("his"), "1,2,3");
+    const QString cap = e2e_LangText("QXCSMCT_USRGSLT_CAP");
+    EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "东组") + "|" + QString(cap).replace("%1%", "西组"));
+    EXPECT_EQ(st.value("murgs"), e2e_LangText("QXCSMCT_DBSTA_N") + "|" + e2e_LangText("QXCSMCT_DBSTB_N"));
+    screen(m, "e2e_csm_twogroup.png");
+
+    TKZQXCsmCntClrInfo f;
+    seed_Common(f, "CSM~0~509", CSMCT_FQ);
+    f.qxcsmct_name = QStringLiteral("番棋赛");
+    f.qxcsmct_gpnmlist = {QStringLiteral("甲"), QStringLiteral("乙")};
+    for (int i = 0; i < 2; ++i)
+        f.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo fbase;
+    seed_Base(fbase, f);
+    standin_CsmViewsSeed(srv, f, fbase);
+    ASSERT_TRUE(open(m, QStringLiteral("CSM~0~509"))) << out(m).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmtexts 11", "csmtexts",
+        [](const TE2EState &s) { return s.value("note") == e2e_LangText("QXCSMCT_MSG_STFNT_FQ"); }, st, 20000, "note"))
+        << out(m).toStdString();
+    screen(m, "e2e_csm_bestofn.png");
 }
 
 TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)

@@ -8,6 +8,7 @@
 #include "CE2EGames.h"
 #include "CTenroUserDirs.h"
 #include "CStandinGoGame.h"
+#include "CStandinTrade.h"
 #include "CTenroSGFInfo.h"
 #include "CTerritoryJudge.h"
 
@@ -1277,6 +1278,7 @@ TEST_F(E2EGoPlay, OpponentsMoveAndClockGoOnBehindOpenNotices)
 // on a fresh tab with every move, and both finish it.
 TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
 {
+    const qint64 copperBefore[2] = {standin_Purse(srv, "10001").copper, standin_Purse(srv, "10002").copper};
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     const int a = players[0];
     say(a, "boxes yes");
@@ -1331,6 +1333,18 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
                                return chat.contains(words) && chat.contains(amounts);
                            }))
             << key << ": " << last.value("chat").toStdString();
+        // The reward is named once, not twice over.
+        EXPECT_FALSE(QString(last.value("chat")).replace('_', ' ').contains(QRegularExpression("奖励\\s*奖励")))
+            << last.value("chat").toStdString();
+    }
+    // The copper reaches each player's wallet.
+    for (int i : {0, 1}) {
+        TE2EState st;
+        const qint64 want = copperBefore[i] + 1200;
+        EXPECT_TRUE(dump_StateIs(
+            players[i], "mny", "mny", [&](const TE2EState &s) { return s.value("copper") == QString::number(want); },
+            st))
+            << "player " << i << " copper " << st.value("copper").toStdString();
     }
 }
 

@@ -190,6 +190,14 @@ TEST_F(E2EHall, ChatBannedUserIsToldAndHisLineReachesNobody)
     // The box came instead of the line: nothing went out, and the other's pane ends as before.
     EXPECT_EQ(count(true, "10004", 2, 902), 0);
     EXPECT_FALSE(dumped(b, "hallinfo").contains("banned line"));
+    // The line stays in A's entry; sent again it is refused again and told again.
+    EXPECT_EQ(dumped(a, "hallentry"), QStringLiteral("banned line"));
+    const qsizetype boxes = progs[a]->text().count("ui: box " + told);
+    say(a, "chat banned line");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return progs[a]->text().count("ui: box " + told) > boxes; }, 15000))
+        << progs[a]->text().toStdString();
+    EXPECT_EQ(dumped(a, "hallentry"), QStringLiteral("banned line"));
+    EXPECT_EQ(count(true, "10004", 2, 902), 0);
 }
 
 // A diagram A shares from his study window reaches B's hall pane under A's nickname, and B's

@@ -5,6 +5,7 @@
 // launcher's refusal to close naming the running game, the package's copyright file on the codec
 // tables, and the managers the shipped stand-in configuration names.
 #include "CE2EGames.h"
+#include "CStandinTrade.h"
 
 #include <QColor>
 #include <QDir>
@@ -124,6 +125,36 @@ TEST_F(E2EUserTest4, LockedRoomPromptLiesOnTheSkinsBlue)
     picture("password");
     say(a, "pwddlg ok 2468");
     EXPECT_TRUE(event("game 1001: 10001 entered room 7")) << out(a).toStdString();
+}
+
+// A locked room with a fee: the password, then the fee agreed, and the room opens at once with
+// the gold taken.
+TEST_F(E2EUserTest4, PayingALockedRoomsFeeOpensTheRoom)
+{
+    start_Standin();
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    ASSERT_TRUE(hall_Knows(a, "3")) << out(a).toStdString();
+    const qint64 gold = standin_Purse(srv, "10001").gold;
+    ASSERT_GE(gold, 300);
+    say(a, "boxes yes");
+    say(a, "pwddlg enter 3");
+    QString rest;
+    ASSERT_TRUE(askUntil(
+        a, "pwddlg", "ui: pwddlg ", [](const QString &l) { return l.startsWith("title="); }, rest))
+        << out(a).toStdString();
+    const int mark = frames.size();
+    say(a, "pwddlg ok tenro");
+    ASSERT_TRUE(frame(false, "10001", 1, 3020, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 3021, mark)) << out(a).toStdString();
+    EXPECT_TRUE(event("money: 10001 paid the fee of room 3"));
+    EXPECT_TRUE(event("game 1001: 10001 entered room 3")) << out(a).toStdString();
+    EXPECT_EQ(standin_Purse(srv, "10001").gold, gold - 300);
+    // The room's tab is open in the player's client.
+    ASSERT_TRUE(askUntil(
+        a, "roomcount 3 x", "ui: roomcount 3 ", [](const QString &l) { return l != "n=-1"; }, rest))
+        << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 3021, mark), 1);
 }
 
 // A lecture listener is told once, not three times, that he may chat in the room.

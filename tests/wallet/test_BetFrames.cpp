@@ -269,6 +269,26 @@ TEST(DlgRmBetIfAll, FillingByStatus)
     }
 }
 
+// ">>" links the area buttons: one arrow for two areas, up to three for four or more, never one
+// before the whole-room button.
+TEST(DlgRmBetIfAll, ArrowsLinkTheAreasOnly)
+{
+    for (const auto &[areas, arrows] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
+        SCOPED_TRACE(areas);
+        BetEnv env;
+        TDlgRmBetIfAll d;
+        auto r = rec(2, areas, 1, areas);
+        d.iniData_BetIf(*r);
+        int shown = 0;
+        for (int i = 0; i < d.lbllist_arrow.size(); ++i)
+            if (!d.lbllist_arrow[i]->isHidden()) {
+                ++shown;
+                EXPECT_LT(i + 2, TDlgRmBetIfAll::MAX_AREAS); // never before the last button
+            }
+        EXPECT_EQ(shown, arrows);
+    }
+}
+
 TEST(DlgRmBetIfAll, DecisionOrder)
 {
     BetEnv env;

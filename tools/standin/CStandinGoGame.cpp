@@ -5,6 +5,7 @@
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 namespace standingogame_detail {
 
@@ -168,6 +169,12 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
             const bool won = score != QLatin1String("0") && p == (winnerCol == 2 ? g.white : g.black);
             send_To(srv, st, {p}, 1, 40,
                     *ser_Seq(ser_Int(g.room), ser_Int(won ? 1 : 0), ser_Int(copper), ser_Int(diamonds)));
+            // The reward is the player's: credited here, the new holdings told after the notice
+            // (the client adds the diamonds of the notice itself).
+            TStandinPurse &purse = standin_Purse(srv, p);
+            purse.copper += qMax(copper, 0);
+            purse.dmd += qMax(diamonds, 0);
+            standin_PushHoldings(srv, p);
         }
     srv.room_GameOver(srvIdx, g.room, score == QLatin1String("0") ? 0 : winnerCol == 2 ? 2 : 1);
     srv.note(QStringLiteral("game %1: the game in room %2 ended after %3 moves")

@@ -161,7 +161,7 @@ void item_FeeAgreed(TStandinReq &q, TStandinTrade &t, int tp, int chstp, int kin
 }
 
 // 0/3021 [I type, I game kind, I money kind, I amount, S key, S owner]: the fee agreed. Paid,
-// the user may enter the room; too little money gives 1/3022 with 18003.
+// the user enters the room; too little money gives 1/3022 with 18003.
 void mny_FeeAgreed(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -193,6 +193,8 @@ void mny_FeeAgreed(TStandinReq &q)
     t.paidRooms[q.conn.uid].insert(room);
     q.srv.note(QStringLiteral("money: %1 paid the fee of room %2").arg(q.conn.uid).arg(room));
     q.srv.send(q.conn, 1, 3001, holdings(q.conn.uid, p));
+    // The fee was the entry's last condition: the user is let in.
+    standin_RoomAdmit(q, room);
 }
 } // namespace standin_money
 

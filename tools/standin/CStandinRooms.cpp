@@ -49,6 +49,8 @@ QString clip(const QString &text, int maxlen)
     return text.size() > maxlen ? text.left(maxlen) : text;
 }
 
+void room_Admit(TStandinReq &q, int room);
+
 // 0/904 [room, password] -> 1/907 [room, user] to everyone in the room, the entrant too.
 void room_Enter(TStandinReq &q)
 {
@@ -71,8 +73,19 @@ void room_Enter(TStandinReq &q)
         q.srv.send_Error(q.conn, RM_WrongPassword);
         return;
     }
-    // A paid room asks its fee first; the client enters again once it is paid.
+    // A paid room asks its fee first; the entry goes on once the fee is paid.
     if (standin_FeeDue(q, room))
+        return;
+    room_Admit(q, room);
+}
+
+void room_Admit(TStandinReq &q, int room)
+{
+    TSrv *st = rooms_SrvOf(q);
+    if (!st)
+        return;
+    auto r = st->rooms.find(room);
+    if (r == st->rooms.end() || r->users.contains(q.conn.uid))
         return;
     if (r->users.size() >= q.srv.cfg.param_Int(QStringLiteral("room_max"), 100)) {
         q.srv.send_Error(q.conn, RM_Full);
@@ -243,6 +256,11 @@ void room_Create(TStandinReq &q)
 }
 
 } // namespace
+
+void standin_RoomAdmit(TStandinReq &q, int room)
+{
+    room_Admit(q, room);
+}
 
 void standin_CrtPlayRoom(TStandinReq &q, int reply)
 {

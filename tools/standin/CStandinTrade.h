@@ -55,6 +55,8 @@ void standin_PushHoldings(TStandinServer &srv, const QString &uid);
 // A paid room (param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
 // true when the fee question went out and the entry must wait.
 bool standin_FeeDue(TStandinReq &q, int room);
+// Lets the requester into the room, as an accepted entry does (after its password and fee).
+void standin_RoomAdmit(TStandinReq &q, int room);
 // Asks a logged-in user for the fee of a paid room, as on an entry; false when nothing was asked.
 bool standin_AskFee(TStandinServer &srv, const QString &uid, int room);
 // Asks the requester for the price of a single item (1/3020 of type tp and game kind chstp); on

@@ -2,6 +2,7 @@
 
 #include "CContestsLog.h"
 #include "CDlgCntUsVtbClrInfo.h"
+#include "CKZHanvoLogicDef.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCntConsoleRules.h"
 #include "CKZQXCntGmMng.h"
@@ -1090,9 +1091,14 @@ void TDlgQXCntMng::SBtn_GetGrpScrRgsClick()
 void TDlgQXCntMng::dRec_GrpScrRgsList(const TList<TQxGrpCtRgsInfo> &rgslst)
 {
     LstVw_GrpScrRgs->clear();
-    for (const auto &r : rgslst)
-        if (r)
-            new QTreeWidgetItem(LstVw_GrpScrRgs,
-                                {QString::number(r->chs_type), r->get_LevelShowStr(), r->get_GrpListShowStr()});
+    for (const auto &r : rgslst) {
+        if (!r)
+            continue;
+        // The game kind shows as its icon, named in the tip.
+        auto *it = new QTreeWidgetItem(LstVw_GrpScrRgs, {QString(), r->get_LevelShowStr(), r->get_GrpListShowStr()});
+        it->setToolTip(0, get_ChessTypeCaption(r->chs_type, false));
+        if (const QImage ic = m_Host ? m_Host->icon_Img(get_ChessTypeImgIdx(r->chs_type)) : QImage(); !ic.isNull())
+            it->setIcon(0, QIcon(QPixmap::fromImage(ic)));
+    }
     SBtn_GetGrpScrRgs->set_S_Enabled(true);
 }

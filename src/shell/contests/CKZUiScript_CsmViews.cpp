@@ -6,6 +6,10 @@
 //                                destroy=<0|1> rdy=<ready enabled> kind=<the menu icon the game-kind
 //                                picture shows, -1 none> vd=<nm|ct|- the validation mark shown>
 //                                status=<status line>"
+//   csmtexts <kind>              prints "ui: csmtexts his=<rounds of the pairing history, "," between>
+//                                caps=<the sides' registrant list captions, "|" between> murgs=<the
+//                                register-on-behalf choices shown, "|" between> note=<the note beside
+//                                the draw handling, "-" when hidden>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
 //   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
@@ -13,6 +17,9 @@
 //   csmrefresh <kind>            clicks the refresh button
 //   csmpredel <kind> <note>      the management page's revoke with the note
 //   csmdestroy <kind>            the management page's destroy
+//   csmurgs <kind> <side> <nicks>  registers the nicknames ("," between) on their behalf into the
+//                                side and prints "ui: csmurgs memo=<the tab's memo, lines "|" between>"
+//                                once the report has come
 //   csmready <kind>              clicks the league's ready button
 //   csmcontact <name>|<phone>|<card>|<address>  fills the open contact form and clicks OK
 //   csmshot <kind> <file>        saves a picture of the view
@@ -51,8 +58,9 @@ QString rows(const QTreeWidget *v)
 bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_csmviews;
-    static const QStringList mine = {"csmopen",   "csmcontact", "csmview",  "csmrgs",  "csmijt", "csmrefresh",
-                                     "csmpredel", "csmdestroy", "csmready", "csmshot", "csmrows"};
+    static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
+                                     "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot",
+                                     "csmrows",    "csmurgs",    "csmtexts"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -127,6 +135,23 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               v->SBtn_BsIf_RdyGm->isEnabled() ? 1 : 0, kindIdx, vd, qUtf8Printable(v->Lbl_SysIf->text()));
         return true;
     }
+    if (cmd == QLatin1String("csmtexts")) {
+        QStringList his, caps, murgs;
+        const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
+        for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
+            his << lv->topLevelItem(i)->text(1);
+        for (int i = 0; v && i < TDlgCsmCtIFCore::MAXSIDES; ++i) {
+            if (i < v->sides())
+                caps << v->Lbl_UsTotal[size_t(i)]->text();
+            if (!v->RBtn_MURgs[size_t(i)]->isHidden())
+                murgs << v->RBtn_MURgs[size_t(i)]->text();
+        }
+        const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s note=%s", qUtf8Printable(his.join(QLatin1Char(','))),
+              qUtf8Printable(caps.join(QLatin1Char('|'))), qUtf8Printable(murgs.join(QLatin1Char('|'))),
+              qUtf8Printable(note));
+        return true;
+    }
     if (cmd == QLatin1String("csmrows")) {
         QStringList out;
         const QTreeWidget *lv = v ? v->LstVw_UsIf_RgsLst[0] : nullptr;
@@ -163,6 +188,24 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("csmdestroy")) {
         v->doMng_ShowMngPage(false);
         v->SBtn_CntDestroy->click();
+    } else if (cmd == QLatin1String("csmurgs")) {
+        v->doMng_ShowMngPage(true);
+        const int side = rest.section(QLatin1Char(' '), 0, 0).toInt();
+        if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
+            v->RBtn_MURgs[size_t(side - 1)]->click();
+        v->Memo_MUsNkLst->setPlainText(
+            rest.section(QLatin1Char(' '), 1).split(QLatin1Char(',')).join(QLatin1Char('\n')));
+        v->SBtn_MngUsRgs->click();
+        // The report clears the memo and writes its lines there.
+        auto *poll = new QTimer(v);
+        QObject::connect(poll, &QTimer::timeout, v, [v, poll] {
+            if (!v->Panel_SPF_ContBase->isEnabled() || !v->Memo_MUsNkLst->toPlainText().contains(QLatin1Char('=')))
+                return;
+            poll->deleteLater();
+            qInfo("ui: csmurgs memo=%s",
+                  qUtf8Printable(v->Memo_MUsNkLst->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
+        });
+        poll->start(20);
     } else if (cmd == QLatin1String("csmready")) {
         v->SBtn_BsIf_RdyGm->click();
     } else if (cmd == QLatin1String("csmshot")) {

@@ -167,6 +167,7 @@ bool TKZUiScript::run_Chat(const QString &cmd, const QString &arg)
         if (TFrameHall *h = m_Hall) {
             const QStringList lines = h->WBsw_HallInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             qInfo("ui: hallprev=%s", qUtf8Printable(lines.size() < 2 ? QString() : lines.at(lines.size() - 2)));
+            qInfo("ui: hallentry=%s", qUtf8Printable(h->Edit_Chat->text()));
         }
         return false;
     }

@@ -26,8 +26,10 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -50,6 +52,11 @@ TQXMChat::TQXMChat(TQXMForm &form) : m_F(form)
 void TQXMChat::send(int32_t rmid, const QString &text)
 {
     if (!can_ChatAll()) {
+        // The entries empty themselves before they send: the line goes back into the one it was
+        // typed in, so that nothing typed is lost to the ban.
+        QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : m_F.focusWidget();
+        if (auto *entry = qobject_cast<QLineEdit *>(at); entry && entry->text().isEmpty() && !entry->isReadOnly())
+            entry->setText(text);
         m_F.m_Mod.show_MuteNote();
         return;
     }
