@@ -18,6 +18,8 @@
 //   icsclrec <name>        starts the teacher's lesson recording under that name
 //   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclchat              prints "ui: icsclchat pane=<the room's chat pane as the user reads it>"
+//   icscltitle             prints "ui: icscltitle text=<the room's title>"
+//   icsclqpinfo            prints "ui: icsclqpinfo text=<the record-information page, lines joined by " | ">"
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
 //                          mic=<holder> sound=<0|1> capture=<0|1> enabled=<0|1> rtmic=<0|1 the pupil's
@@ -39,6 +41,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -113,6 +116,15 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("icsclchat")) {
         qInfo("ui: icsclchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));
+        return true;
+    }
+    if (cmd == QLatin1String("icscltitle")) {
+        qInfo("ui: icscltitle text=%s", qUtf8Printable(r->get_FrameTitleInfo()));
+        return true;
+    }
+    if (cmd == QLatin1String("icsclqpinfo")) {
+        qInfo("ui: icsclqpinfo text=%s",
+              qUtf8Printable(r->Memo_QPInfo->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral(" | "))));
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {
