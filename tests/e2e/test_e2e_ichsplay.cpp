@@ -352,10 +352,8 @@ TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+" && r.value("moves") == "2"; }))
         << out(c).toStdString();
     readsTheGame(c);
-    if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty()) {
-        say(c, QStringLiteral("shot %1/ichs-late-watcher.png").arg(dir));
-        e2e_WaitUntil([&] { return out(c).contains("ui: shot"); }, 10000);
-    }
+    say(c, "raise");
+    screen(c, "e2e_ichs_late_watcher.png");
 }
 
 // The owner reviews the game and hands the review to the other player, then takes it back: every

@@ -232,12 +232,12 @@ TEST_F(E2EIChsSchool, AServerRecordReachesThePupilsOnceWithItsTitleAndInformatio
         EXPECT_FALSE(paneHas(who, "Blacky", 0)) << "the record's information in the chat";
     }
     EXPECT_EQ(title(p), title(t));
-    if (const QString shots = qEnvironmentVariable("TENRO_E2E_SHOT"); !shots.isEmpty())
-        for (int who : {t, p}) {
-            say(who, "icsclshow");
-            say(who, QStringLiteral("shot %1/ichs-school-record-%2.png").arg(shots).arg(who));
-            e2e_WaitUntil([&] { return out(who).contains("ui: shot"); }, 10000);
-        }
+    for (int who : {t, p}) {
+        say(who, "raise");
+        say(who, "icsclshow");
+        say(who, "icsclqpinfo show");
+        screen(who, QStringLiteral("e2e_ichsschool_record_%1.png").arg(who == t ? "teacher" : "pupil"));
+    }
 
     ASSERT_NO_FATAL_FAILURE(step("icsclnew"));
     for (int who : {t, p}) {
