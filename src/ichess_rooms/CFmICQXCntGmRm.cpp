@@ -406,7 +406,8 @@ void TFmICQXCntGmRm::set_RoomNum(int32_t roomnum)
 {
     TTenroFrameInterface::set_RoomNum(roomnum);
     Mng_CntGm->Room_ID = roomnum;
-    set_CanChat(true);
+    // A user muted in this room number stays muted in it.
+    set_CanChat(!(m_Host && m_Host->is_InForbitChatRm(roomnum)));
 }
 
 void TFmICQXCntGmRm::set_CanChat(bool canchat)

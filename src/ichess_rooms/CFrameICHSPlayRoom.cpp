@@ -398,6 +398,15 @@ void TFrameICHSPlayRoom::add_GameInfo(const QString &text)
     Memo_ResultInfo->append(text.toHtmlEscaped());
 }
 
+void TFrameICHSPlayRoom::add_GameInfo(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    Memo_ResultInfo->append(QStringLiteral("----------"));
+    for (const QString &l : lines)
+        Memo_ResultInfo->append(l.toHtmlEscaped());
+}
+
 QString TFrameICHSPlayRoom::memo_Text() const
 {
     return Memo_ResultInfo->toPlainText();

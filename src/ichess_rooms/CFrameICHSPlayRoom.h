@@ -187,6 +187,8 @@ public:
     void set_GmStart() override;
     void set_GmConsultFalse(bool byself) override;
     void add_GameInfo(const QString &text) override;
+    // One block: the separator, then every line.
+    void add_GameInfo(const QStringList &lines);
     void doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pwchg, int32_t rst) override;
     void doother_GoStone(const QString &usid, QPoint srcpst, QPoint dstpst, int32_t lftime, int32_t pwchg) override;
     bool take_BackUnconfirmed() override;
@@ -370,6 +372,8 @@ private:
     void load_Finished(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec, const QString &wtnick,
                        const QString &bknick, int32_t wtlevel, int32_t bklevel, const QString &ovrst,
                        const QString &usownerid);
+    // The finished game's players, terms and result as one block of the game information.
+    void show_FinishedInfo();
     void ask(const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then);
     IICPlayRoomHost *m_Host = nullptr;
     TTenroResourceMIX *m_Res = nullptr;

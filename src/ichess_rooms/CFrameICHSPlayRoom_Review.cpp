@@ -110,9 +110,31 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     Mng_GamePlay->ini_QPAllInfo(gmrule, now_Text(), tenroText("APP_TITLE"), wtnick, QString::number(wtlevel), bknick,
                                 QString::number(bklevel), ovrst, strec);
     Mng_GamePlay->game_Over();
+    show_FinishedInfo();
+    Timer_Cal->stop();
+    // The room's state carries no clock times: a clock would show a time neither player had.
+    SpTm_Wt_AllTm->hide();
+    SpTm_BK_AllTm->hide();
     show_RstFlags(ovrst);
     ++Gm_Serial;
     ++Now_QPNumID;
+}
+
+void TFrameICHSPlayRoom::show_FinishedInfo()
+{
+    // The record's lines without the date (the time of entering, not of the game), the
+    // take-back allowance before the result.
+    QStringList l = Mng_GamePlay->Manul_Chs->get_QPInfoShowStrList();
+    if (l.size() < 4)
+        return;
+    const QString result = l.takeLast();
+    l.removeAt(3);
+    l << (GM_RuleInfo.regt_count > 0
+              ? tenroText("GAME_PMTREGRET") + QStringLiteral(" : ") + QString::number(GM_RuleInfo.regt_count)
+                    + QLatin1Char(' ') + tenroText("GAME_COUNTCAP")
+              : tenroText("GAME_NOTPMTREGRET"));
+    l << result;
+    add_GameInfo(l);
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
@@ -121,7 +143,6 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKZIChsGameRuleInfo &gmrule, const
                                         const QString &usownerid)
 {
     load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
-    add_GameInfo(TKZICQiPu::get_GameOverString(ovrst));
     set_ButtonOpe();
 }
 

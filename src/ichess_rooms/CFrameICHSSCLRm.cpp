@@ -294,8 +294,7 @@ void TFrameICHSSCLRm::crt_Tools()
         if (Mng_Scl->set_ClrBoardAll())
             rec(&TTenroRecdUtils::crtMB_IC_CLRBOARD);
         set_ButtonOpe();
-        if (Host)
-            Host->update_FormCaption();
+        clear_RecordInfo();
     });
     connect(Btn_ClearMark, &QPushButton::clicked, this, [this] {
         if (Mng_Scl->clear_AddMark())
@@ -315,8 +314,7 @@ void TFrameICHSSCLRm::crt_Tools()
         Mng_Scl->set_NewBoardAll();
         rec(&TTenroRecdUtils::crtMB_IC_SETNBDPLAY);
         set_ButtonOpe();
-        if (Host)
-            Host->update_FormCaption();
+        clear_RecordInfo();
     });
     PopMn_GetSGF = new QMenu(this);
     Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"));
@@ -412,8 +410,8 @@ void TFrameICHSSCLRm::load_LocalFile(const QString &path)
 
 void TFrameICHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 {
-    // The server's record is announced like a local one: the pupils load it too.
-    if (Mng_Scl->doqp_LoadFromString(qpinfo, true))
+    // The server hands its record to the room itself: sent again, every pupil would load it twice.
+    if (Mng_Scl->doqp_LoadFromString(qpinfo, false))
         after_RecordLoaded(qpinfo);
 }
 

@@ -28,7 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -65,6 +67,18 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     root->addLayout(left, 3);
 
     auto *right = new QVBoxLayout;
+    // Two pages: the room (teacher line, users, panes) and the loaded record's information.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *rminfo = new QWidget(PageControl1);
+    rminfo->setObjectName(QStringLiteral("TbSht_RmInfo"));
+    PageControl1->addTab(rminfo, tenroText("CAP_RMINFOHINT"));
+    Memo_QPInfo = new QPlainTextEdit(PageControl1);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+    Memo_QPInfo->setReadOnly(true);
+    PageControl1->addTab(Memo_QPInfo, tenroText("CAP_QPUNINFO"));
+    auto *page = new QVBoxLayout(rminfo);
+    page->setContentsMargins(2, 2, 2, 2);
     Label_RmOwnerInfo = new QLabel(this);
     Label_RmOwnerInfo->setObjectName(QStringLiteral("Label_RmOwnerInfo"));
     Label_RmOwnerInfo->setTextFormat(Qt::PlainText);
@@ -82,7 +96,7 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), this);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
-    right->addWidget(Label_RmOwnerInfo);
+    page->addWidget(Label_RmOwnerInfo);
     Lay_SdBar = new QHBoxLayout;
     Lay_SdBar->setSpacing(2);
     SBtn_SdSet_WvVol = GoRoomParts::text_Btn(this, "SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
@@ -95,7 +109,7 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
     Lay_SdBar->addStretch();
     Lay_SdBar->addWidget(Btn_SdRc);
-    right->addLayout(Lay_SdBar);
+    page->addLayout(Lay_SdBar);
     connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this, [this] {
         if (Host)
             Host->show_VolCtrl(SBtn_SdSet_WvVol, false);
@@ -104,9 +118,10 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
         if (Host)
             Host->show_VolCtrl(SBtn_SdSet_Mic, true);
     });
-    right->addWidget(ListView_UserAll, 1);
-    right->addWidget(WB_RmOwnerMsg, 1);
-    right->addWidget(WB_ChatInfo, 1);
+    page->addWidget(ListView_UserAll, 1);
+    page->addWidget(WB_RmOwnerMsg, 1);
+    page->addWidget(WB_ChatInfo, 1);
+    right->addWidget(PageControl1, 1);
     Edt_Chat = new QLineEdit(this);
     Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
     Edt_Chat->setMaxLength(100);
@@ -525,9 +540,10 @@ void TFrameICHSSclBase::dNet_SclRc_WhoMicPw(const QString &usid, int)
 {
     Usid_Mic = usid;
     upd_AllUsView();
-    upd_Capture();
+    // He hears that the microphone is his before anything the capture has to say about it.
     if (!usid.isEmpty() && usid == own_Id())
         add_Notice(tenroText(usid == UsId_Owner ? "SCM_PUNT10" : "SCM_PUNT9"));
+    upd_Capture();
 }
 
 void TFrameICHSSclBase::dNet_SclRc_PmFtDgm(bool ispms)
@@ -653,8 +669,18 @@ void TFrameICHSSclBase::add_Notice(const QString &text)
 
 QString TFrameICHSSclBase::get_FrameTitleInfo()
 {
-    return QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPICHS_AB")
-           + tenroText("USPOS_RMCLASS");
+    QString t = QString::number(get_RoomNum()) + tenroText("USPOS_ROOMHD") + tenroText("CAP_CPICHS_AB")
+                + tenroText("USPOS_RMCLASS");
+    // A loaded record names its game: black, white and the game type.
+    if (!can_SaveSGF() || !Board->Manul_Chs)
+        return t;
+    const QStringList it = Board->Manul_Chs->get_QPInfoShowStrListSimple();
+    if (it.size() < 3)
+        return t;
+    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + it.at(1) + QStringLiteral("【")
+         + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【")
+         + tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
+    return t;
 }
 
 void TFrameICHSSclBase::show_RecordInfo()
@@ -664,7 +690,15 @@ void TFrameICHSSclBase::show_RecordInfo()
     const QStringList lines = Board->Manul_Chs->get_QPInfoShowStrList();
     if (lines.isEmpty())
         return;
-    add_Notice(QStringLiteral("=============\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n============="));
+    Memo_QPInfo->setPlainText(QStringLiteral("=============\n") + lines.join(QLatin1Char('\n'))
+                              + QStringLiteral("\n============="));
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFrameICHSSclBase::clear_RecordInfo()
+{
+    Memo_QPInfo->clear();
     if (Host)
         Host->update_FormCaption();
 }

@@ -25,7 +25,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class TKZICSclLkOnMng;
@@ -119,6 +121,7 @@ public:
     // Chat, faces and preset lines follow the room's and the window's permission.
     void set_CanChat(bool canchat) override;
     void set_StoneSoundAffect(bool issd) override;
+    // The room, and in the record modes the record's black and white players and game type.
     QString get_FrameTitleInfo() override;
     void dNet_SclRc_OwnDoSelMicPw(const QString &) override { }
     // The microphone holder, the teacher's permissions and raised hands, as the server tells them.
@@ -204,6 +207,9 @@ public:
     QLabel *Label_RmOwnerInfo = nullptr;
     QTreeWidget *ListView_UserAll = nullptr;
     QTextBrowser *WB_ChatInfo = nullptr;
+    // The room page and the record's information page.
+    QTabWidget *PageControl1 = nullptr;
+    QPlainTextEdit *Memo_QPInfo = nullptr;
     // The teacher's pane and the chat pane with their font menus.
     TKZWebBSUtil *Web_Owner = nullptr;
     TRoomChatPane *Pane_Chat = nullptr;
@@ -248,7 +254,10 @@ protected:
     // The subclass's board, made on Panel_LeftBase; the base resizes it.
     void set_Board(TKZICSclLkOnMng *mng);
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    // The loaded record's information page, and the title naming its game; emptied by a new or
+    // cleared board.
     void show_RecordInfo();
+    void clear_RecordInfo();
 
     IICSclRoomHost *Host = nullptr;
     IICBoardHost *BoardHost = nullptr;

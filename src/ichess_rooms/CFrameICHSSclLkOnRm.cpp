@@ -50,6 +50,10 @@ TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm()
     if (!Usid_Mic.isEmpty() && Usid_Mic == own_Id())
         if (TKZGnrlTrsBean *b = gnrlTrsBean())
             b->doSnd_Scl_UsrRtMic(get_RoomNum());
+    // The lesson's voice stops with the room, also when it goes without leaving (a server
+    // change, a new login).
+    if (Host && Rm_IsSound)
+        Host->close_VoicePlayer();
     set_Board(nullptr);
     Mng_Scl.reset();
 }
@@ -60,8 +64,7 @@ void TFrameICHSSclLkOnRm::NtRec_CLBD()
 {
     Mng_Scl->set_ClrBoardAll();
     Mng_Scl->to_ResizeBdSize();
-    if (Host)
-        Host->update_FormCaption();
+    clear_RecordInfo();
 }
 
 void TFrameICHSSclLkOnRm::NtRec_CBADMD()
@@ -91,8 +94,7 @@ void TFrameICHSSclLkOnRm::NtRec_NBPYMD()
 {
     Mng_Scl->set_NewBoardAll();
     Mng_Scl->to_ResizeBdSize();
-    if (Host)
-        Host->update_FormCaption();
+    clear_RecordInfo();
 }
 
 void TFrameICHSSclLkOnRm::NtRec_LDQP(const QString &qpstr)
@@ -392,21 +394,7 @@ void TFrameICHSSclLkOnRm::SBtn_SdSet_RenpClick()
     upd_Capture();
 }
 
-// ---- title, menu and leaving
-
-QString TFrameICHSSclLkOnRm::get_FrameTitleInfo()
-{
-    QString t = TFrameICHSSclBase::get_FrameTitleInfo();
-    if (!can_SaveSGF())
-        return t;
-    const QStringList it = Mng_Scl->Manul_Chs->get_QPInfoShowStrListSimple();
-    if (it.size() < 3)
-        return t;
-    t += QStringLiteral("  ") + tenroText("FMT_SCLQPSTD") + QStringLiteral(" >> ") + it.at(1) + QStringLiteral("【")
-         + tenroText("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + it.at(0) + QStringLiteral("【")
-         + tenroText("CAP_WHITE") + QStringLiteral("】   ") + it.at(2) + QStringLiteral("   ");
-    return t;
-}
+// ---- leaving
 
 void TFrameICHSSclLkOnRm::exit_Room()
 {

@@ -19,7 +19,6 @@ public:
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
     void exit_Room() override;
-    QString get_FrameTitleInfo() override;
     void dNet_SclRc_OwDisnt(int wtsnd) override;
     void dNet_SclRc_OwDsOff() override { del_user(UsId_Owner); }
 

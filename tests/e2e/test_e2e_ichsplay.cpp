@@ -312,6 +312,50 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     ASSERT_TRUE(frame(false, "10002", 1, 30007, again)) << out(a).toStdString();
 }
 
+// A watcher who comes after the game reads its players with their levels, its terms and its
+// result; he is shown no clock time the room does not know.
+TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "e7", "e5", 2));
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
+    // What the players read of the terms, each line as they have it.
+    const QString played = dump_State(a, "icinfo", "icinfo", "text").value("text");
+    const QString type =
+        played.contains(e2e_LangText("GAME_TPFDSP")) ? e2e_LangText("GAME_TPFDSP") : e2e_LangText("GAME_TPCONT");
+    const QString step = e2e_LangText("GAME_ONESTEPADSEC") + " : ";
+    ASSERT_TRUE(played.contains(type) && played.contains(step)) << played.toStdString();
+    const QString limit = played.mid(played.indexOf(type) + type.size()).section(" ; ", 0, 0).trimmed();
+    const QString seconds = played.mid(played.indexOf(step) + step.size()).section(' ', 0, 0);
+    ASSERT_FALSE(limit.isEmpty()) << played.toStdString();
+    const auto nick = [&](const char *uid) { return srv.config().find_ById(uid)->nick; };
+    const auto readsTheGame = [&](int w) {
+        const QString info = dump_State(w, "icinfo", "icinfo", "text").value("text");
+        for (const QString &want :
+             {e2e_LangText("GAME_WHITE") + " : " + nick("10001"), e2e_LangText("GAME_BLACK") + " : " + nick("10002"),
+              type, limit, step + seconds, e2e_LangText("GAME_PMTREGRET") + " : 3 " + e2e_LangText("GAME_COUNTCAP"),
+              e2e_LangText("CAP_SGFRESULT") + " : "})
+            EXPECT_TRUE(info.contains(want)) << want.toStdString() << "\n" << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("黑方认输"))) << info.toStdString();
+        // White's flag; no clock reads a time the room's state did not carry.
+        const TRoom p = dump_State(w, "icpanes", "icpanes");
+        EXPECT_EQ(p.value("flag"), "WT") << out(w).toStdString();
+        EXPECT_EQ(p.value("wt"), "-");
+        EXPECT_EQ(p.value("bk"), "-");
+    };
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+" && r.value("moves") == "2"; }))
+        << out(c).toStdString();
+    readsTheGame(c);
+    say(c, "raise");
+    screen(c, "e2e_ichs_late_watcher.png");
+}
+
 // The owner reviews the game and hands the review to the other player, then takes it back: every
 // screen names who leads it, and the others read who got it and that the owner took it back.
 TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)

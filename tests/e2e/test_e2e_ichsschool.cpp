@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <array>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,90 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     ASSERT_NO_FATAL_FAILURE(step("icsclclear"));
 }
 
+// The teacher takes a game from the server's records: the server hands it to the room, so his
+// pupil loads it once and the teacher does not send it again; both rooms name the game in their
+// title and hold its information on the record page, not in the chat; a new board empties both.
+TEST_F(E2EIChsSchool, AServerRecordReachesThePupilsOnceWithItsTitleAndInformation)
+{
+    const QString dir = folder.path + "records/";
+    QDir().mkpath(dir + "games");
+    TKZICQiPu q;
+    q.game_name = "2";
+    // the teacher's own game: the list's first page holds it
+    q.game_white = "10001";
+    q.game_whitelevel = "5";
+    q.game_black = "Blacky";
+    q.game_blacklevel = "6";
+    q.game_result = "WL+";
+    q.game_datetime = "2026-11-01 10:00";
+    QList<KZIC_MOVPOS> mvs;
+    for (const auto &m : {std::array<int, 4>{4, 6, 4, 4}, {4, 1, 4, 3}, {6, 7, 5, 5}}) {
+        KZIC_MOVPOS p;
+        p.src_pos = QPoint(m[0], m[1]);
+        p.dst_pos = QPoint(m[2], m[3]);
+        mvs << p;
+    }
+    q.set_StepList(&mvs);
+    ASSERT_TRUE(q.writeRecordFile(dir + "games/g00.icf"));
+    TStandinConfig c = srv.config();
+    c.params.insert("ichs_records", dir);
+    srv.set_Config(c);
+
+    t = login("10001");
+    const int made = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, made)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    roomNum = last.value("room").toInt();
+    const int p = login("10002");
+    ASSERT_NO_FATAL_FAILURE(enter(p, "10002"));
+    const auto title = [&](int who) { return dump_State(who, "icscltitle", "icscltitle", "text").value("text"); };
+    const auto qpinfo = [&](int who) { return dump_State(who, "icsclqpinfo", "icsclqpinfo", "text").value("text"); };
+    const QString plain = title(t);
+    ASSERT_FALSE(plain.isEmpty()) << out(t).toStdString();
+
+    const int mark = frames.size();
+    say(t, QStringLiteral("roomitem %1 Mnu_ServerSGF trigger").arg(roomNum));
+    TE2EState list;
+    ASSERT_TRUE(dump_StateIs(
+        t, "svqplist", "svqplist",
+        [](const TE2EState &s) { return s.value("shown") == "1" && !s.value("rows").startsWith("0,"); }, list))
+        << out(t).toStdString();
+    say(t, "svqplist open 0 0");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) {
+        return r.value("mode") == "6" && r.value("idx") == "3" && r.value("moving") == "0";
+    })) << out(t).toStdString();
+    const TE2EState want = last;
+    ASSERT_TRUE(roomIs(p, [&](const TE2EState &r) { return same(r, want); })) << out(p).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 30312, mark), 0) << "the teacher sent the record again";
+    EXPECT_EQ(count(false, "10002", 1, 30313, mark), 1) << "the pupil loaded the record more than once";
+
+    const QString game = e2e_LangText("FMT_SCLQPSTD") + " >> Blacky";
+    for (int who : {t, p}) {
+        const QString tt = title(who);
+        EXPECT_TRUE(tt.startsWith(plain + "  " + game)) << tt.toStdString();
+        EXPECT_TRUE(tt.contains(e2e_LangText("CAP_BLACK") + "】 VS  10001")) << tt.toStdString();
+        const QString info = qpinfo(who);
+        EXPECT_TRUE(info.startsWith("============= | ")) << info.toStdString();
+        EXPECT_TRUE(info.contains(e2e_LangText("GAME_BLACK") + " : Blacky")) << info.toStdString();
+        EXPECT_TRUE(info.contains(e2e_LangText("CAP_SGFRESULT") + " : ")) << info.toStdString();
+        EXPECT_FALSE(paneHas(who, "Blacky", 0)) << "the record's information in the chat";
+    }
+    EXPECT_EQ(title(p), title(t));
+    for (int who : {t, p}) {
+        say(who, "raise");
+        say(who, "icsclshow");
+        say(who, "icsclqpinfo show");
+        screen(who, QStringLiteral("e2e_ichsschool_record_%1.png").arg(who == t ? "teacher" : "pupil"));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(step("icsclnew"));
+    for (int who : {t, p}) {
+        EXPECT_TRUE(e2e_WaitUntil([&] { return qpinfo(who).isEmpty(); }, 20000)) << qpinfo(who).toStdString();
+        EXPECT_EQ(title(who), plain);
+    }
+}
+
 // The teacher closes his program and answers both questions (quit, leave the lecture): his
 // pupil reads at once that the lecture is over, as when he leaves by the exit button, with no
 // wait for a teacher who lost his line.
@@ -234,8 +319,16 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     ASSERT_TRUE(roomIs(b, [](const TE2EState &r) {
         return r.value("mic") == "10002" && r.value("rtmic") == "0" && r.value("rows") == "10001:28,10003:-,10002:27";
     })) << out(b).toStdString();
-    // the pupil who got it is told that his microphone does not open; the other pupil is not
+    // the pupil who got it is told that his microphone does not open, after he read that it is
+    // his; the other pupil is not
     EXPECT_TRUE(paneHas(a, noMic)) << out(a).toStdString();
+    {
+        const QString pane = dump_State(a, "icsclchat", "icsclchat", "pane").value("pane");
+        const QString yours = e2e_LangText("SCM_PUNT9");
+        ASSERT_FALSE(yours.isEmpty());
+        EXPECT_GE(pane.indexOf(yours), 0) << pane.toStdString();
+        EXPECT_LT(pane.indexOf(yours), pane.lastIndexOf(noMic)) << pane.toStdString();
+    }
     say(a, "raise");
     say(a, "icsclshow");
     screen(a, "e2e_ichsschool_no_microphone.png");

@@ -8,6 +8,7 @@
 // TENRO_E2E_DISPLAY set the popup, the reminder and the key editor are kept as screen pictures.
 #include "CE2EGames.h"
 #include "CStandinGoCntGame.h"
+#include "CStandinIChsCntGame.h"
 #include "CTENROSEROBJ.h"
 
 #include <QDir>
@@ -194,6 +195,57 @@ TEST_F(E2EStates, MutedChessWatcherComesBackMuted)
     say(c, "roomexit " + rm);
     ASSERT_TRUE(chatLine("none")) << out(c).toStdString();
     say(c, "enter " + rm);
+    ASSERT_TRUE(chatLine("enabled=0")) << out(c).toStdString();
+    const QString told = e2e_LangText("MSG_FORBIDMSG_SHOW");
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int at = int(out(c).size());
+            say(c, "roomhas " + rm + " " + told);
+            return e2e_WaitUntil([&] { return out(c).mid(at).contains("ui: roomhas " + rm + " " + told + " yes"); },
+                                 2000);
+        },
+        20000))
+        << out(c).toStdString();
+    EXPECT_FALSE(out(c).contains("ui: roomhas " + rm + " " + e2e_LangText("MSG_PERMITMSG_SHOW") + " yes"));
+}
+
+// C watches a chess contest game and is muted in its room; he leaves it and watches it again: the
+// room opens with his chat line off and tells him he may not chat.
+TEST_F(E2EStates, MutedInAChessContestRoomWatchesItAgainMuted)
+{
+    start_Standin(&cfg);
+    const int a = runPexa("10001", 2), b = runPexa("10002", 2), c = runPexa("10003", 2);
+    for (const auto &[w, uid] : {std::pair{a, "10001"}, {b, "10002"}, {c, "10003"}}) {
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << out(w).toStdString();
+        say(w, "boxes yes");
+    }
+    const int room = 501;
+    const QString rm = QString::number(room);
+    ASSERT_TRUE(standin_IChsCntPair(srv, 2, room, "10001", "10002", 3));
+    const auto chatLine = [&](const QString &want) {
+        return e2e_WaitUntil(
+            [&] {
+                const int at = int(out(c).size());
+                say(c, "roomchatline " + rm);
+                return e2e_WaitUntil([&] { return out(c).mid(at).contains("ui: roomchatline " + rm + " " + want); },
+                                     2000);
+            },
+            20000);
+    };
+    ASSERT_TRUE(standin_IChsCntWatch(srv, 2, room, "10003"));
+    ASSERT_TRUE(chatLine("enabled=1")) << out(c).toStdString();
+    // The server tells him he is muted in the room, as after its owner's or a manager's mute.
+    TStandinConn *conn = game_Conn("10003", 2);
+    ASSERT_NE(conn, nullptr);
+    const int mark = int(frames.size());
+    srv.send(*conn, 1, 164, ser_Int(room));
+    ASSERT_TRUE(frame(false, "10003", 1, 164, mark)) << out(c).toStdString();
+    ASSERT_TRUE(chatLine("enabled=0")) << out(c).toStdString();
+
+    say(c, "roomexit " + rm);
+    ASSERT_TRUE(chatLine("none")) << out(c).toStdString();
+    ASSERT_TRUE(standin_IChsCntWatch(srv, 2, room, "10003"));
     ASSERT_TRUE(chatLine("enabled=0")) << out(c).toStdString();
     const QString told = e2e_LangText("MSG_FORBIDMSG_SHOW");
     ASSERT_FALSE(told.isEmpty());

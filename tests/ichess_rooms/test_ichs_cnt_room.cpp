@@ -482,6 +482,22 @@ TEST(ICCntRoom, UserMenu)
     EXPECT_TRUE(r.host.calls.contains("mngtickoff u3"));
 }
 
+// A user muted in a room number finds the contest room of that number with its chat line, faces
+// and preset lines off; in another room he chats.
+TEST(ICCntRoom, MutedInTheRoomNumberTheChatIsOff)
+{
+    for (const int rm : {9, 10}) {
+        TCntRoomRig r;
+        r.host.mutedIn = {9};
+        r.room->set_RoomNum(rm);
+        const bool muted = rm == 9;
+        EXPECT_EQ(r.room->Edit_Chat->isEnabled(), !muted) << rm;
+        EXPECT_EQ(r.room->Btn_PreChatMsg->isEnabled(), !muted) << rm;
+        EXPECT_EQ(r.room->Btn_ChatImgs->isEnabled(), !muted) << rm;
+        EXPECT_EQ(r.room->is_CanDgmMsg, !muted) << rm;
+    }
+}
+
 // The chat line's faces and preset lines follow the chat permission; the toggle over the board
 // hides and shows the lower tool bar; the bet panel shows while the room has bets.
 TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)

@@ -1,6 +1,7 @@
 #include "ICPlayRoomRig.h"
 
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUtils.h"
 
 #include <QTemporaryDir>
 
@@ -196,6 +197,42 @@ TEST(ICPlayRoom, WatchingAndReviewSteps)
     // A watcher holds no review power: the review buttons stay disabled.
     EXPECT_FALSE(f.room.Btn_FPNext->isEnabled());
     EXPECT_TRUE(f.sent().isEmpty());
+}
+
+// A watcher who comes after the game, or into its review, reads the game's players, terms and
+// result as the players read them; the clocks, whose times the room's state does not carry, are
+// not shown.
+TEST(ICPlayRoom, LateWatcherReadsTheFinishedGamesInformation)
+{
+    TKZIChsGameRuleInfo rule;
+    rule.game_type = 2;
+    rule.time_base = 900;
+    rule.time_step = 3;
+    const QList<KZIC_MOVPOS> moves{mv("e2", "e4"), mv("e7", "e5")};
+    for (const int regret : {3, 0})
+        for (const bool review : {false, true}) {
+            rule.regt_count = regret;
+            TRoomRig r;
+            if (review)
+                r.room.ini_RmInfo_FPSingle(rule, moves, {"u1"}, "Nu1", "Nu2", 5, 6, "WL+", "u1", "u1", 1);
+            else
+                r.room.ini_RmInfo_OVR(rule, moves, {"u1"}, "Nu1", "Nu2", 5, 6, "WL+", "u1");
+            const QStringList memo = r.room.memo_Text().split(QLatin1Char('\n'));
+            const QStringList want{"----------",
+                                   "<GAME_WHITE> : Nu1" + TTenroUtils::get_ParenStr(TKZICQiPu::get_QPSvStr_UsLev("5")),
+                                   "<GAME_BLACK> : Nu2" + TTenroUtils::get_ParenStr(TKZICQiPu::get_QPSvStr_UsLev("6")),
+                                   "<GAME_TPFDSP>",
+                                   TTenroUtils::get_LmtmCaption(900),
+                                   "<GAME_ONESTEPADSEC> : 3",
+                                   regret ? QStringLiteral("<GAME_PMTREGRET> : 3 <GAME_COUNTCAP>")
+                                          : QStringLiteral("<GAME_NOTPMTREGRET>"),
+                                   "<CAP_SGFRESULT> : " + TKZICQiPu::get_GameOverString("WL+")};
+            EXPECT_EQ(memo.mid(memo.size() - want.size()), want) << review << regret;
+            EXPECT_FALSE(r.room.memo_Text().contains("<CAP_SGFDATE>"));
+            EXPECT_FALSE(r.room.SpTm_Wt_AllTm->isVisibleTo(&r.room));
+            EXPECT_FALSE(r.room.SpTm_BK_AllTm->isVisibleTo(&r.room));
+            EXPECT_FALSE(r.room.Timer_Cal->isActive());
+        }
 }
 
 // A watcher entering a game one of whose players has left sees the countdown at once and the

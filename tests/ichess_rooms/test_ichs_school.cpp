@@ -35,7 +35,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -503,6 +505,61 @@ TEST_F(ICSchool, TeacherActionsSendTheirRequests)
     // The create-room dialog's request.
     bean.dotrs_IChsAppCrtSCLRM("desc", true, "pw", 3, 1, 50);
     EXPECT_EQ(sent(), QStringList{R"(0/30210 ["desc",T,"pw",3,1,50])"});
+}
+
+// A record from the server's list is loaded at the teacher's without being sent again (the
+// server hands it to the room) and followed to its end; teacher and pupil then read its game in
+// the title and its information on the record page, which a new board and a cleared board empty.
+TEST_F(ICSchool, LoadedRecordNamesTheGameAndFillsTheRecordPage)
+{
+    TFrameICHSSCLRm *t = teacher();
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l);
+    const QString plain = t->get_FrameTitleInfo();
+    for (TFrameICHSSclBase *r : std::initializer_list<TFrameICHSSclBase *>{t, p}) {
+        EXPECT_FALSE(r->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
+        EXPECT_TRUE(r->Memo_QPInfo->toPlainText().isEmpty());
+        EXPECT_EQ(r->PageControl1->count(), 2);
+        EXPECT_EQ(r->PageControl1->widget(1), r->Memo_QPInfo);
+    }
+    TKZICQiPu q;
+    q.game_white = "Whitey";
+    q.game_whitelevel = "5";
+    q.game_black = "Blacky";
+    q.game_blacklevel = "6";
+    q.game_name = "2";
+    q.game_result = "WL+";
+    const QList<KZIC_MOVPOS> g = {mv("e2", "e4"), mv("e7", "e5"), mv("g1", "f3")};
+    q.set_StepList(&g);
+    const QString rec = q.get_SaveQiPuString();
+    for (int round = 0; round < 2; ++round) {
+        sent();
+        t->NtRc_SvSingQP(rec);
+        EXPECT_EQ(sent(), QStringList{"0/30318 [7,3]"}) << "the record is not sent again";
+        // the server's delivery to the room, then the teacher's step to the end
+        feed(1, 30313, ser_Seq(ser_Int(7), ser_Str(rec)));
+        feed(1, 30319, ser_Seq(ser_Int(7), ser_Int(3)));
+        const QStringList simple = q.get_QPInfoShowStrListSimple();
+        const QString game = plain + "  <FMT_SCLQPSTD> >> " + simple.at(1) + "【<CAP_BLACK>】 VS  " + simple.at(0)
+                             + "【<CAP_WHITE>】   " + simple.at(2) + "   ";
+        const QString info =
+            QStringLiteral("=============\n") + q.get_QPInfoShowStrList().join('\n') + "\n=============";
+        for (TFrameICHSSclBase *r : std::initializer_list<TFrameICHSSclBase *>{t, p}) {
+            EXPECT_EQ(r->board()->Index_QPStep, 3);
+            EXPECT_EQ(r->get_FrameTitleInfo(), game) << r->get_RoomType();
+            EXPECT_EQ(r->Memo_QPInfo->toPlainText(), info) << r->get_RoomType();
+            // the chat keeps to the chat
+            EXPECT_FALSE(r->pane_Html().contains("Whitey")) << r->get_RoomType();
+        }
+        // A new board, then a cleared board: the page is empty and the title the room's.
+        (round == 0 ? t->Btn_NewBoard : t->Btn_ClearSGF)->click();
+        relay();
+        for (TFrameICHSSclBase *r : std::initializer_list<TFrameICHSSclBase *>{t, p}) {
+            EXPECT_TRUE(r->Memo_QPInfo->toPlainText().isEmpty()) << round << " " << r->get_RoomType();
+            EXPECT_EQ(r->get_FrameTitleInfo(), plain) << round << " " << r->get_RoomType();
+        }
+    }
 }
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
@@ -1074,6 +1131,17 @@ TEST_F(ICSchool, PupilRoomFreedWithTheMicrophoneGivesItBack)
     gnrlTargets().rooms = nullptr;
 }
 
+// A pupil's room freed without leaving (a server change, a new login) stops the lesson's voice.
+TEST_F(ICSchool, PupilRoomFreedWithoutLeavingStopsTheLessonsVoice)
+{
+    TLesson l;
+    l.mode = 4;
+    pupil(l, 7, "t1");
+    ASSERT_TRUE(main.playing);
+    main.rooms.pop_back();
+    EXPECT_FALSE(main.playing);
+}
+
 // A coder that writes each frame's first sample into 38 bytes.
 class TFakeCodec : public IVoiceCodec
 {
@@ -1086,6 +1154,28 @@ public:
     }
     void ilbc_decoder(const uint8_t *, int16_t *pcm) override { std::fill(pcm, pcm + FRAME_SAMPLES, 0); }
 };
+
+// A pupil given the microphone without an input device reads first that it is his, then that
+// nothing can record him.
+TEST_F(ICSchool, PupilGivenTheMicrophoneWithoutAnInputDeviceIsToldAfterward)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, "t1");
+    p->ACWave_In = std::make_unique<TACMWaveIn>(nullptr, nullptr);
+    p->Codec = std::make_unique<TFakeCodec>();
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    const QString pane = p->WB_ChatInfo->toPlainText();
+    const qsizetype yours = pane.indexOf("SCM_PUNT9"), none = pane.indexOf("MSG_NOSDINDEVICE");
+    ASSERT_GE(yours, 0) << pane.toStdString();
+    ASSERT_GE(none, 0) << pane.toStdString();
+    EXPECT_LT(yours, none) << pane.toStdString();
+    gnrlTargets().rooms = nullptr;
+}
 
 // The holder of the microphone sends one coded message per filled buffer, and only when
 // someone hears it; the teacher's recording keeps his voice; pupils say hello by UDP.

@@ -9,6 +9,7 @@
 // the others page 0 only; a record that is not there is answered with an empty text. The
 // Chinese-chess recordings come from the video/ folder of param cchs_records, the same way.
 #include "CStandinIChsRecords.h"
+#include "CStandinIChsSchool.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
 #include "CStandinTrade.h"
@@ -125,7 +126,10 @@ void scl_List(TStandinReq &q)
 template <int Reply> void game_Info(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
-    q.srv.send(q.conn, 1, Reply, ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(text_Of(folder(q, "games"), bd.get_Str(1)))));
+    const QString text = text_Of(folder(q, "games"), bd.get_Str(1));
+    q.srv.send(q.conn, 1, Reply, ser_Seq(ser_Int(bd.get_Int(0)), ser_Str(text)));
+    if (Reply == 30339)
+        standin_IChsSclRecord(q, bd.get_Int(0), text);
 }
 
 // 0/31400 and 0/31402 [I key, S text, I room, I page] -> [I room, Q of entries]: id, date, game,
@@ -171,6 +175,8 @@ template <int Kind, int Reply, bool Dgms> void ev_Info(TStandinReq &q)
         body->add(std::move(dgms));
     }
     q.srv.send(q.conn, 1, Reply, std::move(body));
+    if (Reply == 31031)
+        standin_IChsSclRecord(q, bd.get_Int(0), text);
 }
 
 // A recording's lock: its password and, when paid, the money kind and price (0 when free).

@@ -309,6 +309,22 @@ bool standin_IChsSclIn(TStandinReq &q, int room)
     return true;
 }
 
+void standin_IChsSclRecord(TStandinReq &q, int room, const QString &text)
+{
+    using namespace standinichsschool_detail;
+    TLesson *l = teacher_Lesson(q, room);
+    if (!l || text.isEmpty())
+        return;
+    const auto body = [&] { return ser_Seq(ser_Int(room), ser_Str(text)); };
+    apply(*l, 30312, *body());
+    const TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
+    for (const QString &uid : st.rooms.value(room).users) {
+        const auto u = st.users.constFind(uid);
+        if (uid != q.conn.uid && u != st.users.cend() && u->conn)
+            q.srv.send(*u->conn, 1, 30313, body());
+    }
+}
+
 void standin_IChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid)
 {
     using namespace standinichsschool_detail;

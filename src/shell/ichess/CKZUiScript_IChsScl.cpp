@@ -18,6 +18,9 @@
 //   icsclrec <name>        starts the teacher's lesson recording under that name
 //   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclchat              prints "ui: icsclchat pane=<the room's chat pane as the user reads it>"
+//   icscltitle             prints "ui: icscltitle text=<the room's title>"
+//   icsclqpinfo [show]     prints "ui: icsclqpinfo text=<the record-information page, lines joined by " | ">";
+//                          with show the page is brought to the front first
 //   icsclroom              prints "ui: icsclroom room=<n> type=<1|4> mode=<board mode> idx=<record step>
 //                          fen=<placement> marks=<letters and squares> users=<n> moving=<0|1>
 //                          mic=<holder> sound=<0|1> capture=<0|1> enabled=<0|1> rtmic=<0|1 the pupil's
@@ -39,6 +42,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -113,6 +117,17 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("icsclchat")) {
         qInfo("ui: icsclchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));
+        return true;
+    }
+    if (cmd == QLatin1String("icscltitle")) {
+        qInfo("ui: icscltitle text=%s", qUtf8Printable(r->get_FrameTitleInfo()));
+        return true;
+    }
+    if (cmd == QLatin1String("icsclqpinfo")) {
+        if (arg == QLatin1String("show"))
+            r->PageControl1->setCurrentWidget(r->Memo_QPInfo);
+        qInfo("ui: icsclqpinfo text=%s",
+              qUtf8Printable(r->Memo_QPInfo->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral(" | "))));
         return true;
     }
     if (cmd == QLatin1String("icsclrecv")) {
