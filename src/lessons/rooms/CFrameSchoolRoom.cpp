@@ -425,8 +425,11 @@ bool TFrameSchoolRoom::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(w - 20, h - 45);
         for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
             b->raise();
-        if (Mng_LookOn)
+        // A new size draws the empty board again: the stones go back on it.
+        if (Mng_LookOn) {
             Mng_LookOn->set_Resize();
+            Mng_LookOn->to_Repaint();
+        }
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }
@@ -656,18 +659,25 @@ void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString &qpinfo)
 
 void TFrameSchoolRoom::fill_SgfUn(const QByteArray &bytes)
 {
-    SgfUn_List.clear();
-    ListView_SgfUn->clear();
-    sel_sgfnum = -1;
+    std::vector<std::unique_ptr<TTenroSGFInfo>> recs;
     for (const QString &text : TTenroSGFInfo::get_SGFUNListSGF(QString::fromUtf8(bytes))) {
         auto rec = std::make_unique<TTenroSGFInfo>();
-        if (rec->loadFromString(text, true) != 1)
-            continue; // a record that does not parse is skipped
+        if (rec->loadFromString(text, true) == 1)
+            recs.push_back(std::move(rec)); // a record that does not parse is skipped
+    }
+    // Nothing usable in it: the courseware loaded before stays, and the teacher is told.
+    if (recs.empty()) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_SGFERROR"));
+        return;
+    }
+    SgfUn_List = std::move(recs);
+    ListView_SgfUn->clear();
+    sel_sgfnum = -1;
+    for (size_t i = 0; i < SgfUn_List.size(); ++i) {
         auto *row = new QTreeWidgetItem(ListView_SgfUn);
-        row->setText(0, QString::number(SgfUn_List.size() + 1));
-        row->setText(1, rec->game_name);
-        row->setText(2, rec->get_ResultString());
-        SgfUn_List.push_back(std::move(rec));
+        row->setText(0, QString::number(i + 1));
+        row->setText(1, SgfUn_List[i]->game_name);
+        row->setText(2, SgfUn_List[i]->get_ResultString());
     }
     PageCtrl->setCurrentWidget(TabSht_SCLSGFs);
 }
@@ -900,8 +910,12 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
         if (LecHost && !Timer_Hello->isActive())
             LecHost->send_UdpHello();
         Timer_Hello->start();
-        if (ACWave_In && ACWave_In->is_Closed() && !ACWave_In->OpenByFormat_Ilbc())
-            add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
+        if (ACWave_In && ACWave_In->is_Closed()) {
+            const bool opened = ACWave_In->OpenByFormat_Ilbc();
+            if (!opened && !NoSdIn_Told)
+                add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
+            NoSdIn_Told = !opened;
+        }
     } else {
         Timer_Hello->stop();
         close_Capture();

@@ -723,8 +723,11 @@ bool TFrameStudyLookOn::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(w - 22, h - 22);
         Btn_FullScreenP->raise();
         Btn_ShowCodP->raise();
-        if (Mng_LookOn)
+        // A new size draws the empty board again: the stones go back on it.
+        if (Mng_LookOn) {
             Mng_LookOn->set_Resize();
+            Mng_LookOn->to_Repaint();
+        }
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }
