@@ -762,7 +762,7 @@ void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList
     if (uslist.isEmpty())
         return;
     TSclClassCtrl::add_Users(
-        ListView_RoomUser, uslist, hndlist,
+        ListView_RoomUser, uslist, hndlist, Hands,
         [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
         [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
@@ -787,8 +787,7 @@ void TFrameSchoolRoom::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
-    TSclClassCtrl::lower_Hands({userid},
-                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
+    Hands.remove(userid);
     if (userid == Usid_Mic && userid != own_Id())
         dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
@@ -798,7 +797,7 @@ int32_t TFrameSchoolRoom::row_Icon(const QString &usid, const TTenroUserInfo *u)
 {
     if (!usid.isEmpty() && usid == Usid_Mic && usid != own_Id())
         return SCLICON_MIC;
-    return u && u->us_isScl_PHand ? SCLICON_HAND : -1;
+    return Hands.contains(usid) ? SCLICON_HAND : -1;
 }
 
 // ---- microphone, hands, permissions
@@ -841,7 +840,7 @@ void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             out->OpenByFormat_Ilbc();
         SBtn_SdSet_RcPw->setEnabled(true);
         if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
-            u->us_isScl_PHand = false;
+            Hands.remove(usid);
             doSc_ReUpdUser(usid, false);
             // already a notice line
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
