@@ -143,7 +143,8 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     for (const char *key : {"CAP_BLACK", "CAP_WHITE", "CAP_SGFTYPE", "CAP_SGFCOUNT", "CAP_SGFRESULT"})
         empty << e2e_LangText(key) + ":_";
     EXPECT_EQ(last.value("info"), empty.join('|'));
-    EXPECT_TRUE(shot_Taken(a, "lesson shot", e2e_Artifact("go-lesson-playing.png")));
+    const QString shot = e2e_Artifact("go-lesson-playing.png");
+    EXPECT_TRUE(shot_Taken(a, "lesson shot", shot, "ui: shot " + shot));
 }
 
 TEST_F(E2EGoLists, MakerBuildsCourseware)

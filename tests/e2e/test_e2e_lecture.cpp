@@ -191,7 +191,8 @@ TEST_F(E2ELecture, ATeacherWhoComesBackSeesHisRecordAtItsMove)
     EXPECT_TRUE(lectureIs(t2, [&](const TE2EState &s) { return s.value("picture") == board; }))
         << "shown " << last.value("picture").toStdString() << "\nboard " << board.toStdString();
     EXPECT_EQ(last.value("nosdin"), nodevice ? "1" : "0");
-    EXPECT_TRUE(shot_Taken(t2, "lecture shot", e2e_Artifact("go-lecture-teacher-back.png")));
+    const QString shot = e2e_Artifact("go-lecture-teacher-back.png");
+    EXPECT_TRUE(shot_Taken(t2, "lecture shot", shot, "ui: shot " + shot));
     ASSERT_NO_FATAL_FAILURE(allLike(t2, {a}, "after the return"));
     // He goes on from there: one step back reaches the listener too.
     say(t2, "lecture press Btn_goPres");
