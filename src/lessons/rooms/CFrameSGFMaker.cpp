@@ -233,8 +233,8 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
                                                  + QStringLiteral(" (*.sgf *.sgn)"));
     };
     ask_SaveFile = [this](bool sgn) {
-        // A record goes to the Go records, courseware beside the program where the lecture room
-        // opens it; a name typed without the extension gets it.
+        // A record goes to the Go records, courseware to the folder the open menu starts in; a
+        // name typed without the extension gets it.
         QString folder = sgn ? self_Folder() : go_RecordFolder ? go_RecordFolder() : QString();
         if (!folder.isEmpty())
             QDir().mkpath(folder);
