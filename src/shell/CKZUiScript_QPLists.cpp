@@ -13,7 +13,8 @@
 //   rcdlist row <n>        a double click on row n of the list in front
 //   rcdlist pwd <text|->   the password box of the list in front answers with text ("-": cancelled)
 //                          and notes "ui: rcdlist pwdasked fee=<0|1>" when it is asked
-//   rcdlist                prints "ui: rcdlist shown=<0|1> types=<n> found=<n> busy=<0|1> loading=<0|1>",
+//   rcdlist                prints "ui: rcdlist shown=<0|1> types=<n> found=<n> busy=<0|1> loading=<0|1>
+//                          row=<the first row of the list in front, its cells by |>",
 //                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
 //                          tab=<n>"
@@ -113,9 +114,14 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
                 emit lv->itemDoubleClicked(it, 1);
             }
         }
-        qInfo("ui: rcdlist shown=%d types=%d found=%d busy=%d loading=%d", dlg->isVisible() ? 1 : 0,
+        QStringList row;
+        const auto *front = dynamic_cast<TKZPagedListView *>(dlg->PgCtrl->currentWidget());
+        if (const QTreeWidgetItem *it = front ? front->topLevelItem(0) : nullptr)
+            for (int c = 0; c < it->columnCount(); ++c)
+                row << it->text(c);
+        qInfo("ui: rcdlist shown=%d types=%d found=%d busy=%d loading=%d row=%s", dlg->isVisible() ? 1 : 0,
               dlg->LstView_All->row_Count(), dlg->LstView_ScrResult->row_Count(), dlg->ctrl_On() ? 0 : 1,
-              dlg->Panel_ShowInfo->isVisible() ? 1 : 0);
+              dlg->Panel_ShowInfo->isVisible() ? 1 : 0, qUtf8Printable(uiscript_Word(row.join(QLatin1Char('|')))));
         return true;
     }
     if (cmd == QLatin1String("qplistpd")) {

@@ -96,6 +96,7 @@ TTenroFrameInterface *TPexaRoomFactory::make_Frame(TRoomKind kind, QWidget *pare
         auto *mk = new TFrameSGFMaker(parent, go, go, m_Form->RES_MIX.get());
         TQXMForm *f = m_Form;
         mk->show_ServerList = [f] { f->m_Records.show_GoSvSgfDlg(SGFMAKER_ROOMID); };
+        mk->go_RecordFolder = [f] { return f->m_Settings.go_Folder(); };
         return mk;
     }
     case TRoomKind::BocGo: return new TFrameBocRoom(parent, go, go, go, m_Form->RES_MIX.get());

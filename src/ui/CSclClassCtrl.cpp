@@ -167,7 +167,7 @@ bool TSclClassCtrl::less_User(const TOrder &o, const TTenroUserInfo &a, const TT
     if (!r && o.sound && o.working && !o.mic.isEmpty() && o.mic != o.owner)
         r = first(a.user_id == o.mic, b.user_id == o.mic);
     if (!r)
-        r = first(a.us_isScl_PHand, b.us_isScl_PHand);
+        r = o.hand ? first(o.hand(a), o.hand(b)) : first(a.us_isScl_PHand, b.us_isScl_PHand);
     if (r)
         return r < 0;
     int64_t va = 0, vb = 0;
@@ -204,6 +204,26 @@ void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QS
         list->setUpdatesEnabled(true);
 }
 
+void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands, QSet<QString> &up,
+                              const std::function<TTenroUserInfo *(const QString &)> &hall,
+                              const std::function<void(const TTenroUserInfo &)> &add)
+{
+    if (list)
+        list->setUpdatesEnabled(false);
+    for (const QString &id : uslist) {
+        const TTenroUserInfo *u = hall ? hall(id) : nullptr;
+        if (!u)
+            continue;
+        if (hands.contains(id))
+            up.insert(id);
+        else
+            up.remove(id);
+        add(*u);
+    }
+    if (list)
+        list->setUpdatesEnabled(true);
+}
+
 void TSclClassCtrl::lower_Hands(const QStringList &usids, const std::function<TTenroUserInfo *(const QString &)> &hall)
 {
     for (const QString &id : usids)
@@ -227,7 +247,29 @@ bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo
     return true;
 }
 
+bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, bool &hand, bool up)
+{
+    if (!permitted) {
+        btn->setChecked(false);
+        btn->setEnabled(false);
+        return false;
+    }
+    if (hand == up) {
+        btn->setChecked(hand);
+        return false;
+    }
+    hand = up;
+    btn->setChecked(up);
+    return true;
+}
+
 int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
+                                 bool showteacher)
+{
+    return role_Icon(usid, u && u->us_isScl_PHand, owner, mic, showteacher);
+}
+
+int32_t TSclClassCtrl::role_Icon(const QString &usid, bool hand, const QString &owner, const QString &mic,
                                  bool showteacher)
 {
     if (usid.isEmpty())
@@ -236,7 +278,7 @@ int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, c
         return showteacher ? ICON_TEACHER : ICON_NONE;
     if (usid == mic)
         return ICON_MIC;
-    return u && u->us_isScl_PHand ? ICON_HAND : ICON_NONE;
+    return hand ? ICON_HAND : ICON_NONE;
 }
 
 void TSclClassCtrl::set_RowRole(QTreeWidgetItem *item, int32_t icon, const QIcon &pic)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <QSet>
 #include <functional>
 
 class QAction;
@@ -73,6 +74,8 @@ public:
         std::function<int64_t(const TTenroUserInfo &)> score;
         // The numbers of the wins and losses columns.
         std::function<int64_t(const TTenroUserInfo &, int32_t col)> count;
+        // Whether a user's hand is up in this room; unset: the hall record's flag.
+        std::function<bool(const TTenroUserInfo &)> hand;
     };
     // The first rule that separates two users decides: the teacher while the lesson runs, the
     // own user, the microphone holder (not the teacher, in a voice lesson), raised hands, then
@@ -81,6 +84,11 @@ public:
     // The users of a room state in one list update: each id the hall knows (hall) is added
     // (add), its hand up when it stands in hands and down when it does not.
     static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
+                          const std::function<TTenroUserInfo *(const QString &)> &hall,
+                          const std::function<void(const TTenroUserInfo &)> &add);
+    // The same for a room that keeps its raised hands itself (up): the hall's records are left
+    // alone, so another room of the same users shows its own hands.
+    static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands, QSet<QString> &up,
                           const std::function<TTenroUserInfo *(const QString &)> &hall,
                           const std::function<void(const TTenroUserInfo &)> &add);
     // A hand is raised in one room: it goes down when its user leaves the room, and with the
@@ -92,9 +100,14 @@ public:
     // nothing is to be sent: hands are not allowed (the button is then raised and disabled), or
     // the hand already is so.
     static bool set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up);
+    // The same with the room's own flag of the own hand.
+    static bool set_OwnHand(QPushButton *btn, bool permitted, bool &hand, bool up);
     // The state picture of a row: the teacher (where the room shows him), the microphone
     // holder who is not the teacher, a raised hand, or none.
     static int32_t role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
+                             bool showteacher);
+    // The same with the room's own knowledge of the user's hand.
+    static int32_t role_Icon(const QString &usid, bool hand, const QString &owner, const QString &mic,
                              bool showteacher);
 
     // A row's role: its state picture (pic for icon, none for ICON_NONE); row_Role reads it back.

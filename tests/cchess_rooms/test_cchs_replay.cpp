@@ -31,10 +31,13 @@ namespace test_cchs_replay {
 
 using R = TTenroRecdUtils;
 
+// The bytes the last opened output was given.
+qsizetype g_LastWritten = 0;
+
 class TNullOut : public IPcmOut
 {
 public:
-    void write(const QByteArray &) override { }
+    void write(const QByteArray &b) override { g_LastWritten += b.size(); }
     void pause() override { }
     void resume() override { }
     qint64 queuedBytes() const override { return 0; }
@@ -46,7 +49,11 @@ class TNullAudio : public ITenroAudio
 public:
     bool play_WaveData(const QByteArray &) override { return false; }
     void stop_WaveData() override { }
-    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override { return std::make_unique<TNullOut>(); }
+    std::unique_ptr<IPcmOut> open_PcmOut(int, int) override
+    {
+        g_LastWritten = 0;
+        return std::make_unique<TNullOut>();
+    }
     std::unique_ptr<IPcmIn> open_PcmIn(int, FrameSink) override { return nullptr; }
 };
 
@@ -162,6 +169,27 @@ TEST(CChsReplayRoom, PlaysSeeksAndRestarts)
     EXPECT_TRUE(r.room->is_Playing());
     r.room->SBtn_PauseClick();
     EXPECT_FALSE(r.room->is_Playing());
+}
+
+// Halves round to the even neighbour: the bar after 1 s of 8, the time under a dragged thumb and
+// the jump's time at 50 % of 5 s (2.5 s: 2), and its sound offset (320.5 bytes: 320, a whole
+// block, so 321 of 641 bytes play; 1 byte after 640).
+TEST(CChsReplayRoom, HalvesRoundToTheEvenNeighbour)
+{
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(R::crt_CompsMsgData(
+        R::crt_RawUnit(R::RECD_CCHESS, R::SDTYPE_PCM, QByteArray(641, '\x01'), 8, lessonActions()))));
+    r.ticks(11);
+    EXPECT_EQ(r.room->PlayPgs_Ctrl->PosPlay(), 12);
+    ASSERT_TRUE(r.room->load_Recording(R::crt_CompsMsgData(
+        R::crt_RawUnit(R::RECD_CCHESS, R::SDTYPE_PCM, QByteArray(641, '\x01'), 5, lessonActions()))));
+    r.room->PlayPgs_Ctrl->ThumbPos = 50;
+    emit r.room->PlayPgs_Ctrl->OnThumbDraged();
+    EXPECT_EQ(r.room->Lbl_ChgTm->text(), QStringLiteral("00:00:02"));
+    r.room->seek_ToPercent(50);
+    EXPECT_EQ(r.room->Label_NowTm->text(), QStringLiteral("00:00:02"));
+    EXPECT_EQ(r.m().Mng_Mode, SCLMD_NBPLAY) << "the moves of 1 s, not the study of 3 s";
+    EXPECT_EQ(g_LastWritten, 320); // 321 bytes, played as whole 16-bit samples
 }
 
 // A length of 0 goes by the last action's mark; damaged, foreign and empty recordings play

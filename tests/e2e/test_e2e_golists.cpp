@@ -1,12 +1,14 @@
 // The Go teaching material in the real client against the stand-in: a user's 30 Go records come
 // 28 and then 2 and one is studied; the recording list with its club frame takes a password and
 // a confirmed price and the playback room plays the recording; the courseware maker fetches a
-// server record and builds, reorders, updates, saves and reopens courseware of three items.
+// server record and builds, reorders, updates, saves and reopens courseware of three items, and
+// saves a record and courseware under bare names where its open menu finds them.
 #include "CE2EEnv.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace e2egolists {
@@ -101,6 +103,16 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     })) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 191)) << out(a).toStdString();
+    // A row: number, uploader, name, the type's caption, the recording's own length (3 s).
+    {
+        const QStringList row = last.value("row").split('|');
+        ASSERT_EQ(row.size(), 9) << last.value("row").toStdString();
+        EXPECT_EQ(row[1], "r1");
+        EXPECT_EQ(row[2], "10001");
+        EXPECT_EQ(row[3], "lesson_r1");
+        EXPECT_EQ(row[4], e2e_LangText("TENRO_RECLV_1") + "-" + e2e_LangText("TENRO_RECSD_1"));
+        EXPECT_EQ(row[5], e2e_LangText("KZREC_TMDSC").replace("%1%", "0").replace("%2%", "3"));
+    }
     // limited to club 1: two recordings
     ASSERT_TRUE(stateIs(a, "golist club 0", "golist", [](const TState &s) { return s.value("sel") == "1"; }))
         << out(a).toStdString();
@@ -125,6 +137,14 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     ASSERT_TRUE(frame(false, "10001", 1, 183)) << out(a).toStdString();
     ASSERT_TRUE(stateIs(a, "lesson state", "lesson", [](const TState &s) { return s.value("playing") == "1"; }))
         << out(a).toStdString();
+    // As long as the list said; stones set on the board are no record: the labels stay empty.
+    EXPECT_EQ(last.value("all"), "3");
+    QStringList empty;
+    for (const char *key : {"CAP_BLACK", "CAP_WHITE", "CAP_SGFTYPE", "CAP_SGFCOUNT", "CAP_SGFRESULT"})
+        empty << e2e_LangText(key) + ":_";
+    EXPECT_EQ(last.value("info"), empty.join('|'));
+    const QString shot = e2e_Artifact("go-lesson-playing.png");
+    EXPECT_TRUE(shot_Taken(a, "lesson shot", shot, "ui: shot " + shot));
 }
 
 TEST_F(E2EGoLists, MakerBuildsCourseware)
@@ -161,5 +181,71 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
     ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(sgn); }, 10000));
     ASSERT_TRUE(stateIs(a, "gomaker reopen " + sgn, "gomaker", [](const TState &s) {
         return s.value("items") == "one|three-b|two";
+    })) << out(a).toStdString();
+}
+
+// The teacher saves the board as a record and his courseware, typing bare names: the record goes
+// to his Go records and the courseware beside the program, each with its extension, and the
+// maker's own open menu finds both again.
+TEST_F(E2EGoLists, MakerSavesWhereItsOpenMenuFindsThemAgain)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "gomaker open");
+    say(a, "gomaker server");
+    ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
+        return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
+    })) << out(a).toStdString();
+    say(a, "gomaker svopen 1");
+    ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
+        return s.value("mode") == "10" && s.value("at") == "4";
+    })) << out(a).toStdString();
+
+    // A dialog's folder as it shows it; then the bare name typed there and saved.
+    const auto saveAs = [&](const char *button, const char *name, QString &dir) {
+        say(a, QStringLiteral("gomaker ") + QLatin1String(button));
+        TState dlg;
+        ASSERT_TRUE(dump_StateIs(
+            a, "filedlg ?", "filedlg", [](const TState &s) { return s.contains("dir"); }, dlg, 20000))
+            << out(a).toStdString();
+        dir = dlg.value("dir");
+        ASSERT_TRUE(dump_StateIs(
+            a, "filedlg " + dir + "/" + name, "filedlg", [](const TState &s) { return s.contains("dir"); }, dlg, 20000))
+            << out(a).toStdString();
+    };
+    QString recDir, unDir;
+    ASSERT_NO_FATAL_FAILURE(saveAs("savesgf", "probe1", recDir));
+    EXPECT_TRUE(recDir.endsWith(e2e_LangText("CAP_SGFCAP") + "/" + e2e_LangText("CAP_CPGO"))) << recDir.toStdString();
+    const QString rec = recDir + "/probe1.sgf";
+    ASSERT_TRUE(e2e_WaitUntil([&] { return QFileInfo(rec).size() > 0; }, 10000)) << out(a).toStdString();
+    EXPECT_FALSE(QFile::exists(recDir + "/probe1"));
+
+    say(a, "gomaker add one");
+    ASSERT_NO_FATAL_FAILURE(saveAs("savesgn", "probe2", unDir));
+    EXPECT_TRUE(unDir.endsWith("/self")) << unDir.toStdString();
+    const QString un = unDir + "/probe2.sgn";
+    ASSERT_TRUE(e2e_WaitUntil([&] { return QFileInfo(un).size() > 0; }, 10000)) << out(a).toStdString();
+    EXPECT_FALSE(QFile::exists(unDir + "/probe2"));
+
+    // Open, local files: it starts where the courseware is and lists it; the record is in the
+    // Go records. Both load.
+    say(a, "gomaker clear");
+    say(a, "gomaker local");
+    TState dlg;
+    ASSERT_TRUE(dump_StateIs(
+        a, "filedlg ?", "filedlg", [](const TState &s) { return s.value("files").split('|').contains("probe2.sgn"); },
+        dlg, 20000))
+        << out(a).toStdString();
+    EXPECT_EQ(dlg.value("dir"), unDir);
+    ASSERT_TRUE(dump_StateIs(
+        a, "filedlg " + un, "filedlg", [](const TState &s) { return s.contains("dir"); }, dlg, 20000));
+    ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) { return s.value("items") == "one|one"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("mode"), "12");
+    say(a, "gomaker local");
+    ASSERT_TRUE(dump_StateIs(
+        a, "filedlg " + rec, "filedlg", [](const TState &s) { return s.contains("dir"); }, dlg, 20000));
+    ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
+        return s.value("mode") == "10" && s.value("at") == "4";
     })) << out(a).toStdString();
 }

@@ -141,8 +141,68 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     ASSERT_NO_FATAL_FAILURE(allLike(t2, {a, b}, "after the return"));
 }
 
-// The teacher opens a damaged record file, then a file too short to be courseware: he is told each
-// time, and his board with its stones stays, and so does his listener's and his courseware list.
+// A teacher with a voice lecture loads a 9 x 9 record and goes to its end; his program goes and he
+// starts it again: his room comes back showing the position the listener sees, at its last move,
+// and tells once that there is no recording device.
+TEST_F(E2ELecture, ATeacherWhoComesBackSeesHisRecordAtItsMove)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int a = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(a).toStdString();
+    for (int who : {t, a})
+        say(who, "boxes yes");
+    say(t, "lecture create 1");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    const bool nodevice = last.value("capture") == "0";
+    ASSERT_TRUE(hall_Knows(a, room)) << out(a).toStdString();
+    say(a, "enter " + room);
+    ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("type") == "4"; })) << out(a).toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nine.sgf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("(;GM[1]FF[4]SZ[9]PB[b]PW[w]RE[B+R];B[ee];W[ce];B[gc];W[cg];B[gg])");
+    }
+    say(t, "lecture sgf " + path);
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("road") == "9" && s.value("mode") == "10"; }))
+        << out(t).toStdString();
+    const QString board = last.value("board");
+    EXPECT_EQ(board.count('1') + board.count('2'), 5) << board.toStdString();
+    EXPECT_EQ(last.value("picture").toStdString(), board.toStdString());
+    ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "record loaded"));
+
+    const int gone = int(frames.size());
+    say(t, "close");
+    EXPECT_TRUE(progs[size_t(t)]->wait_Ended(30000)) << out(t).toStdString();
+    const int t2 = runPexa("10001");
+    ASSERT_TRUE(event(QStringLiteral("game 1001: 10001 logged in")) && frame(false, "10001", 1, 115, gone))
+        << out(t2).toStdString();
+    say(t2, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 1026, gone)) << out(t2).toStdString();
+    ASSERT_TRUE(lectureIs(t2, [&](const TE2EState &s) { return s.value("type") == "1" && s.value("mode") == "10"; }))
+        << out(t2).toStdString();
+    EXPECT_EQ(last.value("road"), "9");
+    EXPECT_EQ(last.value("board").toStdString(), board.toStdString());
+    // and its picture shows them
+    EXPECT_TRUE(lectureIs(t2, [&](const TE2EState &s) { return s.value("picture") == board; }))
+        << "shown " << last.value("picture").toStdString() << "\nboard " << board.toStdString();
+    EXPECT_EQ(last.value("nosdin"), nodevice ? "1" : "0");
+    const QString shot = e2e_Artifact("go-lecture-teacher-back.png");
+    EXPECT_TRUE(shot_Taken(t2, "lecture shot", shot, "ui: shot " + shot));
+    ASSERT_NO_FATAL_FAILURE(allLike(t2, {a}, "after the return"));
+    // He goes on from there: one step back reaches the listener too.
+    say(t2, "lecture press Btn_goPres");
+    ASSERT_NO_FATAL_FAILURE(allLike(t2, {a}, "a step back"));
+    EXPECT_EQ(last.value("board").count('1') + last.value("board").count('2'), 4);
+}
+
+// The teacher opens a damaged record file, then a file too short to be courseware, then files that
+// hold no record: he is told each time, and his board with its stones stays, and so does his
+// listener's and his courseware list.
 TEST_F(E2ELecture, ADamagedFileLeavesTheBoardsAndTheCoursewareListAndIsTold)
 {
     const int t = runPexa("10001");
@@ -191,6 +251,15 @@ TEST_F(E2ELecture, ADamagedFileLeavesTheBoardsAndTheCoursewareListAndIsTold)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 1; }, 20000)) << out(t).toStdString();
     ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGFUN", file("nine.sgn", "(;SZ[19])")));
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 2; }, 20000)) << out(t).toStdString();
+    // Files that open but hold no record: a note, and 4 KB of noise.
+    ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGFUN", file("note.sgn", "these are notes for the lesson, no record.")));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 3; }, 20000)) << out(t).toStdString();
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 7) % 251);
+    ASSERT_NO_FATAL_FAILURE(choose("Mnu_LocalSGFUN", file("noise.sgn", noise)));
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).count(told) == 4; }, 20000)) << out(t).toStdString();
+    EXPECT_EQ(dump_State(t, "lecture state", "lecture", "marks").value("sgfun"), "2");
 
     // A stone after both (0/1002): once the server has it, it has everything the teacher sent
     // before, and no cleared board (0/1015) nor record (0/1012) came.

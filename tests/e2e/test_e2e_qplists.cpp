@@ -136,6 +136,15 @@ TEST_F(E2EQPLists, RecordingListFetchesAFreeRecording)
     })) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 30354)) << out(a).toStdString();
+    // A row: number, uploader, name, the type's caption, the recording's own length (1 s).
+    {
+        const QStringList row = last.value("row").split('|');
+        ASSERT_EQ(row.size(), 9) << last.value("row").toStdString();
+        EXPECT_EQ(row[1], "v1");
+        EXPECT_EQ(row[3], "lesson_v1");
+        EXPECT_EQ(row[4], e2e_LangText("KZIC_RECLV_1") + "-" + e2e_LangText("KZIC_RECSD_1"));
+        EXPECT_EQ(row[5], e2e_LangText("KZREC_TMDSC").replace("%1%", "0").replace("%2%", "1"));
+    }
     say(a, "rcdlist row 0");
     EXPECT_TRUE(frame(true, "10001", 0, 30356)) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();

@@ -112,8 +112,8 @@ struct SvRig
 
 using namespace test_cchsqplists;
 
-// Showing asks for the own first page until it arrives; 28 rows keep paging open, a short page
-// completes the list; a double click asks for the record by room sign.
+// Showing asks for the own first page once, also when shown again before it came; 28 rows keep
+// paging open, a short page completes the list; a double click asks for the record by room sign.
 TEST(CChsSvQPList, OwnListPagingAndRecordRequests)
 {
     SvRig r;
@@ -124,7 +124,7 @@ TEST(CChsSvQPList, OwnListPagingAndRecordRequests)
     EXPECT_FALSE(r.lv(0)->isEnabled()) << "controls wait under the waiting panel";
     r.dlg.hide();
     r.dlg.show();
-    EXPECT_EQ(r.host.take(), QStringList{"20087:1001,me,5,0"}) << "asked again while nothing came";
+    EXPECT_TRUE(r.host.take().isEmpty()) << "the first page is on its way";
     r.dlg.add_SgfListInfo(QStringLiteral("me"), page(0, 28));
     EXPECT_TRUE(r.lv(0)->isEnabled());
     EXPECT_EQ(r.lv(0)->row_Count(), 28);

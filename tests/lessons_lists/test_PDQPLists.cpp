@@ -151,8 +151,8 @@ TEST(PDQPLists, ServerList)
 }
 
 // The server dialog keeps its lists while hidden: shown again after a record was fetched it asks
-// for nothing while the own list has rows, and that list still pages on; an own list left empty
-// is asked for again.
+// for nothing while the own list has rows, and that list still pages on; nor while its first page
+// is on its way.
 TEST(PDQPLists, ServerListKeptWhileHidden)
 {
     PDRig r;
@@ -175,11 +175,20 @@ TEST(PDQPLists, ServerListKeptWhileHidden)
     own->verticalScrollBar()->setValue(own->verticalScrollBar()->maximum());
     EXPECT_EQ(r.host.take(), QStringList{"413:3,1001,me,-402,1"});
 
-    PDRig empty;
-    empty.sv.set_Room(-402);
-    empty.sv.show();
-    empty.host.take();
-    empty.sv.hide();
-    empty.sv.show();
-    EXPECT_EQ(empty.host.take(), QStringList{"413:3,1001,me,-402,0"}) << "an own list still empty is asked again";
+    // Hidden and shown again before the first page came: that page is asked once, and it lists
+    // its rows with the list open to further pages.
+    PDRig early;
+    early.sv.set_Room(-402);
+    early.sv.show();
+    EXPECT_EQ(early.host.take(), QStringList{"413:3,1001,me,-402,0"});
+    early.sv.hide();
+    early.sv.show();
+    EXPECT_TRUE(early.host.take().isEmpty()) << "the first page is on its way";
+    early.router.pd_RmQpList(1001, "me", -402, pdpage(0, 28));
+    TKZPagedListView *list = early.sv.Lists[0];
+    EXPECT_EQ(list->row_Count(), 28);
+    EXPECT_FALSE(list->is_Enough());
+    list->resize(600, 200);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_EQ(early.host.take(), QStringList{"413:3,1001,me,-402,1"});
 }

@@ -6,6 +6,7 @@
 #include "CKZCCSgfUnInfo.h"
 #include "CKZHanvoLogicDef.h"
 #include "CKZPagedListView.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
 #include "IMainWndLookup.h"
@@ -192,8 +193,9 @@ TEST(RcdLists, TypeSearch)
     EXPECT_TRUE(r.host.take().isEmpty()) << "a group is no type";
 }
 
-// A full page followed by an empty one: the empty page completes its listing, so scrolling to
-// the end again asks for nothing more; the other listing pages on as before.
+// A full page followed by an empty one: the next page is asked without the wait, once; the empty
+// page completes its listing, so scrolling to the end again asks for nothing more; the other
+// listing pages on as before.
 TEST(RcdLists, EmptyNextPageCompletesItsListing)
 {
     struct Case
@@ -227,6 +229,11 @@ TEST(RcdLists, EmptyNextPageCompletesItsListing)
         };
         toEnd(lv);
         EXPECT_EQ(r.host.take(), QStringList{QString::fromLatin1(c.page1)});
+        // The next page comes while the list stays in use, and is asked once.
+        EXPECT_TRUE(r.dlg.ctrl_On());
+        EXPECT_TRUE(lv->isEnabled() && r.dlg.Tvw_Tips->isEnabled() && r.dlg.SBtn_ToSearch->isEnabled());
+        toEnd(lv);
+        EXPECT_TRUE(r.host.take().isEmpty()) << "the page is on its way";
         r.dlg.add_UnListInfoToList(c.key, 0, 1, {});
         EXPECT_TRUE(r.dlg.ctrl_On());
         EXPECT_TRUE(lv->is_Enough());

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <zlib.h>
 
 namespace standin_golists {
 
@@ -106,8 +108,9 @@ QList<TItem> items_Of(TStandinReq &q, bool video)
 }
 
 // 0/170 and 0/180 [I key, S text, I page, I club, I mark] -> 1/171 and 1/181 [I key, I club,
-// I mark, Q entries]: all (1003), by type text (1000, the item's type is "<head>10001"), by
-// uploader (1004) or by number (1002); a club limits to its items.
+// I mark, Q entries]: all (1003), by type text (1000, the item's type is "<head>10001": "GR" for
+// recordings, "GQ" for courseware), by uploader (1004) or by number (1002); a club limits to its
+// items. A recording's length is the one its file states.
 template <bool Video> void go_MatList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -129,10 +132,10 @@ template <bool Video> void go_MatList(TStandinReq &q)
     for (int i = page * kPage; page >= 0 && i < qMin(int(hits.size()), (page + 1) * kPage); ++i) {
         const TItem &it = hits[i];
         auto e = ser_Seq(ser_Str(it.id), ser_Str(QStringLiteral("10001")), ser_Str(QStringLiteral("lesson ") + it.id),
-                         ser_Str(QStringLiteral("10001")), ser_Str(QStringLiteral("2026-01-01")),
-                         ser_Str(QStringLiteral("zh")));
+                         ser_Str(Video ? QStringLiteral("GR10001") : QStringLiteral("GQ10001")),
+                         ser_Str(QStringLiteral("2026-01-01")), ser_Str(QStringLiteral("zh")));
         if (Video)
-            e->add(ser_Int(90));
+            e->add(ser_Int(standin_RecdSeconds(it.path)));
         e->add(ser_Bool(it.locked));
         e->add(ser_Bool(it.price > 0));
         e->add(ser_Int(it.club));
@@ -199,6 +202,38 @@ void go_ClubsOwning(TStandinReq &q)
 }
 
 } // namespace standin_golists
+
+int standin_RecdSeconds(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray packed = f.readAll();
+    // The file is one deflated unit: kind (1 byte), sound length (4, big-endian), the sound, the
+    // sound tag (4) and the length in seconds (4).
+    QByteArray unit;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return 0;
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
+    zs.avail_in = uInt(packed.size());
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK && unit.size() < (qsizetype(1) << 28)) {
+        zs.next_out = reinterpret_cast<Bytef *>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        unit.append(buf, qsizetype(sizeof buf - zs.avail_out));
+    }
+    inflateEnd(&zs);
+    if (unit.size() < 5)
+        return 0;
+    const qint64 sound = qFromBigEndian<qint32>(unit.constData() + 1);
+    const qint64 at = 5 + sound + 4;
+    if (sound < 0 || unit.size() < at + 4)
+        return 0;
+    return qMax(0, qFromBigEndian<qint32>(unit.constData() + at));
+}
 
 QString standin_GoUserRecord(const QString &id)
 {

@@ -214,8 +214,12 @@ void vid_ListIn(TStandinReq &q, const QString &dir, int reply)
     for (const QString &id : ids(dir, "igd"))
         if (page == 0 && matches(key, bd.get_Str(1), {id})) {
             const TVidLock l = lock_Of(dir, id);
-            list->add(ser_Seq(ser_Str(id), ser_Str(QStringLiteral("10001")), ser_Str(id), ser_Str(QStringLiteral("1")),
-                              ser_Str(QStringLiteral("2026-01-01")), ser_Str(QStringLiteral("zh")), ser_Int(0),
+            // The type of the first kind of the game's first group ("IR" chess, "CR" Chinese
+            // chess), and the length the file states.
+            list->add(ser_Seq(ser_Str(id), ser_Str(QStringLiteral("10001")), ser_Str(QStringLiteral("lesson ") + id),
+                              ser_Str(reply == 30355 ? QStringLiteral("IR30001") : QStringLiteral("CR20001")),
+                              ser_Str(QStringLiteral("2026-01-01")), ser_Str(QStringLiteral("zh")),
+                              ser_Int(standin_RecdSeconds(QDir(dir).filePath(id + QStringLiteral(".igd")))),
                               ser_Bool(l.locked), ser_Bool(l.price > 0), ser_Int(club)));
         }
     q.srv.send(q.conn, 1, reply, ser_Seq(ser_Int(key), ser_Int(club), ser_Int(mark), std::move(list)));

@@ -73,3 +73,5 @@ void reg_StandinRecordLists(TStandinTable &t);
 void reg_StandinGoLists(TStandinTable &t);
 // The SGF text of a user's stored Go record by its number; empty for none.
 QString standin_GoUserRecord(const QString &id);
+// The length in seconds a lesson recording file states; 0 when it cannot be read.
+int standin_RecdSeconds(const QString &path);

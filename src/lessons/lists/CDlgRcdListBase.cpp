@@ -97,7 +97,7 @@ TDlgRcdListBase::TDlgRcdListBase(IRcdListHost *host, int32_t chstype, int32_t rd
     Lbl_WtMsg->hide();
     for (TKZPagedListView *lv : {LstView_All, LstView_ScrResult}) {
         const bool types = lv == LstView_All;
-        lv->is_Busy = [this] { return m_Busy; };
+        lv->is_Busy = [this, types] { return m_Busy || m_PageReq[types ? 0 : 1]; };
         lv->on_NeedPage = [this, types](int page) { need_Page(types, page); };
         connect(lv, &TKZPagedListView::rowOpened, this, &TDlgRcdListBase::open_Recording);
     }
@@ -243,6 +243,7 @@ void TDlgRcdListBase::do_ReqRCByOther(int32_t key, const QString &text)
     srch_oth_data = text;
     m_ReqGrp = grp;
     LstView_ScrResult->clr_Rows();
+    m_PageReq[1] = true;
     set_SrchCtrlEnable(false);
     if (Host)
         Host->snd_VidList(m_ChsType, key, text, grp, kRcdSrchMark, 0);
@@ -256,6 +257,7 @@ void TDlgRcdListBase::do_ReqRCByType(const QString &typetext)
     srch_type_data = typetext;
     m_ReqGrp = grp;
     LstView_All->clr_Rows();
+    m_PageReq[0] = true;
     set_SrchCtrlEnable(false);
     if (Host)
         Host->snd_VidList(m_ChsType, KEY_TYPE, typetext, grp, kRcdSrchMark, 0);
@@ -265,13 +267,15 @@ void TDlgRcdListBase::need_Page(bool types, int page)
 {
     const int32_t grp = fm_lmtgp->get_GrpSel();
     TKZPagedListView *lv = types ? LstView_All : LstView_ScrResult;
-    // Another club since the last request: the search starts over.
+    // Another club since the last request: the search starts over and is waited for; a further
+    // page of the same listing comes while the list stays in use.
     if (grp != m_ReqGrp) {
         page = 0;
         lv->clr_Rows();
         m_ReqGrp = grp;
+        set_SrchCtrlEnable(false);
     }
-    set_SrchCtrlEnable(false);
+    m_PageReq[types ? 0 : 1] = true;
     if (Host)
         Host->snd_VidList(m_ChsType, types ? KEY_TYPE : srch_oth_tp, types ? srch_type_data : srch_oth_data, grp,
                           kRcdSrchMark, page);
@@ -284,7 +288,8 @@ void TDlgRcdListBase::do_ResetSrchInGrp()
 
 void TDlgRcdListBase::add_Row(TKZPagedListView *lv, const TRcdListRow &r)
 {
-    const QString cap = m_Types.caps.value(r.vid_tpid, r.vid_tpid);
+    // A type this program does not know has no caption.
+    const QString cap = m_Types.caps.value(r.vid_tpid);
     if (lv->add_Row(r.vid_id, row_Cells(r, cap)))
         m_Rows.insert(r.vid_id, r);
 }
@@ -307,6 +312,7 @@ void TDlgRcdListBase::take_List(int32_t srchkey, int32_t sgrpid, const QList<TRc
 {
     srch_grpid = sgrpid;
     set_SrchCtrlEnable(true);
+    m_PageReq[srchkey == KEY_TYPE ? 0 : 1] = false;
     TKZPagedListView *lv = srchkey == KEY_TYPE ? LstView_All : LstView_ScrResult;
     if (rows.isEmpty()) {
         // No further page: the listing is complete, so scrolling to its end asks nothing more.

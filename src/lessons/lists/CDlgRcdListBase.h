@@ -130,5 +130,7 @@ private:
     int32_t srch_grpid = 0;  // club of the last request (as the reply says)
     int32_t m_ReqGrp = -1;   // club sent with the last request
     bool m_Busy = false;
+    // A page of the type listing [0] or the search listing [1] is asked and not yet come.
+    bool m_PageReq[2] = {false, false};
     bool is_ini_srch = false, is_ini_gpmsch = false;
 };

@@ -63,7 +63,10 @@ TDlgSvQPListBase::TDlgSvQPListBase()
     Lbl_WtMsg->setAlignment(Qt::AlignCenter);
     Lbl_WtMsg->setStyleSheet(QStringLiteral("color: #800000; background: #F0E8D8; border: 1px solid #806040;"));
     Lbl_WtMsg->hide();
-    Timer_Lost = tenro_LostReplyTimer(this, [this] { set_OpeCtrlEnable(true); });
+    Timer_Lost = tenro_LostReplyTimer(this, [this] {
+        m_SelfAsked = false;
+        set_OpeCtrlEnable(true);
+    });
     Edit_UserId->setEnabled(false);
     connect(SBtn_SrhUserId, &TKZImgGdiBitBtn::clicked, this, &TDlgSvQPListBase::do_Search);
     connect(Edit_UserId, &QLineEdit::returnPressed, this, &TDlgSvQPListBase::do_Search);
@@ -206,11 +209,13 @@ void TDlgSvQPListBase::showEvent(QShowEvent *e)
 {
     TKZDlgRpSkinIntface::showEvent(e);
     to_PaintInnerBkImg(true);
-    // Kept lists stay as they were: asking a listed page again would find no new rows and close
-    // the list to further pages.
+    // Kept lists stay as they were, and a first page on its way is not asked again: a listed
+    // page asked twice finds no new rows and would close the list to further pages.
     TKZPagedListView *self = Lists[LS_SELF];
-    if (self->row_Count() == 0 && !self->is_Enough())
+    if (self->row_Count() == 0 && !self->is_Enough() && !m_SelfAsked) {
+        m_SelfAsked = true;
         ask_Page(LS_SELF, 0);
+    }
 }
 
 void TDlgSvQPListBase::ask_Page(TList which, int32_t page)
@@ -325,6 +330,8 @@ void TDlgSvQPListBase::take_UserPage(const QString &usid, const QList<TQPListRow
 {
     const bool own = !usid.isEmpty() && usid == own_UserId();
     const TList which = own ? LS_SELF : LS_OTHER;
+    if (own)
+        m_SelfAsked = false;
     set_OpeCtrlEnable(true);
     if (rows.isEmpty()) {
         Lists[which]->set_Enough(true);

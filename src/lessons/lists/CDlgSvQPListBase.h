@@ -82,6 +82,7 @@ private:
 
     int32_t ROOM_ID = -1;
     bool is_inreq = false;
+    bool m_SelfAsked = false; // the own records' first page is on its way
     bool m_AllKinds = false;
     int32_t m_Key[4] = {KEY_USER, KEY_ALL, KEY_ALL, KEY_ALL};
     QString m_Text[4];

@@ -44,6 +44,13 @@ int32_t bytes_PerSec(int sdtype)
 {
     return sdtype == 1 ? 1625 : sdtype == 2 ? 16000 : sdtype == 3 ? 38 * 50 : 0;
 }
+
+// num / den to the nearest integer, a half to the even neighbour (the default rounding mode), as
+// the other players' replays round: the product is formed first so that a half stays exact.
+int64_t round_Even(double num, double den)
+{
+    return int64_t(std::nearbyint(num / den));
+}
 } // namespace fmxqrecdlkonbase
 
 TFmXQRecdLkOnBase::TFmXQRecdLkOnBase(QWidget *aowner, IXQRecdRoomHost *host, int32_t roomnum, int recdkind,
@@ -175,7 +182,8 @@ void TFmXQRecdLkOnBase::crt_Controls()
         Timer_Rec->stop();
         int p = PlayPgs_Ctrl->ThumbPos;
         p = p <= 1 ? 0 : p >= 99 ? 100 : p;
-        Lbl_ChgTm->setText(fmxqrecdlkonbase::clock_Text(int32_t(std::lround(p / 100.0 * eff_tm))));
+        Lbl_ChgTm->setText(
+            fmxqrecdlkonbase::clock_Text(int32_t(fmxqrecdlkonbase::round_Even(double(p) * eff_tm, 100))));
         Lbl_ChgTm->show();
     });
     connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
@@ -419,7 +427,8 @@ void TFmXQRecdLkOnBase::Timer_RecTimer()
     ++tm_idx;
     const int32_t s = tm_idx / 10;
     Label_NowTm->setText(fmxqrecdlkonbase::clock_Text(s));
-    PlayPgs_Ctrl->set_PosPlay(eff_tm > 0 ? int(std::min<long>(100, std::lround(s * 100.0 / eff_tm))) : 0);
+    PlayPgs_Ctrl->set_PosPlay(
+        eff_tm > 0 ? int(std::min<int64_t>(100, fmxqrecdlkonbase::round_Even(double(s) * 100, eff_tm))) : 0);
     const size_t n = msg_list.size();
     while (size_t(ac_idx) < n && msg_list[ac_idx]->get_MsgKind() < tm_idx)
         ++ac_idx;
@@ -510,10 +519,10 @@ void TFmXQRecdLkOnBase::seek_ToPercent(int p)
     Timer_Rec->stop();
     PlayPgs_Ctrl->setEnabled(false);
     new_Player();
-    const int32_t t = int32_t(std::lround(p / 100.0 * eff_tm));
+    const int32_t t = int32_t(fmxqrecdlkonbase::round_Even(double(p) * eff_tm, 100));
     qsizetype c = 0;
     if (p < 100 && all_sdbts_size > 0) {
-        c = qsizetype(std::lround(p / 100.0 * all_sdbts_size));
+        c = qsizetype(fmxqrecdlkonbase::round_Even(double(p) * double(all_sdbts_size), 100));
         const qsizetype fb = frame_Bytes();
         c = ((c + fb - 1) / fb) * fb;
         if (c >= all_sdbts_size)

@@ -591,6 +591,19 @@ void TFrameRecordLookOn::show_Time()
 void TFrameRecordLookOn::show_Info()
 {
     const TTenroSGFInfo *r = Mng_LookOn->SGF_Info.get();
+    // Without a loaded record (stones set on a cleared board) the labels are their captions only:
+    // a type and a count of no record would contradict the board.
+    const int32_t mod = Mng_LookOn->Now_Mod;
+    if (!r || (mod != STUDYMOD_REPLAY && mod != STUDYMOD_RECTRIAL)) {
+        const std::pair<QLabel *, const char *> caps[] = {{Label_Black, "CAP_BLACK"},
+                                                          {Label_White, "CAP_WHITE"},
+                                                          {Label_Type, "CAP_SGFTYPE"},
+                                                          {Label_Count, "CAP_SGFCOUNT"},
+                                                          {Label_Result, "CAP_SGFRESULT"}};
+        for (const auto &[l, key] : caps)
+            l->setText(tenroText(key) + QStringLiteral(": "));
+        return;
+    }
     Label_Black->setText(tenroText("CAP_BLACK") + QStringLiteral(": ") + r->game_black);
     Label_White->setText(tenroText("CAP_WHITE") + QStringLiteral(": ") + r->game_white);
     Label_Type->setText(tenroText("CAP_SGFTYPE") + QStringLiteral(": ")

@@ -233,10 +233,20 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
                                                  + QStringLiteral(" (*.sgf *.sgn)"));
     };
     ask_SaveFile = [this](bool sgn) {
-        const QString folder = sgn ? self_Folder() : QString();
-        return QFileDialog::getSaveFileName(this, QString(), folder,
-                                            sgn ? tenroText("CAP_SGFUNCAP") + QStringLiteral(" (*.sgn)")
-                                                : tenroText("CAP_SGFCAP") + QStringLiteral(" (*.sgf)"));
+        // A record goes to the Go records, courseware to the folder the open menu starts in; a
+        // name typed without the extension gets it.
+        QString folder = sgn ? self_Folder() : go_RecordFolder ? go_RecordFolder() : QString();
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        QFileDialog dlg(this, QString(), folder,
+                        sgn ? tenroText("CAP_SGFUNCAP") + QStringLiteral(" (*.sgn)")
+                            : tenroText("CAP_SGFCAP") + QStringLiteral(" (*.sgf)"));
+        dlg.setObjectName(sgn ? QStringLiteral("Dlg_SaveSgfUn") : QStringLiteral("Dlg_SaveSgf"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(sgn ? QStringLiteral("sgn") : QStringLiteral("sgf"));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().constFirst();
     };
     ask_GoOn = [this](const QString &text) {
         return QMessageBox::question(this, tenroText("APP_TITLE"), text) == QMessageBox::Yes;

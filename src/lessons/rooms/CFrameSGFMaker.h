@@ -84,6 +84,8 @@ public:
     std::function<bool(const QString &text)> ask_GoOn;
     // The server record list, set to this room and shown.
     std::function<void()> show_ServerList;
+    // The folder of the player's Go records, where a single record is saved.
+    std::function<QString()> go_RecordFolder;
 
     std::unique_ptr<TTenroSGFMakerRMMng> Mng_LookOn;
     TSgfUnList SgfUn;

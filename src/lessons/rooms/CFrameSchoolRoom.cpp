@@ -425,8 +425,11 @@ bool TFrameSchoolRoom::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(w - 20, h - 45);
         for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
             b->raise();
-        if (Mng_LookOn)
+        // A new size draws the empty board again: the stones go back on it.
+        if (Mng_LookOn) {
             Mng_LookOn->set_Resize();
+            Mng_LookOn->to_Repaint();
+        }
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }
@@ -656,18 +659,25 @@ void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString &qpinfo)
 
 void TFrameSchoolRoom::fill_SgfUn(const QByteArray &bytes)
 {
-    SgfUn_List.clear();
-    ListView_SgfUn->clear();
-    sel_sgfnum = -1;
+    std::vector<std::unique_ptr<TTenroSGFInfo>> recs;
     for (const QString &text : TTenroSGFInfo::get_SGFUNListSGF(QString::fromUtf8(bytes))) {
         auto rec = std::make_unique<TTenroSGFInfo>();
-        if (rec->loadFromString(text, true) != 1)
-            continue; // a record that does not parse is skipped
+        if (rec->loadFromString(text, true) == 1)
+            recs.push_back(std::move(rec)); // a record that does not parse is skipped
+    }
+    // Nothing usable in it: the courseware loaded before stays, and the teacher is told.
+    if (recs.empty()) {
+        Show_KZFMsgDlg_Ifc(tenroText("ERR_SGFERROR"));
+        return;
+    }
+    SgfUn_List = std::move(recs);
+    ListView_SgfUn->clear();
+    sel_sgfnum = -1;
+    for (size_t i = 0; i < SgfUn_List.size(); ++i) {
         auto *row = new QTreeWidgetItem(ListView_SgfUn);
-        row->setText(0, QString::number(SgfUn_List.size() + 1));
-        row->setText(1, rec->game_name);
-        row->setText(2, rec->get_ResultString());
-        SgfUn_List.push_back(std::move(rec));
+        row->setText(0, QString::number(i + 1));
+        row->setText(1, SgfUn_List[i]->game_name);
+        row->setText(2, SgfUn_List[i]->get_ResultString());
     }
     PageCtrl->setCurrentWidget(TabSht_SCLSGFs);
 }
@@ -752,7 +762,7 @@ void TFrameSchoolRoom::add_userList(const QStringList &uslist, const QStringList
     if (uslist.isEmpty())
         return;
     TSclClassCtrl::add_Users(
-        ListView_RoomUser, uslist, hndlist,
+        ListView_RoomUser, uslist, hndlist, Hands,
         [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
         [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
@@ -777,8 +787,7 @@ void TFrameSchoolRoom::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
-    TSclClassCtrl::lower_Hands({userid},
-                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
+    Hands.remove(userid);
     if (userid == Usid_Mic && userid != own_Id())
         dNet_SclRc_WhoMicPw(own_Id(), 4);
 }
@@ -788,7 +797,7 @@ int32_t TFrameSchoolRoom::row_Icon(const QString &usid, const TTenroUserInfo *u)
 {
     if (!usid.isEmpty() && usid == Usid_Mic && usid != own_Id())
         return SCLICON_MIC;
-    return u && u->us_isScl_PHand ? SCLICON_HAND : -1;
+    return Hands.contains(usid) ? SCLICON_HAND : -1;
 }
 
 // ---- microphone, hands, permissions
@@ -831,7 +840,7 @@ void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             out->OpenByFormat_Ilbc();
         SBtn_SdSet_RcPw->setEnabled(true);
         if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
-            u->us_isScl_PHand = false;
+            Hands.remove(usid);
             doSc_ReUpdUser(usid, false);
             // already a notice line
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
@@ -900,8 +909,12 @@ void TFrameSchoolRoom::set_IsSound(bool issound)
         if (LecHost && !Timer_Hello->isActive())
             LecHost->send_UdpHello();
         Timer_Hello->start();
-        if (ACWave_In && ACWave_In->is_Closed() && !ACWave_In->OpenByFormat_Ilbc())
-            add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
+        if (ACWave_In && ACWave_In->is_Closed()) {
+            const bool opened = ACWave_In->OpenByFormat_Ilbc();
+            if (!opened && !NoSdIn_Told)
+                add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_NOSDINDEVICE")));
+            NoSdIn_Told = !opened;
+        }
     } else {
         Timer_Hello->stop();
         close_Capture();

@@ -184,6 +184,8 @@ private:
     QString rec_sgfstr;
     QTimer *Timer_Rec = nullptr;
     bool Rec_FullTold = false;
+    // The teacher was told that no recording device opens; until one does, not again.
+    bool NoSdIn_Told = false;
 
     QWidget *Panel_Top = nullptr, *Panel_Tools = nullptr;
     QWidget *TabSht_SCLSGFs = nullptr;

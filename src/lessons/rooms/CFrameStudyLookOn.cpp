@@ -192,10 +192,7 @@ void TFrameStudyLookOn::crt_Controls()
         const TTenroUserInfo *me = tenroCtx().USER_INFO;
         callMng->setEnabled(!me || me->ustp_ptf != 8);
     };
-    connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] {
-        const TTenroUserInfo *me = hall_User(own_Id());
-        dNet_Snd_ACHnd(!(me && me->us_isScl_PHand));
-    });
+    connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!Hands.contains(own_Id())); });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, &TFrameStudyLookOn::SBtn_SdSet_RenpClick);
 }
 
@@ -483,9 +480,8 @@ void TFrameStudyLookOn::add_user(const TTenroUserInfo &usinfo, bool)
         // The teacher is back.
         send_Hello();
         stop_CountDown();
-        const TTenroUserInfo *me = hall_User(own_Id());
         SBtn_SdSet_PHand->setEnabled(Is_SclPmHnd);
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+        SBtn_SdSet_PHand->setChecked(Hands.contains(own_Id()));
         Is_SclWorking = true;
         Usid_Mic = UsId_Owner;
         set_ShowUsRmOwnerInfo();
@@ -496,7 +492,7 @@ void TFrameStudyLookOn::add_user(const TTenroUserInfo &usinfo, bool)
 void TFrameStudyLookOn::add_userList(const QStringList &uslist, const QStringList &hndlist)
 {
     TSclClassCtrl::add_Users(
-        ListView_RoomUser, uslist, hndlist,
+        ListView_RoomUser, uslist, hndlist, Hands,
         [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
         [this](const TTenroUserInfo &u) { add_user(u, false); });
     if (uslist.size() > 3)
@@ -510,8 +506,7 @@ void TFrameStudyLookOn::del_user(const QString &userid)
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete item;
     set_UserCount();
-    TSclClassCtrl::lower_Hands({userid},
-                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
+    Hands.remove(userid);
     if (userid == UsId_Owner) {
         // The lecture is over.
         set_OwnerLine(tenroText("MSG_USRMOWNEREXIT"));
@@ -534,7 +529,7 @@ void TFrameStudyLookOn::del_user(const QString &userid)
 
 int32_t TFrameStudyLookOn::row_Icon(const QString &usid, const TTenroUserInfo *u) const
 {
-    return TSclClassCtrl::role_Icon(usid, u, UsId_Owner, Usid_Mic, true);
+    return TSclClassCtrl::role_Icon(usid, Hands.contains(usid), UsId_Owner, Usid_Mic, true);
 }
 
 void TFrameStudyLookOn::doSc_ReSortUsLisVw()
@@ -559,8 +554,7 @@ void TFrameStudyLookOn::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
         send_Hello();
     Usid_Mic = usid;
     if (!me.isEmpty() && usid == me) {
-        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(me)))
-            u->us_isScl_PHand = false;
+        Hands.remove(me);
         SBtn_SdSet_PHand->setChecked(false);
         SBtn_SdSet_PHand->setEnabled(false);
         add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("SCM_PUNT9")));
@@ -570,9 +564,8 @@ void TFrameStudyLookOn::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
         return;
     }
     if (Is_SclPmHnd) {
-        const TTenroUserInfo *meu = hall_User(me);
         SBtn_SdSet_PHand->setEnabled(true);
-        SBtn_SdSet_PHand->setChecked(meu && meu->us_isScl_PHand);
+        SBtn_SdSet_PHand->setChecked(Hands.contains(me));
     }
     SBtn_SdSet_Renp->setEnabled(false);
     auto *holder = const_cast<TTenroUserInfo *>(hall_User(usid));
@@ -583,7 +576,7 @@ void TFrameStudyLookOn::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
     if (usid == UsId_Owner) {
         note = get_SdOpeNoteStr(opmark);
     } else {
-        holder->us_isScl_PHand = false;
+        Hands.remove(usid);
         note = get_SdOpeNoteStr(opmark, holder->user_nickname);
     }
     if (!note.isEmpty())
@@ -602,8 +595,18 @@ void TFrameStudyLookOn::SBtn_SdSet_RenpClick()
 
 void TFrameStudyLookOn::dNet_Snd_ACHnd(bool israise)
 {
-    auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
-    if (TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, israise))
+    const QString me = own_Id();
+    if (me.isEmpty() || !hall_User(me)) {
+        TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, nullptr, israise);
+        return;
+    }
+    bool up = Hands.contains(me);
+    const bool send = TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, up, israise);
+    if (up)
+        Hands.insert(me);
+    else
+        Hands.remove(me);
+    if (send)
         TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
 }
 
@@ -723,8 +726,11 @@ bool TFrameStudyLookOn::eventFilter(QObject *obj, QEvent *ev)
         Btn_ShowCodP->move(w - 22, h - 22);
         Btn_FullScreenP->raise();
         Btn_ShowCodP->raise();
-        if (Mng_LookOn)
+        // A new size draws the empty board again: the stones go back on it.
+        if (Mng_LookOn) {
             Mng_LookOn->set_Resize();
+            Mng_LookOn->to_Repaint();
+        }
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }

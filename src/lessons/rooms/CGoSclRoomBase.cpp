@@ -56,12 +56,7 @@ TGoSclRoomBase::TGoSclRoomBase(QWidget *aowner, IGoPlayRoomHost *host, ILectureR
     Sort_FQ = true;
 }
 
-TGoSclRoomBase::~TGoSclRoomBase()
-{
-    QStringList ids = user_Order();
-    ids << own_Id();
-    TSclClassCtrl::lower_Hands(ids, [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
-}
+TGoSclRoomBase::~TGoSclRoomBase() = default;
 
 // ---- controls
 
@@ -221,8 +216,11 @@ void TGoSclRoomBase::prep_SclUserMenu(const QString &usid, bool fromlist)
     const TTenroUserInfo *u = hall_User(usid);
     if (usid.isEmpty() || !u || !Host)
         return;
+    // The user as this room knows him: his hand is the one raised here.
+    TTenroUserInfo target(u);
+    target.us_isScl_PHand = Hands.contains(usid);
     const TSclClassCtrl::TUserMenu m =
-        TSclClassCtrl::user_Menu(teacher, u, tenroCtx().USER_INFO, UsHost->is_UserInList(3, usid),
+        TSclClassCtrl::user_Menu(teacher, &target, tenroCtx().USER_INFO, UsHost->is_UserInList(3, usid),
                                  UsHost->is_UserInList(2, usid), Rm_IsSound, fromlist, u->is_invated);
     if (teacher)
         Mnu_Scl_SelPw->setEnabled(m.selmic);
@@ -513,12 +511,9 @@ void TGoSclRoomBase::upd_AllUsView()
 
 void TGoSclRoomBase::upd_AllUsPwHnd()
 {
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
-        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(item->text(goSclRoomBase::kColUsid))))
-            u->us_isScl_PHand = false;
-        fill_Role(item);
-    }
+    Hands.clear();
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        fill_Role(ListView_RoomUser->topLevelItem(i));
 }
 
 // A strict weak order: each rule decides only when exactly one of the two users has the property.
@@ -535,6 +530,7 @@ bool TGoSclRoomBase::less_User(const TTenroUserInfo &a, const TTenroUserInfo &b)
     const TTenroUserInfo *meu = tenroCtx().USER_INFO;
     o.ownorg = meu ? meu->user_orgid : 0;
     o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_GO); };
+    o.hand = [this](const TTenroUserInfo &u) { return Hands.contains(u.user_id); };
     o.count = [this](const TTenroUserInfo &u, int32_t col) {
         QString w, f;
         doUs_LstVw_SetUsWFStr(u, w, f);
@@ -574,10 +570,12 @@ QStringList TGoSclRoomBase::user_Order() const
 
 void TGoSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
 {
-    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
-    if (!u)
+    if (!hall_User(usid))
         return;
-    u->us_isScl_PHand = isahd;
+    if (isahd)
+        Hands.insert(usid);
+    else
+        Hands.remove(usid);
     doSc_ReUpdUser(usid, false);
 }
 

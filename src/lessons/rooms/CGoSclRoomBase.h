@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <QSet>
 #include <memory>
 
 class QLabel;
@@ -168,6 +169,9 @@ protected:
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
     TKZmcDgmListMng List_ShowDgm;
+    // The users whose hands are up in this room: a hand belongs to the room it was raised in, so
+    // another room of the same users keeps its own.
+    QSet<QString> Hands;
 
     QTabWidget *PageCtrl = nullptr;
     QLabel *Image_IsSound = nullptr;

@@ -15,6 +15,10 @@
 //   gomaker load <n>        courseware item n onto the board; gomaker update <name> writes it back
 //   gomaker move <n> <up|down>  item n moved
 //   gomaker save <file>     the courseware saved; gomaker reopen <file> cleared and read back
+//   gomaker savesgf|savesgn the save-record or save-courseware button, as the player presses it
+//                           (the file dialog then waits for "filedlg")
+//   gomaker local           the open menu's local files (the file dialog then waits for "filedlg")
+//   gomaker clear           the clear-board button
 //   gomaker                 prints "ui: gomaker mode=<m> moves=<n> at=<n> items=<names|...> loaded=<n>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -31,6 +35,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -153,6 +160,20 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
         m->move_Selected(a2 == QLatin1String("up") ? -1 : 1);
     } else if (sub == QLatin1String("save")) {
         qInfo("ui: gomaker saved=%d", m->save_ToSGFUnFile(rest) ? 1 : 0);
+    } else if (sub == QLatin1String("savesgf") || sub == QLatin1String("savesgn") || sub == QLatin1String("local")) {
+        // Later: the file dialog's own loop must not run inside this command.
+        QPointer<TFrameSGFMaker> mk = m;
+        const QString which = sub;
+        QTimer::singleShot(0, m, [mk, which] {
+            if (!mk)
+                return;
+            if (which == QLatin1String("local"))
+                mk->Mnu_LocalSGF->trigger();
+            else
+                (which == QLatin1String("savesgf") ? mk->Btn_SaveSgf : mk->Btn_SaveSgfUn)->click();
+        });
+    } else if (sub == QLatin1String("clear")) {
+        m->Btn_ClearSGF->click();
     } else if (sub == QLatin1String("reopen")) {
         m->clear_SGFUN();
         m->open_Files({rest});

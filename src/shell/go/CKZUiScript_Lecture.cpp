@@ -16,8 +16,9 @@
 //   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
 //                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> dgm=<0|1 diagrams to the room
 //                          permitted> users=<ids in list order> sgfun=<rows of the teacher's courseware
-//                          list, -1 for a listener> hand=<0|1 a listener's hand button pressed> board=<one digit
-//                          a point, x then y> marks=<x,y,c;...>"
+//                          list, -1 for a listener> hand=<0|1 a listener's hand button pressed> nosdin=<times
+//                          the chat pane says there is no recording device> picture=<what the board's picture
+//                          shows at each point, as board> board=<one digit a point, x then y> marks=<x,y,c;...>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -26,6 +27,7 @@
 #include "CLectureRecorder.h"
 #include "CSclClassCtrl.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroShowLayerCtrl.h"
 #include "CTenroStudyRMMng.h"
 
 #include <QAction>
@@ -61,13 +63,28 @@ void print_Lecture(TTenroFrameInterface *r)
     const bool sound = t ? t->Rm_IsSound : l->Rm_IsSound;
     const bool capture = t ? t->capture_Open() : l->capture_Open();
     const QStringList users = t ? t->user_Order() : l->user_Order();
+    const QString chat = t ? t->chat_Text() : l->chat_Text();
+    // The stone layer's picture read a quarter cell off each point (clear of the grid lines): dark
+    // for a black stone, pale grey for a white one, the board's wood otherwise.
+    QString picture;
+    const TTenroShowLayerCtrl *show = m.Ctrl_Show.get();
+    const QImage img = show && show->ctl_stones ? show->ctl_stones->img : QImage();
+    const int32_t cell = show ? show->get_CellSize() : 0;
+    for (int x = 0; x < m.Go_Road; ++x)
+        for (int y = 0; y < m.Go_Road; ++y) {
+            const QPoint at(show ? show->BOARD_PRESIZE + x * cell + cell / 2 + cell / 4 : 0,
+                            show ? show->BOARD_PRESIZE + y * cell + cell / 2 + cell / 4 : 0);
+            const QColor c = cell > 0 && img.valid(at) ? img.pixelColor(at) : QColor();
+            const int lo = qMin(c.red(), qMin(c.green(), c.blue())), hi = qMax(c.red(), qMax(c.green(), c.blue()));
+            picture += QLatin1Char(!c.isValid() ? '0' : hi < 90 ? '1' : lo > 170 ? '2' : '0');
+        }
     qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d dgm=%d enabled=%d "
-          "users=%s sgfun=%d hand=%d board=%s marks=%s",
+          "users=%s sgfun=%d hand=%d nosdin=%d picture=%s board=%s marks=%s",
           r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
           int(capture), int(t ? t->Is_SclPmDgm : l->Is_SclPmDgm), r->isEnabled() ? 1 : 0,
           qUtf8Printable(users.join(QLatin1Char(','))), t ? t->sgfUn_Count() : -1,
-          int(l && l->SBtn_SdSet_PHand->isChecked()), qUtf8Printable(board),
-          qUtf8Printable(marks.join(QLatin1Char(';'))));
+          int(l && l->SBtn_SdSet_PHand->isChecked()), int(chat.count(tenroText("MSG_NOSDINDEVICE"))),
+          qUtf8Printable(picture), qUtf8Printable(board), qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
 
 } // namespace uiscriptlecture

@@ -10,7 +10,8 @@
 //                        window alone where there is no screen to picture)
 //   lesson state         prints "ui: lesson tick=<tick> pos=<0-100> playing=<0|1> sound=<0|1>
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
-//                        x then y> marks=<x,y,c;...> pane=<the text pane's text>"
+//                        x then y> marks=<x,y,c;...> all=<its length in seconds> info=<the record
+//                        labels, |> pane=<the text pane's text>"
 //   study count          the study window starts counting
 //   study room           prints "ui: studyroom room=<room> toroom=<0|1> save=<0|1>": its room,
 //                        whether diagrams may go there, whether its save button shows
@@ -20,7 +21,7 @@
 //                        tools=<tool buttons with a picture or a caption, of 4> board=<board width>
 //                        panel=<board panel's width>x<height> memo=<the memo's last 12 lines>"
 //   filedlg <path>       prints "ui: filedlg dir=<the folder it shows> filter=<its file types>
-//                        name=<the proposed file name>" for the open file
+//                        name=<the proposed file name> files=<the files it lists there, |>" for the open file
 //                        dialog, then goes to <path>'s folder, types its name and saves (no path:
 //                        cancels; "?": leaves it open); "ui: filedlg none" without a file dialog
 #include "CKZUiScript.h"
@@ -42,6 +43,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -74,10 +76,15 @@ void print_Lesson(TFrameRecordLookOn *r)
     QStringList marks;
     for (const Stone_Mark &k : m.cur_Marks())
         marks << QStringLiteral("%1,%2,").arg(k.x).arg(k.y) + k.adchr;
-    qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s pane=%s",
+    QStringList info;
+    for (const QLabel *l : {r->Label_Black, r->Label_White, r->Label_Type, r->Label_Count, r->Label_Result})
+        info << l->text();
+    qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s all=%d info=%s "
+          "pane=%s",
           r->player()->get_Tick(), r->player()->get_Progress(), int(r->is_Playing()), int(r->has_Sound()), m.Now_Mod,
           m.St_Index, int(r->orbitDlg() && r->orbitDlg()->isVisible()), qUtf8Printable(board),
-          qUtf8Printable(marks.join(QLatin1Char(';'))), qUtf8Printable(uiscript_Word(r->pane_Text())));
+          qUtf8Printable(marks.join(QLatin1Char(';'))), r->player()->get_AllSeconds(),
+          qUtf8Printable(uiscript_Word(info.join(QLatin1Char('|')))), qUtf8Printable(uiscript_Word(r->pane_Text())));
 }
 
 } // namespace uiscriptlessons
@@ -150,9 +157,19 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
             return true;
         }
         const QStringList sel = fd->selectedFiles();
-        qInfo("ui: filedlg dir=%s filter=%s name=%s", qUtf8Printable(uiscript_Word(fd->directory().absolutePath())),
+        // What its list shows the player (filled as the folder is read).
+        QStringList files;
+        if (const auto *v = fd->findChild<QListView *>(QStringLiteral("listView")); v && v->model())
+            for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r) {
+                const QModelIndex i = v->model()->index(r, 0, v->rootIndex());
+                if (v->model()->flags(i) & Qt::ItemIsEnabled)
+                    files << i.data().toString();
+            }
+        qInfo("ui: filedlg dir=%s filter=%s name=%s files=%s",
+              qUtf8Printable(uiscript_Word(fd->directory().absolutePath())),
               qUtf8Printable(uiscript_Word(fd->nameFilters().join(QStringLiteral(";;")))),
-              qUtf8Printable(uiscript_Word(sel.isEmpty() ? QString() : QFileInfo(sel.constFirst()).fileName())));
+              qUtf8Printable(uiscript_Word(sel.isEmpty() ? QString() : QFileInfo(sel.constFirst()).fileName())),
+              qUtf8Printable(uiscript_Word(files.join(QLatin1Char('|')))));
         if (arg == QLatin1String("?")) {
             // only asked what it shows
         } else if (arg.isEmpty()) {

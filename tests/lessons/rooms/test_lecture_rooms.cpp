@@ -549,6 +549,42 @@ TEST(LectureListener, HandsGoUpOnlyWhilePermittedAnd506LowersThemAll)
     EXPECT_FALSE(l->SBtn_SdSet_PHand->isEnabled());
 }
 
+// Two lectures open on one client with the same users: a hand raised in one, the own one too,
+// shows only there, and leaving the other leaves it up.
+TEST(LectureListener, AHandBelongsToTheRoomItWasRaisedIn)
+{
+    TLectureRig r;
+    auto a = r.listener();
+    auto b = r.listener();
+    TGoSclRmState st = running({"20001", "10001", "10002", "10003"});
+    b->ini_SclRmState(st);
+    st.roomid = 5002;
+    st.ushndlst = {"10003"};
+    a->ini_SclRmState(st);
+    a->dNet_SclRc_UsACHnd(QStringLiteral("10002"), true);
+    a->dNet_Snd_ACHnd(true);
+    b->upd_AllUsView();
+    for (const char *id : {"10002", "10003"}) {
+        EXPECT_EQ(a->role_Icon(QLatin1String(id)), SCLICON_HAND) << id;
+        EXPECT_EQ(b->role_Icon(QLatin1String(id)), -1) << id;
+    }
+    EXPECT_TRUE(a->SBtn_SdSet_PHand->isChecked());
+    EXPECT_FALSE(b->SBtn_SdSet_PHand->isChecked());
+    // The own hand goes up in the other room with its first press.
+    TLectureRig::sent();
+    b->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(TLectureRig::sent(), QStringList{"204 5001|1"});
+    b.reset();
+    a->upd_AllUsView();
+    EXPECT_EQ(a->role_Icon(QStringLiteral("10002")), SCLICON_HAND);
+    EXPECT_EQ(a->role_Icon(QStringLiteral("10003")), SCLICON_HAND);
+    EXPECT_TRUE(a->SBtn_SdSet_PHand->isChecked());
+    // The user leaves this room: his hand goes with him.
+    a->del_user(QStringLiteral("10002"));
+    a->add_user(*r.frameHost.hall["10002"], true);
+    EXPECT_EQ(a->role_Icon(QStringLiteral("10002")), -1);
+}
+
 TEST(LectureListener, UsersGoTeacherSelfHolderHandsThenTheColumn)
 {
     TLectureRig r;
@@ -774,7 +810,7 @@ TEST(LectureTeacher, UserMenuItemsAndTheirRequests)
     t->Rm_IsSound = true;
     t->prep_SclUserMenu("10002", true);
     EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled());
-    r.frameHost.hall["10002"]->us_isScl_PHand = true;
+    t->dNet_SclRc_UsACHnd(QStringLiteral("10002"), true);
     t->prep_SclUserMenu("10002", false);
     EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled());
     t->prep_SclUserMenu("10002", true);
@@ -834,7 +870,7 @@ TEST(LectureTeacher, VoiceGoesOutOnlyWhileHeHoldsItAndIsNotAlone)
     t->add_userByIP(*r.frameHost.hall["10002"], 4000);
     r.speak();
     EXPECT_EQ(r.lec.take(), QStringList({"60 5001 760"}));
-    r.frameHost.hall["10002"]->us_isScl_PHand = true;
+    t->dNet_SclRc_UsACHnd(QStringLiteral("10002"), true);
     TLectureRig::sent();
     t->dNet_Snd_MicUser(QStringLiteral("10002"));
     EXPECT_EQ(TLectureRig::sent(), QStringList({"200 5001|10002"}));

@@ -277,7 +277,8 @@ TEST(RecordLookOn, RecordLabelsFollowTheActions)
     EXPECT_EQ(g.r().Label_Count->text(), QStringLiteral("CAP_SGFCOUNT: 2"));
     g.at(5000);
     EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: "));
-    EXPECT_EQ(g.r().Label_Count->text(), QStringLiteral("CAP_SGFCOUNT: 0"));
+    EXPECT_EQ(g.r().Label_Count->text(), QStringLiteral("CAP_SGFCOUNT: "));
+    EXPECT_EQ(g.r().Label_Type->text(), QStringLiteral("CAP_SGFTYPE: "));
     g.r().Rec_DoJump(80);
     EXPECT_EQ(black(), QStringLiteral("CAP_BLACK: Ao"));
     g.r().Rec_DoJump(30);
