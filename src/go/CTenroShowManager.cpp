@@ -89,6 +89,7 @@ int32_t TTenroShowManager::game_StepOne(int32_t posx, int32_t posy, int32_t stco
     Logic_Board->set_Stone(posx, posy, stcol, &outcome);
     if (outcome.isEmpty() || outcome.first().x() < 0)
         return -1;
+    drop_Orbit();
     for (int k = 1; k < outcome.size(); ++k)
         del_ShowStone(outcome[k].x(), outcome[k].y());
     add_ShowStone(posx, posy, stcol);
@@ -130,6 +131,7 @@ int32_t TTenroShowManager::game_StepBack()
     if (Logic_Board->get_History().stone_id.empty())
         return -1;
     const QList<QPoint> back = Logic_Board->play_Reback();
+    drop_Orbit();
     if (!back.isEmpty() && Logic_Board->is_OnBoard(back.first().x(), back.first().y()))
         del_ShowStone(back.first().x(), back.first().y());
     for (int k = 1; k < back.size(); ++k) {
@@ -201,6 +203,7 @@ void TTenroShowManager::put_ShowStone(int32_t posx, int32_t posy, int32_t stcol)
 
 void TTenroShowManager::game_resetRoad(int32_t gamroad)
 {
+    drop_Orbit();
     Go_Road = gamroad;
     Logic_Board->set_BoardRoad(gamroad);
     Ctrl_Show->game_resetRoad(gamroad);
@@ -283,6 +286,12 @@ void TTenroShowManager::orbit_cancel()
 {
     IsOrbit_Judge = false;
     Ctrl_Show->ini_MarkRecLayer();
+}
+
+void TTenroShowManager::drop_Orbit()
+{
+    if (IsOrbit_Judge)
+        orbit_cancel();
 }
 
 void TTenroShowManager::draw_orbit()

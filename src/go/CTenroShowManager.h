@@ -46,6 +46,8 @@ public:
     void to_paintNum();
     QList<int32_t> orbit_calc();
     void orbit_cancel();
+    // The judgement tells about the position it was made for: once the board changes it goes.
+    void drop_Orbit();
     void draw_orbit();
     void PlaySoundOfGo();
     void PlaySoundOfPass();

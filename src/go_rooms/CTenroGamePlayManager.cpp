@@ -117,6 +117,7 @@ void TTenroGamePlayManager::game_Continue()
 
 void TTenroGamePlayManager::game_Over()
 {
+    drop_Orbit();
     Now_Mod = PLAYMOD_NONE;
     IS_INDISCONT = false;
 }
@@ -162,6 +163,7 @@ int32_t TTenroGamePlayManager::regret_Step(bool flipturn)
     const QList<QPoint> back = Logic_Board->play_Reback();
     if (back.isEmpty())
         return -1;
+    drop_Orbit();
     if (flipturn)
         Is_BlackTurn = !Is_BlackTurn;
     if (Logic_Board->is_OnBoard(back.first().x(), back.first().y()))
@@ -203,6 +205,8 @@ bool TTenroGamePlayManager::can_DoRegret() const
 
 void TTenroGamePlayManager::set_ModeSingleCalc()
 {
+    // The count's marks take the board's squares.
+    drop_Orbit();
     Now_Mod = PLAYMOD_CALC;
     Is_MouseCrt = false;
     mouse_X = mouse_Y = -1;
@@ -394,6 +398,7 @@ int32_t TTenroGamePlayManager::game_LkOnRegret()
 
 void TTenroGamePlayManager::set_LkOnModeSingleCalc()
 {
+    drop_Orbit();
     Now_Mod = PLAYMOD_LKONCALC;
     Logic_Board->calc_Start();
     show_DeadCalc();

@@ -192,6 +192,7 @@ void TTenroQXCntGmMng::game_Continue()
 
 void TTenroQXCntGmMng::game_Over()
 {
+    drop_Orbit();
     Now_Mod = CNTMOD_OVER;
     IS_INDISCONT = false;
     UsLkOn_Md = LKONMD_BROWSE;

@@ -506,6 +506,7 @@ void TQPHall::do_ChkGm(int32_t chstp)
     if (call_is_SExeBeRuning_OneGM_Ld(chstp, RootPath_Hall, 1, found) != 0)
         return;
     dSet_GmBtnEnb(chstp, false);
+    m_keyAsked.insert(chstp);
     TrsBean->dSnd_CGmKey(chstp, UserInfo_Self.us_id, UserInfo_Self.us_sekey);
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -257,6 +258,9 @@ private:
     // login, registration and profile requests are dropped.
     int32_t m_await = 0;
     bool take_Await(int32_t sts);
+    // Game kinds whose key was asked for and not answered yet: a key nobody asked for starts no
+    // client, so a server (or anyone on the link) cannot start clients by the dozen.
+    QSet<int32_t> m_keyAsked;
     // The awaited reply did not come, did not read, or the link closed first.
     void on_ReplyLost(const char *why);
     bool m_ldrStarted = false, m_ldrDone = false;

@@ -126,6 +126,8 @@ void TQPHall::do_Socket_ConnectErr()
     Tm_LgnWait->stop();
     m_connecting = false;
     m_await = 0;
+    // Replies asked for on the lost link will not come.
+    m_keyAsked.clear();
     if (Sts_Now == QPSTS_LOGOUT) {
         to_TerminateApp(true);
         return;
@@ -272,6 +274,12 @@ void TQPHall::doNtRec_SessKey(int32_t retcode, const QString &sekey, const std::
 
 void TQPHall::doNtRec_CGmKey(int32_t retcode, int32_t opmark, const QString &cgmkey)
 {
+    // Only the answer to a key asked for counts, once: one nobody asked for, or a second one,
+    // neither starts a client nor ends the session.
+    if (!m_keyAsked.remove(opmark)) {
+        qCWarning(lcLauncher) << "an answer for game" << opmark << "that was not asked for, dropped:" << retcode;
+        return;
+    }
     if (retcode != 0) {
         do_Socket_ConnectErr();
         return;

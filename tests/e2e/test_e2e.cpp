@@ -90,8 +90,12 @@ TEST_F(E2E, LauncherStartsTheGoClientWhichLogsInStaysAliveAndBothLogOut)
     EXPECT_FALSE(tenro.has_Text("box:")) << tenro.text().toStdString();
 }
 
-// The launcher told to end (as the desktop session does) ends its game client too: both log out.
-TEST_F(E2E, EndingTheLauncherEndsItsGameClientAndBothLogOut)
+// The launcher told to end (as the desktop session does, or Ctrl+C in its terminal) ends its game
+// client too: both log out.
+class E2EEndSignal : public E2E, public ::testing::WithParamInterface<int>
+{ };
+
+TEST_P(E2EEndSignal, EndingTheLauncherEndsItsGameClientAndBothLogOut)
 {
     QString err;
     ASSERT_TRUE(standin_PrepareLogin(*srv.config().find_ById("10001"), &err)) << err.toStdString();
@@ -101,12 +105,27 @@ TEST_F(E2E, EndingTheLauncherEndsItsGameClientAndBothLogOut)
     const pid_t pexa = tenro.game_Pid(0);
     ASSERT_GT(pexa, 0);
 
-    term(tenro.proc.processId());
+    ::kill(pid_t(tenro.proc.processId()), GetParam());
     EXPECT_TRUE(event("game 1001: 10001 logged out")) << tenro.text().toStdString();
     EXPECT_TRUE(e2e::wait_Exit(pexa, 10000));
     EXPECT_TRUE(event("hall: 10001 logged out"));
     EXPECT_TRUE(tenro.wait_Ended(10000)) << tenro.text().toStdString();
 }
+
+// The game client alone, ended the same ways, logs out.
+TEST_P(E2EEndSignal, EndingTheGameClientLogsItOut)
+{
+    TE2EProgram &p = runPexa("10001", srv.issue_GameKey("10001", 0));
+    ASSERT_TRUE(loggedIn("10001")) << p.text().toStdString();
+    ::kill(pid_t(p.proc.processId()), GetParam());
+    EXPECT_TRUE(event("game 1001: 10001 logged out")) << p.text().toStdString();
+    EXPECT_TRUE(p.wait_Ended(10000)) << p.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, E2EEndSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int> &i) {
+                             return std::string(i.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
 
 TEST_F(E2E, TwoClientsSeeEachOtherArriveAndLeave)
 {

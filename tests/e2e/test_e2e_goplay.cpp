@@ -713,6 +713,53 @@ TEST_F(E2EGoPlay, InvitationToCountedResultWatchedReviewedAndReplayed)
     EXPECT_EQ(room(a).value("result"), room(b).value("result"));
 }
 
+// The territory judgement's squares stay while the position stands and leave the asker's board as
+// soon as it changes: his own move, the other's move, a take-back and the game's end each take them
+// off, and the review opens without them.
+TEST_F(E2EGoPlay, TheTerritoryJudgementLeavesTheBoardOnceThePositionChanges)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    const auto shown = [](const TRoom &r) { return r.value("squares") == "1" && r.value("orbit") == "1"; };
+    const auto clean = [](const TRoom &r) { return r.value("squares") == "0" && r.value("orbit") == "0"; };
+    const auto judge = [&] {
+        say(a, "press Btn_ROrbit");
+        ASSERT_TRUE(roomIs(a, shown)) << last.value("squares").toStdString() << out(a).toStdString();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(judge());
+    play(a, "10001", 2, 6);
+    EXPECT_TRUE(roomIs(a, clean)) << last.value("squares").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(judge());
+    play(b, "10002", 6, 2);
+    EXPECT_TRUE(roomIs(a, clean)) << last.value("squares").toStdString();
+
+    play(a, "10001", 4, 4);
+    ASSERT_NO_FATAL_FAILURE(judge());
+    say(b, "press Btn_Regret");
+    ASSERT_TRUE(frame(true, "10001", 1, 703)) << out(a).toStdString();
+    EXPECT_TRUE(roomIs(a, [&](const TRoom &r) { return moveCount(r) == 3 && clean(r); }))
+        << last.value("moves").toStdString() << " " << last.value("squares").toStdString();
+
+    play(b, "10002", 6, 2);
+    ASSERT_NO_FATAL_FAILURE(judge());
+    say(a, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 706)) << out(a).toStdString();
+    EXPECT_TRUE(roomIs(a, [&](const TRoom &r) { return !r.value("result").isEmpty() && clean(r); }))
+        << last.value("squares").toStdString();
+
+    // The review opens at the start on a clean board.
+    ASSERT_TRUE(frame(false, "10001", 0, 1249));
+    ASSERT_TRUE(button_Enabled(a, roomNum, "Btn_BgDiscuss")) << out(a).toStdString();
+    say(a, "press Btn_BgDiscuss");
+    EXPECT_TRUE(roomIs(a, [&](const TRoom &r) { return r.value("discuss") == "1" && clean(r); }))
+        << last.value("squares").toStdString();
+}
+
 // A watcher who comes in the middle of a game shows the players' clocks and lights the clock of
 // the side to move; once black resigns the three screens show the same clocks to the second and
 // no clock is lit anywhere, nor at a watcher who comes after the end, who reads the same result. (What the finished room tells a newcomer holds no clocks:
@@ -1305,6 +1352,11 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     EXPECT_EQ(last.value("turn"), "1");
     cameBack(b, "10002", gone);
+    // Both halls count him in the room again, as they counted him out: two people.
+    for (int w : {a, b})
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] { return hall_Row(w, QString::number(roomNum)).startsWith(QStringLiteral("users=2 ")); }, 15000))
+            << hall_Row(w, QString::number(roomNum)).toStdString();
     play(b, "10002", 6, 2);
     play(a, "10001", 4, 4);
     say(b, "press Btn_ToLoss");

@@ -3,6 +3,8 @@
 // and what the other users see; and a manager's verdict on a Go game he watches.
 #include "CE2EGames.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace e2emoderation {
@@ -75,19 +77,39 @@ TEST_F(E2EModeration, BanNoticeAndKickReachTheUsers)
     ASSERT_TRUE(frame(false, "10001", 2, 902, 0, "解禁后的一句")) << out(b).toStdString();
     EXPECT_EQ(count(false, "10001", 2, 902, 0, "禁言中的一句"), 0);
 
-    // A system notice to all: both players' hall panes show it, the manager's too.
+    // A system notice to all: both players' hall panes show it, the manager's too. It is the Go
+    // server's: a Chinese-chess client, on another server, hears nothing of it.
+    const int cc = runPexa("10003", 1);
+    ASSERT_TRUE(wait_Loaded(cc)) << out(cc).toStdString();
     say(m, "hallmenu notice 今晚八点服务器维护");
     for (int who : {a, b, m})
         EXPECT_TRUE(hallInfo(who, "今晚八点服务器维护")) << out(who).toStdString();
+    EXPECT_EQ(count(false, "10003", 1, 2012), 0);
+    EXPECT_FALSE(out(cc).contains("今晚八点服务器维护"));
     screen(a, "moderation_notice.png");
 
     // The kick: A is told for how long and his client ends; the manager reads the result.
+    const qint64 kickedAt = e2e_Now();
     say(m, "hallmenu kick 10001");
     say(m, "hallmenu kickok 10");
     EXPECT_TRUE(result(m, rst("MSG_RST_TICKOFOK", "10001"))) << mng(m).toStdString();
     const QString kicked = e2e_LangText("MSG_TICKOFF_SHOW").section("%1%", 0, 0);
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains(kicked); }, 20000)) << out(a).toStdString();
     EXPECT_TRUE(progs.at(size_t(a))->wait_Ended(30000)) << out(a).toStdString();
+
+    // Back within the ten minutes, his login is refused with the time left of them, not the
+    // whole period again.
+    const int again = runPexa("10001");
+    const QString head = "box: " + kicked;
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(again).contains(head); }, 30000)) << out(again).toStdString();
+    const int gone = (e2e_SecondsSince(kickedAt) + 59) / 60;
+    const QString box = out(again).mid(out(again).indexOf(head)).section('\n', 0, 0);
+    const QRegularExpressionMatch mins = QRegularExpression(QRegularExpression::escape(kicked) + "(\\d+)"
+                                                            + e2e_LangText("GAME_TMMINCAP").section("%1%", 1))
+                                             .match(box);
+    ASSERT_TRUE(mins.hasMatch()) << box.toStdString();
+    EXPECT_LT(mins.captured(1).toInt(), 10) << box.toStdString();
+    EXPECT_GE(mins.captured(1).toInt(), 9 - gone) << box.toStdString();
 }
 
 // B, banned while he sits in a Go room, types a line into the room's chat and presses Enter: he

@@ -202,14 +202,34 @@ TEST_F(HallFixture, NoKeyIsAskedForWhileAClientOfTheKindRunsOrWithoutTheClientPr
     EXPECT_TRUE(hall->SBtn_Gm_Go->isEnabled());
 }
 
-TEST_F(HallFixture, AGameKeyForAKindOutsideTheRangeStartsNothing)
+// Keys nobody asked for, however many, start nothing and end nothing: only the one asked for
+// starts its client, once.
+TEST_F(HallFixture, OnlyTheGameKeyAskedForStartsAClient)
 {
     login();
     hall->Tm_HrtBeart->stop();
-    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(9), ser_Str("gk")));
+    hall->do_ChkGm(0);
+    EXPECT_EQ(peer.take_Frame(), qp_Frame(0, 84, ser_Seq(ser_Int(0), ser_Str("10001"), ser_Str("sk1"))));
+    for (int i = 0; i < 100; ++i)
+        peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(i % 5 == 4 ? 9 : 1 + i % 4), ser_Str("x")));
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(7), ser_Int(2), ser_Str("")));
     peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(0), ser_Str("gk0")));
-    ASSERT_TRUE(tenro_WaitUntil([this] { return lib.st.calls.filter("start:").size() == 1; }));
+    for (int i = 0; i < 100; ++i)
+        peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(0), ser_Str("again")));
+    // A session reply after the flood: once it is read, the flood has been.
+    peer.send_Msg(1, 83, ser_Seq(ser_Int(0), ser_Str("sk2"), ser_Seq()));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return hall->UserInfo_Self.us_sekey == "sk2"; }));
+    ASSERT_EQ(lib.st.calls.filter("start:").size(), 1) << lib.st.calls.join('\n').toStdString();
     EXPECT_TRUE(lib.st.calls.filter("start:").first().contains("|0|10001|gk0|"));
+    EXPECT_TRUE(hall->isVisible());
+    EXPECT_FALSE(dlg() && dlg()->isVisible());
+
+    // A refusal of the key asked for is a failed link, as before.
+    hall->do_ChkGm(3);
+    peer.take_Frame();
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(7), ser_Int(3), ser_Str("")));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return dlg() && dlg()->isVisible(); }));
+    EXPECT_EQ(lib.st.calls.filter("start:").size(), 1);
 }
 
 TEST_F(HallFixture, ClosingWhileLoggedInAsksThenWritesTheLogoutAndEnds)

@@ -336,6 +336,23 @@ QStringList users_Cut(TFrameHall *hall)
     return out;
 }
 
+// The room list shows every column without scrolling sideways, the room text's caption whole.
+QStringList rooms_Cut(TFrameHall *hall)
+{
+    QStringList out;
+    const QTreeWidget *v = hall->ListView_RmInfo_All;
+    if (v->header()->length() > v->viewport()->width())
+        out << QStringLiteral("room list: columns of %1 pixels in a list of %2")
+                   .arg(v->header()->length())
+                   .arg(v->viewport()->width());
+    const int last = v->columnCount() - 1;
+    if (v->header()->sectionSizeHint(last) > v->columnWidth(last))
+        out << QStringLiteral("room list: \"%1\" cut in a column of %2")
+                   .arg(v->headerItem()->text(last).trimmed())
+                   .arg(v->columnWidth(last));
+    return out;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -397,6 +414,9 @@ TEST_P(WindowLayout, NoTextCutNothingOutsideItsParentNoWindowBeyondTheScreen)
     const QStringList users = users_Cut(f->m_Session.hall());
     if (!users.isEmpty())
         failed << report(QStringLiteral("hall"), users);
+    const QStringList roomCols = rooms_Cut(f->m_Session.hall());
+    if (!roomCols.isEmpty())
+        failed << report(QStringLiteral("hall"), roomCols);
     f->m_Tabs.set_Active(1);
     settle();
     check(QStringLiteral("main window with the contest zone"), f);

@@ -508,6 +508,8 @@ void standin_CChsPlayerBack(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
+        // The halls count him in the room again, as they counted him out when he went.
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
         g.turn.restart();
         const QString rival = g.owner == g.red ? g.black : g.red;
         const int side = g.side_Of(uid);

@@ -127,6 +127,9 @@ void game_Login(TStandinReq &q)
     if (auto o = q.srv.login_Override.constFind(uid); o != q.srv.login_Override.cend()) {
         code = o->first;
         value = o->second;
+        // A kick's refusal tells the seconds left of it.
+        if (const auto k = q.srv.kick_Ends.constFind(uid); k != q.srv.kick_Ends.cend() && !k->isForever())
+            value = int(qMax<qint64>(1, k->remainingTime() / 1000));
     } else if (const TStandinAccount *a = q.srv.cfg.find_ById(uid)) {
         code = a->gmLoginCode;
         value = a->gmLoginValue;
@@ -187,6 +190,7 @@ void game_Profile(TStandinReq &q)
             a.gmLoginCode = 0;
         }
     q.srv.login_Override.remove(uid);
+    q.srv.kick_Ends.remove(uid);
     pending_Profile().remove(q.conn.id);
     q.srv.note(QStringLiteral("game: %1 \"%2\" filled the profile").arg(uid, nick));
     login_Done(q, srv_Of(q), uid);

@@ -539,6 +539,8 @@ void standin_GoPlayerBack(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
+        // The halls count him in the room again, as they counted him out when he went.
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
         // The returning client takes the game back in play: a count in progress is void.
         g.paused = g.counting = g.asking = false;
         g.turn.restart();

@@ -432,6 +432,8 @@ void player_Back(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
+        // The halls count him in the room again, as they counted him out when he went.
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
         // Both clients take up the clocks from the times last reported.
         g.leftMs[KZIC_COL_WHITE] = qint64(g.leftWt) * 1000;
         g.leftMs[KZIC_COL_BLACK] = qint64(g.leftBk) * 1000;

@@ -86,16 +86,20 @@ void mng_Kick(TStandinReq &q)
     TStandinServer &srv = q.srv;
     if (kick) {
         srv.login_Override.insert(uid, {GM_Kicked, secs});
+        srv.kick_Ends.insert(uid, QDeadlineTimer(qint64(secs) * 1000));
         // The kick lapses by itself; a period beyond a timer's reach lasts as long as the stand-in.
         if (qint64(secs) * 1000 < std::numeric_limits<int>::max())
             QTimer::singleShot(secs * 1000, &srv, [&srv, uid] {
-                if (srv.login_Override.value(uid).first == GM_Kicked)
+                if (srv.login_Override.value(uid).first == GM_Kicked) {
                     srv.login_Override.remove(uid);
+                    srv.kick_Ends.remove(uid);
+                }
             });
         for (TStandinServer::TGameUser *u : logins_Of(srv, uid))
             srv.send(*u->conn, 1, 2003, ser_Seq(ser_Str(uid), ser_Int(secs), ser_Bool(true)));
     } else if (srv.login_Override.value(uid).first == GM_Kicked) {
         srv.login_Override.remove(uid);
+        srv.kick_Ends.remove(uid);
     }
     srv.note(QStringLiteral("manager: %1 %2 %3 for %4 s")
                  .arg(q.conn.uid, kick ? QStringLiteral("kicked") : QStringLiteral("lifted the kick of"), uid)
@@ -103,8 +107,9 @@ void mng_Kick(TStandinReq &q)
     tell_Manager(q, RST_Done, op, uid, kick ? secs : 0);
 }
 
-// 0/2011 [hall only, to a room, room, text]: everyone logged in on any game server hears
-// 1/2012 with the same four items, the manager too.
+// 0/2011 [hall only, to a room, room, text]: everyone logged in on the manager's game server
+// hears 1/2012 with the same four items, the manager too. The notice and its room belong to that
+// server's game: the other games' clients hear nothing of it.
 void mng_Notice(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -115,8 +120,7 @@ void mng_Notice(TStandinReq &q)
         return;
     text = text.left(q.srv.cfg.param_Int(QStringLiteral("chat_max"), 1000));
     const auto body = ser_Seq(ser_Bool(hallOnly), ser_Bool(toRoom), ser_Int(room), ser_Str(text));
-    for (int i = 0; i < int(q.srv.srv_States.size()); ++i)
-        q.srv.send_ToSrv(i, 1, 2012, *body);
+    q.srv.send_ToSrv(q.conn.srvIdx, 1, 2012, *body);
     q.srv.note(QStringLiteral("manager: %1 sent a notice%2: %3")
                    .arg(q.conn.uid, toRoom ? QStringLiteral(" for room %1").arg(room) : QString(), text));
 }

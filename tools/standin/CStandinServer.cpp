@@ -505,6 +505,7 @@ QString TStandinServer::new_Key() const
 
 void TStandinServer::set_GameLoginResult(const QString &uid, int code, int value)
 {
+    kick_Ends.remove(uid);
     if (code == 0)
         login_Override.remove(uid);
     else

@@ -4,6 +4,7 @@
 
 #include "CTENROSEROBJ.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -180,6 +181,7 @@ public:
     QHash<QString, TGameKey> game_Keys;         // by key: one login at a time each
     std::vector<std::unique_ptr<TSrvState>> srv_States;
     QHash<QString, QPair<int, int>> login_Override; // by user id: code, value
+    QHash<QString, QDeadlineTimer> kick_Ends;       // by user id: when a kick off the platform lapses
     // Games won, lost and drawn since the start, by user id and game kind.
     struct TGameCounts
     {

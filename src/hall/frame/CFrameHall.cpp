@@ -443,6 +443,14 @@ void TFrameHall::ini_HallCtrls()
         MnWBOpe_AutoScroll->setChecked(false);
         MnWBOpe_AutoScrollNot->setChecked(true);
     });
+    // The room lists keep their columns inside: a narrow hall narrows the room text column.
+    for (QTreeWidget *v : {ListView_RmInfo_All, ListView_VRRm_ALL}) {
+        v->viewport()->installEventFilter(this);
+        connect(v->header(), &QHeaderView::sectionResized, this, [this, v](int col) {
+            if (col != v->columnCount() - 1)
+                reSize_RmInfoColumn();
+        });
+    }
     // The panes' own context menus and F5 never reach the browsers (see eventFilter).
     for (QTextBrowser *b : {WBsw_HallInfo, WBSw_GrpChatInfo, WBS_HallBoc}) {
         b->setContextMenuPolicy(Qt::NoContextMenu);

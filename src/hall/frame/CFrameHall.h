@@ -355,6 +355,8 @@ Q_SIGNALS:
     void sig_DBScrCntClick(int chstype);
 
 private:
+    // The room text column takes the width the other columns leave, never less than its caption.
+    void reSize_RmInfoColumn();
     void build_Controls();
     bool is_CntLocked();
     void add_PlgNotes();

@@ -4,6 +4,7 @@
 
 #include "CTenroContext.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>
 #include <tuple>
@@ -393,4 +394,19 @@ void TFrameHall::doCntRm_CheckIn()
     for (int rmid : get_SelfNotInCntPlyingRmList())
         m_Host->dotrs_AppComInRoom(rmid);
     reLoadRmInfo_AllCntRm();
+}
+
+void TFrameHall::reSize_RmInfoColumn()
+{
+    for (QTreeWidget *v : {ListView_RmInfo_All, ListView_VRRm_ALL}) {
+        if (!v)
+            continue;
+        const int last = v->columnCount() - 1;
+        int others = 0;
+        for (int i = 0; i < last; ++i)
+            others += v->columnWidth(i);
+        const int w = qMax(v->header()->sectionSizeHint(last), v->viewport()->width() - others);
+        if (v->columnWidth(last) != w)
+            v->setColumnWidth(last, w);
+    }
 }

@@ -67,6 +67,10 @@ void TFrameHall::wbEvt_BocToJump(const QString &url)
 
 bool TFrameHall::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::Resize
+        && ((ListView_RmInfo_All && o == ListView_RmInfo_All->viewport())
+            || (ListView_VRRm_ALL && o == ListView_VRRm_ALL->viewport())))
+        reSize_RmInfoColumn();
     auto in = [o](QTextBrowser *b) { return b && (o == b || o == b->viewport()); };
     const QEvent::Type t = e->type();
     const bool rpress = t == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;

@@ -36,6 +36,11 @@ TTenroEndSignal::TTenroEndSignal(QObject *parent) : QObject(parent)
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGHUP, &sa, nullptr);
+    // Ctrl+C in a terminal ends the program the same way. A program started in the background
+    // by a shell has SIGINT ignored; it stays so.
+    struct sigaction old = {};
+    if (::sigaction(SIGINT, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+        ::sigaction(SIGINT, &sa, nullptr);
 }
 
 TTenroEndSignal *TTenroEndSignal::instance()

@@ -66,6 +66,23 @@ QString litClocks(const TFramePlayGoRoom *r)
         s += QLatin1Char('w');
     return s.isEmpty() ? QStringLiteral("-") : s;
 }
+
+// Whether anything is painted on the board's layer of square marks (the territory judgement,
+// the count's marks): what the player sees, not the room's flag.
+bool squaresPainted(const TTenroGamePlayManager *m)
+{
+    const TTenroBoardLayer *l = m->Ctrl_Show ? m->Ctrl_Show->ctl_rctmarks.data() : nullptr;
+    if (!l || l->img.isNull())
+        return false;
+    const QImage img = l->img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                return true;
+    }
+    return false;
+}
 } // namespace uiscriptplay_detail
 
 bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
@@ -167,6 +184,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
         // moves=<x,y,colour;...> bk=<main/period/count> wt=<...> bkclk=<clock text/periods text>
         // wtclk=<...> lit=<clocks lit as running: b, w, bw or -> eat=<black's/white's>
         // result=<record result> discuss=<0|1> power=<0|1> orbit=<territory shown on the board: 0|1>
+        // squares=<square marks painted on the board: 0|1>
         // judge=<the memo's line before the last>
         // title=<the room's title> wtitle=<the window's title, as the task bar shows it>
         // tail=<the last three memo lines, "|" between>
@@ -184,7 +202,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
                 : QStringList();
         qInfo(
             "ui: room=%d type=%d road=%d mode=%d turn=%d black=%s white=%s moves=%s bk=%s wt=%s bkclk=%s/%s wtclk=%s/%s "
-            "lit=%s eat=%s/%s result=%s discuss=%d power=%d orbit=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
+            "lit=%s eat=%s/%s result=%s discuss=%d power=%d orbit=%d squares=%d judge=%s title=%s wtitle=%s tail=%s users=%s chat=%s "
             "memo=%s",
             r->get_RoomNum(), r->get_RoomType(), int(m->Go_Road), m->Now_Mod, m->Game_Turn ? 1 : 0,
             qUtf8Printable(word(r->bk_nickname_show)), qUtf8Printable(word(r->wt_nickname_show)),
@@ -194,7 +212,7 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             qUtf8Printable(word(r->Label_WhiteTime->text())), qUtf8Printable(word(r->Label_WhiteSecCout->text())),
             qUtf8Printable(litClocks(r)), qUtf8Printable(r->Label_BlackEAT->text()),
             qUtf8Printable(r->Label_WhiteEat->text()), qUtf8Printable(word(m->SGF_Info.game_result)),
-            r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0, m->IsOrbit_Judge ? 1 : 0,
+            r->Is_Discuss ? 1 : 0, m->Is_DiscussOwner ? 1 : 0, m->IsOrbit_Judge ? 1 : 0, squaresPainted(m) ? 1 : 0,
             qUtf8Printable(word(memo.size() < 2 ? QString() : memo.at(memo.size() - 2))),
             qUtf8Printable(word(r->get_FrameTitleInfo())), qUtf8Printable(word(m_Form->windowTitle())),
             qUtf8Printable(word(memo.mid(qMax(0, memo.size() - 3)).join('|'))),
