@@ -1,4 +1,5 @@
 #include "CFMCCQPPc.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZCCQPStudyMng.h"
 #include "CKZCCQiPu.h"
@@ -45,7 +46,10 @@ void TFMCCQPPc::crt_Controls()
     Panel_BDBase = new QWidget(this);
     Panel_BDBase->setMinimumSize(420, 460);
     left->addWidget(Panel_BDBase, 1);
-    auto *bar = new QHBoxLayout;
+    Panel_Bottom = new QWidget(this);
+    Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
+    auto *bar = new QHBoxLayout(Panel_Bottom);
+    bar->setContentsMargins(0, 0, 0, 0);
     bar->addStretch(1);
     const char *hints[6] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
     const char *caps[6] = {"|<", "<<", "<", ">", ">>", ">|"};
@@ -66,12 +70,27 @@ void TFMCCQPPc::crt_Controls()
     Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
     Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
     Btn_LoadSGF = new QPushButton(tenroText("CAP_LOADSGFFILE"), this);
-    Btn_TrsBoard = new QPushButton(tenroText("HINT_TRSBOARD"), this);
-    Btn_ShowCodP = new QPushButton(tenroText("HINT_BOARDCOD"), this);
-    for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_LoadSGF, Btn_TrsBoard, Btn_ShowCodP})
+    for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_LoadSGF})
         bar->addWidget(b);
     bar->addStretch(1);
-    left->addLayout(bar);
+    left->addWidget(Panel_Bottom);
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    // the board's own buttons stand at its right edge, turned 26 pixels apart
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_BDBase,
+        [this] {
+            if (Host)
+                Host->opt_FullScreen();
+        },
+        [this] { Mng_QPPC->to_PaintBoardCod(); });
+    Corner_Btns->set_Step(26);
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Bottom);
+    Btn_TrsBoard = Corner_Btns->add_TurnBtn([this] {
+        Mng_QPPC->set_IsRedDown(!Mng_QPPC->get_IsRedDown());
+        Mng_QPPC->to_ResizeBdSize();
+    });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     lay->addLayout(left, 1);
 
     auto *rw = new QWidget(this);
@@ -111,11 +130,6 @@ void TFMCCQPPc::crt_Controls()
             [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -PopMn_GetSGF->sizeHint().height()))); });
     connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
-        Mng_QPPC->set_IsRedDown(!Mng_QPPC->get_IsRedDown());
-        Mng_QPPC->to_ResizeBdSize();
-    });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_QPPC->to_PaintBoardCod(); });
     connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
@@ -148,8 +162,12 @@ void TFMCCQPPc::add_ChatMsg(const QString &msg)
 
 void TFMCCQPPc::exit_Room()
 {
-    if (Host)
-        Host->post_CloseRoom(get_RoomNum());
+    if (!Host)
+        return;
+    // the hall comes back with its tabs
+    if (Host->is_FullScreen())
+        Host->opt_FullScreen();
+    Host->post_CloseRoom(get_RoomNum());
 }
 
 QString TFMCCQPPc::get_FrameTitleInfo()

@@ -15,6 +15,7 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
+class TBoardCornerBtns;
 class TKZCCQPStudyMng;
 class TKZWebBSUtil;
 
@@ -28,6 +29,9 @@ public:
     // Closes the room's tab after the call, without a request.
     virtual void post_CloseRoom(int32_t roomnum) = 0;
     virtual void update_FormCaption() = 0;
+    // The main window's full-screen switch.
+    virtual void opt_FullScreen() = 0;
+    virtual bool is_FullScreen() const = 0;
     // A .ccf file to open; empty when the user cancelled.
     virtual QString choose_CCRecordFile(QWidget *parent) = 0;
     // The server-record list of the viewer, or null.
@@ -105,8 +109,10 @@ public:
     QWidget *Panel_BDBase = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
-    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr, *Btn_TrsBoard = nullptr,
-                *Btn_ShowCodP = nullptr;
+    QWidget *Panel_Bottom = nullptr; // the tool bar under the board
+    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
+    TBoardCornerBtns *Corner_Btns = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
     QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_ClrInfo = nullptr;
     QLabel *Label_QPBsInfo = nullptr;
     QPlainTextEdit *Memo_QPInfo = nullptr;

@@ -1,4 +1,5 @@
 #include "CFmCCVRBocPanes.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
@@ -72,11 +73,20 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Panel_BDBase = new QWidget(left);
     Panel_BDBase->setMinimumSize(400, 440);
     Lay_Left->addWidget(Panel_BDBase, 1);
-    Btn_ShowCodP = new QPushButton(QStringLiteral("#"), Panel_BDBase);
-    Btn_ShowCodP->setFixedSize(18, 18);
-    Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
-    Lay_Tools = new QHBoxLayout;
-    Lay_Left->addLayout(Lay_Tools);
+    // the coordinates are the room's board's: each room connects the button
+    Corner_Btns = new TBoardCornerBtns(Panel_BDBase,
+                                       [this] {
+                                           if (BocHost)
+                                               BocHost->opt_FullScreen();
+                                       },
+                                       {});
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
+    Panel_Tools = new QWidget(left);
+    Panel_Tools->setObjectName(QStringLiteral("Panel_Tools"));
+    Lay_Tools = new QHBoxLayout(Panel_Tools);
+    Lay_Tools->setContentsMargins(0, 0, 0, 0);
+    Lay_Left->addWidget(Panel_Tools);
     lay->addWidget(left, 1);
 
     auto *right = new QWidget(this);
@@ -106,6 +116,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Btn_goNext = nav_Btn(gm, Lay_NavRow, QStringLiteral(">"), "HINT_GONEXT");
     Btn_goNext5 = nav_Btn(gm, Lay_NavRow, QStringLiteral(">>"), "HINT_GONEXT5");
     Btn_goEnd = nav_Btn(gm, Lay_NavRow, QStringLiteral(">|"), "HINT_GOEND");
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     Lay_NavRow->addStretch(1);
     gl->addLayout(Lay_NavRow);
     GoRoomParts::add_BetPanel(gm, gl, Split_Bet, Panel_Bet);
@@ -272,7 +283,6 @@ QMenu *TFmCCVRBocPanes::room_Menu() const
 void TFmCCVRBocPanes::resizeEvent(QResizeEvent *ev)
 {
     TTenroFrameInterface::resizeEvent(ev);
-    Btn_ShowCodP->move(Panel_BDBase->width() - 20, Panel_BDBase->height() - 45);
     QTimer::singleShot(0, this, [this] {
         refit_MainBoard();
         Mng_Small->to_ResizeBdSize();

@@ -22,6 +22,7 @@ class QVBoxLayout;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
 class ICChsBocRoomHost;
+class TBoardCornerBtns;
 class TKZCCBocGameBoard;
 class TKZCCQiPu;
 class TKZCCSmallBDMng;
@@ -111,10 +112,14 @@ public:
 
     QWidget *Panel_BDBase = nullptr, *Panel_VRRmBase = nullptr;
     QVBoxLayout *Lay_Left = nullptr;
+    // the commentator's tools under the board; the viewers' room leaves it empty
+    QWidget *Panel_Tools = nullptr;
     QHBoxLayout *Lay_Tools = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ShowCodP = nullptr;
+    TBoardCornerBtns *Corner_Btns = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_RedName = nullptr, *Label_BlackName = nullptr;
     // The game information's players: faces (hidden but in the viewers' room) and side pieces.
     QLabel *Image_RDFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;

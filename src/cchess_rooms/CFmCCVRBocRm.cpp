@@ -1,4 +1,5 @@
 #include "CFmCCVRBocRm.h"
+#include "CBoardCornerBtns.h"
 
 #include "CCChsNetStates.h"
 #include "CKZCCSmallBDMng.h"
@@ -44,6 +45,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
         Lay_Tools->addWidget(w);
     Lay_Tools->addWidget(Memo_GmVaryText, 1);
     Lay_Tools->addWidget(Btn_UpChange);
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Tools);
     connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
     connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });

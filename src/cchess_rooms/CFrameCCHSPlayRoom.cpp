@@ -1,5 +1,6 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
+#include "CBoardCornerBtns.h"
 
 #include "CGoRoomParts.h"
 #include "CKZCCGMPlayMng.h"
@@ -26,6 +27,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -89,7 +91,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     pw->setFixedWidth(112);
     top->addWidget(pw);
     Panel_LeftTopBase = new QWidget(left);
-    Panel_LeftTopBase->setMinimumSize(360, 400);
+    // small enough that the room fits beside the main window's tool column at 800 wide: a room
+    // squeezed below its layout's minimum lays the board under the right column
+    Panel_LeftTopBase->setMinimumSize(300, 400);
     top->addWidget(Panel_LeftTopBase, 1);
     llay->addLayout(top, 1);
     auto *tools = new QHBoxLayout;
@@ -110,9 +114,11 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     crt_ReviewControls(Panel_LeftBotmBase, bar, tools);
     // The bar's buttons keep their captions' widths, centred under the board, which stands right
     // of the players' column.
-    tools->setContentsMargins(pw->maximumWidth(), 0, 0, 0);
+    // the players' column's width gives way when the room is narrow
+    tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
     tools->insertStretch(0, 1);
+    tools->insertSpacerItem(0, new QSpacerItem(pw->maximumWidth(), 0, QSizePolicy::Maximum));
     tools->addStretch(1);
     for (QPushButton *b : Panel_LeftBotmBase->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
@@ -264,59 +270,23 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
 
 void TFrameCCHSPlayRoom::crt_BoardButtons()
 {
-    const auto mk = [this](const char *name, const char *hint) {
-        auto *b = new QPushButton(Panel_LeftTopBase);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tenroText(hint));
-        b->setFixedSize(18, 18);
-        b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    Btn_FullScreenP = mk("Btn_FullScreenP", "CAP_FULLSCREEN");
-    Btn_ShowTools = mk("Btn_ShowTools", "HINT_HIDETOOLBAR");
-    Btn_ShowCodP = mk("Btn_ShowCodP", "HINT_BOARDCOD");
-    Btn_TrsBoard = mk("Btn_TrsBoard", "HINT_TRSBOARD");
-    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
-    // The turn has no picture of the tool set: it keeps its sign.
-    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->opt_FullScreen();
-    });
-    Panel_LeftTopBase->installEventFilter(this);
-    place_BoardButtons();
-}
-
-void TFrameCCHSPlayRoom::place_BoardButtons()
-{
-    const int w = Panel_LeftTopBase->width(), h = Panel_LeftTopBase->height();
-    Btn_FullScreenP->move(w - 20, 3);
-    Btn_ShowTools->move(w - 20, h - 20);
-    Btn_ShowCodP->move(w - 20, h - 46);
-    Btn_TrsBoard->move(w - 20, h - 72);
-    // Over the board, which the manager paints into the same panel.
-    for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
-        b->raise();
-}
-
-bool TFrameCCHSPlayRoom::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == Panel_LeftTopBase && ev->type() == QEvent::Resize)
-        place_BoardButtons();
-    return TTenroFrameInterface::eventFilter(obj, ev);
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_LeftTopBase,
+        [this] {
+            if (Host)
+                Host->opt_FullScreen();
+        },
+        [this] { Mng_GamePlay->to_PaintBoardCod(); });
+    Corner_Btns->set_Step(26);
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_LeftBotmBase);
+    Btn_TrsBoard = Corner_Btns->add_TurnBtn([this] { Mng_GamePlay->to_TrsBoard(); });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
 }
 
 void TFrameCCHSPlayRoom::Btn_ShowToolsClick()
 {
-    const bool show = Panel_LeftBotmBase->isHidden();
-    Panel_LeftBotmBase->setVisible(show);
-    Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
-                                   show ? 1 : 0);
+    Btn_ShowTools->click();
 }
 
 void TFrameCCHSPlayRoom::show_ToolBar()

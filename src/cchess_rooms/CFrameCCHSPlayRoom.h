@@ -19,6 +19,7 @@ class QCheckBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TBoardCornerBtns;
 class QTextBrowser;
 class QTimer;
 class QUrl;
@@ -267,6 +268,7 @@ public:
     QLabel *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     // The board's corner buttons: full screen at the top; the tool bar, the coordinates and the
     // board's turn from the bottom up.
+    TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
     QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr,
@@ -307,8 +309,6 @@ private:
 
     void crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *boardhost);
     void crt_BoardButtons();
-    void place_BoardButtons();
-    bool eventFilter(QObject *obj, QEvent *ev) override;
     // The review tool bar under the game's; shown instead of it while the review runs.
     void crt_ReviewControls(QWidget *left, class QVBoxLayout *llay, class QHBoxLayout *tools);
     void show_ReviewTools();

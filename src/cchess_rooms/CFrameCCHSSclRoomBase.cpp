@@ -67,7 +67,11 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
     Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     Panel_Tools = new QWidget(left);
+    Panel_Tools->setObjectName(QStringLiteral("Panel_Tools"));
     Lay_Left->addWidget(Panel_Tools);
+    // the pupils' side has no tool bar to hide
+    if (teacher)
+        Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Tools);
     lay->addWidget(left, 1);
 
     PageControl1 = new QTabWidget(this);

@@ -1,4 +1,5 @@
 #include "CFMGOQPPc.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
@@ -71,12 +72,6 @@ void TFMGOQPPc::crt_Controls()
     ll->setSpacing(0);
     Panel_BDBase = new QWidget(left);
     Panel_BDBase->setObjectName(QStringLiteral("Panel_BDBase"));
-    Btn_ShowTools = fmgoqppc_detail::button(Panel_BDBase, "Btn_ShowTools", nullptr, "HINT_HIDETOOLBAR");
-    Btn_ShowCodP = fmgoqppc_detail::button(Panel_BDBase, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
-    Btn_FullScreenP = fmgoqppc_detail::button(Panel_BDBase, "Btn_FullScreenP", nullptr, "CAP_FULLSCREEN");
-    for (QPushButton *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP})
-        b->setFixedSize(18, 18);
-    TTenroDrawUtil::set_BoardEdgeBtns(Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP);
     ll->addWidget(Panel_BDBase, 1);
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
@@ -115,6 +110,21 @@ void TFMGOQPPc::crt_Controls()
     bl->addWidget(Panel_SpdToolsBase);
     bl->addStretch(1);
     ll->addWidget(Panel_Bottom);
+    TBoardCornerBtns::set_StepPictures(
+        {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_BDBase,
+        [this] {
+            if (Host)
+                Host->opt_FullScreen();
+        },
+        [this] {
+            Mng_QPPC->draw_boardcod();
+            Mng_QPPC->to_Repaint();
+        });
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Bottom);
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
 
     Panel_RtBase = new QWidget(split);
     Panel_RtBase->setObjectName(QStringLiteral("Panel_RtBase"));
@@ -192,15 +202,6 @@ void TFMGOQPPc::crt_Controls()
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_QPPC->to_paintNum(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
     connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
-        Mng_QPPC->draw_boardcod();
-        Mng_QPPC->to_Repaint();
-    });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (Host)
-            Host->opt_FullScreen();
-    });
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { Mnu_LocalSGFClick(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });
 }
@@ -208,14 +209,8 @@ void TFMGOQPPc::crt_Controls()
 bool TFMGOQPPc::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == Panel_BDBase && ev->type() == QEvent::Resize) {
+        // the corner buttons follow by themselves
         Is_PanelResize = true;
-        const int left = Panel_BDBase->width() - 20;
-        Btn_FullScreenP->move(left, 3);
-        Btn_ShowTools->move(left, Panel_BDBase->height() - 20);
-        Btn_ShowTools->show();
-        Btn_ShowCodP->move(left, Panel_BDBase->height() - 45);
-        for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
-            b->raise();
     } else if (obj == Panel_BDBase && ev->type() == QEvent::Paint && Is_PanelResize) {
         Is_PanelResize = false;
         // Laid out again after this paint, never inside it.
@@ -493,11 +488,7 @@ void TFMGOQPPc::Btn_RestoreClick()
 
 void TFMGOQPPc::Btn_ShowToolsClick()
 {
-    const bool show = Panel_Bottom->isHidden();
-    Panel_Bottom->setVisible(show);
-    Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    TTenroDrawUtil::set_BtnPicture(Btn_ShowTools, TResName::NormToolsBtnList, TResName::NormToolsBtnAList,
-                                   show ? 1 : 0);
+    Btn_ShowTools->click();
 }
 
 // ---------------------------------------------------------------- judgement

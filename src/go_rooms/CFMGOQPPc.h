@@ -17,6 +17,7 @@ class QPushButton;
 class QTextBrowser;
 class QWidget;
 class IGoBoardHost;
+class TBoardCornerBtns;
 class IGoVRGmRoomHost;
 class IGoSvSgfDlg;
 class TKZWebBSUtil;
@@ -102,6 +103,7 @@ public:
     bool Is_PanelResize = false;
 
     QWidget *Panel_BDBase = nullptr, *Panel_Bottom = nullptr, *Panel_SpdToolsBase = nullptr, *Panel_RtBase = nullptr;
+    TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;

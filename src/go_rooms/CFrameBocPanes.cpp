@@ -2,6 +2,7 @@
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
+#include "CBoardCornerBtns.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroBocBoardMng.h"
 #include "CTenroBocSmallBdMng.h"
@@ -65,12 +66,10 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Label_Hint = new QLabel(Panel_LftTopBase);
     Label_Hint->setStyleSheet(QStringLiteral("background:#ffffe0;border:1px solid gray"));
     Label_Hint->hide();
-    Btn_FullScreenP = new QPushButton(QStringLiteral("[ ]"), Panel_LftTopBase);
-    Btn_FullScreenP->setToolTip(fbp::K("CAP_FULLSCREEN"));
-    Btn_ShowCodP = new QPushButton(QStringLiteral("#"), Panel_LftTopBase);
-    Btn_ShowCodP->setToolTip(fbp::K("HINT_BOARDCOD"));
-    for (QPushButton *b : {Btn_FullScreenP, Btn_ShowCodP})
-        b->setFixedSize(18, 18);
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_LftTopBase, [this] { Host->opt_FullScreen(); }, [this] { bigBoard()->draw_boardcod(); });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     Panel_LftTopBase->installEventFilter(this);
     top->addWidget(left, 3);
 
@@ -142,8 +141,6 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     crt_UserMenu();
     bind_Panes(Web_GmVaryInfo, Web_ChatInfo);
 
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { Host->opt_FullScreen(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { bigBoard()->draw_boardcod(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { bigBoard()->to_paintNum(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { toshow_OrbitJudge(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
@@ -333,6 +330,8 @@ void TFrameBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
     nav->addWidget(Edit_GoJump);
     Btn_goJump = crt_NavBtn(parent, nav, QStringLiteral("Go"), "HINT_GOJUMP");
+    TBoardCornerBtns::set_StepPictures(
+        {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
 }
 
 void TFrameBocPanes::Btn_RMenuClick()
@@ -356,13 +355,8 @@ bool TFrameBocPanes::eventFilter(QObject *obj, QEvent *ev)
 
 void TFrameBocPanes::Panel_LftTopBaseResize()
 {
-    const int W = Panel_LftTopBase->width(), H = Panel_LftTopBase->height();
-    Btn_FullScreenP->move(W - 20, 3);
-    Btn_ShowCodP->move(W - 20, H - 20);
-    on_BoardPanelResize(W, H);
-    // the big board takes the panel's space
+    // the big board takes the panel's space; the corner buttons stay above it
     if (TTenroBocBoardMng *bd = bigBoard())
         bd->set_Resize();
-    Btn_FullScreenP->raise();
-    Btn_ShowCodP->raise();
+    Corner_Btns->place();
 }

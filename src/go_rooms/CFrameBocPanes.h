@@ -24,6 +24,7 @@ class QWidget;
 class IGoBoardHost;
 class IGoBocRoomHost;
 class IGoPlayRoomHost;
+class TBoardCornerBtns;
 class TKZWebBSUtil;
 class TTenroBocBoardMng;
 class TTenroBocSmallBdMng;
@@ -84,6 +85,7 @@ public:
     QVBoxLayout *Lay_Left = nullptr;
     QWidget *Panel_BocBd = nullptr;
     QLabel *Label_Hint = nullptr;
+    TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
     QPushButton *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ROrbit = nullptr, *Btn_RShowNum = nullptr,
                 *Btn_RStudy = nullptr;
@@ -108,8 +110,6 @@ protected:
     void show_GameInfo(const TENRO_GAMEINFO &gminfo);
     QString get_DgmLevelString(const TTenroUserInfo &u) const override;
     void show_DgmStudy(const TKZHanvoSmcDgm &dgm) override;
-    // The board panel was resized to W x H: room buttons of its own at the edge follow.
-    virtual void on_BoardPanelResize(int, int) { }
     // The room's controls for the board's mode.
     virtual void set_CtrlsByMode() = 0;
     // A commentator's diagram was stored (and shown when its move is on the page).

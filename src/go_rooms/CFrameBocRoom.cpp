@@ -1,4 +1,5 @@
 #include "CFrameBocRoom.h"
+#include "CBoardCornerBtns.h"
 
 #include "CTENROGameRuleInfo.h"
 #include "CTenroBocPSDMng.h"
@@ -67,26 +68,17 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     tlay->addWidget(Memo_GmVaryText);
     Lay_Left->addWidget(tools);
 
-    Btn_ShowTools = new QPushButton(QStringLiteral("="), Panel_LftTopBase);
-    Btn_ShowTools->setFixedSize(18, 18);
-    Btn_ShowTools->setToolTip(fbr::K("HINT_HIDETOOLBAR"));
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_LftBtmBase);
 
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(fbr::K("BOC_EXTMTRM"));
     Mnu_ExtDelRm = PMU_ExtRm->addAction(fbr::K("BOC_EXTDSRM"));
-    // The small live board can be hidden from both menus of the commentator's room.
-    for (QMenu *mn : {R_UsOptMenu, PMnu_RmMenu}) {
-        mn->addSeparator();
-        QAction *show = mn->addAction(fbr::K("BOC_SHOWSMALLBD"));
-        QAction *hide = mn->addAction(fbr::K("BOC_HIDESMALLBD"));
-        connect(show, &QAction::triggered, this, [this] { show_SmallBoard(true); });
-        connect(hide, &QAction::triggered, this, [this] { show_SmallBoard(false); });
-        if (mn == R_UsOptMenu) {
-            Mnu_ShowSmallBD = show;
-            Mnu_HideSmallBD = hide;
-        }
-    }
+    // The small live board is shown or hidden from the manager's room menu only.
+    PMnu_RmMenu->addSeparator();
+    Mnu_ShowSmallBD = PMnu_RmMenu->addAction(fbr::K("BOC_SHOWSMALLBD"));
+    Mnu_HideSmallBD = PMnu_RmMenu->addAction(fbr::K("BOC_HIDESMALLBD"));
+    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
+    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
 
     connect(Btn_goStart, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Start()); });
     connect(Btn_goPres5, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Pres5()); });
@@ -311,22 +303,6 @@ void TFrameBocRoom::on_BocDgm(const TKZHanvoSmcDgm &)
     Btn_UpChange->setEnabled(true);
     Memo_GmVaryText->clear();
     Memo_GmVaryText->setReadOnly(false);
-}
-
-void TFrameBocRoom::on_BoardPanelResize(int W, int H)
-{
-    // Under the coordinates button at the bottom of the board's right edge.
-    if (!Btn_ShowTools)
-        return;
-    Btn_ShowTools->move(W - 20, H - 45);
-    Btn_ShowTools->raise();
-}
-
-void TFrameBocRoom::Btn_ShowToolsClick()
-{
-    const bool show = Panel_LftBtmBase->isHidden();
-    Panel_LftBtmBase->setVisible(show);
-    Btn_ShowTools->setToolTip(fbr::K(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
 }
 
 // ---------------------------------------------------------------- leaving

@@ -50,7 +50,6 @@ public:
     void extRm_BocOver();
     void exit_Room2();
     void set_CtrlsByMode() override;
-    void Btn_ShowToolsClick();
     void set_ShowUsRmOwnerInfo();
 
     QCheckBox *ChkBox_Add = nullptr;
@@ -63,7 +62,6 @@ public:
 
 protected:
     bool is_SelfRoomOwner() const override { return true; }
-    void on_BoardPanelResize(int W, int H) override;
     void on_BocDgm(const TKZHanvoSmcDgm &dgm) override;
 
 private:

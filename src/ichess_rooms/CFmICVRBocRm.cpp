@@ -1,4 +1,5 @@
 #include "CFmICVRBocRm.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZICSmallBDMng.h"
 #include "CKZICVRGmBocMng.h"
@@ -35,7 +36,8 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     // The commentator always sees the live game.
     show_SmallBoard(true);
 
-    auto *tools = new QWidget(this);
+    auto *tools = Panel_Tools = new QWidget(this);
+    tools->setObjectName(QStringLiteral("Panel_Tools"));
     auto *tl = new QVBoxLayout(tools);
     tl->setContentsMargins(2, 2, 2, 2);
     auto *nav = new QHBoxLayout;
@@ -62,6 +64,7 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     dg->addWidget(Btn_UpChange);
     tl->addLayout(dg);
     Lay_Left->addWidget(tools);
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(tools);
     for (auto [w, name] : {std::pair<QWidget *, const char *>{Btn_Study, "Btn_Study"},
                            {Btn_Restore, "Btn_Restore"},
                            {Btn_ClearMark, "Btn_ClearMark"},

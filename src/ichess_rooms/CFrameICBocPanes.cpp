@@ -1,4 +1,5 @@
 #include "CFrameICBocPanes.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
@@ -63,12 +64,15 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     Panel_BDBase->setObjectName(QStringLiteral("Panel_BDBase"));
     Panel_BDBase->setMinimumSize(360, 360);
     Lay_Left->addWidget(Panel_BDBase, 1);
-    Btn_FullScreenP = new QPushButton(QStringLiteral("[ ]"), Panel_BDBase);
-    Btn_FullScreenP->setToolTip(ficbp::K("CAP_FULLSCREEN"));
-    Btn_ShowCodP = new QPushButton(QStringLiteral("#"), Panel_BDBase);
-    Btn_ShowCodP->setToolTip(ficbp::K("HINT_BOARDCOD"));
-    for (QPushButton *b : {Btn_FullScreenP, Btn_ShowCodP})
-        b->setFixedSize(18, 18);
+    Corner_Btns = new TBoardCornerBtns(
+        Panel_BDBase,
+        [this] {
+            if (BocHost)
+                BocHost->opt_FullScreen();
+        },
+        [this] { bigBoard()->to_PaintBoardCod(); });
+    Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
+    Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     Panel_BDBase->installEventFilter(this);
     top->addWidget(left, 3);
 
@@ -148,11 +152,6 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     crt_UserMenu();
     bind_Panes(WB_GMVaryMsg, WB_ChatInfo);
 
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
-        if (BocHost)
-            BocHost->opt_FullScreen();
-    });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { bigBoard()->to_PaintBoardCod(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
     connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
@@ -392,6 +391,7 @@ void TFrameICBocPanes::show_SmallBoard(bool isshow)
 void TFrameICBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
 {
     crt_NavBtns(parent, nav, true);
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
 }
 
 void TFrameICBocPanes::Btn_RMenuClick()
@@ -406,14 +406,10 @@ void TFrameICBocPanes::Btn_RMenuClick()
 bool TFrameICBocPanes::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == Panel_BDBase && ev->type() == QEvent::Resize) {
-        const int W = Panel_BDBase->width(), H = Panel_BDBase->height();
-        Btn_FullScreenP->move(W - 20, 3);
-        Btn_ShowCodP->move(W - 20, H - 20);
-        Btn_FullScreenP->raise();
-        Btn_ShowCodP->raise();
-        // the big board takes the panel's space
+        // the big board takes the panel's space; the corner buttons stay above it
         if (TKZICBocMngBase *bd = bigBoard())
             bd->to_ResizeBdSize();
+        Corner_Btns->place();
     }
     return TTenroFrameInterface::eventFilter(obj, ev);
 }

@@ -22,6 +22,7 @@ class QWidget;
 class IICBoardHost;
 class IICBocRoomHost;
 class IICPlayRoomHost;
+class TBoardCornerBtns;
 class TKZICBocMngBase;
 class TKZICQiPu;
 class TKZICSmallBDMng;
@@ -84,7 +85,10 @@ public:
     QWidget *Panel_BDBase = nullptr;
     QVBoxLayout *Lay_Left = nullptr;
     QWidget *Panel_VRRmBase = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
+    TBoardCornerBtns *Corner_Btns = nullptr;
+    // the tool-bar button is the commentator's: null in the viewers' room
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
+    QWidget *Panel_Tools = nullptr;
     QPushButton *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;
     QAction *Menu_SaveSGF = nullptr, *Menu_RmImpolite = nullptr, *Mnu_RmNotRmd = nullptr, *Mnu_ShowSmallBD = nullptr,

@@ -1,4 +1,5 @@
 #include "CFrameICHSSCLRm.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZGnrlTrsBean.h"
 #include "CKZICSCLMng.h"
@@ -55,6 +56,8 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
     set_Board(Mng_Scl.get());
     crt_Tools();
+    // the teacher's tools can be hidden; the pupils have none to hide
+    Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Tools);
     // the teacher's own line names him as his pupils see him
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)
         show_OwnerLine(*me);

@@ -216,7 +216,7 @@ public:
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
     // full screen and board coordinates, at the board's edge
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
+    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
     // A row above the bottom buttons for each side's own buttons.
     QHBoxLayout *Lay_RoomBtns = nullptr;
     QLineEdit *Edt_Chat = nullptr;

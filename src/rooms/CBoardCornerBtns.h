@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -6,8 +7,9 @@ class QPushButton;
 class QWidget;
 
 // The small buttons at a board panel's right edge that every room has: full screen at the top,
-// board coordinates near the bottom (25 pixels above where the tool-bar button sits). They are
-// placed again on every resize of the panel and stay above the board drawn in it.
+// the tool-bar toggle at the foot, board coordinates one step above where the toggle sits and,
+// in rooms that turn their board, the turn button one step above that. They take the skin's tool
+// pictures, are placed again on every resize of the panel and stay above the board drawn in it.
 class TBoardCornerBtns : public QObject
 {
 public:
@@ -15,6 +17,22 @@ public:
 
     QPushButton *Btn_FullScreenP = nullptr;
     QPushButton *Btn_ShowCodP = nullptr;
+    QPushButton *Btn_ShowTools = nullptr;
+    QPushButton *Btn_TrsBoard = nullptr;
+
+    // The toggle that shows or hides bar; toggled (may be empty) runs after each change.
+    QPushButton *add_ToolsBtn(QWidget *bar, std::function<void()> toggled = {});
+    QPushButton *add_TurnBtn(std::function<void()> turn);
+    // The distance between the lower buttons' tops: 25 unless a room's board wants more.
+    void set_Step(int step);
+    // After the room showed or hid the bar itself: the toggle's picture and hint follow.
+    void sync_ToolsBtn();
+    // A toggle's picture and hint for a bar shown or hidden: the press does the other.
+    static void show_ToolsState(QPushButton *btn, bool barShown);
+
+    // Step buttons in the order start, back five, back, forward, forward five, end (and jump):
+    // the skin's direction pictures 0 onwards. A button whose picture the skin lacks keeps its sign.
+    static void set_StepPictures(const QList<QPushButton *> &btns);
 
     void place();
 
@@ -22,5 +40,8 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    QPushButton *make(const char *name, const char *hint, int pic);
     QWidget *Panel;
+    QWidget *Bar = nullptr;
+    int Step = 25;
 };

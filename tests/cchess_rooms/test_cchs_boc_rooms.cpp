@@ -3,6 +3,7 @@
 #include "CCChsNetStates.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CCChsRoomRig.h"
+#include "CToolPictures.h"
 #include "CFmCCVRBocLKOnRm.h"
 #include "CFmCCVRBocRm.h"
 #include "CFrameCCHSVRGMRm.h"
@@ -37,8 +38,9 @@ public:
     bool follow = true;
     void close_RoomNoExit(int32_t n) override { closed << n; }
     bool is_BocFollowStudy() const override { return follow; }
-    bool is_FullScreen() const override { return false; }
-    void opt_FullScreen() override { }
+    bool fullScreen = false;
+    bool is_FullScreen() const override { return fullScreen; }
+    void opt_FullScreen() override { fullScreen = !fullScreen; }
     int show_ModalDlg(QDialog *) override { return 2; }
     QStringList revoked;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override
@@ -514,4 +516,42 @@ TEST(CChsBocRooms, BetPanelShowsWhileTheRoomHasBets)
     }
     EXPECT_TRUE(commentator->Split_Bet->isHidden());
     EXPECT_FALSE(v.rm->Split_Bet->isHidden());
+}
+
+// The board's edge buttons of both rooms: full screen and coordinates with the skin's pictures
+// for both, the tool-bar button for the commentator's tools only; the step buttons' pictures.
+TEST(CChsBocRooms, BoardEdgeButtons)
+{
+    TToolPictures pics;
+    TRoomRig r;
+    auto *mng = new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    auto *view = new TFmCCVRBocLKOnRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    for (TFmCCVRBocPanes *rm : std::initializer_list<TFmCCVRBocPanes *>{mng, view}) {
+        const char *who = rm == mng ? "commentator" : "viewer";
+        ASSERT_TRUE(rm->Btn_FullScreenP) << who;
+        EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
+        EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
+        EXPECT_EQ(TToolPictures::stepOf(rm->Btn_goNext5), 4) << who;
+        rm->Panel_BDBase->resize(500, 480);
+        rm->Corner_Btns->place(); // the resize event waits for the room to be shown
+        EXPECT_EQ(rm->Btn_FullScreenP->pos(), QPoint(480, 3)) << who;
+        EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435)) << who;
+        rm->Btn_FullScreenP->click();
+        EXPECT_TRUE(r.boc.fullScreen) << who;
+        rm->Btn_FullScreenP->click();
+        EXPECT_FALSE(r.boc.fullScreen) << who;
+    }
+    EXPECT_FALSE(view->Btn_ShowTools);
+    ASSERT_TRUE(mng->Btn_ShowTools);
+    EXPECT_EQ(mng->Btn_ShowTools->pos(), QPoint(480, 460));
+    EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 1);
+    EXPECT_FALSE(mng->Panel_Tools->isHidden());
+    EXPECT_EQ(mng->Btn_Study->parentWidget(), mng->Panel_Tools);
+    mng->Btn_ShowTools->click();
+    EXPECT_TRUE(mng->Panel_Tools->isHidden());
+    EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 0);
+    EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    mng->Btn_ShowTools->click();
+    EXPECT_FALSE(mng->Panel_Tools->isHidden());
+    EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
 }

@@ -773,6 +773,34 @@ TEST(CChsPlay, BadInputDropsWithoutHalfBuiltRooms)
     EXPECT_TRUE(c.room(7)->Memo_ResultInfo->toPlainText().contains("<img src=x>"));
 }
 
+// In the narrowest main window (800 wide) the board's four edge buttons stay inside the room and
+// clear of the right column, with the tool bar shown and hidden.
+TEST(CChsPlay, EdgeButtonsClearOfTheRightColumnWhenNarrow)
+{
+    Game g;
+    TFrameCCHSPlayRoom *rm = g.a.room(Game::RM);
+    rm->window()->resize(800, 600);
+    rm->window()->show();
+    // 800 wide leaves the room about 730 beside the main window's tool column
+    for (int w : {720, 1024}) {
+        for (bool bar : {true, false}) {
+            if (rm->Panel_LeftBotmBase->isHidden() == bar)
+                rm->Btn_ShowTools->click();
+            rm->resize(w, 560);
+            QApplication::processEvents();
+            const QRect right(rm->Panel_Right->mapTo(rm, QPoint()), rm->Panel_Right->size());
+            for (QPushButton *b : {rm->Btn_FullScreenP, rm->Btn_ShowTools, rm->Btn_ShowCodP, rm->Btn_TrsBoard}) {
+                const QRect r(b->mapTo(rm, QPoint()), b->size());
+                const std::string name = b->objectName().toStdString() + " at " + std::to_string(w);
+                EXPECT_TRUE(b->isVisible()) << name;
+                EXPECT_TRUE(rm->rect().contains(r)) << name;
+                EXPECT_FALSE(r.intersects(right)) << name;
+            }
+        }
+    }
+    rm->window()->hide();
+}
+
 // Leaving the room in full screen brings the hall back with its tabs, for a player (asked while
 // his game runs) and a watcher; a refused question keeps room and full screen, and a room left
 // outside full screen does not switch it on.

@@ -1,6 +1,7 @@
 // The Chinese-chess record viewer: local files, server records with their commentary pages,
 // bad records, the title and leaving.
 #include "CCChsRoomRig.h"
+#include "CToolPictures.h"
 #include "CFMCCQPPc.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
@@ -51,6 +52,9 @@ public:
     void dSnd_HGpSmcDgm(int32_t, const TKZHanvoSmcDgm &) override { }
     void post_CloseRoom(int32_t roomnum) override { closed << roomnum; }
     void update_FormCaption() override { }
+    bool fullScreen = false;
+    void opt_FullScreen() override { fullScreen = !fullScreen; }
+    bool is_FullScreen() const override { return fullScreen; }
     QString choose_CCRecordFile(QWidget *) override { return file; }
     ICChsSvQPListDlg *get_SvQPListDlg() override { return list; }
     void show_Centered(QWidget *w) override { w->show(); }
@@ -114,6 +118,49 @@ TEST(CChsQPPc, FrameAndExit)
     EXPECT_EQ(r.pc->get_ChessType(), 1);
     EXPECT_EQ(r.pc->manager()->Room_ID, -202);
     r.pc->exit_Room();
+    EXPECT_EQ(r.host.closed, QList<int32_t>{-202});
+}
+
+// The board's edge buttons: full screen, the tool bar (hiding the step bar, its picture and hint
+// following), coordinates and the turn, with the skin's pictures; the step buttons' pictures.
+// Leaving in full screen brings the tabs back.
+TEST(CChsQPPc, BoardEdgeButtons)
+{
+    TToolPictures pics;
+    PcRig r;
+    TFMCCQPPc &pc = *r.pc;
+    EXPECT_EQ(TToolPictures::toolOf(pc.Btn_FullScreenP), 3);
+    EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowTools), 1);
+    EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowCodP), 2);
+    EXPECT_FALSE(pc.Btn_TrsBoard->text().isEmpty());
+    EXPECT_EQ(pc.Btn_TrsBoard->toolTip(), tenroText("HINT_TRSBOARD"));
+    int i = 0;
+    for (QPushButton *b : {pc.Btn_goStart, pc.Btn_goPres5, pc.Btn_goPres, pc.Btn_goNext, pc.Btn_goNext5, pc.Btn_goEnd})
+        EXPECT_EQ(TToolPictures::stepOf(b), i++);
+    pc.Panel_BDBase->resize(500, 500);
+    pc.Corner_Btns->place(); // the resize event waits for the room to be shown
+    EXPECT_EQ(pc.Btn_FullScreenP->pos(), QPoint(480, 3));
+    EXPECT_EQ(pc.Btn_ShowTools->pos(), QPoint(480, 480));
+    EXPECT_EQ(pc.Btn_ShowCodP->pos(), QPoint(480, 454));
+    EXPECT_EQ(pc.Btn_TrsBoard->pos(), QPoint(480, 428));
+
+    EXPECT_EQ(pc.Btn_goStart->parentWidget(), pc.Panel_Bottom);
+    pc.Btn_ShowTools->click();
+    EXPECT_TRUE(pc.Panel_Bottom->isHidden());
+    EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowTools), 0);
+    EXPECT_EQ(pc.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    pc.Btn_ShowTools->click();
+    EXPECT_FALSE(pc.Panel_Bottom->isHidden());
+    EXPECT_EQ(pc.Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
+
+    const bool red = pc.manager()->get_IsRedDown();
+    pc.Btn_TrsBoard->click();
+    EXPECT_NE(pc.manager()->get_IsRedDown(), red);
+
+    pc.Btn_FullScreenP->click();
+    EXPECT_TRUE(r.host.fullScreen);
+    pc.exit_Room();
+    EXPECT_FALSE(r.host.fullScreen);
     EXPECT_EQ(r.host.closed, QList<int32_t>{-202});
 }
 

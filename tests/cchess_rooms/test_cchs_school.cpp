@@ -3,6 +3,7 @@
 // the listener's board, which must show what the teacher shows after every action; a late
 // listener rebuilt from the room's snapshot shows the same and sends nothing.
 #include "CCChsRoomRig.h"
+#include "CToolPictures.h"
 #include "CCChsTrs.h"
 #include "CFrameRecWnd.h"
 #include "CKZCCSCLMng.h"
@@ -1338,6 +1339,47 @@ TEST_F(CChsSchoolClass, ChatFollowsTheChatForAllFlagWithATip)
     rm->set_CanChat(false);
     emit rm->Edit_Chat->returnPressed();
     EXPECT_TRUE(t.chats.isEmpty());
+}
+
+// The teacher's board has the tool-bar button beside full screen and coordinates: it hides and
+// shows his tools, its picture and hint following; the listener's board has no tool bar to hide.
+TEST_F(CChsSchoolClass, TeacherToolBarButton)
+{
+    TToolPictures pics;
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    ASSERT_TRUE(rm->Btn_ShowTools);
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowTools), 1);
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2);
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3);
+    rm->Panel_LeftTopBase->resize(500, 480);
+    rm->Corner_Btns->place(); // the resize event waits for the room to be shown
+    EXPECT_EQ(rm->Btn_ShowTools->pos(), QPoint(480, 460));
+    EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435));
+    EXPECT_FALSE(rm->Panel_Tools->isHidden());
+    rm->Btn_ShowTools->click();
+    EXPECT_TRUE(rm->Panel_Tools->isHidden());
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowTools), 0);
+    EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    rm->Btn_ShowTools->click();
+    EXPECT_FALSE(rm->Panel_Tools->isHidden());
+    EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
+    rm->Btn_FullScreenP->click();
+    EXPECT_TRUE(t.fullScreen);
+
+    TSclClient l("l");
+    l.know("t");
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.uslist = QStringList{"t", "l"};
+    TFrameCCHSSclLkOnRm *lk = listener(l, st);
+    ASSERT_TRUE(lk);
+    EXPECT_FALSE(lk->Btn_ShowTools);
+    EXPECT_TRUE(lk->Panel_Tools->isHidden());
 }
 
 TEST_F(CChsSchoolClass, LeavingTheRoom)

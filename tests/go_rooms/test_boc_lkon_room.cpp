@@ -1,4 +1,5 @@
 #include "CBocRoomRig.h"
+#include "CToolPictures.h"
 
 #include "CKZWebBSUtil.h"
 
@@ -252,13 +253,18 @@ TEST(BocLkOnRoom, ChatPermissionTipOnlyOnAChange)
 
 TEST(BocLkOnRoom, BoardEdgeButtons)
 {
+    TToolPictures pics;
     TBocRoomRig rig;
     rig.enter(bocMoves(3));
     TFrameBocLkOnRoom &f = *rig.frame;
+    EXPECT_EQ(TToolPictures::toolOf(f.Btn_FullScreenP), 3);
+    EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowCodP), 2);
+    EXPECT_EQ(TToolPictures::stepOf(f.Btn_goEnd), 5);
+    EXPECT_TRUE(f.Btn_goEnd->text().isEmpty());
     f.Panel_LftTopBase->resize(500, 400);
     f.Panel_LftTopBaseResize(); // the panel's resize event, held back while the rig is not shown
     EXPECT_EQ(f.Btn_FullScreenP->x(), 480);
-    EXPECT_EQ(f.Btn_ShowCodP->y(), 380);
+    EXPECT_EQ(f.Btn_ShowCodP->y(), 355); // where the commentator's room has it, above its tool-bar toggle
     f.Btn_FullScreenP->click();
     EXPECT_TRUE(rig.host.fullScreen);
     f.Btn_ShowCodP->click();

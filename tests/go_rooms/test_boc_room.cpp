@@ -1,8 +1,10 @@
 #include "CBocRoomRig.h"
+#include "CToolPictures.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -321,15 +323,75 @@ TEST(BocRoom, UserMenuByRoom)
     EXPECT_FALSE(view.frame->MenuUs_Usinfo->isEnabled());
 }
 
-TEST(BocRoom, ToolBarShowsAndHides)
+// The board's edge buttons and the step buttons show the skin's pictures; the tool-bar button
+// hides and shows the bar and swaps its picture and hint; the buttons keep their places.
+TEST(BocRoom, EdgeAndStepButtonsWithTheSkinsPictures)
 {
+    TToolPictures pics;
     TBocMngRig rig;
     rig.enter(bocMoves(1));
     TFrameBocRoom &f = *rig.frame;
+    const std::pair<QPushButton *, int> edge[] = {{f.Btn_ShowTools, 1}, {f.Btn_ShowCodP, 2}, {f.Btn_FullScreenP, 3}};
+    for (const auto &[b, pic] : edge) {
+        EXPECT_EQ(TToolPictures::toolOf(b), pic) << b->objectName().toStdString();
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+    }
+    int i = 0;
+    for (QPushButton *b :
+         {f.Btn_goStart, f.Btn_goPres5, f.Btn_goPres, f.Btn_goNext, f.Btn_goNext5, f.Btn_goEnd, f.Btn_goJump}) {
+        EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
+        EXPECT_TRUE(b->text().isEmpty()) << i;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << i;
+        ++i;
+    }
+
     EXPECT_FALSE(f.Panel_LftBtmBase->isHidden());
     f.Btn_ShowTools->click();
     EXPECT_TRUE(f.Panel_LftBtmBase->isHidden());
     EXPECT_EQ(f.Btn_ShowTools->toolTip(), QStringLiteral("HINT_SHOWTOOLBAR"));
+    EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowTools), 0);
     f.Btn_ShowTools->click();
     EXPECT_FALSE(f.Panel_LftBtmBase->isHidden());
+    EXPECT_EQ(f.Btn_ShowTools->toolTip(), QStringLiteral("HINT_HIDETOOLBAR"));
+    EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowTools), 1);
+
+    f.Panel_LftTopBase->resize(500, 400);
+    f.Panel_LftTopBaseResize();
+    EXPECT_EQ(f.Btn_FullScreenP->pos(), QPoint(480, 3));
+    EXPECT_EQ(f.Btn_ShowTools->pos(), QPoint(480, 380));
+    EXPECT_EQ(f.Btn_ShowCodP->pos(), QPoint(480, 355));
+    f.Btn_FullScreenP->click();
+    EXPECT_TRUE(rig.host.fullScreen);
+}
+
+// Showing and hiding the small board are the manager's menu items; a commentator who is no
+// manager does not get them.
+TEST(BocRoom, SmallBoardItemsOnlyInTheManagersMenu)
+{
+    const auto texts = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << a->text();
+        return t;
+    };
+    TBocMngRig rig;
+    rig.enter(bocMoves(1));
+    TFrameBocRoom &f = *rig.frame;
+    f.Btn_RMenu->click();
+    QMenu *shown = f.R_UsOptMenu->isVisible() ? f.R_UsOptMenu : nullptr;
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(texts(shown).contains("BOC_SHOWSMALLBD"));
+    EXPECT_FALSE(texts(shown).contains("BOC_HIDESMALLBD"));
+    shown->hide();
+
+    rig.me.ustp_ptf = USTPPTF_MNG;
+    f.Btn_RMenu->click();
+    ASSERT_TRUE(f.PMnu_RmMenu->isVisible());
+    EXPECT_TRUE(texts(f.PMnu_RmMenu).contains("BOC_SHOWSMALLBD"));
+    EXPECT_TRUE(texts(f.PMnu_RmMenu).contains("BOC_HIDESMALLBD"));
+    f.Mnu_HideSmallBD->trigger();
+    EXPECT_TRUE(f.Panel_BocBd->isHidden());
+    f.Mnu_ShowSmallBD->trigger();
+    EXPECT_FALSE(f.Panel_BocBd->isHidden());
+    f.PMnu_RmMenu->hide();
 }

@@ -1,5 +1,6 @@
 // The Go record replay room: server records through its own dialog, local files, replay, trial
 // play, the diagram page per move, the judgement and the title.
+#include "CToolPictures.h"
 #include "CFMGOQPPc.h"
 #include "CTenroQPPcMng.h"
 #include "CTenroSgfRecords.h"
@@ -289,4 +290,35 @@ TEST(QPPcRoom, LeavingPostsTheCloseOutOfFullScreen)
     EXPECT_EQ(rig.host.closed, QList<int32_t>{-102});
     EXPECT_FALSE(rig.host.fullScreen);
     EXPECT_TRUE(rig.sent().isEmpty());
+}
+
+// The board's edge buttons from the shared piece, with the skin's pictures; the tool-bar button
+// hides the step bar and swaps picture and hint; the step buttons show their pictures.
+TEST(QPPcRoom, BoardEdgeAndStepButtons)
+{
+    TToolPictures pics;
+    QPPcRig rig;
+    TFMGOQPPc &r = rig.r();
+    EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowTools), 1);
+    EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowCodP), 2);
+    EXPECT_EQ(TToolPictures::toolOf(r.Btn_FullScreenP), 3);
+    int i = 0;
+    for (QPushButton *b :
+         {r.Btn_goStart, r.Btn_goPres5, r.Btn_goPres, r.Btn_goNext, r.Btn_goNext5, r.Btn_goEnd, r.Btn_goJump}) {
+        EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
+        EXPECT_TRUE(b->text().isEmpty()) << i;
+        ++i;
+    }
+    const QSize panel = r.Btn_FullScreenP->parentWidget()->size();
+    EXPECT_EQ(r.Btn_FullScreenP->pos(), QPoint(panel.width() - 20, 3));
+    EXPECT_EQ(r.Btn_ShowTools->pos(), QPoint(panel.width() - 20, panel.height() - 20));
+    EXPECT_EQ(r.Btn_ShowCodP->pos(), QPoint(panel.width() - 20, panel.height() - 45));
+    r.Btn_ShowTools->click();
+    EXPECT_FALSE(r.Btn_goStart->isVisible());
+    EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowTools), 0);
+    EXPECT_EQ(r.Btn_ShowTools->toolTip(), "HINT_SHOWTOOLBAR");
+    r.Btn_ShowTools->click();
+    EXPECT_TRUE(r.Btn_goStart->isVisible());
+    r.Btn_FullScreenP->click();
+    EXPECT_TRUE(rig.host.fullScreen);
 }

@@ -9,6 +9,7 @@
 #include "ICBocMoves.h"
 #include "ICBocRoomRig.h"
 #include "ICPlayRoomRig.h"
+#include "CToolPictures.h"
 
 #include "../ichess/net/CICRecRelays.h"
 #include "CTENROSEROBJ.h"
@@ -199,6 +200,42 @@ TEST(ICBocRooms, CommentatorFollowsTheRelayedGame)
 
 // Diagrams: posted from a study, echoed and shown for their move, numbered in arrival order;
 // a diagram of another move waits for its page; notes are text.
+// The board's edge buttons of both rooms come with the skin's pictures: full screen and
+// coordinates for both, the tool-bar button for the commentator's tools only; the step buttons
+// show their pictures.
+TEST(ICBocRooms, BoardEdgeButtons)
+{
+    TToolPictures pics;
+    TRoomsRig r;
+    TFmICVRBocRm *mng = r.boc(0, 1);
+    ASSERT_NE(mng, nullptr);
+    TFmICVRBocLKOnRm *view = r.lookOn(8, 16, 6, "[[0,6,0,4,0]]", R"([["A",3,4]])");
+    ASSERT_NE(view, nullptr);
+    for (TFrameICBocPanes *rm : std::initializer_list<TFrameICBocPanes *>{mng, view}) {
+        const char *who = rm == mng ? "commentator" : "viewer";
+        EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
+        EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
+        EXPECT_EQ(TToolPictures::stepOf(rm->Btn_goEnd), 5) << who;
+        EXPECT_TRUE(rm->Btn_FullScreenP->text().isEmpty()) << who;
+        rm->Panel_BDBase->resize(500, 480);
+        rm->Corner_Btns->place(); // the resize event waits for the room to be shown
+        EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435)) << who;
+        rm->Btn_FullScreenP->click();
+        EXPECT_TRUE(r.bochost.fullScreen) << who;
+        rm->Btn_FullScreenP->click();
+    }
+    EXPECT_FALSE(view->Btn_ShowTools);
+    ASSERT_TRUE(mng->Btn_ShowTools);
+    EXPECT_EQ(mng->Btn_ShowTools->pos(), QPoint(480, 460));
+    EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 1);
+    mng->Btn_ShowTools->click();
+    EXPECT_TRUE(mng->Panel_Tools->isHidden());
+    EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 0);
+    EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    mng->Btn_ShowTools->click();
+    EXPECT_FALSE(mng->Panel_Tools->isHidden());
+}
+
 TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
 {
     TRoomsRig r;

@@ -41,6 +41,8 @@
 #include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "CToolPictures.h"
+
 #include <gtest/gtest.h>
 
 namespace ichs_school_test {
@@ -563,6 +565,27 @@ TEST_F(ICSchool, LoadedRecordNamesTheGameAndFillsTheRecordPage)
 }
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
+// The teacher's board has the tool-bar button beside full screen and coordinates: it hides and
+// shows his tools, its picture and hint following.
+TEST_F(ICSchool, TeacherToolBarButton)
+{
+    TToolPictures pics;
+    TFrameICHSSCLRm *t = teacher();
+    ASSERT_TRUE(t->Btn_ShowTools);
+    EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 1);
+    EXPECT_EQ(TToolPictures::toolOf(t->Btn_FullScreenP), 3);
+    EXPECT_FALSE(t->Panel_Tools->isHidden());
+    t->Btn_ShowTools->click();
+    EXPECT_TRUE(t->Panel_Tools->isHidden());
+    EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 0);
+    EXPECT_EQ(t->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    t->Btn_ShowTools->click();
+    EXPECT_FALSE(t->Panel_Tools->isHidden());
+    EXPECT_EQ(t->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
+    t->Btn_FullScreenP->click();
+    EXPECT_EQ(main.roomHost.calls.last(), "fullscreen");
+}
+
 TEST_F(ICSchool, MarksRunFromAToZ)
 {
     TFrameICHSSCLRm *t = teacher();

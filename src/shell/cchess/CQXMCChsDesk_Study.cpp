@@ -77,6 +77,8 @@ public:
     // ---- the record viewer
     void post_CloseRoom(int32_t roomnum) override { m_Tabs.post_Close(roomnum); }
     void update_FormCaption() override { m_Tabs.update_Caption(); }
+    void opt_FullScreen() override { m_Tabs.toggle_FullScreen(); }
+    bool is_FullScreen() const override { return m_Tabs.is_FullScreen(); }
     QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
     ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Records.cc_SvQPListDlg(); }
     void show_Centered(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
