@@ -10,7 +10,6 @@
 #include "CTenroUtils.h"
 #include "IGoPlayRoomHost.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -197,8 +196,8 @@ void TFramePlayGoRoom::show_ClocksStopped()
 
 QString TFramePlayGoRoom::get_TimeStrBySecs(int32_t secs)
 {
-    // a clock at nought (a game without main time before its first tick) keeps the clock's form
-    secs = std::max<int32_t>(secs, 0);
+    if (secs <= 0)
+        return QStringLiteral("0");
     const int32_t h = secs / 3600;
     const int32_t m = secs % 3600 / 60;
     const int32_t s = secs % 60;

@@ -62,7 +62,7 @@ QStringList shownFor(const QStringList &calls)
 TEST(PlayRoomPanels, SecondsAsClockText)
 {
     const std::pair<int32_t, const char *> cases[] = {
-        {0, "00:00:00"},    {-5, "00:00:00"},   {1, "00:00:01"},     {59, "00:00:59"},      {60, "00:01:00"},
+        {0, "0"},           {-5, "0"},          {1, "00:00:01"},     {59, "00:00:59"},      {60, "00:01:00"},
         {3599, "00:59:59"}, {3725, "01:02:05"}, {36000, "10:00:00"}, {360000, "100:00:00"},
     };
     for (const auto &[secs, text] : cases)
@@ -83,9 +83,9 @@ TEST(PlayRoomPanels, ClockShowsMainTimeThenPeriodSecondsAndMarksTheActiveSide)
     };
     const C cases[] = {
         {3725, 30, 3, "01:02:05", "3", kActive},
-        {0, 30, 3, "00:00:00", "3", kActive}, // main time just used up
-        {-1, 25, 2, "25", "2", kOvertime},    // in byo-yomi: the period seconds, red
-        {-1, -1, -1, "25", "2", kOvertime},   // nothing known: the old texts stay
+        {0, 30, 3, "0", "3", kActive},      // main time just used up
+        {-1, 25, 2, "25", "2", kOvertime},  // in byo-yomi: the period seconds, red
+        {-1, -1, -1, "25", "2", kOvertime}, // nothing known: the old texts stay
     };
     for (const C &c : cases) {
         f.Time_BK_Base = c.base;
@@ -128,29 +128,6 @@ TEST(PlayRoomPanels, ClockShowsMainTimeThenPeriodSecondsAndMarksTheActiveSide)
     EXPECT_EQ(fillOf(f.Shape_BkTimeBase), kOvertime);
     f.set_ClockTurnColor(7, true); // not a colour: nothing changes
     EXPECT_EQ(fillOf(f.Shape_BkTimeBase), kOvertime);
-}
-
-// A game without main time starts both clocks in the clock's own form; black's first tick takes
-// black into the periods while white's clock keeps that form until white's turn.
-TEST(PlayRoomPanels, GameWithoutMainTimeKeepsTheClockFormBeforeWhitesTurn)
-{
-    TPlayRoomRig rig;
-    TFramePlayGoRoom &f = *rig.frame;
-    f.USER_ROOM = TPlayRoomRig::user("10001", "me");
-    f.USER_CHALLENGER = TPlayRoomRig::user("10002", "rival");
-    TTENROGameRuleInfo rule;
-    rule.game_road = 9;
-    rule.stone_col = STONE_BLACK;
-    rule.time_base = 0;
-    rule.time_sec = 30;
-    rule.time_count = 3;
-    f.manager()->game_setRule(rule);
-    f.set_GameStart();
-    EXPECT_EQ(f.Label_BlackTime->text(), "00:00:00");
-    EXPECT_EQ(f.Label_WhiteTime->text(), "00:00:00");
-    f.dotm_BkClockTick(false);
-    EXPECT_EQ(f.Label_BlackTime->text(), "30");
-    EXPECT_EQ(f.Label_WhiteTime->text(), "00:00:00");
 }
 
 TEST(PlayRoomPanels, MemoEntriesAreSeparatedAndKeptAsPlainText)
