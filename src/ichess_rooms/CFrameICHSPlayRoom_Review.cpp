@@ -110,6 +110,11 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     Mng_GamePlay->ini_QPAllInfo(gmrule, now_Text(), tenroText("APP_TITLE"), wtnick, QString::number(wtlevel), bknick,
                                 QString::number(bklevel), ovrst, strec);
     Mng_GamePlay->game_Over();
+    // What a finished room tells holds no clocks: they show nothing rather than a time no
+    // player's clock showed at the end.
+    Timer_Cal->stop();
+    SpTm_Wt_AllTm->clear();
+    SpTm_BK_AllTm->clear();
     show_RstFlags(ovrst);
     ++Gm_Serial;
     ++Now_QPNumID;
