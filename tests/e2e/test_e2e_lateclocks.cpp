@@ -80,11 +80,11 @@ struct TCase
     const char *name;
     const TKind *k;
     TMoment moment;
-    QString ask;      // the first mover's button that asks (none after the end)
-    THead asked;      // the question as the stand-in gets it
-    THead copy;       // and as it tells a watcher
-    QString answer;   // the other player's answer, held until released
-    THead told;       // the answer as the stand-in tells the watcher
+    QString ask;    // the first mover's button that asks (none after the end)
+    THead asked;    // the question as the stand-in gets it
+    THead copy;     // and as it tells a watcher
+    QString answer; // the other player's answer, held until released
+    THead told;     // the answer as the stand-in tells the watcher
 };
 
 void PrintTo(const TCase &c, std::ostream *os)
@@ -102,7 +102,13 @@ const TCase kCases[] = {
     {"ChessTakeBack", &kChess, TakeBack, "icpress Btn_Regret", {0, 30102}, {2, 30122}, "boxes yes held", {2, 30123}},
     {"ChessDraw", &kChess, Draw, "icpress Btn_StandOff", {0, 30108}, {2, 30128}, "boxes no held", {2, 30129}},
     {"ChessEnd", &kChess, End, {}, {}, {}, {}, {}},
-    {"DraughtsTakeBack", &kDraughts, TakeBack, "pdpress Btn_Regret", {0, 40025}, {1, 40026}, "boxes yes held",
+    {"DraughtsTakeBack",
+     &kDraughts,
+     TakeBack,
+     "pdpress Btn_Regret",
+     {0, 40025},
+     {1, 40026},
+     "boxes yes held",
      {1, 40028}},
     {"DraughtsDraw", &kDraughts, Draw, "pdpress Btn_StandOff", {0, 40030}, {1, 40031}, "boxes no held", {1, 40033}},
     {"DraughtsEnd", &kDraughts, End, {}, {}, {}, {}, {}},
@@ -371,6 +377,6 @@ TEST_F(E2EGoClocks, PeriodUsedBeforeTheOpponentLeftStaysUsedOnHisReturn)
     ASSERT_TRUE(room_StateIs(0, b, [](const TRoom &r) { return r.value("type") == "2" && r.value("mode") == "2"; }))
         << out(b).toStdString();
     for (int w : {a, b})
-        EXPECT_EQ(periods(room(w)).toStdString(), "2") << "black's periods on screen " << w << ": "
-                                                      << room(w).value("bkclk").toStdString();
+        EXPECT_EQ(periods(room(w)).toStdString(), "2")
+            << "black's periods on screen " << w << ": " << room(w).value("bkclk").toStdString();
 }
