@@ -14,7 +14,8 @@ namespace e2elateclocks {
 
 using TRoom = TE2EState;
 
-enum TMoment { TakeBack, Draw, Count, End };
+// Running: the watcher comes in during the first mover's turn, before a take-back question.
+enum TMoment { TakeBack, Draw, Count, End, Running };
 
 struct THead
 {
@@ -97,7 +98,9 @@ const TCase kCases[] = {
     {"GoDraw", &kGo, Draw, "press Btn_StandOff", {0, 708}, {2, 728}, "boxes no held", {2, 729}},
     {"GoCount", &kGo, Count, "press Btn_AppCalc", {0, 801}, {2, 821}, "boxes no held", {2, 822}},
     {"GoEnd", &kGo, End, {}, {}, {}, {}, {}},
+    {"GoRunning", &kGo, Running, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
     {"CChessTakeBack", &kCChess, TakeBack, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
+    {"CChessRunning", &kCChess, Running, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
     {"CChessDraw", &kCChess, Draw, "ccpress Btn_StandOff", {0, 20108}, {2, 20128}, "boxes no held", {2, 20129}},
     {"ChessTakeBack", &kChess, TakeBack, "icpress Btn_Regret", {0, 30102}, {2, 30122}, "boxes yes held", {2, 30123}},
     {"ChessDraw", &kChess, Draw, "icpress Btn_StandOff", {0, 30108}, {2, 30128}, "boxes no held", {2, 30129}},
@@ -244,6 +247,10 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
         return;
     }
 
+    // The watcher who comes during the turn: his room's state tells whole seconds only.
+    if (c().moment == Running) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    }
     // The first mover asks on his turn; the other player's answer waits.
     say(answerer, c().answer);
     const int mark = int(frames.size());
@@ -260,8 +267,10 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
         << out(answerer).toStdString();
 
     // The watcher comes in while the question stands and hears it.
-    const int in = int(frames.size());
-    ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    const int in = c().moment == Running ? mark : int(frames.size());
+    if (c().moment != Running) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    }
     EXPECT_TRUE(frame(false, "10003", c().copy.kind, c().copy.id, in, {}, 5000)) << "the watcher never heard it";
     // Two seconds pass with the question up: a clock that ran would have moved.
     ASSERT_TRUE(heartbeats("10003", 3, int(frames.size()))) << out(watcher).toStdString();
@@ -292,61 +301,96 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2ELateClocks, ::testing::ValuesIn(kCases),
 
 namespace e2elateclocks {
 
-// A Go game between two real clients, the clocks of the one compared with the other's.
+// A Go game between two real clients.
 class E2EGoClocks : public TE2EGameTest
 {
 protected:
     void SetUp() override { start_Standin(); }
     TRoom room(int who) { return room_State(0, who); }
-    static int moves(const TRoom &r)
+};
+
+// A move waits at the stand-in for seconds, then goes through.
+struct THeldCase
+{
+    const char *name;
+    const TKind *k;
+    QStringList held; // the first mover's second move, the one held
+    int moveId;       // a move as the stand-in gets it (0/<id>)
+};
+
+void PrintTo(const THeldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const THeldCase kHeld[] = {
+    {"Go", &kGo, {"click 2 6"}, 701},
+    {"CChess", &kCChess, {"ccclick 7 9", "ccclick 6 7"}, 20101},
+};
+
+class E2EHeldMoveClocks : public TE2EGameTest, public ::testing::WithParamInterface<THeldCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TKind &k() const { return *GetParam().k; }
+    int moves(const TRoom &r) const
     {
         const QString m = r.value("moves");
         return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
     }
     bool movesAre(int who, int n)
     {
-        return room_StateIs(0, who, [&](const TRoom &r) { return moves(r) == n; });
+        return room_StateIs(k().kind, who, [&](const TRoom &r) { return moves(r) == n; });
     }
 };
 
 } // namespace e2elateclocks
 
-// A move waits at the stand-in for seconds, then goes through. The opponent's turn begins when
-// the server has the move, on the mover's screen as on the
+// The opponent's turn begins when the server has the move, on the mover's screen as on the
 // opponent's: the seconds the move was held up are not taken off the opponent's clock on the
 // mover's screen alone.
-TEST_F(E2EGoClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
+TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
 {
-    const int a = runPexa("10001", 0), b = runPexa("10002", 0);
+    const int a = runPexa("10001", k().kind), b = runPexa("10002", k().kind);
     for (const char *id : {"10001", "10002"})
         ASSERT_TRUE(frame(false, id, 1, 115)) << id;
     for (int w : {a, b})
         say(w, "boxes yes");
     TE2EGameStart g;
-    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g, kGo.terms));
-    say(a, "click 2 2");
-    ASSERT_TRUE(movesAre(b, 1)) << out(b).toStdString();
-    say(b, "click 6 6");
-    ASSERT_TRUE(movesAre(a, 2)) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, a, b, g, k().terms));
+    const int mover = k().firstMover == 0 ? a : b, other = mover == a ? b : a;
+    const QString moverId = k().firstMover == 0 ? "10001" : "10002";
+    const QString otherId = moverId == "10001" ? "10002" : "10001";
+    for (int i = 0; i < 2; ++i) {
+        for (const QString &click : k().moves.at(i))
+            say(i == 0 ? mover : other, click);
+        ASSERT_TRUE(movesAre(i == 0 ? other : mover, i + 1)) << out(other).toStdString();
+    }
 
-    // Black's move waits at the stand-in while four seconds pass (white's heartbeats).
-    srv.hold_Ids.insert(701);
+    // The first mover's next move waits at the stand-in while four seconds pass (the other's
+    // heartbeats).
+    srv.hold_Ids.insert(GetParam().moveId);
     const int mark = int(frames.size());
-    say(a, "click 2 6");
-    ASSERT_TRUE(frame(true, "10001", 0, 701, mark)) << out(a).toStdString();
-    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10002", 0, 2102, mark) >= 5; }, 20000));
-    srv.hold_Ids.remove(701);
+    for (const QString &click : GetParam().held)
+        say(mover, click);
+    ASSERT_TRUE(frame(true, moverId, 0, GetParam().moveId, mark)) << out(mover).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, otherId, 0, 2102, mark) >= 5; }, 20000));
+    srv.hold_Ids.remove(GetParam().moveId);
     const qint64 released = e2e_Now();
     srv.release_Held();
-    ASSERT_TRUE(frame(false, "10001", 0, 701, mark)) << "no echo of the move";
-    ASSERT_TRUE(movesAre(b, 3)) << out(b).toStdString();
-    // White's clock runs on both screens from the server's taking of the move.
-    const TRoom ra = room(a), rb = room(b);
-    EXPECT_LE(qAbs(secondsOf(ra.value("wtclk")) - secondsOf(rb.value("wtclk"))), 1 + e2e_SecondsSince(released))
-        << "white's clock on black's screen " << ra.value("wtclk").toStdString() << ", on white's "
-        << rb.value("wtclk").toStdString();
-    EXPECT_EQ(ra.value("bkclk").toStdString(), rb.value("bkclk").toStdString());
+    ASSERT_TRUE(frame(false, moverId, 0, GetParam().moveId, mark)) << "no echo of the move";
+    ASSERT_TRUE(movesAre(other, 3)) << out(other).toStdString();
+    // The other's clock runs on both screens from the server's taking of the move.
+    const TRoom rm = room_State(k().kind, mover), ro = room_State(k().kind, other);
+    const char *waiting = k().shown[1];
+    EXPECT_LE(qAbs(secondsOf(rm.value(waiting)) - secondsOf(ro.value(waiting))), 1 + e2e_SecondsSince(released))
+        << waiting << " on the mover's screen " << rm.value(waiting).toStdString() << ", on the other's "
+        << ro.value(waiting).toStdString();
+    EXPECT_EQ(rm.value(k().shown[0]).toStdString(), ro.value(k().shown[0]).toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldMoveClocks, ::testing::ValuesIn(kHeld),
+                         [](const ::testing::TestParamInfo<THeldCase> &i) { return std::string(i.param.name); });
 
 // Black's first period runs out on his turn; then white's line goes and he comes back. Black's
 // screen takes both clocks from the server again: the period used stays used.
