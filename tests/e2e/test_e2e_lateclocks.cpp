@@ -244,6 +244,8 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
                 << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
                 << ra.value(key).toStdString();
         }
+        const QString shot = e2e_Artifact(QStringLiteral("e2e_lateclocks_%1.png").arg(QLatin1String(c().name)));
+        EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
         return;
     }
 
