@@ -15,7 +15,8 @@ namespace e2elateclocks {
 using TRoom = TE2EState;
 
 // Running: the watcher comes in during the first mover's turn, before a take-back question.
-enum TMoment { TakeBack, Draw, Count, End, Running };
+// TimeOut: the first mover lets his time run out; the watcher comes after the end.
+enum TMoment { TakeBack, Draw, Count, End, Running, TimeOut };
 
 struct THead
 {
@@ -76,6 +77,17 @@ const TKind kDraughts{3,
                       "pdpress Btn_ToLoss",
                       40040};
 
+// Draughts with one minute: a clock runs under ten seconds and out.
+const TKind kDraughtsMinute{3,
+                            {{0, "pdterms agree white time=60 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
+                            0,
+                            false,
+                            nullptr,
+                            {{"pdclick 31", "pdclick 26"}, {"pdclick 16", "pdclick 21"}},
+                            {"wtclock", "bkclock"},
+                            "pdpress Btn_ToLoss",
+                            40040};
+
 struct TCase
 {
     const char *name;
@@ -115,6 +127,7 @@ const TCase kCases[] = {
      {1, 40028}},
     {"DraughtsDraw", &kDraughts, Draw, "pdpress Btn_StandOff", {0, 40030}, {1, 40031}, "boxes no held", {1, 40033}},
     {"DraughtsEnd", &kDraughts, End, {}, {}, {}, {}, {}},
+    {"DraughtsTimeOut", &kDraughtsMinute, TimeOut, {}, {}, {}, {}, {}},
 };
 
 // A clock as shown ("00:04:58/3", "4:58" or seconds alone) in seconds; -1 when it shows none.
@@ -228,13 +241,15 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
     const QString askerId = uid(k().firstMover), answererId = uid(1 - k().firstMover);
     auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
 
-    if (c().moment == End) {
-        // The first mover resigns; the watcher comes after the end.
-        const int mark = int(frames.size());
-        say(asker, k().resign);
-        ASSERT_TRUE(frame(true, askerId, 0, k().resignId, mark)) << out(asker).toStdString();
+    if (c().moment == End || c().moment == TimeOut) {
+        // The first mover resigns or lets his time run out; the watcher comes after the end.
+        if (c().moment == End) {
+            const int mark = int(frames.size());
+            say(asker, k().resign);
+            ASSERT_TRUE(frame(true, askerId, 0, k().resignId, mark)) << out(asker).toStdString();
+        }
         for (int p : players)
-            ASSERT_TRUE(roomIs(p, over)) << out(p).toStdString();
+            ASSERT_TRUE(room_StateIs(k().kind, p, over, 120000)) << out(p).toStdString();
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
         ASSERT_TRUE(roomIs(watcher, over)) << out(watcher).toStdString();
         const TRoom ra = room(asker), rb = room(answerer), rw = room(watcher);
