@@ -112,6 +112,10 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     SFRM_TYPE = 3;
     Is_InGaming = false;
     Timer_Cal->stop();
+    // What a finished room tells holds no clocks: they show nothing rather than a time no
+    // player's clock showed at the end.
+    SpTm_Rd_AllTm->clear();
+    SpTm_BK_AllTm->clear();
     show_Result(ovrst);
     set_ButtonOpe();
     if (Host)

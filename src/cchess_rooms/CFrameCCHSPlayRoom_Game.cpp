@@ -263,6 +263,10 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
         const bool running = Timer_Cal->isActive();
         Timer_Cal->stop();
         (own == 1 ? Time_RD_Base : Time_BK_Base) = lefttime;
+        // The opponent's turn begins when the server has the move, as it does on his screen: time
+        // his clock ran while the move was on its way (a stalled link) is given back.
+        if (own_Unconfirmed == 0 && Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
+            (own == 1 ? Time_BK_Base : Time_RD_Base) = Clock_AtMove[own == 1 ? 1 : 0];
         show_Clocks();
         if (running)
             Timer_Cal->start();

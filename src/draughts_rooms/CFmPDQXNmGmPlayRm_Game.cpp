@@ -153,6 +153,13 @@ void TFmPDQXNmGmPlayRm::start_Clocks(int32_t fstlftm, int32_t sctlftm)
     }
     GmTm_Fst.tm_remall = fstlftm;
     GmTm_Sct.tm_remall = sctlftm;
+    // A clock that has already run under ten seconds shows the seconds alone, as it did on the
+    // screens that saw it run there (a watcher who comes later, a player who comes back).
+    for (int i : {0, 1}) {
+        const int32_t left = (i == 0 ? GmTm_Fst : GmTm_Sct).tm_remall;
+        if (left <= 9 && left < GM_RuleInfo.time_base && (left >= 0 || Look.overtimeOneField))
+            Clock_OneField[i] = true;
+    }
 }
 
 void TFmPDQXNmGmPlayRm::set_QPProp(int32_t rstcode)

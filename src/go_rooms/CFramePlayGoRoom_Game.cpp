@@ -425,6 +425,17 @@ void TFramePlayGoRoom::net_OwnMoveConfirmed()
 {
     int32_t &n = Mng_GamePlay->Own_Unconfirmed;
     n = std::max(0, n - 1);
+    // The opponent's turn begins when the server has the move, as it does on his screen: time his
+    // clock ran while the move was on its way (a stalled link) is given back.
+    if (n > 0 || !std::exchange(Clock_AtMove.kept, false) || Mng_GamePlay->Now_Mod != PLAYMOD_PLAY)
+        return;
+    if (own_Colour() == STONE_BLACK) {
+        Time_WT_Base = Clock_AtMove.wtBase;
+        Time_WT_Ct = Clock_AtMove.wtCt;
+    } else {
+        Time_BK_Base = Clock_AtMove.bkBase;
+        Time_BK_Ct = Clock_AtMove.bkCt;
+    }
 }
 
 bool TFramePlayGoRoom::take_BackUnconfirmed()

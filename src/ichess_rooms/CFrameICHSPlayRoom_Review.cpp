@@ -112,7 +112,10 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     Mng_GamePlay->game_Over();
     show_FinishedInfo();
     Timer_Cal->stop();
-    // The room's state carries no clock times: a clock would show a time neither player had.
+    // What a finished room tells holds no clocks: they show nothing rather than a time no
+    // player's clock showed at the end.
+    SpTm_Wt_AllTm->clear();
+    SpTm_BK_AllTm->clear();
     SpTm_Wt_AllTm->hide();
     SpTm_BK_AllTm->hide();
     show_RstFlags(ovrst);

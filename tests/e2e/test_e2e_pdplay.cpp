@@ -312,6 +312,42 @@ TEST_F(E2EPDPlay, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_TRUE(progs[size_t(b)]->wait_Ended(30000)) << out(b).toStdString();
 }
 
+// B's program dies in the middle of a game, on his turn: A is told, and both clocks stand on A's
+// screen while B is away; B starts again and is back in his game with its moves and clocks, and
+// the game goes on.
+TEST_F(E2EPDPlay, PlayerKilledMidGameComesBackIntoHisGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+
+    const int gone = int(frames.size());
+    progs[size_t(b)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    // Two seconds later (A's heartbeats) A's clocks still show what they showed.
+    int beats = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, beats) >= 1; }, 20000));
+    const TRoom away = room(a);
+    beats = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, beats) >= 3; }, 20000));
+    EXPECT_EQ(room(a).value("wtclock").toStdString(), away.value("wtclock").toStdString()) << "the absent's clock ran";
+    EXPECT_EQ(room(a).value("bkclock").toStdString(), away.value("bkclock").toStdString());
+
+    b = runPexa("10002", kDraughts);
+    say(b, "boxes yes");
+    ASSERT_TRUE(frame(false, "10002", 1, 40060, gone)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 40061, gone)) << out(a).toStdString();
+    const qint64 back = e2e_Now();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("type") == "2" && r.value("moves") == "2"; }))
+        << out(b).toStdString();
+    EXPECT_EQ(room(b).value("pos"), room(a).value("pos"));
+    spread = TE2ELag{};
+    spread.add(back, e2e_Now());
+    expectSameClocks({a, b});
+    ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
+}
+
 // A take-back question and a draw offer that wait for their answers, both agreed: both players
 // and a watcher show the same clocks after each, and so do a watcher who comes in while the
 // take-back question is open and one who comes in after the end.

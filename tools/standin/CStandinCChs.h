@@ -71,6 +71,9 @@ bool standin_CChsCntBegin(TStandinServer &srv, int srvIdx, int room, const QStri
 bool standin_CChsCntGame(TStandinReq &q);
 // A user came into a room with a Chinese-chess game going on: the game as it stands (1/20202).
 void standin_CChsWatcherIn(TStandinReq &q, int room);
+// Milliseconds until the running turn of the room's game reaches its next whole second; 0 when no
+// turn runs or it is at one.
+int standin_CChsTurnWait(TStandinReq &q, int room);
 // A player's line was lost in a running game (0/1200 to the room) or he logged in again (his
 // game back with 1/20215, the room told with 1/20216).
 void standin_CChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);

@@ -601,6 +601,18 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
                 *ser_Seq(ser_Int(room), ser_Str(g->askedBy)));
 }
 
+int standin_CChsTurnWait(TStandinReq &q, int room)
+{
+    using namespace standincchsgame_detail;
+    if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
+        return 0;
+    const TCCGame *g = game_Of(q.srv, q.conn.srvIdx, room);
+    if (!g || g->over || g->asking || !g->absent.isEmpty() || !g->turn.isValid())
+        return 0;
+    const qint64 part = g->turn.elapsed() % 1000;
+    return part <= 0 ? 0 : int(1000 - part);
+}
+
 bool standin_CChsGame(TStandinReq &q)
 {
     using namespace standincchsgame_detail;

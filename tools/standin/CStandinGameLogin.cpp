@@ -7,6 +7,7 @@
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
 #include "CStandinLecture.h"
+#include "CStandinPDGame.h"
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
@@ -93,6 +94,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     standin_CChsTeacherBack(q);
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
+    standin_PDPlayerBack(q);
     standin_LecturerBack(q);
     q.srv.resume_Act(q.conn.srvIdx, uid);
 }
@@ -163,6 +165,7 @@ void game_Login(TStandinReq &q)
     standin_GoPlayerBack(q);
     standin_CChsPlayerBack(q);
     standin_IChsPlayerBack(q);
+    standin_PDPlayerBack(q);
     standin_LecturerBack(q);
     q.srv.resume_Act(q.conn.srvIdx, uid);
 }

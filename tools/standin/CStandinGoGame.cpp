@@ -183,11 +183,11 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
                  .arg(g.moves.size()));
 }
 
-// The clock entry of a side: [main time left, byo-yomi count left], the main time as measured here.
+// The clock entry of a side: [main time left, byo-yomi count left], as the players' screens show
+// it (the periods used up in the running turn gone).
 std::unique_ptr<TTENRONETSERObject> clock_Of(const TGame &g, int col)
 {
-    const int left = g.main_Left(col);
-    const int count = g.reportedCount[col] >= 0 ? g.reportedCount[col] : g.timeCount;
+    const auto [left, count] = g.shown_Clock(col);
     return ser_Seq(ser_Int(left), ser_Int(count));
 }
 
@@ -619,6 +619,12 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
                ser_Seq(std::move(block), std::move(stones), list(us), ser_Str(g->owner), ser_Str(g->challenger),
                        ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt), ser_Int(level(g->white)),
                        ser_Bool(g->black == g->owner), ser_Int(bm), ser_Int(wm), ser_Int(bc), ser_Int(wc)));
+    // A take-back or draw question open: the entrant hears it as the watchers did, so that his
+    // clocks stand with the players' until the answer.
+    if (!g->regretAsker.isEmpty())
+        q.srv.send(q.conn, 2, 722, ser_Seq(ser_Int(room), ser_Str(g->regretAsker)));
+    if (!g->drawAsker.isEmpty())
+        q.srv.send(q.conn, 2, 728, ser_Seq(ser_Int(room), ser_Str(g->drawAsker)));
     // A count under way: the entrant gets its request, answer and marks as watchers got them, so
     // that his clocks stand with the players' and the marks show.
     if (!g->counting)
@@ -630,6 +636,18 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
     q.srv.send(q.conn, 2, 822, ser_Seq(ser_Int(room), ser_Str(answerer), ser_Bool(true)));
     for (const auto &[head, m] : std::as_const(g->countMarks))
         q.srv.send(q.conn, 2, head + 20, ser_Seq(ser_Int(room), ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y))));
+}
+
+int standin_GoTurnWait(TStandinReq &q, int room)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    const TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (!g || !g->running || g->over || g->paused || g->counting || g->asking || !g->turn.isValid())
+        return 0;
+    // The turn's seconds run from its start, the time before a question's pause included.
+    const qint64 part = (g->used_Ms(g->toMove) - g->usedAtTurn[g->toMove]) % 1000;
+    return part <= 0 ? 0 : int(1000 - part);
 }
 
 bool TStandinServer::ask_GoRematch(int srvIdx, int room, int kind)

@@ -92,3 +92,6 @@ void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 void standin_GoPlayerBack(TStandinReq &q);
 // A watcher entered the room: he gets the game kept there (getting ready, on or over).
 void standin_GoWatcherIn(TStandinReq &q, int room);
+// Milliseconds until the running turn of the room's game reaches its next whole second, where the
+// players' clocks tick; 0 when no turn runs or it is at one.
+int standin_GoTurnWait(TStandinReq &q, int room);

@@ -3,6 +3,7 @@
 #include "CStandinServer.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <map>
 #include <memory>
@@ -23,11 +24,15 @@ struct TPDGame : TStandinPairGame
     // while the game runs and no take-back or draw question waits (the players' clocks stand then).
     int leftFst = 0, leftSct = 0;
     QElapsedTimer turn;
+    QString absent;                        // a player whose line was lost: the game waits for him
+    QHash<QString, int> regUsed, drawUsed; // agreed take-backs asked and draws offered, by player
     bool fst_ToMove() const { return moves.size() % 2 == 0; }
     bool asking() const { return !regAsker.isEmpty() || !drawAsker.isEmpty(); }
     int left(bool fst) const
     {
-        const int run = running && !asking() && fst == fst_ToMove() && turn.isValid() ? int(turn.elapsed() / 1000) : 0;
+        const int run = running && !asking() && absent.isEmpty() && fst == fst_ToMove() && turn.isValid()
+                            ? int(turn.elapsed() / 1000)
+                            : 0;
         return qMax(0, (fst ? leftFst : leftSct) - run);
     }
     // The turn's time so far charged to the side to move; its clock runs on from here.
@@ -166,6 +171,9 @@ void pd_FirstUser(TStandinReq &q)
     g->regAsker.clear();
     g->drawAsker.clear();
     g->result.clear();
+    g->absent.clear();
+    g->regUsed.clear();
+    g->drawUsed.clear();
     const int base = static_cast<const TTENRONETSERSequenceObject &>(*g->consult).get_Int(10);
     g->leftFst = g->leftSct = base;
     g->turn.restart();
@@ -213,6 +221,8 @@ template <bool Draw> void pd_Ask(TStandinReq &q)
         return;
     g->charge();
     (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
+    if (Draw)
+        ++g->drawUsed[q.conn.uid];
     send_ToOthers(q, room, Draw ? 40031 : 40026, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)));
 }
 
@@ -240,6 +250,8 @@ template <bool Draw> void pd_Answer(TStandinReq &q)
         return;
     }
     send_ToOthers(q, room, 40028, *body);
+    if (yes)
+        ++g->regUsed[g->opponent_Of(q.conn.uid)];
     if (yes)
         for (int i = 0; i < 2 && !g->moves.isEmpty(); ++i)
             g->moves.removeLast();
@@ -337,6 +349,66 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
     if (g->running && !g->drawAsker.isEmpty())
         q.srv.send(q.conn, 1, 40031, ser_Seq(ser_Int(room), ser_Str(g->drawAsker)));
     return true;
+}
+
+void standin_PDPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
+{
+    using namespace standinpdgame_detail;
+    for (auto &[key, g] : games()) {
+        if (key.first != srvIdx || !g->running || !g->absent.isEmpty() || g->opponent_Of(uid).isEmpty())
+            continue;
+        g->charge();
+        g->absent = uid;
+        const int room = key.second;
+        const auto &st = *srv.srv_States[size_t(srvIdx)];
+        const TStandinAccount *acc = srv.cfg.find_ById(uid);
+        const auto body = ser_Seq(ser_Int(room), ser_Str(uid), ser_Str(acc ? acc->nick : uid));
+        for (const QString &o : srv.room_Users(srvIdx, room)) {
+            const auto u = st.users.constFind(o);
+            if (o != uid && u != st.users.cend() && u->conn)
+                srv.send(*u->conn, 0, 1200, copy_Of(*body));
+        }
+        srv.note(QStringLiteral("draughts: %1 lost the line in the game of room %2").arg(uid).arg(room));
+    }
+}
+
+void standin_PDPlayerBack(TStandinReq &q)
+{
+    using namespace standinpdgame_detail;
+    TStandinServer::TSrvState *st = standin_PairSrv(q);
+    if (!st)
+        return;
+    const QString uid = q.conn.uid;
+    for (auto &[key, gp] : games()) {
+        TPDGame &g = *gp;
+        if (key.first != q.conn.srvIdx || !g.running || g.absent != uid || !g.consult)
+            continue;
+        const int room = key.second;
+        auto r = st->rooms.find(room);
+        if (r == st->rooms.end())
+            continue;
+        // Back in his player's place: the owner first, the challenger second.
+        r->users.removeAll(uid);
+        r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
+        g.absent.clear();
+        g.turn.restart();
+        const int regs = static_cast<const TTENRONETSERSequenceObject &>(*g.consult).get_Int(2);
+        // [room, first's time, second's time, owner, rival, owner plays first, take-backs left,
+        //  draw offers made, terms, moves, users]
+        q.srv.send(q.conn, 1, 40060,
+                   ser_Seq(ser_Int(room), ser_Int(g.leftFst), ser_Int(g.leftSct), ser_Str(g.owner),
+                           ser_Str(g.challenger), ser_Bool(g.first == g.owner),
+                           ser_Int(qMax(0, regs - g.regUsed.value(uid))), ser_Int(g.drawUsed.value(uid)),
+                           copy_Of(*g.consult), str_List(g.moves), str_List(r->users)));
+        // [room, user, first away, second away, first's time, second's time, first's and second's
+        //  disconnections, the player to move (1 first, 2 second)]
+        const auto told = ser_Seq(ser_Int(room), ser_Str(uid), ser_Bool(false), ser_Bool(false), ser_Int(g.leftFst),
+                                  ser_Int(g.leftSct), ser_Int(0), ser_Int(0), ser_Int(g.fst_ToMove() ? 1 : 2));
+        for (const QString &o : std::as_const(r->users))
+            if (o != uid)
+                send_To(q, o, 40061, *told);
+        q.srv.note(QStringLiteral("draughts: %1 is back in the game of room %2").arg(uid).arg(room));
+    }
 }
 
 bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class TStandinServer;
+
 // Draughts games kept per room: the application and its answer, the room of an accepted
 // application, the consultation relayed between the players, the first player and the start,
 // moves relayed to the room (1/40021, the mover's copy being the echo), take-back and draw
@@ -16,6 +18,11 @@ void reg_StandinPDGame(TStandinTable &t);
 bool standin_PDWatcherIn(TStandinReq &q, int room);
 // The room went: its game goes with it.
 void standin_PDRoomGone(int srvIdx, int room);
+// A player of a running game lost the line: the others hear 0/1200 and the game waits, both
+// clocks standing.
+void standin_PDPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
+// That player logged in again: he gets the game back (1/40060), the others hear it (1/40061).
+void standin_PDPlayerBack(TStandinReq &q);
 
 // The game of a room as the stand-in keeps it, for tests; false when the room has none.
 struct TStandinPDGameView

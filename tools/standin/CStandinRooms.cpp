@@ -14,6 +14,8 @@
 #include "CStandinTrade.h"
 
 #include <QDateTime>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 constexpr int RM_Full = 9002;
@@ -50,6 +52,14 @@ QString clip(const QString &text, int maxlen)
 }
 
 void room_Admit(TStandinReq &q, int room);
+
+// The state of a play room's game for a user who came in to watch it.
+void game_StateIn(TStandinReq &q, int room)
+{
+    standin_CChsWatcherIn(q, room);
+    if (!standin_IChsWatcherIn(q, room) && !standin_PDWatcherIn(q, room))
+        standin_GoWatcherIn(q, room);
+}
 
 // 0/904 [room, password] -> 1/907 [room, user] to everyone in the room, the entrant too.
 void room_Enter(TStandinReq &q)
@@ -102,9 +112,20 @@ void room_Admit(TStandinReq &q, int room)
         return;
     if (standin_IChsSclIn(q, room))
         return;
-    standin_CChsWatcherIn(q, room);
-    if (!standin_IChsWatcherIn(q, room) && !standin_PDWatcherIn(q, room))
-        standin_GoWatcherIn(q, room);
+    // A room-state tells whole seconds only: it goes out when the running turn reaches a whole
+    // second, where the players' clocks tick, so that the entrant's clock ticks with theirs.
+    const int wait = qMax(standin_GoTurnWait(q, room), standin_CChsTurnWait(q, room));
+    if (wait <= 0) {
+        game_StateIn(q, room);
+        return;
+    }
+    QTimer::singleShot(wait, &q.srv, [&srv = q.srv, conn = QPointer<TStandinConn>(&q.conn), room] {
+        if (!conn || conn->srvIdx < 0 || !srv.room_Users(conn->srvIdx, room).contains(conn->uid))
+            return;
+        const TTENRONETSERMessage none;
+        TStandinReq later{srv, *conn, none};
+        game_StateIn(later, room);
+    });
 }
 
 // 0/990 [room, user] -> 0/990 [room, user] to everyone who was in the room.

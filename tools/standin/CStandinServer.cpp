@@ -3,6 +3,7 @@
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
 #include "CStandinIChsGame.h"
+#include "CStandinPDGame.h"
 #include "CStandinIChsSchool.h"
 #include "CStandinCChsSchool.h"
 
@@ -586,6 +587,7 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
     TSrvState &st = *srv_States[size_t(srvIdx)];
     standin_GoPlayerGone(*this, srvIdx, uid);
     standin_IChsPlayerGone(*this, srvIdx, uid);
+    standin_PDPlayerGone(*this, srvIdx, uid);
     // A teacher who logged out leaves his classroom below, as by its exit button.
     if (!loggedOut) {
         standin_IChsTeacherGone(*this, srvIdx, uid);

@@ -1,0 +1,443 @@
+// The clocks of a watcher who comes late, in every game kind: two real clients play through the
+// stand-in and a third user enters the room while a question stands (a take-back, a draw, a Go
+// count) or after the end. While the question stands every screen shows both clocks standing at
+// the same second; after the answer the game goes on to a resignation, and the final clocks agree
+// (the side that was waiting to the second, the side that ran within the delivery of the end).
+// A late watcher of a finished game shows the players' final clocks or none, never another time.
+#include "CE2EGames.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace e2elateclocks {
+
+using TRoom = TE2EState;
+
+// Running: the watcher comes in during the first mover's turn, before a take-back question.
+// TimeOut: the first mover lets his time run out; the watcher comes after the end.
+enum TMoment { TakeBack, Draw, Count, End, Running, TimeOut };
+
+struct THead
+{
+    int kind, id;
+};
+
+// What differs between the game kinds.
+struct TKind
+{
+    int kind;
+    QList<TE2ETermsStep> terms; // with take-backs (none: the kind's usual ones have them)
+    int firstMover;             // 0 the inviter, 1 the invited
+    bool listedMoves;           // "moves" lists the moves (else counts them)
+    const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
+    QList<QStringList> moves;   // two moves, the first mover's first
+    const char *shown[2];       // the keys of the first and the second mover's clocks
+    QString resign;             // the resign button
+    int resignId;               // the frame (kind 0) its client sends
+};
+
+const TKind kGo{0,
+                {{0, "terms game_road=9 time_base=5 time_sec=10 time_count=3 stone_col=idx:0 regret=on", 0, 601},
+                 {1, "terms agree", 1, 602}},
+                0,
+                true,
+                nullptr,
+                {{"click 2 2"}, {"click 6 6"}},
+                {"bkclk", "wtclk"},
+                "press Btn_ToLoss",
+                706};
+const TKind kCChess{1,
+                    {{0, "ccterms agree", 0, 20051},
+                     {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                     {0, "ccterms agree", 0, 20056}},
+                    1,
+                    true,
+                    nullptr,
+                    {{"ccclick 1 9", "ccclick 2 7"}, {"ccclick 1 0", "ccclick 2 2"}},
+                    {"rdclock", "bkclock"},
+                    "ccpress Btn_ToLoss",
+                    20106};
+const TKind kChess{2,
+                   {},
+                   0,
+                   false,
+                   "moving",
+                   {{"icclick e2", "icclick e4"}, {"icclick e7", "icclick e5"}},
+                   {"wtclock", "bkclock"},
+                   "icpress Btn_ToLoss",
+                   30106};
+const TKind kDraughts{3,
+                      {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
+                      0,
+                      false,
+                      nullptr,
+                      {{"pdclick 31", "pdclick 26"}, {"pdclick 16", "pdclick 21"}},
+                      {"wtclock", "bkclock"},
+                      "pdpress Btn_ToLoss",
+                      40040};
+
+// Draughts with one minute: a clock runs under ten seconds and out.
+const TKind kDraughtsMinute{3,
+                            {{0, "pdterms agree white time=60 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
+                            0,
+                            false,
+                            nullptr,
+                            {{"pdclick 31", "pdclick 26"}, {"pdclick 16", "pdclick 21"}},
+                            {"wtclock", "bkclock"},
+                            "pdpress Btn_ToLoss",
+                            40040};
+
+struct TCase
+{
+    const char *name;
+    const TKind *k;
+    TMoment moment;
+    QString ask;    // the first mover's button that asks (none after the end)
+    THead asked;    // the question as the stand-in gets it
+    THead copy;     // and as it tells a watcher
+    QString answer; // the other player's answer, held until released
+    THead told;     // the answer as the stand-in tells the watcher
+};
+
+void PrintTo(const TCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const TCase kCases[] = {
+    {"GoTakeBack", &kGo, TakeBack, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
+    {"GoDraw", &kGo, Draw, "press Btn_StandOff", {0, 708}, {2, 728}, "boxes no held", {2, 729}},
+    {"GoCount", &kGo, Count, "press Btn_AppCalc", {0, 801}, {2, 821}, "boxes no held", {2, 822}},
+    {"GoEnd", &kGo, End, {}, {}, {}, {}, {}},
+    {"GoRunning", &kGo, Running, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
+    {"CChessTakeBack", &kCChess, TakeBack, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
+    {"CChessRunning", &kCChess, Running, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
+    {"CChessDraw", &kCChess, Draw, "ccpress Btn_StandOff", {0, 20108}, {2, 20128}, "boxes no held", {2, 20129}},
+    {"ChessTakeBack", &kChess, TakeBack, "icpress Btn_Regret", {0, 30102}, {2, 30122}, "boxes yes held", {2, 30123}},
+    {"ChessDraw", &kChess, Draw, "icpress Btn_StandOff", {0, 30108}, {2, 30128}, "boxes no held", {2, 30129}},
+    {"ChessEnd", &kChess, End, {}, {}, {}, {}, {}},
+    {"DraughtsTakeBack",
+     &kDraughts,
+     TakeBack,
+     "pdpress Btn_Regret",
+     {0, 40025},
+     {1, 40026},
+     "boxes yes held",
+     {1, 40028}},
+    {"DraughtsDraw", &kDraughts, Draw, "pdpress Btn_StandOff", {0, 40030}, {1, 40031}, "boxes no held", {1, 40033}},
+    {"DraughtsEnd", &kDraughts, End, {}, {}, {}, {}, {}},
+    {"DraughtsTimeOut", &kDraughtsMinute, TimeOut, {}, {}, {}, {}, {}},
+};
+
+// A clock as shown ("00:04:58/3", "4:58" or seconds alone) in seconds; -1 when it shows none.
+int secondsOf(const QString &shown)
+{
+    const QString t = shown.section(QLatin1Char('/'), 0, 0);
+    if (!QRegularExpression(QStringLiteral("^\\d+(:\\d+)*$")).match(t).hasMatch())
+        return -1;
+    int s = 0;
+    for (const QString &p : t.split(QLatin1Char(':')))
+        s = s * 60 + p.toInt();
+    return s;
+}
+
+// A clock that shows no time (cleared, or a result picture in its place).
+bool blank(const QString &shown)
+{
+    return secondsOf(shown) < 0;
+}
+
+class E2ELateClocks : public TE2EGameTest, public ::testing::WithParamInterface<TCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TCase &c() const { return GetParam(); }
+    const TKind &k() const { return *GetParam().k; }
+    TRoom room(int who) { return room_State(k().kind, who); }
+    bool roomIs(int who, const std::function<bool(const TRoom &)> &pred) { return room_StateIs(k().kind, who, pred); }
+    int moves(const TRoom &r) const
+    {
+        const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    }
+    static const char *uid(int player) { return player == 0 ? "10001" : "10002"; }
+    int mover(int side) const { return players[side == 0 ? k().firstMover : 1 - k().firstMover]; }
+
+    // Both players and the watcher logged in, the game started, two moves on every board: the
+    // first mover is to move again.
+    void startGame()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const QString id = QStringLiteral("1000%1").arg(i + 1);
+            screens[i] = runPexa(id, k().kind);
+            ASSERT_TRUE(frame(false, id, 1, 115)) << out(screens[i]).toStdString();
+            say(screens[i], "boxes yes");
+        }
+        players[0] = screens[0];
+        players[1] = screens[1];
+        watcher = screens[2];
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, players[0], players[1], g, k().terms));
+        roomNum = g.room;
+        for (int i = 0; i < 2; ++i) {
+            const int who = mover(i);
+            if (k().idleKey) {
+                ASSERT_TRUE(roomIs(who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; }));
+            }
+            for (const QString &click : k().moves.at(i))
+                say(who, click);
+            for (int p : players)
+                ASSERT_TRUE(roomIs(p, [&](const TRoom &r) { return moves(r) == i + 1; })) << "move " << i << "\n"
+                                                                                          << out(p).toStdString();
+        }
+    }
+
+    // Every screen's clocks: the side that waits to the second; the side to move to the second too
+    // when it stands, else within slack.
+    void expectClocks(const char *when, int runningSlack)
+    {
+        QList<TRoom> rs;
+        for (int w : screens)
+            rs << room(w);
+        for (int side : {0, 1}) {
+            const char *key = k().shown[side];
+            const int ref = secondsOf(rs[0].value(key));
+            for (int i = 1; i < 3; ++i) {
+                if (ref < 0) {
+                    // A result picture in the clock's place: the same on every screen.
+                    EXPECT_EQ(rs[i].value(key).toStdString(), rs[0].value(key).toStdString()) << when << ", " << key;
+                    continue;
+                }
+                const int shown = secondsOf(rs[i].value(key));
+                const int slack = side == 0 ? runningSlack : 0;
+                EXPECT_LE(qAbs(shown - ref), slack)
+                    << when << ", " << key << " on screen " << i << ": " << rs[i].value(key).toStdString()
+                    << " against " << rs[0].value(key).toStdString();
+            }
+        }
+    }
+
+    // The client's heartbeats (one a second) from a frame on: time that passes, as events.
+    bool heartbeats(const QString &user, int n, int from)
+    {
+        return e2e_WaitUntil([&] { return count(true, user, 0, 2102, from) >= n; }, 20000);
+    }
+
+    int screens[3] = {-1, -1, -1}, players[2] = {-1, -1}, watcher = -1;
+    int roomNum = 0;
+};
+
+} // namespace e2elateclocks
+
+using namespace e2elateclocks;
+
+TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const int asker = players[k().firstMover], answerer = players[1 - k().firstMover];
+    const QString askerId = uid(k().firstMover), answererId = uid(1 - k().firstMover);
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+
+    if (c().moment == End || c().moment == TimeOut) {
+        // The first mover resigns or lets his time run out; the watcher comes after the end.
+        if (c().moment == End) {
+            const int mark = int(frames.size());
+            say(asker, k().resign);
+            ASSERT_TRUE(frame(true, askerId, 0, k().resignId, mark)) << out(asker).toStdString();
+        }
+        for (int p : players)
+            ASSERT_TRUE(room_StateIs(k().kind, p, over, 120000)) << out(p).toStdString();
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+        ASSERT_TRUE(roomIs(watcher, over)) << out(watcher).toStdString();
+        const TRoom ra = room(asker), rb = room(answerer), rw = room(watcher);
+        for (const char *key : k().shown) {
+            EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
+            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key))
+                << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
+                << ra.value(key).toStdString();
+        }
+        const QString shot = e2e_Artifact(QStringLiteral("e2e_lateclocks_%1.png").arg(QLatin1String(c().name)));
+        EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
+        return;
+    }
+
+    // The watcher who comes during the turn: his room's state tells whole seconds only.
+    if (c().moment == Running) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    }
+    // The first mover asks on his turn; the other player's answer waits.
+    say(answerer, c().answer);
+    const int mark = int(frames.size());
+    say(asker, c().ask);
+    ASSERT_TRUE(frame(true, askerId, c().asked.kind, c().asked.id, mark)) << out(asker).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            for (const TE2EFrame &f : frames.mid(mark))
+                if (!f.in && f.who.endsWith(' ' + answererId) && (f.id == c().asked.id || f.id == c().copy.id))
+                    return true;
+            return false;
+        },
+        20000))
+        << out(answerer).toStdString();
+
+    // The watcher comes in while the question stands and hears it.
+    const int in = c().moment == Running ? mark : int(frames.size());
+    if (c().moment != Running) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    }
+    EXPECT_TRUE(frame(false, "10003", c().copy.kind, c().copy.id, in, {}, 5000)) << "the watcher never heard it";
+    // Two seconds pass with the question up: a clock that ran would have moved.
+    ASSERT_TRUE(heartbeats("10003", 3, int(frames.size()))) << out(watcher).toStdString();
+    expectClocks("while the question stands", 0);
+
+    // The answer: the game goes on, the first mover's clock running on every screen.
+    const int answered = int(frames.size());
+    say(answerer, "boxes release");
+    ASSERT_TRUE(frame(false, "10003", c().told.kind, c().told.id, answered)) << out(answerer).toStdString();
+    if (c().moment == TakeBack) {
+        for (int w : screens)
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == 0; })) << out(w).toStdString();
+    }
+
+    // To the end: the first mover resigns; the waiting clock to the second, the running one
+    // within the delivery of the resignation.
+    const int end = int(frames.size());
+    const qint64 resigned = e2e_Now();
+    say(asker, k().resign);
+    ASSERT_TRUE(frame(true, askerId, 0, k().resignId, end)) << out(asker).toStdString();
+    for (int w : screens)
+        ASSERT_TRUE(roomIs(w, over)) << out(w).toStdString();
+    expectClocks("at the end", 1 + e2e_SecondsSince(resigned));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ELateClocks, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TCase> &i) { return std::string(i.param.name); });
+
+namespace e2elateclocks {
+
+// A Go game between two real clients.
+class E2EGoClocks : public TE2EGameTest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    TRoom room(int who) { return room_State(0, who); }
+};
+
+// A move waits at the stand-in for seconds, then goes through.
+struct THeldCase
+{
+    const char *name;
+    const TKind *k;
+    QStringList held; // the first mover's second move, the one held
+    int moveId;       // a move as the stand-in gets it (0/<id>)
+};
+
+void PrintTo(const THeldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const THeldCase kHeld[] = {
+    {"Go", &kGo, {"click 2 6"}, 701},
+    {"CChess", &kCChess, {"ccclick 7 9", "ccclick 6 7"}, 20101},
+};
+
+class E2EHeldMoveClocks : public TE2EGameTest, public ::testing::WithParamInterface<THeldCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TKind &k() const { return *GetParam().k; }
+    int moves(const TRoom &r) const
+    {
+        const QString m = r.value("moves");
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    }
+    bool movesAre(int who, int n)
+    {
+        return room_StateIs(k().kind, who, [&](const TRoom &r) { return moves(r) == n; });
+    }
+};
+
+} // namespace e2elateclocks
+
+// The opponent's turn begins when the server has the move, on the mover's screen as on the
+// opponent's: the seconds the move was held up are not taken off the opponent's clock on the
+// mover's screen alone.
+TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
+{
+    const int a = runPexa("10001", k().kind), b = runPexa("10002", k().kind);
+    for (const char *id : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, id, 1, 115)) << id;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, a, b, g, k().terms));
+    const int mover = k().firstMover == 0 ? a : b, other = mover == a ? b : a;
+    const QString moverId = k().firstMover == 0 ? "10001" : "10002";
+    const QString otherId = moverId == "10001" ? "10002" : "10001";
+    for (int i = 0; i < 2; ++i) {
+        for (const QString &click : k().moves.at(i))
+            say(i == 0 ? mover : other, click);
+        ASSERT_TRUE(movesAre(i == 0 ? other : mover, i + 1)) << out(other).toStdString();
+    }
+
+    // The first mover's next move waits at the stand-in while four seconds pass (the other's
+    // heartbeats).
+    srv.hold_Ids.insert(GetParam().moveId);
+    const int mark = int(frames.size());
+    for (const QString &click : GetParam().held)
+        say(mover, click);
+    ASSERT_TRUE(frame(true, moverId, 0, GetParam().moveId, mark)) << out(mover).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, otherId, 0, 2102, mark) >= 5; }, 20000));
+    srv.hold_Ids.remove(GetParam().moveId);
+    const qint64 released = e2e_Now();
+    srv.release_Held();
+    ASSERT_TRUE(frame(false, moverId, 0, GetParam().moveId, mark)) << "no echo of the move";
+    ASSERT_TRUE(movesAre(other, 3)) << out(other).toStdString();
+    // The other's clock runs on both screens from the server's taking of the move.
+    const TRoom rm = room_State(k().kind, mover), ro = room_State(k().kind, other);
+    const char *waiting = k().shown[1];
+    EXPECT_LE(qAbs(secondsOf(rm.value(waiting)) - secondsOf(ro.value(waiting))), 1 + e2e_SecondsSince(released))
+        << waiting << " on the mover's screen " << rm.value(waiting).toStdString() << ", on the other's "
+        << ro.value(waiting).toStdString();
+    EXPECT_EQ(rm.value(k().shown[0]).toStdString(), ro.value(k().shown[0]).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldMoveClocks, ::testing::ValuesIn(kHeld),
+                         [](const ::testing::TestParamInfo<THeldCase> &i) { return std::string(i.param.name); });
+
+// Black's first period runs out on his turn; then white's line goes and he comes back. Black's
+// screen takes both clocks from the server again: the period used stays used.
+TEST_F(E2EGoClocks, PeriodUsedBeforeTheOpponentLeftStaysUsedOnHisReturn)
+{
+    int a = runPexa("10001", 0), b = runPexa("10002", 0);
+    for (const char *id : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, id, 1, 115)) << id;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    // No main time: three periods of ten seconds from the start, black to move.
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    auto periods = [](const TRoom &r) { return r.value("bkclk").section(QLatin1Char('/'), 1, 1); };
+    TRoom seen;
+    ASSERT_TRUE(dump_StateIs(
+        a, "room", "room", [&](const TRoom &r) { return periods(r) == "2"; }, seen, 40000, "memo"))
+        << seen.value("bkclk").toStdString();
+    // A second more at the stand-in too, then white's program dies and comes back.
+    const int gone = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, gone) >= 2; }, 20000));
+    progs[size_t(b)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    b = runPexa("10002", 0);
+    say(b, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 0, 1202, gone)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 0, 1201, gone)) << out(b).toStdString();
+    ASSERT_TRUE(room_StateIs(0, b, [](const TRoom &r) { return r.value("type") == "2" && r.value("mode") == "2"; }))
+        << out(b).toStdString();
+    for (int w : {a, b})
+        EXPECT_EQ(periods(room(w)).toStdString(), "2")
+            << "black's periods on screen " << w << ": " << room(w).value("bkclk").toStdString();
+}
