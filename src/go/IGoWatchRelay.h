@@ -58,7 +58,8 @@ public:
     virtual void game_LkOnsetTime(int32_t stcol, int32_t bstime, int32_t secct) = 0;
     virtual void net_LkOnAppRegRet(const QString &usid) = 0;
     virtual void net_LkOnRespRegRet(const QString &usid, bool isagree) = 0;
-    virtual void net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct) = 0;
+    // The colour that passed; no colour (-1) when the passer is not known and nothing was applied.
+    virtual int32_t net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct) = 0;
     virtual void net_LkOnGMSurrend(const QString &usid) = 0;
     virtual void net_LkOnAppStdOff(const QString &usid) = 0;
     virtual void net_LkOnRespStdOff(const QString &usid, bool isagree) = 0;

@@ -287,7 +287,7 @@ public:
             LK_GMING = false;
     }
     void net_LkOnGoStone(int32_t posx, int32_t posy, int32_t stcol) override;
-    void net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct) override;
+    int32_t net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct) override;
     void net_LkOnAppRegRet(const QString &usid) override;
     void net_LkOnRespRegRet(const QString &usid, bool isagree) override;
     void net_LkOnAppStdOff(const QString &usid) override;

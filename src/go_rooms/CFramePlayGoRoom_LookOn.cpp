@@ -76,26 +76,29 @@ void TFramePlayGoRoom::net_LkOnGoStone(int32_t posx, int32_t posy, int32_t stcol
     cal_StartTurn();
 }
 
-void TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct)
+int32_t TFramePlayGoRoom::net_LkOnGoPass(const QString &usid, int32_t bstime, int32_t secct)
 {
     using namespace frameplaygo_lookon;
     const QString nick = lkOn_Nick(usid);
+    int32_t passed = STONE_EMPTY;
     if (!nick.isEmpty()) {
         if (nick != bk_nickname_show) {
             Time_WT_Base = bstime;
             Time_WT_Ct = secct;
-            Mng_GamePlay->game_LkOnPassOne(STONE_WHITE);
+            passed = STONE_WHITE;
         } else {
             Time_BK_Base = bstime;
             Time_BK_Ct = secct;
-            Mng_GamePlay->game_LkOnPassOne(STONE_BLACK);
+            passed = STONE_BLACK;
         }
+        Mng_GamePlay->game_LkOnPassOne(passed);
     }
     add_GameInfo(nick + t("CAP_PASSONE"));
     cal_Stop();
     Time_BK_Sec = Time_WT_Sec = Mng_GamePlay->Game_Rule.time_sec;
     show_TimeInfo(true);
     cal_StartTurn();
+    return passed;
 }
 
 // ---- requests and answers

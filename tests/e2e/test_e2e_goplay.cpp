@@ -996,6 +996,42 @@ TEST_F(E2EGoPlay, WatcherClocksStandWhileACountRequestWaits)
     }
 }
 
+// A watcher's study window opened on the running game follows it: the moves, a pass as a pass, and
+// an agreed take-back of a move and a pass, so that its record stays the players' game.
+TEST_F(E2EGoPlay, WatchersStudyWindowFollowsMovesPassesAndTakeBacks)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
+    play(a, "10001", 2, 2, {c});
+    play(b, "10002", 6, 6, {c});
+
+    // The moves in the study window's record, once it holds the number awaited or the wait ends.
+    const auto studyMoves = [&](int moves) {
+        TE2EState st;
+        dump_StateIs(
+            c, "study state", "study", [&](const TE2EState &s) { return s.value("all").toInt() == moves; }, st, 15000);
+        return st.value("all").toInt();
+    };
+    say(c, "press Btn_RStudy");
+    ASSERT_EQ(studyMoves(2), 2) << out(c).toStdString();
+
+    // Black passes, white plays: the window's record holds both.
+    pass(a, "10001", {c});
+    play(b, "10002", 6, 2, {c});
+    EXPECT_EQ(studyMoves(4), 4) << out(c).toStdString();
+
+    // Black asks to take back, white agrees: white's move and black's pass come off, on the
+    // watcher's board and in his study window alike.
+    say(a, "press Btn_Regret");
+    ASSERT_TRUE(frame(true, "10001", 0, 702)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 1, 703)) << out(b).toStdString();
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return moveCount(r) == 2; })) << out(c).toStdString();
+    EXPECT_EQ(studyMoves(2), 2) << out(c).toStdString();
+}
+
 // A counted result that the owner agrees to and the challenger refuses: the watcher keeps the
 // game running with the players, follows the next move and reads the later resignation as they do.
 TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)

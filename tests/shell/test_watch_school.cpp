@@ -49,7 +49,11 @@ public:
     void game_LkOnsetTime(int32_t c, int32_t t, int32_t s) override { rec("game_LkOnsetTime", c, t, s); }
     void net_LkOnAppRegRet(const QString &u) override { rec("net_LkOnAppRegRet", u); }
     void net_LkOnRespRegRet(const QString &u, bool a) override { rec("net_LkOnRespRegRet", u, a); }
-    void net_LkOnGoPass(const QString &u, int32_t t, int32_t s) override { rec("net_LkOnGoPass", u, t, s); }
+    int32_t net_LkOnGoPass(const QString &u, int32_t t, int32_t s) override
+    {
+        rec("net_LkOnGoPass", u, t, s);
+        return -1;
+    }
     void net_LkOnGMSurrend(const QString &u) override { rec("net_LkOnGMSurrend", u); }
     void net_LkOnAppStdOff(const QString &u) override { rec("net_LkOnAppStdOff", u); }
     void net_LkOnRespStdOff(const QString &u, bool a) override { rec("net_LkOnRespStdOff", u, a); }

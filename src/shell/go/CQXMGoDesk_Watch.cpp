@@ -62,8 +62,14 @@ void TQXMGoDesk::net_LKONRespRegRet(int32_t rmid, const QString &usid, bool isag
 
 void TQXMGoDesk::net_LKONGoPass(int32_t rmid, const QString &usid, int32_t bstime, int32_t secct)
 {
-    if (IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid))
-        rm->net_LkOnGoPass(usid, bstime, secct);
+    IGoLkOnRoom *rm = lkOnRoom(m_Tabs, rmid);
+    if (!rm)
+        return;
+    // The study window takes the pass as the board did, so that a later take-back there takes
+    // off what the players took back.
+    const int32_t col = rm->net_LkOnGoPass(usid, bstime, secct);
+    if (col == STONE_BLACK || col == STONE_WHITE)
+        toStudy_GoFollowStep(rmid, -1, -1, col);
 }
 
 void TQXMGoDesk::net_LKONGMSurrend(int32_t rmid, const QString &usid)
