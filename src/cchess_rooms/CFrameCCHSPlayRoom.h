@@ -326,6 +326,8 @@ private:
     void set_Players(const QString &rdid, const QString &bkid, const QString &rdnick, const QString &bknick,
                      int32_t rdlev, int32_t bklev);
     void show_GmInfoByRule();
+    // The finished game's players, type, times, take-backs and result, for who comes afterwards.
+    void add_GmInfoBlock();
     void show_Clocks();
     // One clock: the seconds alone in the alarm style at 10 or less of a timed game.
     void show_Clock(QLabel *clk, bool &alarm, int32_t secs);

@@ -108,7 +108,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
         add_GameInfo(tenroText("MSG_QPLOADERR"));
     set_Players(QString(), QString(), rdnick, bknick, rdlev, bklev);
     gm_ovrst = ovrst;
-    add_GameInfo(TKZCCQiPu::get_GameOverString(ovrst));
+    add_GmInfoBlock();
     SFRM_TYPE = 3;
     Is_InGaming = false;
     Timer_Cal->stop();
@@ -120,6 +120,24 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     set_ButtonOpe();
     if (Host)
         Host->update_FormCaption();
+}
+
+void TFrameCCHSPlayRoom::add_GmInfoBlock()
+{
+    TKZCCQiPu rec;
+    fill_GameRecord(rec);
+    const QStringList lines = rec.get_QPInfoShowStrList();
+    add_GameInfo(QStringLiteral("----------"));
+    // The date is the moment of entry, not the game's: left out.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (i != 3)
+            add_GameInfo(lines[i]);
+    add_GameInfo(GM_RuleInfo.regt_count > 0
+                     ? tenroText("GAME_PMTREGRET") + QStringLiteral(" : ") + QString::number(GM_RuleInfo.regt_count)
+                           + QLatin1Char(' ') + tenroText("GAME_COUNTCAP")
+                     : tenroText("GAME_NOTPMTREGRET"));
+    if (!lines.isEmpty())
+        add_GameInfo(lines.last());
 }
 
 // ---- disconnection

@@ -6,6 +6,8 @@
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
+#include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 
 #include <QAction>
 #include <QLabel>
@@ -528,6 +530,20 @@ TEST(CChsPlay, WatcherEntriesWaitingStartAndOver)
     EXPECT_EQ(w.room(6)->gm_ovrst, "RT-");
     EXPECT_TRUE(w.room(6)->Img_RstF_BK->isVisibleTo(w.room(6)));
     EXPECT_FALSE(w.room(6)->get_IsInGaming());
+    // The memo tells the finished game: players, type, times, take-backs and result; not the
+    // moment of entry as its date.
+    const auto lev = [](int32_t l) { return TTenroUtils::get_ParenStr(TTenroUserInfo::getUserCCHSLevelString(l)); };
+    EXPECT_EQ(
+        w.room(6)->Memo_ResultInfo->toPlainText(),
+        QStringList({"----------", "GAME_RED : rn" + lev(3), "GAME_BLACK : bn" + lev(4), "GAME_TPFDSP", "GAME_LMTMCAP",
+                     "GAME_ONESTEPADSEC : 3", "GAME_PMTREGRET : 3 GAME_COUNTCAP", "CAP_SGFRESULT : MSG_GMOVRDF_T"})
+            .join('\n'));
+    w.bean->dotrs_CChsCrtLkOnGmRmOVR(10, rule(45, 0, 1, 1, 0), {}, {"o"}, "rn", "bn", 3, 4, "SEQ", "o");
+    ASSERT_TRUE(w.room(10));
+    EXPECT_EQ(w.room(10)->Memo_ResultInfo->toPlainText().split('\n').mid(3).join('\n'),
+              QStringList({"GAME_TPCONT", "GAME_LMTMCAPS", "GAME_ONESTEPADSEC : 0", "GAME_NOTPMTREGRET",
+                           "CAP_SGFRESULT : MSG_CGMRULESEQ"})
+                  .join('\n'));
     // A watched waiting room without a known owner opens without one.
     w.bean->dotrs_CChsCrtLkOnGmRmRDY(8, {}, "ghost");
     ASSERT_TRUE(w.room(8));

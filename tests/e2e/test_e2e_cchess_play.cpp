@@ -6,6 +6,7 @@
 // clients' test command files (see CKZUiScript_CChs.cpp).
 #include "CE2EGames.h"
 #include "CTenroUserDirs.h"
+#include "CTenroUtils.h"
 #include "CKZCCQiPu.h"
 #include "CStandinCChs.h"
 
@@ -272,10 +273,25 @@ TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
 
     ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
     ASSERT_TRUE(frame(false, "10003", 1, 20204)) << out(c).toStdString();
-    const QString result = e2e_LangText("MSG_GMOVRDF_L");
-    EXPECT_TRUE(roomIs(c, [&](const TRoom &r) {
-        return r.value("moves") == played && r.value("result") == "RL-" && r.value("memo") == result;
-    })) << out(c).toStdString();
+    EXPECT_TRUE(roomIs(c, [&](const TRoom &r) { return r.value("moves") == played && r.value("result") == "RL-"; }))
+        << out(c).toStdString();
+    // The watcher reads what game it was: players, type, times, take-backs and result.
+    const QStringList memo = dump_State(c, "ccmemo", "ccmemo", "lines").value("lines").split('|');
+    const auto named = [this](const QString &uid) {
+        const TStandinAccount *ac = srv.cfg.find_ById(uid);
+        const QString lev = e2e_LangText("USER_CCHSLV_K").replace("%1%", QString::number(17 - ac->level));
+        return ac->nick + TTenroUtils::get_ParenStr(lev);
+    };
+    const QStringList block{
+        "----------",
+        e2e_LangText("GAME_RED") + " : " + named("10002"),
+        e2e_LangText("GAME_BLACK") + " : " + named("10001"),
+        e2e_LangText("GAME_TPFDSP"),
+        e2e_LangText("GAME_LMTMCAP").replace("%S1%", "15").replace("%S2%", e2e_LangText("GAME_TIMEMINS")),
+        e2e_LangText("GAME_ONESTEPADSEC") + " : 3",
+        e2e_LangText("GAME_NOTPMTREGRET"),
+        e2e_LangText("CAP_SGFRESULT") + " : " + e2e_LangText("MSG_GMOVRDF_L")};
+    EXPECT_EQ(memo.join('\n').toStdString(), block.join('\n').toStdString());
     screen(c, QStringLiteral("e2e_cchess_finished_room_watcher.png"));
 
     int d = runPexa("10004", kCChess);

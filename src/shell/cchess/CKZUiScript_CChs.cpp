@@ -19,6 +19,7 @@
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
 //                             idx=<record step> std=<study moves> marks=<A@x,y;...> reddown=<0|1 red
 //                             drawn at the bottom> board=<position>"
+//   ccmemo                    prints "ui: ccmemo lines=<the game memo's lines, '|' between>"
 //   ccmark <on|off>           the review's mark box
 //   ccgive <usid>             the owner passes the review's move right to that user
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
@@ -189,7 +190,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")
-        && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive"))
+        && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive")
+        && cmd != QLatin1String("ccmemo"))
         return false;
     TFrameCCHSPlayRoom *r = ccRoom(m_Form);
     if (!r) {
@@ -210,6 +212,9 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
         else
             qInfo("ui: ccmark not possible");
+    } else if (cmd == QLatin1String("ccmemo")) {
+        qInfo("ui: ccmemo lines=%s",
+              qUtf8Printable(r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
     } else if (cmd == QLatin1String("ccgive")) {
         r->USID_SHOW = arg;
         r->MenuUs_UsDisOwnerClick();
