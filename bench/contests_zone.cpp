@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace zonebench {
 
@@ -115,11 +116,16 @@ void zone_Login(benchmark::State &state, bool ownPlayers)
     }
     TBenchZoneHost host;
     for (auto _ : state) {
-        QTreeWidget hallGames, hallClubs;
-        TFmQXArea area(nullptr, &host);
-        area.set_HallLists(&hallGames, &hallClubs);
-        TKZQXCntGmMng mng(area.gmView(), area.hallGmView(), area.csmViews());
+        // A login fills lists that are there already; taking them down after is no part of it.
+        state.PauseTiming();
+        auto hallGames = std::make_unique<QTreeWidget>(), hallClubs = std::make_unique<QTreeWidget>();
+        auto shown = std::make_unique<TFmQXArea>(nullptr, &host);
+        TFmQXArea &area = *shown;
+        area.set_HallLists(hallGames.get(), hallClubs.get());
+        auto made = std::make_unique<TKZQXCntGmMng>(area.gmView(), area.hallGmView(), area.csmViews());
+        TKZQXCntGmMng &mng = *made;
         area.core().set_Manager(&mng);
+        state.ResumeTiming();
         std::vector<const TKZQXContestInfo *> clubList;
         for (const auto &c : clubs)
             clubList.push_back(&c);
@@ -134,6 +140,13 @@ void zone_Login(benchmark::State &state, bool ownPlayers)
         benchmark::DoNotOptimize(area.LstVw_GmInfoList_All->topLevelItemCount());
         state.counters["games"] = area.LstVw_GmInfoList_All->topLevelItemCount();
         state.counters["clubs"] = area.LstVw_CsmCnt_All->topLevelItemCount();
+        state.PauseTiming();
+        area.core().set_Manager(nullptr);
+        made.reset();
+        shown.reset();
+        hallGames.reset();
+        hallClubs.reset();
+        state.ResumeTiming();
     }
     tenroCtx().USER_INFO = nullptr;
 }

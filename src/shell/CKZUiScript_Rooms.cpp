@@ -206,8 +206,10 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("close")) {
-        // The questions of the close sequence are answered yes, as the user at the screen would.
-        answer_Boxes(1);
+        // The questions of the close sequence are answered yes, as the user at the screen would;
+        // "close asking" leaves them up for the user.
+        if (arg != QLatin1String("asking"))
+            answer_Boxes(1);
         // Queued: the close runs outside the reading of the command file.
         QTimer::singleShot(0, m_Form, [f = m_Form] { f->close(); });
         return true;

@@ -300,6 +300,13 @@ void TQXMForm::to_TerminateApp()
 void TQXMForm::terminate_Form()
 {
     Is_TerminaForm = true;
+    // The user's close waits on its question (whether to quit) in the box's own loop; a second
+    // close would be lost inside the first. The box goes, and that close ends without asking.
+    if (m_InCloseQuery) {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+        return;
+    }
     close();
 }
 
@@ -316,7 +323,14 @@ void TQXMForm::closeEvent(QCloseEvent *e)
         return;
     }
     // The user's confirmation, the rooms left and the logout out before the sockets close.
-    if (!FormCloseQuery()) {
+    m_InCloseQuery = true;
+    const bool ending = Is_TerminaForm;
+    bool go = FormCloseQuery();
+    // Refused by a question the desktop session's end took away: that end goes on without them.
+    if (!go && !ending && Is_TerminaForm)
+        go = FormCloseQuery();
+    m_InCloseQuery = false;
+    if (!go) {
         e->ignore();
         return;
     }

@@ -548,6 +548,7 @@ private:
     int m_SvCount = 0;
     int m_WorkAreaW = 800;
     bool m_Terminated = false;
+    bool m_InCloseQuery = false; // the user's close asks its questions
     QPointer<TDialogWaitSvInfo> SW_DLG;
     std::unique_ptr<TKZShellTradeLinks> m_TradeLinks;
     std::unique_ptr<TQXPropsTMnger> m_PropsOwn;

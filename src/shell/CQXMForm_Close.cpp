@@ -114,7 +114,8 @@ bool TQXMForm::FormCloseQuery()
         a.kind = TKZBoxAsk::kMain;
         a.text = LANG_DIC ? LANG_DIC->get_String(QStringLiteral("MSG_SUREQUIT")) : QString();
         a.showTime = -1;
-        if (ask(a) != 1)
+        // The desktop session ending meanwhile takes the question's place.
+        if (ask(a) != 1 && !Is_TerminaForm)
             return false;
     }
     return to_LogOutForClose();

@@ -144,9 +144,10 @@ public:
 
 // A login's games go into the zone's list and the hall's with each new cell measured once, not
 // the whole list again for every row (which froze the window for minutes with thousands of
-// games); the columns still come out as wide as their widest texts, and a row that changes later
-// widens its column too.
-TEST_F(ZoneFrame, ALoginsGamesAreMeasuredOnceAndTheColumnsFitTheirTexts)
+// games), and only once the list is shown: a login fills both while they are out of sight. The
+// columns still come out as wide as their widest texts, and a row that changes later widens its
+// column too, at once in a list in sight, when it is shown again in one that is not.
+TEST_F(ZoneFrame, ALoginsGamesAreMeasuredOnceWhenShownAndTheColumnsFitTheirTexts)
 {
     QTreeWidget hallGames;
     TFmQXArea area(nullptr, &host);
@@ -176,26 +177,80 @@ TEST_F(ZoneFrame, ALoginsGamesAreMeasuredOnceAndTheColumnsFitTheirTexts)
         list.push_back(&gm[size_t(i)]);
     }
     games.add_NewContestGame(&cnt, list);
+    for (int v = 0; v < 2; ++v) {
+        ASSERT_EQ(views[v]->topLevelItemCount(), GAMES);
+        EXPECT_EQ(counters[v].measured, 0) << "list " << v;
+    }
 
+    // The zone's game page and then the hall's list come into sight: the hall's takes the widths
+    // the zone's measured, once one text of a column has come out alike in both.
+    Q_EMIT area.btnlist_topall[1]->clicked();
+    area.show();
+    hallGames.show();
+    // (The views measure the rows in sight themselves too.)
+    EXPECT_LT(counters[1].measured, counters[0].measured / 2);
     for (int v = 0; v < 2; ++v) {
         QTreeWidget *view = views[v];
-        ASSERT_EQ(view->topLevelItemCount(), GAMES);
+        ASSERT_TRUE(view->isVisible()) << "list " << v;
         const int fitted = view->columnCount() - 2; // all but the first and the last
         EXPECT_LE(counters[v].measured, GAMES * fitted);
         const QAbstractItemView *asView = view;
         for (int c = 1; c <= fitted; ++c)
             EXPECT_EQ(view->columnWidth(c), std::max(designed[v][c], asView->sizeHintForColumn(c))) << "column " << c;
     }
-    // The same game again with a longer second nickname: its column grows in both lists.
+    // The same game again with a longer second nickname, the hall's list out of sight: its column
+    // grows in the zone's list at once, in the hall's once it is shown again.
+    hallGames.hide();
     TKZQXGameInfo changed = gm[3];
     changed.qxgm_sctusnick = QStringLiteral("An even far longer nickname than the longest before");
     games.add_NewContestGame(&cnt, {&changed});
+    hallGames.show();
     for (QTreeWidget *view : views) {
         ASSERT_EQ(view->topLevelItemCount(), GAMES);
         const QAbstractItemView *asView = view;
         EXPECT_EQ(view->columnWidth(8), asView->sizeHintForColumn(8));
         EXPECT_GT(view->columnWidth(8), view->columnWidth(6));
     }
+    // A row taken away while out of sight is not measured when the list is shown.
+    hallGames.hide();
+    TKZQXGameInfo gone = gm[5];
+    gone.qxgm_fstusnick = QStringLiteral("A nickname of a game about to be removed, longer than all");
+    games.add_NewContestGame(&cnt, {&gone});
+    const int before = hallGames.columnWidth(6);
+    games.del_OneGmInfo(gone.qxgm_seqid);
+    hallGames.show();
+    EXPECT_EQ(hallGames.topLevelItemCount(), GAMES - 1);
+    EXPECT_EQ(hallGames.columnWidth(6), before);
+}
+
+// A hall list that draws its cells wider than the zone's (its own style) does not take the zone's
+// widths: its columns fit its own texts.
+TEST_F(ZoneFrame, AHallListOfAnotherStyleMeasuresItsOwnWidths)
+{
+    QTreeWidget hallGames;
+    hallGames.setStyleSheet(QStringLiteral("QTreeView::item { padding: 0 24px; }"));
+    TFmQXArea area(nullptr, &host);
+    area.set_HallLists(&hallGames, nullptr);
+    TKZQXCntGmMng games(area.gmView(), area.hallGmView(), area.csmViews());
+    const TKZQXContestInfo cnt(QStringLiteral("2~1~0~3~2026~1"));
+    std::vector<TKZQXGameInfo> gm(30);
+    TKZQXCntGmMng::TGameList list;
+    for (int i = 0; i < int(gm.size()); ++i) {
+        gm[size_t(i)].qxgm_cntseqid = cnt.qxcnt_seqid;
+        gm[size_t(i)].qxgm_seqid = QStringLiteral("g%1").arg(i);
+        gm[size_t(i)].qxgm_rmid = 100 + i;
+        gm[size_t(i)].qxgm_fstusnick =
+            QStringLiteral("Player with a nickname far wider than its caption, number %1").arg(i);
+        list.push_back(&gm[size_t(i)]);
+    }
+    games.add_NewContestGame(&cnt, list);
+    Q_EMIT area.btnlist_topall[1]->clicked();
+    area.show();
+    hallGames.show();
+    const QAbstractItemView *zone = area.LstVw_GmInfoList_All, *hall = &hallGames;
+    EXPECT_EQ(area.LstVw_GmInfoList_All->columnWidth(6), zone->sizeHintForColumn(6));
+    EXPECT_EQ(hallGames.columnWidth(6), hall->sizeHintForColumn(6));
+    EXPECT_GT(hallGames.columnWidth(6), area.LstVw_GmInfoList_All->columnWidth(6));
 }
 
 // A double click on a game row, in the zone's list or the hall's, enters the game's room; on an

@@ -61,6 +61,42 @@ TEST_F(E2EFail, PexaWithTheServerDownTellsSoAndEnds)
     EXPECT_EQ(p.game_Pid(0), 0);
     std::fprintf(stderr, "%s\n", p.text().toUtf8().constData());
 }
+// The desktop session ending (SIGTERM) while the server-down box waits for its reader ends the
+// client and frees its lock: nobody may have to read the box first.
+TEST_F(E2EFail, PexaWithTheServerDownEndsOnTheEndSignalWithItsBoxUp)
+{
+    start_Standin();
+    const QString key = srv.issue_GameKey("10001", 0);
+    srv.stop();
+    const int who = pexa("10001", key);
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + e2e_LangText("ERR_CONNECT")); }, 20000))
+        << p.text().toStdString();
+    ::kill(pid_t(p.proc.processId()), SIGTERM);
+    EXPECT_TRUE(p.wait_Ended(15000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+}
+
+// The user's close asks whether to quit; the desktop session ending (SIGTERM) while that question
+// is up ends the client all the same, logged out and its lock freed. The question's own loop
+// swallowed the end before.
+TEST_F(E2EFail, PexaAskingWhetherToQuitEndsOnTheEndSignal)
+{
+    start_Standin();
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+    ASSERT_TRUE(wait_Loaded(who)) << p.text().toStdString();
+    say(who, "close asking");
+    const QString question = e2e_LangText("MSG_SUREQUIT").section('\n', 0, 0);
+    ASSERT_FALSE(question.isEmpty());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + question); }, 20000)) << p.text().toStdString();
+    ::kill(pid_t(p.proc.processId()), SIGTERM);
+    EXPECT_TRUE(p.wait_Ended(15000)) << p.text().toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000));
+}
+
 // The game server drops a logged-in client with its answer 0/2101: the client shows the
 // connection-failed text until it is read, then ends and frees its lock.
 TEST_F(E2EFail, PexaDroppedByTheServerTellsSoAndEnds)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace e2eservers {
 using namespace e2e;
 
@@ -56,6 +58,22 @@ TEST_F(E2EServers, EachGameOffersTwoServersAndTheChange)
     // Chinese chess: its own two.
     const int c = runPexa("10002", 1);
     EXPECT_EQ(listed(c), "象棋一区,象棋二区") << out(c).toStdString();
+}
+
+// The server chosen does not answer: the connection-failed box waits for its reader, and the
+// desktop session ending (SIGTERM) meanwhile ends the client and frees its lock.
+TEST_F(E2EServers, ClientWithItsConnectionBoxUpEndsOnTheEndSignal)
+{
+    const int a = runPexa("10001");
+    EXPECT_EQ(listed(a), "围棋一区,围棋二区") << out(a).toStdString();
+    srv.stop();
+    say(a, "login server 0");
+    TE2EProgram &p = *progs[size_t(a)];
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + e2e_LangText("ERR_CONNECT")); }, 20000))
+        << out(a).toStdString();
+    ::kill(pid_t(p.proc.processId()), SIGTERM);
+    EXPECT_TRUE(p.wait_Ended(15000)) << out(a).toStdString();
+    EXPECT_EQ(p.game_Pid(0), 0);
 }
 
 // The title bar's change-server button names itself with its picture beside the minimise picture,

@@ -196,8 +196,10 @@ void TFmQXArea::set_HallLists(QTreeWidget *games, QTreeWidget *clubs, QTreeWidge
     }
     m_HallGmRows = games ? std::make_unique<TKZQXCntGmTreeView>(games) : nullptr;
     m_HallCsmRows = clubs ? std::make_unique<TKZQXCntCsmTreeView>(clubs) : nullptr;
-    if (m_HallGmRows)
+    if (m_HallGmRows) {
         m_HallGmRows->icons = m_Icons;
+        m_HallGmRows->share_Widths(*m_GmRows);
+    }
     if (m_HallCsmRows)
         m_HallCsmRows->icons = m_Icons;
     // The core's controller goes before the rows it fills.

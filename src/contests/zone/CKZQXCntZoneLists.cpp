@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -33,30 +34,56 @@ void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols
 
 // A column narrower than a text it shows grows to it, so that a caption such as the contest type
 // is never cut; the last column takes the rest of the width anyway. Only the row given is
-// measured, and a text already measured in a column is not laid out again: measuring the whole
-// list for every row made a login's thousands of games cost minutes.
+// measured, and a text already measured in a column (in this list or, alike, in its partner) is
+// not laid out again: measuring the whole list for every row made a login's thousands of games
+// cost minutes.
 void TKZQXCntColumnFit::fit_Row(QTreeWidget *v, const QTreeWidgetItem *it)
 {
     v->ensurePolished();
     // The texts of a column apart for a picture beside them and for bold type.
     constexpr int KINDS = 4;
-    if (m_Font != v->font() || m_Known.size() != v->columnCount() * KINDS) {
-        m_Font = v->font();
-        m_Known = QList<QHash<QString, int>>(v->columnCount() * KINDS);
+    TWidths &mine = *m_Widths;
+    if (mine.font != v->font() || mine.known.size() != v->columnCount() * KINDS) {
+        mine.font = v->font();
+        mine.known = QList<QHash<QString, int>>(v->columnCount() * KINDS);
+        m_Alike = QList<int>(mine.known.size(), 0);
     }
+    // The partner's widths count only for the same font.
+    std::shared_ptr<const TWidths> partner = m_Partner.lock();
+    if (partner && (partner->font != mine.font || partner->known.size() != mine.known.size()))
+        partner.reset();
     for (int i = 1; i + 1 < v->columnCount(); ++i) {
-        QHash<QString, int> &known = m_Known[i * KINDS + (it->icon(i).isNull() ? 0 : 1) + (it->font(i).bold() ? 2 : 0)];
+        const int slot = i * KINDS + (it->icon(i).isNull() ? 0 : 1) + (it->font(i).bold() ? 2 : 0);
+        QHash<QString, int> &known = mine.known[slot];
         const QString text = it->text(i);
         auto w = known.constFind(text);
         if (w == known.constEnd()) {
+            const auto theirs = partner ? partner->known[slot].constFind(text) : QHash<QString, int>::const_iterator();
+            const bool told = partner && theirs != partner->known[slot].constEnd();
+            int width = 0;
+            if (told && m_Alike[slot] > 0) {
+                width = *theirs;
+            } else {
+                width = v->sizeHintForIndex(v->indexFromItem(it, i)).width();
+                if (told && m_Alike[slot] == 0)
+                    m_Alike[slot] = *theirs == width ? 1 : -1;
+            }
             // Nicknames of games long over are forgotten now and then; measuring again is cheap.
             if (known.size() >= 20000)
                 known.clear();
-            w = known.insert(text, v->sizeHintForIndex(v->indexFromItem(it, i)).width());
+            w = known.insert(text, width);
         }
         if (*w > v->columnWidth(i))
             v->setColumnWidth(i, *w);
     }
+}
+
+void TKZQXCntColumnFit::pair(TKZQXCntColumnFit &a, TKZQXCntColumnFit &b)
+{
+    a.m_Partner = b.m_Widths;
+    b.m_Partner = a.m_Widths;
+    a.m_Alike.fill(0);
+    b.m_Alike.fill(0);
 }
 
 namespace kzqxcntzonelists {
@@ -118,9 +145,40 @@ constexpr int ROLE_GMID = Qt::UserRole + 4;
 
 using namespace kzqxcntzonelists;
 
-TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view) : m_View(view)
+namespace kzqxcntzonelists {
+
+// Calls back when the watched widget is shown.
+class TShowWatch : public QObject
+{
+public:
+    explicit TShowWatch(std::function<void()> shown) : m_Shown(std::move(shown)) { }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            m_Shown();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_Shown;
+};
+
+} // namespace kzqxcntzonelists
+
+TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view)
+    : m_View(view), m_ShowWatch(std::make_unique<TShowWatch>([this] { fit_Unfit(); }))
 {
     set_Columns(view, TKZQXCntLstVwRules::get_GmLstColumns());
+    view->installEventFilter(m_ShowWatch.get());
+}
+
+TKZQXCntGmTreeView::~TKZQXCntGmTreeView() = default;
+
+void TKZQXCntGmTreeView::fit_Unfit()
+{
+    for (const QTreeWidgetItem *it : std::as_const(m_Unfit))
+        m_Fit.fit_Row(m_View, it);
+    m_Unfit.clear();
 }
 
 void TKZQXCntGmTreeView::begin_Update()
@@ -150,12 +208,17 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
         [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
     if (fresh)
         m_View->addTopLevelItem(it);
-    m_Fit.fit_Row(m_View, it);
+    if (m_View->isVisible())
+        m_Fit.fit_Row(m_View, it);
+    else
+        m_Unfit.insert(it);
 }
 
 void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
 {
-    delete m_Rows.take(gmid);
+    QTreeWidgetItem *it = m_Rows.take(gmid);
+    m_Unfit.remove(it);
+    delete it;
 }
 
 TKZQXCntCsmTreeView::TKZQXCntCsmTreeView(QTreeWidget *view) : m_View(view)

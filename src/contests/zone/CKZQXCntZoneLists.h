@@ -7,8 +7,11 @@
 #include <QHash>
 #include <QList>
 #include <QImage>
+#include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -21,11 +24,22 @@ class TKZQXCntColumnFit
 {
 public:
     void fit_Row(QTreeWidget *v, const QTreeWidgetItem *it);
+    // Two lists of the same columns and rows (the zone's games and the hall's): each takes the
+    // widths the other has measured, for a column where one text measured in both came out alike.
+    static void pair(TKZQXCntColumnFit &a, TKZQXCntColumnFit &b);
 
 private:
-    // The widths the list's font gives each column's texts.
-    QFont m_Font;
-    QList<QHash<QString, int>> m_Known;
+    // The widths a list's font gives each column's texts.
+    struct TWidths
+    {
+        QFont font;
+        QList<QHash<QString, int>> known;
+    };
+    std::shared_ptr<TWidths> m_Widths = std::make_shared<TWidths>();
+    std::weak_ptr<const TWidths> m_Partner;
+    // For each column's texts: 1 when the partner's widths are this list's too, -1 when they
+    // differ, 0 before a text measured in both has told.
+    QList<int> m_Alike;
 };
 
 // The contest manager's game rows in a tree view (the zone's or the hall's list).
@@ -33,6 +47,7 @@ class TKZQXCntGmTreeView : public IQXCntGmListView
 {
 public:
     explicit TKZQXCntGmTreeView(QTreeWidget *view);
+    ~TKZQXCntGmTreeView() override;
     void begin_Update() override;
     void end_Update() override;
     void set_GmRow(TKZQXGameInfo *game) override;
@@ -44,12 +59,21 @@ public:
     void reDraw_Icons();
     // The game id of a row of such a list; empty for another item.
     static QString gm_Id(const QTreeWidgetItem *item);
+    // The other list of the same games: each measures a text the other has measured no more.
+    void share_Widths(TKZQXCntGmTreeView &other) { TKZQXCntColumnFit::pair(m_Fit, other.m_Fit); }
 
 private:
+    // Fits the columns to the rows put in or changed while the list was hidden.
+    void fit_Unfit();
+
     QTreeWidget *m_View;
     QHash<QString, QTreeWidgetItem *> m_Rows;
     int m_Depth = 0;
     TKZQXCntColumnFit m_Fit;
+    // Rows of a hidden list wait to be measured until it is shown: a login fills the zone's list
+    // and the hall's with thousands of games while both may stay out of sight.
+    QSet<QTreeWidgetItem *> m_Unfit;
+    std::unique_ptr<QObject> m_ShowWatch;
 };
 
 // The club contest rows in a tree view, in the rules' order.

@@ -64,6 +64,8 @@ bool TKZUiScript::run_Zone(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("hallcntgm")) {
+        // The player presses the hall's button with the hall in front.
+        m_Form->PageControl_Main->setCurrentIndex(0);
         if (m_Hall && m_Hall->SBtn_HallRm_Cnt)
             Q_EMIT m_Hall->SBtn_HallRm_Cnt->clicked();
         const QTreeWidget *v = m_Hall ? m_Hall->LstVw_GmInfoList_All : nullptr;
