@@ -3,6 +3,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,36 +26,91 @@ double contrast(const QColor &a, const QColor &b)
 }
 
 // A greyed caption still has to be read: the disabled colour, moved towards black or white
-// (whichever lies further from the face under the caption) until it stands out 4.5 : 1.
+// (whichever lies further from the face under the caption) until it stands out 4.5 : 1 against
+// both the face's most frequent colour and its mean, with room for the softened edges of thin strokes.
 QColor readableOn(const QImage &face, const QRect &r, const QColor &want, const QColor &behind)
 {
     double sum[3] = {0, 0, 0};
     int n = 0;
+    QHash<QRgb, int> count;
     const QRect in = r.intersected(face.rect());
     for (int y = in.top(); y <= in.bottom(); ++y)
         for (int x = in.left(); x <= in.right(); ++x) {
             // where the face is clear, what lies behind the button shows
             const QColor c = face.pixelColor(x, y);
             const double a = c.alphaF();
-            sum[0] += c.redF() * a + behind.redF() * (1 - a);
-            sum[1] += c.greenF() * a + behind.greenF() * (1 - a);
-            sum[2] += c.blueF() * a + behind.blueF() * (1 - a);
+            const QColor shown = QColor::fromRgbF(float(c.redF() * a + behind.redF() * (1 - a)),
+                                                  float(c.greenF() * a + behind.greenF() * (1 - a)),
+                                                  float(c.blueF() * a + behind.blueF() * (1 - a)));
+            sum[0] += shown.redF();
+            sum[1] += shown.greenF();
+            sum[2] += shown.blueF();
+            ++count[shown.rgb()];
             ++n;
         }
     if (n == 0)
         return want;
-    const QColor bg = QColor::fromRgbF(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n));
-    if (contrast(want, bg) >= 4.5)
+    const QColor mean = QColor::fromRgbF(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n));
+    QRgb most = count.cbegin().key();
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most))
+            most = it.key();
+    const auto reads = [&](const QColor &c) { return std::min(contrast(c, mean), contrast(c, QColor(most))) >= 5.0; };
+    if (reads(want))
         return want;
-    const QColor to = contrast(Qt::black, bg) >= contrast(Qt::white, bg) ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor to = contrast(Qt::black, mean) >= contrast(Qt::white, mean) ? QColor(Qt::black) : QColor(Qt::white);
+    // small steps: the first grey that reads is kept, so the caption stays as grey as it may
     QColor c = want;
-    for (int step = 1; step <= 10 && contrast(c, bg) < 4.5; ++step) {
-        const double f = step / 10.0;
+    for (int step = 1; step <= 40 && !reads(c); ++step) {
+        const double f = step / 40.0;
         c = QColor::fromRgbF(float(want.redF() + (to.redF() - want.redF()) * f),
                              float(want.greenF() + (to.greenF() - want.greenF()) * f),
                              float(want.blueF() + (to.blueF() - want.blueF()) * f));
     }
     return c;
+}
+
+// A disabled face: no colour, its shading squeezed to keep of what it was around its mean grey,
+// then mixed by share with what lies behind it (under, the same size). The face so recedes into
+// its surroundings, light room or dark, and cannot pass for a live button.
+QImage greyedOut(const QImage &pic, double keep, const QImage &under, double share)
+{
+    QImage img = pic.convertToFormat(QImage::Format_ARGB32);
+    const QImage bg = under.convertToFormat(QImage::Format_RGB32);
+    const auto grey = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+    double sum = 0, weight = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            sum += grey(line[x]) * qAlpha(line[x]);
+            weight += qAlpha(line[x]);
+        }
+    }
+    const double mean = weight > 0 ? sum / weight : 0;
+    const auto mix = [share](double v, int b) { return qBound(0, int(std::lround(v + (b - v) * share)), 255); };
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double v = mean + (grey(line[x]) - mean) * keep;
+            const QRgb b = bg.valid(x, y) ? bg.pixel(x, y) : line[x];
+            line[x] = qRgba(mix(v, qRed(b)), mix(v, qGreen(b)), mix(v, qBlue(b)), qAlpha(line[x]));
+        }
+    }
+    return img;
+}
+
+// A disabled icon: grey and half through to the face under it.
+QImage greyedIcon(const QImage &pic)
+{
+    QImage img = pic.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = qGray(line[x]);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]) * 6 / 10);
+        }
+    }
+    return img;
 }
 } // namespace
 
@@ -557,13 +613,26 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
     }
     QPainter g(&out);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!(ss_bktrspt && (stidx == FACE_NORM || stidx == FACE_DISABLE)))
+    if (stidx == FACE_DISABLE && !ss_bktrspt) {
+        // drawn apart, then greyed, flattened and faded into what lies behind
+        QImage face(out.size(), QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        QPainter fg(&face);
+        fg.setRenderHint(QPainter::SmoothPixmapTransform);
+        draw_BtnBkImgWithBoard(fg, stidx, P);
+        fg.end();
+        QImage under(out.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(palette().color(backgroundRole()));
+        QPainter(&under).drawImage(0, 0, out);
+        g.drawImage(0, 0, greyedOut(face, 0.25, under, 0.65));
+    } else if (!(ss_bktrspt && (stidx == FACE_NORM || stidx == FACE_DISABLE))) {
         draw_BtnBkImgWithBoard(g, stidx, P);
+    }
     const int off = (stidx == FACE_PRESS && !(is_HeldDown() && is_DownRaise)) ? 1 : 0;
     if (ss_ShowIcon) {
         if (stidx == FACE_DISABLE) {
             if (!pic_icon_dsb.isNull())
-                g.drawImage(lay.icon_left, lay.icon_top, pic_icon_dsb);
+                g.drawImage(lay.icon_left, lay.icon_top, greyedIcon(pic_icon_dsb));
         } else if (!pic_icon.isNull()) {
             g.drawImage(lay.icon_left + off, lay.icon_top + off, pic_icon);
         }

@@ -951,6 +951,9 @@ TEST_F(E2EGoPlay, ChangedTermsGoBackAndForthUntilTheGameStarts)
             << out(w).toStdString();
     play(a, "10001", 2, 2);
     play(b, "10002", 6, 6);
+    // the review and study tools stay switched off during the game
+    say(a, "raise");
+    screen(a, "e2e_goplay_tools_off_in_game.png");
 }
 
 // A clock text "HH:MM:SS/periods" in seconds of main time; -1 when it is not one.

@@ -379,6 +379,9 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
     auto chat = [&](int w) { return dump_State(w, "icchat", "icchat", "pane").value("pane"); };
     for (int w : {a, b, c})
         EXPECT_TRUE(narrator(w, QStringLiteral("棋友甲"))) << w << ": " << p.value("chg").toStdString();
+    // the challenger's tools of the review, switched off while the owner leads it
+    say(b, "raise");
+    screen(b, "e2e_ichs_review_challenger.png");
 
     const QString got = QStringLiteral("棋友乙 ") + e2e_LangText("MSG_BESELEDFUPAN");
     say(a, "icusmenu 10002 give");

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 struct LayoutCase
@@ -148,7 +151,7 @@ TEST_F(ImgBtnFace, SquareBorderWith3DLines)
     const QImage prs = btn->crt_DwDrctBmp(3);
     EXPECT_TRUE(nearColor(pixelAt(prs, 1, 10), 0, 133, 0)); // sunken: shadow on the left
     const QImage dsb = btn->crt_DwDrctBmp(4);
-    EXPECT_TRUE(nearColor(pixelAt(dsb, 1, 10), 100, 100, 100)); // no 3D lines
+    EXPECT_EQ(pixelAt(dsb, 1, 10), pixelAt(dsb, 30, 12)); // no 3D lines
     EXPECT_TRUE(btn->crt_DwDrctBmp(5).isNull());
     EXPECT_TRUE(btn->crt_DwDrctBmp(0).isNull());
 }
@@ -195,9 +198,10 @@ TEST_F(ImgBtnFace, NormalTranslucentRoundedFlatOutline)
 
 TEST_F(ImgBtnFace, GradientNeedsABackgroundControlAndNeverFillsTheDisabledFace)
 {
+    const QColor plainDsb = pixelAt(btn->crt_DwDrctBmp(4), 30, 12);
     btn->is_GduChgDraw = true;
     EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(2), 30, 12).alpha(), 0); // borders only
-    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), 100, 100, 100));
+    EXPECT_EQ(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), plainDsb);
 
     auto *bak = new TTenroImage(&host);
     bak->setGeometry(0, 0, 200, 100);
@@ -209,7 +213,8 @@ TEST_F(ImgBtnFace, GradientNeedsABackgroundControlAndNeverFillsTheDisabledFace)
     EXPECT_LT(pixelAt(hot, 30, 2).red(), pixelAt(hot, 30, 21).red());
     EXPECT_NEAR(pixelAt(hot, 30, 2).red(), 88, 12);
     EXPECT_NEAR(pixelAt(hot, 30, 21).red(), 168, 12);
-    EXPECT_TRUE(nearColor(pixelAt(btn->crt_DwDrctBmp(4), 30, 12), 100, 100, 100));
+    const QImage dsb = btn->crt_DwDrctBmp(4);
+    EXPECT_EQ(pixelAt(dsb, 30, 2), pixelAt(dsb, 30, 21)); // flat: no gradient
 }
 
 // A disabled caption is greyed, yet read: at least 4.5 : 1 against the face under it, whether the
@@ -242,6 +247,77 @@ TEST_F(ImgBtnFace, DisabledCaptionStaysReadableOnEveryFace)
     }
     const TKZBtnLayoutOut lay = btn->LabelPos();
     EXPECT_GE(tenro_TextContrast(shown, QRect(lay.cap_left, lay.cap_top, 40, 12)), 4.5);
+}
+
+// A disabled button must not pass for a live one (a room's tool row with some buttons switched
+// off): on the panel it sits on, its face, outline and caption stand out far less than the live
+// button's, the mouse over it lights nothing, and its caption still reads 4.5 : 1. Both with the
+// light skin's grey disabled picture and with a skin that gives the normal picture for both.
+TEST_F(ImgBtnFace, DisabledButtonPlainlyRecedesYetReads)
+{
+    const auto shaded = [](const QColor &top, const QColor &bottom) {
+        QImage img(60, 24, QImage::Format_ARGB32_Premultiplied);
+        QLinearGradient lg(0, 0, 0, 24);
+        lg.setColorAt(0, top);
+        lg.setColorAt(1, bottom);
+        QPainter(&img).fillRect(img.rect(), lg);
+        return img;
+    };
+    // how far the button's pixels lie from the panel's colour, on average
+    const auto standOut = [](const QImage &shot, const QColor &panel) {
+        const QImage img = shot.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                sum += (std::abs(c.red() - panel.red()) + std::abs(c.green() - panel.green())
+                        + std::abs(c.blue() - panel.blue()))
+                       / 3.0;
+            }
+        return sum / (img.width() * img.height());
+    };
+    struct Case
+    {
+        const char *name;
+        QColor panel;
+        QImage nm, dsb;
+        QColor caption;
+    };
+    const QImage blue = TFakeResources::solid(QColor(40, 90, 170));
+    const Case cases[] = {
+        {"light skin", QColor(236, 236, 236), shaded(QColor(252, 252, 252), QColor(228, 228, 228)),
+         shaded(QColor(225, 225, 225), QColor(200, 200, 200)), QColor(Qt::black)},
+        {"one picture on a dark room", QColor(7, 66, 124), blue, blue, QColor(Qt::white)},
+    };
+    btn->set_Caption(QStringLiteral("试下"));
+    host.setAutoFillBackground(true);
+    for (const Case &c : cases) {
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, c.panel);
+        host.setPalette(pal);
+        btn->set_S_BKNormPic(c.nm);
+        btn->set_S_BKDisablePic(c.dsb);
+        btn->set_S_FontColor(c.caption);
+        const auto look = [&](bool on) {
+            btn->set_S_Enabled(on);
+            btn->to_rePaint();
+            return host.grab(btn->geometry()).toImage();
+        };
+        const QImage live = look(true), off = look(false);
+        EXPECT_LT(standOut(off, c.panel), 0.6 * standOut(live, c.panel)) << c.name;
+
+        const TKZBtnLayoutOut lay = btn->LabelPos();
+        const QFontMetrics fm(btn->fit_Font());
+        const QRect cap(lay.cap_left, lay.cap_top, fm.horizontalAdvance(btn->Caption()), fm.height());
+        EXPECT_GE(tenro_TextContrast(off, cap), 4.5) << c.name;
+
+        const QPointF in(5, 5);
+        QEnterEvent enter(in, in, btn->mapToGlobal(in));
+        QApplication::sendEvent(btn, &enter);
+        EXPECT_EQ(host.grab(btn->geometry()).toImage(), off) << c.name;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(btn, &leave);
+    }
 }
 
 TEST_F(ImgBtnFace, IconAndCaptionOffsetOnThePressedFace)
