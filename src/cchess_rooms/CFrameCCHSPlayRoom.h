@@ -160,6 +160,8 @@ public:
     void toShow_GmRuleInfo();
     // The record of the last game as saved.
     void fill_GameRecord(TKZCCQiPu &rec) const;
+    // A finished game's players, terms and result as one block of the game information.
+    void show_FinishedInfo();
     QString show_Time(int32_t secs) const;
     // The countdown voice for a clock with that many seconds left (empty for none).
     QByteArray get_CountWave(int32_t left) const;

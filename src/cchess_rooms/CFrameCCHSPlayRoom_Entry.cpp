@@ -108,7 +108,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
         add_GameInfo(tenroText("MSG_QPLOADERR"));
     set_Players(QString(), QString(), rdnick, bknick, rdlev, bklev);
     gm_ovrst = ovrst;
-    add_GameInfo(TKZCCQiPu::get_GameOverString(ovrst));
+    show_FinishedInfo();
     SFRM_TYPE = 3;
     Is_InGaming = false;
     Timer_Cal->stop();
@@ -116,6 +116,27 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     set_ButtonOpe();
     if (Host)
         Host->update_FormCaption();
+}
+
+void TFrameCCHSPlayRoom::show_FinishedInfo()
+{
+    // The record's lines without the date (the time of entering, not of the game), the
+    // take-back allowance before the result.
+    TKZCCQiPu rec;
+    fill_GameRecord(rec);
+    QStringList lines = rec.get_QPInfoShowStrList();
+    if (lines.size() < 4)
+        return;
+    const QString result = lines.takeLast();
+    lines.removeAt(3);
+    lines << (GM_RuleInfo.regt_count > 0
+                  ? tenroText("GAME_PMTREGRET") + QStringLiteral(" : ") + QString::number(GM_RuleInfo.regt_count)
+                        + QLatin1Char(' ') + tenroText("GAME_COUNTCAP")
+                  : tenroText("GAME_NOTPMTREGRET"));
+    lines << result;
+    add_GameInfo(QStringLiteral("----------"));
+    for (const QString &l : lines)
+        add_GameInfo(l);
 }
 
 // ---- disconnection

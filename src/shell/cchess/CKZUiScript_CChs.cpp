@@ -16,6 +16,8 @@
 //                             rdclock=<shown> bkclock=<shown> rdname=<red name label> bkname=<black
 //                             name label> result=<code> memo=<last memo line> lit=<clocks shown
 //                             running: r, b or ->"
+//   ccinfo                    prints "ui: ccinfo text=<the game information pane as the player reads
+//                             it>"
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
 //                             idx=<record step> std=<study moves> marks=<A@x,y;...> reddown=<0|1 red
 //                             drawn at the bottom> board=<position>"
@@ -189,7 +191,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")
-        && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive"))
+        && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive")
+        && cmd != QLatin1String("ccinfo"))
         return false;
     TFrameCCHSPlayRoom *r = ccRoom(m_Form);
     if (!r) {
@@ -205,6 +208,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("ccclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));
+    } else if (cmd == QLatin1String("ccinfo")) {
+        qInfo("ui: ccinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("ccmark")) {
         if (r->ChkBox_AddMark->isEnabled())
             r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
