@@ -429,7 +429,7 @@ void TFrameCCHSSCLRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
             SclHost->open_VoicePlayer();
         SBtn_SdSet_RcPw->setEnabled(Rm_IsSound);
         if (auto *u = const_cast<TTenroUserInfo *>(hall_User(usid))) {
-            u->us_isScl_PHand = false;
+            Hands.remove(usid);
             const QString note = get_SdOpeNoteStr(opmark, u->user_nickname);
             if (!note.isEmpty())
                 add_SysInfo(note);

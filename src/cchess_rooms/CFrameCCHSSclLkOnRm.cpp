@@ -36,10 +36,7 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
     SBtn_SdSet_Renp->setEnabled(false);
     Lay_SdBar->insertWidget(2, SBtn_SdSet_PHand);
     Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
-    connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] {
-        const TTenroUserInfo *me = hall_User(own_Id());
-        dNet_Snd_ACHnd(!(me && me->us_isScl_PHand));
-    });
+    connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!Hands.contains(own_Id())); });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
 }
 
@@ -97,9 +94,8 @@ void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TCCSclRmState &st)
     if (away) {
         dNet_SclRc_OwDisnt(st.disnettm);
     } else if (Is_SclWorking) {
-        const TTenroUserInfo *me = hall_User(own_Id());
         SBtn_SdSet_PHand->setEnabled(Is_SclPmHnd);
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+        SBtn_SdSet_PHand->setChecked(Hands.contains(own_Id()));
     } else {
         Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
         set_IsSound(false);
@@ -158,9 +154,8 @@ void TFrameCCHSSclLkOnRm::add_user(const TTenroUserInfo &usinfo, bool isroom_use
         if (SclHost)
             SclHost->send_UdpHello();
         Cls->stop_CountDown();
-        const TTenroUserInfo *me = hall_User(own_Id());
         SBtn_SdSet_PHand->setEnabled(Is_SclPmHnd);
-        SBtn_SdSet_PHand->setChecked(me && me->us_isScl_PHand);
+        SBtn_SdSet_PHand->setChecked(Hands.contains(own_Id()));
         Is_SclWorking = true;
         Usid_Mic = UsId_Owner;
         upd_Capture();
@@ -229,8 +224,7 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
     if (had && SclHost)
         SclHost->send_UdpHello();
     if (!me.isEmpty() && usid == me) {
-        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(me)))
-            u->us_isScl_PHand = false;
+        Hands.remove(me);
         SBtn_SdSet_PHand->setChecked(false);
         SBtn_SdSet_PHand->setEnabled(false);
         add_Notice(tenroText("SCM_PUNT9"));
@@ -239,9 +233,8 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
         return;
     }
     if (Is_SclPmHnd) {
-        const TTenroUserInfo *meu = hall_User(me);
         SBtn_SdSet_PHand->setEnabled(true);
-        SBtn_SdSet_PHand->setChecked(meu && meu->us_isScl_PHand);
+        SBtn_SdSet_PHand->setChecked(Hands.contains(me));
     }
     SBtn_SdSet_Renp->setEnabled(false);
     if (auto *holder = const_cast<TTenroUserInfo *>(hall_User(usid))) {
@@ -249,7 +242,7 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
         if (usid == UsId_Owner) {
             note = get_SdOpeNoteStr(opmark);
         } else {
-            holder->us_isScl_PHand = false;
+            Hands.remove(usid);
             note = get_SdOpeNoteStr(opmark, holder->user_nickname);
         }
         if (!note.isEmpty())
@@ -269,10 +262,16 @@ void TFrameCCHSSclLkOnRm::SBtn_SdSet_RenpClick()
 
 void TFrameCCHSSclLkOnRm::dNet_Snd_ACHnd(bool ispms)
 {
-    auto *me = const_cast<TTenroUserInfo *>(hall_User(own_Id()));
-    if (!TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, me, ispms))
+    const QString me = own_Id();
+    const bool known = !me.isEmpty() && hall_User(me);
+    bool up = known && Hands.contains(me);
+    if (!TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, up, known && ispms))
         return;
-    doSc_ReUpdUser(me->user_id, false);
+    if (up)
+        Hands.insert(me);
+    else
+        Hands.remove(me);
+    doSc_ReUpdUser(me, false);
     TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(Room_Num), ispms ? "1" : "0"});
 }
 

@@ -242,9 +242,6 @@ TFrameCCHSSclRoomBase::~TFrameCCHSSclRoomBase()
 {
     if (ACWave_In)
         ACWave_In->Close();
-    QStringList ids = user_Ids();
-    ids << own_Id();
-    TSclClassCtrl::lower_Hands(ids, [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
 }
 
 // ---- voice
@@ -308,8 +305,13 @@ void TFrameCCHSSclRoomBase::upd_Capture()
     }
     if (!Codec && Voice.crt_Codec)
         Codec = Voice.crt_Codec();
-    if (ACWave_In && ACWave_In->is_Closed() && Codec && !ACWave_In->OpenByFormat_Ilbc())
-        add_Notice(tenroText("MSG_NOSDINDEVICE"));
+    // A microphone that cannot be opened is said once, not again on every change, until one opens.
+    if (ACWave_In && ACWave_In->is_Closed() && Codec) {
+        const bool opened = ACWave_In->OpenByFormat_Ilbc();
+        if (!opened && !NoSdIn_Told)
+            add_Notice(tenroText("MSG_NOSDINDEVICE"));
+        NoSdIn_Told = !opened;
+    }
 }
 
 void TFrameCCHSSclRoomBase::ACMWaveIn1Data(const QByteArray &data, int size)
@@ -474,14 +476,13 @@ void TFrameCCHSSclRoomBase::del_user(const QString &userid)
     if (QTreeWidgetItem *it = doUs_LstVw_GetUsItem(ListView_RoomUser, userid))
         delete it;
     set_UserCount();
-    TSclClassCtrl::lower_Hands({userid},
-                               [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); });
+    Hands.remove(userid);
 }
 
 void TFrameCCHSSclRoomBase::add_userList(const QStringList &uslist, const QStringList &hands)
 {
     TSclClassCtrl::add_Users(
-        ListView_RoomUser, uslist, hands,
+        ListView_RoomUser, uslist, hands, Hands,
         [this](const QString &id) { return const_cast<TTenroUserInfo *>(hall_User(id)); },
         [this](const TTenroUserInfo &u) { add_user(u, false); });
 }
@@ -497,8 +498,7 @@ QStringList TFrameCCHSSclRoomBase::user_Ids() const
 void TFrameCCHSSclRoomBase::fill_Role(QTreeWidgetItem *item)
 {
     const QString usid = doUs_LstVw_getUsid(item);
-    const TTenroUserInfo *u = hall_User(usid);
-    const int32_t icon = TSclClassCtrl::role_Icon(usid, u, UsId_Owner, Usid_Mic, show_TeacherIcon());
+    const int32_t icon = TSclClassCtrl::role_Icon(usid, Hands.contains(usid), UsId_Owner, Usid_Mic, show_TeacherIcon());
     IRoomFrameHost *h = get_FrameHost();
     TSclClassCtrl::set_RowRole(item, icon, icon >= 0 && h ? h->get_ListIcon(icon) : QIcon());
 }
@@ -525,12 +525,9 @@ void TFrameCCHSSclRoomBase::upd_AllUsView()
 
 void TFrameCCHSSclRoomBase::upd_AllUsPwHnd()
 {
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = ListView_RoomUser->topLevelItem(i);
-        if (auto *u = const_cast<TTenroUserInfo *>(hall_User(doUs_LstVw_getUsid(item))))
-            u->us_isScl_PHand = false;
-        fill_Role(item);
-    }
+    Hands.clear();
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        fill_Role(ListView_RoomUser->topLevelItem(i));
 }
 
 void TFrameCCHSSclRoomBase::sort_Users()
@@ -546,6 +543,7 @@ void TFrameCCHSSclRoomBase::sort_Users()
     const TTenroUserInfo *me = hall_User(o.me);
     o.ownorg = me ? me->user_orgid : 0;
     o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_CC); };
+    o.hand = [this](const TTenroUserInfo &u) { return Hands.contains(u.user_id); };
     o.count = [this](const TTenroUserInfo &u, int32_t col) {
         QString w, f;
         doUs_LstVw_SetUsWFStr(u, w, f);
@@ -572,10 +570,12 @@ void TFrameCCHSSclRoomBase::doUs_LstVw_SortRows(QTreeWidget *)
 
 void TFrameCCHSSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
 {
-    auto *u = const_cast<TTenroUserInfo *>(hall_User(usid));
-    if (!u)
+    if (!hall_User(usid))
         return;
-    u->us_isScl_PHand = isahd;
+    if (isahd)
+        Hands.insert(usid);
+    else
+        Hands.remove(usid);
     doSc_ReUpdUser(usid, false);
 }
 
@@ -594,8 +594,11 @@ void TFrameCCHSSclRoomBase::prep_UserMenu(const QString &usid, bool fromlist)
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
     const bool isfriend = UsHost->is_UserInList(3, usid);
     const bool blocked = UsHost->is_UserInList(2, usid);
-    const TSclClassCtrl::TUserMenu m = TSclClassCtrl::user_Menu(teacher, u, me, isfriend, blocked, Rm_IsSound, fromlist,
-                                                                u->is_CanInvatedGm(CHSTP_CCHS));
+    // The user as this room knows him: his hand is the one raised here.
+    TTenroUserInfo target(u);
+    target.us_isScl_PHand = Hands.contains(usid);
+    const TSclClassCtrl::TUserMenu m = TSclClassCtrl::user_Menu(teacher, &target, me, isfriend, blocked, Rm_IsSound,
+                                                                fromlist, u->is_CanInvatedGm(CHSTP_CCHS));
     Mnu_Scl_SelPw->setEnabled(m.selmic);
     Mnu_Scl_PlayApply->setEnabled(m.playapply);
     Mnu_Scl_Usinfo->setEnabled(m.usinfo);

@@ -3,6 +3,7 @@
 #include "CTenroFrameInterface.h"
 #include "ICChsSclRooms.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -133,6 +134,9 @@ public:
     QString UsId_Owner;
     // Who holds the microphone; only he is heard.
     QString Usid_Mic;
+    // The users whose hands are up in this room: a hand belongs to the room it was raised in, so
+    // another room of the same users keeps its own.
+    QSet<QString> Hands;
     TCCSclVoiceHooks Voice;
     // The main window's school services; null leaves the room without them.
     ICChsSclRoomHost *SclHost = nullptr;
@@ -193,6 +197,8 @@ protected:
     virtual bool title_ShowsResult() const { return false; }
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
+    // The user was told that no recording device opens; until one does, not again.
+    bool NoSdIn_Told = false;
     ICChsPlayRoomHost *Host = nullptr;
     ICCBoardHost *BoardHost = nullptr;
     TTenroResourceMIX *ResMix = nullptr;

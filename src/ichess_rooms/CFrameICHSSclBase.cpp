@@ -292,9 +292,14 @@ void TFrameICHSSclBase::upd_Capture()
     }
     if (!Codec && Host)
         Codec = Host->crt_VoiceCodec();
-    // A microphone that cannot be opened is said, not left silent.
-    if (ACWave_In && ACWave_In->is_Closed() && Codec && !ACWave_In->OpenByFormat_Ilbc())
-        add_Notice(tenroText("MSG_NOSDINDEVICE"));
+    // A microphone that cannot be opened is said, not left silent; once, not again on every
+    // change, until one opens.
+    if (ACWave_In && ACWave_In->is_Closed() && Codec) {
+        const bool opened = ACWave_In->OpenByFormat_Ilbc();
+        if (!opened && !NoSdIn_Told)
+            add_Notice(tenroText("MSG_NOSDINDEVICE"));
+        NoSdIn_Told = !opened;
+    }
 }
 
 void TFrameICHSSclBase::ACMWaveIn1Data(const QByteArray &data, int size)

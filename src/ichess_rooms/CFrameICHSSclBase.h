@@ -194,6 +194,8 @@ public:
     QLabel *Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<IVoiceCodec> Codec;
+    // The user was told that no recording device opens; until one does, not again.
+    bool NoSdIn_Told = false;
 
     bool Rm_IsSound = false;
     QString UsId_Owner;

@@ -166,8 +166,8 @@ bool TSclClassCtrl::less_User(const TOrder &o, const TTenroUserInfo &a, const TT
         r = first(a.user_id == o.me, b.user_id == o.me);
     if (!r && o.sound && o.working && !o.mic.isEmpty() && o.mic != o.owner)
         r = first(a.user_id == o.mic, b.user_id == o.mic);
-    if (!r)
-        r = o.hand ? first(o.hand(a), o.hand(b)) : first(a.us_isScl_PHand, b.us_isScl_PHand);
+    if (!r && o.hand)
+        r = first(o.hand(a), o.hand(b));
     if (r)
         return r < 0;
     int64_t va = 0, vb = 0;
@@ -184,24 +184,6 @@ bool TSclClassCtrl::less_User(const TOrder &o, const TTenroUserInfo &a, const TT
     default: return o.ownorg != 0 && a.user_orgid == o.ownorg && b.user_orgid != o.ownorg;
     }
     return o.asc ? va < vb : va > vb;
-}
-
-void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
-                              const std::function<TTenroUserInfo *(const QString &)> &hall,
-                              const std::function<void(const TTenroUserInfo &)> &add)
-{
-    QStringList up = hands;
-    if (list)
-        list->setUpdatesEnabled(false);
-    for (const QString &id : uslist) {
-        TTenroUserInfo *u = hall ? hall(id) : nullptr;
-        if (!u)
-            continue;
-        u->us_isScl_PHand = up.removeAll(id) > 0;
-        add(*u);
-    }
-    if (list)
-        list->setUpdatesEnabled(true);
 }
 
 void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands, QSet<QString> &up,
@@ -224,29 +206,6 @@ void TSclClassCtrl::add_Users(QWidget *list, const QStringList &uslist, const QS
         list->setUpdatesEnabled(true);
 }
 
-void TSclClassCtrl::lower_Hands(const QStringList &usids, const std::function<TTenroUserInfo *(const QString &)> &hall)
-{
-    for (const QString &id : usids)
-        if (TTenroUserInfo *u = hall && !id.isEmpty() ? hall(id) : nullptr)
-            u->us_isScl_PHand = false;
-}
-
-bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up)
-{
-    if (!permitted) {
-        btn->setChecked(false);
-        btn->setEnabled(false);
-        return false;
-    }
-    if (!me || me->us_isScl_PHand == up) {
-        btn->setChecked(me && me->us_isScl_PHand);
-        return false;
-    }
-    me->us_isScl_PHand = up;
-    btn->setChecked(up);
-    return true;
-}
-
 bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, bool &hand, bool up)
 {
     if (!permitted) {
@@ -261,12 +220,6 @@ bool TSclClassCtrl::set_OwnHand(QPushButton *btn, bool permitted, bool &hand, bo
     hand = up;
     btn->setChecked(up);
     return true;
-}
-
-int32_t TSclClassCtrl::role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
-                                 bool showteacher)
-{
-    return role_Icon(usid, u && u->us_isScl_PHand, owner, mic, showteacher);
 }
 
 int32_t TSclClassCtrl::role_Icon(const QString &usid, bool hand, const QString &owner, const QString &mic,

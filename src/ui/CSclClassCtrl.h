@@ -74,7 +74,7 @@ public:
         std::function<int64_t(const TTenroUserInfo &)> score;
         // The numbers of the wins and losses columns.
         std::function<int64_t(const TTenroUserInfo &, int32_t col)> count;
-        // Whether a user's hand is up in this room; unset: the hall record's flag.
+        // Whether a user's hand is up in this room: each room keeps its own hands.
         std::function<bool(const TTenroUserInfo &)> hand;
     };
     // The first rule that separates two users decides: the teacher while the lesson runs, the
@@ -82,31 +82,18 @@ public:
     // the sort column.
     static bool less_User(const TOrder &o, const TTenroUserInfo &a, const TTenroUserInfo &b);
     // The users of a room state in one list update: each id the hall knows (hall) is added
-    // (add), its hand up when it stands in hands and down when it does not.
-    static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands,
-                          const std::function<TTenroUserInfo *(const QString &)> &hall,
-                          const std::function<void(const TTenroUserInfo &)> &add);
-    // The same for a room that keeps its raised hands itself (up): the hall's records are left
-    // alone, so another room of the same users shows its own hands.
+    // (add), its hand up in the room's own set (up) when it stands in hands and down when it
+    // does not; the hall's records are left alone, so another room of the same users shows its
+    // own hands.
     static void add_Users(QWidget *list, const QStringList &uslist, const QStringList &hands, QSet<QString> &up,
                           const std::function<TTenroUserInfo *(const QString &)> &hall,
                           const std::function<void(const TTenroUserInfo &)> &add);
-    // A hand is raised in one room: it goes down when its user leaves the room, and with the
-    // room when it goes (left or put out of it) for everyone listed there and the own user. The
-    // flag is on the hall's user records, which outlast the room: a hand left up would show
-    // raised in the next room.
-    static void lower_Hands(const QStringList &usids, const std::function<TTenroUserInfo *(const QString &)> &hall);
-    // The own hand raised or lowered: the hall record's flag and the button follow. False when
-    // nothing is to be sent: hands are not allowed (the button is then raised and disabled), or
-    // the hand already is so.
-    static bool set_OwnHand(QPushButton *btn, bool permitted, TTenroUserInfo *me, bool up);
-    // The same with the room's own flag of the own hand.
+    // The own hand raised or lowered: the room's own flag of it (hand) and the button follow.
+    // False when nothing is to be sent: hands are not allowed (the button is then raised and
+    // disabled), or the hand already is so.
     static bool set_OwnHand(QPushButton *btn, bool permitted, bool &hand, bool up);
     // The state picture of a row: the teacher (where the room shows him), the microphone
-    // holder who is not the teacher, a raised hand, or none.
-    static int32_t role_Icon(const QString &usid, const TTenroUserInfo *u, const QString &owner, const QString &mic,
-                             bool showteacher);
-    // The same with the room's own knowledge of the user's hand.
+    // holder who is not the teacher, the user's hand raised in this room (hand), or none.
     static int32_t role_Icon(const QString &usid, bool hand, const QString &owner, const QString &mic,
                              bool showteacher);
 

@@ -23,6 +23,8 @@
 #include "CTenroUtils.h"
 #include "CKZWebBSUtil.h"
 #include "CKZGnrlTrsBean.h"
+#include "CACMWaveIn.h"
+#include "CIlbcVoiceCodec.h"
 
 #include <QRandomGenerator>
 #include <QPlainTextEdit>
@@ -866,7 +868,7 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     // forbidding hands lowers them all here at once; the same choice again sends nothing
     rm->Cls->Menu_Set_FHnd->trigger();
     EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_NONE);
-    EXPECT_FALSE(t.hall["c"]->us_isScl_PHand);
+    EXPECT_EQ(rm->role_Icon("c"), TSclClassCtrl::ICON_NONE);
     rm->Cls->Menu_Set_FHnd->trigger();
     rm->Cls->Menu_Set_FDgm->trigger();
     rm->Cls->Menu_Set_PDgm->trigger();
@@ -888,7 +890,9 @@ TEST_F(CChsSchoolClass, TeacherPermissionsHandsAndMicrophone)
     rm->dNet_SclRc_WhoMicPw("a", 1);
     EXPECT_TRUE(rm->SBtn_SdSet_RcPw->isEnabled());
     EXPECT_EQ(rm->role_Icon("a"), TSclClassCtrl::ICON_MIC);
-    EXPECT_FALSE(t.hall["a"]->us_isScl_PHand);
+    // his hand is down with it: the microphone is not offered again
+    rm->prep_UserMenu("a", true);
+    EXPECT_FALSE(rm->Mnu_Scl_SelPw->isEnabled());
     EXPECT_TRUE(host.playing);
     // the note of the operation is a notice once, not its markup shown as text
     EXPECT_TRUE(rm->WB_ChatInfo->toPlainText().contains("SCM_PUNT1"));
@@ -1090,8 +1094,6 @@ TEST_F(CChsSchoolClass, HandsGoDownWithTheRoomTheyWereRaisedIn)
     lk->SBtn_SdSet_PHand->click();
     EXPECT_EQ(sent(), QStringList{"0/507 [31,T]"});
     delete lk;
-    EXPECT_FALSE(l.get_UserInfo_InAll("l")->us_isScl_PHand);
-    EXPECT_FALSE(l.get_UserInfo_InAll("x")->us_isScl_PHand);
 
     st.rmid = 32;
     st.ushndlst.clear();
@@ -1105,7 +1107,87 @@ TEST_F(CChsSchoolClass, HandsGoDownWithTheRoomTheyWereRaisedIn)
     // a pupil who leaves takes his raised hand with him
     next->dNet_SclRc_UsACHnd("x", true);
     next->del_user("x");
-    EXPECT_FALSE(l.get_UserInfo_InAll("x")->us_isScl_PHand);
+    next->add_user(*l.get_UserInfo_InAll("x"), true);
+    EXPECT_EQ(next->role_Icon("x"), TSclClassCtrl::ICON_NONE);
+}
+
+// Two lectures open with the same users: a hand raised in one, the own one too, shows only there,
+// and leaving the other leaves it up.
+TEST_F(CChsSchoolClass, TwoLecturesKeepTheirOwnHands)
+{
+    TSclClient l("l");
+    l.sclHost = &host;
+    for (const char *id : {"t", "x", "y", "z"})
+        l.know(id);
+    env.frames.lookup = [&](const QString &id) { return l.get_UserInfo_InAll(id); };
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.owner_id = "t";
+    st.owner_nick = "nick_t";
+    st.micuserid = "t";
+    st.candgm = st.canhnd = true;
+    st.rmmode = -1;
+    st.uslist = QStringList{"z", "x", "y", "t", "l"};
+    st.ushndlst = QStringList{"y"};
+    l.bean->dts_CChsSclRspCMIN(st);
+    st.rmid = 32;
+    st.ushndlst.clear();
+    l.bean->dts_CChsSclRspCMIN(st);
+    auto *a = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(0).data());
+    auto *b = dynamic_cast<TFrameCCHSSclLkOnRm *>(l.scl.value(1).data());
+    ASSERT_TRUE(a && b);
+    a->dNet_SclRc_UsACHnd("x", true);
+    a->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), QStringList{"0/507 [31,T]"});
+    b->upd_AllUsView();
+    a->upd_AllUsView();
+    for (const char *id : {"x", "y", "l"}) {
+        EXPECT_EQ(a->role_Icon(id), TSclClassCtrl::ICON_HAND) << id;
+        EXPECT_EQ(b->role_Icon(id), TSclClassCtrl::ICON_NONE) << id;
+    }
+    // raised hands come before the others, in this room only
+    EXPECT_EQ(a->user_Ids(), (QStringList{"t", "l", "y", "x", "z"}));
+    EXPECT_EQ(b->user_Ids(), (QStringList{"t", "l", "z", "x", "y"}));
+    EXPECT_TRUE(a->SBtn_SdSet_PHand->isChecked());
+    EXPECT_FALSE(b->SBtn_SdSet_PHand->isChecked());
+    // the own hand goes up in the other room with its first press
+    b->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), QStringList{"0/507 [32,T]"});
+    b->dNet_SclRc_UsACHnd("y", true);
+    delete b;
+    a->upd_AllUsView();
+    for (const char *id : {"x", "y", "l"})
+        EXPECT_EQ(a->role_Icon(id), TSclClassCtrl::ICON_HAND) << id;
+    EXPECT_TRUE(a->SBtn_SdSet_PHand->isChecked());
+    // the own hand, still up here, goes down with the next press
+    a->SBtn_SdSet_PHand->click();
+    EXPECT_EQ(sent(), QStringList{"0/507 [31,F]"});
+}
+
+// A listener given the microphone on a computer without a recording device reads so once, not
+// again each time the microphone comes back to him.
+TEST_F(CChsSchoolClass, NoRecordingDeviceIsSaidOnce)
+{
+    TSclClient l("l");
+    l.know("t");
+    TCCSclRmState st;
+    st.rmid = 31;
+    st.issound = true;
+    st.owner_id = "t";
+    st.owner_nick = "nick_t";
+    st.micuserid = "t";
+    st.rmmode = -1;
+    st.uslist = QStringList{"t", "l"};
+    TFrameCCHSSclLkOnRm *lk = listener(l, st);
+    ASSERT_TRUE(lk);
+    lk->Voice.crt_WaveIn = [](QObject *) { return std::make_unique<TACMWaveIn>(nullptr, nullptr); };
+    lk->Voice.crt_Codec = []() -> std::unique_ptr<IVoiceCodec> { return std::make_unique<TIlbcVoiceCodec>(); };
+    for (int i = 0; i < 3; ++i) {
+        lk->dNet_SclRc_WhoMicPw("l", 1);
+        lk->dNet_SclRc_WhoMicPw("t", 3);
+    }
+    EXPECT_EQ(lk->WB_ChatInfo->toPlainText().count("SCM_PUNT9"), 3);
+    EXPECT_EQ(lk->WB_ChatInfo->toPlainText().count("MSG_NOSDINDEVICE"), 1);
 }
 
 TEST_F(CChsSchoolClass, EntryWithoutLessonOrWithTheTeacherAway)

@@ -30,6 +30,15 @@ class E2ECChessPlay : public TE2EGameTest
 protected:
     void SetUp() override { start_Standin(); }
     TRoom room(int who) { return dump_State(who, QStringLiteral("ccroom"), QStringLiteral("ccroom")); }
+    // The game information pane as the player reads it, its lines joined by single spaces.
+    QString memo_Text(int who)
+    {
+        return dump_State(who, QStringLiteral("ccmemo"), QStringLiteral("ccmemo"), "lines")
+            .value("lines")
+            .split('|')
+            .join(' ')
+            .simplified();
+    }
     bool roomIs(int who, const std::function<bool(const TRoom &)> &pred, int ms = 20000)
     {
         return dump_StateIs(who, QStringLiteral("ccroom"), QStringLiteral("ccroom"), pred, last, ms);
@@ -305,6 +314,54 @@ TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
     EXPECT_TRUE(e2e_WaitUntil([&] { return !srv.room_Users(srvIdx, roomNum).contains("10004"); }, 15000))
         << events.join('\n').toStdString();
     EXPECT_TRUE(srv.room_Users(srvIdx, roomNum).contains("10003"));
+}
+
+// A watcher who comes in after the game reads it whole, as the players had it: both players with
+// their levels, the game type, the time limit and seconds a move, the take-backs and the result;
+// not the date, which would be the time he came in.
+TEST_F(E2ECChessPlay, WatcherAfterTheGameReadsItsPlayersTermsAndResult)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
+                                       {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                                       {0, "ccterms agree", 0, 20056}}));
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RL-"; })) << out(w).toStdString();
+    // What the players read: the names with levels, and the terms, each as they have it.
+    const TRoom players = room(a);
+    const QString played = memo_Text(a);
+    const QString type =
+        played.contains(e2e_LangText("GAME_TPFDSP")) ? e2e_LangText("GAME_TPFDSP") : e2e_LangText("GAME_TPCONT");
+    const QString step = e2e_LangText("GAME_ONESTEPADSEC") + " : ";
+    const QString regret = e2e_LangText("GAME_PMTREGRET") + " :";
+    ASSERT_TRUE(played.contains(type) && played.contains(step) && played.contains(regret)) << played.toStdString();
+    const QString limit = played.mid(played.indexOf(type) + type.size()).section(" ; ", 0, 0).trimmed();
+    const QString seconds = played.mid(played.indexOf(step) + step.size()).section(' ', 0, 0);
+    const QString times =
+        played.mid(played.indexOf(regret) + regret.size()).section(e2e_LangText("GAME_COUNTCAP"), 0, 0).trimmed();
+    ASSERT_FALSE(limit.isEmpty()) << played.toStdString();
+    ASSERT_GT(times.toInt(), 0) << played.toStdString();
+    const auto label = [&](const char *key) { return QString(players.value(key)).replace('_', ' '); };
+
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    ASSERT_TRUE(roomIs(c, [&](const TRoom &r) {
+        return r.value("result") == "RL-" && r.value("moves") == players.value("moves");
+    })) << out(c).toStdString();
+    const QString info = memo_Text(c);
+    for (const QString &want : {e2e_LangText("GAME_RED") + " : " + label("rdname"),
+                                e2e_LangText("GAME_BLACK") + " : " + label("bkname"), type, limit, step + seconds,
+                                e2e_LangText("GAME_PMTREGRET") + " : " + times + " " + e2e_LangText("GAME_COUNTCAP"),
+                                e2e_LangText("CAP_SGFRESULT") + " : " + e2e_LangText("MSG_GMOVRDF_L")})
+        EXPECT_TRUE(info.contains(want)) << want.toStdString() << "\n" << info.toStdString();
+    EXPECT_FALSE(info.contains(e2e_LangText("CAP_SGFDATE"))) << info.toStdString();
+    // The result closes the block, once.
+    EXPECT_TRUE(info.endsWith(e2e_LangText("MSG_GMOVRDF_L"))) << info.toStdString();
+    EXPECT_EQ(info.count(e2e_LangText("MSG_GMOVRDF_L")), 1) << info.toStdString();
+    EXPECT_EQ(room(c).value("rdname"), players.value("rdname"));
+    screen(c, QStringLiteral("e2e_cchess_late_watcher.png"));
 }
 
 // Red's link stalls on his turn, his move goes into it and is lost on the way, then the link breaks:

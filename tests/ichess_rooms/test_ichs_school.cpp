@@ -1179,7 +1179,7 @@ public:
 };
 
 // A pupil given the microphone without an input device reads first that it is his, then that
-// nothing can record him.
+// nothing can record him, once.
 TEST_F(ICSchool, PupilGivenTheMicrophoneWithoutAnInputDeviceIsToldAfterward)
 {
     TTENRONETTransActionRoot::reg_CoreTrs();
@@ -1197,6 +1197,11 @@ TEST_F(ICSchool, PupilGivenTheMicrophoneWithoutAnInputDeviceIsToldAfterward)
     ASSERT_GE(yours, 0) << pane.toStdString();
     ASSERT_GE(none, 0) << pane.toStdString();
     EXPECT_LT(yours, none) << pane.toStdString();
+    // once: the microphone back with him later says nothing more of it
+    general.doRsp_Scl_NowMicUser(7, "t1", 3);
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    EXPECT_EQ(p->WB_ChatInfo->toPlainText().count("SCM_PUNT9"), 2);
+    EXPECT_EQ(p->WB_ChatInfo->toPlainText().count("MSG_NOSDINDEVICE"), 1);
     gnrlTargets().rooms = nullptr;
 }
 

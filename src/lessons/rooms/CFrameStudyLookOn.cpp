@@ -596,18 +596,15 @@ void TFrameStudyLookOn::SBtn_SdSet_RenpClick()
 void TFrameStudyLookOn::dNet_Snd_ACHnd(bool israise)
 {
     const QString me = own_Id();
-    if (me.isEmpty() || !hall_User(me)) {
-        TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, nullptr, israise);
+    const bool known = !me.isEmpty() && hall_User(me);
+    bool up = known && Hands.contains(me);
+    if (!TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, up, known && israise))
         return;
-    }
-    bool up = Hands.contains(me);
-    const bool send = TSclClassCtrl::set_OwnHand(SBtn_SdSet_PHand, Is_SclPmHnd, up, israise);
     if (up)
         Hands.insert(me);
     else
         Hands.remove(me);
-    if (send)
-        TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
+    TTENRONETTransActionRoot::do_SendTrs(204, {QString::number(get_RoomNum()), framestudylookon::flag(israise)});
 }
 
 void TFrameStudyLookOn::dNet_SclRc_PmFtHnd(bool ispms)

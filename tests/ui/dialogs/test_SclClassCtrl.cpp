@@ -75,9 +75,10 @@ TEST(SclClassCtrl, UserOrder)
     o.sound = true;
     o.comp = 1;
     o.score = [](const TTenroUserInfo &u) { return int64_t(u.usScore_CC); };
+    o.hand = [](const TTenroUserInfo &u) { return u.user_id == "hand"; };
     std::vector<std::unique_ptr<TTenroUserInfo>> us;
     for (const char *id : {"low", "m", "hand", "me", "t", "high"})
-        us.push_back(user(id, 0, QByteArray(id) == "hand"));
+        us.push_back(user(id));
     us[0]->usScore_CC = 1;
     us[5]->usScore_CC = 9;
     const auto order = [&] {
