@@ -173,6 +173,12 @@ TEST_F(E2ELecture, ATeacherWhoComesBackSeesHisRecordAtItsMove)
     const QString board = last.value("board");
     EXPECT_EQ(board.count('1') + board.count('2'), 5) << board.toStdString();
     EXPECT_EQ(last.value("picture").toStdString(), board.toStdString());
+    // The coordinates on and off again: the stones stay drawn.
+    for (int i = 0; i < 2; ++i) {
+        say(t, "lecture press Btn_ShowCodP");
+        EXPECT_TRUE(lectureIs(t, [&](const TE2EState &s) { return s.value("picture") == board; }))
+            << "shown " << last.value("picture").toStdString() << "\nboard " << board.toStdString();
+    }
     ASSERT_NO_FATAL_FAILURE(allLike(t, {a}, "record loaded"));
 
     const int gone = int(frames.size());

@@ -273,7 +273,11 @@ void TFrameRecordLookOn::crt_Controls()
         }
         Btn_LoadRec->setEnabled(!dlg->isVisible());
     });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
+        // the coordinates redraw the empty board: the stones go back on it
+        Mng_LookOn->draw_boardcod();
+        Mng_LookOn->to_RepaintAll();
+    });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
         if (Host)
             Host->opt_FullScreen();

@@ -143,7 +143,11 @@ QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
     connect(Btn_RStudy, &QPushButton::clicked, this, &TGoSclRoomBase::Btn_RStudyClick);
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Board->to_paintNum(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Board->draw_boardcod(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] {
+        // the coordinates redraw the empty board: the stones go back on it
+        Board->draw_boardcod();
+        Board->to_Repaint();
+    });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
         if (Host)
             Host->opt_FullScreen();

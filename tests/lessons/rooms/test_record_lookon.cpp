@@ -105,6 +105,30 @@ TEST(RecordLookOn, VolumeAndBoardButtons)
     EXPECT_EQ(g.r().Btn_ShowCodP->pos(), QPoint(panel->width() - 22, panel->height() - 22));
 }
 
+// The coordinates redraw the empty board; the stones played so far go back on it, both ways.
+TEST(RecordLookOn, CoordinatesKeepTheStonesDrawn)
+{
+    RoomRig g;
+    g.r().Load_RecData(lesson());
+    g.at(3500);
+    ASSERT_EQ(g.m().St_Index, 3);
+    // The stone layer read a quarter cell off the point (clear of the grid lines): dark for black.
+    const auto blackAt = [&](int x, int y) {
+        const TTenroShowLayerCtrl &show = *g.m().Ctrl_Show;
+        const int32_t c = show.get_CellSize();
+        const QPoint at(show.BOARD_PRESIZE + x * c + c / 2 + c / 4, show.BOARD_PRESIZE + y * c + c / 2 + c / 4);
+        const QColor px = show.ctl_stones->img.pixelColor(at);
+        return qMax(px.red(), qMax(px.green(), px.blue())) < 90;
+    };
+    ASSERT_TRUE(blackAt(3, 3)); // B[dd]
+    for (bool on : {true, false}) {
+        g.r().Btn_ShowCodP->click();
+        EXPECT_EQ(g.m().Ctrl_Show->is_drawcod(), on);
+        EXPECT_TRUE(blackAt(3, 3)) << "coordinates " << on;
+        EXPECT_TRUE(blackAt(3, 15)) << "coordinates " << on; // B[dp]
+    }
+}
+
 TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
 {
     RoomRig g;
