@@ -69,14 +69,19 @@ measure() {
   thr=$(awk '/^Threads/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)
   if [ -n "$shot" ] && [ "$label" = Pexa ] && [ ! -e "$shot" ]; then import -window root "$shot"; fi
   close_win "$wid"
-  # A close request that goes unanswered is reported, asked again, and at last killed: the
-  # run goes on either way.
+  # The close request may ask whether to quit, which nobody answers here: 10 s on, the session
+  # ends (SIGTERM), which must end the program with its question up; only then is it killed.
+  # The run goes on either way.
   for attempt in 1 2; do
     for _ in $(seq 100); do kill -0 "$tpid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$tpid" 2>/dev/null || break
-    echo "$label: still running 10 s after the close request" >&2
-    # The end-session signal (SIGTERM) is the program's own to handle; killing must not wait on it.
-    if [ $attempt = 1 ]; then close_win "$wid"; else kill -KILL "$child"; fi
+    if [ $attempt = 1 ]; then
+      echo "$label: still running 10 s after the close request: the session ends" >&2
+      kill -TERM "$child"
+    else
+      echo "$label: killed: still running 10 s after the session's end" >&2
+      kill -KILL "$child"
+    fi
   done
   wait $tpid || true
   rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time.txt")
