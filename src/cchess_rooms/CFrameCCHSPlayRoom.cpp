@@ -201,6 +201,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
 
     Timer_Cal = new QTimer(this);
     Timer_Cal->setInterval(1000);
+    // Every screen counts the turn's seconds from the move: a coarse timer's late or early tick
+    // would put a screen a second apart at a stop.
+    Timer_Cal->setTimerType(Qt::PreciseTimer);
     Timer_HeatBeat = new QTimer(this);
     Timer_HeatBeat->setInterval(30000);
     Timer_DisCt = new QTimer(this);

@@ -2,6 +2,7 @@
 #include <QFont>
 #include "CKZCCQiPu.h"
 #include "CKZCChsGameRuleInfo.h"
+#include "CKZGmLinkDelay.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsPlayRoom.h"
 #include "ICChsReviewRoom.h"
@@ -142,6 +143,9 @@ public:
     // ==== game (CFrameCCHSPlayRoom_Game.cpp)
     void set_GmPause();
     void set_GmContinue();
+    // Charges what the server's clock will have run when an own question reaches it; false when
+    // the game is no longer in play afterwards.
+    bool charge_ToServer();
     void Btn_RegretClick();
     void Btn_StandOffClick();
     void Btn_ToLossClick();
@@ -251,6 +255,7 @@ public:
     // Both clocks as they stood when the first own move the server has not confirmed went out:
     // red's, black's.
     int32_t Clock_AtMove[2] = {-1, -1};
+    TKZGmLinkDelay Link_Delay;
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
     // Diagrams that came during a game, shown after it.

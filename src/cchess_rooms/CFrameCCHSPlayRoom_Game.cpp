@@ -192,8 +192,10 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
     set_ButtonOpe();
     send_Room(TRS_GOSTONE, {QString::number(left), QString::number(src.x()), QString::number(src.y()),
                             QString::number(dst.x()), QString::number(dst.y())});
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == 2) {
+        Link_Delay.sent(own_Unconfirmed);
         ++own_Unconfirmed;
+    }
     follow_Study(src, dst);
     // Only the mover claims: the other client pauses on the same result.
     if (mvrst == KZCC_MV_KILLKING || mvrst == KZCC_MV_NOREPLY) {
@@ -214,6 +216,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
 bool TFrameCCHSPlayRoom::take_BackUnconfirmed()
 {
     const int32_t n = std::exchange(own_Unconfirmed, 0);
+    Link_Delay.forget();
     const int32_t mode = Mng_GamePlay->Mng_Mode;
     if (SFRM_TYPE != 2 || n <= 0 || (mode != TKZCCGMPlayMng::MD_PLAY && mode != TKZCCGMPlayMng::MD_PAUSE))
         return false;
@@ -258,6 +261,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
     if (usid == own_Id()) {
         // The server's echo of the own move: the server's reckoning of the own time stands.
         own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
+        Link_Delay.echoed();
         if (own != 1 && own != 2)
             return;
         const bool running = Timer_Cal->isActive();
@@ -389,6 +393,19 @@ void TFrameCCHSPlayRoom::set_GmContinue()
     set_ButtonOpe();
 }
 
+bool TFrameCCHSPlayRoom::charge_ToServer()
+{
+    // The own question stops the clocks where the server stops them: the seconds its count will
+    // have reached when the question is there are charged here too.
+    if (!Is_InGaming || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY || !Timer_Cal->isActive())
+        return true;
+    const int32_t n = Link_Delay.seconds_AtServer(Timer_Cal->interval() - Timer_Cal->remainingTime());
+    for (int32_t i = 0; i < n && Timer_Cal->isActive(); ++i)
+        Timer_CalTimer();
+    // A clock that ran out meanwhile has claimed the time-out instead.
+    return Is_InGaming && Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY;
+}
+
 // ---- take-backs
 
 void TFrameCCHSPlayRoom::take_BackTwo()
@@ -405,12 +422,18 @@ void TFrameCCHSPlayRoom::Btn_RegretClick()
     if (!is_InPlyGming() || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY || !self_Turn() || Reg_Count <= 0
         || Mng_GamePlay->get_HisStoneMVCount() <= 1)
         return;
+    if (!charge_ToServer())
+        return;
     set_GmPause();
     send_Room(TRS_REGAPP);
 }
 
 void TFrameCCHSPlayRoom::do_RecRegApp()
 {
+    // The clock stands from the question's arrival, not from the box's showing: a tick due in
+    // between would be charged here only.
+    if (is_InPlyGming())
+        Timer_Cal->stop();
     if (run_Later)
         run_Later([this] { ask_RegApp(); });
     else
@@ -491,7 +514,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
     const int32_t qp = Now_QPNumID;
     QPointer<TFrameCCHSPlayRoom> self(this);
     const bool ok = Host && Host->ask_Query(tenroText("MSG_ASAPPSTDOFF"), tenroText("MSG_ASAPPSTDOFF"));
-    if (!self || Now_QPNumID != qp || !is_InPlyGming() || !ok)
+    if (!self || Now_QPNumID != qp || !is_InPlyGming() || !ok || !charge_ToServer())
         return;
     set_GmPause();
     send_Room(TRS_STDOFFAPP);
@@ -507,6 +530,8 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp()
 {
+    if (is_InPlyGming())
+        Timer_Cal->stop();
     if (run_Later)
         run_Later([this] { ask_StdOffApp(); });
     else

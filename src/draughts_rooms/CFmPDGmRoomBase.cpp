@@ -821,6 +821,7 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
         TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
     if (TKZPDTrsBean *b = bean())
         (b->*Sends.mvStn)(get_RoomNum(), own_Id(), overtime ? 0 : newtm, mng->get_LastMvPdnStr(false));
+    Link_Delay.sent(Own_Unconfirmed);
     ++Own_Unconfirmed;
     if (overtime) {
         dts_SfGmOver_TmFw();
@@ -832,11 +833,26 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
 void TFmPDGmRoomBase::net_OwnMoveConfirmed()
 {
     Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
+    Link_Delay.echoed();
+    // The opponent's turn begins when the server has the move, as it does on his screen: time his
+    // clock ran while the move was on its way (a stalled link) is given back.
+    TKZPDGmPlyMnger *mng = pd_Mnger();
+    if (Own_Unconfirmed > 0 || mng->Mng_Mode != PDMNG_GMPLAY || mng->Game_Turn || !is_SelfPlayGming())
+        return;
+    const bool running = Timer_Cal->isActive();
+    clock_Stop();
+    if (Clock_AtMove.give_Back(mng->Is_GmFstTurn, GmTm_Fst, GmTm_Sct)) {
+        GmTmMng_OnlyShow(true, !mng->Is_GmFstTurn);
+        GmTmMng_OnlyShow(false, mng->Is_GmFstTurn);
+    }
+    if (running)
+        clock_Start();
 }
 
 bool TFmPDGmRoomBase::take_BackUnconfirmed()
 {
     const int32_t n = std::exchange(Own_Unconfirmed, 0);
+    Link_Delay.forget();
     TKZPDGmPlyMnger *mng = pd_Mnger();
     if (n <= 0 || !is_SelfPlayGming() || (mng->Mng_Mode != PDMNG_GMPLAY && mng->Mng_Mode != PDMNG_GMPAUSE))
         return false;
@@ -901,6 +917,8 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
             rm->set_ButtonOpe();
             return;
         }
+        if (!rm->clock_ChargeToServer())
+            return;
         rm->doGm_Pause();
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKZGmClocksAtMove.h"
+#include "CKZGmLinkDelay.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZPDGmRuleIf.h"
 #include "CRoomUserMenu.h"
@@ -109,6 +110,7 @@ public:
     int32_t Own_Unconfirmed = 0;
     // The clocks to give back when the moves in flight are lost.
     TKZGmClocksAtMove Clock_AtMove;
+    TKZGmLinkDelay Link_Delay;
     // Users, chat and diagrams.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
@@ -258,6 +260,10 @@ protected:
     // The clock of the side to move.
     virtual void clock_Start() = 0;
     virtual void clock_Stop() = 0;
+    // An own question: charges what the server's count will have reached when it is there. False
+    // when the game is no longer in play afterwards (the own time ran out meanwhile). A room whose
+    // clock keeps no count of its own charges nothing.
+    virtual bool clock_ChargeToServer() { return true; }
     // One second off the clock of the side to move.
     void clock_Tick();
     // Shows a question; the answer comes later from the event loop.

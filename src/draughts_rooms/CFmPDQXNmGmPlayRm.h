@@ -122,6 +122,7 @@ protected:
     TKZPDGmPlyMnger *pd_Mnger() const override { return PdCtrl_Mnger.get(); }
     void clock_Start() override { cal_Start(); }
     void clock_Stop() override { cal_Stop(); }
+    bool clock_ChargeToServer() override;
     void show_Box(const QString &text, std::function<void(bool)> done) override;
     void set_QPProp(int32_t rstcode) override;
 

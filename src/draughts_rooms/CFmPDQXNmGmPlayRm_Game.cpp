@@ -299,6 +299,22 @@ void TFmPDQXNmGmPlayRm::cal_Stop()
     Timer_Cal->stop();
 }
 
+bool TFmPDQXNmGmPlayRm::clock_ChargeToServer()
+{
+    if (!Timer_Cal->isActive() || PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
+        return true;
+    // The server's count of the turn began a round trip before this screen's: the move came down
+    // the link, and the question goes up it. Its whole seconds are charged, no more.
+    Cal_Anchor -= Link_Delay.ms();
+    const int64_t due = (cal_NowMs() - Cal_Anchor) / 1000;
+    const int32_t serial = Gm_Serial;
+    while (Cal_Done < due && Timer_Cal->isActive() && serial == Gm_Serial) {
+        ++Cal_Done;
+        clock_Tick();
+    }
+    return PdCtrl_Mnger->Mng_Mode == PDMNG_GMPLAY && Timer_Cal->isActive();
+}
+
 void TFmPDQXNmGmPlayRm::Timer_CalTimer()
 {
     // Every whole second that passed since the clock started counts, however late the tick.
@@ -318,6 +334,8 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_Apply()
     if (PdCtrl_Mnger->the_board->play_history.mvhis_lst.size() <= 1 || !is_SelfGmUser())
         return;
     if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive() || Reg_Count <= 0 || !PdCtrl_Mnger->Game_Turn)
+        return;
+    if (!clock_ChargeToServer())
         return;
     doGm_Pause();
     --Reg_Count;

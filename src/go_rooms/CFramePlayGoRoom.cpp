@@ -70,6 +70,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBo
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
+    run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
     crt_Controls();
     // The chat page first: the permission and the room tips written below go onto it.
     ini_WBChatPage();

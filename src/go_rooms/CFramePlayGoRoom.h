@@ -1,4 +1,5 @@
 #pragma once
+#include "CKZGmLinkDelay.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
@@ -116,6 +117,9 @@ public:
     bool take_BackUnconfirmed() override;
     void game_to_AppRegret();
     void game_ShowRegret() override;
+    // Runs a step after the message being dealt with: a box that waits for the player must not
+    // hold up the messages after it (a watcher coming in). Tests run it at once.
+    std::function<void(std::function<void()>)> run_Later;
     void game_setRegret(bool isagree) override;
     void game_DoRegret();
     void Btn_StandOffClick();
@@ -168,6 +172,12 @@ private:
     // A move: the clocks stop and the side to move starts counting from zero.
     void cal_StartTurn();
     void cal_Stop();
+    // An own question: charges what the server's count will have reached when it is there, so
+    // that the clocks stop where the server stops them. False when the game is no longer in play
+    // afterwards (the own time ran out meanwhile).
+    bool cal_StopAtServer();
+    // The step later, only while the same game (and count) goes on.
+    void later_InGame(std::function<void()> step);
     // A watched game: an open question of the players stands the clocks (hold) until its answer.
     void lkOn_HoldClock(bool hold);
     // Whole seconds due since the last tick.
@@ -419,6 +429,7 @@ public:
         bool kept = false;
         int32_t bkBase = 0, bkSec = 0, bkCt = 0, wtBase = 0, wtSec = 0, wtCt = 0;
     } Clock_AtMove;
+    TKZGmLinkDelay Link_Delay;
     QString Winner_User, Winner_Score;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;

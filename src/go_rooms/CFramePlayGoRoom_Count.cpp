@@ -114,6 +114,8 @@ void TFramePlayGoRoom::game_to_AppCalc()
 {
     if (SFRM_TYPE != FRMTP_PLAY || Mng_GamePlay->Now_Mod != PLAYMOD_PLAY || !Mng_GamePlay->Game_Turn)
         return;
+    if (!cal_StopAtServer())
+        return;
     set_GamePause();
     send_Room(1301);
 }
@@ -128,19 +130,21 @@ void TFramePlayGoRoom::game_ShowReqCalc()
         send_Room(1301, {QStringLiteral("0")});
         return;
     }
-    const pgcount::TStill st = pgcount::still(this);
-    const QString q = pgcount::K("MSG_GMAPPCALC");
     // The asker's own clock stands while it waits; so does its clock here.
     cal_Stop();
-    const bool ok = ask_Query(q, q);
-    if (!st.ok())
-        return;
-    if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-        cal_Start();
-    // The answer goes first so that the asker does not wait for the notice box below.
-    send_Room(1301, {ok ? QStringLiteral("1") : QStringLiteral("0")});
-    if (ok)
-        game_DoCalc();
+    later_InGame([this] {
+        const pgcount::TStill st = pgcount::still(this);
+        const QString q = pgcount::K("MSG_GMAPPCALC");
+        const bool ok = ask_Query(q, q);
+        if (!st.ok())
+            return;
+        if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+            cal_Start();
+        // The answer goes first so that the asker does not wait for the notice box below.
+        send_Room(1301, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+        if (ok)
+            game_DoCalc();
+    });
 }
 
 void TFramePlayGoRoom::game_setAppCalc(bool isagree)

@@ -194,6 +194,23 @@ void TFramePlayGoRoom::cal_Stop()
     Timer_Cal->stop();
 }
 
+bool TFramePlayGoRoom::cal_StopAtServer()
+{
+    if (Mng_GamePlay->Now_Mod != PLAYMOD_PLAY || !Timer_Cal->isActive()
+        || (Cal_Side != STONE_BLACK && Cal_Side != STONE_WHITE))
+        return true;
+    // The server's count of the turn began a round trip before this screen's: the move came down
+    // the link, and the question goes up it. Its whole seconds are charged, no more.
+    Cal_Anchor -= Link_Delay.ms();
+    const int64_t due = (cal_NowMs() - Cal_Anchor) / 1000;
+    const int32_t serial = Game_Serial;
+    while (Cal_Done < due && Timer_Cal->isActive() && serial == Game_Serial) {
+        ++Cal_Done;
+        clock_Step(Cal_Side, false);
+    }
+    return Mng_GamePlay->Now_Mod == PLAYMOD_PLAY && Timer_Cal->isActive();
+}
+
 int32_t TFramePlayGoRoom::cal_DueSeconds()
 {
     const int64_t due = (cal_NowMs() - Cal_Anchor + TICK_SLACK_MS) / 1000;
@@ -425,6 +442,7 @@ void TFramePlayGoRoom::net_OwnMoveConfirmed()
 {
     int32_t &n = Mng_GamePlay->Own_Unconfirmed;
     n = std::max(0, n - 1);
+    Link_Delay.echoed();
     // The opponent's turn begins when the server has the move, as it does on his screen: time his
     // clock ran while the move was on its way (a stalled link) is given back.
     if (n > 0 || !std::exchange(Clock_AtMove.kept, false) || Mng_GamePlay->Now_Mod != PLAYMOD_PLAY)
@@ -442,6 +460,7 @@ bool TFramePlayGoRoom::take_BackUnconfirmed()
 {
     TTenroGamePlayManager &m = *Mng_GamePlay;
     const int32_t n = std::exchange(m.Own_Unconfirmed, 0);
+    Link_Delay.forget();
     if (SFRM_TYPE == FRMTP_LOOKON || n <= 0 || m.Now_Mod != PLAYMOD_PLAY)
         return false;
     for (int32_t k = 0; k < n; ++k) {
@@ -476,6 +495,8 @@ void TFramePlayGoRoom::game_to_AppRegret()
     const TTenroGamePlayManager &m = *Mng_GamePlay;
     if (m.Now_Mod != PLAYMOD_PLAY || !m.Game_Turn || Reg_Count <= 0 || !m.can_DoRegret())
         return;
+    if (!cal_StopAtServer())
+        return;
     set_GamePause();
     send_Room(TRS_REGRET);
 }
@@ -484,19 +505,35 @@ void TFramePlayGoRoom::game_ShowRegret()
 {
     if (!is_InGaming())
         return;
-    const QPointer<TFramePlayGoRoom> self(this);
-    const int32_t serial = Game_Serial;
-    const QString text = tenroText("MSG_GOREGRET");
-    // The asker's clock stands while he waits for the answer; so does it here.
+    // The asker's clock stands while he waits for the answer; so does it here, from the question.
     cal_Stop();
-    const bool ok = ask_Query(text, text);
-    if (!self || Game_Serial != serial)
-        return;
-    if (ok)
-        game_DoRegret();
-    send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
-    if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-        cal_Start();
+    later_InGame([this] {
+        const QPointer<TFramePlayGoRoom> self(this);
+        const int32_t serial = Game_Serial;
+        const QString text = tenroText("MSG_GOREGRET");
+        const bool ok = ask_Query(text, text);
+        if (!self || Game_Serial != serial)
+            return;
+        if (ok)
+            game_DoRegret();
+        send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
+        if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+            cal_Start();
+    });
+}
+
+void TFramePlayGoRoom::later_InGame(std::function<void()> step)
+{
+    const QPointer<TFramePlayGoRoom> self(this);
+    const int32_t game = Game_Serial, calc = Calc_Serial;
+    auto guarded = [self, game, calc, step = std::move(step)] {
+        if (self && self->Game_Serial == game && self->Calc_Serial == calc)
+            step();
+    };
+    if (run_Later)
+        run_Later(std::move(guarded));
+    else
+        guarded();
 }
 
 void TFramePlayGoRoom::game_setRegret(bool isagree)
@@ -552,6 +589,8 @@ void TFramePlayGoRoom::Btn_StandOffClick()
 
 void TFramePlayGoRoom::game_to_AppStandOff()
 {
+    if (!cal_StopAtServer())
+        return;
     set_GamePause();
     ++AppStdOff_Count;
     send_Room(TRS_STANDOFF);
@@ -561,18 +600,20 @@ void TFramePlayGoRoom::game_ShowStandOff()
 {
     if (!is_InGaming())
         return;
-    const QPointer<TFramePlayGoRoom> self(this);
-    const int32_t serial = Game_Serial;
-    const QString text = tenroText("MSG_APPSTDOFF");
     cal_Stop();
-    const bool ok = ask_Query(text, text);
-    if (!self || Game_Serial != serial)
-        return;
-    send_Room(TRS_STANDOFF, {QString::fromLatin1(ok ? "1" : "0")});
-    if (ok)
-        game_DoStandOff();
-    else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-        cal_Start();
+    later_InGame([this] {
+        const QPointer<TFramePlayGoRoom> self(this);
+        const int32_t serial = Game_Serial;
+        const QString text = tenroText("MSG_APPSTDOFF");
+        const bool ok = ask_Query(text, text);
+        if (!self || Game_Serial != serial)
+            return;
+        send_Room(TRS_STANDOFF, {QString::fromLatin1(ok ? "1" : "0")});
+        if (ok)
+            game_DoStandOff();
+        else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
+            cal_Start();
+    });
 }
 
 void TFramePlayGoRoom::game_setStandOff(bool isagree)
@@ -863,6 +904,7 @@ void TFramePlayGoRoom::get_BsTimeAndSctCt(int32_t &bstime, int32_t &sctct)
 void TFramePlayGoRoom::keep_ClockAtOwnMove()
 {
     // Of several moves in flight the first counts: the clocks go back to before it.
+    Link_Delay.sent(Mng_GamePlay->Own_Unconfirmed);
     if (Mng_GamePlay->Own_Unconfirmed > 0 && Clock_AtMove.kept)
         return;
     Clock_AtMove = {true, Time_BK_Base, Time_BK_Sec, Time_BK_Ct, Time_WT_Base, Time_WT_Sec, Time_WT_Ct};

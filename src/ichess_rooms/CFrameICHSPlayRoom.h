@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CKZGmLinkDelay.h"
 #include "CTenroFrameInterface.h"
 #include "IIChsRooms.h"
 
@@ -70,6 +71,7 @@ public:
     // Both clocks as they stood when the first own move the server has not confirmed went out:
     // white's, black's.
     int32_t Clock_AtMove[2] = {-1, -1};
+    TKZGmLinkDelay Link_Delay;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;
     int32_t Now_QPNumID = 0;
@@ -342,6 +344,9 @@ private:
     // A move: the clocks stop and the side to move starts counting from zero.
     void cal_StartTurn();
     void cal_Stop();
+    // Charges what the server's count will have reached when an own question is there; false when
+    // the game is no longer in play afterwards (the own time ran out meanwhile).
+    bool cal_ChargeToServer();
     // The running clock stands while a take-back or draw question is open.
     void hold_ClockForQuestion();
     void release_ClockAfterQuestion();

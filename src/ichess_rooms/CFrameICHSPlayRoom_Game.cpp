@@ -352,6 +352,18 @@ void TFrameICHSPlayRoom::cal_Stop()
     Timer_Cal->stop();
 }
 
+bool TFrameICHSPlayRoom::cal_ChargeToServer()
+{
+    const bool play = Gm_InGaming && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
+    if (!play || !Timer_Cal->isActive() || (Cal_Side != 1 && Cal_Side != 2))
+        return true;
+    // The server's count of the turn began a round trip before this screen's: the move came down
+    // the link, and the question goes up it.
+    Cal_Anchor -= Link_Delay.ms();
+    cal_Bank();
+    return Gm_InGaming && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
+}
+
 int32_t TFrameICHSPlayRoom::cal_DueSeconds(int64_t slackMs)
 {
     const int64_t due = (cal_NowMs() - Cal_Anchor + slackMs) / 1000;
@@ -493,8 +505,10 @@ void TFrameICHSPlayRoom::doself_GoStone(QPoint srcpst, QPoint dstpst, int32_t pw
     const QString rm = QString::number(get_RoomNum());
     send(30020, {rm, QString::number(mytime), QString::number(srcpst.x()), QString::number(srcpst.y()),
                  QString::number(dstpst.x()), QString::number(dstpst.y()), QString::number(pwchg)});
-    if (SFRM_TYPE == RMTP_PLAY)
+    if (SFRM_TYPE == RMTP_PLAY) {
+        Link_Delay.sent(own_Unconfirmed);
         ++own_Unconfirmed;
+    }
     if (rst == KZIC_MV_KILLKING || rst == KZIC_MV_MATE) {
         set_GmPause();
         send(30027, {rm});
@@ -541,6 +555,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
     if (echo) {
         // The server's echo of the own move: only the clock follows it.
         own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
+        Link_Delay.echoed();
         col = is_SelfIsFirst() == 1 ? 1 : 2;
     } else {
         col = Mng_GamePlay->get_StoneCol(srcpst);
@@ -558,6 +573,10 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
     }
     cal_Stop();
     reset_GmTimeByOther(col, lftime);
+    // The opponent's turn begins when the server has the move, as it does on his screen: time his
+    // clock ran while the move was on its way (a stalled link) is given back.
+    if (echo && own_Unconfirmed == 0 && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY && !Time_NoLimit)
+        reset_GmTimeByOther(col == 1 ? 2 : 1, Clock_AtMove[col == 1 ? 1 : 0]);
     cal_StartTurn();
     set_ButtonOpe();
     if (r == KZIC_MV_KILLKING || r == KZIC_MV_MATE || r == KZIC_MV_STALEMATE || r == KZIC_MV_VIOLATION
@@ -582,6 +601,7 @@ void TFrameICHSPlayRoom::toShow_GmRuleInfo(const QString &ntstr)
 bool TFrameICHSPlayRoom::take_BackUnconfirmed()
 {
     const int32_t n = std::exchange(own_Unconfirmed, 0);
+    Link_Delay.forget();
     const int32_t mode = Mng_GamePlay->Mng_Mode;
     if (SFRM_TYPE != RMTP_PLAY || n <= 0 || (mode != TKZICGMPlayMng::MD_PLAY && mode != TKZICGMPlayMng::MD_PAUSE))
         return false;
@@ -610,6 +630,8 @@ void TFrameICHSPlayRoom::do_GmRegret()
 
 void TFrameICHSPlayRoom::Btn_RegretClick()
 {
+    if (!cal_ChargeToServer())
+        return;
     set_GmPause();
     set_ButtonOpe();
     send(30021, {QString::number(get_RoomNum())});
@@ -678,7 +700,7 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
         return;
     }
     ask(QStringLiteral("MSG_ASAPPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
-        if (!yes || rm->AppStdOff_Count >= kMaxStdOff)
+        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || !rm->cal_ChargeToServer())
             return;
         rm->set_GmPause();
         rm->send(30024, {QString::number(rm->get_RoomNum())});

@@ -28,6 +28,21 @@ public:
         return true;
     }
 
+    // The server has every own move in flight: the opponent's clock as kept, his turn having begun
+    // there only now (the time his clock ran here while the moves were on their way is given
+    // back). Nothing kept any more. False, and nothing changed, when none was.
+    bool give_Back(bool fstIsOpponent, TKZHanvoGmTmMng &fst, TKZHanvoGmTmMng &sct)
+    {
+        if (!m_Kept)
+            return false;
+        m_Kept = false;
+        if (fstIsOpponent)
+            fst = m_Fst;
+        else
+            sct = m_Sct;
+        return true;
+    }
+
     // A new game: nothing kept.
     void clear() { m_Kept = false; }
 

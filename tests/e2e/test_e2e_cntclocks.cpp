@@ -243,6 +243,41 @@ TEST_P(E2ECntClock, LostMoveTakesItsClocksBack)
     picture(a, QStringLiteral("cntclock_%1_lost_mover").arg(QLatin1String(k().name)));
 }
 
+// His move waits at the stand-in for seconds, then goes through: the opponent's turn begins when
+// the stand-in has the move, on the mover's screen as on the opponent's.
+TEST_P(E2ECntClock, HeldMoveGivesTheOpponentsClockBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_EQ(plies().size(), 3);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NO_FATAL_FAILURE(play(i));
+    ASSERT_TRUE(ownTurn(a)) << out(a).toStdString();
+
+    srv.hold_Ids.insert(k().moveId);
+    const int mark = int(frames.size());
+    click(a, plies().at(2));
+    ASSERT_TRUE(frame(true, "10001", 0, k().moveId, mark)) << out(a).toStdString();
+    // Five of the opponent's heartbeats: five seconds his clock ran on the mover's screen alone.
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10002", 0, 2102, mark) >= 5; }, 20000));
+    srv.hold_Ids.remove(k().moveId);
+    const qint64 released = e2e_Now();
+    srv.release_Held();
+    ASSERT_TRUE(roomIs(b, [&](const TRoom &r) { return moves(r) == 3; })) << out(b).toStdString();
+
+    // The mover's screen takes the echo: the opponent's clock agrees within the delivery.
+    const char *waiting = k().shown[1];
+    QString seen;
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] {
+            const TRoom ra = room(a), rb = room(b);
+            seen = ra.value(waiting) + QStringLiteral(" against ") + rb.value(waiting);
+            return qAbs(shownSecs(ra.value(waiting)) - shownSecs(rb.value(waiting))) <= 1 + e2e_SecondsSince(released);
+        },
+        5000))
+        << waiting << " on the mover's screen and the opponent's: " << seen.toStdString();
+    picture(a, QStringLiteral("cntclock_%1_held_mover").arg(QLatin1String(k().name)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -98,7 +98,10 @@ struct TCase
     THead copy;     // and as it tells a watcher
     QString answer; // the other player's answer, held until released
     THead told;     // the answer as the stand-in tells the watcher
+    int slowMs = 0; // the asker's link: what he sends reaches the stand-in this much later
 };
+
+constexpr int kSlowMs = 1500;
 
 void PrintTo(const TCase &c, std::ostream *os)
 {
@@ -128,6 +131,37 @@ const TCase kCases[] = {
     {"DraughtsDraw", &kDraughts, Draw, "pdpress Btn_StandOff", {0, 40030}, {1, 40031}, "boxes no held", {1, 40033}},
     {"DraughtsEnd", &kDraughts, End, {}, {}, {}, {}, {}},
     {"DraughtsTimeOut", &kDraughtsMinute, TimeOut, {}, {}, {}, {}, {}},
+    // The asker's link is slow: his question reaches the stand-in and the others a second and a
+    // half after he asked.
+    {"GoTakeBackSlowLink", &kGo, TakeBack, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}, kSlowMs},
+    {"GoCountSlowLink", &kGo, Count, "press Btn_AppCalc", {0, 801}, {2, 821}, "boxes no held", {2, 822}, kSlowMs},
+    {"CChessTakeBackSlowLink",
+     &kCChess,
+     TakeBack,
+     "ccpress Btn_Regret",
+     {0, 20102},
+     {2, 20122},
+     "boxes yes held",
+     {2, 20123},
+     kSlowMs},
+    {"ChessTakeBackSlowLink",
+     &kChess,
+     TakeBack,
+     "icpress Btn_Regret",
+     {0, 30102},
+     {2, 30122},
+     "boxes yes held",
+     {2, 30123},
+     kSlowMs},
+    {"DraughtsTakeBackSlowLink",
+     &kDraughts,
+     TakeBack,
+     "pdpress Btn_Regret",
+     {0, 40025},
+     {1, 40026},
+     "boxes yes held",
+     {1, 40028},
+     kSlowMs},
 };
 
 // A clock as shown ("00:04:58/3", "4:58" or seconds alone) in seconds; -1 when it shows none.
@@ -182,6 +216,9 @@ protected:
         TE2EGameStart g;
         ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, players[0], players[1], g, k().terms));
         roomNum = g.room;
+        // From the first move on: the asker's own moves time his link.
+        if (c().slowMs > 0)
+            srv.slow_Users.insert(uid(k().firstMover), c().slowMs);
         for (int i = 0; i < 2; ++i) {
             const int who = mover(i);
             if (k().idleKey) {
@@ -289,6 +326,12 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
     }
     EXPECT_TRUE(frame(false, "10003", c().copy.kind, c().copy.id, in, {}, 5000)) << "the watcher never heard it";
+    // Both players list him while the question stands (the rooms whose state tells the list).
+    if (k().kind == 0 || k().kind == 2) {
+        for (int p : players)
+            EXPECT_TRUE(roomIs(p, [](const TRoom &r) { return r.value("users").contains(QLatin1String("10003")); }))
+                << "the watcher is missing from a player's list: " << room(p).value("users").toStdString();
+    }
     // Two seconds pass with the question up: a clock that ran would have moved.
     ASSERT_TRUE(heartbeats("10003", 3, int(frames.size()))) << out(watcher).toStdString();
     expectClocks("while the question stands", 0);
@@ -333,6 +376,7 @@ struct THeldCase
     const TKind *k;
     QStringList held; // the first mover's second move, the one held
     int moveId;       // a move as the stand-in gets it (0/<id>)
+    THead echo;       // and as it comes back to the mover
 };
 
 void PrintTo(const THeldCase &c, std::ostream *os)
@@ -341,8 +385,10 @@ void PrintTo(const THeldCase &c, std::ostream *os)
 }
 
 const THeldCase kHeld[] = {
-    {"Go", &kGo, {"click 2 6"}, 701},
-    {"CChess", &kCChess, {"ccclick 7 9", "ccclick 6 7"}, 20101},
+    {"Go", &kGo, {"click 2 6"}, 701, {0, 701}},
+    {"CChess", &kCChess, {"ccclick 7 9", "ccclick 6 7"}, 20101, {0, 20101}},
+    {"Chess", &kChess, {"icclick g1", "icclick f3"}, 30101, {0, 30101}},
+    {"Draughts", &kDraughts, {"pdclick 32", "pdclick 28"}, 40020, {1, 40021}},
 };
 
 class E2EHeldMoveClocks : public TE2EGameTest, public ::testing::WithParamInterface<THeldCase>
@@ -353,7 +399,13 @@ protected:
     int moves(const TRoom &r) const
     {
         const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
         return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    }
+    bool idle(int who)
+    {
+        return !k().idleKey || room_StateIs(k().kind, who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; });
     }
     bool movesAre(int who, int n)
     {
@@ -379,6 +431,7 @@ TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
     const QString moverId = k().firstMover == 0 ? "10001" : "10002";
     const QString otherId = moverId == "10001" ? "10002" : "10001";
     for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(idle(i == 0 ? mover : other));
         for (const QString &click : k().moves.at(i))
             say(i == 0 ? mover : other, click);
         ASSERT_TRUE(movesAre(i == 0 ? other : mover, i + 1)) << out(other).toStdString();
@@ -388,6 +441,7 @@ TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
     // heartbeats).
     srv.hold_Ids.insert(GetParam().moveId);
     const int mark = int(frames.size());
+    ASSERT_TRUE(idle(mover));
     for (const QString &click : GetParam().held)
         say(mover, click);
     ASSERT_TRUE(frame(true, moverId, 0, GetParam().moveId, mark)) << out(mover).toStdString();
@@ -395,7 +449,7 @@ TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
     srv.hold_Ids.remove(GetParam().moveId);
     const qint64 released = e2e_Now();
     srv.release_Held();
-    ASSERT_TRUE(frame(false, moverId, 0, GetParam().moveId, mark)) << "no echo of the move";
+    ASSERT_TRUE(frame(false, moverId, GetParam().echo.kind, GetParam().echo.id, mark)) << "no echo of the move";
     ASSERT_TRUE(movesAre(other, 3)) << out(other).toStdString();
     // The other's clock runs on both screens from the server's taking of the move.
     const TRoom rm = room_State(k().kind, mover), ro = room_State(k().kind, other);

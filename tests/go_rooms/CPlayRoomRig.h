@@ -271,6 +271,7 @@ struct TPlayRoomRig
             frameHost.hall[id] = user(id, nick);
         TTenroFrameInterface::set_FrameHost(&frameHost);
         frame = std::make_unique<TFramePlayGoRoom>(&board.parent, &host, &boardHost, board.res.get());
+        frame->run_Later = [](std::function<void()> step) { step(); };
         frame->resize(950, 680);
         frame->set_RoomNum(7);
     }

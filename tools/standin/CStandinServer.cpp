@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <cstdio>
@@ -267,6 +268,15 @@ void TStandinServer::on_Read(TStandinConn *c)
         if (hold_Ids.contains(msg.get_Head_Operation())) {
             m_held.append({QPointer<TStandinConn>(c), c->inbuf.mid(pos - whole, whole)});
             note(QStringLiteral("held: %1 %2").arg(c->uid).arg(msg.get_Head_Operation()));
+            continue;
+        }
+        if (c->role == TStandinRole::Game && slow_Users.contains(c->uid)) {
+            // Frames of one link keep their order: each waits as long as the one before it did.
+            QTimer::singleShot(slow_Users.value(c->uid), this,
+                               [this, cp = QPointer<TStandinConn>(c), frame = c->inbuf.mid(pos - whole, whole)] {
+                                   if (cp && !cp->closing)
+                                       dispatch(*cp, TTENRONETSERMessage(frame));
+                               });
             continue;
         }
         dispatch(*c, msg);

@@ -141,6 +141,9 @@ public:
     // answers them in the order they came (those of connections gone are dropped).
     QSet<int> hold_Ids;
     void release_Held();
+    // Users whose game links are slow: what they send is dealt with this many milliseconds after
+    // it came, in its order (the answers come back at once).
+    QHash<QString, int> slow_Users;
     bool is_HallOnline(const QString &uid) const;
     // A room made or removed on a game server: every user there hears 2/108 or 0/991.
     void announce_Room(int srvIdx, const TStandinRoom &room);
