@@ -282,7 +282,10 @@ void TFrameCCHSPlayRoom::crt_BoardButtons()
         [this] { Mng_GamePlay->to_PaintBoardCod(); });
     Corner_Btns->set_Step(26);
     Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_LeftBotmBase);
-    Btn_TrsBoard = Corner_Btns->add_TurnBtn([this] { Mng_GamePlay->to_TrsBoard(); });
+    Btn_TrsBoard = Corner_Btns->add_TurnBtn([this] {
+        Mng_GamePlay->to_TrsBoard();
+        place_PlayerPanels();
+    });
     Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
     Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
 }
@@ -596,9 +599,9 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
 
 void TFrameCCHSPlayRoom::place_PlayerPanels()
 {
-    // A review turns every board to red's side until the next game: the panels go with their
-    // pieces then, so that each name stays beside its side.
-    const bool blackdown = !Review_Turned && is_SelfIsFirst() == 2;
+    // The panels follow the board (own side at the start, red's in a review, either when turned),
+    // so that each name stays beside its pieces.
+    const bool blackdown = Mng_GamePlay && !Mng_GamePlay->get_IsRedDown();
     const QList<QWidget *> black{Image_BKFace, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK};
     const QList<QWidget *> red{Image_RDFace, Label_RedName, SpTm_Rd_AllTm, Img_RstF_WT};
     const QList<QWidget *> terms{Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, ShpLabel_DisCont};

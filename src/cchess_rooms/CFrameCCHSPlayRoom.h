@@ -306,10 +306,8 @@ private:
     ICCBoardHost *BoardHost = nullptr;
     TTenroResourceMIX *ResMix = nullptr;
     void play_Wave(const QByteArray &wave);
-    // The players' column: the own panel at the bottom (red's unless the own user plays black),
-    // red's once a review has turned the board.
+    // The players' column: each side's panel on the edge of the board its pieces start from.
     class QVBoxLayout *Lay_Players = nullptr;
-    bool Review_Turned = false;
     void place_PlayerPanels();
 
     void crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *boardhost);

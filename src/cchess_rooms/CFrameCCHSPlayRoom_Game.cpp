@@ -150,7 +150,6 @@ void TFrameCCHSPlayRoom::set_GmStart()
     AppStdOff_Count = 0;
     Mng_GamePlay->game_Start(col);
     // The new game's board is the own side's again, and so is the players' column.
-    Review_Turned = false;
     place_PlayerPanels();
     own_Unconfirmed = 0;
     hide_ResultPics();

@@ -189,7 +189,6 @@ void TFrameCCHSPlayRoom::begin_Review()
     Is_Discuss = true;
     show_ReviewTools();
     Mng_GamePlay->fupan_Begin();
-    Review_Turned = true;
     place_PlayerPanels();
     DisChg_Usid = USER_ROOM->user_id;
     Label_ChgUsNick->setText(USER_ROOM->user_nickname);
@@ -471,7 +470,6 @@ void TFrameCCHSPlayRoom::review_Entry(const TKZCChsGameRuleInfo &rule, const KZC
     fill_GameRecord(Mng_GamePlay->Manul_Chs);
     wire_ReviewMng();
     Is_Discuss = true;
-    Review_Turned = true;
     place_PlayerPanels();
     show_ReviewTools();
     DisChg_Usid = chgusid;

@@ -514,7 +514,7 @@ void TFrameUsGrp::add_WebShowMsg(const QString &html)
 {
     if (html.isEmpty())
         return;
-    WBSw_GrpChatInfo->append(html);
+    WBSw_GrpChatInfo->append(TKZWebBSUtil::readable_Colours(html));
     m_Host->add_HallGrpMsg(html);
 }
 
@@ -524,7 +524,7 @@ void TFrameUsGrp::qxgrp_Web_SendChatInfo(const QString &text)
         return;
     if (m_Host->chat_IsShielded(text)) {
         // The tip is for the user alone: this frame's pane only.
-        WBSw_GrpChatInfo->append(m_Host->civility_Tip());
+        WBSw_GrpChatInfo->append(TKZWebBSUtil::readable_Colours(m_Host->civility_Tip()));
         return;
     }
     m_Host->send_GrpChat(text);

@@ -94,7 +94,7 @@ void TKZWebBSUtil::add_WebShowMsg(const QString &html)
     // page's HTML
     if (!doc->isEmpty())
         c.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    c.insertHtml(trs_ClickChannels(html));
+    c.insertHtml(trs_ClickChannels(readable_Colours(html)));
     scroll_AutoToBottom();
 }
 
@@ -170,6 +170,15 @@ void TKZWebBSUtil::hide_ClrCnt()
 {
     MnSplit_N3->setVisible(false);
     MnWBFontOpe_ClrCnt->setVisible(false);
+}
+
+QString TKZWebBSUtil::readable_Colours(const QString &html)
+{
+    static const QRegularExpression red(QStringLiteral(R"re((color\s*[:=]\s*["']?)(?:red\b|#ff0000\b|#f00\b))re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.replace(red, QStringLiteral("\\1#d00000"));
+    return out;
 }
 
 QString TKZWebBSUtil::trs_ClickChannels(const QString &html)

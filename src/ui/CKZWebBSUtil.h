@@ -59,6 +59,8 @@ public:
 
     // The fragments' script calls onclick=set_xx("value") on anchors and pictures turned into links.
     static QString trs_ClickChannels(const QString &html);
+    // The messages' pure red reads 3.8 : 1 on the pane's light face; shown a darker red instead.
+    static QString readable_Colours(const QString &html);
     // Channel ("set_pm", "set_scdg", "set_cmrm", "set_ct_plg") and decoded value of a pane link.
     static bool parse_ClickUrl(const QUrl &url, QString &channel, QString &value);
     // Where a clicked link goes (also called by the browser's anchor signal).

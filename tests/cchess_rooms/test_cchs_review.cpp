@@ -134,6 +134,15 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     for (TClient *c : g.all)
         blackPlayers += redBelow(g.rm(*c)) ? 0 : 1;
     EXPECT_EQ(blackPlayers, 1);
+    // Turning the board by hand takes the panels along, and turning it back brings them back.
+    for (TClient *c : g.all) {
+        const bool before = redBelow(g.rm(*c));
+        g.rm(*c).Btn_TrsBoard->click();
+        EXPECT_EQ(g.mng(*c).get_IsRedDown(), !before);
+        EXPECT_EQ(redBelow(g.rm(*c)), !before);
+        g.rm(*c).Btn_TrsBoard->click();
+        EXPECT_EQ(redBelow(g.rm(*c)), before);
+    }
     g.rm(g.a).Btn_BgDiscuss->click();
     EXPECT_EQ(g.a.sent, QStringList{"20045:7"});
     g.deliver();

@@ -1,6 +1,7 @@
 #include "CKZWebBSUtil.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
+#include "CTextContrast.h"
 #include "DlgTestEnv.h"
 
 #include <QAction>
@@ -198,4 +199,30 @@ TEST(WebPane, ScriptCallsBecomeLinks)
     ASSERT_TRUE(TKZWebBSUtil::parse_ClickUrl(QUrl(QStringLiteral("tenro://set_pm/a%20b")), ch, v));
     EXPECT_EQ(ch, QStringLiteral("set_pm"));
     EXPECT_EQ(v, QStringLiteral("a b"));
+}
+
+// The messages' red (the tips' heading, a result in red) reads at least 4.5 : 1 on the pane's
+// face, in the pane and in the club's; other colours are shown as they come.
+TEST(WebPane, RedTextOfTheMessagesReadsOnThePane)
+{
+    TPane p;
+    p.pane.add_WebShowMsg(
+        TTenroUtils::get_HtmlSystemTipsString(QStringLiteral("系统提示"), QStringLiteral("您可以聊天")));
+    p.pane.add_WebShowMsg(QStringLiteral("<font color=\"#FF0000\">红</font><font color=red>胜</font>"
+                                         "<span style=\"color: #f00\">负</span><font color=\"#ff00ff\">紫</font>"));
+    const QRgb face = qRgb(0xf8, 0xf8, 0xf8);
+    QStringList seen;
+    for (QTextBlock bl = p.browser->document()->begin(); bl.isValid(); bl = bl.next())
+        for (auto it = bl.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QColor c = f.foreground().color();
+            seen << c.name();
+            if (c != QColor(0xff, 0x00, 0xff)) {
+                EXPECT_GE(tenro_Contrast(c.rgb(), face), 4.5) << it.fragment().text().toStdString();
+            }
+        }
+    EXPECT_TRUE(seen.contains(QStringLiteral("#ff00ff"))) << seen.join(' ').toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("#d00000"))) << seen.join(' ').toStdString();
 }
