@@ -787,6 +787,7 @@ public:
     // The record file the open dialog gives (empty: cancelled).
     QString openFile;
     QString choose_CCRecordFile(QWidget *) override { return openFile; }
+    void show_SvQPListDlg(int32_t) override { }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return QString(); }
     void send_UdpHello() override { ++hellos; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { modes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
