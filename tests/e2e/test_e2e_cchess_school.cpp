@@ -282,6 +282,7 @@ TEST_F(E2ECChessSchool, TheServerRecordListShowsTheTeachersOwnGamesAndLoadsOne)
         t, "svqplist", "svqplist",
         [](const TSc &s) { return s.value("shown") == "1" && s.value("rows").startsWith("1,"); }, list))
         << out(t).toStdString();
+    screen(t, QStringLiteral("e2e_cchess_school_svlist.png"));
     // page 0 of the own records: key 1001 with his own id, for this room
     EXPECT_EQ(count(true, "10001", 0, 20336, mark), 1);
     EXPECT_EQ(
