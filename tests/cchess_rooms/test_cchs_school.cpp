@@ -1391,6 +1391,11 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
     EXPECT_EQ(host.rec.boxes, QStringList{"ERR_NOSGFINFOTOSAVE"});
     lk->Tools->Menu_RmImpolite->trigger();
     EXPECT_EQ(l.sent, QStringList{"call:31,2"});
+    EXPECT_TRUE(lk->Tools->Menu_CallMng->isEnabled());
+    // a platform manager listening calls no moderator
+    l.me->ustp_ptf = USTPPTF_MNG;
+    lk->Tools->prep_RoomMenu();
+    EXPECT_FALSE(lk->Tools->Menu_CallMng->isEnabled());
 }
 
 // The teacher is asked before he leaves (the recording's loss named while one runs); only a
