@@ -374,7 +374,7 @@ void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
     const bool can = canchat && (!Host || Host->IS_CanChatAll());
     // Only a change is told: the room number sets the permission again.
     const bool told = can != is_CanChatMsg;
-    is_CanChatMsg = can;
+    is_CanChatMsg = is_CanDgmMsg = can;
     for (QWidget *w : {static_cast<QWidget *>(Edit_Chat), static_cast<QWidget *>(Btn_ChatImgs),
                        static_cast<QWidget *>(Btn_PreChatMsg)})
         w->setEnabled(can);

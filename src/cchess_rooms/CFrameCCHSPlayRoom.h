@@ -258,6 +258,8 @@ public:
     TKZGmLinkDelay Link_Delay;
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
+    // Whether the study windows opened here may send diagrams into the room: as chatting.
+    bool is_CanDgmMsg = true;
     // Diagrams that came during a game, shown after it.
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_HdDgm;
     int32_t Dgm_Shown = 0;

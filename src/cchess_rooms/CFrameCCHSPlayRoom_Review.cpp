@@ -513,7 +513,7 @@ void TFrameCCHSPlayRoom::Btn_RStudyClick()
         return;
     TKZCCQiPu rec;
     fill_GameRecord(rec);
-    Host->toShowStudyDlg_CC(rec, Room_Num, true, Now_QPNumID);
+    Host->toShowStudyDlg_CC(rec, Room_Num, is_CanDgmMsg, Now_QPNumID);
 }
 
 TDlgCChsQPStudy *TFrameCCHSPlayRoom::followed_StudyDlg() const
@@ -552,5 +552,5 @@ void TFrameCCHSPlayRoom::open_DgmLink(const QUrl &url)
     const int i = url.path().toInt(&ok);
     if (!ok || i < 0 || i >= int(Shown_Dgms.size()))
         return;
-    Host->toShowStudyDlg_CC(*Shown_Dgms[size_t(i)], Room_Num, true);
+    Host->toShowStudyDlg_CC(*Shown_Dgms[size_t(i)], Room_Num, is_CanDgmMsg);
 }

@@ -123,8 +123,8 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"), this, [this] { Mnu_LocalSGFClick(); });
     Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
     Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"), this, [this] {
-        if (TKZCChsTrsBean *b = Host ? Host->cchsTrsBean() : nullptr)
-            b->dts_CChsSclAppQPLIST(0, QString(), Room_Num, 0);
+        if (SclHost)
+            SclHost->show_SvQPListDlg(Room_Num);
     });
     Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);

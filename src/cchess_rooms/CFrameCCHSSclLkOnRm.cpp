@@ -11,10 +11,12 @@
 #include "CACMWaveIn.h"
 #include "CDlgCChsQPStudy.h"
 #include "CSclClassCtrl.h"
+#include "CSclRoomTools.h"
 #include "CTENRONETTransActionRoot.h"
 #include "ICChsSclRoomHost.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -38,6 +40,11 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
     Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
     connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!Hands.contains(own_Id())); });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
+    // a platform manager is not the one to call a moderator
+    Tools->prep_Menu = [this] {
+        const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
+        Tools->Menu_CallMng->setEnabled(!(me && me->ustype_IsNormMng()));
+    };
 }
 
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm()

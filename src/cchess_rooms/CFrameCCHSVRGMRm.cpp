@@ -1,6 +1,7 @@
 #include "CFrameCCHSVRGMRm.h"
 
 #include "CCChsNetStates.h"
+#include "CDlgCChsQPStudy.h"
 #include "CDlgEditGmTime.h"
 #include "CKZCCQiPu.h"
 #include "CKZCCVRGmMng.h"
@@ -273,6 +274,9 @@ QString TFrameCCHSVRGMRm::get_OwnNickname() const
 void TFrameCCHSVRGMRm::Btn_StudyClick()
 {
     if (!Host)
+        return;
+    // A study window already up is left as the operator has it.
+    if (const TDlgCChsQPStudy *d = Host->get_CChsStudyDlg(); d && d->isVisible())
         return;
     TKZCCQiPu qp;
     qp.initial_sgf();

@@ -54,6 +54,9 @@ public:
     virtual ICCRecordHost *get_CCRecordHost() = 0;
     // A .ccf file to open from the record folder; empty when the user cancelled.
     virtual QString choose_CCRecordFile(QWidget *parent) = 0;
+    // The window's list of the server's records, for this room: shown when hidden (it then asks
+    // for the user's own records), left as it is when already up.
+    virtual void show_SvQPListDlg(int32_t rmid) = 0;
     // Another file for a lesson recording that could not be written; empty when cancelled.
     virtual QString ask_SaveAsPath(QWidget *parent, const QString &suggest) = 0;
 };

@@ -4,7 +4,8 @@
 //   qplist open <row>      a double click on a row of the user list
 //   qplist                 prints "ui: qplist shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1>
 //                          study=<0|1>"
-//   svqplist viewer        the record viewer's server-record button (the viewer opened first)
+//   svqplist viewer        the record viewer's server-record button (the viewer opened first);
+//                          every svqplist command works on the chess list, else the Chinese-chess one
 //   svqplist search <kind> <key> <text>  record kind and search key by their box positions
 //   svqplist open <list> <row>  a double click on a row of a list (0 own .. 3 broadcasts)
 //   svqplist shot <file>   a picture of the dialog
@@ -25,6 +26,7 @@
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
 
+#include "CDlgCChsSvQPList.h"
 #include "CDlgChsRcdLists.h"
 #include "CDlgPDQPLists.h"
 #include "CFMPDQPPc.h"
@@ -150,7 +152,10 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
                 break;
             }
     }
-    auto *dlg = top_Dlg<TDlgIChsSvQPList>(true);
+    // the chess client's list, else the Chinese-chess one (a school room's)
+    TDlgSvQPListBase *dlg = top_Dlg<TDlgIChsSvQPList>(true);
+    if (!dlg)
+        dlg = top_Dlg<TDlgCChsSvQPList>(true);
     if (!dlg) {
         qInfo("ui: svqplist none");
         return true;

@@ -8,6 +8,8 @@
 #include "CFmCCVRBocRm.h"
 #include "CFrameCCHSVRGMRm.h"
 #include "CKZCCSmallBDMng.h"
+#include "CDlgCChsQPStudy.h"
+#include "CKZCCQPStudyMng.h"
 #include "CKZCCVRGmBocLkOnMng.h"
 #include "CKZCCVRGmBocMng.h"
 #include "CKZCCVRGmMng.h"
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace ccroomrig;
@@ -176,6 +179,35 @@ TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)
     EXPECT_TRUE(r.boc.closed.isEmpty());
     r.flush();
     EXPECT_EQ(r.boc.closed, QList<int32_t>{31});
+}
+
+// The study button opens the study window on the game so far; while that window is up, a
+// second press leaves it as the operator has it.
+TEST(CChsVRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
+{
+    TVRRig r;
+    r.fill();
+    r.rm->dotrs_NSdGmInfo();
+    r.rm->dotrs_NRvGmInfo(true);
+    r.rm->dts_NsdGmStart();
+    r.rm->dts_NRvGmStart(true);
+    r.rm->manager()->click_Point({7, 7});
+    r.rm->manager()->click_Point({4, 7});
+    r.rm->Btn_Study->click();
+    ASSERT_TRUE(r.c.study);
+    QPointer<TDlgCChsQPStudy> first = r.c.study.get();
+    EXPECT_EQ(first->manager()->record_Moves(), 1);
+    first->show();
+    first->Btn_goStart->click();
+    r.rm->Btn_Study->click();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(r.c.study.get(), first.data());
+    EXPECT_EQ(first->manager()->Index_QPStep, 0);
+    // closed, the next press opens it anew at the end
+    first->hide();
+    r.rm->Btn_Study->click();
+    ASSERT_TRUE(r.c.study);
+    EXPECT_EQ(r.c.study->manager()->Index_QPStep, 1);
 }
 
 TEST(CChsVRGmRoom, ComingBackRebuildsBoardAndClocks)

@@ -325,6 +325,7 @@ public:
     void leave_FullScreen() override { }
     ICCRecordHost *get_CCRecordHost() override { return nullptr; }
     QString choose_CCRecordFile(QWidget *) override { return QString(); }
+    void show_SvQPListDlg(int32_t) override { }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return QString(); }
 };
 

@@ -787,6 +787,7 @@ public:
     // The record file the open dialog gives (empty: cancelled).
     QString openFile;
     QString choose_CCRecordFile(QWidget *) override { return openFile; }
+    void show_SvQPListDlg(int32_t) override { }
     QString ask_SaveAsPath(QWidget *, const QString &) override { return QString(); }
     void send_UdpHello() override { ++hellos; }
     void send_RecvByUdp(int32_t rmid, bool udp) override { modes << QStringLiteral("%1 %2").arg(rmid).arg(udp); }
@@ -1390,6 +1391,11 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
     EXPECT_EQ(host.rec.boxes, QStringList{"ERR_NOSGFINFOTOSAVE"});
     lk->Tools->Menu_RmImpolite->trigger();
     EXPECT_EQ(l.sent, QStringList{"call:31,2"});
+    EXPECT_TRUE(lk->Tools->Menu_CallMng->isEnabled());
+    // a platform manager listening calls no moderator
+    l.me->ustp_ptf = USTPPTF_MNG;
+    lk->Tools->prep_RoomMenu();
+    EXPECT_FALSE(lk->Tools->Menu_CallMng->isEnabled());
 }
 
 // The teacher is asked before he leaves (the recording's loss named while one runs); only a

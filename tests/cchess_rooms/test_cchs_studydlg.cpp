@@ -315,3 +315,20 @@ TEST(CChsStudyDlg, ButtonPicturesFromTheResources)
     EXPECT_TRUE(d.Btn_AddBlackStone->icon().isNull());
     EXPECT_EQ(d.Btn_AddBlackStone->text(), tenroText("HINT_ADDBKSTONE"));
 }
+
+// A player who may not chat in his room may not send diagrams into it either: the study window
+// he opens there has no send button; allowed again, the next one has it.
+TEST(CChsStudyDlg, AMutedPlayersStudyWindowCannotSendDiagrams)
+{
+    Game g;
+    g.move(g.b, {1, 9}, {2, 7});
+    TFrameCCHSPlayRoom *rm = g.b.room(Game::RM);
+    rm->set_CanChat(false);
+    rm->Btn_RStudy->click();
+    ASSERT_TRUE(g.b.study);
+    EXPECT_TRUE(g.b.study->Btn_SdScmDgm->isHidden());
+    rm->set_CanChat(true);
+    rm->Btn_RStudy->click();
+    ASSERT_TRUE(g.b.study);
+    EXPECT_FALSE(g.b.study->Btn_SdScmDgm->isHidden());
+}

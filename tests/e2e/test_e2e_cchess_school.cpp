@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace e2ecchessschool {
 
@@ -242,6 +243,55 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
         t, "ccreplay " + saved, "ccreplay", [](const TSc &r) { return r.value("mode") == "6"; }, replay))
         << out(t).right(3000).toStdString();
     EXPECT_EQ(replay.value("board"), teacherBoard);
+}
+
+// The teacher opens the server's record list from his room: it comes up at once with his own
+// games, asked for by his id; a double click loads one onto his board and his listener's.
+TEST_F(E2ECChessSchool, TheServerRecordListShowsTheTeachersOwnGamesAndLoadsOne)
+{
+    const QString dir = folder.path + QStringLiteral("ccrecs/");
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("games")));
+    const auto write = [&](const QString &name, const QString &red, const QString &black) {
+        TKZCCQiPu qp;
+        qp.game_red = red;
+        qp.game_black = black;
+        qp.game_result = QStringLiteral("RL+");
+        KZCCMovPsList mvs;
+        for (const auto &m : {std::array<int, 4>{7, 7, 4, 7}, {7, 0, 6, 2}, {7, 9, 6, 7}})
+            mvs << CSCCMovPs(QPoint(m[0], m[1]), QPoint(m[2], m[3]));
+        qp.set_StepList(&mvs);
+        return qp.writeRecordFile(dir + QStringLiteral("games/") + name + QStringLiteral(".ccf"));
+    };
+    ASSERT_TRUE(write(QStringLiteral("g00"), QStringLiteral("10001"), QStringLiteral("Blacky")));
+    // a game of others is no game of his
+    ASSERT_TRUE(write(QStringLiteral("g01"), QStringLiteral("Reddy"), QStringLiteral("Blacky")));
+    TStandinConfig c = srv.config();
+    c.params.insert(QStringLiteral("cchs_records"), dir);
+    srv.set_Config(c);
+
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+
+    const int mark = frames.size();
+    say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
+    TSc list;
+    ASSERT_TRUE(dump_StateIs(
+        t, "svqplist", "svqplist",
+        [](const TSc &s) { return s.value("shown") == "1" && s.value("rows").startsWith("1,"); }, list))
+        << out(t).toStdString();
+    screen(t, QStringLiteral("e2e_cchess_school_svlist.png"));
+    // page 0 of the own records: key 1001 with his own id, for this room
+    EXPECT_EQ(count(true, "10001", 0, 20336, mark), 1);
+    EXPECT_EQ(
+        count(true, "10001", 0, 20336, mark, QStringLiteral("[1001, \"10001\", ") + room + QStringLiteral(", 0]")), 1)
+        << out(t).toStdString();
+
+    say(t, "svqplist open 0 0");
+    ASSERT_TRUE(frame(true, "10001", 0, 20338, mark)) << out(t).toStdString();
+    ASSERT_NO_FATAL_FAILURE(agree("server record", [](const TSc &r) { return r.value("mode") == "6"; }));
 }
 
 // The teacher's chat line and a diagram sent into the room go into his lesson recording with the

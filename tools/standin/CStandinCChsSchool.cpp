@@ -2,8 +2,12 @@
 #include "CStandinLecture.h"
 #include "CStandinServer.h"
 
+#include "CKZCCQiPu.h"
 #include "CTENROSEROBJ.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <map>
@@ -222,6 +226,73 @@ void add_Board(TTENRONETSERSequenceObject &body, const TSclRoom &r, const QStrin
     body.add(marks(r.studyMarks));
 }
 
+// The platform's game records a school room may load: games/<id>.ccf in the folder of param
+// cchs_records.
+QString games_Dir(const TStandinServer &srv)
+{
+    const QString base = srv.cfg.params.value(QStringLiteral("cchs_records"));
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("games"));
+}
+
+QString game_Text(const TStandinServer &srv, const QString &id)
+{
+    // ids come from the client: only plain names reach the folder
+    const QString dir = games_Dir(srv);
+    if (dir.isEmpty() || id.isEmpty() || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\'))
+        || id.startsWith(QLatin1Char('.')))
+        return {};
+    QFile f(QDir(dir).filePath(id + QStringLiteral(".ccf")));
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TKZCCQiPu::MAX_FILE_BYTES)
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// 0/20336 [I key, S text, I room, I page] -> 1/20337 [S user, I room, Q of entries]: id, date, red
+// id, nick and level, black id, nick and level, game type, result. Key 1001 lists the games of the
+// user whose id is the text (the players' names stand for their ids here); pages of 28.
+void scl_List(TStandinReq &q, const TTENRONETSERSequenceObject &bd)
+{
+    constexpr int PAGE = 28;
+    const int key = bd.get_Int(0), page = bd.get_Int(3);
+    const QString text = bd.get_Str(1), dir = games_Dir(q.srv);
+    auto list = ser_Seq();
+    int n = 0;
+    const QFileInfoList files =
+        dir.isEmpty() ? QFileInfoList() : QDir(dir).entryInfoList({QStringLiteral("*.ccf")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &f : files) {
+        TKZCCQiPu r;
+        if (r.loadFromString(game_Text(q.srv, f.completeBaseName())) < 0)
+            continue;
+        if (key == 1001 && r.game_red != text && r.game_black != text)
+            continue;
+        if (n++ / PAGE != page)
+            continue;
+        list->add(ser_Seq(ser_Str(f.completeBaseName()), ser_Str(r.game_datetime), ser_Str(r.game_red),
+                          ser_Str(r.game_red), ser_Int(r.game_redlevel.toInt()), ser_Str(r.game_black),
+                          ser_Str(r.game_black), ser_Int(r.game_blacklevel.toInt()), ser_Int(2),
+                          ser_Str(r.game_result)));
+    }
+    send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20337,
+            *ser_Seq(ser_Str(text), ser_Int(bd.get_Int(2)), std::move(list)));
+}
+
+// 0/20338 [I room, S id] -> 1/20339 [I room, S text] to the teacher; the room's board takes the
+// record and the listeners get it as the teacher's record load (1/20313).
+void scl_Record(TStandinReq &q, const TTENRONETSERSequenceObject &bd)
+{
+    const int room = bd.get_Int(0);
+    const QString text = game_Text(q.srv, bd.get_Str(1));
+    const auto body = ser_Seq(ser_Int(room), ser_Str(text));
+    send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20339, *body);
+    TSclRoom *r = room_Of(q.srv, q.conn.srvIdx, room);
+    if (!r || r->teacher != q.conn.uid || text.isEmpty())
+        return;
+    apply(*r, 20312, *body);
+    QStringList others = q.srv.room_Users(q.conn.srvIdx, room);
+    others.removeAll(q.conn.uid);
+    send_To(q.srv, q.conn.srvIdx, others, 1, 20313, *body);
+}
+
 } // namespace standincchsschool_detail
 
 using namespace standincchsschool_detail;
@@ -256,6 +327,13 @@ bool standin_CChsSchool(TStandinReq &q)
         standin_LectureOpen(q.srv, q.conn.srvIdx, num, q.conn.uid, r.sound);
         q.srv.note(QStringLiteral("cchess school %1: teacher %2").arg(num).arg(q.conn.uid));
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20211, *ser_Seq(ser_Int(num), ser_Bool(r.sound)));
+        return true;
+    }
+    if (head == 20336 || head == 20338) {
+        if (head == 20336)
+            scl_List(q, bd.to_Seq());
+        else
+            scl_Record(q, bd.to_Seq());
         return true;
     }
     if (head < 20300 || head > 20332 || head % 2 != 0)

@@ -9,8 +9,9 @@ class TStandinServer;
 // teacher (1/20211 [room, sound]); the teacher's board actions 0/20300-0/20332 go to everyone else
 // in the room as 1/20301-1/20333, their bodies unchanged, and are kept as the room's board, so
 // that a listener who comes in gets the whole room (1/20334). The microphone, hands, permissions
-// and voice are the lecture's (CStandinLecture.cpp), made with the room. True when the request
-// was taken, or the room is a Chinese-chess school room.
+// and voice are the lecture's (CStandinLecture.cpp), made with the room. The server's game
+// records (0/20336 list, 0/20338 one record) come from games/<id>.ccf of param cchs_records. True
+// when the request was taken, or the room is a Chinese-chess school room.
 bool standin_CChsSchool(TStandinReq &q);
 bool standin_CChsSchoolIn(TStandinReq &q, int room);
 // The room was removed: its school record goes with it, so that a later room of that number is

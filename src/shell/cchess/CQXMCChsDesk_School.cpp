@@ -150,6 +150,15 @@ public:
     }
     ICCRecordHost *get_CCRecordHost() override { return &m_Desk; }
     QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
+    void show_SvQPListDlg(int32_t rmid) override
+    {
+        ICChsSvQPListDlg *l = m_Desk.records().cc_SvQPListDlg();
+        QWidget *dlg = l ? l->dlg_Widget() : nullptr;
+        if (!dlg || dlg->isVisible())
+            return;
+        l->set_RoomID(rmid);
+        m_Boxes.show_Centered(dlg);
+    }
     QString ask_SaveAsPath(QWidget *parent, const QString &suggest) override
     {
         return QFileDialog::getSaveFileName(parent, QString(), suggest, QStringLiteral("rec file (*.cgd)"));
