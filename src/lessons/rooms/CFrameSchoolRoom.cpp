@@ -1053,7 +1053,7 @@ void TFrameSchoolRoom::start_Rec(const QString &name)
     }
     Recorder->start(path, first_Action());
     Rec_FullTold = false;
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(0));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(0));
     ShpLabel_RecTime->show();
     Timer_Rec->start();
     set_RecBtns();
@@ -1083,7 +1083,7 @@ void TFrameSchoolRoom::Timer_RecTimer()
     if (!Recorder->is_Recording())
         return;
     const qint32 mark = Recorder->tm_Mark();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(mark / 10));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(mark / 10));
     if (Recorder->sound_Full() && !Rec_FullTold) {
         Rec_FullTold = true;
         add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_RECSNDFULL")));

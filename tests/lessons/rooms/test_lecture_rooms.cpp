@@ -1033,6 +1033,22 @@ struct TRecRig
     }
 };
 
+// The teacher's recording label counts minutes and seconds, as the other clocks of the room do.
+TEST(LectureRecording, TheTimeLabelShowsMinutesAndSeconds)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    x.r.lec.textAnswer = QStringLiteral("clock");
+    t.Btn_RecStart->click();
+    ASSERT_TRUE(t.recorder()->is_Recording());
+    EXPECT_FALSE(t.ShpLabel_RecTime->isHidden());
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("0"));
+    x.at(83 * 1000);
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("01 : 23"));
+    x.at((29 * 60 + 59) * 1000);
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("29 : 59"));
+}
+
 TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
 {
     TRecRig x;
