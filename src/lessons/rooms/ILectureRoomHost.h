@@ -46,6 +46,9 @@ public:
     // The window's timed yes/no box (20 s); answer runs later, and never when the box timed out
     // or was closed. The room that asked may be gone by then: the caller guards itself.
     virtual void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) = 0;
+    // The same with the buttons' own captions and the box's own count-down in seconds.
+    virtual void ask_Choice(QWidget *room, const QString &text, const QString &okcap, const QString &clscap,
+                            int seconds, std::function<void(bool)> answer) = 0;
     // A file chosen in an open-file dialog; empty when none.
     virtual QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
     // A file to save to; empty when none.

@@ -180,6 +180,18 @@ void TQXMLessonDesk::ask_YesNo(QWidget *, const QString &text, std::function<voi
     m_Boxes.ask_Query(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
 }
 
+void TQXMLessonDesk::ask_Choice(QWidget *, const QString &text, const QString &okcap, const QString &clscap,
+                                int seconds, std::function<void(bool)> answer)
+{
+    // From the event loop, never inside the click that asked.
+    QMetaObject::invokeMethod(
+        this,
+        [boxes = &m_Boxes, text, okcap, clscap, seconds, answer = std::move(answer)] {
+            answer(boxes->ask_Sure(text, okcap, clscap, seconds) == 1);
+        },
+        Qt::QueuedConnection);
+}
+
 QString TQXMLessonDesk::choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir)
 {
     return QFileDialog::getOpenFileName(parent, QString(), dir.isEmpty() ? m_Settings.go_Folder() : dir,

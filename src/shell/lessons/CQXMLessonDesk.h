@@ -56,6 +56,8 @@ public:
     void send_RecvByUdp(int32_t rmid, bool udp) override;
     void set_VoiceRoom(int32_t rmid) override { m_VoiceRoom = rmid; }
     void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) override;
+    void ask_Choice(QWidget *room, const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override;
     QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) override;
     QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) override;
     QString ask_Text(QWidget *parent, const QString &caption) override;

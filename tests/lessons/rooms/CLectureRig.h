@@ -105,6 +105,12 @@ public:
         log << QStringLiteral("ask ") + text;
         pending = std::move(answer);
     }
+    void ask_Choice(QWidget *, const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override
+    {
+        log << QStringLiteral("ask %1 [%2|%3] %4s").arg(text, okcap, clscap).arg(seconds);
+        pending = std::move(answer);
+    }
     QString fileChoice;
     QString choose_OpenFile(QWidget *, const QString &, const QString &) override { return fileChoice; }
     QString saveChoice, textAnswer, progDir;

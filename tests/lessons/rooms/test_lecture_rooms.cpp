@@ -1083,7 +1083,10 @@ TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
     EXPECT_FALSE(t.recorder()->is_Recording());
     const QString file = QDir(x.dir.path()).filePath(QStringLiteral("self/my_lesson.sgd"));
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(x.r.lec.take().first().startsWith(QStringLiteral("ask QP_VDSVMSG2")));
+    const QString saved = x.r.lec.take().first();
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("ask QP_VDSVMSG2"))) << saved.toStdString();
+    // The teacher may open the folder or close the box, which closes itself after 20 seconds.
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(" [QP_OPDIR|CAP_CLOSE] 20s"))) << saved.toStdString();
 
     TTenroRecdUnit u;
     QString err;
@@ -1107,7 +1110,7 @@ TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsL
     x.at(4799 * 100 - 100); // mark 4799
     x.r.lec.take();
     t.Btn_StopRecClick();
-    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1"}));
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1 [CAP_STPUS_YES|CAP_STPUS_NO] 30s"}));
     x.r.lec.pending(false);
     EXPECT_TRUE(t.recorder()->is_Recording());
     t.Btn_StopRecClick();
@@ -1124,7 +1127,7 @@ TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsL
     x.r.lec.take();
     t.Btn_RecStart->click();
     EXPECT_FALSE(t.recorder()->is_Recording());
-    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3"}));
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3 [QP_OPDIR|CAP_CLOSE] 20s"}));
     x.r.lec.pending(true);
     EXPECT_EQ(x.r.lec.take(), QStringList({"folder " + x.dir.filePath(QStringLiteral("self"))}));
 
