@@ -20,9 +20,10 @@ class ILectureRoomHost
 public:
     virtual ~ILectureRoomHost() = default;
 
-    // ---- chat lines, escaped and formatted with the sender's icon and level
-    virtual QString get_ChatLine(const QString &usid, const QString &msg) = 0;
-    virtual QString get_ChatLine(const QString &usid, int32_t msgid) = 0;
+    // ---- chat lines, escaped and formatted with the sender's icon and level; plain: the text
+    // alone, as the teacher's lines of his own pane read
+    virtual QString get_ChatLine(const QString &usid, const QString &msg, bool plain) = 0;
+    virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
     // The hall's notice of the room as a plain chat line; empty when it has none.
     virtual QString get_RoomNotice(int32_t rmid) = 0;
 

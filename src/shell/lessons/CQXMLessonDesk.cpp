@@ -132,14 +132,14 @@ bool TQXMLessonDesk::exit_LecturesQry(bool force)
 
 // ---- what the Go lecture rooms ask --------------------------------------------------------------
 
-QString TQXMLessonDesk::get_ChatLine(const QString &usid, const QString &msg)
+QString TQXMLessonDesk::get_ChatLine(const QString &usid, const QString &msg, bool plain)
 {
-    return m_Chat.line(usid, msg, 0);
+    return plain ? m_Chat.plain(msg) : m_Chat.line(usid, msg, 0);
 }
 
-QString TQXMLessonDesk::get_ChatLine(const QString &usid, int32_t msgid)
+QString TQXMLessonDesk::get_ChatLine(const QString &usid, int32_t msgid, bool plain)
 {
-    return m_Chat.line(usid, msgid, 0);
+    return plain ? m_Chat.plain(msgid) : m_Chat.line(usid, msgid, 0);
 }
 
 TACMWaveOut *TQXMLessonDesk::voice_Out()

@@ -45,8 +45,8 @@ public:
     bool exit_LecturesQry(bool force);
 
     // ---- what the Go lecture rooms ask (ILectureRoomHost)
-    QString get_ChatLine(const QString &usid, const QString &msg) override;
-    QString get_ChatLine(const QString &usid, int32_t msgid) override;
+    QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override;
+    QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override;
     QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
     TACMWaveOut *voice_Out() override;
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override;

@@ -615,7 +615,11 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
     l->add_ChatMsgByUsid(QStringLiteral("10005"), QStringLiteral("<script>x</script>"));
     EXPECT_TRUE(l->owner_Text().contains(QStringLiteral("look at <i>this</i>")));
     EXPECT_FALSE(l->chat_Text().contains(QStringLiteral("look at")));
-    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<script>x</script>")));
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("10005: <script>x</script>")));
+    // Under the teacher's line his own lines go without his name; everybody else's name theirs.
+    l->add_ChatMsgByUsid(QStringLiteral("20001"), 3);
+    EXPECT_TRUE(l->owner_Text().contains(QStringLiteral("#3")));
+    EXPECT_FALSE(l->owner_Text().contains(QStringLiteral("20001"))) << l->owner_Text().toStdString();
     TKZHanvoSmcDgm d;
     d.sdgm_id = QStringLiteral("d1");
     d.sdgm_usid = QStringLiteral("10005");
