@@ -328,7 +328,8 @@ void TFmPDQXCntGmRm::ini_UserMenu()
     MenuUs_Usinfo->setVisible(true);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     const bool imng = me && me->ustype_CanMnyQXCntRm();
-    if (su->ustype_CanMnyQXCntRm() && !imng) {
+    // A manager is offered a message only, whoever opens the menu.
+    if (su->ustype_CanMnyQXCntRm()) {
         MenuUs_SdMsg->setVisible(true);
         return;
     }

@@ -695,7 +695,7 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
 {
     if (AppStdOff_Count >= kMaxStdOff) {
         add_GameInfo(tenroText("MSG_GMRMSTDOFFOVF"));
-        add_ChatMsg(tenroText("MSG_GMRMSTDOFFOVF").toHtmlEscaped());
+        add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(tenroText("MSG_GMRMSTDOFFOVF"), true));
         set_ButtonOpe();
         return;
     }
@@ -712,7 +712,7 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
                       .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
                       .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
                 : tenroText("MSG_GMRMSTDOFFOVF");
-        rm->add_ChatMsg(note.toHtmlEscaped());
+        rm->add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(note, true));
     });
 }
 
@@ -977,7 +977,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString &, const QString &ovrst)
     const QString judged = Mng_GamePlay->get_SysRuleJd_RstStr();
     if (!judged.isEmpty())
         text += QStringLiteral(" ( ") + judged + QStringLiteral(" )");
-    add_ChatMsg(text.toHtmlEscaped());
+    add_ChatMsg(TKZWebMsgUtil::get_GmRstNtWebMsg(text));
     add_GameInfo(text);
     if (flash > 0 && m_Host)
         m_Host->showDlg_Flash(flash);

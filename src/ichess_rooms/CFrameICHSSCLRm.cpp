@@ -686,7 +686,7 @@ void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
 void TFrameICHSSCLRm::Timer_RecTimer()
 {
     const int32_t tm = Rec.tm_mark();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(tm / 10));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(tm / 10));
     if (Rec.is_Recording() && tm >= TICSclLessonRec::AUTO_STOP_TICKS)
         stop_LessonRec(true);
 }

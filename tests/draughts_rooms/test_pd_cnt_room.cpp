@@ -438,6 +438,13 @@ TEST(PDCntRoom, RoomAndUserMenus)
     t.r().USID_SHOW = QStringLiteral("u5");
     t.r().ini_UserMenu();
     EXPECT_TRUE(t.r().MenuUsMNG_FBTRmEnter->isEnabled());
+    // Another manager is offered a message only, also to a manager.
+    t.host.user(QStringLiteral("u5"))->ustp_ptf = USTPPTF_MNG;
+    t.r().ini_UserMenu();
+    EXPECT_FALSE(t.r().MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_TRUE(t.r().MenuUs_SdMsg->isVisible());
+    EXPECT_TRUE(t.r().MenuUs_Usinfo->isVisible());
+    t.host.user(QStringLiteral("u5"))->ustp_ptf = 0;
     t.r().doGm_Over(3, QStringLiteral("ST"));
     EXPECT_FALSE(t.r().ini_MngMenu()) << "no judgement after the game";
 

@@ -281,6 +281,9 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
         EXPECT_EQ(p.value("flag"), "WT") << out(w).toStdString();
         EXPECT_TRUE(clock.match(p.value("bk")).hasMatch()) << p.value("bk").toStdString();
         EXPECT_NE(p.value("bk"), "00:00");
+        // The result reaches the chat pane as the result notice, with its picture.
+        EXPECT_TRUE(dump_State(w, "icchatpics", "icchatpics").value("pics").split(',').contains("gmnt_3.gif"))
+            << w << ": " << out(w).toStdString();
     }
     // The owner may review the game he played; the others have no review button.
     TRoom p;

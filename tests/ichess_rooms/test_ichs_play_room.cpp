@@ -109,6 +109,35 @@ TEST(ICPlayRoom, TakeBackAndDrawOffers)
     EXPECT_TRUE(r.room.memo_Text().contains("<MSG_GMRMSTDOFFOVF>"));
 }
 
+// The room's own game events reach the chat pane as the notices of the other rooms: the draw-offer
+// count as the blue manager notice, the result as the red result notice with its picture.
+TEST(ICPlayRoom, DrawOffersAndResultAreNoticesInTheChatPane)
+{
+    TRoomRig r;
+    r.dic.texts.insert("MSG_GMRMSTDOFF", "offers-left:%2%/%1%");
+    r.dic.texts.insert("MSG_GMOVWTW_L", "white-wins-by-resignation");
+    r.start(1, 600);
+    const auto line = [&](const QString &text) {
+        const QStringList blocks = r.room.Web_Chat->toHtml().split(QStringLiteral("</p>"));
+        for (const QString &b : blocks)
+            if (b.contains(text))
+                return b;
+        return QString();
+    };
+    r.host.answers = {true};
+    r.room.Btn_StandOffClick();
+    const QString offer = line("offers-left:2/3");
+    ASSERT_FALSE(offer.isEmpty()) << r.room.Web_Chat->toHtml().toStdString();
+    EXPECT_TRUE(offer.contains("#0000ff")) << offer.toStdString();
+    EXPECT_TRUE(offer.contains("&gt;")) << offer.toStdString();
+
+    r.room.do_RecGmOverRst("u1", "WL+");
+    const QString result = line("white-wins-by-resignation");
+    ASSERT_FALSE(result.isEmpty()) << r.room.Web_Chat->toHtml().toStdString();
+    EXPECT_TRUE(result.contains("gmnt_3.gif")) << result.toStdString();
+    EXPECT_TRUE(result.contains("#ff0000")) << result.toStdString();
+}
+
 struct TOverCase
 {
     const char *code;

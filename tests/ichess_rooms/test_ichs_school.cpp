@@ -1583,6 +1583,10 @@ TEST_F(ICSchool, RecordingRightNoticesAndPause)
     EXPECT_FALSE(t->Rec.is_Paused());
     EXPECT_TRUE(t->Btn_PauseRec->isEnabled());
     EXPECT_EQ(t->Rec.tm_mark(), mark);
+    // The label counts minutes and seconds of what was recorded, the pause left out.
+    ms = 29000 + 83 * 1000;
+    t->Timer_RecTimer();
+    EXPECT_EQ(t->ShpLabel_RecTime->text(), QStringLiteral("01 : 23"));
 
     ms = 30000 + 480 * 1000;
     t->stop_LessonRec();

@@ -1045,7 +1045,7 @@ void TFrameSchoolRoom::start_Rec(const QString &name)
         q.replace(QStringLiteral("%1%"), TLectureRecorder::safe_Name(name));
         const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
         ILectureRoomHost *h = LecHost;
-        LecHost->ask_YesNo(this, q, [h, dir](bool yes) {
+        LecHost->ask_Choice(this, q, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool yes) {
             if (yes)
                 h->open_Folder(dir);
         });
@@ -1053,7 +1053,7 @@ void TFrameSchoolRoom::start_Rec(const QString &name)
     }
     Recorder->start(path, first_Action());
     Rec_FullTold = false;
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(0));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(0));
     ShpLabel_RecTime->show();
     Timer_Rec->start();
     set_RecBtns();
@@ -1083,7 +1083,7 @@ void TFrameSchoolRoom::Timer_RecTimer()
     if (!Recorder->is_Recording())
         return;
     const qint32 mark = Recorder->tm_Mark();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeStringShow(mark / 10));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(mark / 10));
     if (Recorder->sound_Full() && !Rec_FullTold) {
         Rec_FullTold = true;
         add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_RECSNDFULL")));
@@ -1117,7 +1117,7 @@ void TFrameSchoolRoom::Btn_StopRecClick()
     QString q = tenroText("MSG_CTVCD_NT1");
     q.replace(QStringLiteral("%1%"), QStringLiteral("8"));
     QPointer<TFrameSchoolRoom> self(this);
-    LecHost->ask_YesNo(this, q, [self](bool yes) {
+    LecHost->ask_Choice(this, q, tenroText("CAP_STPUS_YES"), tenroText("CAP_STPUS_NO"), 30, [self](bool yes) {
         // Asked again about the room as it is now: it may have gone or stopped meanwhile.
         if (self && yes && self->Recorder->is_Recording())
             self->end_Rec(false);
@@ -1146,7 +1146,7 @@ void TFrameSchoolRoom::end_Rec(bool keep)
     note.replace(QStringLiteral("%1%"), Recorder->path());
     const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
     ILectureRoomHost *h = LecHost;
-    LecHost->ask_YesNo(this, note, [h, dir](bool yes) {
+    LecHost->ask_Choice(this, note, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool yes) {
         if (yes)
             h->open_Folder(dir);
     });

@@ -363,19 +363,20 @@ void TGoSclRoomBase::send_ChatMsg(const QString &text)
     send_Chat(text);
 }
 
+// The owner pane is under the teacher's line: his own lines there go without his name.
 void TGoSclRoomBase::add_ChatMsgByUsid(const QString &userid, const QString &msg)
 {
-    const QString line = LecHost ? LecHost->get_ChatLine(userid, msg) : msg.toHtmlEscaped();
-    const QString owner = pane_OwnerId();
-    (!userid.isEmpty() && userid == owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+    const bool owner = !userid.isEmpty() && userid == pane_OwnerId();
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msg, owner) : msg.toHtmlEscaped();
+    (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
 }
 
 void TGoSclRoomBase::add_ChatMsgByUsid(const QString &userid, int32_t msgid)
 {
-    const QString line = LecHost ? LecHost->get_ChatLine(userid, msgid) : QString();
-    const QString owner = pane_OwnerId();
+    const bool owner = !userid.isEmpty() && userid == pane_OwnerId();
+    const QString line = LecHost ? LecHost->get_ChatLine(userid, msgid, owner) : QString();
     if (!line.isEmpty())
-        (!userid.isEmpty() && userid == owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
+        (owner ? Web_Owner : Web_Chat)->add_WebShowMsg(line);
 }
 
 bool TGoSclRoomBase::put_ScmDgm(TKZHanvoSmcDgm &d)

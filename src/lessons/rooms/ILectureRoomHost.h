@@ -20,9 +20,10 @@ class ILectureRoomHost
 public:
     virtual ~ILectureRoomHost() = default;
 
-    // ---- chat lines, escaped and formatted with the sender's icon and level
-    virtual QString get_ChatLine(const QString &usid, const QString &msg) = 0;
-    virtual QString get_ChatLine(const QString &usid, int32_t msgid) = 0;
+    // ---- chat lines, escaped and formatted with the sender's icon and level; plain: the text
+    // alone, as the teacher's lines of his own pane read
+    virtual QString get_ChatLine(const QString &usid, const QString &msg, bool plain) = 0;
+    virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
     // The hall's notice of the room as a plain chat line; empty when it has none.
     virtual QString get_RoomNotice(int32_t rmid) = 0;
 
@@ -46,6 +47,9 @@ public:
     // The window's timed yes/no box (20 s); answer runs later, and never when the box timed out
     // or was closed. The room that asked may be gone by then: the caller guards itself.
     virtual void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) = 0;
+    // The same with the buttons' own captions and the box's own count-down in seconds.
+    virtual void ask_Choice(QWidget *room, const QString &text, const QString &okcap, const QString &clscap,
+                            int seconds, std::function<void(bool)> answer) = 0;
     // A file chosen in an open-file dialog; empty when none.
     virtual QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) = 0;
     // A file to save to; empty when none.

@@ -25,6 +25,8 @@
 //                          challenge (or, with give, the review hand-over) of the menu that opens;
 //                          prints "ui: icusmenu shown=<0|1> enabled=<0|1>" (or "ui: icusmenu no row")
 //   icchat                 prints "ui: icchat pane=<the room's chat pane as the player reads it>"
+//   icchatpics             prints "ui: icchatpics pics=<the file names of the pictures in the room's
+//                          chat pane, in order, joined by ','>"
 //   iclink                 clicks the last diagram link of the room's chat pane and prints
 //                          "ui: iclink <diagram id>", or "ui: iclink none"
 #include "CKZUiScript.h"
@@ -43,6 +45,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -66,6 +69,15 @@ QString lastDgmLink(const QTextDocument *doc)
                 f.isAnchor() && f.anchorHref().startsWith(QLatin1String("tenro://set_scdg/")))
                 href = f.anchorHref();
     return href;
+}
+QStringList paneImages(const QTextDocument *doc)
+{
+    QStringList names;
+    for (QTextBlock b = doc ? doc->begin() : QTextBlock(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
+                names << QFileInfo(f.toImageFormat().name()).fileName();
+    return names;
 }
 } // namespace uiscriptichs_detail
 
@@ -159,6 +171,9 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("icchat")) {
         const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
         qInfo("ui: icchat pane=%s", w ? qUtf8Printable(w->toPlainText().simplified()) : "");
+    } else if (cmd == QLatin1String("icchatpics")) {
+        const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
+        qInfo("ui: icchatpics pics=%s", qUtf8Printable(paneImages(w ? w->document() : nullptr).join(QLatin1Char(','))));
     } else if (cmd == QLatin1String("iclink")) {
         const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
         const QString href = w ? lastDgmLink(w->document()) : QString();

@@ -132,14 +132,14 @@ bool TQXMLessonDesk::exit_LecturesQry(bool force)
 
 // ---- what the Go lecture rooms ask --------------------------------------------------------------
 
-QString TQXMLessonDesk::get_ChatLine(const QString &usid, const QString &msg)
+QString TQXMLessonDesk::get_ChatLine(const QString &usid, const QString &msg, bool plain)
 {
-    return m_Chat.line(usid, msg, 0);
+    return plain ? m_Chat.plain(msg) : m_Chat.line(usid, msg, 0);
 }
 
-QString TQXMLessonDesk::get_ChatLine(const QString &usid, int32_t msgid)
+QString TQXMLessonDesk::get_ChatLine(const QString &usid, int32_t msgid, bool plain)
 {
-    return m_Chat.line(usid, msgid, 0);
+    return plain ? m_Chat.plain(msgid) : m_Chat.line(usid, msgid, 0);
 }
 
 TACMWaveOut *TQXMLessonDesk::voice_Out()
@@ -178,6 +178,18 @@ void TQXMLessonDesk::send_RecvByUdp(int32_t rmid, bool udp)
 void TQXMLessonDesk::ask_YesNo(QWidget *, const QString &text, std::function<void(bool)> answer)
 {
     m_Boxes.ask_Query(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
+}
+
+void TQXMLessonDesk::ask_Choice(QWidget *, const QString &text, const QString &okcap, const QString &clscap,
+                                int seconds, std::function<void(bool)> answer)
+{
+    // From the event loop, never inside the click that asked.
+    QMetaObject::invokeMethod(
+        this,
+        [boxes = &m_Boxes, text, okcap, clscap, seconds, answer = std::move(answer)] {
+            answer(boxes->ask_Sure(text, okcap, clscap, seconds) == 1);
+        },
+        Qt::QueuedConnection);
 }
 
 QString TQXMLessonDesk::choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir)

@@ -45,8 +45,8 @@ public:
     bool exit_LecturesQry(bool force);
 
     // ---- what the Go lecture rooms ask (ILectureRoomHost)
-    QString get_ChatLine(const QString &usid, const QString &msg) override;
-    QString get_ChatLine(const QString &usid, int32_t msgid) override;
+    QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override;
+    QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override;
     QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
     TACMWaveOut *voice_Out() override;
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override;
@@ -56,6 +56,8 @@ public:
     void send_RecvByUdp(int32_t rmid, bool udp) override;
     void set_VoiceRoom(int32_t rmid) override { m_VoiceRoom = rmid; }
     void ask_YesNo(QWidget *room, const QString &text, std::function<void(bool)> answer) override;
+    void ask_Choice(QWidget *room, const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override;
     QString choose_OpenFile(QWidget *parent, const QString &filter, const QString &dir) override;
     QString choose_SaveFile(QWidget *parent, const QString &filter, const QString &dir) override;
     QString ask_Text(QWidget *parent, const QString &caption) override;

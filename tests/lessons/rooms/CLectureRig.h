@@ -66,14 +66,15 @@ public:
     // The answer to the next question; unset: the question stays open.
     std::function<void(bool)> pending;
 
-    QString get_ChatLine(const QString &usid, const QString &msg) override
+    // The full line names its sender; the plain line is the text alone.
+    QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override
     {
-        return QStringLiteral("<p>") + usid.toHtmlEscaped() + QStringLiteral(": ") + msg.toHtmlEscaped()
-               + QStringLiteral("</p>");
+        return QStringLiteral("<p>") + (plain ? QString() : usid.toHtmlEscaped() + QStringLiteral(": "))
+               + msg.toHtmlEscaped() + QStringLiteral("</p>");
     }
-    QString get_ChatLine(const QString &usid, int32_t msgid) override
+    QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override
     {
-        return QStringLiteral("<p>%1: #%2</p>").arg(usid.toHtmlEscaped()).arg(msgid);
+        return get_ChatLine(usid, QStringLiteral("#%1").arg(msgid), plain);
     }
     // The hall's notice of each room, as a plain line.
     QMap<int32_t, QString> notices;
@@ -103,6 +104,12 @@ public:
     void ask_YesNo(QWidget *, const QString &text, std::function<void(bool)> answer) override
     {
         log << QStringLiteral("ask ") + text;
+        pending = std::move(answer);
+    }
+    void ask_Choice(QWidget *, const QString &text, const QString &okcap, const QString &clscap, int seconds,
+                    std::function<void(bool)> answer) override
+    {
+        log << QStringLiteral("ask %1 [%2|%3] %4s").arg(text, okcap, clscap).arg(seconds);
         pending = std::move(answer);
     }
     QString fileChoice;

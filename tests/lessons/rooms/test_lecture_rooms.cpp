@@ -615,7 +615,11 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
     l->add_ChatMsgByUsid(QStringLiteral("10005"), QStringLiteral("<script>x</script>"));
     EXPECT_TRUE(l->owner_Text().contains(QStringLiteral("look at <i>this</i>")));
     EXPECT_FALSE(l->chat_Text().contains(QStringLiteral("look at")));
-    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("<script>x</script>")));
+    EXPECT_TRUE(l->chat_Text().contains(QStringLiteral("10005: <script>x</script>")));
+    // Under the teacher's line his own lines go without his name; everybody else's name theirs.
+    l->add_ChatMsgByUsid(QStringLiteral("20001"), 3);
+    EXPECT_TRUE(l->owner_Text().contains(QStringLiteral("#3")));
+    EXPECT_FALSE(l->owner_Text().contains(QStringLiteral("20001"))) << l->owner_Text().toStdString();
     TKZHanvoSmcDgm d;
     d.sdgm_id = QStringLiteral("d1");
     d.sdgm_usid = QStringLiteral("10005");
@@ -1033,6 +1037,22 @@ struct TRecRig
     }
 };
 
+// The teacher's recording label counts minutes and seconds, as the other clocks of the room do.
+TEST(LectureRecording, TheTimeLabelShowsMinutesAndSeconds)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    x.r.lec.textAnswer = QStringLiteral("clock");
+    t.Btn_RecStart->click();
+    ASSERT_TRUE(t.recorder()->is_Recording());
+    EXPECT_FALSE(t.ShpLabel_RecTime->isHidden());
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("0"));
+    x.at(83 * 1000);
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("01 : 23"));
+    x.at((29 * 60 + 59) * 1000);
+    EXPECT_EQ(t.ShpLabel_RecTime->text(), QStringLiteral("29 : 59"));
+}
+
 TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
 {
     TRecRig x;
@@ -1067,7 +1087,10 @@ TEST(LectureRecording, APastEightMinutesLessonReplaysToTheTeachersLastBoard)
     EXPECT_FALSE(t.recorder()->is_Recording());
     const QString file = QDir(x.dir.path()).filePath(QStringLiteral("self/my_lesson.sgd"));
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(x.r.lec.take().first().startsWith(QStringLiteral("ask QP_VDSVMSG2")));
+    const QString saved = x.r.lec.take().first();
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("ask QP_VDSVMSG2"))) << saved.toStdString();
+    // The teacher may open the folder or close the box, which closes itself after 20 seconds.
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(" [QP_OPDIR|CAP_CLOSE] 20s"))) << saved.toStdString();
 
     TTenroRecdUnit u;
     QString err;
@@ -1091,7 +1114,7 @@ TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsL
     x.at(4799 * 100 - 100); // mark 4799
     x.r.lec.take();
     t.Btn_StopRecClick();
-    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1"}));
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT1 [CAP_STPUS_YES|CAP_STPUS_NO] 30s"}));
     x.r.lec.pending(false);
     EXPECT_TRUE(t.recorder()->is_Recording());
     t.Btn_StopRecClick();
@@ -1108,7 +1131,7 @@ TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsL
     x.r.lec.take();
     t.Btn_RecStart->click();
     EXPECT_FALSE(t.recorder()->is_Recording());
-    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3"}));
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask QP_VDSVMSG3 [QP_OPDIR|CAP_CLOSE] 20s"}));
     x.r.lec.pending(true);
     EXPECT_EQ(x.r.lec.take(), QStringList({"folder " + x.dir.filePath(QStringLiteral("self"))}));
 
