@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -44,6 +45,9 @@ struct TTenroUiEnv
     TSPnlSkFmImgDwStyle S_SBkImgDwStyle = spfdws_stretch; // and how it is drawn
     TSkinTitlePics TitlePics;
     QImage Image_Bak; // the main window's background picture
+    // The main window's small icons, 18 x 18: room and user pictures, then the country flags
+    // from 100 and the club logos from 400.
+    QList<QImage> IMGLIST_ICONS;
 
     QCursor CURSOR_KZ;  // third board cursor (draughts move list)
     int PT_GM_TYPE = 0; // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku
