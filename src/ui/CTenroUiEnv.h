@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -48,6 +49,8 @@ struct TTenroUiEnv
     // The main window's small icons, 18 x 18: room and user pictures, then the country flags
     // from 100 and the club logos from 400.
     QList<QImage> IMGLIST_ICONS;
+    // An icon of that list; null for an index it does not hold.
+    QIcon list_Icon(int index) const;
 
     QCursor CURSOR_KZ;  // third board cursor (draughts move list)
     int PT_GM_TYPE = 0; // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku

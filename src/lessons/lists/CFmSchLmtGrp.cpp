@@ -14,13 +14,6 @@
 namespace fmschlmtgrp {
 // The chosen club's row.
 constexpr int IMG_CHECKED = 20;
-
-QIcon list_Icon(int32_t idx)
-{
-    const QList<QImage> &icons = tenroUi().IMGLIST_ICONS;
-    return idx >= 0 && idx < icons.size() && !icons.at(idx).isNull() ? QIcon(QPixmap::fromImage(icons.at(idx)))
-                                                                     : QIcon();
-}
 } // namespace fmschlmtgrp
 
 TFmSchLmtGrp::TFmSchLmtGrp(QWidget *parent, int32_t srdtype, int32_t srdchstype)
@@ -88,7 +81,7 @@ void TFmSchLmtGrp::do_IniGpDatas(const std::vector<std::unique_ptr<TKZGrpOwnRdUn
             continue;
         auto *it = new QTreeWidgetItem(LstVw_Grps);
         it->setText(1, name);
-        it->setIcon(1, fmschlmtgrp::list_Icon(lk->get_GroupLogoImgidx(g->grp_id)));
+        it->setIcon(1, tenroUi().list_Icon(lk->get_GroupLogoImgidx(g->grp_id)));
         it->setText(2, QString::number(g->own_count));
         it->setData(0, Qt::UserRole, g->grp_id);
     }
@@ -140,7 +133,7 @@ void TFmSchLmtGrp::do_LstChecked(QTreeWidgetItem *it)
         selgp_name.clear();
         return;
     }
-    const QIcon checked = fmschlmtgrp::list_Icon(fmschlmtgrp::IMG_CHECKED);
+    const QIcon checked = tenroUi().list_Icon(fmschlmtgrp::IMG_CHECKED);
     if (checked.isNull())
         it->setText(0, QStringLiteral("\u2714"));
     else
