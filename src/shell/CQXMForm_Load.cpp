@@ -450,6 +450,7 @@ void TQXMForm::build_IconList()
     for (const QList<QImage> *l : {&RES_MIX->ListBmp_UsCountry, &RES_MIX->ListBmp_UsGrpLogo})
         for (const QImage &img : *l)
             IMGLIST_ICONS.append(CKZIconList::to_Cell(img));
+    tenroUi().IMGLIST_ICONS = IMGLIST_ICONS;
     // The club contest lists show flags and club logos from this list.
     TKZQXCsmCntTreeBinding::set_IconSource([icons = IMGLIST_ICONS](int32_t idx) {
         return idx >= 0 && idx < icons.size() && !icons.at(idx).isNull() ? QIcon(QPixmap::fromImage(icons.at(idx)))

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -9,6 +10,13 @@ TTenroUiEnv &tenroUi()
 {
     static TTenroUiEnv env;
     return env;
+}
+
+QIcon TTenroUiEnv::list_Icon(int index) const
+{
+    return index >= 0 && index < IMGLIST_ICONS.size() && !IMGLIST_ICONS.at(index).isNull()
+               ? QIcon(QPixmap::fromImage(IMGLIST_ICONS.at(index)))
+               : QIcon();
 }
 
 void TTenroUiEnv::ini_Fonts(const QString &family, int pointSize)

@@ -2,7 +2,9 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -44,6 +46,11 @@ struct TTenroUiEnv
     TSPnlSkFmImgDwStyle S_SBkImgDwStyle = spfdws_stretch; // and how it is drawn
     TSkinTitlePics TitlePics;
     QImage Image_Bak; // the main window's background picture
+    // The main window's small icons, 18 x 18: room and user pictures, then the country flags
+    // from 100 and the club logos from 400.
+    QList<QImage> IMGLIST_ICONS;
+    // An icon of that list; null for an index it does not hold.
+    QIcon list_Icon(int index) const;
 
     QCursor CURSOR_KZ;  // third board cursor (draughts move list)
     int PT_GM_TYPE = 0; // own game kind: 0 Go, 1 Chinese chess, 2 chess, 3 draughts, 4 gomoku

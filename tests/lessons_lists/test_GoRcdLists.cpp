@@ -137,6 +137,38 @@ TEST(GoRcdLists, TypeTreeAndKeys)
     EXPECT_EQ(go_RcdTypeTable(nullptr, "GR").texts.size(), 0);
 }
 
+// The type tree's pictures come from the main window's icons: a group closed or open, and a
+// recording or a courseware type.
+TEST(GoRcdLists, TypeTreePictures)
+{
+    TDlgEnvGuard env;
+    QList<QImage> icons;
+    for (int i = 0; i < 20; ++i) {
+        QImage cell(18, 18, QImage::Format_ARGB32);
+        cell.fill(QColor(10 * i, 0, 0));
+        icons << cell;
+    }
+    tenroUi().IMGLIST_ICONS = icons;
+    auto red = [](const QTreeWidgetItem *it) { return it->icon(0).pixmap(18, 18).toImage().pixelColor(9, 9).red(); };
+    const QStringList lines = lang_Lines();
+    TTENROLangDic dic(&lines);
+    dic.ini_allIf();
+    FGoRcdHost host;
+    TDialogServVied rec(&host);
+    rec.set_TypeTable(go_RcdTypeTable(&dic, dic.HDSTR_TENROREC));
+    TDialogServSGFUN un(&host);
+    un.set_TypeTable(go_RcdTypeTable(&dic, dic.HDSTR_TENROQPUN));
+    QTreeWidgetItem *group = rec.Tvw_Tips->topLevelItem(0);
+    ASSERT_TRUE(group && group->child(0));
+    EXPECT_EQ(red(group), 120);
+    EXPECT_EQ(red(group->child(0)), 140);
+    EXPECT_EQ(red(un.Tvw_Tips->topLevelItem(0)->child(0)), 150);
+    group->setExpanded(true);
+    EXPECT_EQ(red(group), 130);
+    group->setExpanded(false);
+    EXPECT_EQ(red(group), 120);
+}
+
 // Courseware: the clubs of record kind 1, six columns, the password with its fee button, the
 // courseware wording of the price, 18002 silent and 18003 shown.
 TEST(GoRcdLists, CoursewareAccessAndPrice)

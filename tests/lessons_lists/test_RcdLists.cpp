@@ -52,7 +52,7 @@ public:
 class FLookup : public IMainWndLookup
 {
 public:
-    int32_t get_GroupLogoImgidx(int32_t) const override { return -1; }
+    int32_t get_GroupLogoImgidx(int32_t g) const override { return g == 401 ? 400 : -1; }
     QString get_GroupName(int32_t g) const override
     {
         return g == 401 ? QStringLiteral("ClubA") : g == 402 ? QStringLiteral("ClubB") : QString();
@@ -168,6 +168,37 @@ TEST(RcdLists, SearchesAndClubs)
     EXPECT_TRUE(lv->is_Enough());
     r.dlg.add_UnListInfoToList(1004, 402, 1, {});
     EXPECT_TRUE(r.dlg.ctrl_On()) << "an empty reply only gives the controls back";
+}
+
+// The club rows show the club's logo from the main window's icons, and the chosen row the check
+// picture; choosing another row moves the check.
+TEST(RcdLists, ClubRowsShowLogosAndTheChosenOnesCheck)
+{
+    RcdRig r;
+    QList<QImage> icons;
+    for (int i = 0; i < 402; ++i) {
+        QImage cell(18, 18, QImage::Format_ARGB32);
+        cell.fill(QColor(i % 256, i / 256, 7));
+        icons << cell;
+    }
+    tenroUi().IMGLIST_ICONS = icons;
+    auto colourOf = [](const QIcon &ic) { return ic.pixmap(18, 18).toImage().pixelColor(9, 9); };
+    std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> clubs;
+    for (int g : {401, 402}) {
+        auto c = std::make_unique<TKZGrpOwnRdUnCut>();
+        c->grp_id = g;
+        clubs.push_back(std::move(c));
+    }
+    r.dlg.do_RecGpOwnIfLst(clubs);
+    QTreeWidget *lv = r.dlg.fm_lmtgp->LstVw_Grps;
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+    EXPECT_EQ(colourOf(lv->topLevelItem(0)->icon(1)), icons.at(400).pixelColor(9, 9)) << "ClubA's logo";
+    EXPECT_TRUE(lv->topLevelItem(1)->icon(1).isNull()) << "ClubB has no logo";
+    EXPECT_EQ(colourOf(lv->topLevelItem(0)->icon(0)), icons.at(20).pixelColor(9, 9));
+    EXPECT_TRUE(lv->topLevelItem(1)->icon(0).isNull());
+    r.dlg.fm_lmtgp->do_SrchGps("ClubB");
+    EXPECT_TRUE(lv->topLevelItem(0)->icon(0).isNull());
+    EXPECT_EQ(colourOf(lv->topLevelItem(1)->icon(0)), icons.at(20).pixelColor(9, 9));
 }
 
 // A type search sends the dictionary's prefix and the type number as they are.

@@ -172,9 +172,14 @@ int32_t TTenroStudyRMMng::clear_Marks(bool ntsd)
 
 int32_t TTenroStudyRMMng::clear_RMBoard(bool ntsd)
 {
+    // The free board's marks go with their own message first, as a mark clear would send them.
+    const bool hadMarks = !SgPlay_Marks.isEmpty();
     TTenroStudyRMLookOnMng::clear_RMBoard();
-    if (ntsd)
-        send(1515, {studyrmmng::num(Go_Road)});
+    if (!ntsd)
+        return 1;
+    if (hadMarks)
+        send(1504);
+    send(1515, {studyrmmng::num(Go_Road)});
     return 1;
 }
 

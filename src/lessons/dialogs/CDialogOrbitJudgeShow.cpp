@@ -2,6 +2,8 @@
 
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -45,6 +47,15 @@ TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
     setFixedSize(233, 190);
     hide();
+    // The main window's large font and the tiled background picture of the skin's popups.
+    setFont(tenroUi().SFT_BIG);
+    const IResources *res = tenroUi().RES_MIX;
+    const QImage bak = res ? res->get_ListPicture(QStringLiteral("bak_bmpList"), 7) : QImage();
+    if (!bak.isNull()) {
+        QPalette pal = palette();
+        pal.setBrush(QPalette::Window, QBrush(bak));
+        setPalette(pal);
+    }
     d::label(this, 18, 10, tenroText("CAP_BLACK"), true);
     d::label(this, 170, 10, tenroText("CAP_WHITE"), true);
     d::label(this, 94, 42, tenroText("HINT_ORBITSCR"), false);

@@ -29,6 +29,9 @@ namespace dlgrcdlistbase {
 constexpr int32_t kRcdBoxKeys[3] = {TDlgRcdListBase::KEY_ALL, TDlgRcdListBase::KEY_USER, TDlgRcdListBase::KEY_QPID};
 // The list request's mark.
 constexpr int32_t kRcdSrchMark = 1;
+// Pictures of the type tree among the main window's icons: a group closed and open, a recording
+// type and a courseware type.
+constexpr int IMG_GROUP = 12, IMG_GROUP_OPEN = 13, IMG_RECORDING = 14, IMG_COURSEWARE = 15;
 
 QString rcd_Fill(QString text, const QString &a1, const QString &a2 = QString(), const QString &a3 = QString())
 {
@@ -103,6 +106,10 @@ TDlgRcdListBase::TDlgRcdListBase(IRcdListHost *host, int32_t chstype, int32_t rd
     }
     connect(SBtn_ToSearch, &TKZImgGdiBitBtn::clicked, this, &TDlgRcdListBase::do_BtnSearch);
     connect(Edit_SchText, &QLineEdit::returnPressed, this, &TDlgRcdListBase::do_BtnSearch);
+    connect(Tvw_Tips, &QTreeWidget::itemExpanded, this,
+            [](QTreeWidgetItem *it) { it->setIcon(0, tenroUi().list_Icon(IMG_GROUP_OPEN)); });
+    connect(Tvw_Tips, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem *it) { it->setIcon(0, tenroUi().list_Icon(IMG_GROUP)); });
     connect(Tvw_Tips, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *it) {
         if (!it || it != Tvw_Tips->currentItem() || !it->parent())
             return;
@@ -142,8 +149,10 @@ void TDlgRcdListBase::set_TypeTable(const TRcdTypeTable &t)
         if (grp.isEmpty())
             continue;
         auto *top = new QTreeWidgetItem(Tvw_Tips, QStringList{grp[0]});
+        top->setIcon(0, tenroUi().list_Icon(IMG_GROUP));
         for (int i = 1; i < grp.size(); ++i) {
             auto *it = new QTreeWidgetItem(top, QStringList{grp[i]});
+            it->setIcon(0, tenroUi().list_Icon(m_RdKind == 1 ? IMG_COURSEWARE : IMG_RECORDING));
             const QList<int32_t> keys = g < t.keys.size() ? t.keys[g] : QList<int32_t>();
             it->setData(0, Qt::UserRole, i - 1 < keys.size() ? keys[i - 1] : 0);
         }

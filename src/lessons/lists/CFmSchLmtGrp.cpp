@@ -3,12 +3,18 @@
 #include "CDbListStrPkg.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "IMainWndLookup.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+namespace fmschlmtgrp {
+// The chosen club's row.
+constexpr int IMG_CHECKED = 20;
+} // namespace fmschlmtgrp
 
 TFmSchLmtGrp::TFmSchLmtGrp(QWidget *parent, int32_t srdtype, int32_t srdchstype)
     : QWidget(parent), srd_type(srdtype), srd_chs_type(srdchstype)
@@ -75,6 +81,7 @@ void TFmSchLmtGrp::do_IniGpDatas(const std::vector<std::unique_ptr<TKZGrpOwnRdUn
             continue;
         auto *it = new QTreeWidgetItem(LstVw_Grps);
         it->setText(1, name);
+        it->setIcon(1, tenroUi().list_Icon(lk->get_GroupLogoImgidx(g->grp_id)));
         it->setText(2, QString::number(g->own_count));
         it->setData(0, Qt::UserRole, g->grp_id);
     }
@@ -117,14 +124,20 @@ void TFmSchLmtGrp::do_ReSelGps(bool on)
 
 void TFmSchLmtGrp::do_LstChecked(QTreeWidgetItem *it)
 {
-    for (int i = 0; i < LstVw_Grps->topLevelItemCount(); ++i)
+    for (int i = 0; i < LstVw_Grps->topLevelItemCount(); ++i) {
         LstVw_Grps->topLevelItem(i)->setText(0, QString());
+        LstVw_Grps->topLevelItem(i)->setIcon(0, QIcon());
+    }
     if (!it) {
         selgp_id = 0;
         selgp_name.clear();
         return;
     }
-    it->setText(0, QStringLiteral("\u2714"));
+    const QIcon checked = tenroUi().list_Icon(fmschlmtgrp::IMG_CHECKED);
+    if (checked.isNull())
+        it->setText(0, QStringLiteral("\u2714"));
+    else
+        it->setIcon(0, checked);
     LstVw_Grps->scrollToItem(it);
     selgp_id = it->data(0, Qt::UserRole).toInt();
     selgp_name = it->text(1);

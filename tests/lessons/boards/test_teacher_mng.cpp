@@ -73,6 +73,14 @@ TEST(TeacherMng, AStoneClickSendsMarksStoneThenTheWindowMessage)
     EXPECT_TRUE(r.take().isEmpty());
     r.t.click_Point(Qt::LeftButton, 5, 5); // white's turn, no marks to clear
     EXPECT_EQ(r.take(), QStringList({"1502 9|2|5|5", QStringLiteral("wnd 2025 9 %1").arg(5 * 65536 + 5 * 256 + 2)}));
+    // Clearing the board takes the free board's marks with it: their clear goes first.
+    r.t.set_MarkMode(STUDYTOOL_DIGITS);
+    r.t.click_Point(Qt::LeftButton, 7, 7);
+    r.take();
+    EXPECT_EQ(r.t.clear_RMBoard(true), 1);
+    EXPECT_EQ(r.take(), QStringList({"1504 9", "1515 9|19"}));
+    EXPECT_EQ(r.t.clear_RMBoard(true), 1);
+    EXPECT_EQ(r.take(), QStringList({"1515 9|19"}));
 }
 
 TEST(TeacherMng, DigitsRunOneToNineThenNothingUntilChosenAgain)

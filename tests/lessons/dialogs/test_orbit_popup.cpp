@@ -1,8 +1,11 @@
 // The territory judgement popup: its lead line, its state when new, and what it shows.
 #include "CDialogOrbitJudgeShow.h"
+#include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "FakeLangDic.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace orbitpopup {
@@ -42,6 +45,33 @@ TEST(OrbitPopup, StartsAtZeroAndShowsEachSidesPrisoners)
     d.show();
     d.close();
     EXPECT_FALSE(d.isVisible());
+}
+
+TEST(OrbitPopup, LargeFontOverTheTiledBackgroundPicture)
+{
+    FakeLangDic dic;
+    QTemporaryDir dir;
+    TTenroResourceMIX res(dir.path(), 0, false);
+    for (int i = 0; i < 12; ++i) {
+        QImage tile(16, 16, QImage::Format_RGB32);
+        tile.fill(QColor(190 + i, 200, 230));
+        res.bak_bmpList << tile;
+    }
+    TTenroUiEnv &ui = tenroUi();
+    IResources *const oldRes = ui.RES_MIX;
+    const QFont oldBig = ui.SFT_BIG;
+    ui.RES_MIX = &res;
+    ui.SFT_BIG = QFont(QStringLiteral("Sans"), 15);
+    {
+        QWidget parent;
+        TDialogOrbitJudgeShow d(&parent);
+        EXPECT_EQ(d.font().pointSize(), 15);
+        EXPECT_EQ(d.Label_BKSC->font().pointSize(), 15);
+        EXPECT_TRUE(d.Label_BKSC->font().bold());
+        EXPECT_EQ(d.palette().brush(QPalette::Window).textureImage(), res.bak_bmpList.at(7));
+    }
+    ui.RES_MIX = oldRes;
+    ui.SFT_BIG = oldBig;
 }
 
 } // namespace orbitpopup
