@@ -3,6 +3,7 @@
 #include "CDlgCsmCtGmTmOpe.h"
 #include "CDlgMsgNtInput.h"
 #include "CKZCsmCrtRules.h"
+#include "CKZCsmMngRules.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXContestInfo.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -116,10 +118,36 @@ void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsV
         auto *it = new QTreeWidgetItem(lv, cells);
         it->setData(0, kIdRole, v->usvt_gmid);
         it->setData(0, kIdRole + 1, v->usvt_gmstus);
+        it->setData(0, kIdRole + 2, v->usvt_usid_1);
+        it->setData(0, kIdRole + 3, v->usvt_usid_2);
         if (checks)
             it->setCheckState(0, Qt::Unchecked);
     }
 }
+
+// Draws the game list's cells as the console says; asked at every paint, so that a player who
+// comes or goes, or sits down to another game, shows without a refill.
+class TGmCellDelegate : public QStyledItemDelegate
+{
+public:
+    TGmCellDelegate(QObject *parent, std::function<TKZQXLvCellStyle(int, int)> look)
+        : QStyledItemDelegate(parent), m_Look(std::move(look))
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opt, const QModelIndex &idx) const override
+    {
+        QStyledItemDelegate::initStyleOption(opt, idx);
+        const TKZQXLvCellStyle st = m_Look(idx.row(), idx.column());
+        if (st.font != CLR_DEFAULT)
+            opt->palette.setColor(QPalette::Text, QColor::fromRgb(QRgb(st.font)));
+        opt->font.setBold(st.bold);
+    }
+
+private:
+    std::function<TKZQXLvCellStyle(int, int)> m_Look;
+};
 
 void fillUsers(QTreeWidget *lv, const TKZCsmUsList &us, bool clear)
 {
@@ -379,6 +407,8 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_GmMng_VtbLst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                             mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         LstVw_GmMng_VtbLst->setSelectionMode(QAbstractItemView::MultiSelection);
+        LstVw_GmMng_VtbLst->setItemDelegate(new mngd::TGmCellDelegate(
+            LstVw_GmMng_VtbLst, [this](int row, int col) { return get_GmCellLook(row, col); }));
         g->addWidget(LstVw_GmMng_VtbLst, 1, 0, 1, 4);
         SBtn_GmTmUpd = mngd::btn(p, "QXCSMCT_MNG_GMTMEDT");
         SBtn_GmMng_CrtGmRm = mngd::btn(p, "QXCSMCT_PREOPGMRM");
@@ -764,6 +794,17 @@ void TDlgCsmCntManage::apply_View(const TKZCsmMngView &v)
     SBtn_GmTmUpd->set_S_Enabled(v.gameTime);
     SBtn_BsMng_Addivt->set_S_Enabled(v.addMny);
     sel_LftToolBtn(v.shown);
+}
+
+TKZQXLvCellStyle TDlgCsmCntManage::get_GmCellLook(int row, int col) const
+{
+    const QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(row);
+    if (!it || mngd::rowId(it).isEmpty())
+        return {};
+    const auto act = [this, it](int role) { return m_Host ? m_Host->user_Act(it->data(0, role).toString()) : -1; };
+    const bool usa = col == TKZCsmMngRules::GMCLM_USA, usb = col == TKZCsmMngRules::GMCLM_USB;
+    return TKZCsmMngRules::get_GmCellStyle(col, it->data(0, mngd::kIdRole + 1).toInt(),
+                                           usa ? act(mngd::kIdRole + 2) : -1, usb ? act(mngd::kIdRole + 3) : -1);
 }
 
 void TDlgCsmCntManage::fill_Pairings(const TKZQXCsmCntClrInfo &rec)

@@ -9,7 +9,9 @@
 //                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>, close; prints
 //                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
-//                     stage=<stage caption> status=<text>"
+//                     stage=<stage caption> looks=<game rows> status=<text>"; a game row reads
+//                     "<player A>,<player B>,<status>" in the colours the cells are drawn in
+//                     ("#rrggbb", "-" for the list's own, "!" after a bold one), rows joined by "/"
 //   orgshot <file>    saves a picture of the console
 // Modal dialogs opened by an operation are answered by the script: the note dialog with "early"
 // and the game-time dialog with its fifth main time; message boxes as "boxes" says.
@@ -183,17 +185,28 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         TDlgCsmCntManage::modal_Runner = nullptr;
     }
     const QTreeWidgetItem *row = c ? c->LstVw_SfCmc->currentItem() : nullptr;
+    QStringList looks;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int col : {TKZCsmMngRules::GMCLM_USA, TKZCsmMngRules::GMCLM_USB, TKZCsmMngRules::GMCLM_STATUS}) {
+            const TKZQXLvCellStyle st = c->get_GmCellLook(i, col);
+            cells << (st.font == CLR_DEFAULT ? QStringLiteral("-")
+                                             : QStringLiteral("#%1").arg(st.font & 0xFFFFFF, 6, 16, QLatin1Char('0')))
+                         + (st.bold ? QStringLiteral("!") : QString());
+        }
+        looks << cells.join(QLatin1Char(','));
+    }
     int fin = 0;
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "status=%s",
+        "looks=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
         qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0,
-        qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        qUtf8Printable(looks.join(QLatin1Char('/'))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }
