@@ -425,6 +425,11 @@ void TDlgCsmCntManage::build_Pages()
                 && !TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt()))
                 it->setCheckState(0, Qt::Unchecked);
         });
+        // A click on a row ticks or unticks it; a click on the box itself already does.
+        connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *it, int col) {
+            if (col != 0)
+                it->setCheckState(0, it->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        });
         connect(SBtn_GmTmUpd, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_GmTmUpd);
         connect(SBtn_GmMng_CrtGmRm, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(4); });
         connect(SBtn_GmMng_RvkGmRm, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(5); });
