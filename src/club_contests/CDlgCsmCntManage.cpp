@@ -116,6 +116,9 @@ void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsV
         for (const TKZQXLvCell &c : r.cells)
             cells << c.text;
         auto *it = new QTreeWidgetItem(lv, cells);
+        for (qsizetype i = 0; i < r.cells.size(); ++i)
+            if (r.cells[i].imgidx >= 0)
+                it->setIcon(int(i) + 1, TKZQXCsmCntTreeBinding::icon_Of(r.cells[i].imgidx));
         it->setData(0, kIdRole, v->usvt_gmid);
         it->setData(0, kIdRole + 1, v->usvt_gmstus);
         it->setData(0, kIdRole + 2, v->usvt_usid_1);
@@ -157,6 +160,7 @@ void fillUsers(QTreeWidget *lv, const TKZCsmUsList &us, bool clear)
         if (!u)
             continue;
         auto *it = new QTreeWidgetItem(lv, {QString(), u->csmctuser_nick, u->csmctuser_id});
+        it->setIcon(0, TKZQXCsmCntTreeBinding::icon_Of(u->get_UserImgIdx()));
         it->setData(0, kIdRole, u->csmctuser_id);
     }
 }

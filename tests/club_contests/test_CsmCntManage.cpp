@@ -470,6 +470,53 @@ TEST_F(CsmCntManage, GameOperations)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// Registrants and both players of a game show their flag or club logo from the main window's
+// icons; a player without either shows none.
+TEST_F(CsmCntManage, RegistrantsAndPlayersShowTheirPictures)
+{
+    struct IconsBack
+    {
+        ~IconsBack() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    } back;
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage i(18, 18, QImage::Format_ARGB32);
+        i.fill(qRgb(idx % 256, idx / 256, 9));
+        return QIcon(QPixmap::fromImage(i));
+    });
+    const auto idxOf = [](const QIcon &ic) {
+        const QRgb px = ic.pixmap(18, 18).toImage().pixel(0, 0);
+        return qRed(px) + 256 * qGreen(px);
+    };
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 2);
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u1");
+    u.csmctuser_nick = QStringLiteral("Ann");
+    u.csmctuser_appwhich = QStringLiteral("1");
+    u.csmctuser_ctyid = 156;
+    r->add_OneRgsUsInfo(&u, false);
+    u.csmctuser_id = QStringLiteral("u2");
+    u.csmctuser_nick = QStringLiteral("Bob");
+    u.csmctuser_ctyid = 0;
+    r->add_OneRgsUsInfo(&u, false);
+    addVt(*r, "g1", 0);
+    r->qxcsmct_nowvtlist.back()->usvt_usctyid_1 = 156;
+    r->qxcsmct_nowvtlist.back()->usvt_usctyid_2 = 200;
+    make();
+    QTreeWidget *rgs = dlg->LstVw_RgsMng_OriUsLst;
+    ASSERT_EQ(rgs->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem *it = rgs->topLevelItem(i);
+        if (it->text(1) == "Ann")
+            EXPECT_EQ(idxOf(it->icon(0)), 156);
+        else
+            EXPECT_TRUE(it->icon(0).isNull());
+    }
+    const QTreeWidgetItem *g = dlg->LstVw_GmMng_VtbLst->topLevelItem(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USA)), 156);
+    EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USB)), 200);
+}
+
 // The game list draws each pairing in the colours of its status and its players: who is not
 // online is faded (player B greyer), who plays elsewhere red and bold unless this game already
 // runs; finished or one-sided pairings are faded throughout. The look follows the hall at once.

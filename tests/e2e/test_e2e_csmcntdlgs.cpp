@@ -141,6 +141,8 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_TRUE(mng(
         a, "page 5", [&](const TE2EState &s) { return looksAll(s.value("looks"), "#4a6f96,#5f5f5f,#0000ff"); }, st))
         << st.value("looks").toStdString();
+    // Both players of every game show their flags.
+    EXPECT_EQ(st.value("gicons"), "5");
     // A click on a game row ticks it, a second click unticks it.
     ASSERT_TRUE(mng(
         a, "gmclick 0", [](const TE2EState &s) { return s.value("chk") == "1"; }, st))

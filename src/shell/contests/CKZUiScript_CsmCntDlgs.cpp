@@ -10,7 +10,8 @@
 //                     gmclick <row> (a mouse click on that game row's player A); prints
 //                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
-//                     stage=<stage caption> chk=<checked game rows> looks=<game rows>
+//                     stage=<stage caption> chk=<checked game rows> gicons=<game rows with
+//                     a picture beside both players> looks=<game rows>
 //                     status=<text>"; a game row reads
 //                     "<player A>,<player B>,<status>" in the colours the cells are drawn in
 //                     ("#rrggbb", "-" for the list's own, "!" after a bold one), rows joined by "/"
@@ -212,19 +213,24 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         }
         looks << cells.join(QLatin1Char(','));
     }
-    int fin = 0, chk = 0;
+    int fin = 0, chk = 0, gicons = 0;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *g = c->LstVw_GmMng_VtbLst->topLevelItem(i);
+        gicons += !g->icon(TKZCsmMngRules::GMCLM_USA).isNull() && !g->icon(TKZCsmMngRules::GMCLM_USB).isNull();
+    }
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         chk += c->LstVw_GmMng_VtbLst->topLevelItem(i)->checkState(0) == Qt::Checked;
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "chk=%d looks=%s status=%s",
+        "chk=%d gicons=%d looks=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
         qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0, chk,
-        qUtf8Printable(looks.join(QLatin1Char('/'))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        gicons, qUtf8Printable(looks.join(QLatin1Char('/'))),
+        qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }
