@@ -76,6 +76,21 @@ QTreeWidget *list(QWidget *p, const QStringList &caps)
     return lv;
 }
 
+// Column widths in pixels; 0 shares what the fixed ones leave equally with the other 0 columns.
+void sizeColumns(QTreeWidget *lv, std::initializer_list<int> widths)
+{
+    QHeaderView *h = lv->header();
+    h->setMinimumSectionSize(1);
+    h->setStretchLastSection(false);
+    int col = 0;
+    for (int w : widths) {
+        h->setSectionResizeMode(col, w > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (w > 0)
+            lv->setColumnWidth(col, w);
+        ++col;
+    }
+}
+
 QString rowId(const QTreeWidgetItem *it)
 {
     return it ? it->data(0, kIdRole).toString() : QString();
@@ -411,6 +426,7 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_GmMng_VtbLst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                             mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         LstVw_GmMng_VtbLst->setSelectionMode(QAbstractItemView::MultiSelection);
+        mngd::sizeColumns(LstVw_GmMng_VtbLst, {20, 36, 0, 0, 0});
         LstVw_GmMng_VtbLst->setItemDelegate(new mngd::TGmCellDelegate(
             LstVw_GmMng_VtbLst, [this](int row, int col) { return get_GmCellLook(row, col); }));
         g->addWidget(LstVw_GmMng_VtbLst, 1, 0, 1, 4);

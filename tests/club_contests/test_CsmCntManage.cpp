@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -515,6 +516,23 @@ TEST_F(CsmCntManage, RegistrantsAndPlayersShowTheirPictures)
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USA)), 156);
     EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USB)), 200);
+}
+
+// The games list keeps a narrow box and round column and shares the rest equally between the two
+// players and the status.
+TEST_F(CsmCntManage, GameListColumnsShareTheWidth)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    addVt(*r, "g1", 0);
+    make();
+    dlg->sel_LftToolBtn(5);
+    QApplication::processEvents();
+    const QHeaderView *h = dlg->LstVw_GmMng_VtbLst->header();
+    EXPECT_EQ(h->sectionSize(0), 20);
+    EXPECT_EQ(h->sectionSize(1), 36);
+    EXPECT_NEAR(h->sectionSize(2), h->sectionSize(4), 1);
+    EXPECT_NEAR(h->sectionSize(3), h->sectionSize(4), 1);
+    EXPECT_NEAR(h->length(), dlg->LstVw_GmMng_VtbLst->viewport()->width(), 2);
 }
 
 // The game list draws each pairing in the colours of its status and its players: who is not
