@@ -3,6 +3,7 @@
 #include "CDlgCsmCtGmTmOpe.h"
 #include "CDlgMsgNtInput.h"
 #include "CKZCsmCrtRules.h"
+#include "CKZCsmMngRules.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXContestInfo.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -74,6 +76,21 @@ QTreeWidget *list(QWidget *p, const QStringList &caps)
     return lv;
 }
 
+// Column widths in pixels; 0 shares what the fixed ones leave equally with the other 0 columns.
+void sizeColumns(QTreeWidget *lv, std::initializer_list<int> widths)
+{
+    QHeaderView *h = lv->header();
+    h->setMinimumSectionSize(1);
+    h->setStretchLastSection(false);
+    int col = 0;
+    for (int w : widths) {
+        h->setSectionResizeMode(col, w > 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (w > 0)
+            lv->setColumnWidth(col, w);
+        ++col;
+    }
+}
+
 QString rowId(const QTreeWidgetItem *it)
 {
     return it ? it->data(0, kIdRole).toString() : QString();
@@ -114,12 +131,41 @@ void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsV
         for (const TKZQXLvCell &c : r.cells)
             cells << c.text;
         auto *it = new QTreeWidgetItem(lv, cells);
+        for (qsizetype i = 0; i < r.cells.size(); ++i)
+            if (r.cells[i].imgidx >= 0)
+                it->setIcon(int(i) + 1, TKZQXCsmCntTreeBinding::icon_Of(r.cells[i].imgidx));
         it->setData(0, kIdRole, v->usvt_gmid);
         it->setData(0, kIdRole + 1, v->usvt_gmstus);
+        it->setData(0, kIdRole + 2, v->usvt_usid_1);
+        it->setData(0, kIdRole + 3, v->usvt_usid_2);
         if (checks)
             it->setCheckState(0, Qt::Unchecked);
     }
 }
+
+// Draws the game list's cells as the console says; asked at every paint, so that a player who
+// comes or goes, or sits down to another game, shows without a refill.
+class TGmCellDelegate : public QStyledItemDelegate
+{
+public:
+    TGmCellDelegate(QObject *parent, std::function<TKZQXLvCellStyle(int, int)> look)
+        : QStyledItemDelegate(parent), m_Look(std::move(look))
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opt, const QModelIndex &idx) const override
+    {
+        QStyledItemDelegate::initStyleOption(opt, idx);
+        const TKZQXLvCellStyle st = m_Look(idx.row(), idx.column());
+        if (st.font != CLR_DEFAULT)
+            opt->palette.setColor(QPalette::Text, QColor::fromRgb(QRgb(st.font)));
+        opt->font.setBold(st.bold);
+    }
+
+private:
+    std::function<TKZQXLvCellStyle(int, int)> m_Look;
+};
 
 void fillUsers(QTreeWidget *lv, const TKZCsmUsList &us, bool clear)
 {
@@ -129,6 +175,7 @@ void fillUsers(QTreeWidget *lv, const TKZCsmUsList &us, bool clear)
         if (!u)
             continue;
         auto *it = new QTreeWidgetItem(lv, {QString(), u->csmctuser_nick, u->csmctuser_id});
+        it->setIcon(0, TKZQXCsmCntTreeBinding::icon_Of(u->get_UserImgIdx()));
         it->setData(0, kIdRole, u->csmctuser_id);
     }
 }
@@ -379,6 +426,9 @@ void TDlgCsmCntManage::build_Pages()
         LstVw_GmMng_VtbLst = mngd::list(p, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
                                             mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
         LstVw_GmMng_VtbLst->setSelectionMode(QAbstractItemView::MultiSelection);
+        mngd::sizeColumns(LstVw_GmMng_VtbLst, {20, 36, 0, 0, 0});
+        LstVw_GmMng_VtbLst->setItemDelegate(new mngd::TGmCellDelegate(
+            LstVw_GmMng_VtbLst, [this](int row, int col) { return get_GmCellLook(row, col); }));
         g->addWidget(LstVw_GmMng_VtbLst, 1, 0, 1, 4);
         SBtn_GmTmUpd = mngd::btn(p, "QXCSMCT_MNG_GMTMEDT");
         SBtn_GmMng_CrtGmRm = mngd::btn(p, "QXCSMCT_PREOPGMRM");
@@ -394,6 +444,11 @@ void TDlgCsmCntManage::build_Pages()
             if (col == 0 && it->checkState(0) == Qt::Checked
                 && !TKZCsmMngRules::is_Checkable(it->data(0, mngd::kIdRole + 1).toInt()))
                 it->setCheckState(0, Qt::Unchecked);
+        });
+        // A click on a row ticks or unticks it; a click on the box itself already does.
+        connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *it, int col) {
+            if (col != 0)
+                it->setCheckState(0, it->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         });
         connect(SBtn_GmTmUpd, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_GmTmUpd);
         connect(SBtn_GmMng_CrtGmRm, &TKZImgGdiBitBtn::clicked, this, [this] { doOpeVtb(4); });
@@ -764,6 +819,17 @@ void TDlgCsmCntManage::apply_View(const TKZCsmMngView &v)
     SBtn_GmTmUpd->set_S_Enabled(v.gameTime);
     SBtn_BsMng_Addivt->set_S_Enabled(v.addMny);
     sel_LftToolBtn(v.shown);
+}
+
+TKZQXLvCellStyle TDlgCsmCntManage::get_GmCellLook(int row, int col) const
+{
+    const QTreeWidgetItem *it = LstVw_GmMng_VtbLst->topLevelItem(row);
+    if (!it || mngd::rowId(it).isEmpty())
+        return {};
+    const auto act = [this, it](int role) { return m_Host ? m_Host->user_Act(it->data(0, role).toString()) : -1; };
+    const bool usa = col == TKZCsmMngRules::GMCLM_USA, usb = col == TKZCsmMngRules::GMCLM_USB;
+    return TKZCsmMngRules::get_GmCellStyle(col, it->data(0, mngd::kIdRole + 1).toInt(),
+                                           usa ? act(mngd::kIdRole + 2) : -1, usb ? act(mngd::kIdRole + 3) : -1);
 }
 
 void TDlgCsmCntManage::fill_Pairings(const TKZQXCsmCntClrInfo &rec)

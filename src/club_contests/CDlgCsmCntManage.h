@@ -137,6 +137,8 @@ public:
     void do_SelAllNorNowGmVtb();
     // Game ids of the checked rows of the game list, in row order.
     QStringList get_NowSelGmIds() const;
+    // How a cell of the game list is drawn: the pairing's colours and the players' states.
+    TKZQXLvCellStyle get_GmCellLook(int row, int col) const;
     bool is_Waiting() const { return m_Waiting; }
     const TKZCsmMngView &view() const { return m_View; }
 

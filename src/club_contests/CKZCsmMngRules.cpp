@@ -168,6 +168,33 @@ QStringList TKZCsmMngRules::pick_GmIds(int32_t opmark, const std::vector<std::pa
     return ids;
 }
 
+TKZQXLvCellStyle TKZCsmMngRules::get_GmCellStyle(int col, int32_t status, int32_t act1, int32_t act2)
+{
+    // Shades of the usual faded blue, grey and red that read at 4.5 : 1 or better on white rows.
+    constexpr TKZColor faded = kzRgb(0x4A6F96), absent = kzRgb(0x5F5F5F), busy = kzRgb(0xD00000);
+    TKZQXLvCellStyle st;
+    if (status == 5 || status == 8)
+        st.font = faded;
+    if (col == GMCLM_USA || col == GMCLM_USB) {
+        const int32_t act = col == GMCLM_USA ? act1 : act2;
+        if (act < 0) {
+            st.font = col == GMCLM_USA ? faded : absent;
+        } else if (status != 4 && act == 3) {
+            // Playing elsewhere: this game cannot start for him now.
+            st.font = busy;
+            st.bold = true;
+        }
+    } else if (col == GMCLM_STATUS) {
+        if (status == 0)
+            st.font = CLR_BLUE;
+        else if (status == 3)
+            st.font = kzRgb(0x008000);
+        else if (status == 4)
+            st.font = busy;
+    }
+    return st;
+}
+
 QString TKZCsmMngRules::chk_AddIvt(const QString &text, int64_t &amount, QString &msg, bool &buyBox)
 {
     buyBox = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "CKZQXCntLstVwRules.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,6 +59,10 @@ public:
 
     // Rows of the game list that may stay checked.
     static bool is_Checkable(int32_t status) { return status != 4 && status != 5 && status != 8; }
+    // Columns of the game list and the look of one of its cells, from the pairing's status and
+    // the hall's state of both players (-1: not online, 3: playing a game elsewhere).
+    enum { GMCLM_ROUND = 1, GMCLM_USA = 2, GMCLM_USB = 3, GMCLM_STATUS = 4 };
+    static TKZQXLvCellStyle get_GmCellStyle(int col, int32_t status, int32_t act1, int32_t act2);
     // Game ids that a game operation (4 open rooms early, 5 revoke them, 6 make ready) accepts of
     // the checked pairings (status, game id), in row order.
     static QStringList pick_GmIds(int32_t opmark, const std::vector<std::pair<int32_t, QString>> &checked);

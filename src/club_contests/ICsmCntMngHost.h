@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class TKZQXContestInfo;
@@ -20,4 +21,6 @@ public:
     virtual bool is_SelfOwn(const TKZQXContestInfo &sum) const = 0;
     // The user is in the hall's list of online users.
     virtual bool is_UserOnline(const QString &usid) const = 0;
+    // The hall's state of an online user (3: playing a game); -1 when he is not online.
+    virtual int32_t user_Act(const QString &usid) const = 0;
 };

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -63,6 +65,7 @@ public:
     QString self_Id() const override { return QStringLiteral("me1"); }
     bool is_SelfOwn(const TKZQXContestInfo &sum) const override { return sum.qxcnt_csm_ownusid == self_Id(); }
     bool is_UserOnline(const QString &usid) const override { return !offline.contains(usid); }
+    int32_t user_Act(const QString &usid) const override { return offline.contains(usid) ? -1 : acts.value(usid, 1); }
 
     // A contest of a format and stage; with or without its record.
     TKZQXCsmCntClrInfo *add(const QString &id, int32_t kind, int32_t stage, bool withRec = true, bool rgsopen = false)
@@ -110,6 +113,7 @@ public:
     std::map<QString, std::unique_ptr<TKZQXContestInfo>> sums;
     std::map<QString, std::unique_ptr<TKZQXCsmCntClrInfo>> recs;
     QStringList order, offline;
+    QHash<QString, int32_t> acts;
 };
 
 void addVt(TKZQXCsmCntClrInfo &r, const QString &gm, int32_t st)
@@ -465,6 +469,135 @@ TEST_F(CsmCntManage, GameOperations)
     dlg->doOpeVtb(4);
     EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// Registrants and both players of a game show their flag or club logo from the main window's
+// icons; a player without either shows none.
+TEST_F(CsmCntManage, RegistrantsAndPlayersShowTheirPictures)
+{
+    struct IconsBack
+    {
+        ~IconsBack() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    } back;
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+        QImage i(18, 18, QImage::Format_ARGB32);
+        i.fill(qRgb(idx % 256, idx / 256, 9));
+        return QIcon(QPixmap::fromImage(i));
+    });
+    const auto idxOf = [](const QIcon &ic) {
+        const QRgb px = ic.pixmap(18, 18).toImage().pixel(0, 0);
+        return qRed(px) + 256 * qGreen(px);
+    };
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 2);
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u1");
+    u.csmctuser_nick = QStringLiteral("Ann");
+    u.csmctuser_appwhich = QStringLiteral("1");
+    u.csmctuser_ctyid = 156;
+    r->add_OneRgsUsInfo(&u, false);
+    u.csmctuser_id = QStringLiteral("u2");
+    u.csmctuser_nick = QStringLiteral("Bob");
+    u.csmctuser_ctyid = 0;
+    r->add_OneRgsUsInfo(&u, false);
+    addVt(*r, "g1", 0);
+    r->qxcsmct_nowvtlist.back()->usvt_usctyid_1 = 156;
+    r->qxcsmct_nowvtlist.back()->usvt_usctyid_2 = 200;
+    make();
+    QTreeWidget *rgs = dlg->LstVw_RgsMng_OriUsLst;
+    ASSERT_EQ(rgs->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QTreeWidgetItem *it = rgs->topLevelItem(i);
+        if (it->text(1) == "Ann")
+            EXPECT_EQ(idxOf(it->icon(0)), 156);
+        else
+            EXPECT_TRUE(it->icon(0).isNull());
+    }
+    const QTreeWidgetItem *g = dlg->LstVw_GmMng_VtbLst->topLevelItem(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USA)), 156);
+    EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USB)), 200);
+}
+
+// The games list keeps a narrow box and round column and shares the rest equally between the two
+// players and the status.
+TEST_F(CsmCntManage, GameListColumnsShareTheWidth)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    addVt(*r, "g1", 0);
+    make();
+    dlg->sel_LftToolBtn(5);
+    QApplication::processEvents();
+    const QHeaderView *h = dlg->LstVw_GmMng_VtbLst->header();
+    EXPECT_EQ(h->sectionSize(0), 20);
+    EXPECT_EQ(h->sectionSize(1), 36);
+    EXPECT_NEAR(h->sectionSize(2), h->sectionSize(4), 1);
+    EXPECT_NEAR(h->sectionSize(3), h->sectionSize(4), 1);
+    EXPECT_NEAR(h->length(), dlg->LstVw_GmMng_VtbLst->viewport()->width(), 2);
+}
+
+// The game list draws each pairing in the colours of its status and its players: who is not
+// online is faded (player B greyer), who plays elsewhere red and bold unless this game already
+// runs; finished or one-sided pairings are faded throughout. The look follows the hall at once.
+TEST_F(CsmCntManage, GameListColoursFollowStatusesAndPlayers)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 3);
+    for (auto [g, st] : std::vector<std::pair<QString, int>>{{"g0", 0}, {"g3", 3}, {"g4", 4}, {"g5", 5}, {"g8", 8}})
+        addVt(*r, g, st);
+    host.offline << QStringLiteral("g3a") << QStringLiteral("g3b");
+    host.acts.insert(QStringLiteral("g0b"), 3);
+    host.acts.insert(QStringLiteral("g4a"), 3);
+    host.acts.insert(QStringLiteral("g5a"), 3);
+    make();
+    const TKZColor faded = kzRgb(0x4A6F96), grey = kzRgb(0x5F5F5F), red = kzRgb(0xD00000);
+    struct Want
+    {
+        TKZColor a;
+        bool aBold;
+        TKZColor b;
+        bool bBold;
+        TKZColor st;
+    };
+    const std::map<QString, Want> want{
+        {"g0", {CLR_DEFAULT, false, red, true, CLR_BLUE}},     {"g3", {faded, false, grey, false, kzRgb(0x008000)}},
+        {"g4", {CLR_DEFAULT, false, CLR_DEFAULT, false, red}}, {"g5", {red, true, faded, false, faded}},
+        {"g8", {faded, false, faded, false, faded}},
+    };
+    QTreeWidget *l = dlg->LstVw_GmMng_VtbLst;
+    ASSERT_EQ(l->topLevelItemCount(), 5);
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QString gm = l->topLevelItem(i)->data(0, Qt::UserRole + 1).toString();
+        const Want &w = want.at(gm);
+        const TKZQXLvCellStyle a = dlg->get_GmCellLook(i, TKZCsmMngRules::GMCLM_USA),
+                               b = dlg->get_GmCellLook(i, TKZCsmMngRules::GMCLM_USB),
+                               st = dlg->get_GmCellLook(i, TKZCsmMngRules::GMCLM_STATUS),
+                               rnd = dlg->get_GmCellLook(i, TKZCsmMngRules::GMCLM_ROUND);
+        EXPECT_EQ(a.font, w.a) << gm.toStdString();
+        EXPECT_EQ(a.bold, w.aBold) << gm.toStdString();
+        EXPECT_EQ(b.font, w.b) << gm.toStdString();
+        EXPECT_EQ(b.bold, w.bBold) << gm.toStdString();
+        EXPECT_EQ(st.font, w.st) << gm.toStdString();
+        EXPECT_FALSE(st.bold);
+        EXPECT_EQ(rnd.font, gm == "g5" || gm == "g8" ? faded : CLR_DEFAULT) << gm.toStdString();
+    }
+    // The colours read on the white rows.
+    for (TKZColor c : {faded, grey, red, kzRgb(0x008000), CLR_BLUE}) {
+        const auto lum = [](TKZColor v) {
+            double sum = 0;
+            const double w[3] = {0.2126, 0.7152, 0.0722};
+            for (int k = 0; k < 3; ++k) {
+                const double x = ((v >> (16 - 8 * k)) & 0xFF) / 255.0;
+                sum += w[k] * (x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4));
+            }
+            return sum;
+        };
+        EXPECT_GE(1.05 / (lum(c) + 0.05), 4.5) << std::hex << c;
+    }
+    // The player of the first game leaves his other game: drawn plain again without a refill.
+    host.acts.insert(QStringLiteral("g0b"), 1);
+    int row0 = 0;
+    while (l->topLevelItem(row0)->data(0, Qt::UserRole + 1).toString() != "g0")
+        ++row0;
+    EXPECT_EQ(dlg->get_GmCellLook(row0, TKZCsmMngRules::GMCLM_USB).font, CLR_DEFAULT);
 }
 
 // The normal end asks first; declined, nothing leaves.

@@ -1,5 +1,7 @@
 #include "ZoneFakes.h"
 
+#include "CKZQXCntSelfInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 
@@ -148,6 +150,50 @@ TEST_F(GameEnd, AKnockoutGameOverLeavesTheListsOnlyItsPlayersWait)
     // Unknown games are ignored.
     core.dRec_CngGmStsChange(CNT, "nope", 5, 1, "");
     core.dRec_CngGmStsChange("nope", GM, 5, 1, "");
+}
+
+// A game's new state reaches the contest's pairing of that game and the player's own copy of his
+// pairing, also when the game is a knockout game that is over and leaves the lists.
+TEST_F(GameEnd, AGameStateReachesItsPairingAndThePlayersOwnCopy)
+{
+    add(4, 1);
+    TKZQXCntUsVsTableInfo v;
+    v.usvt_gmid = GM;
+    v.usvt_usid_1 = "u1";
+    v.usvt_usid_2 = "u2";
+    v.usvt_gmstus = 3;
+    mng.get_ContestInfo(CNT)->upd_USVtInfo(&v);
+    TKZQXCntUserJSClrPtInfo e;
+    e.cntseq_id = CNT;
+    e.cuser_vtbinfo->update_UsVtInfo(&v);
+    ASSERT_TRUE(self.add_JsCntInfo(&e));
+
+    core.dRec_CngGmStsChange(CNT, GM, 4, -1, "");
+    const TKZQXCntUsVsTableInfo *held = mng.get_ContestInfo(CNT)->get_OneUsVtInfo(GM);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->usvt_gmstus, 4);
+    EXPECT_EQ(self.get_JsCntInfo(CNT)->cuser_vtbinfo->usvt_gmstus, 4);
+    ASSERT_NE(mng.get_GameInfo(GM), nullptr);
+
+    core.dRec_CngGmStsChange(CNT, GM, 5, 1, "B+R");
+    EXPECT_EQ(mng.get_GameInfo(GM), nullptr);
+    EXPECT_EQ(held->usvt_gmstus, 5);
+    EXPECT_EQ(held->usvt_winner, 1);
+    EXPECT_EQ(held->usvt_resscr, "B+R");
+    const TKZQXCntUsVsTableInfo *own = self.get_JsCntInfo(CNT)->cuser_vtbinfo.get();
+    EXPECT_EQ(own->usvt_gmstus, 5);
+    EXPECT_EQ(own->usvt_winner, 1);
+    EXPECT_EQ(own->usvt_resscr, "B+R");
+
+    // Another player's pairing changes, the own copy stays.
+    add(4, 1);
+    v.usvt_usid_1 = "u7";
+    v.usvt_gmstus = 3;
+    mng.get_ContestInfo(CNT)->upd_USVtInfo(&v);
+    mng.get_GameInfo(GM)->qxgm_fstusid = "u7";
+    core.dRec_CngGmStsChange(CNT, GM, 4, -1, "");
+    EXPECT_EQ(mng.get_ContestInfo(CNT)->get_OneUsVtInfo(GM)->usvt_gmstus, 4);
+    EXPECT_EQ(own->usvt_gmstus, 5);
 }
 
 } // namespace

@@ -187,4 +187,40 @@ TEST_F(E2ECntConsole, RefreshedPairingsShowTheServersNewList)
     EXPECT_EQ(st.value("vtbst"), e2e_LangText("QXCNT_VTBST_4"));
     standin_CntOfclPairings(0, 0);
 }
+// A game of a knockout level ends: the level's pairing of that game shows its result without a
+// new request, when the manager selects the series again.
+TEST_F(E2ECntConsole, AnEndedGameShowsItsResultInTheLevelsPairings)
+{
+    standin_CntOfclPairings(1, 4);
+    struct TReset
+    {
+        ~TReset() { standin_CntOfclPairings(0, 0); }
+    } reset;
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "cntbtn");
+    const int mark = frames.size();
+    say(a, "cntmng create");
+    ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng", [](const TE2EState &s) { return s.value("vtb") == "1"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("vtbst"), e2e_LangText("QXCNT_VTBST_5"));
+
+    // The first series made on the stand-in is number 2; its Go level's first game is under way,
+    // then ends with a win of its first player.
+    const QString lvl = QStringLiteral("2~2~0~21~2026~2"), gm = lvl + QStringLiteral("~1");
+    ASSERT_TRUE(standin_CntOfclNotice(
+        srv, "10001", 3562,
+        QStringLiteral(R"([[0,"%1","%2",0,"a1","alpha1",101,0,0,"b1","beta1",201,0,0,T,4,0,"",""]])").arg(lvl, gm)));
+    ASSERT_TRUE(standin_CntOfclNotice(srv, "10001", 3557, QStringLiteral(R"(["%1","%2",5,1,"B+R"])").arg(lvl, gm)));
+    const QString won = e2e_LangText("QXGM_WINNAME_CNT").replace(QStringLiteral("%1%"), QStringLiteral("alpha1"));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng",
+        [&](const TE2EState &s) { return s.value("vtbres") == QString(won).remove(QLatin1Char(' ')); }, st, 20000,
+        "stage"))
+        << st.value("vtbres").toStdString() << "\n"
+        << out(a).toStdString();
+}
 } // namespace e2ecntconsole

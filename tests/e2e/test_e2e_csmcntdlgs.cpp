@@ -133,6 +133,23 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         a, "draw", [](const TE2EState &s) { return s.value("games") == "5" && s.value("wait") == "0"; }, st))
         << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 3830, m2, "2, []]"));
+    // The games page draws the waiting games in blue and the players, none of them online, faded.
+    const auto looksAll = [](const QString &looks, const QString &row) {
+        const QStringList rows = looks.split('/');
+        return rows.size() == 5 && rows.count(row) == 5;
+    };
+    ASSERT_TRUE(mng(
+        a, "page 5", [&](const TE2EState &s) { return looksAll(s.value("looks"), "#4a6f96,#5f5f5f,#0000ff"); }, st))
+        << st.value("looks").toStdString();
+    // Both players of every game show their flags.
+    EXPECT_EQ(st.value("gicons"), "5");
+    // A click on a game row ticks it, a second click unticks it.
+    ASSERT_TRUE(mng(
+        a, "gmclick 0", [](const TE2EState &s) { return s.value("chk") == "1"; }, st))
+        << out(a).toStdString();
+    ASSERT_TRUE(mng(
+        a, "gmclick 0", [](const TE2EState &s) { return s.value("chk") == "0"; }, st))
+        << out(a).toStdString();
 
     // Rooms early for every game, then games ready (the boxes are answered yes).
     m2 = frames.size();
@@ -142,6 +159,9 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         a, "open", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
     ASSERT_TRUE(frame(true, "10001", 0, 3833, m2, "early")) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 3834, m2));
+    ASSERT_TRUE(mng(
+        a, "page 5", [&](const TE2EState &s) { return looksAll(s.value("looks"), "#4a6f96,#5f5f5f,#008000"); }, st))
+        << st.value("looks").toStdString();
     m2 = frames.size();
     say(a, "orgmng selall");
     ASSERT_TRUE(mng(
@@ -162,6 +182,8 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_TRUE(mng(
         a, "page 5", [](const TE2EState &s) { return s.value("fin") == "1"; }, st))
         << out(a).toStdString();
+    // The finished game is faded throughout.
+    EXPECT_TRUE(st.value("looks").split('/').contains("#4a6f96,#5f5f5f,#4a6f96")) << st.value("looks").toStdString();
 
     // The games page as the organiser sees it.
     say(a, "orgmng page 5");

@@ -164,6 +164,7 @@ TObj rec_State(const TCsmCnt &c)
         us.csmctuser_id = u;
         us.csmctuser_nick = c.nicks.value(u, u);
         us.csmctuser_appwhich = QString::number(c.sides.value(u, 1));
+        us.csmctuser_ctyid = STANDIN_CSM_COUNTRY;
         r.add_OneRgsUsInfo(&us, false);
     }
     return standin_cnt::wr_CsmCntClrInfo(r);

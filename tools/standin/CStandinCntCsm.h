@@ -7,6 +7,10 @@
 // Contest-game and club-organised contest requests: each answered with its reply, or with its
 // error reply once a test asks for it. Club contests are kept per server in memory.
 
+// The country of every registrant of a club contest, in the records and pairings the stand-in
+// sends: the clients show its flag beside the nicknames.
+inline constexpr int STANDIN_CSM_COUNTRY = 156;
+
 // The next request of this head (from anyone) is answered with its error reply, code errcode.
 void standin_CntCsmAskErr(TStandinServer &srv, int reqhead, int errcode);
 // A registrant of the contest (a bot) on a side; the organiser hears it as a registration.

@@ -673,6 +673,16 @@ int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind)
     return sent;
 }
 
+bool standin_CntOfclNotice(TStandinServer &srv, const QString &uid, int head, const QString &body)
+{
+    using namespace standin_cntofcl;
+    TStandinConn *c = game_Conn(srv, uid, 0);
+    if (!c)
+        return false;
+    srv.send(*c, 1, head, body_Of(body.toUtf8().constData()));
+    return true;
+}
+
 bool standin_CntOfclSeries(TStandinServer &srv, const QString &uid, int head, const QString &root, const QString &level,
                            const QString &text)
 {

@@ -31,3 +31,6 @@ int standin_CntOfclPushAll(TStandinServer &srv, const QString &uid, int kind);
 // contest (3588). False when the user is not logged in.
 bool standin_CntOfclSeries(TStandinServer &srv, const QString &uid, int head, const QString &root, const QString &level,
                            const QString &text);
+// Sends a logged-in Go user one official contest notice of that head with the body written as the
+// notices' text form (strings quoted, T and F for the flags). False when the user is not logged in.
+bool standin_CntOfclNotice(TStandinServer &srv, const QString &uid, int head, const QString &body);

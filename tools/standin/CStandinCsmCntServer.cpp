@@ -19,6 +19,8 @@ TKZQXCntUsVsTableInfo pairing(const QString &gm, int round, const QString &a, co
     v.usvt_usid_2 = b;
     v.usvt_usnick_2 = b.isEmpty() ? QString() : nicks.value(b, b);
     v.usvt_gmstus = b.isEmpty() ? 8 : 0;
+    v.usvt_usctyid_1 = STANDIN_CSM_COUNTRY;
+    v.usvt_usctyid_2 = b.isEmpty() ? 0 : STANDIN_CSM_COUNTRY;
     return v;
 }
 

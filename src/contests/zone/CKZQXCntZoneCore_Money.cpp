@@ -3,6 +3,7 @@
 
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntSelfInfo.h"
+#include "CKZQXCntUsVsTableInfo.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZQXCsmCntClrInfo.h"
@@ -159,16 +160,26 @@ void TKZQXCntZoneCore::dRec_CngGmStsChange(const QString &cntid, const QString &
     const TKZQXGameInfo *g = m_Mng ? m_Mng->get_GameInfo(gmseqid) : nullptr;
     if (!c || !g)
         return;
-    if (c->qxcnt_type == CNTTP_PSJS && gmsts == GMSTS_OVER && stageWithGames(c)) {
-        // A knockout game that is over leaves every list; its players wait for the next one.
-        if (selfPlays(*g)) {
-            const int32_t k = g->qxgm_chstype;
-            setJsState(k, 4, jsStoredId(k));
-            if (jsBtn(k).enabled)
-                rfsh_SelfJsCntBtn(k);
-        }
-        m_Mng->del_OneGmInfo(gmseqid);
-        return;
+    const bool jsOver = c->qxcnt_type == CNTTP_PSJS && gmsts == GMSTS_OVER && stageWithGames(c);
+    const bool mine = selfPlays(*g);
+    const int32_t k = g->qxgm_chstype;
+    // The contest's pairing of the game takes the result, and so does the player's own copy of it.
+    if (TKZQXCntUsVsTableInfo *v = c->get_OneUsVtInfo(gmseqid)) {
+        v->upd_VtbStsWithGmRst(gmsts, winner, winscr);
+        const QString me = m_Host->own_Id();
+        if (m_Self && !me.isEmpty() && (v->usvt_usid_1 == me || v->usvt_usid_2 == me))
+            m_Self->update_SelfVtbIf(cntid, v);
     }
+    // The game record, its room in the hall and the club record's pairing.
     TKZQXCntAreaRelay::dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
+    if (!jsOver)
+        return;
+    // A knockout game that is over leaves every list; its players wait for the next one.
+    if (m_Mng->get_GameInfo(gmseqid))
+        m_Mng->del_OneGmInfo(gmseqid);
+    if (mine) {
+        setJsState(k, 4, jsStoredId(k));
+        if (jsBtn(k).enabled)
+            rfsh_SelfJsCntBtn(k);
+    }
 }

@@ -7,7 +7,8 @@
 //                    (when enabled);
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
 //                    levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
-//                    row> vtbst=<its status caption> ops=<the stage operations offered, joined by
+//                    row> vtbst=<its status caption> vtbres=<that caption without its blanks>
+//                    ops=<the stage operations offered, joined by
 //                    ","> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
 //                    pjs=<personal knockout contests> stage=<stage caption of the first one>"
@@ -60,11 +61,13 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
         QStringList ops;
         for (int i = 0; mng && i < mng->Cmbox_EndOpe->count(); ++i)
             ops << mng->Cmbox_EndOpe->itemText(i);
-        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s ops=%s stage=%s",
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s vtbres=%s ops=%s "
+              "stage=%s",
               mng && mng->isVisible() ? 1 : 0, mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0,
               mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0, mng ? mng->LstVw_JSList->topLevelItemCount() : 0,
               lv ? lv->topLevelItemCount() : 0, vtb ? vtb->topLevelItemCount() : 0,
               qUtf8Printable(last ? last->text(2) : QString()), qUtf8Printable(last ? last->text(6) : QString()),
+              qUtf8Printable(last ? last->text(6).remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(ops.join(QLatin1Char(','))),
               qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
         return true;

@@ -6,10 +6,15 @@
 //   wizsgs            prints "ui: wizsgs text=<the red suggestion under the name>"
 //   orgmng [op]       opens the console (the hall menu's item) or applies an operation to the
 //                     selected contest: stop, cont, start, revoke, end, draw, open, ready,
-//                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>, close; prints
+//                     revokerooms, selall, gmtime, page <n>, export <txt|xls> <file>, close,
+//                     gmclick <row> (a mouse click on that game row's player A); prints
 //                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
-//                     stage=<stage caption> status=<text>"
+//                     stage=<stage caption> chk=<checked game rows> gicons=<game rows with
+//                     a picture beside both players> looks=<game rows>
+//                     status=<text>"; a game row reads
+//                     "<player A>,<player B>,<status>" in the colours the cells are drawn in
+//                     ("#rrggbb", "-" for the list's own, "!" after a bold one), rows joined by "/"
 //   orgshot <file>    saves a picture of the console
 // Modal dialogs opened by an operation are answered by the script: the note dialog with "early"
 // and the game-time dialog with its fifth main time; message boxes as "boxes" says.
@@ -26,6 +31,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,6 +177,19 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
                     QCoreApplication::sendEvent(vp, &e);
                 }
             }
+        } else if (op == QLatin1String("gmclick")) {
+            QTreeWidget *l = c->LstVw_GmMng_VtbLst;
+            if (QTreeWidgetItem *it = l->topLevelItem(arg.section(QLatin1Char(' '), 1, 1).toInt())) {
+                QWidget *vp = l->viewport();
+                const QRect cell = l->visualItemRect(it);
+                const QPointF at(l->header()->sectionViewportPosition(TKZCsmMngRules::GMCLM_USA) + 4,
+                                 cell.center().y());
+                for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                    QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                    QCoreApplication::sendEvent(vp, &e);
+                }
+            }
         } else if (op == QLatin1String("export")) {
             const bool xls = arg.section(QLatin1Char(' '), 1, 1) == QLatin1String("xls");
             const QString file = arg.section(QLatin1Char(' '), 2);
@@ -183,17 +202,35 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         TDlgCsmCntManage::modal_Runner = nullptr;
     }
     const QTreeWidgetItem *row = c ? c->LstVw_SfCmc->currentItem() : nullptr;
-    int fin = 0;
+    QStringList looks;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int col : {TKZCsmMngRules::GMCLM_USA, TKZCsmMngRules::GMCLM_USB, TKZCsmMngRules::GMCLM_STATUS}) {
+            const TKZQXLvCellStyle st = c->get_GmCellLook(i, col);
+            cells << (st.font == CLR_DEFAULT ? QStringLiteral("-")
+                                             : QStringLiteral("#%1").arg(st.font & 0xFFFFFF, 6, 16, QLatin1Char('0')))
+                         + (st.bold ? QStringLiteral("!") : QString());
+        }
+        looks << cells.join(QLatin1Char(','));
+    }
+    int fin = 0, chk = 0, gicons = 0;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *g = c->LstVw_GmMng_VtbLst->topLevelItem(i);
+        gicons += !g->icon(TKZCsmMngRules::GMCLM_USA).isNull() && !g->icon(TKZCsmMngRules::GMCLM_USB).isNull();
+    }
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
+    for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
+        chk += c->LstVw_GmMng_VtbLst->topLevelItem(i)->checkState(0) == Qt::Checked;
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "status=%s",
+        "chk=%d gicons=%d looks=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
-        qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0,
+        qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0, chk,
+        gicons, qUtf8Printable(looks.join(QLatin1Char('/'))),
         qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

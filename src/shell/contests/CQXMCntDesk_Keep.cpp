@@ -64,6 +64,12 @@ void del_JSCnt(TKZQXCntGmMng &m, const QString &rootseqid, const QString &subseq
         m.del_OneContestInfo(subseqid);
 }
 
+// The hall's room status for a contest game's status.
+int32_t room_Status(int32_t gmsts)
+{
+    return gmsts == 3 ? 1 : gmsts == 4 ? 3 : 4;
+}
+
 } // namespace qxmcntdesk
 
 TQXMCntDesk::TQXMCntDesk(TQXMSession &session, TQXMRoomTabs &tabs, TQXMRoomEntry &entry, TQXMBoxes &boxes,
@@ -388,8 +394,11 @@ void TQXMCntDesk::qxcnt_Rec_JSGameDelLst_PS(const QString &cntseqid, bool isdelp
 void TQXMCntDesk::dRec_CngGmStsChange(const QString &, const QString &gmseqid, int32_t gmsts, int32_t winner,
                                       const QString &winscr)
 {
-    if (TKZQXCntGmMng *m = m_Cnt.model())
+    if (TKZQXCntGmMng *m = m_Cnt.model()) {
+        if (const TKZQXGameInfo *gm = m->get_GameInfo(gmseqid))
+            set_HallRoomStatus(gm->qxgm_rmid, qxmcntdesk::room_Status(gmsts), false);
         m->upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
+    }
     m_ClubCnt.game_Changed(gmseqid);
 }
 
@@ -441,12 +450,6 @@ void stage_Ope(TKZQXContestInfo *c, int32_t opeid)
         break;
     default: break;
     }
-}
-
-// The hall's room status for a contest game's status.
-int32_t room_Status(int32_t gmsts)
-{
-    return gmsts == 3 ? 1 : gmsts == 4 ? 3 : 4;
 }
 
 } // namespace qxmcntdesk

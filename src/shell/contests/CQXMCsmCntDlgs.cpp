@@ -234,6 +234,12 @@ bool TQXMCsmCntDlgs::is_UserOnline(const QString &usid) const
     return m_Session->hall() && m_Session->hall()->get_UserInfo_InAll(usid) != nullptr;
 }
 
+int32_t TQXMCsmCntDlgs::user_Act(const QString &usid) const
+{
+    const TTenroUserInfo *u = m_Session->hall() ? m_Session->hall()->get_UserInfo_InAll(usid) : nullptr;
+    return u ? u->user_act : -1;
+}
+
 // ---- creation
 
 void TQXMCsmCntDlgs::rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg)

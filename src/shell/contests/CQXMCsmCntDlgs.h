@@ -48,6 +48,7 @@ public:
     QString self_Id() const override;
     bool is_SelfOwn(const TKZQXContestInfo &sum) const override;
     bool is_UserOnline(const QString &usid) const override;
+    int32_t user_Act(const QString &usid) const override;
 
     // IQXCsmCntViews
     void rec_NewCsmCtBaseInfo(const TKZQXContestInfo &cmcobj, bool addwebmsg) override;
