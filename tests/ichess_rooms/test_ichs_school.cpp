@@ -896,6 +896,17 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     // a raised hand changes the row's picture, not the order
     EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_HAND);
     EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
+    // hands allowed once more: every hand goes down, the pupil's own too, and he may raise it again
+    general.doRsp_Scl_UsDoHnd(7, "u3", true);
+    general.doRsp_Scl_OnOffHnd(7, true);
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
+    EXPECT_EQ(p->role_Icon("u3"), TSclClassCtrl::ICON_NONE);
+    EXPECT_FALSE(p->Btn_Hand->isChecked());
+    EXPECT_TRUE(p->Btn_Hand->isEnabled());
+    EXPECT_TRUE(p->do_Hand(true));
+    EXPECT_EQ(sent(), QStringList{"0/507 [7,T]"});
+    general.doRsp_Scl_UsDoHnd(7, "10001", true);
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_HAND);
     general.doRsp_Scl_OnOffHnd(7, false);
     EXPECT_FALSE(p->Btn_Hand->isEnabled());
     EXPECT_FALSE(p->do_Hand(true)) << "no hand while hands are not allowed";
