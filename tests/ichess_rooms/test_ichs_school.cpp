@@ -839,6 +839,8 @@ TEST_F(ICSchool, StudyWindowFollowsTheDiagramPermission)
     }
     EXPECT_TRUE(p->pane_Html().contains("&lt;SCM_PUNT5&gt;") || p->pane_Html().contains("<SCM_PUNT5>"))
         << "the pupil is told diagrams are allowed once the teacher is gone";
+    // as a room notice, with the notice picture
+    EXPECT_TRUE(p->pane_Html().contains("gmnt_2.gif")) << p->pane_Html().toStdString();
 
     TFrameICHSSCLRm *t = teacher(9);
     t->Btn_RStudy->click();
