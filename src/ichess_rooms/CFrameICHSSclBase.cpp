@@ -9,6 +9,7 @@
 #include "CSclClassCtrl.h"
 #include "CSclRoomTools.h"
 #include "CRoomUserMenu.h"
+#include "IIChsRooms.h"
 #include "IICPlayRoomHost.h"
 #include "IRoomUsersChatHost.h"
 #include "IRoomFrameHost.h"
@@ -725,8 +726,15 @@ void TFrameICHSSclBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     // An id already listed keeps its first diagram; every arrival still gets its line.
     List_ShowDgm.add_SmcDgm(&dgm);
     rec_Dgm(dgm);
-    const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner;
-    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
-                                                                dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note, owner);
-    add_ChatLine(dgm.sdgm_usid, html);
+    // The teacher's diagram is marked as his, and goes to his pane, while he gives the lesson.
+    const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner && lesson_Runs();
+    QString lev, icon;
+    if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
+        h->doSet_UsWebScrLvAndIcImgUrl(dgm.sdgm_usid, IChsRm::IC_CHSTYPE, lev, icon);
+    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, lev,
+                                                                    dgm.sdgm_note, icon, owner);
+    if (owner)
+        Web_Owner->add_WebShowMsg(html);
+    else
+        add_ChatMsg(html);
 }

@@ -949,6 +949,9 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_FALSE(p->pane_Html().contains("<script>"));
     EXPECT_FALSE(p->pane_Html().contains("<img src=x>"));
     EXPECT_FALSE(p->pane_Html().contains("<b>"));
+    // a user's line carries his picture and score level from the main window
+    EXPECT_TRUE(p->pane_Html().contains("icon-u3.png")) << p->pane_Html().toStdString();
+    EXPECT_TRUE(p->pane_Html().contains("lv2"));
     d.sdgm_id = "d2";
     d.sdgm_usid = "t1";
     bean.dts_RecSmcDgm(7, d);
