@@ -625,10 +625,11 @@ bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
     return true;
 }
 
-void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
+void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html, const QString &plain)
 {
+    // The teacher speaks in his own pane, without a picture and level beside his name.
     if (!userid.isEmpty() && userid == UsId_Owner)
-        Web_Owner->add_WebShowMsg(html);
+        Web_Owner->add_WebShowMsg(plain.isEmpty() ? html : plain);
     else
         add_ChatMsg(html);
 }

@@ -139,6 +139,11 @@ public:
     {
         return QStringLiteral("<div>%1: %2</div>").arg(userid.toHtmlEscaped(), msg.toHtmlEscaped());
     }
+    // The plain line says so, to tell it from the line with the sender's picture and level.
+    QString get_ShowChatMsg(const QString &userid, const QString &msg) override
+    {
+        return QStringLiteral("<div>plain %1: %2</div>").arg(userid.toHtmlEscaped(), msg.toHtmlEscaped());
+    }
 
     TSclMain()
     {
@@ -930,6 +935,9 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_TRUE(p->owner_Html().contains("t1"));
     EXPECT_FALSE(p->owner_Html().contains("u2"));
     EXPECT_TRUE(p->pane_Html().contains("u2"));
+    // the teacher's line plain, the others' with picture and level
+    EXPECT_TRUE(p->owner_Html().contains("plain t1")) << p->owner_Html().toStdString();
+    EXPECT_FALSE(p->pane_Html().contains("plain u2"));
 
     // Diagrams: listed once with the first arrival's content, every arrival shown; notes and
     // nicknames escaped, the teacher's in his pane.
