@@ -172,7 +172,7 @@ template <class Msg> void route_Chat(int32_t roomid, const QString &userid, cons
     if (rm && (is_PlayType(rm->get_RoomType()) || rm->get_RoomType() == RMTP_BOC || rm->get_RoomType() == RMTP_BOCLKON))
         rm->add_ChatMsg(line);
     else if (auto *scl = dynamic_cast<IICSclChat *>(rm))
-        scl->add_ChatLine(userid, line);
+        scl->add_ChatLine(userid, line, wnd ? wnd->get_ShowChatMsg(userid, msg) : QString());
     else if (rm && rm->get_RoomType() == RMTP_CNTGM)
         if (auto *cnt = dynamic_cast<IICCntGmRoom *>(rm))
             cnt->dts_RecChatMsg(userid, line);

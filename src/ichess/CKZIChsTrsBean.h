@@ -88,6 +88,9 @@ public:
     // ---- chat lines
     virtual QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) = 0;
     virtual QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) = 0;
+    // The plain line, without the sender's picture and level: the teacher's in a school room.
+    virtual QString get_ShowChatMsg(const QString &userid, const QString &msg) = 0;
+    virtual QString get_ShowChatMsg(const QString &userid, int32_t msgid) = 0;
 
     // ---- questions; each answers exactly once (a hidden window answers at once)
     // The invitation: 0 accepted, 1 refused, 2 not answered.

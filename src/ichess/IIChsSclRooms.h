@@ -70,8 +70,9 @@ class IICSclChat
 {
 public:
     virtual ~IICSclChat() = default;
-    // html: the line as the main window built it, its texts escaped.
-    virtual void add_ChatLine(const QString &userid, const QString &html) = 0;
+    // html: the line as the main window built it, its texts escaped; plain: the same without the
+    // sender's picture and level, which the room shows for its teacher.
+    virtual void add_ChatLine(const QString &userid, const QString &html, const QString &plain) = 0;
     // A diagram sent to the room: listed once, shown in the pane of its sender.
     virtual void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) = 0;
 };

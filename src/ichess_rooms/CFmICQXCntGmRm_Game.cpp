@@ -9,6 +9,7 @@
 #include "CKZIChsTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
@@ -591,8 +592,7 @@ void TFmICQXCntGmRm::toShow_GmRuleInfo(const QString &ntstr)
         m_Cnt->show_CntRuleNote(get_RoomNum(), ntstr);
         return;
     }
-    WBSUtil_GmUser->add_WebShowMsg(
-        TTenroUtils::get_HtmlSystemInfoString(ntstr.toHtmlEscaped(), QStringLiteral("#800000")));
+    WBSUtil_GmUser->add_WebShowMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(ntstr));
 }
 
 void TFmICQXCntGmRm::set_GmPause()
@@ -872,7 +872,7 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     QString shown = GmOverRst_ShowStr;
     if (Mng_CntGm->is_SysRuleJd_Detm())
         shown += QStringLiteral(" ( ") + Mng_CntGm->get_SysRuleJd_RstStr() + QStringLiteral(" )");
-    add_ChatMsg(TTenroUtils::get_HtmlSystemInfoString(shown.toHtmlEscaped(), QStringLiteral("#0000ff")));
+    add_ChatMsg(TKZWebMsgUtil::get_GmRstNtWebMsg(shown));
     setSkin_IsLkOn(true);
     set_ToolBtns();
     if (player && m_Host) {

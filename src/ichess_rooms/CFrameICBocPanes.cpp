@@ -254,8 +254,9 @@ void TFrameICBocPanes::relay_GmRegretOne()
         return;
     if (b->Mng_Mode == TKZICBocMngBase::MD_LIVE)
         show_GmVaryPage(b->Index_QPStep, true, true);
-    else
-        add_GmVaryTip(ficbp::K("BOC_VYIPTERROR"));
+    else // the bare note, as the page of a live take-back ends
+        SWeb_GmVaryInfo->add_WebShowMsg(
+            TTenroUtils::get_HtmlSystemTipsString(QString(), ficbp::K("BOC_VYIPTERROR").toHtmlEscaped()));
     if (Ctrls_FollowMoves)
         upd_RoomCtrls();
 }

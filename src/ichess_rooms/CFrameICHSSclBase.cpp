@@ -9,11 +9,13 @@
 #include "CSclClassCtrl.h"
 #include "CSclRoomTools.h"
 #include "CRoomUserMenu.h"
+#include "IIChsRooms.h"
 #include "IICPlayRoomHost.h"
 #include "IRoomUsersChatHost.h"
 #include "IRoomFrameHost.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
+#include "CKZWebMsgUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
@@ -623,10 +625,11 @@ bool TFrameICHSSclBase::Show_UsScmDgmDlg(const QString &dgmid)
     return true;
 }
 
-void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html)
+void TFrameICHSSclBase::add_ChatLine(const QString &userid, const QString &html, const QString &plain)
 {
+    // The teacher speaks in his own pane, without a picture and level beside his name.
     if (!userid.isEmpty() && userid == UsId_Owner)
-        Web_Owner->add_WebShowMsg(html);
+        Web_Owner->add_WebShowMsg(plain.isEmpty() ? html : plain);
     else
         add_ChatMsg(html);
 }
@@ -669,7 +672,8 @@ void TFrameICHSSclBase::add_SysInfo(const QString &html)
 
 void TFrameICHSSclBase::add_Notice(const QString &text)
 {
-    add_ChatMsg(QStringLiteral("<div>") + text.toHtmlEscaped() + QStringLiteral("</div>"));
+    // the room notice line, with its picture
+    add_ChatMsg(TKZWebMsgUtil::get_RmNtWebMsg(text));
 }
 
 QString TFrameICHSSclBase::get_FrameTitleInfo()
@@ -723,8 +727,15 @@ void TFrameICHSSclBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     // An id already listed keeps its first diagram; every arrival still gets its line.
     List_ShowDgm.add_SmcDgm(&dgm);
     rec_Dgm(dgm);
-    const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner;
-    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
-                                                                dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note, owner);
-    add_ChatLine(dgm.sdgm_usid, html);
+    // The teacher's diagram is marked as his, and goes to his pane, while he gives the lesson.
+    const bool owner = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == UsId_Owner && lesson_Runs();
+    QString lev, icon;
+    if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
+        h->doSet_UsWebScrLvAndIcImgUrl(dgm.sdgm_usid, IChsRm::IC_CHSTYPE, lev, icon);
+    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, lev,
+                                                                    dgm.sdgm_note, icon, owner);
+    if (owner)
+        Web_Owner->add_WebShowMsg(html);
+    else
+        add_ChatMsg(html);
 }

@@ -130,7 +130,7 @@ public:
     void dNet_SclRc_PmFtHnd(bool ispms) override;
     void dNet_SclRc_UsACHnd(const QString &usid, bool isahd) override;
     void set_IsSound(bool issound) override;
-    void add_ChatLine(const QString &userid, const QString &html) override;
+    void add_ChatLine(const QString &userid, const QString &html, const QString &plain) override;
     void rec_UsScmDgm(const TKZHanvoSmcDgm &dgm) override;
     TKZmcDgmListMng List_ShowDgm;
     // The user list in its order: the teacher first while a lesson runs, the own row next, the

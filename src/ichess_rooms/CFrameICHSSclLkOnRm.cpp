@@ -339,10 +339,11 @@ bool TFrameICHSSclLkOnRm::do_Hand(bool up)
 
 void TFrameICHSSclLkOnRm::dNet_SclRc_PmFtHnd(bool ispms)
 {
+    // Every change of the permission starts the hands afresh, the pupil's own included.
+    Us_Hands.clear();
     TFrameICHSSclBase::dNet_SclRc_PmFtHnd(ispms);
     Btn_Hand->setEnabled(ispms && Is_SclWorking && Usid_Mic != own_Id());
-    if (!ispms)
-        Btn_Hand->setChecked(false);
+    Btn_Hand->setChecked(false);
 }
 
 void TFrameICHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)

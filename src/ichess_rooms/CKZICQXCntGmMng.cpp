@@ -1,5 +1,6 @@
 #include "CKZICQXCntGmMng.h"
 
+#include "CKZHanvoLogicDef.h"
 #include "CKZICBoard.h"
 #include "CKZICLogicDef.h"
 #include "CKZICPaintCtrl.h"
@@ -166,6 +167,8 @@ void TKZICQXCntGmMng::set_PexaUserInfo(const QString &gmname, const QString &gmw
     Manul_Chs->game_blacklevel = gmbklv;
     Manul_Chs->game_result = gmovrst;
     Manul_Chs->game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The record names where it was played: the program and the server it was on.
+    Manul_Chs->game_location = get_AppTitle();
 }
 
 int32_t TKZICQXCntGmMng::live_Play(TKZICBoard &bd, const KZIC_MOVPOS &mv, bool whiteToMove)

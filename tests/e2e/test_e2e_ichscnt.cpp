@@ -192,6 +192,9 @@ TEST_F(E2EIChsCnt, FullScreenPlayersOnlookerBehindMateAndRecords)
         ASSERT_EQ(rec.loadFromFile(f), 1) << f.toStdString();
         EXPECT_EQ(rec.stone_id.size(), 14) << f.toStdString();
         EXPECT_EQ(rec.game_result, resultText) << f.toStdString();
+        // Where it was played: the program and the server, as the Go and Chinese-chess records say.
+        EXPECT_EQ(rec.game_location, e2e_LangText("APP_TITLE") + QString::fromUtf8("【国际象棋一区】"))
+            << f.toStdString();
         // The PGN as the study window writes it: the moves replayed on a board.
         TKZICBoard bd;
         bd.ini_StoneToBoard();

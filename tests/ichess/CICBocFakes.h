@@ -257,6 +257,8 @@ public:
     void doUpdate_PageChged() override { }
     QString get_ShowChatMsg_New(const QString &, const QString &m, int32_t) override { return m; }
     QString get_ShowChatMsg_New(const QString &, int32_t, int32_t) override { return {}; }
+    QString get_ShowChatMsg(const QString &, const QString &m) override { return m; }
+    QString get_ShowChatMsg(const QString &, int32_t) override { return {}; }
     void ask_GmInvitation_IC(const QString &, const QString &, std::function<void(int32_t)> d) override { d(2); }
     void ask_GmTpSel_IC(const QString &, int32_t, std::function<void(int32_t)> d) override { d(2); }
     void ask_GmConsult_IC(const TICConsultAsk &, std::function<void(int32_t, const TKZIChsGameRuleInfo &)> d) override

@@ -277,6 +277,14 @@ public:
     {
         return QStringLiteral("<%1:#%2:%3>").arg(userid).arg(msgid).arg(k);
     }
+    QString get_ShowChatMsg(const QString &userid, const QString &msg) override
+    {
+        return QStringLiteral("<plain %1:%2>").arg(userid, msg);
+    }
+    QString get_ShowChatMsg(const QString &userid, int32_t msgid) override
+    {
+        return QStringLiteral("<plain %1:#%2>").arg(userid).arg(msgid);
+    }
     void ask_GmInvitation_IC(const QString &usid, const QString &, std::function<void(int32_t)> done) override
     {
         calls << "ask invite " + usid;

@@ -18,7 +18,7 @@ TEST_F(IChsMoveText, AlgebraicTexts)
         {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", "b1", "d2", "Nbd2"},
         {"k7/8/8/4R3/8/8/8/4R1K1 w - - 0 1", "e1", "e3", "R1e3"},
         {"8/8/1k6/8/4Q2Q/K7/8/4r2Q w - - 0 1", "h4", "e1", "Qh4xe1"},
-        {"4r1k1/8/8/8/8/8/4N3/1N2K3 w - - 0 1", "b1", "c3", "Nc3"}, // the e2 twin is pinned
+        {"4r1k1/8/8/8/8/8/4N3/1N2K3 w - - 0 1", "b1", "c3", "Nbc3"}, // the e2 twin is pinned
         {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6", "exd6"},
         {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", "d2", "Kxd2"},
         {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1", "c1", "O-O-O"},
@@ -41,25 +41,27 @@ TEST_F(IChsMoveText, AlgebraicTexts)
     EXPECT_EQ(lastText(quiet), "");
 }
 
-// A twin that could reach the square but is pinned to its king is no twin for the text: what
-// every PGN reader expects.
-TEST_F(IChsMoveText, PinnedTwinsNeedNoTellingApart)
+// A twin is told apart by the squares it can reach as it moves; a pin does not count, so the
+// text reads the same whatever the position of the kings.
+TEST_F(IChsMoveText, PinnedTwinsAreStillToldApart)
 {
     const TextCase cases[] = {
-        // knight on e4 pinned by the e8 rook: Nc3, not Nbc3; black the same on the e file
-        {"4r1k1/8/8/8/4N3/8/8/1N2K3 w - - 0 1", "b1", "c3", "Nc3"},
-        {"1n2k3/8/8/4n3/8/8/8/4R1K1 b - - 0 1", "b8", "c6", "Nc6"},
-        // without the pin the file tells them apart
+        // knight on e4 pinned by the e8 rook: still Nbc3; black the same on the e file
+        {"4r1k1/8/8/8/4N3/8/8/1N2K3 w - - 0 1", "b1", "c3", "Nbc3"},
+        {"1n2k3/8/8/4n3/8/8/8/4R1K1 b - - 0 1", "b8", "c6", "Nbc6"},
+        // without the pin the same text
         {"6k1/8/8/8/4N3/8/8/1N2K3 w - - 0 1", "b1", "c3", "Nbc3"},
         {"1n2k3/8/8/4n3/8/8/8/4K3 b - - 0 1", "b8", "c6", "Nbc6"},
-        // rook on d5 pinned along the fifth rank cannot reach d3; free, it needs the rank digit
-        {"7k/8/8/K2R3r/8/8/8/3R4 w - - 0 1", "d1", "d3", "Rd3"},
+        // rook on d5 pinned along the fifth rank still needs the rank digit
+        {"7k/8/8/K2R3r/8/8/8/3R4 w - - 0 1", "d1", "d3", "R1d3"},
         {"7k/8/8/K2R4/8/8/8/3R4 w - - 0 1", "d1", "d3", "R1d3"},
-        // a pinned rook that slides along its pin still counts
+        // a pinned rook that slides along its pin counts as well
         {"3K4/8/7k/3R4/8/R7/8/3r4 w - - 0 1", "a3", "d3", "Rad3"},
-        // queen on e4 pinned on the e file cannot reach f4; it can reach e7 along the pin
-        {"4r3/8/1k6/8/4Q2Q/8/8/4K2Q w - - 0 1", "h4", "f4", "Qf4"},
+        // queen on e4 pinned on the e file: f4 and e7 both get the file letter
+        {"4r3/8/1k6/8/4Q2Q/8/8/4K2Q w - - 0 1", "h4", "f4", "Qhf4"},
         {"4r3/8/1k6/8/4Q2Q/8/8/4K2Q w - - 0 1", "h4", "e7", "Qhe7"},
+        // a twin that cannot move that way at all still needs nothing
+        {"4k3/8/8/8/8/8/8/1N2K1N1 w - - 0 1", "b1", "c3", "Nc3"},
     };
     for (const TextCase &c : cases) {
         TKZICBoard bd;

@@ -198,6 +198,29 @@ TEST(ICBocRooms, CommentatorFollowsTheRelayedGame)
     EXPECT_EQ(k.env.sent(), QStringList{"0/31153 [7,8]"});
 }
 
+// A take-back of the relayed game while the commentator walks the record: the board keeps its
+// place and the commentary pane gets the bare take-back note, without the tips heading.
+TEST(ICBocRooms, TakeBackWhileWalkingTheRecordAddsTheBareNote)
+{
+    TRoomsRig r;
+    r.env.dic.texts.insert("CAP_SYSTIPSHEAD", "Tips");
+    r.env.dic.texts.insert("BOC_VYIPTERROR", "Taken back");
+    TFmICVRBocRm *rm = r.boc(0, 1);
+    ASSERT_NE(rm, nullptr);
+    r.feed(31123, "8");
+    for (int i = 1; i <= 3; ++i)
+        r.move(game(i).last());
+    rm->Btn_goPres->click();
+    rm->Btn_goPres->click();
+    ASSERT_EQ(rm->commentBoard()->Mng_Mode, TKZICBocMngBase::MD_RECORD);
+    const QString before = rm->WB_GMVaryMsg->toPlainText();
+    r.feed(31125, "8");
+    EXPECT_EQ(r.fen(rm->commentBoard()), r.fen_Of(1));
+    const QString added = rm->WB_GMVaryMsg->toPlainText().mid(before.size());
+    EXPECT_TRUE(added.contains("Taken back")) << added.toStdString();
+    EXPECT_FALSE(added.contains("Tips")) << added.toStdString();
+}
+
 // Diagrams: posted from a study, echoed and shown for their move, numbered in arrival order;
 // a diagram of another move waits for its page; notes are text.
 // The board's edge buttons of both rooms come with the skin's pictures: full screen and

@@ -383,6 +383,9 @@ TEST(ICCntRoom, ChatPanes)
     EXPECT_FALSE(in(r.room->Wbw_GmChat, "viewer says"));
     EXPECT_TRUE(in(r.room->Wbw_GmChat, "player says"));
     r.feed(32012, R"([9,3,"ST"])");
+    // the result in both panes as the game-result notice, with its picture
+    for (QTextBrowser *b : {r.room->Wbw_GmChat, r.room->Wbw_LkOnChat})
+        EXPECT_TRUE(in(b, "gmnt_3.gif")) << b->toHtml().toStdString();
     r.room->dts_RecChatMsg("u1", "after the game");
     EXPECT_TRUE(in(r.room->Wbw_LkOnChat, "after the game"));
     EXPECT_FALSE(in(r.room->Wbw_GmChat, "after the game"));
@@ -432,8 +435,9 @@ TEST(ICCntRoom, RuleNoteAndDrawByRule)
             claims = r.sent().filter("32030");
         }
         EXPECT_EQ(claims, QStringList{"0/32030 9"}) << inBox;
+        // in the pane as the game-rule notice, with its picture
         const bool noted = inBox ? !r.cnt.calls.filter("rulenote").isEmpty()
-                                 : r.room->Wbw_GmChat->toHtml().contains(QStringLiteral("#800000"));
+                                 : r.room->Wbw_GmChat->toHtml().contains(QStringLiteral("gmnt_1.gif"));
         EXPECT_TRUE(noted) << inBox;
         tenroCtx().SETTING_DIC = old;
     }

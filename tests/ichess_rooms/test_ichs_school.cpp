@@ -139,6 +139,11 @@ public:
     {
         return QStringLiteral("<div>%1: %2</div>").arg(userid.toHtmlEscaped(), msg.toHtmlEscaped());
     }
+    // The plain line says so, to tell it from the line with the sender's picture and level.
+    QString get_ShowChatMsg(const QString &userid, const QString &msg) override
+    {
+        return QStringLiteral("<div>plain %1: %2</div>").arg(userid.toHtmlEscaped(), msg.toHtmlEscaped());
+    }
 
     TSclMain()
     {
@@ -839,6 +844,8 @@ TEST_F(ICSchool, StudyWindowFollowsTheDiagramPermission)
     }
     EXPECT_TRUE(p->pane_Html().contains("&lt;SCM_PUNT5&gt;") || p->pane_Html().contains("<SCM_PUNT5>"))
         << "the pupil is told diagrams are allowed once the teacher is gone";
+    // as a room notice, with the notice picture
+    EXPECT_TRUE(p->pane_Html().contains("gmnt_2.gif")) << p->pane_Html().toStdString();
 
     TFrameICHSSCLRm *t = teacher(9);
     t->Btn_RStudy->click();
@@ -896,6 +903,17 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     // a raised hand changes the row's picture, not the order
     EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_HAND);
     EXPECT_EQ(p->user_Ids(), (QStringList{"t1", "10001", "u2", "u3"}));
+    // hands allowed once more: every hand goes down, the pupil's own too, and he may raise it again
+    general.doRsp_Scl_UsDoHnd(7, "u3", true);
+    general.doRsp_Scl_OnOffHnd(7, true);
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
+    EXPECT_EQ(p->role_Icon("u3"), TSclClassCtrl::ICON_NONE);
+    EXPECT_FALSE(p->Btn_Hand->isChecked());
+    EXPECT_TRUE(p->Btn_Hand->isEnabled());
+    EXPECT_TRUE(p->do_Hand(true));
+    EXPECT_EQ(sent(), QStringList{"0/507 [7,T]"});
+    general.doRsp_Scl_UsDoHnd(7, "10001", true);
+    EXPECT_EQ(p->role_Icon("10001"), TSclClassCtrl::ICON_HAND);
     general.doRsp_Scl_OnOffHnd(7, false);
     EXPECT_FALSE(p->Btn_Hand->isEnabled());
     EXPECT_FALSE(p->do_Hand(true)) << "no hand while hands are not allowed";
@@ -917,6 +935,9 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_TRUE(p->owner_Html().contains("t1"));
     EXPECT_FALSE(p->owner_Html().contains("u2"));
     EXPECT_TRUE(p->pane_Html().contains("u2"));
+    // the teacher's line plain, the others' with picture and level
+    EXPECT_TRUE(p->owner_Html().contains("plain t1")) << p->owner_Html().toStdString();
+    EXPECT_FALSE(p->pane_Html().contains("plain u2"));
 
     // Diagrams: listed once with the first arrival's content, every arrival shown; notes and
     // nicknames escaped, the teacher's in his pane.
@@ -936,6 +957,9 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     EXPECT_FALSE(p->pane_Html().contains("<script>"));
     EXPECT_FALSE(p->pane_Html().contains("<img src=x>"));
     EXPECT_FALSE(p->pane_Html().contains("<b>"));
+    // a user's line carries his picture and score level from the main window
+    EXPECT_TRUE(p->pane_Html().contains("icon-u3.png")) << p->pane_Html().toStdString();
+    EXPECT_TRUE(p->pane_Html().contains("lv2"));
     d.sdgm_id = "d2";
     d.sdgm_usid = "t1";
     bean.dts_RecSmcDgm(7, d);

@@ -9,9 +9,9 @@ QString TKZICBoard::disambiguation(QPoint src, QPoint dst, int32_t type, int32_t
     std::unique_ptr<TKZICStoneList> same(get_SameStone(type, col, src));
     bool any = false, onFile = false, onRank = false;
     for (const TKZICStone *s : *same) {
-        // A twin that is pinned cannot go there, so it needs no telling apart: readers of the
-        // text would refuse "Nbc6" when the other knight is pinned.
-        if (go_VirtualStone(s->c_pos, dst) < 0 || !temp_Legal(s->c_pos, dst))
+        // Twins are tried as the pieces move, pins left out, as every client of the platform
+        // writes its texts: records from both sides then read alike.
+        if (go_VirtualStone(s->c_pos, dst) < 0)
             continue;
         any = true;
         if (s->c_pos.x() == src.x())

@@ -213,6 +213,16 @@ QString TQXMIChsDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, 
     return m_Chat.line(userid, msgid, chstype);
 }
 
+QString TQXMIChsDesk::get_ShowChatMsg(const QString &userid, const QString &msg)
+{
+    return m_Chat.plain(userid, msg);
+}
+
+QString TQXMIChsDesk::get_ShowChatMsg(const QString &userid, int32_t msgid)
+{
+    return m_Chat.plain(userid, msgid);
+}
+
 // ---- questions
 
 void TQXMIChsDesk::ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done)

@@ -92,6 +92,8 @@ public:
     void doUpdate_PageChged() override;
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
+    QString get_ShowChatMsg(const QString &userid, const QString &msg) override;
+    QString get_ShowChatMsg(const QString &userid, int32_t msgid) override;
     void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_GmConsult_IC(const TICConsultAsk &ask,
