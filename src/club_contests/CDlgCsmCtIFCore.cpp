@@ -697,10 +697,13 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
         SBtn_BsIf_UsLmt[size_t(i)]->setVisible(shown && restricted);
         if (shown && m_Sides > 0) {
             Edt_BsIf_Set[size_t(i)]->setText(csmctif_core::side_Name(r, i));
+            // The best-of-N series marks its sides with 『』, the other formats with 【】.
+            const bool fq = m_Kind.cttype == CSMCT_FQ;
             RBtn_Rgs[size_t(i)]->setText(
                 csmctif_core::K("QXCSMCT_RGSTO")
-                    .replace(QStringLiteral("%1%"),
-                             QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
+                    .replace(QStringLiteral("%1%"), (fq ? QStringLiteral(" 『") : QStringLiteral(" 【"))
+                                                        + csmctif_core::side_Name(r, i)
+                                                        + (fq ? QStringLiteral("』") : QStringLiteral("】"))));
         }
     }
     Lbl_UsRgsAdIf->setVisible(m_Kind.cttype == CSMCT_PLG && r.qxcsmct_NdRgsAttInfo);
@@ -855,7 +858,8 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
                         lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
-        if (m_Kind.cttype == CSMCT_PDB)
+        // The two-group and best-of-N formats caption each list by the bare side name, without a count.
+        if (m_Kind.cttype == CSMCT_PDB || m_Kind.cttype == CSMCT_FQ)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(r, i));
         else if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")

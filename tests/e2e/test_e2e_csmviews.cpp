@@ -263,6 +263,10 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
         m, "csmtexts 11", "csmtexts",
         [](const TE2EState &s) { return s.value("note") == e2e_LangText("QXCSMCT_MSG_STFNT_FQ"); }, st, 20000, "note"))
         << out(m).toStdString();
+    // The series names its sides in 『』 and captions its lists by the bare side names.
+    const QString to = e2e_LangText("QXCSMCT_RGSTO").remove(' ');
+    EXPECT_EQ(st.value("rgs"), QString(to).replace("%1%", "『甲』") + "|" + QString(to).replace("%1%", "『乙』"));
+    EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "甲") + "|" + QString(cap).replace("%1%", "乙"));
     screen(m, "e2e_csm_bestofn.png");
 }
 

@@ -136,7 +136,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmtexts")) {
-        QStringList his, caps, murgs;
+        QStringList his, caps, murgs, rgs;
         const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
         for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
             his << lv->topLevelItem(i)->text(1);
@@ -145,11 +145,13 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 caps << v->Lbl_UsTotal[size_t(i)]->text();
             if (!v->RBtn_MURgs[size_t(i)]->isHidden())
                 murgs << v->RBtn_MURgs[size_t(i)]->text();
+            if (!v->RBtn_Rgs[size_t(i)]->isHidden())
+                rgs << v->RBtn_Rgs[size_t(i)]->text().remove(QLatin1Char(' '));
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s note=%s", qUtf8Printable(his.join(QLatin1Char(','))),
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s note=%s", qUtf8Printable(his.join(QLatin1Char(','))),
               qUtf8Printable(caps.join(QLatin1Char('|'))), qUtf8Printable(murgs.join(QLatin1Char('|'))),
-              qUtf8Printable(note));
+              qUtf8Printable(rgs.join(QLatin1Char('|'))), qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {
