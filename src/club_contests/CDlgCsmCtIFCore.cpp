@@ -251,7 +251,9 @@ void TDlgCsmCtIFCore::build_Ui()
     ff->addRow(csmctif_core::K("QXCSMCT_OWRGMNY_CAP"), Edt_FdIf_OwMny);
     ff->addRow(csmctif_core::K("QXCSMCT_USRGSMNY_CAP"), Edt_BsIf_RgsMny);
     vf->addLayout(ff);
-    SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
+    // The best-of-N series calls its reward table the prize setting.
+    SBtn_FdIf_RwdClrIf =
+        new QPushButton(csmctif_core::K(m_Kind.cttype == CSMCT_FQ ? "QXCSMCT_CAP_FDRG" : "QXCSMCT_RWDCLRIF"));
     connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
     // Betting on a club contest is not open: the button is there, always off.
     SBtn_FdIf_Bet = new QPushButton(csmctif_core::K("QXCSMCT_BETCNT_CAP"));
@@ -685,7 +687,13 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const int rows = m_Sides ? m_Sides : 1;
     for (int i = 0; i < MAXSIDES; ++i) {
         const bool shown = i < rows;
-        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0);
+        // The best-of-N series labels each side's restriction with the side's name, in the side's colour.
+        const bool sideLabel = m_Kind.cttype == CSMCT_FQ && i < 2;
+        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0 && !sideLabel);
+        Lbl_BsIf_UsLmt[size_t(i)]->setText(sideLabel ? csmctif_core::side_Name(r, i)
+                                                     : csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
+        Lbl_BsIf_UsLmt[size_t(i)]->setStyleSheet(
+            sideLabel ? (i == 0 ? QStringLiteral("color:#cc0000") : QStringLiteral("color:#0000ff")) : QString());
         RBtn_Rgs[size_t(i)]->setVisible(shown && m_Sides > 0);
         Edt_BsIf_UsLmt[size_t(i)]->setVisible(shown);
         Lbl_BsIf_UsLmt[size_t(i)]->setVisible(shown);

@@ -247,6 +247,9 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     const QString cap = e2e_LangText("QXCSMCT_USRGSLT_CAP");
     EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "东组") + "|" + QString(cap).replace("%1%", "西组"));
     EXPECT_EQ(st.value("murgs"), e2e_LangText("QXCSMCT_DBSTA_N") + "|" + e2e_LangText("QXCSMCT_DBSTB_N"));
+    const QString lmt = e2e_LangText("QXCSMCT_USRGSLMT_CAP");
+    EXPECT_EQ(st.value("lmts"), lmt + "/+|" + lmt + "/+");
+    EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_RWDCLRIF"));
     screen(m, "e2e_csm_twogroup.png");
 
     TKZQXCsmCntClrInfo f;
@@ -267,6 +270,10 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     const QString to = e2e_LangText("QXCSMCT_RGSTO").remove(' ');
     EXPECT_EQ(st.value("rgs"), QString(to).replace("%1%", "『甲』") + "|" + QString(to).replace("%1%", "『乙』"));
     EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "甲") + "|" + QString(cap).replace("%1%", "乙"));
+    // Each restriction is labelled by its side's name (the name fields stay hidden); the reward
+    // button is the prize setting.
+    EXPECT_EQ(st.value("lmts"), "甲/-|乙/-");
+    EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_CAP_FDRG"));
     screen(m, "e2e_csm_bestofn.png");
 }
 

@@ -136,7 +136,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmtexts")) {
-        QStringList his, caps, murgs, rgs;
+        QStringList his, caps, murgs, rgs, lmts;
         const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
         for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
             his << lv->topLevelItem(i)->text(1);
@@ -147,11 +147,17 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 murgs << v->RBtn_MURgs[size_t(i)]->text();
             if (!v->RBtn_Rgs[size_t(i)]->isHidden())
                 rgs << v->RBtn_Rgs[size_t(i)]->text().remove(QLatin1Char(' '));
+            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden())
+                lmts << v->Lbl_BsIf_UsLmt[size_t(i)]->text() + QLatin1Char('/')
+                            + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s note=%s", qUtf8Printable(his.join(QLatin1Char(','))),
-              qUtf8Printable(caps.join(QLatin1Char('|'))), qUtf8Printable(murgs.join(QLatin1Char('|'))),
-              qUtf8Printable(rgs.join(QLatin1Char('|'))), qUtf8Printable(note));
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s note=%s",
+              qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
+              qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
+              qUtf8Printable(lmts.join(QLatin1Char('|'))),
+              qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
+              qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {
