@@ -180,7 +180,10 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_CtNm = csmctif_core::ro_Edit();
     Edt_BsIf_OwUser = csmctif_core::ro_Edit();
     Lbl_CntCrtTime = csmctif_core::plain_Label();
-    fb->addRow(csmctif_core::K("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
+    // The name's caption carries the format (and, once a contest is shown, its series and game kind).
+    Lbl_BsIf_CtNm = csmctif_core::plain_Label(csmctif_core::K("QXCNT_LVCLM_CNTNAME") + QStringLiteral(" 【 ")
+                                              + csmctif_core::K(m_Kind.tpkey) + QStringLiteral(" 】"));
+    fb->addRow(Lbl_BsIf_CtNm, Edt_BsIf_CtNm);
     fb->addRow(csmctif_core::K("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::K("CAP_USNICK")
                    + QStringLiteral(" )"),
                Edt_BsIf_OwUser);
@@ -644,6 +647,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
+    Lbl_BsIf_CtNm->setText(csmctif_core::K("QXCNT_LVCLM_CNTNAME") + kindPart);
     // A missing picture leaves what the icon showed.
     if (const IResources *res = tenroUi().RES_MIX) {
         const QImage kind =

@@ -274,6 +274,9 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     // button is the prize setting.
     EXPECT_EQ(st.value("lmts"), "甲/-|乙/-");
     EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_CAP_FDRG"));
+    // The name's caption names the series and the game kind, as the title does.
+    EXPECT_EQ(st.value("ctnm"), e2e_LangText("QXCNT_LVCLM_CNTNAME") + "『" + e2e_LangText("QXCSMCT_TP_PSFANQI_7")
+                                    + "』『" + e2e_LangText("CAP_CPGO").remove(QLatin1Char(' ')) + "』");
     screen(m, "e2e_csm_bestofn.png");
 }
 

@@ -152,12 +152,12 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                             + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s note=%s",
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s note=%s",
               qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
               qUtf8Printable(lmts.join(QLatin1Char('|'))),
               qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
-              qUtf8Printable(note));
+              qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {
