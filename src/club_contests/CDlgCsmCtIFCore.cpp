@@ -194,6 +194,10 @@ void TDlgCsmCtIFCore::build_Ui()
         Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
         SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
         RBtn_Rgs[size_t(i)] = new QRadioButton;
+        // The best-of-N series draws its two registration choices in the sides' colours.
+        if (m_Kind.cttype == CSMCT_FQ && i < 2)
+            RBtn_Rgs[size_t(i)]->setStyleSheet(i == 0 ? QStringLiteral("color:#cc0000;font-weight:bold")
+                                                      : QStringLiteral("color:#0000ff;font-weight:bold"));
         Lbl_BsIf_UsLmt[size_t(i)] = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
         connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });

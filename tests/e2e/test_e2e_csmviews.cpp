@@ -268,7 +268,9 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
         << out(m).toStdString();
     // The series names its sides in 『』 and captions its lists by the bare side names.
     const QString to = e2e_LangText("QXCSMCT_RGSTO").remove(' ');
-    EXPECT_EQ(st.value("rgs"), QString(to).replace("%1%", "『甲』") + "|" + QString(to).replace("%1%", "『乙』"));
+    // In the sides' colours and bold, also while registration is closed (the choices are then off).
+    EXPECT_EQ(st.value("rgs"), QString(to).replace("%1%", "『甲』") + "/#cc0000/b|"
+                                   + QString(to).replace("%1%", "『乙』") + "/#0000ff/b");
     EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "甲") + "|" + QString(cap).replace("%1%", "乙"));
     // Each restriction is labelled by its side's name (the name fields stay hidden); the reward
     // button is the prize setting.

@@ -145,8 +145,13 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 caps << v->Lbl_UsTotal[size_t(i)]->text();
             if (!v->RBtn_MURgs[size_t(i)]->isHidden())
                 murgs << v->RBtn_MURgs[size_t(i)]->text();
-            if (!v->RBtn_Rgs[size_t(i)]->isHidden())
-                rgs << v->RBtn_Rgs[size_t(i)]->text().remove(QLatin1Char(' '));
+            if (!v->RBtn_Rgs[size_t(i)]->isHidden()) {
+                QRadioButton *b = v->RBtn_Rgs[size_t(i)];
+                b->ensurePolished();
+                rgs << b->text().remove(QLatin1Char(' ')) + QLatin1Char('/')
+                           + b->palette().color(QPalette::Disabled, b->foregroundRole()).name()
+                           + (b->font().bold() ? QStringLiteral("/b") : QString());
+            }
             if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden())
                 lmts << v->Lbl_BsIf_UsLmt[size_t(i)]->text() + QLatin1Char('/')
                             + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
