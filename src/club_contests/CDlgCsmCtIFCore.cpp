@@ -180,7 +180,10 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_BsIf_CtNm = csmctif_core::ro_Edit();
     Edt_BsIf_OwUser = csmctif_core::ro_Edit();
     Lbl_CntCrtTime = csmctif_core::plain_Label();
-    fb->addRow(csmctif_core::K("QXCNT_LVCLM_CNTNAME"), Edt_BsIf_CtNm);
+    // The name's caption carries the format (and, once a contest is shown, its series and game kind).
+    Lbl_BsIf_CtNm = csmctif_core::plain_Label(csmctif_core::K("QXCNT_LVCLM_CNTNAME") + QStringLiteral(" 【 ")
+                                              + csmctif_core::K(m_Kind.tpkey) + QStringLiteral(" 】"));
+    fb->addRow(Lbl_BsIf_CtNm, Edt_BsIf_CtNm);
     fb->addRow(csmctif_core::K("QXCSMCT_OWNUSER") + QStringLiteral(" ( ") + csmctif_core::K("CAP_USNICK")
                    + QStringLiteral(" )"),
                Edt_BsIf_OwUser);
@@ -191,6 +194,10 @@ void TDlgCsmCtIFCore::build_Ui()
         Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
         SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
         RBtn_Rgs[size_t(i)] = new QRadioButton;
+        // The best-of-N series draws its two registration choices in the sides' colours.
+        if (m_Kind.cttype == CSMCT_FQ && i < 2)
+            RBtn_Rgs[size_t(i)]->setStyleSheet(i == 0 ? QStringLiteral("color:#cc0000;font-weight:bold")
+                                                      : QStringLiteral("color:#0000ff;font-weight:bold"));
         Lbl_BsIf_UsLmt[size_t(i)] = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
         connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
@@ -251,7 +258,9 @@ void TDlgCsmCtIFCore::build_Ui()
     ff->addRow(csmctif_core::K("QXCSMCT_OWRGMNY_CAP"), Edt_FdIf_OwMny);
     ff->addRow(csmctif_core::K("QXCSMCT_USRGSMNY_CAP"), Edt_BsIf_RgsMny);
     vf->addLayout(ff);
-    SBtn_FdIf_RwdClrIf = new QPushButton(csmctif_core::K("QXCSMCT_RWDCLRIF"));
+    // The best-of-N series calls its reward table the prize setting.
+    SBtn_FdIf_RwdClrIf =
+        new QPushButton(csmctif_core::K(m_Kind.cttype == CSMCT_FQ ? "QXCSMCT_CAP_FDRG" : "QXCSMCT_RWDCLRIF"));
     connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
     // Betting on a club contest is not open: the button is there, always off.
     SBtn_FdIf_Bet = new QPushButton(csmctif_core::K("QXCSMCT_BETCNT_CAP"));
@@ -642,6 +651,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const QString kindPart = QStringLiteral(" 『 ") + csmctif_core::K(kindKey) + QStringLiteral(" 』 『 ")
                              + get_ChessTypeCaption(r.qxcsmct_chstype, false) + QStringLiteral(" 』");
     set_S_Title(r.qxcsmct_name + kindPart);
+    Lbl_BsIf_CtNm->setText(csmctif_core::K("QXCNT_LVCLM_CNTNAME") + kindPart);
     // A missing picture leaves what the icon showed.
     if (const IResources *res = tenroUi().RES_MIX) {
         const QImage kind =
@@ -685,7 +695,13 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const int rows = m_Sides ? m_Sides : 1;
     for (int i = 0; i < MAXSIDES; ++i) {
         const bool shown = i < rows;
-        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0);
+        // The best-of-N series labels each side's restriction with the side's name, in the side's colour.
+        const bool sideLabel = m_Kind.cttype == CSMCT_FQ && i < 2;
+        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0 && !sideLabel);
+        Lbl_BsIf_UsLmt[size_t(i)]->setText(sideLabel ? csmctif_core::side_Name(r, i)
+                                                     : csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
+        Lbl_BsIf_UsLmt[size_t(i)]->setStyleSheet(
+            sideLabel ? (i == 0 ? QStringLiteral("color:#cc0000") : QStringLiteral("color:#0000ff")) : QString());
         RBtn_Rgs[size_t(i)]->setVisible(shown && m_Sides > 0);
         Edt_BsIf_UsLmt[size_t(i)]->setVisible(shown);
         Lbl_BsIf_UsLmt[size_t(i)]->setVisible(shown);
@@ -697,10 +713,13 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
         SBtn_BsIf_UsLmt[size_t(i)]->setVisible(shown && restricted);
         if (shown && m_Sides > 0) {
             Edt_BsIf_Set[size_t(i)]->setText(csmctif_core::side_Name(r, i));
+            // The best-of-N series marks its sides with 『』, the other formats with 【】.
+            const bool fq = m_Kind.cttype == CSMCT_FQ;
             RBtn_Rgs[size_t(i)]->setText(
                 csmctif_core::K("QXCSMCT_RGSTO")
-                    .replace(QStringLiteral("%1%"),
-                             QStringLiteral(" 【") + csmctif_core::side_Name(r, i) + QStringLiteral("】")));
+                    .replace(QStringLiteral("%1%"), (fq ? QStringLiteral(" 『") : QStringLiteral(" 【"))
+                                                        + csmctif_core::side_Name(r, i)
+                                                        + (fq ? QStringLiteral("』") : QStringLiteral("】"))));
         }
     }
     Lbl_UsRgsAdIf->setVisible(m_Kind.cttype == CSMCT_PLG && r.qxcsmct_NdRgsAttInfo);
@@ -855,7 +874,8 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
                         lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
-        if (m_Kind.cttype == CSMCT_PDB)
+        // The two-group and best-of-N formats caption each list by the bare side name, without a count.
+        if (m_Kind.cttype == CSMCT_PDB || m_Kind.cttype == CSMCT_FQ)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(r, i));
         else if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")

@@ -139,8 +139,8 @@ public:
     QGroupBox *SGrp_GTmSet = nullptr;
     // The step row's label (byo-yomi seconds or seconds per move), the restriction labels, the
     // league's reward note and players' notes, the double-elimination order-number note.
-    QLabel *Lbl_BsIf_TmStep = nullptr, *Lab_RwdNote = nullptr, *Lbl_GTmLstNt = nullptr, *Lbl_DwTsNt = nullptr,
-           *Lbl_UsSeqNote = nullptr;
+    QLabel *Lbl_BsIf_CtNm = nullptr, *Lbl_BsIf_TmStep = nullptr, *Lab_RwdNote = nullptr, *Lbl_GTmLstNt = nullptr,
+           *Lbl_DwTsNt = nullptr, *Lbl_UsSeqNote = nullptr;
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
     QPushButton *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
     QLabel *Lbl_FdIf_IJtCut = nullptr;    // the caption of the amount to add

@@ -247,6 +247,9 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     const QString cap = e2e_LangText("QXCSMCT_USRGSLT_CAP");
     EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "东组") + "|" + QString(cap).replace("%1%", "西组"));
     EXPECT_EQ(st.value("murgs"), e2e_LangText("QXCSMCT_DBSTA_N") + "|" + e2e_LangText("QXCSMCT_DBSTB_N"));
+    const QString lmt = e2e_LangText("QXCSMCT_USRGSLMT_CAP");
+    EXPECT_EQ(st.value("lmts"), lmt + "/+|" + lmt + "/+");
+    EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_RWDCLRIF"));
     screen(m, "e2e_csm_twogroup.png");
 
     TKZQXCsmCntClrInfo f;
@@ -263,6 +266,19 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
         m, "csmtexts 11", "csmtexts",
         [](const TE2EState &s) { return s.value("note") == e2e_LangText("QXCSMCT_MSG_STFNT_FQ"); }, st, 20000, "note"))
         << out(m).toStdString();
+    // The series names its sides in 『』 and captions its lists by the bare side names.
+    const QString to = e2e_LangText("QXCSMCT_RGSTO").remove(' ');
+    // In the sides' colours and bold, also while registration is closed (the choices are then off).
+    EXPECT_EQ(st.value("rgs"), QString(to).replace("%1%", "『甲』") + "/#cc0000/b|"
+                                   + QString(to).replace("%1%", "『乙』") + "/#0000ff/b");
+    EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "甲") + "|" + QString(cap).replace("%1%", "乙"));
+    // Each restriction is labelled by its side's name (the name fields stay hidden); the reward
+    // button is the prize setting.
+    EXPECT_EQ(st.value("lmts"), "甲/-|乙/-");
+    EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_CAP_FDRG"));
+    // The name's caption names the series and the game kind, as the title does.
+    EXPECT_EQ(st.value("ctnm"), e2e_LangText("QXCNT_LVCLM_CNTNAME") + "『" + e2e_LangText("QXCSMCT_TP_PSFANQI_7")
+                                    + "』『" + e2e_LangText("CAP_CPGO").remove(QLatin1Char(' ')) + "』");
     screen(m, "e2e_csm_bestofn.png");
 }
 

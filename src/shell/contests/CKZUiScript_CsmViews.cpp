@@ -136,7 +136,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmtexts")) {
-        QStringList his, caps, murgs;
+        QStringList his, caps, murgs, rgs, lmts;
         const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
         for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
             his << lv->topLevelItem(i)->text(1);
@@ -145,11 +145,24 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 caps << v->Lbl_UsTotal[size_t(i)]->text();
             if (!v->RBtn_MURgs[size_t(i)]->isHidden())
                 murgs << v->RBtn_MURgs[size_t(i)]->text();
+            if (!v->RBtn_Rgs[size_t(i)]->isHidden()) {
+                QRadioButton *b = v->RBtn_Rgs[size_t(i)];
+                b->ensurePolished();
+                rgs << b->text().remove(QLatin1Char(' ')) + QLatin1Char('/')
+                           + b->palette().color(QPalette::Disabled, b->foregroundRole()).name()
+                           + (b->font().bold() ? QStringLiteral("/b") : QString());
+            }
+            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden())
+                lmts << v->Lbl_BsIf_UsLmt[size_t(i)]->text() + QLatin1Char('/')
+                            + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s note=%s", qUtf8Printable(his.join(QLatin1Char(','))),
-              qUtf8Printable(caps.join(QLatin1Char('|'))), qUtf8Printable(murgs.join(QLatin1Char('|'))),
-              qUtf8Printable(note));
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s note=%s",
+              qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
+              qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
+              qUtf8Printable(lmts.join(QLatin1Char('|'))),
+              qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
+              qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {
