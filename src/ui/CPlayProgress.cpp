@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 TLnMoveImage::TLnMoveImage(QWidget *parent) : TTenroImage(parent)
@@ -84,6 +85,23 @@ TPlayProgress::TPlayProgress(QWidget *parent) : QWidget(parent)
     FThumb = new TLnMoveImage(this);
     FThumb->setGeometry(0, 0, 10, height());
     FThumb->raise();
+    // Without pictures of its own the bar still shows what is played and where the thumb is.
+    FImgPlay->Drawer = [this](QPainter &p) {
+        if (!FImgPlay->Picture.isNull())
+            p.drawImage(0, 0, FImgPlay->Picture);
+        else
+            p.fillRect(FImgPlay->rect(), QColor(0x1f, 0x4e, 0x99));
+    };
+    FThumb->Drawer = [this](QPainter &p) {
+        if (!FThumb->Picture.isNull()) {
+            p.drawImage(0, 0, FThumb->Picture);
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.setBrush(QColor(0xf0, 0xf0, 0xf0));
+        p.drawRoundedRect(QRectF(FThumb->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    };
 }
 
 int TPlayProgress::play_Width() const

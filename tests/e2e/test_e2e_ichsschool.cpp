@@ -154,8 +154,14 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
     progs[size_t(t)]->proc.kill();
     ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(early).toStdString();
     ASSERT_TRUE(frame(false, "10003", 1, 509, gone)) << out(late).toStdString();
+    // every hall counts him out while he is awaited, his own too when he is back
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(early, num) == "users=2 kind=2"; }, 15000))
+        << hall_Row(early, num).toStdString();
     t = login("10001");
     ASSERT_TRUE(frame(false, "10001", 1, 30335, gone)) << out(t).toStdString();
+    for (int who : {t, early})
+        EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(who, num) == "users=3 kind=2"; }, 15000))
+            << who << " " << hall_Row(who, num).toStdString();
     ASSERT_TRUE(roomIs(t, [&](const TE2EState &r) { return r.value("type") == "1" && same(r, before); }))
         << out(t).toStdString();
     ASSERT_NO_FATAL_FAILURE(step("icsclnav next"));

@@ -124,6 +124,9 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     progs[size_t(t)]->proc.kill();
     ASSERT_TRUE(frame(false, "10002", 1, 509, gone)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10003", 1, 509, gone)) << out(b).toStdString();
+    // Every hall counts him out while he is awaited.
+    EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(a, room) == "users=2 kind=0"; }, 15000))
+        << hall_Row(a, room).toStdString();
 
     // He starts again: his room comes back with the board it had, and the listeners see him.
     const int t2 = runPexa("10001");
@@ -137,6 +140,10 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << last.value("board").toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("users").contains("10001"); }))
         << out(a).toStdString();
+    // His own hall and the others' count him in again.
+    for (int who : {t2, a})
+        EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(who, room) == "users=3 kind=0"; }, 15000))
+            << who << " " << hall_Row(who, room).toStdString();
     say(t2, "lecture click 7 7");
     ASSERT_NO_FATAL_FAILURE(allLike(t2, {a, b}, "after the return"));
 }

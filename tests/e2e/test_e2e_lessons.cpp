@@ -100,6 +100,8 @@ TEST_F(E2ELessons, ARecordingFromTheServerPlaysSeeksAndIsStudied)
         EXPECT_EQ(last.value("board"), model(tick)) << pos;
         EXPECT_EQ(last.value("mode"), tick == 50 ? "13" : "12") << pos;
         EXPECT_EQ(last.value("pane").count("lesson_one"), 1) << last.value("pane").toStdString();
+        // The bar shows the played part (and its thumb) as drawn, not only as a number.
+        EXPECT_NEAR(last.value("bar").toInt(), pos + 5, 8) << pos;
     }
     EXPECT_EQ(last.value("pane").count("lesson_two"), 0);
 
@@ -109,6 +111,7 @@ TEST_F(E2ELessons, ARecordingFromTheServerPlaysSeeksAndIsStudied)
     EXPECT_EQ(last.value("board"), model(200));
     EXPECT_EQ(last.value("playing"), "0");
     EXPECT_EQ(last.value("pos"), "100");
+    EXPECT_GE(last.value("bar").toInt(), 95);
     EXPECT_EQ(last.value("pane").count("lesson_two"), 1);
 
     // The judgement popup over the final position, pictured.

@@ -338,6 +338,7 @@ void standin_IChsTeacherGone(TStandinServer &srv, int srvIdx, const QString &uid
             continue;
         l.away = true;
         st.rooms[room].users.removeAll(uid);
+        srv.send_ToSrv(srvIdx, 1, 119, *ser_Seq(srv.rec_RoomUsers(room, int(st.rooms[room].users.size()))));
         standin_LectureOwnerAway(srv, srvIdx, room);
         to_Pupils(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
         l.awaiting = std::make_shared<QTimer>();
@@ -371,6 +372,7 @@ void standin_IChsTeacherBack(TStandinReq &q)
         l.away = false;
         l.awaiting.reset();
         st.rooms[room].users.prepend(q.conn.uid);
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(st.rooms[room].users.size()))));
         auto uids = ser_Seq();
         for (const QString &uid : st.rooms.value(room).users)
             uids->add(ser_Str(uid));

@@ -434,6 +434,8 @@ void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)
         l.mic = l.owner;
         l.hands.clear();
         st.rooms[room].users.removeAll(uid);
+        // every hall counts the teacher out while he is awaited, and in again when he is back
+        srv.send_ToSrv(srvIdx, 1, 119, *ser_Seq(srv.rec_RoomUsers(room, int(st.rooms[room].users.size()))));
         to_Room(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
         l.awaiting = std::make_shared<QTimer>();
         l.awaiting->setSingleShot(true);
@@ -471,6 +473,7 @@ void standin_LecturerBack(TStandinReq &q)
                            str_List(l.hands), enc_List(l.stones), enc_List(l.marks), enc_List(l.trial),
                            enc_List(l.trialMarks)));
         to_Room(q.srv, q.conn.srvIdx, room, 907, *ser_Seq(ser_Int(room), ser_Str(q.conn.uid)), q.conn.uid);
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(st.rooms[room].users.size()))));
     }
 }
 

@@ -11,7 +11,8 @@
 //   lesson state         prints "ui: lesson tick=<tick> pos=<0-100> playing=<0|1> sound=<0|1>
 //                        mode=<board mode> st=<record move> popup=<0|1> board=<one digit a point,
 //                        x then y> marks=<x,y,c;...> all=<its length in seconds> info=<the record
-//                        labels, |> pane=<the text pane's text>"
+//                        labels, |> bar=<percent of the progress bar drawn as played>
+//                        pane=<the text pane's text>"
 //   study count          the study window starts counting
 //   study room           prints "ui: studyroom room=<room> toroom=<0|1> save=<0|1>": its room,
 //                        whether diagrams may go there, whether its save button shows
@@ -66,6 +67,20 @@ TFrameRecordLookOn *lessonRoom(TQXMForm *f)
     return nullptr;
 }
 
+// How much of the progress bar shows as played, in percent of its width: the pixels of its middle
+// row that differ from the panel behind it.
+int drawn_Played(const TPlayProgress *bar)
+{
+    QWidget *panel = bar->parentWidget();
+    const QImage img = panel->grab(bar->geometry().adjusted(-2, 0, 0, 0)).toImage();
+    const int y = img.height() / 2;
+    const QRgb behind = img.pixel(0, y);
+    int n = 0;
+    for (int x = 2; x < img.width(); ++x)
+        n += img.pixel(x, y) != behind ? 1 : 0;
+    return bar->width() > 0 ? n * 100 / bar->width() : 0;
+}
+
 void print_Lesson(TFrameRecordLookOn *r)
 {
     const TTenroStudyRMLookOnMng &m = *r->manager();
@@ -80,11 +95,12 @@ void print_Lesson(TFrameRecordLookOn *r)
     for (const QLabel *l : {r->Label_Black, r->Label_White, r->Label_Type, r->Label_Count, r->Label_Result})
         info << l->text();
     qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s all=%d info=%s "
-          "pane=%s",
+          "bar=%d pane=%s",
           r->player()->get_Tick(), r->player()->get_Progress(), int(r->is_Playing()), int(r->has_Sound()), m.Now_Mod,
           m.St_Index, int(r->orbitDlg() && r->orbitDlg()->isVisible()), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))), r->player()->get_AllSeconds(),
-          qUtf8Printable(uiscript_Word(info.join(QLatin1Char('|')))), qUtf8Printable(uiscript_Word(r->pane_Text())));
+          qUtf8Printable(uiscript_Word(info.join(QLatin1Char('|')))), drawn_Played(r->progress()),
+          qUtf8Printable(uiscript_Word(r->pane_Text())));
 }
 
 } // namespace uiscriptlessons
