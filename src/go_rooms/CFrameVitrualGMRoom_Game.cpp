@@ -1,6 +1,7 @@
 // The Go game's requests: information, start, stones, passes, take-backs, comments, result,
 // record, authorisation, leaving; the study and the move numbers.
 #include "CFrameVitrualGMRoom.h"
+#include "CDialogGameLookOn.h"
 #include "CTENROVRGmMng.h"
 #include "CTenroContext.h"
 #include "CTenroTrsBean.h"
@@ -68,6 +69,9 @@ void TFrameVitrualGMRoom::Btn_StudyClick()
 {
     std::unique_ptr<TTenroSGFInfo> rec = VirGm_Mng->get_NowQPObj();
     if (!rec || !Host)
+        return;
+    // A study window already up is left as the operator has it.
+    if (const TDialogGameLookOn *d = Host->get_GoStudyDlg(); d && d->isVisible())
         return;
     rec->game_black = UserNm_BK;
     rec->game_white = UserNm_WT;

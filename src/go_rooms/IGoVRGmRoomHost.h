@@ -4,6 +4,7 @@
 #include <memory>
 
 class QDialog;
+class TDialogGameLookOn;
 class QWidget;
 class TACMWaveOut;
 class TKZHanvoSmcDgm;
@@ -31,6 +32,8 @@ public:
     // The Go study dialog on a record text or on a diagram.
     virtual void toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
     virtual void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    // The Go study window the program holds, shown or hidden; null while there is none.
+    virtual TDialogGameLookOn *get_GoStudyDlg() const = 0;
     // The room link of a diagram page: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
     // A file-open dialog for a Go record, starting in the record folder; empty when none was chosen.

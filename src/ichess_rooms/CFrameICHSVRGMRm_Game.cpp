@@ -1,6 +1,7 @@
 // The chess game's requests: information, start, moves, take-backs, comments, result, record,
 // authorisation, leaving; the study.
 #include "CFrameICHSVRGMRm.h"
+#include "CDlgIChsQPStudy.h"
 #include "CKZICQiPu.h"
 #include "CKZICVRGmMng.h"
 #include "CKZIChsTrsBean.h"
@@ -69,6 +70,9 @@ void TFrameICHSVRGMRm::snd_AuthBocUser(const QString &usid)
 void TFrameICHSVRGMRm::Btn_StudyClick()
 {
     if (!Host)
+        return;
+    // A study window already up is left as the operator has it.
+    if (const TDlgIChsQPStudy *d = Host->get_IChsStudyDlg(); d && d->isVisible())
         return;
     TKZICQiPu rec;
     rec.initial_sgf();

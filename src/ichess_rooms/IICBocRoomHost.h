@@ -6,6 +6,7 @@
 class QDialog;
 class TKZHanvoSmcDgm;
 class TKZICQiPu;
+class TDlgIChsQPStudy;
 
 // What the chess virtual-game and broadcast rooms ask of the main window beyond the services
 // every room has. The main window implements it; tests give a fake.
@@ -26,6 +27,8 @@ public:
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
     // The study window on a diagram.
     virtual void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
+    // The chess study window the program holds, shown or hidden; null while there is none.
+    virtual TDlgIChsQPStudy *get_IChsStudyDlg() = 0;
     // A manager revokes the broadcast room.
     virtual void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) = 0;
     // The onlookers' boards follow the commentator (the platform parameter pmt_boc_sstdy).

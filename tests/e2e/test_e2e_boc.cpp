@@ -247,4 +247,43 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
         << events.filter(QStringLiteral("refused")).join('\n').toStdString();
 }
 
+// The operator opens the study window on the game so far and goes back to its first move; a
+// second press of the room's study button leaves that window where he has it.
+TEST_F(E2EBoc, OperatorsStudyWindowStaysAsHeLeftIt)
+{
+    const int op = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(op).toStdString();
+    say(op, "boxes yes");
+    say(op, "vrgm create Final");
+    ASSERT_GT(room_FromEvent(QStringLiteral("game: 10001 made virtual game room (\\d+)")), 0);
+    ASSERT_TRUE(dump_StateIs(
+        op, "vrgm state", "vrgm", [](const TE2EState &s) { return s.contains("room"); }, last, 20000, "title"))
+        << out(op).toStdString();
+    say(op, "vrgm fill Edit_BKName=Black Edit_BKLevel=9d Edit_WTName=White Edit_WTLevel=9d Edit_LmtTime=60 "
+            "Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "vrgm press Btn_SureGmInfo");
+    ASSERT_TRUE(dump_StateIs(
+        op, "vrgm state", "vrgm", [](const TE2EState &s) { return s.value("info") == "1"; }, last, 20000, "title"))
+        << out(op).toStdString();
+    say(op, "vrgm press Btn_GmStart");
+    ASSERT_TRUE(vrgmModeIs(op, "2")) << out(op).toStdString();
+    say(op, "vrgm click 3 3");
+    say(op, "vrgm click 15 15");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 1106) == 2; }, 15000)) << out(op).toStdString();
+
+    say(op, "vrgm press Btn_Study");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        op, "study state", "study", [](const TE2EState &s) { return s.value("st") == "2"; }, st, 20000, "memo"))
+        << out(op).toStdString();
+    say(op, "study start");
+    ASSERT_TRUE(dump_StateIs(
+        op, "study state", "study", [](const TE2EState &s) { return s.value("st") == "0"; }, st, 20000, "memo"))
+        << out(op).toStdString();
+    say(op, "vrgm press Btn_Study");
+    st = dump_State(op, "study state", "study", "memo");
+    EXPECT_EQ(st.value("st"), "0") << out(op).toStdString();
+    EXPECT_EQ(st.value("all"), "2");
+}
+
 } // namespace e2eboc

@@ -253,4 +253,41 @@ TEST_F(E2EIChsBoc, OnlookerAndCommentatorChat)
     EXPECT_TRUE(frame(true, "10003", 0, 904, mark, "[1, ")) << out(view).toStdString();
 }
 
+// The operator opens the study window on the game so far and goes back to its first move; a
+// second press of the room's study button leaves that window where he has it.
+TEST_F(E2EIChsBoc, OperatorsStudyWindowStaysAsHeLeftIt)
+{
+    const int op = runPexa("10001", kChessServer);
+    ASSERT_TRUE(loggedIn("10001")) << out(op).toStdString();
+    say(op, "boxes yes");
+    say(op, "vric create Final");
+    ASSERT_GT(room_FromEvent(QStringLiteral("chess: 10001 made virtual game room (\\d+)")), 0);
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
+    say(op, "vric fill Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400 Edit_LmtTime=90 "
+            "Edit_LmtStpTM=30 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, "vric press Btn_SureGmInfo");
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
+    say(op, "vric press Btn_GmStart");
+    ASSERT_TRUE(vrIs(op, [](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();
+    for (const char *m : {"e2e4", "e7e5"})
+        say(op, QStringLiteral("vric move ") + m);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 31106) == 2; }, 15000)) << out(op).toStdString();
+
+    say(op, "vric press Btn_Study");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        op, "recstudy", "recstudy", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("idx") == "2"; },
+        st))
+        << out(op).toStdString();
+    say(op, "recstudy start");
+    ASSERT_TRUE(dump_StateIs(
+        op, "recstudy", "recstudy", [](const TE2EState &s) { return s.value("idx") == "0"; }, st))
+        << out(op).toStdString();
+    say(op, "vric press Btn_Study");
+    st = dump_State(op, "recstudy", "recstudy");
+    EXPECT_EQ(st.value("shown"), "1") << out(op).toStdString();
+    EXPECT_EQ(st.value("idx"), "0");
+    EXPECT_EQ(st.value("steps"), "2");
+}
+
 } // namespace e2eichsboc

@@ -37,6 +37,8 @@ public:
     {
         studies << QStringLiteral("dgm:%1,%2:").arg(rmid).arg(cansddgm) + dgm.sdgm_id;
     }
+    TDialogGameLookOn *study = nullptr; // the study window the program holds
+    TDialogGameLookOn *get_GoStudyDlg() const override { return study; }
     void dotrs_AppComInRoom(int32_t rmid) override { entered << QString::number(rmid); }
     QString sgfFile; // what the file-open dialog answers
     QString choose_GoSgfFile(QWidget *) override { return sgfFile; }

@@ -1,5 +1,7 @@
 // The relayed-game room: information checks, the game's requests, clocks, result, leaving, return.
+#include "CDialogGameLookOn.h"
 #include "CVRGmRoomRig.h"
+#include "IGoStudyDlgHost.h"
 #include "CWaitUntil.h"
 
 #include <QCheckBox>
@@ -386,6 +388,40 @@ TEST(VRGmRoom, StudyGetsTheRecordWithTheNames)
     ASSERT_EQ(rig.host.studies.size(), 1);
     EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:31,0,1:"));
     EXPECT_TRUE(rig.host.studies[0].contains("PB[Black]"));
+}
+
+// A study window with nowhere to send or save anything.
+class TQuietStudyHost : public IGoStudyDlgHost
+{
+public:
+    TVRGmRoomRig &rig;
+    explicit TQuietStudyHost(TVRGmRoomRig &r) : rig(r) { }
+    TTenroResourceMIX *get_ResMix() override { return rig.board.res.get(); }
+    IGoBoardHost *get_GoBoardHost() override { return &rig.boardHost; }
+    void Show_KZFMsgDlg(const QString &) override { }
+    int32_t get_OwnOrgId() const override { return 0; }
+    void dts_SdSmcDgm(int32_t, const TKZHanvoSmcDgm &) override { }
+    void dSnd_HGpSmcDgm(int32_t, const TKZHanvoSmcDgm &) override { }
+    QString choose_SaveSgfFile(QWidget *, const QString &) override { return {}; }
+};
+
+// While the program's study window is up, the study button leaves it as the operator has it;
+// a hidden one is replaced by a new window on the game so far.
+TEST(VRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
+{
+    TVRGmRoomRig rig;
+    rig.prepare();
+    rig.click(3, 3);
+    TQuietStudyHost sh(rig);
+    TDialogGameLookOn dlg(&sh);
+    rig.host.study = &dlg;
+    dlg.show();
+    rig.f().Btn_Study->click();
+    EXPECT_TRUE(rig.host.studies.isEmpty());
+    dlg.hide();
+    rig.f().Btn_Study->click();
+    ASSERT_EQ(rig.host.studies.size(), 1);
+    EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:31,0,1:"));
 }
 
 TEST(DlgEditGmTime, InputChecks)

@@ -106,6 +106,8 @@ public:
     {
         studies << QStringLiteral("dgm %1 %2 %3").arg(rmid).arg(cansddgm).arg(dgm.sdgm_id);
     }
+    TDlgIChsQPStudy *study = nullptr; // the study window the program holds
+    TDlgIChsQPStudy *get_IChsStudyDlg() override { return study; }
     QStringList revoked;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override
     {

@@ -1,8 +1,11 @@
 #include "CDlgEditGmTime.h"
+#include "CDlgIChsQPStudy.h"
 #include "CFrameICHSVRGMRm.h"
 #include "CKZICVRGmMng.h"
 #include "ICBocMoves.h"
 #include "ICBocRoomRig.h"
+#include "CKZICQiPuSaver.h"
+#include "IICStudyHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,6 +304,43 @@ TEST(ICVRGmRoom, ComingBackRebuildsBoardAndClocks)
     EXPECT_EQ(r.sent(), QStringList{"0/31106 [31,[6,0,5,2,-1],[5100,3],[-1,2]]"});
     r.f().Btn_StudyClick();
     EXPECT_EQ(r.host.studies, QStringList{"31 0 6 White Black final 6"});
+}
+
+// A study window with nowhere to send or save anything.
+class TQuietStudyHost : public IICStudyDlgHost, public IICRecordHost, public IICStudyHost
+{
+public:
+    TRecICHost board;
+    void Show_KZFMsgDlg(const QString &) override { }
+    int32_t get_OwnClubId() const override { return 0; }
+    void snd_DgmToRoom(int32_t, const TKZHanvoSmcDgm &) override { }
+    void snd_DgmToHallOrClub(int32_t, const TKZHanvoSmcDgm &) override { }
+    IICRecordHost *record_Host() override { return this; }
+    IICBoardHost *board_Host() override { return &board; }
+    IICStudyHost *study_Host() override { return this; }
+    QString get_QiPuRtPath_IChs() const override { return {}; }
+    int32_t Show_KZFMsgDlg_UsSure(const QString &, int32_t) override { return 2; }
+    QString ask_SaveFileName(const QString &, const QString &, const QString &, const QString &) override { return {}; }
+    void show_StudyNote(int32_t, const QString &) override { }
+};
+
+// While the program's study window is up, the study button leaves it as the operator has it;
+// a hidden one is replaced by a new window on the game so far.
+TEST(ICVRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
+{
+    TVRRoomRig r;
+    r.prepare();
+    r.key("e2e4");
+    TQuietStudyHost sh;
+    TDlgIChsQPStudy dlg{&sh, r.rig.res.get()};
+    r.host.study = &dlg;
+    dlg.show();
+    r.f().Btn_Study->click();
+    EXPECT_TRUE(r.host.studies.isEmpty());
+    dlg.hide();
+    r.f().Btn_Study->click();
+    ASSERT_EQ(r.host.studies.size(), 1);
+    EXPECT_TRUE(r.host.studies[0].startsWith("31 0 1 White Black"));
 }
 
 } // namespace ichs_vrgm_room_test

@@ -16,6 +16,7 @@
 //   study count          the study window starts counting
 //   study room           prints "ui: studyroom room=<room> toroom=<0|1> save=<0|1>": its room,
 //                        whether diagrams may go there, whether its save button shows
+//   study start          the button to the record's first move
 //   study save           the save button (the file dialog then waits for "filedlg")
 //   study shot <file>    saves a picture of the study window
 //   study state          prints "ui: study mode=<mode> st=<move> all=<moves of the record>
@@ -121,6 +122,8 @@ bool TKZUiScript::run_Lessons(const QString &cmd, const QString &arg)
         }
         if (sub == QLatin1String("count"))
             d->set_ToBeginCalc();
+        else if (sub == QLatin1String("start"))
+            d->Btn_goStart->click();
         else if (sub == QLatin1String("save")) {
             // Later: the file dialog's own loop must not run inside this command.
             QPointer<QPushButton> b = d->Btn_SaveSGF;

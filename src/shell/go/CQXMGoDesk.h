@@ -225,7 +225,7 @@ public:
                            int32_t jumpstidx) override;
     void toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void set_GoStudyDlgToRoom(int32_t rmid, bool can) override;
-    TDialogGameLookOn *get_GoStudyDlg() const;
+    TDialogGameLookOn *get_GoStudyDlg() const override;
     // Window message 2028: a counting click in the study window.
     void toStudy_GoMarkDead(int32_t posx, int32_t posy);
     // A watched game's move and agreed take-back; a contest game's move.

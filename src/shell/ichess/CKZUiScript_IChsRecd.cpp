@@ -11,6 +11,7 @@
 //   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>"
 //                          or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
+//   recstudy start         the study window's button to the record's first move
 //   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -108,6 +109,8 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
             qInfo("ui: recstudy shown=0");
             return true;
         }
+        if (sub == QLatin1String("start"))
+            d->Btn_goStart->click();
         const TKZICQPStudyMng &m = *d->manager();
         qInfo("ui: recstudy shown=%d mode=%d idx=%d steps=%d fen=%s", d->isVisible() ? 1 : 0, m.Mng_Mode,
               m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)));
