@@ -135,7 +135,8 @@ TEST(ICPlayRoom, DrawOffersAndResultAreNoticesInTheChatPane)
     const QString result = line("white-wins-by-resignation");
     ASSERT_FALSE(result.isEmpty()) << r.room.Web_Chat->toHtml().toStdString();
     EXPECT_TRUE(result.contains("gmnt_3.gif")) << result.toStdString();
-    EXPECT_TRUE(result.contains("#ff0000")) << result.toStdString();
+    // the result notice's red, as the pane shows it (readable on its face)
+    EXPECT_TRUE(result.contains("#d00000")) << result.toStdString();
 }
 
 struct TOverCase
