@@ -842,8 +842,8 @@ void TFmPDGmRoomBase::net_OwnMoveConfirmed()
     const bool running = Timer_Cal->isActive();
     clock_Stop();
     if (Clock_AtMove.give_Back(mng->Is_GmFstTurn, GmTm_Fst, GmTm_Sct)) {
-        GmTmMng_OnlyShow(true, !mng->Is_GmFstTurn);
-        GmTmMng_OnlyShow(false, mng->Is_GmFstTurn);
+        GmTmMng_OnlyShow(true, mng->Is_GmFstTurn);
+        GmTmMng_OnlyShow(false, !mng->Is_GmFstTurn);
     }
     if (running)
         clock_Start();
