@@ -14,6 +14,7 @@
 #include "IRoomFrameHost.h"
 #include "CKZChatPaneGuard.h"
 #include "CKZWebBSUtil.h"
+#include "CKZWebMsgUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
@@ -669,7 +670,8 @@ void TFrameICHSSclBase::add_SysInfo(const QString &html)
 
 void TFrameICHSSclBase::add_Notice(const QString &text)
 {
-    add_ChatMsg(QStringLiteral("<div>") + text.toHtmlEscaped() + QStringLiteral("</div>"));
+    // the notice line escapes the text itself
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text));
 }
 
 QString TFrameICHSSclBase::get_FrameTitleInfo()
