@@ -134,7 +134,11 @@ void TKZPDSMngItfc::doMouse_Move(Qt::KeyboardModifiers, int32_t X, int32_t Y)
         }
         return;
     }
-    top->setCursor(Qt::PointingHandCursor);
+    // the program's own board cursor, as over the other boards, once it is loaded
+    if (res_mix && !res_mix->crs_KZ.pixmap().isNull())
+        top->setCursor(res_mix->crs_KZ);
+    else
+        top->setCursor(Qt::PointingHandCursor);
     if (is_DarkSqr(pt.x(), pt.y()) && (pt.x() != mouse_X || pt.y() != mouse_Y)) {
         mouse_X = pt.x();
         mouse_Y = pt.y();

@@ -5,7 +5,10 @@
 #include "CKZHanvoSmcDgm.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QPalette>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,29 @@ TEST(PDManager, PointerRecordsDarkSquaresOnly)
     r.mng.doMouse_Move({}, 5, 5);
     EXPECT_EQ(QPoint(r.mng.mouse_X, r.mng.mouse_Y), QPoint(-1, -1));
     EXPECT_EQ(r.mng.paint_ctrl->ctl_msdrt->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Over the board the pointer is the program's own board cursor; beside it the default one.
+TEST(PDManager, PointerOverTheBoardIsTheProgramsBoardCursor)
+{
+    MngRig r;
+    QPixmap own(32, 32);
+    own.fill(Qt::red);
+    r.rig.res->crs_KZ = QCursor(own, 2, 2);
+    r.mng.Mng_Mode = PDMNG_DFTGM;
+    TTenroBoardLayer *top = r.mng.paint_ctrl->ctl_msdrt;
+    const auto move = [top](const QPoint &p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), top->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(top, &e);
+    };
+    for (const QPoint &sq : {QPoint(1, 0), QPoint(0, 0), QPoint(9, 8)}) {
+        move(r.at(sq.x(), sq.y()));
+        EXPECT_EQ(top->cursor().shape(), Qt::BitmapCursor) << sq.x() << "," << sq.y();
+        EXPECT_TRUE(top->cursor().pixmap().toImage() == own.toImage()) << sq.x() << "," << sq.y();
+    }
+    move(QPoint(5, 5));
+    EXPECT_EQ(top->cursor().shape(), Qt::ArrowCursor);
 }
 
 // ---- select, move, capture routes, take back

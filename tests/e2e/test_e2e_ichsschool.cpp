@@ -334,6 +334,12 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
         ASSERT_FALSE(yours.isEmpty());
         EXPECT_GE(pane.indexOf(yours), 0) << pane.toStdString();
         EXPECT_LT(pane.indexOf(yours), pane.lastIndexOf(noMic)) << pane.toStdString();
+        // both are the room's notices, each line led by the notice picture
+        const QString notes = dump_State(a, "icsclnotes", "icsclnotes", "lines").value("lines");
+        EXPECT_TRUE(notes.contains(yours)) << notes.toStdString();
+        EXPECT_TRUE(notes.contains(noMic)) << notes.toStdString();
+        const QString tnotes = dump_State(t, "icsclnotes", "icsclnotes", "lines").value("lines");
+        EXPECT_TRUE(tnotes.contains(noMic)) << tnotes.toStdString();
     }
     say(a, "raise");
     say(a, "icsclshow");

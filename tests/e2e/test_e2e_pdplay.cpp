@@ -156,6 +156,8 @@ TEST_F(E2EPDPlay, CounterProposalCapturesTakeBackDrawOfferAndResignation)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
+    // Over the board the pointer is the program's own board cursor.
+    EXPECT_EQ(dump_State(b, "pdpoint 32", "pdpoint").value("cursor").toStdString(), "board") << out(b).toStdString();
     // B plays white.
     ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
     ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));

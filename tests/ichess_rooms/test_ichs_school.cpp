@@ -38,6 +38,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -1226,6 +1228,48 @@ TEST_F(ICSchool, PupilGivenTheMicrophoneWithoutAnInputDeviceIsToldAfterward)
     general.doRsp_Scl_NowMicUser(7, "10001", 1);
     EXPECT_EQ(p->WB_ChatInfo->toPlainText().count("SCM_PUNT9"), 2);
     EXPECT_EQ(p->WB_ChatInfo->toPlainText().count("MSG_NOSDINDEVICE"), 1);
+    gnrlTargets().rooms = nullptr;
+}
+
+// The teacher's switches and the microphone reach the chat pane as the room's notices, each line
+// led by the notice picture, at the pupil and at the teacher alike.
+TEST_F(ICSchool, SwitchAndMicrophoneNoticesAreRoomNotices)
+{
+    TTENRONETTransActionRoot::reg_CoreTrs();
+    reg_GnrlTrs();
+    TKZGnrlTrsBean general;
+    gnrlTargets().rooms = &main;
+    const auto notices = [](const QTextBrowser *pane) {
+        QStringList lines;
+        for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextCharFormat f = it.fragment().charFormat();
+                    f.isImageFormat() && f.toImageFormat().name().endsWith(QLatin1String("gmnt_2.gif"))) {
+                    lines << b.text().trimmed().remove(QChar::ObjectReplacementCharacter).trimmed();
+                    break;
+                }
+        return lines;
+    };
+    TLesson l;
+    l.mode = 4;
+    TFrameICHSSclLkOnRm *p = pupil(l, 7, "t1");
+    p->WB_ChatInfo->clear();
+    general.doRsp_Scl_OnOffDgm(7, false);
+    general.doRsp_Scl_OnOffDgm(7, true);
+    general.doRsp_Scl_OnOffHnd(7, false);
+    general.doRsp_Scl_OnOffHnd(7, true);
+    general.doRsp_Scl_NowMicUser(7, "10001", 1);
+    EXPECT_EQ(notices(p->WB_ChatInfo),
+              (QStringList{"<SCM_PUNT4>", "<SCM_PUNT5>", "<SCM_PUNT6>", "<SCM_PUNT7>", "<SCM_PUNT9>"}))
+        << p->pane_Html().toStdString();
+
+    TFrameICHSSCLRm *t = teacher(9);
+    t->WB_ChatInfo->clear();
+    t->dNet_SclRc_PmFtDgm(false);
+    t->dNet_SclRc_PmFtHnd(true);
+    t->dNet_SclRc_WhoMicPw("10001", 3);
+    EXPECT_EQ(notices(t->WB_ChatInfo), (QStringList{"<SCM_PUNT4>", "<SCM_PUNT7>", "<SCM_PUNT10>"}))
+        << t->pane_Html().toStdString();
     gnrlTargets().rooms = nullptr;
 }
 

@@ -14,6 +14,9 @@
 //                          caption>" (blanks as "_"), "lit=<clocks shown running: w, b or ->"
 //   pdshot <file>          the play room's picture saved to the file
 //   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
+//   pdpoint <square>       the pointer moves over that square (1-50) of the play room's board; prints
+//                          "ui: pdpoint cursor=<board|hand|arrow|other>", board being the program's
+//                          own board cursor
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -24,8 +27,11 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
 #include "CKZPDQiPu.h"
+#include "CTenroLayerBoardCtrl.h"
+#include "CTenroResourceMIX.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +141,25 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
               qUtf8Printable(shown(r->SpTm_Wt_AllTm)), qUtf8Printable(shown(r->SpTm_BK_AllTm)), r->Btn_ToLoss->width(),
               r->Btn_ToLoss->height(), qUtf8Printable(tab_Caption(r).replace(QLatin1Char(' '), QLatin1Char('_'))),
               qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
+    } else if (cmd == QLatin1String("pdpoint")) {
+        const QRect c = m->paint_ctrl->get_CellRect(CKZPDLogicDef::get_SquarePt(arg.toInt()));
+        TTenroBoardLayer *top = m->paint_ctrl->ctl_msdrt;
+        if (c.isEmpty() || !top) {
+            qInfo("ui: pdpoint no square %s", qUtf8Printable(arg));
+            return true;
+        }
+        const QPointF at(c.center());
+        QMouseEvent e(QEvent::MouseMove, at, top->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(top, &e);
+        const QCursor cur = top->cursor();
+        const QCursor *own = m_Form->RES_MIX ? &m_Form->RES_MIX->crs_KZ : nullptr;
+        const char *name = cur.shape() == Qt::PointingHandCursor ? "hand"
+                           : cur.shape() == Qt::ArrowCursor      ? "arrow"
+                           : cur.shape() == Qt::BitmapCursor && own && !own->pixmap().isNull()
+                                   && cur.pixmap().toImage() == own->pixmap().toImage()
+                               ? "board"
+                               : "other";
+        qInfo("ui: pdpoint cursor=%s", name);
     } else if (cmd == QLatin1String("pdinfo")) {
         qInfo("ui: pdinfo text=%s", qUtf8Printable(r->Wbw_LkOnChat->toPlainText().simplified()));
     } else if (cmd == QLatin1String("pdshot")) {

@@ -18,6 +18,8 @@
 //   icsclrec <name>        starts the teacher's lesson recording under that name
 //   icsclstoprec           stops it; prints "ui: icsclrec path=<file> written=<0|1>"
 //   icsclchat              prints "ui: icsclchat pane=<the room's chat pane as the user reads it>"
+//   icsclnotes             prints "ui: icsclnotes lines=<the chat pane's lines led by the room-notice
+//                          picture, joined by " | ">"
 //   icscltitle             prints "ui: icscltitle text=<the room's title>"
 //   icsclqpinfo [show]     prints "ui: icsclqpinfo text=<the record-information page, lines joined by " | ">";
 //                          with show the page is brought to the front first
@@ -44,6 +46,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -53,6 +57,19 @@ int32_t pieceType(const QString &s)
     static const QString order = QStringLiteral("kqbnrp");
     const qsizetype i = order.indexOf(s.left(1));
     return i < 0 ? 0 : int32_t(i) + 1;
+}
+// The lines of a pane that carry the room-notice picture, as the user reads them.
+QStringList noticeLines(const QTextDocument *doc)
+{
+    QStringList lines;
+    for (QTextBlock b = doc ? doc->begin() : QTextBlock(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat();
+                f.isImageFormat() && QFileInfo(f.toImageFormat().name()).fileName() == QLatin1String("gmnt_2.gif")) {
+                lines << b.text().remove(QChar::ObjectReplacementCharacter).simplified();
+                break;
+            }
+    return lines;
 }
 } // namespace uiscriptichsscl_detail
 
@@ -117,6 +134,11 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     }
     if (cmd == QLatin1String("icsclchat")) {
         qInfo("ui: icsclchat pane=%s", qUtf8Printable(r->WB_ChatInfo->toPlainText().simplified()));
+        return true;
+    }
+    if (cmd == QLatin1String("icsclnotes")) {
+        qInfo("ui: icsclnotes lines=%s",
+              qUtf8Printable(noticeLines(r->WB_ChatInfo->document()).join(QStringLiteral(" | "))));
         return true;
     }
     if (cmd == QLatin1String("icscltitle")) {
