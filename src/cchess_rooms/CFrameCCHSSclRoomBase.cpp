@@ -627,7 +627,8 @@ void TFrameCCHSSclRoomBase::add_SysInfo(const QString &html)
 
 void TFrameCCHSSclRoomBase::add_Notice(const QString &text)
 {
-    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text.toHtmlEscaped()));
+    // the notice line escapes the text itself
+    add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(text));
 }
 
 QString TFrameCCHSSclRoomBase::owner_Line(const TTenroUserInfo &usinfo)

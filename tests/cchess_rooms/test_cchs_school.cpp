@@ -1040,6 +1040,10 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
     lk->dNet_SclRc_OwDisnt(3);
     EXPECT_FALSE(lk->user_Ids().contains("t"));
     EXPECT_EQ(lk->Label_RmOwnerInfo->text(), QStringLiteral("SCM_PUNT11"));
+    // a notice naming someone shows his name as it is written, escaped once
+    lk->add_Notice(QStringLiteral("<A&B> 已离开"));
+    EXPECT_TRUE(lk->WB_ChatInfo->toPlainText().contains(QStringLiteral("<A&B> 已离开")))
+        << lk->WB_ChatInfo->toPlainText().toStdString();
     EXPECT_TRUE(lk->Cls->count_DownShown());
     EXPECT_TRUE(lk->Cls->Timer_OwDsNet->isActive());
     EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), TTenroUtils::get_TimeStringShow(3));
