@@ -143,6 +143,8 @@ private:
     void start_Clocks(int32_t fstlftm, int32_t sctlftm);
     void cal_Start();
     void cal_Stop();
+    // Charges the whole seconds passed since the clock started (within slackMs of the next).
+    void cal_CatchUp(int64_t slackMs);
     int64_t cal_NowMs() const;
     void fill_GridFromHistory();
     QString turn_Key(const char *key, const QString &nick) const;

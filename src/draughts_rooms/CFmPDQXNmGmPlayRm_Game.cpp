@@ -306,19 +306,19 @@ bool TFmPDQXNmGmPlayRm::clock_ChargeToServer()
     // The server's count of the turn began a round trip before this screen's: the move came down
     // the link, and the question goes up it. Its whole seconds are charged, no more.
     Cal_Anchor -= Link_Delay.ms();
-    const int64_t due = (cal_NowMs() - Cal_Anchor) / 1000;
-    const int32_t serial = Gm_Serial;
-    while (Cal_Done < due && Timer_Cal->isActive() && serial == Gm_Serial) {
-        ++Cal_Done;
-        clock_Tick();
-    }
+    cal_CatchUp(0);
     return PdCtrl_Mnger->Mng_Mode == PDMNG_GMPLAY && Timer_Cal->isActive();
 }
 
 void TFmPDQXNmGmPlayRm::Timer_CalTimer()
 {
+    cal_CatchUp(kTickSlackMs);
+}
+
+void TFmPDQXNmGmPlayRm::cal_CatchUp(int64_t slackMs)
+{
     // Every whole second that passed since the clock started counts, however late the tick.
-    const int64_t due = (cal_NowMs() - Cal_Anchor + kTickSlackMs) / 1000;
+    const int64_t due = (cal_NowMs() - Cal_Anchor + slackMs) / 1000;
     const int64_t n = std::min<int64_t>(due - Cal_Done, 86400);
     Cal_Done = std::max(Cal_Done, due);
     const int32_t serial = Gm_Serial;

@@ -181,7 +181,7 @@ private:
     // A watched game: an open question of the players stands the clocks (hold) until its answer.
     void lkOn_HoldClock(bool hold);
     // Whole seconds due since the last tick.
-    int32_t cal_DueSeconds();
+    int32_t cal_DueSeconds(int64_t slackMs);
     void clock_Step(int32_t stcol, bool announce);
     void say_SysNotice(const QString &text);
     int32_t own_Colour() const;

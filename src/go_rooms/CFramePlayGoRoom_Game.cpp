@@ -202,18 +202,16 @@ bool TFramePlayGoRoom::cal_StopAtServer()
     // The server's count of the turn began a round trip before this screen's: the move came down
     // the link, and the question goes up it. Its whole seconds are charged, no more.
     Cal_Anchor -= Link_Delay.ms();
-    const int64_t due = (cal_NowMs() - Cal_Anchor) / 1000;
+    const int32_t n = cal_DueSeconds(0);
     const int32_t serial = Game_Serial;
-    while (Cal_Done < due && Timer_Cal->isActive() && serial == Game_Serial) {
-        ++Cal_Done;
+    for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Game_Serial; ++i)
         clock_Step(Cal_Side, false);
-    }
     return Mng_GamePlay->Now_Mod == PLAYMOD_PLAY && Timer_Cal->isActive();
 }
 
-int32_t TFramePlayGoRoom::cal_DueSeconds()
+int32_t TFramePlayGoRoom::cal_DueSeconds(int64_t slackMs)
 {
-    const int64_t due = (cal_NowMs() - Cal_Anchor + TICK_SLACK_MS) / 1000;
+    const int64_t due = (cal_NowMs() - Cal_Anchor + slackMs) / 1000;
     const int64_t n = due - Cal_Done;
     if (n <= 0)
         return 0;
@@ -771,7 +769,7 @@ void TFramePlayGoRoom::dotm_ClockTick()
         return;
     }
     // Every second that passed is counted; only the last one speaks.
-    const int32_t n = cal_DueSeconds();
+    const int32_t n = cal_DueSeconds(TICK_SLACK_MS);
     const int32_t serial = Game_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Game_Serial; ++i) {
         const bool last = i == n - 1;
