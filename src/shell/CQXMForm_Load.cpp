@@ -6,6 +6,7 @@
 #include "CPexaStartup.h"
 #include "CQXMClubDesk.h"
 #include "CQXMHallDesk.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserDirs.h"
 #include "CTenroTrsBean.h"
 #include "CKZAtUsPwdFile.h"
@@ -452,10 +453,7 @@ void TQXMForm::build_IconList()
             IMGLIST_ICONS.append(CKZIconList::to_Cell(img));
     tenroUi().IMGLIST_ICONS = IMGLIST_ICONS;
     // The club contest lists show flags and club logos from this list.
-    TKZQXCsmCntTreeBinding::set_IconSource([icons = IMGLIST_ICONS](int32_t idx) {
-        return idx >= 0 && idx < icons.size() && !icons.at(idx).isNull() ? QIcon(QPixmap::fromImage(icons.at(idx)))
-                                                                         : QIcon();
-    });
+    TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) { return tenroUi().list_Icon(idx); });
 }
 
 void TQXMForm::start_LdThread(bool isA)

@@ -14,6 +14,7 @@
 #include "CTENROLangDic.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroTrsBean.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 
 #include <QIcon>
@@ -97,7 +98,5 @@ void TQXMForm::area_SelfDBScrCntOver(const QString &cntid, const QString &gmid)
 
 QIcon TQXMForm::get_ListIcon(int32_t idx)
 {
-    if (idx < 0 || idx >= IMGLIST_ICONS.size() || IMGLIST_ICONS.at(idx).isNull())
-        return {};
-    return QIcon(QPixmap::fromImage(IMGLIST_ICONS.at(idx)));
+    return tenroUi().list_Icon(idx);
 }
