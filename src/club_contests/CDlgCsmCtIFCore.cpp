@@ -348,7 +348,14 @@ void TDlgCsmCtIFCore::build_Ui()
     vu->addWidget(Lbl_DwTsNt);
     SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::K("DTT_OUT"));
     connect(SBtn_DtOut_RgsUs, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
-    vu->addWidget(SBtn_DtOut_RgsUs, 0, Qt::AlignRight);
+    // The league's players declare themselves ready from their list as well.
+    SBtn_BsIf_RdyGm2 = new QPushButton(csmctif_core::K("GAME_CTGMRDY"));
+    connect(SBtn_BsIf_RdyGm2, &QPushButton::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
+    auto *usBtns = new QHBoxLayout;
+    usBtns->addStretch(1);
+    usBtns->addWidget(SBtn_BsIf_RdyGm2);
+    usBtns->addWidget(SBtn_DtOut_RgsUs);
+    vu->addLayout(usBtns);
     PgCtrl_All->addWidget(pu);
 
     // ---- pairings: current and past (or one table)
@@ -499,6 +506,9 @@ void TDlgCsmCtIFCore::build_Ui()
 
     const bool plg = m_Kind.cttype == CSMCT_PLG;
     SBtn_BsIf_RdyGm->setVisible(plg);
+    SBtn_BsIf_RdyGm2->setVisible(plg);
+    if (m_Kind.waitPanel)
+        Lbl_SysIf->setStyleSheet(QStringLiteral("color:#800000"));
     Lab_RwdNote->setVisible(plg);
     Lbl_GTmLstNt->setVisible(plg);
     Lbl_DwTsNt->setVisible(plg);
@@ -560,7 +570,7 @@ void TDlgCsmCtIFCore::msg(const QString &text)
 
 void TDlgCsmCtIFCore::msg_Err(int32_t errcode, bool status)
 {
-    if (status)
+    if (status && !m_Kind.waitPanel)
         Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
     msg(TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode));
 }
@@ -568,7 +578,11 @@ void TDlgCsmCtIFCore::msg_Err(int32_t errcode, bool status)
 void TDlgCsmCtIFCore::setCtrlSk_Enb(bool isenb, const QString &showstr)
 {
     Panel_SPF_ContBase->setEnabled(isenb);
-    Lbl_SysIf->setText(showstr);
+    // A view with a wait note shows it only while a request is pending; the replies speak in boxes.
+    if (m_Kind.waitPanel)
+        Lbl_SysIf->setText(isenb ? QString() : csmctif_core::K("CAP_WAITMSG_DATAREQ"));
+    else
+        Lbl_SysIf->setText(showstr);
 }
 
 void TDlgCsmCtIFCore::wait_Mng()
@@ -581,6 +595,17 @@ void TDlgCsmCtIFCore::end_Wait(const QString &status)
 {
     m_WaitGuard->stop();
     setCtrlSk_Enb(true, status);
+}
+
+// Registering keeps the content usable, except in a view that waits behind its wait note.
+void TDlgCsmCtIFCore::end_RgsWait(const QString &status)
+{
+    if (m_Kind.waitPanel) {
+        end_Wait(status);
+        return;
+    }
+    m_WaitGuard->stop();
+    Lbl_SysIf->setText(status);
 }
 
 // ---- showing
@@ -748,13 +773,20 @@ void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
     // and cannot withdraw meanwhile.
     TKZQXCsmCntClrInfo *mut = rec() == &r ? rec_Mut() : nullptr;
     if (!mut) {
-        SBtn_BsIf_RdyGm->setEnabled(false);
+        set_RdyBtnsEnabled(false);
         return;
     }
     const TKZQXCsmPlgBtnState st = TKZQXCsmCntLvRows::get_PlgSelfSts_Btn(*mut);
     if (!st.captionKey.isEmpty())
-        SBtn_BsIf_RdyGm->setText(tenroText(st.captionKey));
-    SBtn_BsIf_RdyGm->setEnabled(st.enabled);
+        for (QPushButton *b : {SBtn_BsIf_RdyGm, SBtn_BsIf_RdyGm2})
+            b->setText(tenroText(st.captionKey));
+    set_RdyBtnsEnabled(st.enabled);
+}
+
+void TDlgCsmCtIFCore::set_RdyBtnsEnabled(bool isenb)
+{
+    SBtn_BsIf_RdyGm->setEnabled(isenb);
+    SBtn_BsIf_RdyGm2->setEnabled(isenb);
 }
 
 void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
@@ -1054,17 +1086,20 @@ void TDlgCsmCtIFCore::doSnd_AppRgsCt()
         }
     }
     set_RgsSelEnabled(false);
-    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     host()->snd_AppRgs(cnt_seqid, side, contacts);
+    if (m_Kind.waitPanel) {
+        wait_Mng();
+        return;
+    }
+    Lbl_SysIf->setText(csmctif_core::K("CAP_WAITMSG_DATAUPD"));
     m_WaitGuard->start(csmctif_core::WAIT_GUARD_MS);
 }
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 {
-    m_WaitGuard->stop();
+    end_RgsWait(csmctif_core::K("USGP_MNY_OPEOK"));
     set_RgsSelEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
-    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEOK"));
     if (const TKZQXCsmCntClrInfo *r = rec(); r && m_Kind.cttype == CSMCT_PLG)
         upd_PlgBtns(*r);
     msg(csmctif_core::K("QXCNT_PSJSAPPOK_MSG"));
@@ -1072,11 +1107,10 @@ void TDlgCsmCtIFCore::doRec_AppRgsCtOk()
 
 void TDlgCsmCtIFCore::doRec_AppRgsCtErr(int32_t errcode)
 {
-    m_WaitGuard->stop();
+    end_RgsWait(csmctif_core::K("USGP_MNY_OPEFAIL"));
     set_RgsSelEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
     const QString e = TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(errcode);
-    Lbl_SysIf->setText(csmctif_core::K("USGP_MNY_OPEFAIL"));
     QPointer<TDlgCsmCtIFCore> self(this);
     if (e.size() >= 2)
         msg(e);
@@ -1527,12 +1561,12 @@ void TDlgCsmCtIFCore::doSnd_GmRdyOrCnl()
     if (!r)
         return;
     if (u && u->ustype_CanMnyQXCntRm()) {
-        SBtn_BsIf_RdyGm->setEnabled(false);
+        set_RdyBtnsEnabled(false);
         return;
     }
     const int st = r->qxcsmct_plgstatus_self;
     if (st != 1 && st != 2) {
-        SBtn_BsIf_RdyGm->setEnabled(false);
+        set_RdyBtnsEnabled(false);
         return;
     }
     host()->snd_PlgRdy(cnt_seqid, st == 1);

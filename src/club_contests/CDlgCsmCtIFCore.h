@@ -34,6 +34,7 @@ public:
         const char *tpkey;    // caption key of the format
         bool nowHisApart;     // current and past pairings on separate pages
         bool refreshOnRgsErr; // a refused registration shows the record again
+        bool waitPanel;       // a wait note over the disabled content for every request, no status texts
     };
     enum TPage { PG_BASE, PG_FUND, PG_USER, PG_VTBNOW, PG_VTBHIS, PG_MNG, PG_COUNT };
     static constexpr int MAXSIDES = 4;
@@ -108,7 +109,7 @@ public:
     std::array<QLineEdit *, MAXSIDES> Edt_BsIf_Set{}, Edt_BsIf_UsLmt{};
     std::array<QPushButton *, MAXSIDES> SBtn_BsIf_UsLmt{};
     std::array<QRadioButton *, MAXSIDES> RBtn_Rgs{};
-    QPushButton *SBtn_BsIf_Rgs = nullptr, *SBtn_BsIf_RdyGm = nullptr;
+    QPushButton *SBtn_BsIf_Rgs = nullptr, *SBtn_BsIf_RdyGm = nullptr, *SBtn_BsIf_RdyGm2 = nullptr;
     QLineEdit *Edt_FdIf_OwMny = nullptr, *Edt_BsIf_RgsMny = nullptr, *Edt_FdIf_IJtMnyMin = nullptr,
               *Edt_FdIf_OwDtWin = nullptr, *Edt_FdIf_IJtCut = nullptr, *Edt_FdIf_SelfDtWin = nullptr;
     QLabel *Lbl_FdIf_PmtIjt = nullptr, *Lbl_FdIf_OwDtWin = nullptr;
@@ -162,6 +163,8 @@ private:
     void fill_Mng(const TKZQXCsmCntClrInfo &r);
     void show_PlgNotes(const TKZQXCsmCntClrInfo &r);
     void set_RgsSelEnabled(bool isenb);
+    void set_RdyBtnsEnabled(bool isenb);
+    void end_RgsWait(const QString &status);
     void set_IjtInputsEnabled(bool isenb);
     void upd_RgsBtn();
     void upd_PlgBtns(const TKZQXCsmCntClrInfo &r);
@@ -190,26 +193,32 @@ private:
 class TDlgCsmCtIFPsFanQi : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFPsFanQi(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {11, 65, "QXCSMCT_TP_PSFANQI_N", false, true}) { }
+    explicit TDlgCsmCtIFPsFanQi(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {11, 65, "QXCSMCT_TP_PSFANQI_N", false, true, false})
+    {
+    }
 };
 class TDlgCsmCtIFPsDbSetDt : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFPsDbSetDt(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {12, 66, "QXCSMCT_TP_PSDBSDT_N", true, false})
+    explicit TDlgCsmCtIFPsDbSetDt(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {12, 66, "QXCSMCT_TP_PSDBSDT_N", true, false, false})
     {
     }
 };
 class TDlgCsmCtIFGrpDbSetDt : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFGrpDbSetDt(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {13, 67, "QXCSMCT_TP_GRPDSDT_N", false, true})
+    explicit TDlgCsmCtIFGrpDbSetDt(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {13, 67, "QXCSMCT_TP_GRPDSDT_N", false, true, false})
     {
     }
 };
 class TDlgCsmCtIFGrpPsCheg : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFGrpPsCheg(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {14, 68, "QXCSMCT_TP_GRPPCHG_N", false, true})
+    explicit TDlgCsmCtIFGrpPsCheg(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {14, 68, "QXCSMCT_TP_GRPPCHG_N", false, true, false})
     {
     }
 };
@@ -217,12 +226,15 @@ class TDlgCsmCtIFPsItRdMt : public TDlgCsmCtIFCore
 {
 public:
     explicit TDlgCsmCtIFPsItRdMt(ICsmCtIfHost *h)
-        : TDlgCsmCtIFCore(h, {15, 69, "QXCSMCT_TP_PSITRDT_N", true, false}) { }
+        : TDlgCsmCtIFCore(h, {15, 69, "QXCSMCT_TP_PSITRDT_N", true, false, false})
+    {
+    }
 };
 class TDlgCsmCtIFPlg : public TDlgCsmCtIFCore
 {
 public:
-    explicit TDlgCsmCtIFPlg(ICsmCtIfHost *h) : TDlgCsmCtIFCore(h, {16, 72, "QXCSMCT_TP_PSPLG_N", false, false}) { }
+    explicit TDlgCsmCtIFPlg(ICsmCtIfHost *h)
+        : TDlgCsmCtIFCore(h, {16, 72, "QXCSMCT_TP_PSPLG_N", false, false, true}) { }
 };
 
 // The view registered under a dialog type (65-69, 72); null for other types.

@@ -348,15 +348,24 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     view->doRefresh_SelCnt();
     view->SBtn_BsIf_Rgs->click();
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 L1 0 [N,P,I,L,A,D]")});
+    // The league view waits behind its wait note, the whole content disabled, until the answer.
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("CAP_WAITMSG_DATAREQ"));
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    view->doRec_AppRgsCtOk();
+    EXPECT_TRUE(view->Lbl_SysIf->text().isEmpty());
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(view->SBtn_BsIf_Rgs->isEnabled());
 
-    // Readiness: a ready reply closes the view.
+    // Readiness, from the base page or the players' page: a ready reply closes the view.
     addUser(r, "b", "0");
     r.qxcsmct_nowstage = 3;
     r.qxcsmct_plgstatus_self = 1;
     view->doRefresh_SelCnt();
     ASSERT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
-    view->SBtn_BsIf_RdyGm->click();
+    ASSERT_TRUE(view->SBtn_BsIf_RdyGm2->isEnabled());
+    view->SBtn_BsIf_RdyGm2->click();
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3863 L1 1"));
+    EXPECT_EQ(view->Lbl_SysIf->text(), T("CAP_WAITMSG_DATAREQ"));
     view->doRec_GmRdyOrCnl(true, 0);
     EXPECT_FALSE(view->isVisible());
 }
@@ -372,9 +381,11 @@ TEST_F(CsmCtIfViewTest, LeagueWithdrawRestsWhilePlaying)
     open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
     EXPECT_EQ(view->SBtn_BsIf_RdyGm->text(), T("GAME_CTGMCNL"));
     EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+    EXPECT_EQ(view->SBtn_BsIf_RdyGm2->text(), T("GAME_CTGMCNL"));
     zone.gaming << QStringLiteral("L1");
     view->doRefresh_SelCnt();
     EXPECT_FALSE(view->SBtn_BsIf_RdyGm->isEnabled());
+    EXPECT_FALSE(view->SBtn_BsIf_RdyGm2->isEnabled());
     EXPECT_EQ(r.qxcsmct_plgstatus_self, 3);
     view->SBtn_BsIf_RdyGm->click();
     EXPECT_TRUE(zone.sent.isEmpty());

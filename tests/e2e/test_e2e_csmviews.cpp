@@ -307,8 +307,9 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
     int mark = frames.size();
     say(b, "csmcontact 张三|13800000000|110101199001011234|北京市");
     ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("张三"))) << out(b).toStdString();
+    // Accepted: the wait note goes and nothing is left in its place.
     ASSERT_TRUE(view(
-        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rgs") == "0"; }, st))
+        b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rgs") == "0" && s.value("status").isEmpty(); }, st))
         << out(b).toStdString();
     say(b, "csmrefresh 16");
     ASSERT_TRUE(view(
@@ -322,7 +323,7 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
         b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rdy") == "1"; }, st))
         << out(b).toStdString();
     mark = frames.size();
-    say(b, "csmready 16");
+    say(b, "csmready 16 players");
     ASSERT_TRUE(frame(true, "10002", 0, 3863, mark)) << out(b).toStdString();
     EXPECT_TRUE(view(
         b, CSMCT_PLG, [](const TE2EState &s) { return s.value("shown") == "0"; }, st))

@@ -20,7 +20,7 @@
 //   csmurgs <kind> <side> <nicks>  registers the nicknames ("," between) on their behalf into the
 //                                side and prints "ui: csmurgs memo=<the tab's memo, lines "|" between>"
 //                                once the report has come
-//   csmready <kind>              clicks the league's ready button
+//   csmready <kind> [players]    clicks the league's ready button (on the players' page)
 //   csmcontact <name>|<phone>|<card>|<address>  fills the open contact form and clicks OK
 //   csmshot <kind> <file>        saves a picture of the view
 #include "CKZUiScript.h"
@@ -220,7 +220,12 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         });
         poll->start(20);
     } else if (cmd == QLatin1String("csmready")) {
-        v->SBtn_BsIf_RdyGm->click();
+        if (rest.trimmed() == QLatin1String("players")) {
+            v->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]->click();
+            v->SBtn_BsIf_RdyGm2->click();
+        } else {
+            v->SBtn_BsIf_RdyGm->click();
+        }
     } else if (cmd == QLatin1String("csmshot")) {
         v->grab().save(rest);
     } else {
