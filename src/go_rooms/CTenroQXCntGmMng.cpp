@@ -169,10 +169,8 @@ void TTenroQXCntGmMng::set_PexaUserInfo(const QString &gmname, const QString &gm
     Manul_Chs.game_whitelevel = gmwtlv;
     Manul_Chs.game_result = gmovrst;
     Manul_Chs.game_datetime = TTenroUtils::get_NowDatetimeString();
-    QString server;
-    if (IMainWndLookup *look = tenroCtx().MAIN_LOOKUP)
-        look->get_NowServerName(server);
-    Manul_Chs.game_location = get_AppTitle() + QStringLiteral("【") + server + QStringLiteral("】");
+    // The title names the server already.
+    Manul_Chs.game_location = get_AppTitle();
 }
 
 void TTenroQXCntGmMng::game_Pause()

@@ -139,6 +139,10 @@ TEST_F(E2EGoCnt, ContestGameToACountedResultWatchedTenMovesLate)
         ASSERT_GE(rec.loadFromFile(f), 0) << f.toStdString();
         EXPECT_EQ(rec.stone_id.size(), 14) << f.toStdString();
         EXPECT_FALSE(rec.game_result.isEmpty());
+        // Where it was played: the program and its server, named once.
+        EXPECT_TRUE(rec.game_location.startsWith(e2e_LangText("APP_TITLE") + QString::fromUtf8("【")))
+            << rec.game_location.toStdString();
+        EXPECT_EQ(rec.game_location.count(QString::fromUtf8("【")), 1) << rec.game_location.toStdString();
         if (firstSgf.isEmpty())
             firstSgf = rec.create_SgfString().section(';', 2);
         EXPECT_EQ(rec.create_SgfString().section(';', 2), firstSgf);
