@@ -4,7 +4,6 @@
 #include "CKZHanvoLogicDef.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
-#include "IMainWndLookup.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroTrsBean.h"
 #include "CTenroUtils.h"
