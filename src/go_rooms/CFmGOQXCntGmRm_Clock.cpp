@@ -228,7 +228,7 @@ void TFmGOQXCntGmRm::Timer_HeatBeatTimer()
     if (side != 1 && side != 2)
         return;
     const TKZHanvoGmTmMng &c = side == 1 ? GmTm_Fst : GmTm_Sct;
-    Host->dts_SdHrtBeatWithGmPlay(get_RoomNum(), std::max(0, c.tm_remall), c.tm_remscount);
+    Host->dts_SdHrtBeatWithGmPlay(get_RoomNum(), c.tm_remall, c.tm_remscount);
 }
 
 // ---------------------------------------------------------------- disconnections

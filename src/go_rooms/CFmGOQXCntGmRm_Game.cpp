@@ -510,7 +510,9 @@ void TFmGOQXCntGmRm::dts_SndGoStone(int32_t posx, int32_t posy, int32_t stcol)
     const int32_t remall = c.tm_remall, remsct = c.tm_remscount;
     GmTmMng_ReSetTmVal(black, remall, remsct);
     if (TTenroTrsBean *b = fmgoqxcntgm_game::bean())
-        b->dts_GoQXGm_AppGoStone(get_RoomNum(), std::max(0, remall), remsct, stcol, posx, posy);
+        // Spent main time goes out as -1, as the clock keeps it: the echo then leaves the clock in
+        // its period instead of giving it an empty main-time second.
+        b->dts_GoQXGm_AppGoStone(get_RoomNum(), remall, remsct, stcol, posx, posy);
     ++Own_Unconfirmed;
     set_GmBtnsByStatus();
     set_GmToolBtnEnb();

@@ -147,8 +147,8 @@ void TFrameBocLkOnRoom::ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx)
         return;
     Boc_BdMng->rmw_change_mode(nowsts, stidx);
     set_CtrlsByMode();
-    if (Boc_BdMng->Now_Mod != BOCMOD_OWN)
-        show_GmVaryPage(Boc_BdMng->St_Index);
+    // The commentary page goes with the commentator's move, also while the viewer browses.
+    show_GmVaryPage(stidx);
 }
 
 void TFrameBocLkOnRoom::ntRc_BC_GoStone(int32_t posx, int32_t posy, int32_t stcol)
@@ -348,6 +348,12 @@ void TFrameBocLkOnRoom::on_RoomOwnerAdded(const TTenroUserInfo &usinfo)
 {
     set_UserRoomOwner(usinfo.user_id);
     set_UserListGMOrder();
+}
+
+int32_t TFrameBocLkOnRoom::study_JumpIndex() const
+{
+    // The viewer's own position while he browses; else the whole game, at its end.
+    return Boc_BdMng->Now_Mod == BOCMOD_OWN ? Boc_BdMng->St_Index : -1;
 }
 
 void TFrameBocLkOnRoom::on_UserGone(const QString &usid)

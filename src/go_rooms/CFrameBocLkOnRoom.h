@@ -70,6 +70,7 @@ public:
 protected:
     void on_RoomOwnerAdded(const TTenroUserInfo &usinfo) override;
     void on_UserGone(const QString &usid) override;
+    int32_t study_JumpIndex() const override;
 
 private:
     std::unique_ptr<TTenroBocLkOnMng> Boc_BdMng;

@@ -286,7 +286,7 @@ void TFrameBocPanes::Btn_RStudyClick()
     if (!rec)
         return;
     rec->set_SGFGameInfo(Boc_GmInfo);
-    Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, Now_StIdx);
+    Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), is_CanDgmMsg, study_JumpIndex());
 }
 
 void TFrameBocPanes::toshow_OrbitJudge()

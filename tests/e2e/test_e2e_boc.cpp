@@ -159,6 +159,13 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     ASSERT_TRUE(bocIs(mng, [](const TBoc &b) { return b.value("mode") == "15" && b.value("idx") == "4"; }));
     EXPECT_TRUE(bocIs(view, [](const TBoc &b) { return b.value("rmw") == "15" && b.value("idx") == "4"; }))
         << out(view).toStdString();
+    // The viewer's study window on the relayed game opens at the game's end while he follows.
+    say(view, "boc vstudy");
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        view, "study state", "study", [](const TE2EState &s) { return s.value("st") == "5" && s.value("all") == "5"; },
+        st, 20000, "memo"))
+        << out(view).toStdString();
     say(mng, "boc study");
     say(mng, "boc stone 10 10");
     say(mng, "boc stone 10 11");
@@ -198,8 +205,24 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     for (auto [who, name] : {std::pair{mng, "e2e_boc_commentator.png"}, std::pair{view, "e2e_boc_viewer.png"}})
         EXPECT_TRUE(shot_Taken(who, "shot", e2e_Artifact(name))) << name;
 
-    // The commentator ends the study; the relayed game goes on under it, and ends and is saved.
+    // The viewer browses on his own again: the commentator's change of mode turns his commentary
+    // page to the commentator's move and leaves his board where he put it.
+    say(view, "boc own");
+    EXPECT_TRUE(bocIs(view, [](const TBoc &b) { return b.value("mode") == "18" && b.value("page") == "0"; }))
+        << out(view).toStdString();
     say(mng, "boc restore");
+    EXPECT_TRUE(bocIs(view, [](const TBoc &b) {
+        return b.value("mode") == "18" && b.value("rmw") == "15" && b.value("page") == "4" && b.value("hist") == "0";
+    })) << out(view).toStdString();
+    // His study window opens where his own board stands.
+    say(view, "boc vstudy");
+    EXPECT_TRUE(dump_StateIs(
+        view, "study state", "study", [](const TE2EState &s) { return s.value("st") == "0" && s.value("all") == "5"; },
+        st, 20000, "memo"))
+        << out(view).toStdString();
+    say(view, "boc sync");
+
+    // The commentator ended the study; the relayed game goes on under it, and ends and is saved.
     say(op, "vrgm click 9 10");
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 1106) == 6; }, 15000)) << out(op).toStdString();
     EXPECT_TRUE(bocIs(mng, [](const TBoc &b) { return b.value("rec") == "6" && b.value("mode") == "15"; }))

@@ -174,6 +174,31 @@ TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
     EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
 }
 
+// Black lets his main time run out and moves in his first period: after the server's echo both
+// screens keep his clock in the period, full, rather than at an empty main time.
+TEST_F(E2EGoCnt, MoveInByoYomiKeepsTheClockInItsPeriod)
+{
+    a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    b = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    TStandinGoCntSetup set;
+    set.room = room = 702;
+    set.us1 = "10001";
+    set.us2 = "10002";
+    set.mainSecs = 2;
+    set.periodSecs = 30;
+    set.periods = 3;
+    set.readySecs = 1;
+    ASSERT_NO_FATAL_FAILURE(open(set));
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("self") == "1" && r.value("bk").startsWith("-1/"); }))
+        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(a, "10001", 3, 3));
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("bk") == "-1/30/3" && r.value("bkclk") == "30"; }))
+            << out(w).toStdString();
+}
+
 // Black's link stalls on his turn, his move goes into it and is lost on the way, then the link
 // breaks: his box and his room say that the move did not reach the server, and his board shows the
 // server's moves with the turn his again.

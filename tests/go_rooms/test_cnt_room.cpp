@@ -239,6 +239,10 @@ TEST(CntRoom, StartGivesLayoutsClocksAndTitles)
     rig.tick(5);
     f.Timer_HeatBeatTimer();
     EXPECT_TRUE(rig.host.calls.contains("heartbeat:9,595,3")) << rig.host.calls.join('|').toStdString();
+    // in byo-yomi the spent main time goes out as the clock keeps it
+    rig.tick(600);
+    f.Timer_HeatBeatTimer();
+    EXPECT_TRUE(rig.host.calls.contains("heartbeat:9,-1,3")) << rig.host.calls.join('|').toStdString();
 
     TCntRoomRig watcher(QStringLiteral("10003"));
     watcher.start();

@@ -4,7 +4,7 @@
 //   boc <step> [args]       a step in the open broadcast room: pres, pres5, next, next5, start,
 //                           end, jump <n>, study, restore, clrmark, letters, stone <x> <y>,
 //                           mark <x> <y>, note <text>, upload (the commentator); own, sync,
-//                           vnext, vstart (the viewer); dump prints "ui: boc type=<5|6>
+//                           vnext, vstart, vstudy (the viewer); dump prints "ui: boc type=<5|6>
 //                           mode=<board mode> rmw=<commentator's mode> idx=<move index>
 //                           rec=<record moves> hist=<moves on the board> study=<study stones>
 //                           marks=<letters> page=<commentary page> stones=<x,y,c;...>"
@@ -107,6 +107,8 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
             v->Btn_goNext->click();
         else if (step == QLatin1String("vstart"))
             v->Btn_goStart->click();
+        else if (step == QLatin1String("vstudy"))
+            v->Btn_RStudy->click();
     }
     if (step == QLatin1String("dump")) {
         ub::dump(r);
