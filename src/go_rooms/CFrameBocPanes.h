@@ -114,8 +114,9 @@ protected:
     virtual void set_CtrlsByMode() = 0;
     // A commentator's diagram was stored (and shown when its move is on the page).
     virtual void on_BocDgm(const TKZHanvoSmcDgm &) { }
-    // The move the relayed game's study window opens at; below 0 at the end.
-    virtual int32_t study_JumpIndex() const { return Now_StIdx; }
+    // The move the relayed game's study window opens at; below 0 at the end, where the
+    // commentator's window opens: it studies the live game, not his commentary board.
+    virtual int32_t study_JumpIndex() const { return -1; }
 
     IGoPlayRoomHost *Host = nullptr;
     IGoBocRoomHost *BocHost = nullptr;

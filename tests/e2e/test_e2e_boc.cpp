@@ -166,6 +166,12 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
         view, "study state", "study", [](const TE2EState &s) { return s.value("st") == "5" && s.value("all") == "5"; },
         st, 20000, "memo"))
         << out(view).toStdString();
+    // So does the commentator's, his commentary board standing at move 4.
+    say(mng, "boc rstudy");
+    EXPECT_TRUE(dump_StateIs(
+        mng, "study state", "study", [](const TE2EState &s) { return s.value("st") == "5" && s.value("all") == "5"; },
+        st, 20000, "memo"))
+        << out(mng).toStdString();
     say(mng, "boc study");
     say(mng, "boc stone 10 10");
     say(mng, "boc stone 10 11");

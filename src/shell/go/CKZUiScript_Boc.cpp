@@ -3,7 +3,7 @@
 //   boccrt <relayed room>   asks for a broadcast room of the relayed game
 //   boc <step> [args]       a step in the open broadcast room: pres, pres5, next, next5, start,
 //                           end, jump <n>, study, restore, clrmark, letters, stone <x> <y>,
-//                           mark <x> <y>, note <text>, upload (the commentator); own, sync,
+//                           mark <x> <y>, note <text>, upload, rstudy (the commentator); own, sync,
 //                           vnext, vstart, vstudy (the viewer); dump prints "ui: boc type=<5|6>
 //                           mode=<board mode> rmw=<commentator's mode> idx=<move index>
 //                           rec=<record moves> hist=<moves on the board> study=<study stones>
@@ -83,6 +83,7 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
                            : step == QLatin1String("restore") ? m->Btn_Restore
                            : step == QLatin1String("clrmark") ? m->Btn_ClrMark
                            : step == QLatin1String("upload")  ? m->Btn_UpChange
+                           : step == QLatin1String("rstudy")  ? m->Btn_RStudy
                                                               : nullptr;
         if (btn)
             btn->click();
