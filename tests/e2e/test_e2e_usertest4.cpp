@@ -125,6 +125,15 @@ TEST_F(E2EUserTest4, LockedRoomPromptLiesOnTheSkinsBlue)
     picture("password");
     say(a, "pwddlg ok 2468");
     EXPECT_TRUE(event("game 1001: 10001 entered room 7")) << out(a).toStdString();
+
+    // A platform manager is asked for no password, and is let in.
+    const int m = runPexa("10010");
+    ASSERT_TRUE(loggedIn("10010")) << out(m).toStdString();
+    ASSERT_TRUE(hall_Knows(m, "7")) << out(m).toStdString();
+    say(m, "pwddlg enter 7");
+    EXPECT_TRUE(event("game 1001: 10010 entered room 7")) << out(m).toStdString();
+    say(m, "pwddlg");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(m).contains("ui: pwddlg none"); }, 10000)) << out(m).toStdString();
 }
 
 // A locked room with a fee: the password, then the fee agreed, and the room opens at once with

@@ -77,7 +77,10 @@ void room_Enter(TStandinReq &q)
     }
     if (r->users.contains(q.conn.uid))
         return;
-    if (!r->cfg.pwd.isEmpty() && r->cfg.pwd != pwd) {
+    // Platform and contest managers enter any room; their clients ask for no password.
+    const TStandinAccount *acct = q.srv.cfg.find_ById(q.conn.uid);
+    const bool mng = acct && (acct->role == 8 || acct->role == 9);
+    if (!mng && !r->cfg.pwd.isEmpty() && r->cfg.pwd != pwd) {
         q.srv.note(
             QStringLiteral("game %1: %2 gave a wrong password for room %3").arg(st->info.id, q.conn.uid).arg(room));
         q.srv.send_Error(q.conn, RM_WrongPassword);
