@@ -386,11 +386,6 @@ void TFrameCCHSSCLRm::exit_Room_Frc()
     leave_Room();
 }
 
-bool TFrameCCHSSCLRm::can_SaveRecord() const
-{
-    return Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY;
-}
-
 void TFrameCCHSSCLRm::give_Mic(const QString &usid)
 {
     if (!Rm_IsSound || usid.isEmpty() || (usid != own_Id() && !doUs_LstVw_GetUsItem(ListView_RoomUser, usid)))

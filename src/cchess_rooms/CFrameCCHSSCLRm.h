@@ -44,7 +44,6 @@ public:
     // Leaves without asking: the recording is dropped.
     void exit_Room_Frc();
     // The record is saved only while one is loaded (modes 6 and 7).
-    bool can_SaveRecord() const override;
     // A running recording keeps the teacher's voice, also while a listener holds the microphone.
     bool wants_Capture() const override;
     void del_user(const QString &userid) override;

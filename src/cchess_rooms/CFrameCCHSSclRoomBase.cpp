@@ -385,7 +385,9 @@ void TFrameCCHSSclRoomBase::leave_Room()
 
 bool TFrameCCHSSclRoomBase::can_SaveRecord() const
 {
-    return board() != nullptr;
+    // only a loaded record (browsed or studied) is offered for saving
+    const TKZCCSclBoardBase *b = board();
+    return b && (b->Mng_Mode == SCLMD_QP || b->Mng_Mode == SCLMD_QPSTUDY);
 }
 
 bool TFrameCCHSSclRoomBase::save_Record()

@@ -182,7 +182,7 @@ public:
     TSclRoomTools *Tools = nullptr;
     // The room menu's saving: whether it is offered now, and the board's record through the save
     // dialog (false when nothing was written).
-    virtual bool can_SaveRecord() const;
+    bool can_SaveRecord() const;
     bool save_Record();
 
 protected:
