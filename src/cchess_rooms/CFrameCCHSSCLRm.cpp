@@ -291,11 +291,11 @@ void TFrameCCHSSCLRm::do_Tool(const QString &name)
     } else if (name == QLatin1String("Btn_NewBoard")) {
         m.set_NewBoardAll();
         rec_Add(R::crtMB_CC_SETNBDPLAY(tm));
-        Memo_QPInfo->clear();
+        clear_QPInfo();
     } else if (name == QLatin1String("Btn_ClearSGF")) {
         if (m.set_ClrBoardAll())
             rec_Add(R::crtMB_CC_CLRBOARD(tm));
-        Memo_QPInfo->clear();
+        clear_QPInfo();
     } else if (name == QLatin1String("Btn_AddCht")) {
         // choosing a tool changes no button state: the button stays pressed, the tool shown
         m.add_mode = 2;

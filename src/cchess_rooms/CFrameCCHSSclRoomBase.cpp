@@ -700,6 +700,14 @@ void TFrameCCHSSclRoomBase::show_RecordInfo()
         Host->update_FormCaption();
 }
 
+void TFrameCCHSSclRoomBase::clear_QPInfo()
+{
+    Memo_QPInfo->clear();
+    // the record's players leave the title with the record
+    if (Host)
+        Host->update_FormCaption();
+}
+
 TCCSclBoardState TFrameCCHSSclRoomBase::board_State(const TCCSclRmState &st)
 {
     TCCSclBoardState b;

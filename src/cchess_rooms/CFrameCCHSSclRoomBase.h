@@ -207,6 +207,8 @@ protected:
     // The loaded record's information in the record memo, between two rules; the window title
     // follows.
     void show_RecordInfo();
+    // The record memo emptied, and the title without the record.
+    void clear_QPInfo();
     void sort_Users();
     // Header clicks sort from four rows.
     TUsLstSortRule get_UsLstSortRule() const override { return {4, 0, 3}; }
