@@ -91,6 +91,8 @@ public:
     void do_Tool(const QString &name);
     void choose_Piece(int32_t stcol, int32_t sttype);
     void load_LocalFile(const QString &path);
+    // A record just loaded: its information, the buttons, the recording, and its last position.
+    void show_Loaded();
 
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,

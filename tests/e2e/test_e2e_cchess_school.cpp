@@ -136,6 +136,11 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     const QString path = folder.path + QStringLiteral("lesson.ccf");
     ASSERT_TRUE(qp.writeRecordFile(path));
     ASSERT_NO_FATAL_FAILURE(act("ccsclload " + path, 20312));
+    // a loaded record stands at its end, at the teacher and his listeners
+    const QString last_Step = QString::number(moves.size());
+    ASSERT_NO_FATAL_FAILURE(
+        agree("record loaded", [&](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == last_Step; }));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goStart", 20324));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext5", 20316));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext", 20314));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goPres", 20320));
