@@ -159,8 +159,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     MenuUs_UsDisOwner = UsMenu->action(TRoomUserMenu::UsDisOwner);
     ChatPane = new TRoomChatPane(this, WBsw_ChatInfo, UsHost.get(), UsMenu);
     ChatPane->room_Num = [this] { return Room_Num; };
-    // The room's own diagram lines.
-    connect(WBsw_ChatInfo, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { open_DgmLink(url); });
+    // A diagram line opens its diagram in the study window.
+    connect(ChatPane->web(), &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) { Show_UsScmDgmDlg(id); });
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
@@ -651,7 +651,13 @@ int32_t TFrameCCHSPlayRoom::is_SelfIsFirst() const
 
 void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
 {
-    List_HdDgm.push_back(std::make_unique<TKZHanvoSmcDgm>(dgm));
+    auto d = std::make_unique<TKZHanvoSmcDgm>(dgm);
+    // the sender as this client knows him; nobody named when the hall does not
+    const bool own = !d->sdgm_usid.isEmpty() && d->sdgm_usid == own_Id();
+    const TTenroUserInfo *who = !Host ? nullptr : own ? Host->get_OwnUser() : Host->get_UserInfo_InAll(d->sdgm_usid);
+    d->sdgm_usnick = who ? who->user_nickname : QString();
+    d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
+    List_HdDgm.push_back(std::move(d));
     if (!Is_InGaming)
         show_HeldDgms();
 }
@@ -659,10 +665,20 @@ void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
 void TFrameCCHSPlayRoom::show_HeldDgms()
 {
     for (auto &d : List_HdDgm) {
-        const QString who = d->sdgm_usnick.isEmpty() ? d->sdgm_usid : d->sdgm_usnick;
-        WBsw_ChatInfo->append(TTenroUtils::esc_HtmlText(who) + QStringLiteral(": ")
-                              + TTenroUtils::esc_HtmlText(d->sdgm_note) + dgm_Link(*d));
-        ++Dgm_Shown;
+        // a diagram already shown (a repeat) is shown once
+        if (List_ShowDgm.add_SmcDgm(d.get()) != 1)
+            continue;
+        // the builder escapes the id, the sender and his nickname itself
+        add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
+                                                               d->sdgm_uslvstr.toHtmlEscaped(),
+                                                               d->sdgm_note.toHtmlEscaped(), QString(), false));
     }
     List_HdDgm.clear();
+}
+
+void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString &dgmid)
+{
+    const TKZHanvoSmcDgm *d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (d && Host)
+        Host->toShowStudyDlg_CC(*d, Room_Num, is_CanDgmMsg);
 }

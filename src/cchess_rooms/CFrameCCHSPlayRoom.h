@@ -3,6 +3,7 @@
 #include "CKZCCQiPu.h"
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZGmLinkDelay.h"
+#include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsPlayRoom.h"
 #include "ICChsReviewRoom.h"
@@ -23,7 +24,6 @@ class QPushButton;
 class TBoardCornerBtns;
 class QTextBrowser;
 class QTimer;
-class QUrl;
 class QTreeWidget;
 class ICCBoardHost;
 class ICChsPlayRoomHost;
@@ -31,7 +31,6 @@ class IRoomUsersChatHost;
 class TRoomChatPane;
 class TRoomUserMenu;
 class TKZCCGMPlayMng;
-class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
 // The Chinese-chess play room: the board, the two players with their clocks, the game memo, the
@@ -210,10 +209,9 @@ public:
     void follow_Study(const QPoint &src, const QPoint &dst);
     void follow_StudyRegRet();
     class TDlgCChsQPStudy *followed_StudyDlg() const;
-    // A diagram shown in the chat pane keeps a link that opens it in the study window.
-    QString dgm_Link(const TKZHanvoSmcDgm &dgm);
-    void open_DgmLink(const QUrl &url);
-    std::vector<std::unique_ptr<TKZHanvoSmcDgm>> Shown_Dgms;
+    // A diagram shown in the chat pane, opened in the study window from its line.
+    void Show_UsScmDgmDlg(const QString &dgmid);
+    TKZmcDgmListMng List_ShowDgm;
     bool is_SelfChgDiscuss() const;
     bool is_SelfRMOwner() const;
 
@@ -262,7 +260,6 @@ public:
     bool is_CanDgmMsg = true;
     // Diagrams that came during a game, shown after it.
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_HdDgm;
-    int32_t Dgm_Shown = 0;
 
     // ==== controls
     QWidget *Panel_LeftTopBase = nullptr;

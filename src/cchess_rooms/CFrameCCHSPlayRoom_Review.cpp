@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace cchsplayroom_review {
@@ -532,25 +531,4 @@ void TFrameCCHSPlayRoom::follow_StudyRegRet()
 {
     if (TDlgCChsQPStudy *dlg = followed_StudyDlg())
         dlg->doRfsh_RegRet();
-}
-
-QString TFrameCCHSPlayRoom::dgm_Link(const TKZHanvoSmcDgm &dgm)
-{
-    if (dgm.sdgm_qpinfo.isEmpty())
-        return {};
-    Shown_Dgms.push_back(std::make_unique<TKZHanvoSmcDgm>(dgm));
-    return QStringLiteral(" <a href=\"ccdgm:%1\">[%2]</a>")
-        .arg(Shown_Dgms.size() - 1)
-        .arg(TTenroUtils::esc_HtmlText(tenroText("CAP_SCMDGM")));
-}
-
-void TFrameCCHSPlayRoom::open_DgmLink(const QUrl &url)
-{
-    if (url.scheme() != QLatin1String("ccdgm") || !Host)
-        return;
-    bool ok = false;
-    const int i = url.path().toInt(&ok);
-    if (!ok || i < 0 || i >= int(Shown_Dgms.size()))
-        return;
-    Host->toShowStudyDlg_CC(*Shown_Dgms[size_t(i)], Room_Num, is_CanDgmMsg);
 }

@@ -291,11 +291,11 @@ void TFrameCCHSSCLRm::do_Tool(const QString &name)
     } else if (name == QLatin1String("Btn_NewBoard")) {
         m.set_NewBoardAll();
         rec_Add(R::crtMB_CC_SETNBDPLAY(tm));
-        Memo_QPInfo->clear();
+        clear_QPInfo();
     } else if (name == QLatin1String("Btn_ClearSGF")) {
         if (m.set_ClrBoardAll())
             rec_Add(R::crtMB_CC_CLRBOARD(tm));
-        Memo_QPInfo->clear();
+        clear_QPInfo();
     } else if (name == QLatin1String("Btn_AddCht")) {
         // choosing a tool changes no button state: the button stays pressed, the tool shown
         m.add_mode = 2;
@@ -318,11 +318,20 @@ void TFrameCCHSSCLRm::do_Tool(const QString &name)
 
 void TFrameCCHSSCLRm::load_LocalFile(const QString &path)
 {
-    if (Mng_Scl->doqp_LoadFromFile(path)) {
-        rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
-        show_QPInfo();
-    }
+    if (Mng_Scl->doqp_LoadFromFile(path))
+        show_Loaded();
+    else
+        set_ButtonOpe();
+}
+
+void TFrameCCHSSCLRm::show_Loaded()
+{
+    show_QPInfo();
     set_ButtonOpe();
+    rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
+    // a loaded record is shown as it ended, at the listeners too
+    if (Mng_Scl->doqp_goEnd())
+        rec_Add(TTenroRecdUtils::crtMB_CC_GOEND(Rec.tm_mark, Mng_Scl->Index_QPStep));
 }
 
 void TFrameCCHSSCLRm::show_QPInfo()
@@ -333,11 +342,10 @@ void TFrameCCHSSCLRm::show_QPInfo()
 void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
 {
     if (Mng_Scl->doqp_LoadFromString(qpinfo, false)) {
-        rec_Add(TTenroRecdUtils::crtMB_CC_LOADQP(Rec.tm_mark, Mng_Scl->Manul_Chs->get_SaveQiPuString()));
-        show_QPInfo();
-    } else {
-        add_RmNote(tenroText("ERR_SGFERROR"));
+        show_Loaded();
+        return;
     }
+    add_RmNote(tenroText("ERR_SGFERROR"));
     set_ButtonOpe();
 }
 
@@ -384,11 +392,6 @@ void TFrameCCHSSCLRm::exit_Room_Frc()
     }
     Rec_Kept.clear();
     leave_Room();
-}
-
-bool TFrameCCHSSCLRm::can_SaveRecord() const
-{
-    return Mng_Scl->Mng_Mode == SCLMD_QP || Mng_Scl->Mng_Mode == SCLMD_QPSTUDY;
 }
 
 void TFrameCCHSSCLRm::give_Mic(const QString &usid)

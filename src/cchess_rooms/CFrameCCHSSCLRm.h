@@ -44,7 +44,6 @@ public:
     // Leaves without asking: the recording is dropped.
     void exit_Room_Frc();
     // The record is saved only while one is loaded (modes 6 and 7).
-    bool can_SaveRecord() const override;
     // A running recording keeps the teacher's voice, also while a listener holds the microphone.
     bool wants_Capture() const override;
     void del_user(const QString &userid) override;
@@ -92,6 +91,8 @@ public:
     void do_Tool(const QString &name);
     void choose_Piece(int32_t stcol, int32_t sttype);
     void load_LocalFile(const QString &path);
+    // A record just loaded: its information, the buttons, the recording, and its last position.
+    void show_Loaded();
 
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_Study = nullptr, *Btn_Restore = nullptr,

@@ -323,7 +323,7 @@ void TFrameCCHSSclLkOnRm::exit_Room()
 void TFrameCCHSSclLkOnRm::NtRec_CLBD()
 {
     Mng_Scl->NtRec_CLBD();
-    Memo_QPInfo->clear();
+    clear_QPInfo();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_CBADMD()
@@ -349,7 +349,7 @@ void TFrameCCHSSclLkOnRm::NtRec_CBPYMD()
 void TFrameCCHSSclLkOnRm::NtRec_NBPYMD()
 {
     Mng_Scl->NtRec_NBPYMD();
-    Memo_QPInfo->clear();
+    clear_QPInfo();
 }
 
 void TFrameCCHSSclLkOnRm::NtRec_LDQP(const QString &qpstr)

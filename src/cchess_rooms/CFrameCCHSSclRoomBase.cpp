@@ -385,7 +385,9 @@ void TFrameCCHSSclRoomBase::leave_Room()
 
 bool TFrameCCHSSclRoomBase::can_SaveRecord() const
 {
-    return board() != nullptr;
+    // only a loaded record (browsed or studied) is offered for saving
+    const TKZCCSclBoardBase *b = board();
+    return b && (b->Mng_Mode == SCLMD_QP || b->Mng_Mode == SCLMD_QPSTUDY);
 }
 
 bool TFrameCCHSSclRoomBase::save_Record()
@@ -694,6 +696,14 @@ void TFrameCCHSSclRoomBase::show_RecordInfo()
         return;
     Memo_QPInfo->setPlainText(QStringLiteral("=============\n") + shown.join(QLatin1Char('\n'))
                               + QStringLiteral("\n============="));
+    if (Host)
+        Host->update_FormCaption();
+}
+
+void TFrameCCHSSclRoomBase::clear_QPInfo()
+{
+    Memo_QPInfo->clear();
+    // the record's players leave the title with the record
     if (Host)
         Host->update_FormCaption();
 }

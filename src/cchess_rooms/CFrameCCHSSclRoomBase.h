@@ -182,7 +182,7 @@ public:
     TSclRoomTools *Tools = nullptr;
     // The room menu's saving: whether it is offered now, and the board's record through the save
     // dialog (false when nothing was written).
-    virtual bool can_SaveRecord() const;
+    bool can_SaveRecord() const;
     bool save_Record();
 
 protected:
@@ -207,6 +207,8 @@ protected:
     // The loaded record's information in the record memo, between two rules; the window title
     // follows.
     void show_RecordInfo();
+    // The record memo emptied, and the title without the record.
+    void clear_QPInfo();
     void sort_Users();
     // Header clicks sort from four rows.
     TUsLstSortRule get_UsLstSortRule() const override { return {4, 0, 3}; }

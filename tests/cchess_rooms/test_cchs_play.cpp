@@ -2,6 +2,7 @@
 // clocks, claims, take-backs, draw offers, the result and its records, watchers, disconnection
 // and returns, and input the rooms must refuse.
 #include "CCChsRoomRig.h"
+#include "CKZCCQPStudyMng.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -432,27 +435,66 @@ TEST(CChsPlay, WatcherFollowsAndNeverSends)
     EXPECT_TRUE(w.saved.isEmpty());
 }
 
+// A diagram sent during a game waits for its end; then each is shown once, in order of arrival,
+// under the sender's name as the hall knows him, and its line opens it in the study window.
 TEST(CChsPlay, DiagramsHeldDuringAGameShowAfterItOnce)
 {
     Game g;
-    TKZHanvoSmcDgm d1, d2;
-    d1.sdgm_usnick = "x";
+    TKZCCQiPu rec;
+    const KZCCMovPsList moves = {CSCCMovPs({1, 9}, {2, 7})};
+    rec.set_StepList(&moves);
+    TKZHanvoSmcDgm d1, d2, d3;
+    d1.sdgm_id = "g1";
+    d1.sdgm_usid = "b";
+    d1.sdgm_usnick = "forged";
     d1.sdgm_note = "first <b>";
-    d2.sdgm_usnick = "y";
+    d1.sdgm_qpinfo = rec.get_SaveQiPuString();
+    d2.sdgm_id = "g2";
+    d2.sdgm_usid = "a";
     d2.sdgm_note = "second";
+    d3.sdgm_id = "g3";
+    d3.sdgm_usid = "nobody";
+    d3.sdgm_usnick = "ghost";
+    d3.sdgm_note = "third";
     g.a.bean->dts_RecSmcDgm(7, d1);
     g.a.bean->dts_RecSmcDgm(7, d2);
+    g.a.bean->dts_RecSmcDgm(7, d1);
+    g.a.bean->dts_RecSmcDgm(7, d3);
     TFrameCCHSPlayRoom *r = g.a.room(7);
     EXPECT_FALSE(r->WBsw_ChatInfo->toPlainText().contains("first"));
     g.a.bean->dotrs_CChsRecGmOver(7, "", "RL+");
     const QString chat = r->WBsw_ChatInfo->toPlainText();
     EXPECT_LT(chat.indexOf("first <b>"), chat.indexOf("second"));
+    EXPECT_LT(chat.indexOf("second"), chat.indexOf("third"));
     EXPECT_EQ(chat.count("first"), 1);
+    const auto line = [&](const char *note) {
+        for (const QString &l : chat.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1String(note)))
+                return l;
+        return QString();
+    };
+    EXPECT_TRUE(line("first").contains("nick_b")) << line("first").toStdString();
+    EXPECT_TRUE(line("second").contains("nick_a")) << line("second").toStdString();
+    EXPECT_FALSE(chat.contains("forged"));
+    EXPECT_FALSE(chat.contains("ghost"));
     g.a.bean->dts_RecSmcDgm(-1, d1);
     g.a.bean->dotrs_ShowChatMsg(-1, "b", "hello");
     EXPECT_EQ(r->WBsw_ChatInfo->toPlainText().count("first"), 1);
     g.a.bean->dotrs_ShowChatMsg(7, "b", "hello");
     EXPECT_TRUE(r->WBsw_ChatInfo->toPlainText().contains("b:hello"));
+    // once more after the game: still once
+    g.a.bean->dts_RecSmcDgm(7, d1);
+    EXPECT_EQ(r->WBsw_ChatInfo->toPlainText().count("first"), 1);
+
+    // a click on the first line opens its diagram
+    EXPECT_FALSE(g.a.study);
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"(tenro://set_scdg/g1)\"")).match(r->WBsw_ChatInfo->toHtml());
+    ASSERT_TRUE(link.hasMatch()) << r->WBsw_ChatInfo->toHtml().toStdString();
+    emit r->WBsw_ChatInfo->anchorClicked(QUrl(link.captured(1)));
+    ASSERT_TRUE(g.a.study);
+    EXPECT_EQ(g.a.study->manager()->record_Moves(), 1);
+    EXPECT_EQ(g.a.study->Room_Num, 7);
 }
 
 // The room's own permission counts only while the main window lets the user chat at all; a

@@ -1339,7 +1339,7 @@ TEST_F(CChsSchoolClass, ModeratorSubmenuAndTheWordFilter)
 }
 
 // The chat line's preset and face buttons, and the room menu: the moderator called about the
-// room, the record saved only while the teacher has one loaded.
+// room, the record saved only while the teacher has one loaded, at the teacher and the listener.
 TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
 {
     TSclClient t("t");
@@ -1382,7 +1382,7 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
     EXPECT_EQ(back.stone_id.size(), rm->manager()->Manul_Chs->stone_id.size());
     EXPECT_TRUE(host.rec.boxes.isEmpty());
 
-    // the listener may save whatever his board holds; an empty record says so
+    // the listener too saves only the record the teacher has loaded
     TSclClient l("l");
     TCCSclRmState st;
     st.rmid = 31;
@@ -1390,9 +1390,22 @@ TEST_F(CChsSchoolClass, ChatButtonsAndTheRoomMenu)
     auto *lk = listener(l, st);
     ASSERT_TRUE(lk);
     lk->Tools->prep_RoomMenu();
+    EXPECT_FALSE(lk->Tools->Menu_SaveSGF->isEnabled());
+    lk->Tools->Menu_SaveSGF->trigger();
+    EXPECT_FALSE(QFileInfo::exists(host.rec.saveAs + ".l"));
+    EXPECT_TRUE(host.rec.boxes.isEmpty());
+    host.rec.saveAs += ".l";
+    lk->NtRec_LDQP(random_Record(rng, 6));
+    ASSERT_EQ(lk->manager()->Mng_Mode, SCLMD_QP);
+    lk->Tools->prep_RoomMenu();
     EXPECT_TRUE(lk->Tools->Menu_SaveSGF->isEnabled());
     lk->Tools->Menu_SaveSGF->trigger();
-    EXPECT_EQ(host.rec.boxes, QStringList{"ERR_NOSGFINFOTOSAVE"});
+    ASSERT_EQ(back.loadFromFile(host.rec.saveAs), 1);
+    EXPECT_EQ(back.stone_id.size(), lk->manager()->Manul_Chs->stone_id.size());
+    // a new board takes the record away again
+    lk->NtRec_NBPYMD();
+    lk->Tools->prep_RoomMenu();
+    EXPECT_FALSE(lk->Tools->Menu_SaveSGF->isEnabled());
     lk->Tools->Menu_RmImpolite->trigger();
     EXPECT_EQ(l.sent, QStringList{"call:31,2"});
     EXPECT_TRUE(lk->Tools->Menu_CallMng->isEnabled());

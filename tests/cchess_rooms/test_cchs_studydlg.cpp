@@ -223,37 +223,6 @@ TEST(CChsStudyDlg, OwnerListComesBack)
     s.dlg.reset();
 }
 
-// A diagram shown in the play room's chat keeps a link that opens it in the study window; one
-// without record text gets none, and a link of another kind or number does nothing.
-TEST(CChsStudyDlg, DiagramLineOpensTheStudyWindow)
-{
-    TRigEnv env;
-    TClient c{"c"};
-    ASSERT_TRUE(c.crt_CChsPlayRoomTab(5, "5"));
-    TFrameCCHSPlayRoom &rm = *c.room(5);
-    TKZCCQiPu rec;
-    const KZCCMovPsList moves = {CSCCMovPs({1, 9}, {2, 7})};
-    rec.set_StepList(&moves);
-    TKZHanvoSmcDgm d;
-    d.sdgm_usnick = QStringLiteral("<i>x</i>");
-    d.sdgm_note = QStringLiteral("see <b>");
-    d.sdgm_qpinfo = rec.get_SaveQiPuString();
-    rm.rec_UsScmDgm(d);
-    TKZHanvoSmcDgm empty;
-    empty.sdgm_note = QStringLiteral("no record");
-    rm.rec_UsScmDgm(empty);
-    EXPECT_EQ(rm.Shown_Dgms.size(), 1u);
-    EXPECT_TRUE(rm.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("see <b>")));
-    rm.open_DgmLink(QUrl(QStringLiteral("ccdgm:7")));
-    rm.open_DgmLink(QUrl(QStringLiteral("http://x/0")));
-    EXPECT_FALSE(c.study);
-    // as a click on the line does
-    emit rm.WBsw_ChatInfo->anchorClicked(QUrl(QStringLiteral("ccdgm:0")));
-    ASSERT_TRUE(c.study);
-    EXPECT_EQ(c.study->manager()->record_Moves(), 1);
-    EXPECT_EQ(c.study->Room_Num, 5);
-}
-
 // A newer study window may free this one while its save dialog is open: the record is still
 // written whole and nothing of the freed window is touched.
 TEST(CChsStudyDlg, FreedInsideItsOwnSaveDialog)

@@ -319,6 +319,41 @@ TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
 // A watcher who comes in after the game reads it whole, as the players had it: both players with
 // their levels, the game type, the time limit and seconds a move, the take-backs and the result;
 // not the date, which would be the time he came in.
+// A diagram a player sends into the room during the game waits for its end at both players; then
+// each reads it once, under the sender's name as his hall knows him.
+TEST_F(E2ECChessPlay, DiagramSentDuringTheGameIsShownAfterItOnceUnderTheSendersName)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(b, "10002", 1, 9, 2, 7);
+    const int mark = frames.size();
+    say(a, "ccdgm the horse goes out");
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 931, mark)) << out(a).toStdString();
+    const auto chat = [this](int who) { return dump_State(who, "ccchat", "ccchat", "text").value("text"); };
+    for (int w : {a, b})
+        EXPECT_FALSE(chat(w).contains("the horse goes out")) << chat(w).toStdString();
+    move(a, "10001", 1, 0, 2, 2);
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RL-"; })) << out(w).toStdString();
+    const QString nick = srv.cfg.find_ById("10001")->nick;
+    for (int w : {a, b}) {
+        QString text;
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                text = chat(w);
+                return text.contains("the horse goes out");
+            },
+            10000))
+            << text.toStdString();
+        EXPECT_EQ(text.count("the horse goes out"), 1) << text.toStdString();
+        const QString line = text.split('|').filter("the horse goes out").value(0);
+        EXPECT_TRUE(line.contains(nick)) << line.toStdString();
+    }
+    screen(b, QStringLiteral("e2e_cchess_play_diagram.png"));
+}
+
 TEST_F(E2ECChessPlay, WatcherAfterTheGameReadsItsPlayersTermsAndResult)
 {
     ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},

@@ -136,6 +136,11 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     const QString path = folder.path + QStringLiteral("lesson.ccf");
     ASSERT_TRUE(qp.writeRecordFile(path));
     ASSERT_NO_FATAL_FAILURE(act("ccsclload " + path, 20312));
+    // a loaded record stands at its end, at the teacher and his listeners
+    const QString last_Step = QString::number(moves.size());
+    ASSERT_NO_FATAL_FAILURE(
+        agree("record loaded", [&](const TSc &r) { return r.value("mode") == "6" && r.value("idx") == last_Step; }));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goStart", 20324));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext5", 20316));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goNext", 20314));
     ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_goPres", 20320));
@@ -292,6 +297,45 @@ TEST_F(E2ECChessSchool, TheServerRecordListShowsTheTeachersOwnGamesAndLoadsOne)
     say(t, "svqplist open 0 0");
     ASSERT_TRUE(frame(true, "10001", 0, 20338, mark)) << out(t).toStdString();
     ASSERT_NO_FATAL_FAILURE(agree("server record", [](const TSc &r) { return r.value("mode") == "6"; }));
+}
+
+// A loaded record names its players in the window title of teacher and listener; a new board
+// takes them out of both titles again.
+TEST_F(E2ECChessSchool, ANewBoardTakesTheRecordsPlayersOutOfTheTitles)
+{
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    listeners << l1;
+    TKZCCQiPu qp;
+    qp.game_red = QStringLiteral("Reddy");
+    qp.game_black = QStringLiteral("Blacky");
+    qp.game_result = QStringLiteral("RL+");
+    KZCCMovPsList mvs;
+    for (const auto &m : {std::array<int, 4>{7, 7, 4, 7}, {7, 0, 6, 2}, {7, 9, 6, 7}})
+        mvs << CSCCMovPs(QPoint(m[0], m[1]), QPoint(m[2], m[3]));
+    qp.set_StepList(&mvs);
+    const QString path = folder.path + QStringLiteral("named.ccf");
+    ASSERT_TRUE(qp.writeRecordFile(path));
+    ASSERT_NO_FATAL_FAILURE(act("ccsclload " + path, 20312));
+    ASSERT_NO_FATAL_FAILURE(agree("record", [](const TSc &r) { return r.value("mode") == "6"; }));
+    const auto titled = [&](int who, bool named) {
+        TSc title;
+        return dump_StateIs(
+            who, "wintitle", "wintitle",
+            [&](const TSc &r) {
+                const QString tl = r.value("title");
+                return tl.contains(e2e_LangText("FMT_SCLQPSTD")) == named && tl.contains("Blacky") == named;
+            },
+            title, 10000, "title");
+    };
+    for (int w : {t, l1})
+        ASSERT_TRUE(titled(w, true)) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(act("ccsclpress Btn_NewBoard", 20310));
+    ASSERT_NO_FATAL_FAILURE(agree("new board", [](const TSc &r) { return r.value("mode") == "4"; }));
+    for (int w : {t, l1})
+        EXPECT_TRUE(titled(w, false)) << out(w).toStdString();
 }
 
 // The teacher's chat line and a diagram sent into the room go into his lesson recording with the

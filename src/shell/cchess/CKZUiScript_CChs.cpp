@@ -23,6 +23,9 @@
 //   ccmark <on|off>           the review's mark box
 //   ccgive <usid>             the owner passes the review's move right to that user
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
+//   ccdgm <note>              the play room's study window opens on its game and sends it to the
+//                             room as a diagram with that note
+//   ccchat                    prints "ui: ccchat text=<the play room's chat pane, lines '|' between>"
 //   ccviewer <path>           opens the record viewer on a .ccf file and prints "ui: ccviewer
 //                             loaded=<0|1> moves=<record moves>"
 //   ccviewersv <qx|vr|boc> <n> opens the record viewer and asks the server for record n
@@ -50,6 +53,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 namespace uiscriptcchs_detail {
 
@@ -191,7 +195,7 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     }
     if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")
         && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive")
-        && cmd != QLatin1String("ccmemo"))
+        && cmd != QLatin1String("ccmemo") && cmd != QLatin1String("ccdgm") && cmd != QLatin1String("ccchat"))
         return false;
     TFrameCCHSPlayRoom *r = ccRoom(m_Form);
     if (!r) {
@@ -212,6 +216,17 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
         else
             qInfo("ui: ccmark not possible");
+    } else if (cmd == QLatin1String("ccchat")) {
+        qInfo("ui: ccchat text=%s",
+              qUtf8Printable(r->WBsw_ChatInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
+    } else if (cmd == QLatin1String("ccdgm")) {
+        r->Btn_RStudyClick();
+        TDlgCChsQPStudy *d = m_Form->cchs_Desk() ? m_Form->cchs_Desk()->get_CChsStudyDlg() : nullptr;
+        if (d) {
+            d->Memo_ScmDgm->setPlainText(arg);
+            d->send_Dgm(0);
+        }
+        qInfo("ui: ccdgm study=%d room=%d", d ? 1 : 0, d ? d->Room_Num : 0);
     } else if (cmd == QLatin1String("ccmemo")) {
         qInfo("ui: ccmemo lines=%s",
               qUtf8Printable(r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
