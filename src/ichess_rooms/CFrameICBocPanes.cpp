@@ -134,6 +134,9 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     Btn_RStudy = addBtn("BOC_QPSTUDY");
     Btn_RMenu = addBtn("CAP_MENU");
     Btn_RExtRoom = addBtn("CAP_EXITROOM");
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
 
     R_UsOptMenu = new QMenu(this);
     QMenu *callmng = R_UsOptMenu->addMenu(ficbp::K("MENU_CALLPTMNG"));
@@ -378,7 +381,11 @@ void TFrameICBocPanes::Menu_SaveSGFClick()
 void TFrameICBocPanes::Btn_RStudyClick()
 {
     const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo, gm_now_mode);
-    if (rec && BocHost)
+    if (!rec || !BocHost)
+        return;
+    if (const int32_t at = study_OpenAt(); at >= 0)
+        BocHost->toShowStudyDlgAt_IC(*rec, get_RoomNum(), is_CanDgmMsg, at);
+    else
         BocHost->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_StIdx);
 }
 

@@ -2,10 +2,10 @@
 // short game with clocks in his virtual-game room, with a take-back and a comment, authorises
 // the commentator, ends the game and saves it; the commentator follows in his broadcast room,
 // steps back, studies with a trial move and two marks and posts a diagram; an onlooker (the
-// parameter list lets onlookers follow the commentator) follows, studies on his own and comes
-// back. All three agree on the final position, the onlooker's commentary board equals the
-// commentator's at every step, and the live record the commentator saves reads back and passes
-// pgn-extract. A screenshot of the onlookers' room with its commentary pane. Driven through the
+// parameter list lets onlookers follow the commentator) follows, studies on his own (opening the
+// study window at his move) and comes back. All three agree on the final position, the
+// onlooker's commentary board equals the commentator's at every step, and the live record the
+// commentator saves reads back and passes pgn-extract. A screenshot of the onlookers' room with its commentary pane. Driven through the
 // clients' test command files (CKZUiScript_IChsBoc.cpp).
 #include "CE2EEnv.h"
 
@@ -148,6 +148,14 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     say(view, "bocic press Btn_goNext");
     EXPECT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("mode") == "18" && b.value("idx") == "2"; }))
         << out(view).toStdString();
+    // His study window on the game opens at the move he is at, not at the game's end.
+    say(view, "bocic press Btn_RStudy");
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        view, "recstudy", "recstudy", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
+        << out(view).toStdString();
+    EXPECT_EQ(st.value("idx"), "2") << out(view).toStdString();
+    EXPECT_EQ(st.value("steps"), "4");
     say(view, "bocic sync");
     same_Boards(mng, view, "back to the commentator");
 
