@@ -169,9 +169,9 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    // Only users allowed many contest rooms see the small board and the room menu.
-    const TTenroUserInfo *me = ficbp::ownUser();
-    show_SmallBoard(me && me->ustype_CanMnyQXCntRm());
+    // The small board waits for the room's own choice: the commentator's shows it, the onlookers'
+    // only on a manager's menu.
+    show_SmallBoard(false);
     // At creation the window's permission alone decides (a user the platform has muted may not chat).
     set_CanChat(true);
 }

@@ -261,6 +261,32 @@ TEST_F(E2EIChsBoc, OnlookerAndCommentatorChat)
     EXPECT_TRUE(frame(true, "10003", 0, 904, mark, "[1, ")) << out(view).toStdString();
 }
 
+// A manager who comes to watch sees no small board until he shows it from the room menu; the
+// commentator has it from the start.
+class E2EIChsBocMng : public E2EIChsBoc
+{
+protected:
+    void SetUp() override
+    {
+        folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+TEST_F(E2EIChsBocMng, ManagerOnlookerShowsTheSmallBoardHimself)
+{
+    int op = -1, mng = -1, view = -1, vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(open_Broadcast(op, mng, view, vroom, room));
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("small") == "1"; })) << out(mng).toStdString();
+    ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.contains("small"); })) << out(view).toStdString();
+    EXPECT_EQ(last.value("small"), "0");
+    say(view, "bocic showsmall");
+    EXPECT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("small") == "1"; })) << out(view).toStdString();
+}
+
 // The operator opens the study window on the game so far and goes back to its first move; a
 // second press of the room's study button leaves that window where he has it.
 TEST_F(E2EIChsBoc, OperatorsStudyWindowStaysAsHeLeftIt)
