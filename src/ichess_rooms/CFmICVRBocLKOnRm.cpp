@@ -266,6 +266,12 @@ void TFmICVRBocLKOnRm::upd_Buttons()
     Btn_RStudy->setEnabled(md != TKZICBocMngBase::MD_NONE);
 }
 
+int32_t TFmICVRBocLKOnRm::study_OpenAt() const
+{
+    // In his own study the onlooker goes on from the move he is at.
+    return Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_OWNSTUDY ? Mng_VRBoc->get_NowStoneIndex() : -1;
+}
+
 bool TFmICVRBocLKOnRm::Mnu_QPStudyClick()
 {
     if (!Mng_VRBoc->to_LkOnGmQPMode())

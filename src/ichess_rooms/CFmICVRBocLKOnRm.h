@@ -55,6 +55,7 @@ public:
     // ---- following and own study
     void upd_Buttons();
     void upd_RoomCtrls() override { upd_Buttons(); }
+    int32_t study_OpenAt() const override;
     bool Mnu_QPStudyClick();
     bool Mnu_SynVRGmClick();
     // The commentator's label: his name, or paused / over when he is away (null).

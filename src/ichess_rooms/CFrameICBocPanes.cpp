@@ -134,6 +134,9 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     Btn_RStudy = addBtn("BOC_QPSTUDY");
     Btn_RMenu = addBtn("CAP_MENU");
     Btn_RExtRoom = addBtn("CAP_EXITROOM");
+    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
+    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
+    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
 
     R_UsOptMenu = new QMenu(this);
     QMenu *callmng = R_UsOptMenu->addMenu(ficbp::K("MENU_CALLPTMNG"));
@@ -166,9 +169,9 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
-    // Only users allowed many contest rooms see the small board and the room menu.
-    const TTenroUserInfo *me = ficbp::ownUser();
-    show_SmallBoard(me && me->ustype_CanMnyQXCntRm());
+    // The small board waits for the room's own choice: the commentator's shows it, the onlookers'
+    // only on a manager's menu.
+    show_SmallBoard(false);
     // At creation the window's permission alone decides (a user the platform has muted may not chat).
     set_CanChat(true);
 }
@@ -378,7 +381,11 @@ void TFrameICBocPanes::Menu_SaveSGFClick()
 void TFrameICBocPanes::Btn_RStudyClick()
 {
     const std::unique_ptr<TKZICQiPu> rec = ficbp::live_Record(*Mng_Small, Boc_GmInfo, gm_now_mode);
-    if (rec && BocHost)
+    if (!rec || !BocHost)
+        return;
+    if (const int32_t at = study_OpenAt(); at >= 0)
+        BocHost->toShowStudyDlgAt_IC(*rec, get_RoomNum(), is_CanDgmMsg, at);
+    else
         BocHost->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_StIdx);
 }
 

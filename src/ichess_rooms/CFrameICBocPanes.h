@@ -111,6 +111,8 @@ protected:
     void on_VaryPageShown() override;
     // The room's controls for the game's state; after every relayed move too where asked.
     virtual void upd_RoomCtrls() = 0;
+    // The move the study window on the live record opens at; -1 for the record's end.
+    virtual int32_t study_OpenAt() const { return -1; }
     bool Ctrls_FollowMoves = false;
 
     IICPlayRoomHost *Host = nullptr;

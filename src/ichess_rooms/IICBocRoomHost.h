@@ -25,6 +25,8 @@ public:
     virtual int show_ModalDlg(QDialog *dlg) = 0;
     // Opens the chess study window on a copy of the record (the window does not keep rec).
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // The same, shown at that move of the record instead of its end.
+    virtual void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t jumpidx) = 0;
     // The study window on a diagram.
     virtual void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
     // The chess study window the program holds, shown or hidden; null while there is none.

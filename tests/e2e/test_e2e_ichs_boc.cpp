@@ -2,10 +2,10 @@
 // short game with clocks in his virtual-game room, with a take-back and a comment, authorises
 // the commentator, ends the game and saves it; the commentator follows in his broadcast room,
 // steps back, studies with a trial move and two marks and posts a diagram; an onlooker (the
-// parameter list lets onlookers follow the commentator) follows, studies on his own and comes
-// back. All three agree on the final position, the onlooker's commentary board equals the
-// commentator's at every step, and the live record the commentator saves reads back and passes
-// pgn-extract. A screenshot of the onlookers' room with its commentary pane. Driven through the
+// parameter list lets onlookers follow the commentator) follows, studies on his own (opening the
+// study window at his move) and comes back. All three agree on the final position, the
+// onlooker's commentary board equals the commentator's at every step, and the live record the
+// commentator saves reads back and passes pgn-extract. A screenshot of the onlookers' room with its commentary pane. Driven through the
 // clients' test command files (CKZUiScript_IChsBoc.cpp).
 #include "CE2EEnv.h"
 
@@ -148,6 +148,14 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     say(view, "bocic press Btn_goNext");
     EXPECT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("mode") == "18" && b.value("idx") == "2"; }))
         << out(view).toStdString();
+    // His study window on the game opens at the move he is at, not at the game's end.
+    say(view, "bocic press Btn_RStudy");
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        view, "recstudy", "recstudy", [](const TE2EState &s) { return s.value("shown") == "1"; }, st))
+        << out(view).toStdString();
+    EXPECT_EQ(st.value("idx"), "2") << out(view).toStdString();
+    EXPECT_EQ(st.value("steps"), "4");
     say(view, "bocic sync");
     same_Boards(mng, view, "back to the commentator");
 
@@ -251,6 +259,32 @@ TEST_F(E2EIChsBoc, OnlookerAndCommentatorChat)
         view, "roomlink " + rm, "roomlink", [](const TE2EState &s) { return s.value("to") == "1"; }, last))
         << out(view).toStdString();
     EXPECT_TRUE(frame(true, "10003", 0, 904, mark, "[1, ")) << out(view).toStdString();
+}
+
+// A manager who comes to watch sees no small board until he shows it from the room menu; the
+// commentator has it from the start.
+class E2EIChsBocMng : public E2EIChsBoc
+{
+protected:
+    void SetUp() override
+    {
+        folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+TEST_F(E2EIChsBocMng, ManagerOnlookerShowsTheSmallBoardHimself)
+{
+    int op = -1, mng = -1, view = -1, vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(open_Broadcast(op, mng, view, vroom, room));
+    ASSERT_TRUE(bocIs(mng, [](const TE2EState &b) { return b.value("small") == "1"; })) << out(mng).toStdString();
+    ASSERT_TRUE(bocIs(view, [](const TE2EState &b) { return b.contains("small"); })) << out(view).toStdString();
+    EXPECT_EQ(last.value("small"), "0");
+    say(view, "bocic showsmall");
+    EXPECT_TRUE(bocIs(view, [](const TE2EState &b) { return b.value("small") == "1"; })) << out(view).toStdString();
 }
 
 // The operator opens the study window on the game so far and goes back to its first move; a

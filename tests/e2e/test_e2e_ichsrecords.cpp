@@ -6,6 +6,7 @@
 #include "CE2EPulse.h"
 #include "CTenroUserDirs.h"
 #include "CE2EChessRecord.h"
+#include "CKZICQiPu.h"
 #include "CTenroRecdUtils.h"
 
 #include <QDir>
@@ -191,6 +192,40 @@ TEST_F(E2EIChsRecords, ReplayRoomPlaysALocalLesson)
         30000))
         << out(c).toStdString();
     EXPECT_GE(last.value("tm").toInt(), 29);
+}
+
+// A lesson given on a loaded record shows the record's information once, also when it is
+// played again from its start.
+TEST_F(E2EIChsRecords, ReplayShowsTheRecordInformationOnce)
+{
+    using R = TTenroRecdUtils;
+    TKZICQiPu q;
+    q.initial_sgf();
+    q.game_white = QStringLiteral("Wanda");
+    q.game_black = QStringLiteral("Bert");
+    const QByteArray acts = R::crtMB_IC_INI(6, q.get_SaveQiPuString(), 0, {}, {}, {}, {}, {})
+                            + R::crtMB_IC_SHOWTXT(5, QStringLiteral("the record"));
+    const QByteArray unit = R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts);
+    const QString path = folder.path + "record_lesson.igd";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R::crt_CompsMsgData(unit));
+    f.close();
+
+    const int c = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(c).toStdString();
+    say(c, "boxes yes");
+    say(c, "recreplay open " + path);
+    auto shown = [&](const char *cmd) {
+        return dump_StateIs(
+            c, QString::fromLatin1(cmd), QStringLiteral("recreplay"),
+            [](const TState &s) { return s.value("mode") == "6"; }, last, 20000, QStringLiteral("info"));
+    };
+    ASSERT_TRUE(shown("recreplay")) << out(c).toStdString();
+    EXPECT_EQ(last.value("info").count(QStringLiteral("Wanda")), 1) << last.value("info").toStdString();
+    say(c, "recreplay replay");
+    ASSERT_TRUE(shown("recreplay")) << out(c).toStdString();
+    EXPECT_EQ(last.value("info").count(QStringLiteral("Wanda")), 1) << last.value("info").toStdString();
 }
 
 // The stand-in answers from a seeded folder: a broadcast record with its diagrams reaches the

@@ -102,6 +102,10 @@ public:
                        .arg(rec.game_white, rec.game_black, rec.game_name)
                        .arg(rec.stone_id.size());
     }
+    void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t jumpidx) override
+    {
+        studies << QStringLiteral("at %1 %2 %3 %4").arg(rmid).arg(cansddgm).arg(jumpidx).arg(rec.stone_id.size());
+    }
     void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
     {
         studies << QStringLiteral("dgm %1 %2 %3").arg(rmid).arg(cansddgm).arg(dgm.sdgm_id);

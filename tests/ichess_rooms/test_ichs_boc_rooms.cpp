@@ -445,6 +445,9 @@ TEST(ICBocRooms, HostileBroadcastMessagesAreDropped)
     r.env.me.ustp_ptf = USTPPTF_MNG;
     TFmICVRBocLKOnRm *rm = r.lookOn(4, 14, 4);
     ASSERT_NE(rm, nullptr);
+    // Hidden also for a manager until he shows it from the room menu.
+    EXPECT_TRUE(rm->Panel_VRRmBase->isHidden());
+    rm->Mnu_ShowSmallBD->trigger();
     EXPECT_FALSE(rm->Panel_VRRmBase->isHidden());
     const struct
     {

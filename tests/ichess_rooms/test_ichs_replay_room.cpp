@@ -11,6 +11,7 @@
 #include "IVoiceEnv.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -242,6 +243,32 @@ TEST(ICReplayRoom, VolumeAppliesWhilePlayingAndStays)
     r.audio.log.volume = -1;
     r.room->SBtn_RePlayClick();
     EXPECT_NEAR(r.audio.log.volume, 0.30, 1e-4);
+}
+
+// The record information shows the record on the board: a record loaded later replaces the
+// first one's, and a replay from the start shows the first once again.
+TEST(ICReplayRoom, RecordInformationShowsTheRecordOnTheBoard)
+{
+    auto xml = [](const char *white) {
+        TKZICQiPu q;
+        q.initial_sgf();
+        q.game_white = QString::fromLatin1(white);
+        q.game_black = QStringLiteral("Bert");
+        return q.get_SaveQiPuString();
+    };
+    const QByteArray acts = R::crtMB_IC_INI(6, xml("Wanda"), 0, {}, {}, {}, {}, {})
+                            + R::crtMB_IC_LOADQP(20, xml("Carla")) + R::crtMB_IC_SHOWTXT(60, QStringLiteral("end"));
+    TReplayRig r;
+    ASSERT_TRUE(r.room->load_Recording(lesson(R::RECD_ICHESS, 7, acts)));
+    EXPECT_EQ(r.room->Memo_QPInfo->toPlainText().count(QStringLiteral("Wanda")), 1)
+        << r.room->Memo_QPInfo->toPlainText().toStdString();
+    r.ticks(22);
+    EXPECT_TRUE(r.room->Memo_QPInfo->toPlainText().contains(QStringLiteral("Carla")));
+    EXPECT_FALSE(r.room->Memo_QPInfo->toPlainText().contains(QStringLiteral("Wanda")));
+    r.room->SBtn_RePlayClick();
+    EXPECT_EQ(r.room->Memo_QPInfo->toPlainText().count(QStringLiteral("Wanda")), 1)
+        << r.room->Memo_QPInfo->toPlainText().toStdString();
+    EXPECT_FALSE(r.room->Memo_QPInfo->toPlainText().contains(QStringLiteral("Carla")));
 }
 
 // A stored length of 0 is measured by the last action's mark.

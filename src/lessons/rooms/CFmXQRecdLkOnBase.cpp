@@ -405,8 +405,8 @@ void TFmXQRecdLkOnBase::restart_Actions()
 
 void TFmXQRecdLkOnBase::show_RecordInfo()
 {
-    for (const QString &l : record_InfoLines())
-        Memo_QPInfo->appendPlainText(l);
+    // The record now on the board, in place of the one before (a replay loads the first again).
+    Memo_QPInfo->setPlainText(record_InfoLines().join(QLatin1Char('\n')));
 }
 
 void TFmXQRecdLkOnBase::show_RecdText(const QString &text)

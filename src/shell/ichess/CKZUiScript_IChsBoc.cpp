@@ -14,6 +14,7 @@
 //   bocic click <square>        a click on a square of the commentary board ("e2")
 //   bocic note <text>           the note of the next diagram
 //   bocic own | bocic sync      the onlooker's own study, or following the commentator again
+//   bocic showsmall             the room menu's item that shows the small board
 //   bocic save <path>           writes the live record: <path>.icf and <path>.pgn
 //   bocic chat <text>           a line typed into the room's chat field
 //   bocic prechat <number>      the preset message of that number from the room's preset button;
@@ -21,7 +22,8 @@
 //   bocic chatpane              prints "ui: bocicchat pane=<the chat pane's text on one line>"
 //   bocic state                 prints "ui: bocic type=<5|6> mode=<board state> idx=<record move shown>
 //                               rec=<record moves> study=<study moves> marks=<letters> page=<commentary index>
-//                               fen=<commentary board> live=<small board> over=<0|1> label=<commentator label>"
+//                               fen=<commentary board> live=<small board> over=<0|1> small=<small board shown 0|1>
+//                               label=<commentator label>"
 #include "CKZUiScript.h"
 #include "CKZUiScript_VRGm.h"
 #include "CQXMForm.h"
@@ -149,6 +151,8 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
     } else if (sub == QLatin1String("own") || sub == QLatin1String("sync")) {
         if (lk && !(sub == QLatin1String("own") ? lk->Mnu_QPStudyClick() : lk->Mnu_SynVRGmClick()))
             qInfo("ui: bocic %s not possible", qUtf8Printable(sub));
+    } else if (sub == QLatin1String("showsmall")) {
+        r->Mnu_ShowSmallBD->trigger();
     } else if (sub == QLatin1String("chat")) {
         r->Edit_Chat->setText(rest);
         emit r->Edit_Chat->returnPressed();
@@ -170,10 +174,12 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
         qInfo("ui: bocic saved %d", ok ? 1 : 0);
     } else if (sub == QLatin1String("state")) {
         const TKZICBocMngBase *b = r->bigBoard();
-        qInfo("ui: bocic type=%d mode=%d idx=%d rec=%d study=%d marks=%d page=%d fen=%s live=%s over=%d label=%s",
+        qInfo("ui: bocic type=%d mode=%d idx=%d rec=%d study=%d marks=%d page=%d fen=%s live=%s over=%d small=%d "
+              "label=%s",
               r->get_RoomType(), b->Mng_Mode, b->Index_QPStep, b->rec_Count(), int(b->St_AddMoves.size()),
               int(b->Add_Marks.size()), r->Now_StIdx, qUtf8Printable(fen(b)), qUtf8Printable(fen(r->smallBoard())),
-              r->gm_now_mode == 3 ? 1 : 0, qUtf8Printable(uiscript_Word(r->Label_BocMngUserInfo->text())));
+              r->gm_now_mode == 3 ? 1 : 0, r->Panel_VRRmBase->isHidden() ? 0 : 1,
+              qUtf8Printable(uiscript_Word(r->Label_BocMngUserInfo->text())));
     } else {
         return false;
     }

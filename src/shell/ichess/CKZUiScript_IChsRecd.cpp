@@ -8,8 +8,9 @@
 //   recreplay open <file>  the lesson replay room opened, the recording file loaded
 //   recreplay ask <id>     the replay room opened and the server's recording asked for
 //   recreplay seek <pct>   the replay room's position slider moved to that percent
-//   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>"
-//                          or "ui: recreplay none"
+//   recreplay replay       the replay room's button that plays the lesson again from its start
+//   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>
+//                          info=<the record information, lines joined by |>" or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
 //   recstudy start         the study window's button to the record's first move
 //   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
@@ -27,6 +28,7 @@
 #include "CKZImgGdiBitBtn.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace uiscriptichsrecd_detail {
@@ -95,8 +97,11 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
         }
         if (sub == QLatin1String("seek"))
             r->seek_ToPercent(rest.toInt());
-        qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s", r->is_Playing() ? 1 : 0, r->tm_idx,
-              r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())));
+        if (sub == QLatin1String("replay"))
+            r->SBtn_RePlay->click();
+        qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s info=%s", r->is_Playing() ? 1 : 0, r->tm_idx,
+              r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())),
+              qUtf8Printable(r->Memo_QPInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
         return true;
     }
     if (cmd == QLatin1String("recstudy")) {
