@@ -1017,7 +1017,7 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
     place_PlayerPanels();
     for (TKZImgGdiBitBtn *b :
          {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext,
-          Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark})
+          Btn_FPNext5, Btn_FPEnd, Btn_Study, Btn_Restore, Btn_RecPower, Btn_ClearMark, Btn_RStudy})
         b->setEnabled(false);
     // Marks are added only in free study, by the holder of the review power.
     const bool marking = Is_InDiscuss && is_SelfChgDiscuss() && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_STUDY;
@@ -1036,6 +1036,8 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
     // The tool bar takes the width of the buttons it now shows.
     place_ToolPanels();
     Btn_DiscussOver->setEnabled(Is_InDiscuss && is_SelfRMOwner());
+    // A player does not study his own game while it runs.
+    Btn_RStudy->setEnabled(Is_InDiscuss || !(is_InPlyGming() && is_SelfGmUser()));
     if (Is_InDiscuss) {
         Btn_RecPower->setEnabled(is_SelfRMOwner());
         // Only the holder of the review power steps through the record.

@@ -362,8 +362,13 @@ void TFrameICHSSclBase::set_StoneSoundAffect(bool issd)
 
 void TFrameICHSSclBase::add_user(const TTenroUserInfo &usinfo, bool)
 {
-    if (usinfo.user_id.isEmpty() || doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id))
+    if (usinfo.user_id.isEmpty())
         return;
+    // A user already listed comes again with his record as it is now.
+    if (doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id)) {
+        update_user(usinfo);
+        return;
+    }
     doUs_LstVw_AddNew(ListView_UserAll, &usinfo);
     fill_Role(doUs_LstVw_GetUsItem(ListView_UserAll, usinfo.user_id));
     sort_Users();

@@ -271,6 +271,19 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
         const QStringList u = r.value("users").split(QLatin1Char(','));
         return r.value("moves") == "2" && u.contains("10001") && u.contains("10002") && u.contains("10003");
     })) << out(c).toStdString();
+    // The study button: the players' stay disabled while they play, the watcher's is there.
+    const auto studyEnabled = [&](int w) {
+        const QString line = QStringLiteral("ui: roombtn %1 Btn_RStudy ").arg(roomNum);
+        const qsizetype n = out(w).count(line);
+        say(w, QStringLiteral("roombtn %1 Btn_RStudy").arg(roomNum));
+        if (!e2e_WaitUntil([&] { return out(w).count(line) > n; }, 20000))
+            return QStringLiteral("none");
+        const QString o = out(w);
+        return o.mid(o.lastIndexOf(line)).section(QStringLiteral("enabled="), 1).left(1);
+    };
+    EXPECT_EQ(studyEnabled(a), "0") << out(a).toStdString();
+    EXPECT_EQ(studyEnabled(b), "0") << out(b).toStdString();
+    EXPECT_EQ(studyEnabled(c), "1") << out(c).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(resignBlack());
     // Everybody sees White's win flag on White's pane and Black's time left on his clock.
@@ -284,6 +297,8 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
         // The result reaches the chat pane as the result notice, with its picture.
         EXPECT_TRUE(dump_State(w, "icchatpics", "icchatpics").value("pics").split(',').contains("gmnt_3.gif"))
             << w << ": " << out(w).toStdString();
+        // After the game everybody may study it.
+        EXPECT_EQ(studyEnabled(w), "1") << w << ": " << out(w).toStdString();
     }
     // The owner may review the game he played; the others have no review button.
     TRoom p;

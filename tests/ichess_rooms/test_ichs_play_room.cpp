@@ -617,16 +617,32 @@ TEST(ICPlayRoom, AddMarkBoxOnlyInFreeStudy)
     EXPECT_EQ(r.room.Mng_GamePlay->add_mode, -1);
 }
 
-// The study button hands the main window a copy of the game as it stands, result included.
+// The study button hands the main window a copy of the game as it stands, result included. A
+// player's stays disabled while his game runs; a watcher's does not.
 TEST(ICPlayRoom, StudyButtonOpensTheGame)
 {
     TRoomRig r;
+    EXPECT_TRUE(r.room.Btn_RStudy->isEnabled());
     r.start(1, 600);
+    EXPECT_FALSE(r.room.Btn_RStudy->isEnabled());
     r.room.Mng_GamePlay->rec_GoStone(sq("e2"), sq("e4"), 0);
-    r.room.Btn_RStudy->Click();
-    EXPECT_EQ(r.host.studyMoves, 1);
+    r.room.doother_GoStone("u1", sq("e7"), sq("e5"), 600, -1);
+    EXPECT_FALSE(r.room.Btn_RStudy->isEnabled());
+
+    TRoomRig w;
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    w.room.ini_RmInfo_SAT(rule, {mv("e2", "e4")}, {"u1", "u2"}, "u1", "u2", "Nu1", "Nu2", 5, 6, true, 300, 200);
+    EXPECT_TRUE(w.room.Btn_RStudy->isEnabled());
+    w.room.doother_GoStone("u2", sq("e7"), sq("e5"), 190, -1);
+    EXPECT_TRUE(w.room.Btn_RStudy->isEnabled());
+    w.room.Btn_RStudy->Click();
+    EXPECT_EQ(w.host.studyMoves, 2);
+
     r.room.do_RecGmOverRst("u1", "WL+");
+    EXPECT_TRUE(r.room.Btn_RStudy->isEnabled());
     r.room.Btn_RStudy->Click();
+    EXPECT_EQ(r.host.studyMoves, 2);
     EXPECT_TRUE(r.host.calls.contains("study 7 WL+")) << r.host.calls.join('|').toStdString();
 }
 

@@ -1699,6 +1699,37 @@ TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
 }
 
 // The teacher's own room names him as the teacher, on a new room and on coming back to one.
+// The teacher's own lines go plain into his pane; a pupil's carry picture and level in the chat pane.
+TEST_F(ICSchool, TeacherSpeaksPlainInHisOwnPane)
+{
+    TFrameICHSSCLRm *t = teacher();
+    ASSERT_TRUE(t);
+    bean.dotrs_ShowChatMsg(7, "10001", "<b>today</b>");
+    bean.dotrs_ShowChatMsg(7, "u2", "hello");
+    EXPECT_TRUE(t->owner_Html().contains("plain 10001")) << t->owner_Html().toStdString();
+    EXPECT_FALSE(t->owner_Html().contains("<b>today"));
+    EXPECT_FALSE(t->owner_Html().contains("u2"));
+    EXPECT_TRUE(t->pane_Html().contains("u2"));
+    EXPECT_FALSE(t->pane_Html().contains("plain"));
+}
+
+// A user who comes again while listed keeps one row, showing his record as it is now.
+TEST_F(ICSchool, AUserComingAgainShowsHisRecordAsItIsNow)
+{
+    TFrameICHSSCLRm *t = teacher();
+    ASSERT_TRUE(t);
+    TTenroUserInfo u;
+    u.user_id = QStringLiteral("u9");
+    u.user_nickname = QStringLiteral("Before");
+    t->add_user(u, true);
+    u.user_nickname = QStringLiteral("After");
+    t->add_user(u, true);
+    EXPECT_EQ(t->user_Ids().count("u9"), 1);
+    QTreeWidgetItem *row = t->doUs_LstVw_GetUsItem(t->ListView_UserAll, "u9");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), QStringLiteral("After"));
+}
+
 TEST_F(ICSchool, TeacherLineNamesTheTeacherHimself)
 {
     main.me.user_nickname = QStringLiteral("Teach");

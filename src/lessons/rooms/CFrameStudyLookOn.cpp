@@ -375,6 +375,9 @@ void TFrameStudyLookOn::ini_SclRmState(const TGoSclRmState &st)
     set_UserRoomOwner(st.ownid);
     UsNick_Owner = st.ownnick;
     USUDPPORT_RMOWNER = st.usport;
+    // The own row is there whether or not the room's list names the own user.
+    if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
+        add_user(*me, false);
     add_userList(st.uslist);
     // The lecture runs when its teacher is here: only then may the room's voice play.
     const bool present = !UsId_Owner.isEmpty() && hall_User(UsId_Owner) && st.uslist.contains(UsId_Owner);

@@ -273,6 +273,8 @@ TEST(LectureListener, OpeningsDecideWhetherTheLectureRunsAndPlays)
         {"1020 teacher here", 1020, "20001", "", {"20001", "10001"}, true, true},
         {"1021 teacher here", 1021, "20001", "", {"20001", "10001"}, true, true},
         {"1023 teacher away", 1023, "20001", "", {"10001"}, false, false},
+        // A list without the own user still shows his row.
+        {"1022 own user not listed", 1022, "20001", "", {"20001"}, true, true},
         {"1025 running", 1025, "20001", "20001", {"20001", "10001"}, true, true},
         {"1025 no holder", 1025, "20001", "", {"20001", "10001"}, false, false},
         {"1025 teacher unknown", 1025, "29999", "29999", {"10001"}, true, true},
@@ -296,6 +298,10 @@ TEST(LectureListener, OpeningsDecideWhetherTheLectureRunsAndPlays)
         EXPECT_EQ(l->Is_SclWorking, c.running);
         EXPECT_EQ(l->Rm_IsSound, c.sound);
         EXPECT_EQ(r.lec.voiceRoom, c.sound ? 5001 : 0);
+        bool ownRow = false;
+        for (int i = 0; i < l->userList()->topLevelItemCount(); ++i)
+            ownRow = ownRow || TTenroFrameInterface::doUs_LstVw_getUsid(l->userList()->topLevelItem(i)) == "10001";
+        EXPECT_TRUE(ownRow);
         if (!c.running) {
             EXPECT_EQ(l->owner_Line(), QStringLiteral("MSG_USRMOWNEREXIT"));
         }
