@@ -143,6 +143,8 @@ private:
     void start_Clocks(int32_t fstlftm, int32_t sctlftm);
     void cal_Start();
     void cal_Stop();
+    // A watcher's clocks stand while a question is open.
+    void stand_WatchedClocks();
     // Charges the whole seconds passed since the clock started (within slackMs of the next).
     void cal_CatchUp(int64_t slackMs);
     int64_t cal_NowMs() const;

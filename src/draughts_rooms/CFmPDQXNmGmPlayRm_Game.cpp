@@ -361,7 +361,17 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_RecAp(const QString &usid)
     add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + QStringLiteral("  ")
                      + tenroText("MSG_APPREGRET"));
     if (Status_CntGm == RMST_PLAYING)
-        clock_Stop();
+        stand_WatchedClocks();
+}
+
+void TFmPDQXNmGmPlayRm::stand_WatchedClocks()
+{
+    clock_Stop();
+    // As on the players' screens: the clock of the side to move stands lit. A watcher who came in
+    // during the question has not seen a tick light it yet.
+    const bool fst = PdCtrl_Mnger->Is_GmFstTurn;
+    GmTmMng_OnlyShow(true, fst);
+    GmTmMng_OnlyShow(false, !fst);
 }
 
 void TFmPDQXNmGmPlayRm::doGm_RegSt_RecRst(const QString &usid, bool isagree)
@@ -414,7 +424,7 @@ void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecAp(const QString &usid)
     add_GmInfo_ToWeb(turn_Key("MSG_APPSTDOFFUS", nick_Of(usid)));
     // The players' clocks stand until the answer: so do the watched ones.
     if (Status_CntGm == RMST_PLAYING)
-        clock_Stop();
+        stand_WatchedClocks();
 }
 
 void TFmPDQXNmGmPlayRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)

@@ -116,6 +116,7 @@ const TCase kCases[] = {
     {"GoRunning", &kGo, Running, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
     {"CChessTakeBack", &kCChess, TakeBack, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
     {"CChessRunning", &kCChess, Running, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
+    {"ChessRunning", &kChess, Running, "icpress Btn_Regret", {0, 30102}, {2, 30122}, "boxes yes held", {2, 30123}},
     {"CChessDraw", &kCChess, Draw, "ccpress Btn_StandOff", {0, 20108}, {2, 20128}, "boxes no held", {2, 20129}},
     {"ChessTakeBack", &kChess, TakeBack, "icpress Btn_Regret", {0, 30102}, {2, 30122}, "boxes yes held", {2, 30123}},
     {"ChessDraw", &kChess, Draw, "icpress Btn_StandOff", {0, 30108}, {2, 30128}, "boxes no held", {2, 30129}},
@@ -143,6 +144,15 @@ const TCase kCases[] = {
      {2, 20122},
      "boxes yes held",
      {2, 20123},
+     kSlowMs},
+    {"CChessDrawSlowLink",
+     &kCChess,
+     Draw,
+     "ccpress Btn_StandOff",
+     {0, 20108},
+     {2, 20128},
+     "boxes no held",
+     {2, 20129},
      kSlowMs},
     {"ChessTakeBackSlowLink",
      &kChess,
@@ -233,12 +243,17 @@ protected:
     }
 
     // Every screen's clocks: the side that waits to the second; the side to move to the second too
-    // when it stands, else within slack.
+    // when it stands, else within slack. Standing clocks look alike too: the same one lit.
     void expectClocks(const char *when, int runningSlack)
     {
         QList<TRoom> rs;
         for (int w : screens)
             rs << room(w);
+        if (runningSlack == 0) {
+            for (int i = 1; i < 3; ++i)
+                EXPECT_EQ(rs[i].value("lit").toStdString(), rs[0].value("lit").toStdString())
+                    << when << ", the clocks lit on screen " << i;
+        }
         for (int side : {0, 1}) {
             const char *key = k().shown[side];
             const int ref = secondsOf(rs[0].value(key));

@@ -49,6 +49,14 @@ struct TCCGame
             side == to_Move() && absent.isEmpty() && !asking && turn.isValid() ? int(turn.elapsed() / 1000) : 0;
         return qMax(0, clock[side] - run);
     }
+    // The same for a watcher's entry, sent when the running turn reaches a whole second: a send
+    // that comes late on a busy server counts the nearest second, not the one begun.
+    int left_AtEntry(int side) const
+    {
+        if (!(side == to_Move() && absent.isEmpty() && !asking && turn.isValid()))
+            return left(side);
+        return qMax(0, clock[side] - int((turn.elapsed() + 500) / 1000));
+    }
     void pause()
     {
         clock[to_Move()] = left(to_Move());
@@ -589,10 +597,10 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
     // [rule block, moves, users, owner, rival, red nick, red level, black nick, black level,
     //  owner plays red, owner's time, rival's time].
     const bool ownerRed = g->owner == g->red;
-    auto body =
-        ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]), ser_Str(players[1]),
-                ser_Str(nick(g->red)), ser_Int(lev(g->red)), ser_Str(nick(g->black)), ser_Int(lev(g->black)),
-                ser_Bool(ownerRed), ser_Int(g->left(ownerRed ? 0 : 1)), ser_Int(g->left(ownerRed ? 1 : 0)));
+    auto body = ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]),
+                        ser_Str(players[1]), ser_Str(nick(g->red)), ser_Int(lev(g->red)), ser_Str(nick(g->black)),
+                        ser_Int(lev(g->black)), ser_Bool(ownerRed), ser_Int(g->left_AtEntry(ownerRed ? 0 : 1)),
+                        ser_Int(g->left_AtEntry(ownerRed ? 1 : 0)));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20202, *body);
     // A question open: the entrant hears it as the watchers did, so that his clocks stand with the
     // players' until the answer.

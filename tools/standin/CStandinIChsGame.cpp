@@ -69,6 +69,23 @@ struct TICGame : TStandinPairGame
         const qint64 used = turnMs + (counting() ? turn.elapsed() : 0);
         return rep - int(used / 1000);
     }
+    // A watcher's entry is sent when the running turn reaches a whole second: a send that comes
+    // late on a busy server counts the nearest second, not the one begun.
+    int shown_AtEntry(int col) const
+    {
+        if (col != toMove || !running || rule[0] < 1 || !counting())
+            return shown(col);
+        const int rep = col == KZIC_COL_WHITE ? leftWt : leftBk;
+        return rep - int((turnMs + turn.elapsed() + 500) / 1000);
+    }
+    // Milliseconds to the running turn's next whole second (0 when it stands or is there).
+    int to_WholeSecond() const
+    {
+        if (!running || rule[0] < 1 || !counting())
+            return 0;
+        const qint64 part = (turnMs + turn.elapsed()) % 1000;
+        return part <= 0 ? 0 : int(1000 - part);
+    }
     int measured(int col) const
     {
         const qint64 ms = leftMs[col] - (col == toMove && counting() ? turn.elapsed() : 0);
@@ -495,8 +512,8 @@ bool watcher_In(TStandinReq &q, int room)
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(g->owner),
                            ser_Str(g->challenger), ser_Str(nick(g->white)), ser_Int(lev(g->white)),
                            ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Bool(owwhite),
-                           ser_Int(g->shown(owwhite ? KZIC_COL_WHITE : KZIC_COL_BLACK)),
-                           ser_Int(g->shown(owwhite ? KZIC_COL_BLACK : KZIC_COL_WHITE))));
+                           ser_Int(g->shown_AtEntry(owwhite ? KZIC_COL_WHITE : KZIC_COL_BLACK)),
+                           ser_Int(g->shown_AtEntry(owwhite ? KZIC_COL_BLACK : KZIC_COL_WHITE))));
     else
         q.srv.send(q.conn, 1, 30204,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
@@ -512,6 +529,12 @@ bool watcher_In(TStandinReq &q, int room)
 }
 
 } // namespace standinichsgame_detail
+
+int standin_IChsTurnWait(TStandinReq &q, int room)
+{
+    const standinichsgame_detail::TICGame *g = standinichsgame_detail::game_Of(q, room);
+    return g && !g->white.isEmpty() ? g->to_WholeSecond() : 0;
+}
 
 bool standin_IChsWatcherIn(TStandinReq &q, int room)
 {

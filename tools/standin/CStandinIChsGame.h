@@ -23,6 +23,8 @@ void standin_CrtPlayRoom(TStandinReq &q, int reply);
 // for a game or its terms, 1/30202 while the game runs, 1/30204 when it is over) and true; false
 // for the other rooms.
 bool standin_IChsWatcherIn(TStandinReq &q, int room);
+// Milliseconds until the running turn of a chess room reaches a whole second (0: now).
+int standin_IChsTurnWait(TStandinReq &q, int room);
 // The room went: its game goes with it.
 void standin_IChsRoomGone(int srvIdx, int room);
 

@@ -13,6 +13,7 @@
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
@@ -117,7 +118,8 @@ void room_Admit(TStandinReq &q, int room)
         return;
     // A room-state tells whole seconds only: it goes out when the running turn reaches a whole
     // second, where the players' clocks tick, so that the entrant's clock ticks with theirs.
-    const int wait = qMax(standin_GoTurnWait(q, room), standin_CChsTurnWait(q, room));
+    const int wait =
+        std::max({standin_GoTurnWait(q, room), standin_CChsTurnWait(q, room), standin_IChsTurnWait(q, room)});
     if (wait <= 0) {
         game_StateIn(q, room);
         return;
