@@ -6,6 +6,7 @@
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
+#include "CDlgSelfMnyBox.h"
 #include "CKZDlgRpSkinIntface.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CSPanelSkinForm.h"
@@ -208,7 +209,10 @@ void TQXMToolBar::doRBtn_Vid()
 
 void TQXMToolBar::doRBtn_Shop_BuySts()
 {
+    // The shop button opens the wallet where props are bought, whichever page it was left on.
     m_F.showDlg_UsSelfBox();
+    if (TDlgSelfMnyBox *box = m_F.getDlg_Sts_SelfBox())
+        box->doShowPage_BuySt();
 }
 
 void TQXMToolBar::doRBtn_Cnt()
