@@ -18,6 +18,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTextContrast.h"
+#include "CTenroImage.h"
 #include "CKZLangUrlDic.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZSkinIndices.h"
@@ -32,6 +33,7 @@
 #include "dlgfrms/CDlgCntRemind.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -274,6 +276,47 @@ TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
     f().m_Tools.reDraw_BkImg(QImage()); // nothing
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
+}
+
+// The tool bar's picture is the part of the window's picture under it, outlined: drawing it once
+// more changes nothing when it is up to date.
+QImage toolBarPicture(TQXMForm &m)
+{
+    auto *img = m.findChild<TTenroImage *>(QStringLiteral("Image_RgtToolBk"));
+    return img ? img->Picture : QImage();
+}
+
+bool toolBarUpToDate(TQXMForm &m)
+{
+    const QImage now = toolBarPicture(m);
+    m.m_Tools.reDraw_RightTools();
+    return !now.isNull() && toolBarPicture(m) == now;
+}
+
+// A skin picked in the settings dialog re-skins the window at once: its draw style follows the
+// picture's width, and the tool bar shows the new picture under it.
+TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
+{
+    TQXMForm &m = f();
+    m.resize(1024, 768);
+    m.show();
+    m.m_Connection.Show_Hall();
+    m.Hall_UnLock();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m.Panel_RightTools->isVisible());
+    const QImage before = toolBarPicture(m);
+    m.m_Tools.Btn_BaseToolsClick(2);
+    auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->CBox_SkinSel->count(), 2);
+    const int other = dlg->CBox_SkinSel->currentIndex() == 1 ? 0 : 1;
+    dlg->CBox_SkinSel->setCurrentIndex(other);
+    const QImage &pic = dlg->skbkimg_lst.at(other);
+    EXPECT_EQ(m.S_SkinBakGdiBmp().cacheKey(), pic.cacheKey());
+    EXPECT_EQ(m.S_SBkImgDwStyle(), pic.width() < 348 ? spfdws_title : spfdws_stretch);
+    EXPECT_NE(toolBarPicture(m), before);
+    EXPECT_TRUE(toolBarUpToDate(m));
+    dlg->close();
 }
 
 // ---- title

@@ -202,7 +202,7 @@ void TQXMHallDialogs::show_Settings()
             m_F.m_Settings.set_SelfSysSetting(*set);
     };
     dlg->on_SetDefault = [this] { m_F.m_Settings.set_SelfSettingToDft(); };
-    dlg->on_SkinPreview = [this](int, const QImage &pic) { m_F.set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
+    dlg->on_SkinPreview = [this](int, const QImage &pic) { m_F.m_Tools.reDraw_BkImg(pic); };
     m_F.QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
     m_F.m_Boxes.show_Centered(dlg);
 }

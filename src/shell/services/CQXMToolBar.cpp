@@ -377,7 +377,9 @@ void TQXMToolBar::reDraw_BkImg(const QImage &skpic)
     const TSPnlSkFmImgDwStyle st = skpic.width() < 348 ? spfdws_title : spfdws_stretch;
     m_F.set_MFormSkinPic(skpic, st);
     reDraw_RightTools();
+    // The tab strip draws its part of the window's picture when it paints.
     m_F.PageControl_Main->update();
+    m_F.PageControl_Main->tabBar()->update();
     reDraw_InMemDlgs();
 }
 
