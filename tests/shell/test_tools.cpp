@@ -319,6 +319,24 @@ TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
     dlg->close();
 }
 
+// The skin picked and confirmed with OK is saved: the next start shows it.
+TEST_F(Tools, SkinPickedInTheSettingsIsKeptForTheNextStart)
+{
+    TQXMForm &m = f();
+    m.SETTING_DIC->INFO_APPSKIN_BKIMG = 0;
+    m.m_Tools.Btn_BaseToolsClick(2);
+    auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->CBox_SkinSel->count(), 2);
+    dlg->CBox_SkinSel->setCurrentIndex(1);
+    dlg->SBtn_OKClick();
+    EXPECT_EQ(m.SETTING_DIC->INFO_APPSKIN_BKIMG, 1);
+    TTENROSettingInfoDic reread(TTenroUserDirs::config(), true);
+    EXPECT_EQ(reread.INFO_APPSKIN_BKIMG, 1);
+    // The window keeps the picture it shows.
+    EXPECT_EQ(m.S_SkinBakGdiBmp().cacheKey(), dlg->skbkimg_lst.at(1).cacheKey());
+}
+
 // ---- title
 
 class TCallRoom : public TFakeRoomFrame
