@@ -337,6 +337,25 @@ TEST_F(Tools, SkinPickedInTheSettingsIsKeptForTheNextStart)
     EXPECT_EQ(m.S_SkinBakGdiBmp().cacheKey(), dlg->skbkimg_lst.at(1).cacheKey());
 }
 
+// The window's picture is stretched over the window: after a resize the tool bar shows the part
+// now under it, over its whole height.
+TEST_F(Tools, ToolBarFollowsTheWindowSize)
+{
+    TQXMForm &m = f();
+    m.show();
+    m.m_Connection.Show_Hall();
+    m.Hall_UnLock();
+    m.showNormal();
+    for (const QSize sz : {QSize(900, 640), QSize(1000, 760)}) {
+        SCOPED_TRACE(sz.width());
+        m.resize(sz);
+        auto *img = m.findChild<TTenroImage *>(QStringLiteral("Image_RgtToolBk"));
+        ASSERT_NE(img, nullptr);
+        ASSERT_TRUE(tenro_WaitUntil([&] { return toolBarPicture(m).size() == img->size(); }));
+        EXPECT_TRUE(toolBarUpToDate(m));
+    }
+}
+
 // ---- title
 
 class TCallRoom : public TFakeRoomFrame

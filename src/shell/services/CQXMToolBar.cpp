@@ -21,6 +21,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -51,6 +52,34 @@ QImage iconAt(const QList<QImage> &l, int i)
 {
     return i >= 0 && i < l.size() ? l.at(i) : QImage();
 }
+
+// Runs its function once after any number of resizes of what it watches, when the layouts have
+// placed everything anew.
+class TResizeWatch : public QObject
+{
+public:
+    TResizeWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_Fn(std::move(fn)) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && !m_Posted) {
+            m_Posted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_Posted = false;
+                    m_Fn();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_Fn;
+    bool m_Posted = false;
+};
 } // namespace toolbar_detail
 
 void TQXMToolBar::build_RightTools()
@@ -101,6 +130,14 @@ void TQXMToolBar::build_RightTools()
     Timer_GrpAtten->setObjectName(QStringLiteral("Timer_GrpAtten"));
     Timer_GrpAtten->setInterval(kFlashMs);
     QObject::connect(Timer_GrpAtten, &QTimer::timeout, &m_F, [this] { Timer_GrpAttenTimer(); });
+
+    // The window's picture is stretched over it: a new size puts another part under the bar.
+    auto *watch = new TResizeWatch(&m_F, [this] {
+        if (!m_F.isMinimized())
+            reDraw_RightTools();
+    });
+    m_F.installEventFilter(watch);
+    Image_RgtToolBk->installEventFilter(watch);
 
     m_UrlOpener = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
     m_MenuPopper = [](QMenu *m, const QPoint &at) { m->popup(at); };
