@@ -840,8 +840,8 @@ TEST_F(Tools, StudyDialogCarriesItsOwnerOver)
     QPointer<QWidget> third = new QWidget;
     m.m_Records.reg_StudyDlg(2, third, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(list.isVisible()); // the second one's close brought the list back
-    list.hide();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_FALSE(list.isVisible()); // replaced, not closed: the list stays away
     delete third.data();
     EXPECT_FALSE(list.isVisible());
 }
