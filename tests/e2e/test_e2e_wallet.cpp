@@ -323,6 +323,7 @@ TEST_F(E2EShop, ShopButtonOpensTheWalletOnItsBuyPage)
     say(a, "wlt open");
     ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
     EXPECT_EQ(last.value("page"), "3");
+    screen(a, QStringLiteral("e2e_wallet_shop_page.png"));
 }
 
 } // namespace e2ewallet
