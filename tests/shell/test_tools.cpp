@@ -317,6 +317,8 @@ TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
     EXPECT_NE(toolBarPicture(m), before);
     EXPECT_TRUE(toolBarUpToDate(m));
     dlg->close();
+    if (const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS"); !shots.isEmpty())
+        m.grab().save(shots + QStringLiteral("/skin_picked_%1.png").arg(other));
 }
 
 // The skin picked and confirmed with OK is saved: the next start shows it.
