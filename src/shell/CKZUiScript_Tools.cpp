@@ -1,6 +1,6 @@
 // Test commands of the main window's tools (the mail commands are the mail desk's,
 // clubs/CKZUiScript_Mail.cpp):
-//   walletbtn        opens the wallet on its page of props to buy, as the hall's wallet button does
+//   walletbtn        presses the tool bar's shop button (the wallet on its page of props to buy)
 //   sendmoney <usid> <kind> <amount>  the user menu's money item for that user, filled and sent
 //   setting [invite|noinvite] [mailopen|mailflash]  the settings dialog: game invitations and
 //                    whether new mail opens the mailbox, then OK
@@ -60,9 +60,7 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("walletbtn")) {
-        f.showDlg_UsSelfBox();
-        if (TDlgSelfMnyBox *w = f.getDlg_Sts_SelfBox())
-            w->doShowPage_BuySt();
+        f.m_Tools.Btn_BaseToolsClick(5);
         qInfo("ui: walletbtn %d", f.getDlg_Sts_SelfBox() ? 1 : 0);
         return true;
     }

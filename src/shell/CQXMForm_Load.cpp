@@ -356,6 +356,7 @@ void TQXMForm::do_LoadBsRes_OtThd()
     m_Session.redraw_ListPictures();
     PageControl_Main->setTabText(0, LANG_DIC->get_String(QStringLiteral("CAP_HALLNAME")));
     PageControl_Main->setTabText(1, LANG_DIC->get_String(QStringLiteral("CAP_QXAREA")));
+    m_Tabs.ini_Icons();
     m_Tools.set_RightToolTexts();
     m_Session.set_ServerButtonLook();
 }

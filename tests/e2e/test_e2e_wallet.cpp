@@ -307,4 +307,23 @@ TEST_F(E2EShop, ReopenedWalletShowsTheTotalsOfItsCarts)
     screen(a, QStringLiteral("e2e_wallet_cart_reopened.png"));
 }
 
+// The tool bar's shop button opens the wallet where props are bought, also when it was left on
+// another page.
+TEST_F(E2EShop, ShopButtonOpensTheWalletOnItsBuyPage)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(wallet_Open(a));
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("page"), "3");
+    say(a, "wlt page 1");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("page") == "1"; })) << out(a).toStdString();
+    say(a, "wlt close");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "0"; })) << out(a).toStdString();
+    say(a, "wlt open");
+    ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("page"), "3");
+    screen(a, QStringLiteral("e2e_wallet_shop_page.png"));
+}
+
 } // namespace e2ewallet

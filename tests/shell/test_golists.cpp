@@ -118,10 +118,17 @@ TEST_F(GoLists, UserListPagesAndStudy)
 
     dlg->show();
     relay->dotrs_GetRspUserSGFInfoSingle("(;GM[1]SZ[19];B[pd];W[dp])");
-    TDialogGameLookOn *study = f().go_Desk()->get_GoStudyDlg();
+    QPointer<TDialogGameLookOn> study = f().go_Desk()->get_GoStudyDlg();
     ASSERT_TRUE(study);
     EXPECT_FALSE(dlg->isVisible());
-    delete study;
+    // A room's game studied meanwhile replaces the window: the list waits for that one's close.
+    f().go_Desk()->toShowStudyDlg_Go("(;GM[1]SZ[19];B[dd])", 5, false, -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(study.isNull());
+    EXPECT_FALSE(dlg->isVisible());
+    study = f().go_Desk()->get_GoStudyDlg();
+    ASSERT_TRUE(study);
+    delete study.data();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(dlg->LstVw_UserSGF->isEnabled());
 }

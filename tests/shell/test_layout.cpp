@@ -740,9 +740,12 @@ TEST(RoomTabs, IconAndCaptionFitEachTabNoneOverlapsFrom800x600Up)
         const QTabBar *bar = f->PageControl_Main->tabBar();
         const QList<QImage> &icons = f->m_Tabs.RoomTab_Bar->m_Icons;
         ASSERT_GT(icons.size(), 2);
-        for (int i = 2; i < bar->count(); ++i) {
+        // The zone's tab has its picture as well; the rooms' show their game's.
+        EXPECT_EQ(bar->tabData(1).toInt(), 5);
+        for (int i = 1; i < bar->count(); ++i) {
             const QRect r = bar->tabRect(i);
-            const int need = 6 + icons.at(2).width() + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            const int icon = icons.at(bar->tabData(i).toInt()).width();
+            const int need = 6 + icon + 4 + bar->fontMetrics().horizontalAdvance(bar->tabText(i));
             EXPECT_LE(need, r.width()) << bar->tabText(i).toStdString();
             EXPECT_GT(r.left(), bar->tabRect(i - 1).right());
         }

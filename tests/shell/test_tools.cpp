@@ -18,6 +18,7 @@
 #include "CKZHotKeySetting.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTextContrast.h"
+#include "CTenroImage.h"
 #include "CKZLangUrlDic.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZSkinIndices.h"
@@ -32,6 +33,7 @@
 #include "dlgfrms/CDlgCntRemind.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -274,6 +276,86 @@ TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
     f().m_Tools.reDraw_BkImg(QImage()); // nothing
     EXPECT_EQ(f().S_SBkImgDwStyle(), spfdws_stretch);
+}
+
+// The tool bar's picture is the part of the window's picture under it, outlined: drawing it once
+// more changes nothing when it is up to date.
+QImage toolBarPicture(TQXMForm &m)
+{
+    auto *img = m.findChild<TTenroImage *>(QStringLiteral("Image_RgtToolBk"));
+    return img ? img->Picture : QImage();
+}
+
+bool toolBarUpToDate(TQXMForm &m)
+{
+    const QImage now = toolBarPicture(m);
+    m.m_Tools.reDraw_RightTools();
+    return !now.isNull() && toolBarPicture(m) == now;
+}
+
+// A skin picked in the settings dialog re-skins the window at once: its draw style follows the
+// picture's width, and the tool bar shows the new picture under it.
+TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
+{
+    TQXMForm &m = f();
+    m.resize(1024, 768);
+    m.show();
+    m.m_Connection.Show_Hall();
+    m.Hall_UnLock();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m.Panel_RightTools->isVisible());
+    const QImage before = toolBarPicture(m);
+    m.m_Tools.Btn_BaseToolsClick(2);
+    auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->CBox_SkinSel->count(), 2);
+    const int other = dlg->CBox_SkinSel->currentIndex() == 1 ? 0 : 1;
+    dlg->CBox_SkinSel->setCurrentIndex(other);
+    const QImage &pic = dlg->skbkimg_lst.at(other);
+    EXPECT_EQ(m.S_SkinBakGdiBmp().cacheKey(), pic.cacheKey());
+    EXPECT_EQ(m.S_SBkImgDwStyle(), pic.width() < 348 ? spfdws_title : spfdws_stretch);
+    EXPECT_NE(toolBarPicture(m), before);
+    EXPECT_TRUE(toolBarUpToDate(m));
+    dlg->close();
+    if (const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS"); !shots.isEmpty())
+        m.grab().save(shots + QStringLiteral("/skin_picked_%1.png").arg(other));
+}
+
+// The skin picked and confirmed with OK is saved: the next start shows it.
+TEST_F(Tools, SkinPickedInTheSettingsIsKeptForTheNextStart)
+{
+    TQXMForm &m = f();
+    m.SETTING_DIC->INFO_APPSKIN_BKIMG = 0;
+    m.m_Tools.Btn_BaseToolsClick(2);
+    auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->CBox_SkinSel->count(), 2);
+    dlg->CBox_SkinSel->setCurrentIndex(1);
+    dlg->SBtn_OKClick();
+    EXPECT_EQ(m.SETTING_DIC->INFO_APPSKIN_BKIMG, 1);
+    TTENROSettingInfoDic reread(TTenroUserDirs::config(), true);
+    EXPECT_EQ(reread.INFO_APPSKIN_BKIMG, 1);
+    // The window keeps the picture it shows.
+    EXPECT_EQ(m.S_SkinBakGdiBmp().cacheKey(), dlg->skbkimg_lst.at(1).cacheKey());
+}
+
+// The window's picture is stretched over the window: after a resize the tool bar shows the part
+// now under it, over its whole height.
+TEST_F(Tools, ToolBarFollowsTheWindowSize)
+{
+    TQXMForm &m = f();
+    m.show();
+    m.m_Connection.Show_Hall();
+    m.Hall_UnLock();
+    m.showNormal();
+    for (const QSize sz : {QSize(900, 640), QSize(1000, 760)}) {
+        SCOPED_TRACE(sz.width());
+        m.resize(sz);
+        auto *img = m.findChild<TTenroImage *>(QStringLiteral("Image_RgtToolBk"));
+        ASSERT_NE(img, nullptr);
+        ASSERT_TRUE(tenro_WaitUntil([&] { return toolBarPicture(m).size() == img->size(); }));
+        EXPECT_TRUE(toolBarUpToDate(m));
+    }
 }
 
 // ---- title
@@ -760,8 +842,8 @@ TEST_F(Tools, StudyDialogCarriesItsOwnerOver)
     QPointer<QWidget> third = new QWidget;
     m.m_Records.reg_StudyDlg(2, third, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(list.isVisible()); // the second one's close brought the list back
-    list.hide();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_FALSE(list.isVisible()); // replaced, not closed: the list stays away
     delete third.data();
     EXPECT_FALSE(list.isVisible());
 }

@@ -61,7 +61,7 @@ void TQXMGoDesk::toShowStudyDlg_Go(const QString &sgftext, int32_t rmid, int32_t
     dlg->ini_StonesInfo(sgftext, jumpstidx < 0);
     if (jumpstidx >= 0)
         dlg->doGoJump_DxShow(jumpstidx);
-    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, false);
+    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, true);
 }
 
 void TQXMGoDesk::toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
@@ -70,7 +70,7 @@ void TQXMGoDesk::toShowStudyDlg_Go(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool
     dlg->set_CanSaveSGF(true);
     dlg->ini_StonesInfo(dgm);
     dlg->toShow_AllNum();
-    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, false);
+    m_Records.reg_StudyDlg(kGoStudyIndex, dlg, true);
 }
 
 bool TQXMGoDesk::Is_NeedRfhStdyDlg(int32_t rmid, int32_t qpnum) const

@@ -198,11 +198,15 @@ void TQXMHallDialogs::show_Settings()
     }
     auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get());
     dlg->on_SetOK = [this](std::unique_ptr<TTENROSettingInfoDic> set) {
-        if (set)
-            m_F.m_Settings.set_SelfSysSetting(*set);
+        if (!set)
+            return;
+        // The skin is the window's own setting, which applying the dialog's others leaves alone:
+        // kept first, so that the next start shows it too.
+        m_F.m_Settings.doSave_SkinSet(set->INFO_APPSKIN_BKIMG);
+        m_F.m_Settings.set_SelfSysSetting(*set);
     };
     dlg->on_SetDefault = [this] { m_F.m_Settings.set_SelfSettingToDft(); };
-    dlg->on_SkinPreview = [this](int, const QImage &pic) { m_F.set_MFormSkinPic(pic, tenroUi().S_SBkImgDwStyle); };
+    dlg->on_SkinPreview = [this](int, const QImage &pic) { m_F.m_Tools.reDraw_BkImg(pic); };
     m_F.QXMDlg_Mnger->add_Dlg(DGTP_USSETTING, dlg, true);
     m_F.m_Boxes.show_Centered(dlg);
 }

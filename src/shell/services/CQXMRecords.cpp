@@ -315,16 +315,11 @@ public:
         if (!list)
             return;
         list->set_ListOn(true);
-        TDialogGameLookOn *study = desk->get_GoStudyDlg();
-        if (!study)
+        if (!desk->get_GoStudyDlg())
             return;
         list->hide();
-        QObject::connect(study, &QObject::destroyed, list, [list] {
-            if (list) {
-                list->set_ListOn(true);
-                list->show();
-            }
-        });
+        // The list comes back when this study dialog closes, or the one that replaces it.
+        m_Form.m_Records.set_StudyOwner(0, list);
     }
 
 private:
@@ -337,6 +332,18 @@ private:
 };
 
 // ---- study windows -------------------------------------------------------------------------------
+
+void TQXMRecords::set_StudyOwner(int chstype, QWidget *owner)
+{
+    QWidget *dlg = study_Dlg(chstype);
+    if (!dlg || !owner)
+        return;
+    m_F.StudyDlgOwner[chstype] = owner;
+    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = QPointer<QWidget>(owner)] {
+        if (back)
+            back->show();
+    });
+}
 
 QWidget *TQXMRecords::study_Dlg(int index) const
 {
@@ -357,6 +364,8 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
         owner = m_F.StudyDlgOwner[chstype];
         QWidget *old = m_F.StudyDlg[chstype].data();
         m_F.StudyDlg[chstype] = nullptr;
+        // Replaced, not closed: the list it came from waits for the new one's close.
+        QObject::disconnect(old, &QObject::destroyed, &m_F, nullptr);
         old->hide();
         old->deleteLater();
         // The own record list of the game and the user card make room for the new one.
@@ -369,8 +378,7 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
     m_F.StudyDlg[chstype] = dlg;
     m_F.StudyDlgOwner[chstype] = carryowner ? owner : QPointer<QWidget>();
     // Closing the study dialog brings back the list it was opened from.
-    QPointer<QWidget> back = m_F.StudyDlgOwner[chstype];
-    QObject::connect(dlg, &QObject::destroyed, &m_F, [back] {
+    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = QPointer<QWidget>(m_F.StudyDlgOwner[chstype])] {
         if (back)
             back->show();
     });

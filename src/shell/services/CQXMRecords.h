@@ -37,6 +37,8 @@ public:
     void reg_Study(int index, QWidget *dlg);
     // A new study dialog of a game replaces the old one and keeps its owner dialog.
     QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner);
+    // The list the game's study dialog was opened from: shown again when it closes.
+    void set_StudyOwner(int chstype, QWidget *owner);
     // A shared diagram in the study window of its game kind.
     void show_Diagram(const TKZHanvoSmcDgm &dgm);
     // The study windows may send diagrams (of one room, or every one for 0).

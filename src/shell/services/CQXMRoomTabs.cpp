@@ -61,8 +61,12 @@ void TQXMRoomTabs::ini_Strip()
 
 void TQXMRoomTabs::ini_Icons()
 {
-    if (RoomTab_Bar && m_F.RES_MIX)
-        RoomTab_Bar->m_Icons = m_F.RES_MIX->SMenuIconList;
+    if (!RoomTab_Bar || !m_F.RES_MIX)
+        return;
+    RoomTab_Bar->m_Icons = m_F.RES_MIX->SMenuIconList;
+    // The zone's tab has its picture too; the hall's has none.
+    if (m_F.PageControl_Main->count() > 1)
+        RoomTab_Bar->set_TabIcon(1, ZONE_TAB_ICON);
 }
 
 TTenroFrameInterface *TQXMRoomTabs::frame(int32_t rmid)

@@ -30,6 +30,8 @@ public:
     // The tab strip's painter and page events (at creation) and its icons (once loaded).
     void ini_Strip();
     void ini_Icons();
+    // The picture of the zone's tab in the tab icons.
+    static constexpr int ZONE_TAB_ICON = 5;
     // The open room of that number (a full-screen contest window's first), or null.
     TTenroFrameInterface *frame(int32_t rmid);
     // The room on a tab and its tab index (-1 none).

@@ -6,6 +6,7 @@
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
+#include "CDlgSelfMnyBox.h"
 #include "CKZDlgRpSkinIntface.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CSPanelSkinForm.h"
@@ -20,6 +21,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -50,6 +52,34 @@ QImage iconAt(const QList<QImage> &l, int i)
 {
     return i >= 0 && i < l.size() ? l.at(i) : QImage();
 }
+
+// Runs its function once after any number of resizes of what it watches, when the layouts have
+// placed everything anew.
+class TResizeWatch : public QObject
+{
+public:
+    TResizeWatch(QObject *parent, std::function<void()> fn) : QObject(parent), m_Fn(std::move(fn)) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && !m_Posted) {
+            m_Posted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_Posted = false;
+                    m_Fn();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_Fn;
+    bool m_Posted = false;
+};
 } // namespace toolbar_detail
 
 void TQXMToolBar::build_RightTools()
@@ -100,6 +130,14 @@ void TQXMToolBar::build_RightTools()
     Timer_GrpAtten->setObjectName(QStringLiteral("Timer_GrpAtten"));
     Timer_GrpAtten->setInterval(kFlashMs);
     QObject::connect(Timer_GrpAtten, &QTimer::timeout, &m_F, [this] { Timer_GrpAttenTimer(); });
+
+    // The window's picture is stretched over it: a new size puts another part under the bar.
+    auto *watch = new TResizeWatch(&m_F, [this] {
+        if (!m_F.isMinimized())
+            reDraw_RightTools();
+    });
+    m_F.installEventFilter(watch);
+    Image_RgtToolBk->installEventFilter(watch);
 
     m_UrlOpener = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
     m_MenuPopper = [](QMenu *m, const QPoint &at) { m->popup(at); };
@@ -208,7 +246,10 @@ void TQXMToolBar::doRBtn_Vid()
 
 void TQXMToolBar::doRBtn_Shop_BuySts()
 {
+    // The shop button opens the wallet where props are bought, whichever page it was left on.
     m_F.showDlg_UsSelfBox();
+    if (TDlgSelfMnyBox *box = m_F.getDlg_Sts_SelfBox())
+        box->doShowPage_BuySt();
 }
 
 void TQXMToolBar::doRBtn_Cnt()
@@ -373,7 +414,9 @@ void TQXMToolBar::reDraw_BkImg(const QImage &skpic)
     const TSPnlSkFmImgDwStyle st = skpic.width() < 348 ? spfdws_title : spfdws_stretch;
     m_F.set_MFormSkinPic(skpic, st);
     reDraw_RightTools();
+    // The tab strip draws its part of the window's picture when it paints.
     m_F.PageControl_Main->update();
+    m_F.PageControl_Main->tabBar()->update();
     reDraw_InMemDlgs();
 }
 
