@@ -82,6 +82,29 @@ TEST(ShortMessage, ReplySentThenCloseReported)
     EXPECT_FALSE(t.d.isVisible());
 }
 
+// The keys are pressed where the user types: in the reply memo, which has the focus.
+TEST(ShortMessage, CtrlEnterInTheReplySendsItAndEscapeCloses)
+{
+    {
+        TShortMsg t;
+        t.d.set_UsInfo(QStringLiteral("777"), QStringLiteral("老王"), QStringLiteral("hi"), true);
+        t.d.show();
+        t.d.Memo_SdMsg->setPlainText(QStringLiteral("好的"));
+        QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::sendEvent(t.d.Memo_SdMsg, &ctrlEnter);
+        EXPECT_EQ(t.env.mainWnd.calls, (QStringList{"sms:777:好的", "del2029:4"}));
+        EXPECT_FALSE(t.d.isVisible());
+    }
+    TShortMsg u;
+    u.d.set_UsInfo(QStringLiteral("777"), QStringLiteral("老王"), QStringLiteral("hi"), true);
+    u.d.show();
+    u.d.Memo_SdMsg->setPlainText(QStringLiteral("不发"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(u.d.Memo_SdMsg, &esc);
+    EXPECT_EQ(u.env.mainWnd.calls, (QStringList{"del2029:4"}));
+    EXPECT_FALSE(u.d.isVisible());
+}
+
 TEST(ShortMessage, BarredFromChattingKeepsTheDialogOpen)
 {
     TShortMsg t;
