@@ -209,8 +209,13 @@ void TFmPDQXNmGmPlayRm::dts_GmUsComBack(const QString &usid, bool fstisdcnet, bo
     if (usid.isEmpty() || (usid != gmusid_fst && usid != gmusid_sct))
         return;
     add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + tenroText("MSG_DISCTCOMBACK"));
-    GmTmMng_ReSetTmVal(true, fstlftm);
-    GmTmMng_ReSetTmVal(false, sctlftm);
+    // Both times as the server has them; only the clock of the side to move is lit, whichever
+    // player came back.
+    GmTm_Fst.tm_remall = fstlftm;
+    GmTm_Sct.tm_remall = sctlftm;
+    const bool fstturn = PdCtrl_Mnger->Is_GmFstTurn;
+    GmTmMng_OnlyShow(true, fstturn);
+    GmTmMng_OnlyShow(false, !fstturn);
     gm_UserDisNet(fstisdcnet || sctisdcnet);
     LstVw_UsList->sortItems(0, Qt::AscendingOrder);
 }

@@ -268,19 +268,24 @@ void TFrameICHSPlayRoom::fp_RecOwnDsPower()
                                                           QStringLiteral("#0000ff")));
 }
 
+// The room hears the holder's study moves and marks, the holder too: his board has them already,
+// and a mark counted twice would skip a letter of his next one.
 void TFrameICHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt, int32_t pwchg)
 {
-    Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
+    if (!is_SelfChgDiscuss())
+        Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
 }
 
 void TFrameICHSPlayRoom::fp_RecAddMark(QPoint srcpt, const QString &admk)
 {
-    Mng_GamePlay->AddMark_ToBoard(srcpt.x(), srcpt.y(), admk);
+    if (!is_SelfChgDiscuss())
+        Mng_GamePlay->AddMark_ToBoard(srcpt.x(), srcpt.y(), admk);
 }
 
 void TFrameICHSPlayRoom::fp_RecClrMark()
 {
-    Mng_GamePlay->clear_AddMark();
+    if (!is_SelfChgDiscuss())
+        Mng_GamePlay->clear_AddMark();
 }
 
 void TFrameICHSPlayRoom::fp_RecEnd()

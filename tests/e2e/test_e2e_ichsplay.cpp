@@ -424,6 +424,46 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
         }
 }
 
+// The owner studies the game in its review with the other player and a watcher in the room and
+// puts three letter marks, each once the others have the one before: every screen, his own
+// included, letters them A, B and C on their squares.
+TEST_F(E2EIChsPlay, ReviewLetterMarksAreLetteredInTurnOnEveryScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5", 1));
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    TRoom p;
+    ASSERT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "1"; }, p))
+        << out(a).toStdString();
+    say(a, "icpress Btn_BgDiscuss");
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "5"; })) << out(w).toStdString();
+    say(a, "icpress Btn_Study");
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "6"; })) << out(w).toStdString();
+    say(a, "icmark on");
+    const auto marksAre = [&](int w, const QString &want) {
+        return dump_StateIs(
+            w, "icmarks", "icmarks", [&](const TRoom &r) { return r.value("marks") == want; }, p, 20000, "marks");
+    };
+    QString want;
+    for (const char *sq : {"d4", "c5", "f6"}) {
+        const int mark = frames.size();
+        want += (want.isEmpty() ? QString() : QStringLiteral(";")) + QChar(char16_t(u'A' + want.count('@'))) + '@' + sq;
+        say(a, QStringLiteral("icclick %1").arg(QLatin1String(sq)));
+        // The room heard it, the owner too.
+        ASSERT_TRUE(frame(false, "10001", 1, 30266, mark)) << out(a).toStdString();
+        for (int w : {b, c})
+            ASSERT_TRUE(marksAre(w, want)) << sq << " on " << w << ": " << p.value("marks").toStdString();
+    }
+    for (int w : {a, b, c})
+        EXPECT_TRUE(marksAre(w, want)) << w << ": " << p.value("marks").toStdString();
+}
+
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the
 // game as a white win by mate at both ends.
 TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)

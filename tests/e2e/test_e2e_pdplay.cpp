@@ -350,6 +350,38 @@ TEST_F(E2EPDPlay, PlayerKilledMidGameComesBackIntoHisGame)
     ASSERT_NO_FATAL_FAILURE(play(b, 28, 0, 3));
 }
 
+// A (black, moving second) loses his program on his turn, with a watcher in the room, and comes
+// back: on every screen only black's clock is lit, white's stands grey as it did before.
+TEST_F(E2EPDPlay, SecondPlayerBackOnHisTurnLeavesTheOtherClockGrey)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, c));
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("moves") == "1" && r.value("lit") == "b"; }))
+            << out(w).toStdString();
+
+    const int gone = int(frames.size());
+    progs[size_t(a)]->proc.kill();
+    for (const char *uid : {"10002", "10003"})
+        ASSERT_TRUE(frame(false, QLatin1String(uid), 0, 1200, gone)) << uid;
+    a = runPexa("10001", kDraughts);
+    say(a, "boxes yes");
+    ASSERT_TRUE(frame(false, "10001", 1, 40060, gone)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("type") == "2" && r.value("moves") == "1"; }))
+        << out(a).toStdString();
+    for (int w : {b, c}) {
+        ASSERT_TRUE(infoShows(w, "MSG_DISCTCOMBACK")) << out(w).toStdString();
+        EXPECT_EQ(room(w).value("lit"), "b") << w << ": " << out(w).toStdString();
+    }
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("lit") == "b"; })) << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "w"; })) << out(w).toStdString();
+}
+
 // A take-back question and a draw offer that wait for their answers, both agreed: both players
 // and a watcher show the same clocks after each, and so do a watcher who comes in while the
 // take-back question is open and one who comes in after the end.

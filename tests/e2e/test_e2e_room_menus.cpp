@@ -308,4 +308,36 @@ TEST_F(E2ERoomMenus, LotteryRoom)
     check_Menus(LOT_ROOM, {{a, "10001", "10002", "MENU_PLAYAPPLY," + kAll, {{"MENU_USINFO", 120}}}}, m, b);
 }
 
+// A manager sends the challenger out of a Go play room while the challenger leaves the notice of
+// it open: behind the notice his hall already counts the room's users without him, as the other
+// halls do.
+TEST_F(E2ERoomMenus, KickedUsersHallCountsTheRoomBehindHisNotice)
+{
+    const int a = start("10001", 0), b = start("10002", 0);
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(0, room, m));
+    const QString rm = QString::number(room);
+    const auto counts = [&](int w, const char *users) {
+        return e2e_WaitUntil([&] { return hall_Row(w, rm).startsWith(QLatin1String(users)); }, 10000);
+    };
+    for (int w : {a, b, m})
+        ASSERT_TRUE(counts(w, "users=3 ")) << w << ": " << hall_Row(w, rm).toStdString();
+    say(b, "boxes real");
+    const int mark = frames.size();
+    items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
+    ASSERT_TRUE(frame(false, "10002", 1, 2001, mark)) << out(m).toStdString();
+    const QString told = e2e_LangText("MSG_MNGTICKOFFRM_SHOW");
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        b, "notices", "notices", [&](const TE2EState &st) { return st.value("texts").contains(told); }, up, 15000,
+        "texts"))
+        << out(b).toStdString();
+    for (int w : {a, m, b})
+        EXPECT_TRUE(counts(w, "users=2 ")) << w << ": " << hall_Row(w, rm).toStdString();
+    // the notice still up, nobody having closed it
+    EXPECT_TRUE(dump_State(b, "notices", "notices", "texts").value("texts").contains(told)) << out(b).toStdString();
+}
+
 } // namespace e2eroommenus

@@ -110,6 +110,9 @@ TEST_F(Moderation, RoomMutesAndKicksKeepTheirListsAndReachTheOpenRoom)
     f->hall_Desk()->dotrs_UserRecTickOffRm(25, false);
     EXPECT_EQ(f->hall_Desk()->FbdRm_EnterList(), QList<int>{25});
     EXPECT_EQ(play->calls.filter("exit_Room").size(), 2);
+    // The boxes come after the messages that brought them.
+    EXPECT_TRUE(env.asks.isEmpty());
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(env.asks.size(), 2);
     const QString prefix = text("USER_HALLRMCD") + ":25>";
     EXPECT_EQ(env.asks[0].text, prefix + text("MSG_TICKOFFRM_SHOW"));
@@ -309,6 +312,7 @@ TEST_F(Moderation, WireNoticesReachTheRoomAndTheMute)
     feed(1, 166, ser_Int(25));
     feed(1, 2001, ser_Int(25));
     EXPECT_EQ(play->calls, (QStringList{"set_CanChat 0", "set_CanChat 1", "exit_Room"}));
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(env.asks.size(), 1);
     EXPECT_TRUE(env.asks[0].text.endsWith(text("MSG_MNGTICKOFFRM_SHOW")));
     feed(1, 2005, ser_Seq(ser_Str("10001"), ser_Int(30), ser_Bool(true), ser_Bool(false)));

@@ -84,7 +84,10 @@ void TQXMHallDesk::dotrs_UserRecTickOffRm(int rmid, bool isrmowner)
         kicked.append(rmid);
     if (TTenroFrameInterface *frm = m_Tabs.frame(rmid))
         shell_Guarded("exit_Room", [&] { m_Tabs.exit_Forced(frm); });
-    m_Boxes.show_Msg(prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
+    // After this message: the box waits for its reader, the room counts that follow it do not.
+    const QString text =
+        prefix + QLatin1Char('>') + tenroText(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW");
+    m_Boxes.later([boxes = &m_Boxes, text] { boxes->show_Msg(text); });
 }
 
 // ---- the platform's bans and verdicts: the session's and the rooms' -------------------------------

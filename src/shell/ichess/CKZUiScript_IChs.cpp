@@ -29,6 +29,10 @@
 //                          chat pane, in order, joined by ','>"
 //   iclink                 clicks the last diagram link of the room's chat pane and prints
 //                          "ui: iclink <diagram id>", or "ui: iclink none"
+//   icmark <on|off>        ticks or clears the review's add-mark box ("ui: icmark not possible" when
+//                          it is greyed)
+//   icmarks                prints "ui: icmarks marks=<letter@square;...>", the letter marks on the
+//                          review board in the order they were put there ("-" for none)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
@@ -220,6 +224,17 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
                             Qt::NoModifier);
         QApplication::sendEvent(m, &press);
         QApplication::sendEvent(m, &release);
+    } else if (cmd == QLatin1String("icmark")) {
+        if (r->ChkBox_AddMark->isEnabled())
+            r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
+        else
+            qInfo("ui: icmark not possible");
+    } else if (cmd == QLatin1String("icmarks")) {
+        QStringList mk;
+        for (const KZIC_MARK &k : m->Add_Marks)
+            mk << k.mk_val + QLatin1Char('@') + QLatin1Char(char('a' + k.mk_pos.x()))
+                      + QString::number(8 - k.mk_pos.y());
+        qInfo("ui: icmarks marks=%s", mk.isEmpty() ? "-" : qUtf8Printable(mk.join(QLatin1Char(';'))));
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
