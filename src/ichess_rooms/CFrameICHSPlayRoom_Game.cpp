@@ -1,4 +1,5 @@
 #include "CFrameICHSPlayRoom.h"
+#include "CKZTimeShow.h"
 #include "CDlgIChsQPStudy.h"
 
 #include "CKZICGMPlayMng.h"
@@ -67,10 +68,10 @@ const QByteArray *voice_Call(const TTenroResourceMIX &r, int32_t s)
     }
 }
 
+// The game clock's three fields; the last ten seconds count down in one, and time up reads "0".
 QString clock_Text(int32_t secs)
 {
-    const int32_t s = secs < 0 ? 0 : secs;
-    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return TKZTimeShow::get_TmText(secs, secs <= 10 ? 1 : 3);
 }
 
 bool is_WhiteWin(const QString &c)

@@ -287,13 +287,13 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
 
     ASSERT_NO_FATAL_FAILURE(resignBlack());
     // Everybody sees White's win flag on White's pane and Black's time left on his clock.
-    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d$"));
+    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     for (int w : {a, b, c}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
         const TRoom p = dump_State(w, "icpanes", "icpanes");
         EXPECT_EQ(p.value("flag"), "WT") << out(w).toStdString();
         EXPECT_TRUE(clock.match(p.value("bk")).hasMatch()) << p.value("bk").toStdString();
-        EXPECT_NE(p.value("bk"), "00:00");
+        EXPECT_NE(p.value("bk"), "0");
         // The result reaches the chat pane as the result notice, with its picture.
         EXPECT_TRUE(dump_State(w, "icchatpics", "icchatpics").value("pics").split(',').contains("gmnt_3.gif"))
             << w << ": " << out(w).toStdString();
@@ -535,7 +535,13 @@ TEST_F(E2EIChsPlay, DrawClocksAgreeForPlayersAndWatcher)
     // turns on his screen; on the others the time he reported with his last move, less their own
     // count of his turn from when they began it to when his offer reached them, each second
     // falling when it falls on his: beside that, the stand-in's rounding down.
-    auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
+    // One to three fields: the last ten seconds show alone.
+    auto secs = [](const QString &t) {
+        int s = 0;
+        for (const QString &f : t.split(':'))
+            s = s * 60 + f.toInt();
+        return s;
+    };
     TStandinIChsClock wt, bk;
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_WHITE, wt));
     ASSERT_TRUE(standin_IChsClock(kChessServer, roomNum, KZIC_COL_BLACK, bk));
@@ -572,7 +578,13 @@ TEST_F(E2EIChsPlay, TakeBackClocksAgreeForAWatcherWhoComesDuringTheQuestion)
     ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c, "boxes yes"));
     ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5 g1f3 b8c6", 1));
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("moves") == "4"; })) << out(c).toStdString();
-    auto secs = [](const QString &t) { return t.section(':', 0, 0).toInt() * 60 + t.section(':', 1).toInt(); };
+    // One to three fields: the last ten seconds show alone.
+    auto secs = [](const QString &t) {
+        int s = 0;
+        for (const QString &f : t.split(':'))
+            s = s * 60 + f.toInt();
+        return s;
+    };
     auto clocks = [&](int w) { return dump_State(w, "icpanes", "icpanes"); };
     auto infoHas = [&](int w, const char *key) {
         return e2e_WaitUntil(

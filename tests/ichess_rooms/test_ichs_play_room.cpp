@@ -72,7 +72,7 @@ TEST(ICPlayRoom, TimeOutOnceAndNoLimit)
         n.pass();
     n.room.doself_GoStone({4, 6}, {4, 4}, -1, KZIC_MV_NORMAL);
     EXPECT_EQ(n.sent(), QStringList{R"(0/30101 [7,"10001",-1,4,6,4,4,-1])"});
-    EXPECT_EQ(n.room.SpTm_Wt_AllTm->text(), "00:00");
+    EXPECT_EQ(n.room.SpTm_Wt_AllTm->text(), "0");
 
     TRoomRig b;
     b.room.add_userList({"10001", "u1"});
