@@ -33,13 +33,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace fmccqxcntgmrm {
-
-const QString DGM_SCHEME = QStringLiteral("ccdgm");
 
 QLabel *mk_Label(QWidget *parent, const QString &t = QString())
 {
@@ -323,11 +320,6 @@ void TFmCCQXCntGmRm::crt_Controls()
             [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
-    for (QTextBrowser *p : {Wbw_GmChat, Wbw_LkOnChat})
-        connect(p, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
-            if (url.scheme() == DGM_SCHEME)
-                show_DiagramStudy(url.path());
-        });
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
         if (QMenu *m = update_OptionMenu())
             m->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
@@ -368,6 +360,7 @@ void TFmCCQXCntGmRm::crt_Menus()
     // User links in either pane open the menu; diagram lines are the room pane's own.
     Pane_LkOn = new TRoomChatPane(this, Wbw_LkOnChat, UsHost.get(), UsMenu);
     Pane_Gm = new TRoomChatPane(this, Wbw_GmChat, UsHost.get(), UsMenu);
+    connect(Pane_LkOn, &TRoomChatPane::dgmClicked, this, [this](const QString &id) { show_DiagramStudy(id); });
     for (TRoomChatPane *p : {Pane_LkOn, Pane_Gm}) {
         p->room_Num = [this] { return Room_Num; };
         p->add_RmOpeTips();
@@ -697,13 +690,10 @@ void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
                                                                    : nullptr;
     d->sdgm_usnick = who ? who->user_nickname : QString();
     d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
-    QUrl link;
-    link.setScheme(DGM_SCHEME);
-    link.setPath(d->sdgm_id);
-    const QString line = TTenroUtils::esc_HtmlText(d->sdgm_usnick.isEmpty() ? d->sdgm_usid : d->sdgm_usnick)
-                         + QStringLiteral(": <a href=\"") + link.toString().toHtmlEscaped() + QStringLiteral("\">")
-                         + TTenroUtils::esc_HtmlText(d->sdgm_note.isEmpty() ? d->sdgm_id : d->sdgm_note)
-                         + QStringLiteral("</a>");
+    // the diagram line of the other rooms: the sender's link and level, the note, the diagram's link
+    const QString line = TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
+                                                                    d->sdgm_uslvstr.toHtmlEscaped(),
+                                                                    d->sdgm_note.toHtmlEscaped(), QString(), false);
     List_ShowDgm.push_back(std::move(d));
     add_Pane(Wbw_LkOnChat, line);
 }

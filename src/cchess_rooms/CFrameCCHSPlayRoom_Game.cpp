@@ -5,6 +5,7 @@
 #include "CKZCChsTrsBean.h"
 #include "CTenroContext.h"
 #include "CKZTimeShow.h"
+#include "CKZWebMsgUtil.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
@@ -628,8 +629,7 @@ void TFrameCCHSPlayRoom::toShow_GmRuleInfo()
     if (Host->is_RuleNoteInDlg())
         Host->show_RuleNoteDlg(note);
     else
-        add_ChatMsg(QStringLiteral("<span style=\"color:#b10006\">") + TTenroUtils::esc_HtmlText(note)
-                    + QStringLiteral("</span>"));
+        add_ChatMsg(TKZWebMsgUtil::get_GmRuNtWebMsg(note));
 }
 
 // ---- the end

@@ -415,8 +415,14 @@ void TDlgPtLoginNw::do_DLogin()
 void TDlgPtLoginNw::do_SetCtrlEnable(bool isenb)
 {
     SBtn_ToLogin->set_S_Enabled(isenb);
-    if (FmDoRgs)
+    // While a registration is out, its page is not to be changed or left either.
+    if (FmDoRgs) {
         FmDoRgs->SBtn_DRgs_Ok->set_S_Enabled(isenb);
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{FmDoRgs->Lbl_RtLgoin, FmDoRgs->Edt_Rgs_ID, FmDoRgs->Edt_Rgs_NK,
+                                              FmDoRgs->Edt_Rgs_PWD, FmDoRgs->Edt_Rgs_RPWD})
+            w->setEnabled(isenb);
+    }
     for (QWidget *w : std::initializer_list<QWidget *>{Lbl_DoRegs, Edt_UsAct, Edt_UsPwd, Lbl_SvPwd, CBx_SvPwd,
                                                        CBx_AtDLgn, Lbl_AtDLgn, Lbl_UsQPCap, Lbl_UsNKCap})
         w->setEnabled(isenb);

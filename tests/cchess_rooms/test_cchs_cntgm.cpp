@@ -751,8 +751,16 @@ TEST(CChsCntGmRoom, PanesUserListAndRefusal)
     d.sdgm_usid = "a";
     d.sdgm_note = "<b>look</b>";
     g.c.bean->dts_RecSmcDgm(30, d);
-    EXPECT_TRUE(rm->Wbw_LkOnChat->toPlainText().contains("<i>Anna</i>: <b>look</b>"));
-    rm->show_DiagramStudy("d1");
+    // The line of the other rooms: the sender as a link to his menu, the note, the diagram's link.
+    const QString pane = rm->Wbw_LkOnChat->toPlainText();
+    EXPECT_TRUE(pane.contains("<i>Anna</i>") && pane.contains("<b>look</b>")) << pane.toStdString();
+    const QString html = rm->Wbw_LkOnChat->toHtml();
+    EXPECT_TRUE(html.contains("tenro://set_pm/a")) << html.toStdString();
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"(tenro://set_scdg/d1)\"")).match(html);
+    ASSERT_TRUE(link.hasMatch()) << html.toStdString();
+    EXPECT_FALSE(g.c.study);
+    emit rm->Wbw_LkOnChat->anchorClicked(QUrl(link.captured(1)));
     EXPECT_TRUE(g.c.study);
     // The refusal of a double-score pairing.
     rm->dts_RecUsRjtGm("c1");

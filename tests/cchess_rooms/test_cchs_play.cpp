@@ -543,8 +543,12 @@ TEST(CChsPlay, RuleWarningsFromTheSixthPlyToChatOrBox)
         ASSERT_GE(firstAt, 6) << dlg;
         if (dlg)
             EXPECT_TRUE(g.a.room(7)->WBsw_ChatInfo->toPlainText().isEmpty());
-        else
+        else {
             EXPECT_TRUE(g.a.ruleDlgs.isEmpty() && g.b.ruleDlgs.isEmpty());
+            // the rule-notice line the other rooms write: its picture before the warning
+            const QString html = g.a.room(7)->WBsw_ChatInfo->toHtml() + g.b.room(7)->WBsw_ChatInfo->toHtml();
+            EXPECT_TRUE(html.contains(QStringLiteral("gmnt_1.gif"))) << html.toStdString();
+        }
     }
 }
 

@@ -510,6 +510,43 @@ TEST_F(E2ECChessPlay, RuleNoteLeavesTheBoardToThePlayerOnMove)
     EXPECT_TRUE(dump_State(b, "notices", "notices", "texts").value("texts").contains(note));
 }
 
+// The horses shuttle: red reads the repetition warning at ply 8 in the do-not-remind box and ticks
+// it. Black's other horse begins the same shuttle with red's: the next warning, at ply 16, comes into
+// red's chat pane as the rule notice of the other rooms, with its picture, and no box opens.
+TEST_F(E2ECChessPlay, RuleNoteNotRemindedAgainComesToTheChatPaneAsTheRuleNotice)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    say(b, "boxes real");
+    const int plies[][4] = {{1, 9, 2, 7}, {1, 0, 2, 2}, {2, 7, 1, 9}, {2, 2, 1, 0}, {1, 9, 2, 7}, {1, 0, 2, 2},
+                            {2, 7, 1, 9}, {2, 2, 1, 0}, {7, 9, 6, 7}, {7, 0, 6, 2}, {6, 7, 7, 9}, {6, 2, 7, 0},
+                            {7, 9, 6, 7}, {7, 0, 6, 2}, {6, 7, 7, 9}, {6, 2, 7, 0}};
+    const auto ply = [&](int i) {
+        const int *m = plies[i];
+        if (i % 2 == 0)
+            move(b, "10002", m[0], m[1], m[2], m[3]);
+        else
+            move(a, "10001", m[0], m[1], m[2], m[3]);
+    };
+    const auto pictures = [this](const TE2EState &s) { return s.value("n").toInt(); };
+    TE2EState seen;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_NO_FATAL_FAILURE(ply(i));
+    ASSERT_TRUE(dump_StateIs(
+        b, "notices", "notices", [](const TE2EState &s) { return s.value("n").toInt() > 0; }, seen, 15000, "texts"))
+        << out(b).toStdString();
+    const qsizetype from = out(b).size();
+    say(b, "ccnotremind");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("ui: ccnotremind n=1", from) >= 0; }, 15000))
+        << out(b).toStdString();
+    EXPECT_EQ(pictures(dump_State(b, "ccchathtml gmnt_1.gif", "ccchathtml")), 0);
+    for (int i = 8; i < 16; ++i)
+        ASSERT_NO_FATAL_FAILURE(ply(i));
+    EXPECT_TRUE(dump_StateIs(
+        b, "ccchathtml gmnt_1.gif", "ccchathtml", [&](const TE2EState &s) { return pictures(s) > 0; }, seen, 15000))
+        << dump_State(b, "ccchat", "ccchat", "text").value("text").toStdString();
+    EXPECT_EQ(dump_State(b, "notices", "notices", "texts").value("n"), "0") << "no further box";
+}
+
 // Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
 // those seconds, and its move claims more time than it has. The stand-in, which keeps each
 // side's clock, relays the move with the time red really has, and red's own clock takes it

@@ -47,6 +47,8 @@ protected:
         page()->SBtn_DRgs_Ok->Click();
         ASSERT_EQ(peer.take_Frame(), qp_Frame(0, 301, ser_Seq(ser_Str("a@b.c"), ser_Str("Newby"), ser_Str("secret1"))));
         EXPECT_FALSE(dlg()->Edt_UsAct->isEnabled());
+        // The page waits with the login dialog: nothing on it can be changed or left meanwhile.
+        EXPECT_EQ(pageEnabled(), QString("00000"));
         peer.send_Msg(1, 302, ser_Int(code));
     }
     // True once the launcher has read and handled everything the peer sent.
@@ -58,6 +60,16 @@ protected:
                    return s && s->bytesAvailable() == 0 && ::ioctl(int(s->socketDescriptor()), FIONREAD, &unread) == 0
                           && unread == 0 && hall->NetTrans_Util->get_QueueCount() == 0;
                });
+    }
+    // The return link and the four edits of the page, each "1" when usable.
+    QString pageEnabled() const
+    {
+        QString s;
+        for (const QWidget *w :
+             std::initializer_list<const QWidget *>{page()->Lbl_RtLgoin, page()->Edt_Rgs_ID, page()->Edt_Rgs_NK,
+                                                    page()->Edt_Rgs_PWD, page()->Edt_Rgs_RPWD})
+            s += w->isEnabled() ? '1' : '0';
+        return s;
     }
     TDlgUsDUpIf *upif() const { return hall->dlg_usupif; }
     bool upifShown() const { return upif() && upif()->isVisible(); }
@@ -173,6 +185,7 @@ TEST_F(Registration, OtherCodesReturnToThePageWithTheirNote)
         const QString want = what.isEmpty() ? QString() : tenroText("LGIN_MSG_BEUD").replace("%1%", what);
         ASSERT_TRUE(tenro_WaitUntil([this] { return dlg()->Edt_UsAct->isEnabled(); })) << code;
         EXPECT_EQ(page()->Lbl_AllNt->text(), want) << code;
+        EXPECT_EQ(pageEnabled(), QString("11111")) << code;
         EXPECT_TRUE(dlg()->Pnl_DoRgs->isVisible());
         EXPECT_FALSE(upif());
     }

@@ -26,6 +26,9 @@
 //   ccdgm <note>              the play room's study window opens on its game and sends it to the
 //                             room as a diagram with that note
 //   ccchat                    prints "ui: ccchat text=<the play room's chat pane, lines '|' between>"
+//   ccchathtml <needle>       prints "ui: ccchathtml n=<times the needle stands in the chat pane's HTML>"
+//   ccnotremind               ticks the do-not-remind box of the shown rule notes and closes them,
+//                             as the player does; prints "ui: ccnotremind n=<notes closed>"
 //   ccviewer <path>           opens the record viewer on a .ccf file and prints "ui: ccviewer
 //                             loaded=<0|1> moves=<record moves>"
 //   ccviewersv <qx|vr|boc> <n> opens the record viewer and asks the server for record n
@@ -39,6 +42,8 @@
 
 #include "CDlgCCGmConsult.h"
 #include "CDlgCChsQPStudy.h"
+#include "CDialogSysInfoQuery.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CFMCCQPPc.h"
 #include "CKZCCQPStudyMng.h"
 #include "CKZCChsTrsBean.h"
@@ -99,6 +104,24 @@ QString word(QString s)
 bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptcchs_detail;
+    if (cmd == QLatin1String("ccnotremind")) {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<TDialogSysInfoQuery3 *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            if (!d->ChkBox_NotRmd->isChecked())
+                d->ChkBox_NotRmd->click();
+            for (TKZImgGdiBitBtn *b : {d->Btn_OK, d->Btn_Cancel})
+                if (b->isVisible()) {
+                    emit b->clicked();
+                    break;
+                }
+            ++n;
+        }
+        qInfo("ui: ccnotremind n=%d", n);
+        return true;
+    }
     if (cmd == QLatin1String("ccinvite")) {
         qInfo("ui: ccinvite %s", m_Form->m_Session.apply_Game(1, arg) ? "sent" : "refused");
         return true;
@@ -195,7 +218,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     }
     if (cmd != QLatin1String("ccclick") && cmd != QLatin1String("ccpress") && cmd != QLatin1String("ccroom")
         && cmd != QLatin1String("ccreview") && cmd != QLatin1String("ccmark") && cmd != QLatin1String("ccgive")
-        && cmd != QLatin1String("ccmemo") && cmd != QLatin1String("ccdgm") && cmd != QLatin1String("ccchat"))
+        && cmd != QLatin1String("ccmemo") && cmd != QLatin1String("ccdgm") && cmd != QLatin1String("ccchat")
+        && cmd != QLatin1String("ccchathtml"))
         return false;
     TFrameCCHSPlayRoom *r = ccRoom(m_Form);
     if (!r) {
@@ -219,6 +243,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("ccchat")) {
         qInfo("ui: ccchat text=%s",
               qUtf8Printable(r->WBsw_ChatInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
+    } else if (cmd == QLatin1String("ccchathtml")) {
+        qInfo("ui: ccchathtml n=%d", int(r->WBsw_ChatInfo->toHtml().count(arg)));
     } else if (cmd == QLatin1String("ccdgm")) {
         r->Btn_RStudyClick();
         TDlgCChsQPStudy *d = m_Form->cchs_Desk() ? m_Form->cchs_Desk()->get_CChsStudyDlg() : nullptr;
