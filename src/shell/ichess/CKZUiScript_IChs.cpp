@@ -7,7 +7,9 @@
 //   icpromote <q|r|b|n> [file]  the next promotion dialog, once shown, gets that piece and OK
 //                          (its picture saved to the file first): the dialog waits in the move's
 //                          own click, where no later command can reach it
-//   icpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
+//   icpress <button>       a button (or check box) of the play room by its name (Btn_ToLoss, ...)
+//   icmarks                prints "ui: icmarks list=<the review's letter marks, joined by ','>
+//                          painted=<0|1: whether any letter stands on the board>"
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
@@ -39,6 +41,7 @@
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroLayerBoardCtrl.h"
 #include "CKZWebBSUtil.h"
 
 #include <QApplication>
@@ -78,6 +81,15 @@ QStringList paneImages(const QTextDocument *doc)
             if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
                 names << QFileInfo(f.toImageFormat().name()).fileName();
     return names;
+}
+// Whether anything stands on a transparent layer.
+bool uiscript_Painted(const QImage &img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0)
+                return true;
+    return false;
 }
 } // namespace uiscriptichs_detail
 
@@ -164,10 +176,20 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         m->ShowCtrl_MouseDown(s.x() * u + u / 2, s.y() * u + u / 2);
     } else if (cmd == QLatin1String("icpress")) {
         auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
-        if (!b || !b->isEnabled())
+        auto *c = b ? nullptr : r->findChild<QCheckBox *>(arg);
+        if (c && c->isEnabled())
+            c->click();
+        else if (!b || !b->isEnabled())
             qInfo("ui: icpress %s not possible", qUtf8Printable(arg));
         else
             b->Click();
+    } else if (cmd == QLatin1String("icmarks")) {
+        QStringList letters;
+        for (const KZIC_MARK &k : m->Add_Marks)
+            letters << k.mk_val;
+        const TTenroBoardLayer *l = m->paint_ctrl->ctl_chrmarks;
+        qInfo("ui: icmarks list=%s painted=%d", qUtf8Printable(letters.join(QLatin1Char(','))),
+              l && uiscript_Painted(l->img) ? 1 : 0);
     } else if (cmd == QLatin1String("icchat")) {
         const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
         qInfo("ui: icchat pane=%s", w ? qUtf8Printable(w->toPlainText().simplified()) : "");
