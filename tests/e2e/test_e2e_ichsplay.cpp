@@ -469,6 +469,8 @@ TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndR
     say(a, "icclick d4");
     say(a, "icclick d5");
     marks("A,B");
+    say(c, "raise");
+    screen(c, "e2e_ichs_review_marks.png");
     // One step back: the study move and the marks go everywhere.
     say(a, "icpress Btn_FPPres");
     all("step back", [](const TRoom &r) { return r.value("moves") == "2"; });
