@@ -618,7 +618,8 @@ void TKZIChsTrsBean::rematch_Outcome(int32_t rmid, bool ct, bool isok)
         return;
     }
     const TTenroUserInfo *other = is_Own(rm->get_USER_ROOM()) ? rm->get_USER_CHALLENGER() : rm->get_USER_ROOM();
-    rm->add_GameInfo(other->user_nickname.toHtmlEscaped() + QStringLiteral(" ") + tenroText("MSG_REGM_DENY"));
+    // The memo takes plain text and escapes it itself.
+    rm->add_GameInfo(other->user_nickname + QStringLiteral(" ") + tenroText("MSG_REGM_DENY"));
     rm->set_USER_CHALLENGER(nullptr);
 }
 

@@ -266,9 +266,6 @@ QString TFMICQPPc::get_FrameTitleInfo()
     t += QStringLiteral("  ") + at(1) + QStringLiteral("【") + tenroText("CAP_BLACK") + QStringLiteral("】")
          + QStringLiteral(" VS  ") + at(0) + QStringLiteral("【") + tenroText("CAP_WHITE") + QStringLiteral("】   ")
          + at(2) + QStringLiteral("   ");
-    // The result is the list's last entry, after the date and the optional time entries.
-    if (l.size() > 4)
-        t += l.last();
     return t;
 }
 

@@ -186,6 +186,9 @@ void TFrameICHSPlayRoom::fp_RecCanDs()
         return;
     Is_CanDiscuss = true;
     set_ButtonOpe();
+    // The review button stands on the bottom tool bar: a hidden bar comes back to offer it.
+    if (!Tools_Shown)
+        Btn_ShowToolsClick();
 }
 
 void TFrameICHSPlayRoom::fp_RecBegin()
@@ -209,15 +212,19 @@ void TFrameICHSPlayRoom::fp_RecStep(int32_t action, int32_t stdx)
         m.doqp_goJump(stdx);
         return;
     }
+    bool back = false;
     switch (action) {
-    case ICFP_BKONE: m.doqp_goPres(); break;
-    case ICFP_BK5: m.doqp_goPres5(); break;
-    case ICFP_BKST: m.doqp_goStart(); break;
+    case ICFP_BKONE: back = m.doqp_goPres(); break;
+    case ICFP_BK5: back = m.doqp_goPres5(); break;
+    case ICFP_BKST: back = m.doqp_goStart(); break;
     case ICFP_FDONE: m.doqp_goNext(); break;
     case ICFP_FD5: m.doqp_goNext5(); break;
     case ICFP_FDED: m.doqp_goEnd(); break;
     default: break;
     }
+    // The holder's marks went with his step back; they go here too.
+    if (back)
+        m.clear_AddMark();
 }
 
 void TFrameICHSPlayRoom::fp_RecBgStudy()
@@ -227,7 +234,8 @@ void TFrameICHSPlayRoom::fp_RecBgStudy()
 
 void TFrameICHSPlayRoom::fp_RecEdStudy()
 {
-    Mng_GamePlay->do_EndStudy();
+    if (Mng_GamePlay->do_EndStudy())
+        Mng_GamePlay->clear_AddMark();
 }
 
 bool TFrameICHSPlayRoom::set_ChgUser(const QString &usid)
@@ -290,6 +298,7 @@ void TFrameICHSPlayRoom::fp_RecClrMark()
 
 void TFrameICHSPlayRoom::fp_RecEnd()
 {
+    Mng_GamePlay->clear_AddMark();
     Is_InDiscuss = false;
     Mng_GamePlay->Is_ChgDiscuss = false;
     Mng_GamePlay->fupan_End();
@@ -316,7 +325,6 @@ void TFrameICHSPlayRoom::fp_End(bool isntsd)
 {
     if (!Is_InDiscuss)
         return;
-    Mng_GamePlay->clear_AddMark();
     fp_RecEnd();
     if (isntsd && is_SelfRMOwner())
         if (TKZIChsTrsBean *b = ichsTrsBean())

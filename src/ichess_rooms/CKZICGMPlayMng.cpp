@@ -55,6 +55,8 @@ void TKZICGMPlayMng::game_Start(int32_t stcol)
     Game_Turn = !black;
     set_IsWhiteDown(!black);
     Mng_Mode = MD_PLAY;
+    // A review still open ends here: its letter marks go with it.
+    clear_AddMark();
     ini_Board();
     Is_ChgDiscuss = false;
 }

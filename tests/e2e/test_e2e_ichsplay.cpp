@@ -464,6 +464,72 @@ TEST_F(E2EIChsPlay, ReviewLetterMarksAreLetteredInTurnOnEveryScreen)
         EXPECT_TRUE(marksAre(w, want)) << w << ": " << p.value("marks").toStdString();
 }
 
+// The owner who hid his tool bar during the game gets it back with the review button. In the
+// review's free study his letter marks reach the other player and the watcher, and go from every
+// board with his step back, the end of his study and the end of the review.
+TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndReviewEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5", 1));
+    TRoom p;
+    say(a, "icpress Btn_ShowTools");
+    ASSERT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "-"; }, p))
+        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    ASSERT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "1"; }, p))
+        << out(a).toStdString();
+
+    const auto all = [&](const char *what, const std::function<bool(const TRoom &)> &pred) {
+        for (int w : {a, b, c})
+            EXPECT_TRUE(roomIs(w, pred)) << what << " " << w << ": " << out(w).toStdString();
+    };
+    const auto marks = [&](const QString &list) {
+        for (int w : {a, b, c}) {
+            const bool painted = !list.isEmpty();
+            EXPECT_TRUE(dump_StateIs(
+                w, "icmarks", "icmarks",
+                [&](const TRoom &r) { return r.value("list") == list && r.value("painted") == (painted ? "1" : "0"); },
+                p))
+                << "marks " << list.toStdString() << " at " << w << ": " << out(w).toStdString();
+        }
+    };
+    say(a, "icpress Btn_BgDiscuss");
+    all("review", [](const TRoom &r) { return r.value("mode") == "5"; });
+    say(a, "icpress Btn_Study");
+    all("study", [](const TRoom &r) { return r.value("mode") == "6"; });
+    say(a, "icclick g1");
+    say(a, "icclick f3");
+    all("study move", [](const TRoom &r) { return r.value("moves") == "3" && r.value("moving") == "0"; });
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick d4");
+    say(a, "icclick d5");
+    marks("A,B");
+    say(c, "raise");
+    screen(c, "e2e_ichs_review_marks.png");
+    // One step back: the study move and the marks go everywhere.
+    say(a, "icpress Btn_FPPres");
+    all("step back", [](const TRoom &r) { return r.value("moves") == "2"; });
+    marks("");
+    say(a, "icclick c4");
+    marks("A");
+    say(a, "icpress Btn_Restore");
+    all("study over", [](const TRoom &r) { return r.value("mode") == "5"; });
+    marks("");
+    say(a, "icpress Btn_Study");
+    all("study again", [](const TRoom &r) { return r.value("mode") == "6"; });
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick h4");
+    marks("A");
+    say(a, "icpress Btn_DiscussOver");
+    all("review over", [](const TRoom &r) { return r.value("mode") != "5" && r.value("mode") != "6"; });
+    marks("");
+}
+
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the
 // game as a white win by mate at both ends.
 TEST_F(E2EIChsPlay, TakeBackRefusedDrawAndMate)

@@ -403,6 +403,17 @@ TEST_F(ICTrsBean, RematchQuestionAndOutcome)
     EXPECT_TRUE(rm->calls.isEmpty());
 }
 
+// Refused by the other player: the game memo names him as he is called (the memo takes plain
+// text), and he leaves the room's slot.
+TEST_F(ICTrsBean, RematchRefusedByTheOtherNamesHimAsWritten)
+{
+    TFakeICPlayRoom *rm = seated(true);
+    rm->challenger->user_nickname = QStringLiteral("<b>A&B</b>");
+    feed(1, 30224, "[7,F]");
+    EXPECT_EQ(rm->calls, (QStringList{"info <b>A&B</b> <MSG_REGM_DENY>", "challenger -"}));
+    EXPECT_EQ(rm->get_USER_CHALLENGER(), nullptr);
+}
+
 // The challenger's yes reaches the owner while the owner's own question is still up: the start
 // waits for the owner's answer, and a refusal drops it.
 TEST_F(ICTrsBean, RematchStartWaitsForTheOwnersOwnAnswer)

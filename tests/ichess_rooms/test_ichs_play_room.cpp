@@ -617,6 +617,31 @@ TEST(ICPlayRoom, AddMarkBoxOnlyInFreeStudy)
     EXPECT_EQ(r.room.Mng_GamePlay->add_mode, -1);
 }
 
+// A new game ends a running review with its letter marks: the next review's first mark is "A" again.
+TEST(ICPlayRoom, ANewGameTakesTheReviewsMarksAlong)
+{
+    TRoomRig r;
+    TKZIChsTrsBean bean;
+    const auto review = [&r] {
+        r.room.Mng_GamePlay->rec_GoStone(sq("e2"), sq("e4"), 0);
+        r.room.do_RecGmOverRst("u1", "WL+");
+        r.room.fp_RecCanDs();
+        r.room.Btn_BgDiscuss->Click();
+        r.room.Btn_Study->Click();
+        r.room.ChkBox_AddMark->setChecked(true);
+        r.room.Mng_GamePlay->AddMark_ToBoard(3, 4); // what a click on the board adds
+    };
+    r.start(1, 600);
+    review();
+    ASSERT_EQ(r.room.Mng_GamePlay->Add_Marks.size(), 1);
+    r.room.set_GmStart();
+    EXPECT_FALSE(r.room.Is_InDiscuss);
+    EXPECT_TRUE(r.room.Mng_GamePlay->Add_Marks.isEmpty());
+    review();
+    ASSERT_EQ(r.room.Mng_GamePlay->Add_Marks.size(), 1);
+    EXPECT_EQ(r.room.Mng_GamePlay->Add_Marks.last().mk_val, "A");
+}
+
 // The study button hands the main window a copy of the game as it stands, result included. A
 // player's stays disabled while his game runs; a watcher's does not.
 TEST(ICPlayRoom, StudyButtonOpensTheGame)

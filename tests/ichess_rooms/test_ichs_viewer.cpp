@@ -109,7 +109,10 @@ TEST(ICViewer, LocalFileAndTitle)
     EXPECT_EQ(r.enabled(), "1111111011");
     const QString title = r.view.get_FrameTitleInfo();
     EXPECT_TRUE(title.contains(QStringLiteral("<CAP_BLACK>"))) << title.toStdString();
-    EXPECT_TRUE(title.endsWith(q.get_QPInfoShowStrListSimple().last())) << title.toStdString();
+    // Black, white and the game type; the result is the information pane's.
+    const QStringList simple = q.get_QPInfoShowStrListSimple();
+    EXPECT_EQ(title, "<QP_QPAPPC>  " + simple[1] + "【<CAP_BLACK>】 VS  " + simple[0] + "【<CAP_WHITE>】   " + simple[2]
+                         + "   ");
 
     // In study only start, back five, back and restore.
     r.view.Btn_StudyClick();

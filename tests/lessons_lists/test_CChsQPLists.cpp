@@ -328,7 +328,7 @@ TEST(CChsUsQPList, PagingRecordAndClose)
     lv->resize(600, 200);
     lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
     EXPECT_EQ(host.take(), QStringList{"20060:u7,Seven,1"});
-    EXPECT_FALSE(lv->isEnabled());
+    EXPECT_TRUE(lv->isEnabled()); // scrolled on while the page comes
     dlg.dotrs_ReqMoreSGF();
     EXPECT_TRUE(host.take().isEmpty());
     dlg.add_SgfListInToLv(page(28, 2));

@@ -166,7 +166,7 @@ TEST(GoUserSGF, PagingAndEmptyPages)
     scroll_End();
     scroll_End(); // pending: nothing more
     EXPECT_EQ(host.sent, (QStringList{"1701:u2,1"}));
-    EXPECT_FALSE(dlg.LstVw_UserSGF->isEnabled());
+    EXPECT_TRUE(dlg.LstVw_UserSGF->isEnabled()); // scrolled on while the page comes
     // page 1 comes back empty: the listing ends, no box, the list usable
     EXPECT_TRUE(dlg.end_EmptyPage());
     EXPECT_TRUE(dlg.LstVw_UserSGF->isEnabled());

@@ -137,6 +137,9 @@ TEST(IChsUsQPList, PageAndRecordRequests)
     dlg.show();
     dlg.LstVw_UserSGF->resize(600, 200);
     dlg.LstVw_UserSGF->verticalScrollBar()->setValue(dlg.LstVw_UserSGF->verticalScrollBar()->maximum());
+    // The next page is asked while the list scrolled stays in use.
+    ASSERT_EQ(host.sent, QStringList{"30060:u2,1"});
+    EXPECT_TRUE(dlg.LstVw_UserSGF->isEnabled());
     dlg.add_SgfListInToLv({icrec("28", "ST", "u2")});
     emit dlg.LstVw_UserSGF->itemDoubleClicked(dlg.LstVw_UserSGF->topLevelItem(28), 1);
     EXPECT_EQ(host.sent, (QStringList{"30060:u2,1", "30061:28"}));

@@ -7,7 +7,10 @@
 //   icpromote <q|r|b|n> [file]  the next promotion dialog, once shown, gets that piece and OK
 //                          (its picture saved to the file first): the dialog waits in the move's
 //                          own click, where no later command can reach it
-//   icpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
+//   icpress <button>       a button (or check box) of the play room by its name (Btn_ToLoss, ...)
+//   icmarks                prints "ui: icmarks list=<the review's letter marks, joined by ','>
+//                          painted=<0|1: whether any letter stands on the board>
+//                          marks=<letter@square;... in the order they were put there, "-" none>"
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
@@ -31,8 +34,6 @@
 //                          "ui: iclink <diagram id>", or "ui: iclink none"
 //   icmark <on|off>        ticks or clears the review's add-mark box ("ui: icmark not possible" when
 //                          it is greyed)
-//   icmarks                prints "ui: icmarks marks=<letter@square;...>", the letter marks on the
-//                          review board in the order they were put there ("-" for none)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
@@ -43,6 +44,7 @@
 #include "CFrameICHSPlayRoom.h"
 #include "CKZICGMPlayMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroLayerBoardCtrl.h"
 #include "CKZWebBSUtil.h"
 
 #include <QApplication>
@@ -82,6 +84,15 @@ QStringList paneImages(const QTextDocument *doc)
             if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat())
                 names << QFileInfo(f.toImageFormat().name()).fileName();
     return names;
+}
+// Whether anything stands on a transparent layer.
+bool uiscript_Painted(const QImage &img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0)
+                return true;
+    return false;
 }
 } // namespace uiscriptichs_detail
 
@@ -168,10 +179,23 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         m->ShowCtrl_MouseDown(s.x() * u + u / 2, s.y() * u + u / 2);
     } else if (cmd == QLatin1String("icpress")) {
         auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
-        if (!b || !b->isEnabled())
+        auto *c = b ? nullptr : r->findChild<QCheckBox *>(arg);
+        if (c && c->isEnabled())
+            c->click();
+        else if (!b || !b->isEnabled())
             qInfo("ui: icpress %s not possible", qUtf8Printable(arg));
         else
             b->Click();
+    } else if (cmd == QLatin1String("icmarks")) {
+        QStringList letters, mk;
+        for (const KZIC_MARK &k : m->Add_Marks) {
+            letters << k.mk_val;
+            mk << k.mk_val + QLatin1Char('@') + QLatin1Char(char('a' + k.mk_pos.x()))
+                      + QString::number(8 - k.mk_pos.y());
+        }
+        const TTenroBoardLayer *l = m->paint_ctrl->ctl_chrmarks;
+        qInfo("ui: icmarks list=%s painted=%d marks=%s", qUtf8Printable(letters.join(QLatin1Char(','))),
+              l && uiscript_Painted(l->img) ? 1 : 0, mk.isEmpty() ? "-" : qUtf8Printable(mk.join(QLatin1Char(';'))));
     } else if (cmd == QLatin1String("icchat")) {
         const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
         qInfo("ui: icchat pane=%s", w ? qUtf8Printable(w->toPlainText().simplified()) : "");
@@ -229,12 +253,6 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
             r->ChkBox_AddMark->setChecked(arg == QLatin1String("on"));
         else
             qInfo("ui: icmark not possible");
-    } else if (cmd == QLatin1String("icmarks")) {
-        QStringList mk;
-        for (const KZIC_MARK &k : m->Add_Marks)
-            mk << k.mk_val + QLatin1Char('@') + QLatin1Char(char('a' + k.mk_pos.x()))
-                      + QString::number(8 - k.mk_pos.y());
-        qInfo("ui: icmarks marks=%s", mk.isEmpty() ? "-" : qUtf8Printable(mk.join(QLatin1Char(';'))));
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
