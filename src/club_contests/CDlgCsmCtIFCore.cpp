@@ -331,8 +331,11 @@ void TDlgCsmCtIFCore::build_Ui()
                                          m_Kind.cttype == CSMCT_PLG ? TKZQXCsmCntLvRows::iniLstVw_UsrIfLst_Plg(480)
                                                                     : TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(220));
         Lbl_UsTotal[size_t(i)] = csmctif_core::plain_Label();
-        gu->addWidget(LstVw_UsIf_RgsLst[size_t(i)], 0, i);
-        gu->addWidget(Lbl_UsTotal[size_t(i)], 1, i);
+        // Teams 3 and 4 go under teams 1 and 2, so that every list keeps its caption's width.
+        const bool twoByTwo = m_Kind.cttype == CSMCT_GPG;
+        const int row = twoByTwo ? i / 2 * 2 : 0, col = twoByTwo ? i % 2 : i;
+        gu->addWidget(LstVw_UsIf_RgsLst[size_t(i)], row, col);
+        gu->addWidget(Lbl_UsTotal[size_t(i)], row + 1, col);
     }
     vu->addLayout(gu, 1);
     Lbl_UsSeqNote = csmctif_core::plain_Label(csmctif_core::K("QXCNT_MSG_USSEQNT"));
@@ -909,6 +912,12 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         // The two-group and best-of-N formats caption each list by the bare side name, without a count.
         if (m_Kind.cttype == CSMCT_PDB || m_Kind.cttype == CSMCT_FQ)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(r, i));
+        else if (m_Kind.cttype == CSMCT_GPG)
+            // The team format brackets both the team name and the count.
+            cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
+                      .replace(QStringLiteral("%1%"),
+                               QStringLiteral(" 【 ") + csmctif_core::side_Name(r, i) + QStringLiteral(" 】"))
+                  + QStringLiteral(" 【 ") + cap + QStringLiteral(" 】");
         else if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
                       .replace(QStringLiteral("%1%"),

@@ -680,10 +680,22 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
             r.qxcsmct_gpnmlist << QStringLiteral("Team%1").arg(i + 1);
             r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
         }
+        addUser(r, "a", "1");
+        addUser(r, "c", "1");
         open(new TDlgCsmCtIFGrpPsCheg(&zone), id);
         EXPECT_EQ(view->sides(), teams);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
+        // Each team's list is captioned by the bracketed team name and its bracketed count.
+        for (int i = 0; i < teams; ++i)
+            EXPECT_EQ(view->Lbl_UsTotal[size_t(i)]->text(),
+                      T("QXCSMCT_USRGSLT_CAP").replace("%1%", QStringLiteral(" 【 Team%1 】").arg(i + 1))
+                          + QStringLiteral(" 【 ") + T("CAP_BETTOTAL") + QStringLiteral(" : %1 】").arg(i ? 0 : 2));
+        // Shown, every caption has the width it needs: teams 3 and 4 sit under teams 1 and 2.
+        view->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]->click();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < teams; ++i)
+            EXPECT_GE(view->Lbl_UsTotal[size_t(i)]->width(), view->Lbl_UsTotal[size_t(i)]->sizeHint().width()) << i;
     }
 }
 

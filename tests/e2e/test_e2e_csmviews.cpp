@@ -199,6 +199,17 @@ TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
     ASSERT_TRUE(view(
         m, CSMCT_GPG, [&](const TE2EState &s) { return s.value("id") == id; }, st))
         << out(m).toStdString();
+    // Each team's registrant list names the team and its count, both bracketed.
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmtexts 14", "csmtexts", [](const TE2EState &s) { return !s.value("murgs").isEmpty(); }, st, 20000,
+        "note"))
+        << out(m).toStdString();
+    QStringList caps;
+    for (const char *team : {"一队", "二队", "三队", "四队"})
+        caps << e2e_LangText("QXCSMCT_USRGSLT_CAP")
+                        .replace("%1%", QStringLiteral(" 【 %1 】").arg(QString::fromUtf8(team)))
+                    + " 【 " + e2e_LangText("CAP_BETTOTAL") + " : 0 】";
+    EXPECT_TRUE(out(m).contains("caps=" + caps.join('|') + " murgs=")) << out(m).toStdString();
     const int mark = frames.size();
     say(m, "csmurgs 14 3 棋友乙");
     ASSERT_TRUE(frame(true, "10001", 0, 3857, mark, QStringLiteral("[\"CSM~0~507\", 3, [\"棋友乙\"]]")))
