@@ -311,8 +311,18 @@ void TDlgCsmCtIFCore::build_Ui()
                                          m_Kind.cttype == CSMCT_PRT ? TKZQXCsmCntLvRows::iniLstVw_CsmJitMny_RDT(300)
                                                                     : TKZQXCsmCntLvRows::iniLstVw_CsmJitMny(220));
         Lbl_JtMnySum[size_t(i)] = csmctif_core::plain_Label();
-        gi->addWidget(LstVw_FdIf_IjtIfSet[size_t(i)], 0, i);
-        gi->addWidget(Lbl_JtMnySum[size_t(i)], 1, i);
+        gi->addWidget(LstVw_FdIf_IjtIfSet[size_t(i)], 1, i);
+        gi->addWidget(Lbl_JtMnySum[size_t(i)], 2, i);
+    }
+    for (int k = 0; k < 2; ++k) {
+        CBx_FdIf_IjtLst[size_t(k)] = new QComboBox;
+        CBx_FdIf_IjtLst[size_t(k)]->setVisible(m_Kind.cttype == CSMCT_GPG);
+        gi->addWidget(CBx_FdIf_IjtLst[size_t(k)], 0, k);
+        // Only the player's own choice changes what a list shows.
+        connect(CBx_FdIf_IjtLst[size_t(k)], &QComboBox::activated, this, [this, k](int team) {
+            m_IjtLstTeam[size_t(k)] = team;
+            reFresh_IjtInfo();
+        });
     }
     vi->addLayout(gi, 1);
     SBtn_DtOut_IjtIf = new QPushButton(csmctif_core::K("DTT_OUT"));
@@ -331,8 +341,11 @@ void TDlgCsmCtIFCore::build_Ui()
                                          m_Kind.cttype == CSMCT_PLG ? TKZQXCsmCntLvRows::iniLstVw_UsrIfLst_Plg(480)
                                                                     : TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(220));
         Lbl_UsTotal[size_t(i)] = csmctif_core::plain_Label();
-        gu->addWidget(LstVw_UsIf_RgsLst[size_t(i)], 0, i);
-        gu->addWidget(Lbl_UsTotal[size_t(i)], 1, i);
+        // Teams 3 and 4 go under teams 1 and 2, so that every list keeps its caption's width.
+        const bool twoByTwo = m_Kind.cttype == CSMCT_GPG;
+        const int row = twoByTwo ? i / 2 * 2 : 0, col = twoByTwo ? i % 2 : i;
+        gu->addWidget(LstVw_UsIf_RgsLst[size_t(i)], row, col);
+        gu->addWidget(Lbl_UsTotal[size_t(i)], row + 1, col);
     }
     vu->addLayout(gu, 1);
     Lbl_UsSeqNote = csmctif_core::plain_Label(csmctif_core::K("QXCNT_MSG_USSEQNT"));
@@ -794,6 +807,8 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     Edt_FdIf_OwMny->setText(TTenroUtils::to_splitMoneyStr(r.qxcsmct_owusfund));
     Edt_BsIf_RgsMny->setText(TTenroUtils::to_splitMoneyStr(int64_t(r.qxcsmct_rstfee)));
     SBtn_Lft[PG_FUND]->setVisible(true);
+    // A fill shows team 1 in the first injection list and team 2 in the second.
+    m_IjtLstTeam = {0, 1};
     if (!m_State.ijtPanel) {
         Pnl_TshBs_22->setVisible(false);
         Lbl_FdIf_PmtIjt->setText(m_State.hasIjt ? csmctif_core::K("QXCSMCT_PMTTHDIJT_NO") : QString());
@@ -839,7 +854,25 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
         r->get_JtMnyLst(&lists[0], &lists[1]);
     else
         r->get_JtMnyLst(&lists[0], &lists[1], &lists[2], &lists[3]);
-    const int cols = m_Sides ? m_Sides : 1;
+    const bool chosen = m_Kind.cttype == CSMCT_GPG;
+    if (chosen) {
+        // Two lists, each of the team its chooser names; the choosers name the team, the totals the sum.
+        for (int k = 0; k < 2; ++k) {
+            QComboBox *cb = CBx_FdIf_IjtLst[size_t(k)];
+            const QSignalBlocker block(cb);
+            cb->clear();
+            for (int t = 0; t < m_Sides; ++t)
+                cb->addItem(csmctif_core::K("QXCSMCT_JTMNYIF_CAP")
+                                .replace(QStringLiteral("%1%"), QStringLiteral("  ") + csmctif_core::side_Name(*r, t)));
+            if (m_IjtLstTeam[size_t(k)] >= m_Sides)
+                m_IjtLstTeam[size_t(k)] = k;
+            cb->setCurrentIndex(m_IjtLstTeam[size_t(k)]);
+        }
+        const std::array<TKZCsmIjtList, MAXSIDES> all = lists;
+        for (int k = 0; k < 2; ++k)
+            lists[size_t(k)] = all[size_t(m_IjtLstTeam[size_t(k)])];
+    }
+    const int cols = chosen ? 2 : m_Sides ? m_Sides : 1;
     for (int i = 0; i < MAXSIDES; ++i) {
         const bool shown = i < cols;
         LstVw_FdIf_IjtIfSet[size_t(i)]->setVisible(shown);
@@ -857,7 +890,7 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
                     if (const auto *e = static_cast<const TKZQXCsmCntJnVntInfo *>(it->data_Obj()))
                         LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)->setText(3, e->csmctjvt_asgnwin);
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
-        if (m_Sides > 0)
+        if (m_Sides > 0 && !chosen)
             cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
                   + QStringLiteral("  ") + cap;
         Lbl_JtMnySum[size_t(i)]->setText(cap);
@@ -909,6 +942,12 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
         // The two-group and best-of-N formats caption each list by the bare side name, without a count.
         if (m_Kind.cttype == CSMCT_PDB || m_Kind.cttype == CSMCT_FQ)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(r, i));
+        else if (m_Kind.cttype == CSMCT_GPG)
+            // The team format brackets both the team name and the count.
+            cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
+                      .replace(QStringLiteral("%1%"),
+                               QStringLiteral(" 【 ") + csmctif_core::side_Name(r, i) + QStringLiteral(" 】"))
+                  + QStringLiteral(" 【 ") + cap + QStringLiteral(" 】");
         else if (m_Sides > 0)
             cap = csmctif_core::K("QXCSMCT_USRGSLT_CAP")
                       .replace(QStringLiteral("%1%"),

@@ -118,6 +118,8 @@ public:
     QPushButton *SBtn_FdIf_IJtMny = nullptr, *SBtn_FdIf_RwdClrIf = nullptr, *SBtn_DtOut_IjtIf = nullptr;
     std::array<QTreeWidget *, MAXSIDES> LstVw_FdIf_IjtIfSet{};
     std::array<QLabel *, MAXSIDES> Lbl_JtMnySum{};
+    // The team format shows two injection lists, each of the team its chooser names.
+    std::array<QComboBox *, 2> CBx_FdIf_IjtLst{};
     std::array<QTreeWidget *, MAXSIDES> LstVw_UsIf_RgsLst{};
     std::array<QLabel *, MAXSIDES> Lbl_UsTotal{};
     QPushButton *SBtn_DtOut_RgsUs = nullptr;
@@ -184,6 +186,8 @@ private:
     QString cnt_seqid;
     bool is_doNmCtOver = false;
     int m_Sides = 0;
+    // Teams (from 0) of the two injection lists of the team format.
+    std::array<int, 2> m_IjtLstTeam{0, 1};
     TCsmCtIfState m_State;
     QTimer *m_WaitGuard = nullptr;
     QFormLayout *m_BaseForm = nullptr;

@@ -680,11 +680,84 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
             r.qxcsmct_gpnmlist << QStringLiteral("Team%1").arg(i + 1);
             r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
         }
+        addUser(r, "a", "1");
+        addUser(r, "c", "1");
         open(new TDlgCsmCtIFGrpPsCheg(&zone), id);
         EXPECT_EQ(view->sides(), teams);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(view->RBtn_Rgs[size_t(i)]->isVisible(), i < teams);
+        // Each team's list is captioned by the bracketed team name and its bracketed count.
+        for (int i = 0; i < teams; ++i)
+            EXPECT_EQ(view->Lbl_UsTotal[size_t(i)]->text(),
+                      T("QXCSMCT_USRGSLT_CAP").replace("%1%", QStringLiteral(" 【 Team%1 】").arg(i + 1))
+                          + QStringLiteral(" 【 ") + T("CAP_BETTOTAL") + QStringLiteral(" : %1 】").arg(i ? 0 : 2));
+        // Shown, every caption has the width it needs: teams 3 and 4 sit under teams 1 and 2.
+        view->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]->click();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < teams; ++i)
+            EXPECT_GE(view->Lbl_UsTotal[size_t(i)]->width(), view->Lbl_UsTotal[size_t(i)]->sizeHint().width()) << i;
     }
+}
+
+// The team format shows two injection lists, team 1 and team 2 at first; a list's chooser shows
+// another team's injections and their sum, kept when an injection is confirmed.
+TEST_F(CsmCtIfViewTest, TeamFormatInjectionListsFollowTheirChoosers)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("T4"), CSMCT_GPG, 2);
+    r.qxcsmct_setcount = 4;
+    r.qxcsmct_pmtjnvnt = true;
+    for (int i = 0; i < 4; ++i) {
+        r.qxcsmct_gpnmlist << QStringLiteral("Team%1").arg(i + 1);
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    }
+    const std::pair<const char *, int> backers[] = {{"Ann", 1}, {"Xavier", 4}};
+    for (const auto &[nick, team] : backers) {
+        TKZQXCsmCntJnVntInfo e;
+        e.csmctjvt_userid = QString::fromLatin1(nick).toLower();
+        e.csmctjvt_usernick = QLatin1String(nick);
+        e.csmctjvt_count = team == 4 ? 1234567 : 20000;
+        e.csmctjvt_asgnwin = QString::number(team);
+        r.add_OneIjtInfo(&e);
+    }
+    open(new TDlgCsmCtIFGrpPsCheg(&zone), QStringLiteral("T4"));
+    view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]->click();
+    const QString total = T("CAP_BETTOTAL") + QStringLiteral(" : ");
+    for (int k = 0; k < 2; ++k) {
+        QComboBox *cb = view->CBx_FdIf_IjtLst[size_t(k)];
+        EXPECT_TRUE(cb->isVisibleTo(view.get()));
+        ASSERT_EQ(cb->count(), 4);
+        EXPECT_EQ(cb->itemText(3), T("QXCSMCT_JTMNYIF_CAP").replace("%1%", QStringLiteral("  Team4")));
+        EXPECT_EQ(cb->currentIndex(), k);
+    }
+    for (int k = 2; k < 4; ++k)
+        EXPECT_FALSE(view->LstVw_FdIf_IjtIfSet[size_t(k)]->isVisibleTo(view.get()));
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->Lbl_JtMnySum[0]->text(), total + QStringLiteral("20,000"));
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[1]->topLevelItemCount(), 0);
+    EXPECT_EQ(view->Lbl_JtMnySum[1]->text(), total + QStringLiteral("0"));
+
+    // The player picks team 4 for the second list.
+    QComboBox *second = view->CBx_FdIf_IjtLst[1];
+    second->setCurrentIndex(3);
+    Q_EMIT second->activated(3);
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[1]->topLevelItemCount(), 1);
+    EXPECT_EQ(view->Lbl_JtMnySum[1]->text(), total + QStringLiteral("1,234,567"));
+    // A confirmed injection rebuilds the lists with the teams chosen.
+    view->doRec_IjtCtOk(QStringLiteral("T4"), QStringLiteral("b"), QStringLiteral("Bee"), QStringLiteral("10000"),
+                        QStringLiteral("4"));
+    EXPECT_EQ(second->currentIndex(), 3);
+    EXPECT_EQ(view->Lbl_JtMnySum[1]->text(), total + QStringLiteral("1,234,567"));
+    // A refill starts again from teams 1 and 2.
+    view->doRefresh_SelCnt();
+    EXPECT_EQ(second->currentIndex(), 1);
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[1]->topLevelItemCount(), 0);
+
+    // The two-sided formats have no choosers.
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]->click();
+    EXPECT_TRUE(view->LstVw_FdIf_IjtIfSet[0]->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->CBx_FdIf_IjtLst[0]->isVisibleTo(view.get()));
 }
 
 // A manager registers on behalf into any of the contest's teams; the injection check asks about

@@ -191,6 +191,14 @@ TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
                           QStringLiteral("四队")};
     for (int i = 0; i < 4; ++i)
         r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    // Someone backed the fourth team with money.
+    r.qxcsmct_pmtjnvnt = true;
+    TKZQXCsmCntJnVntInfo backer;
+    backer.csmctjvt_userid = QStringLiteral("10003");
+    backer.csmctjvt_usernick = QStringLiteral("棋友丙");
+    backer.csmctjvt_count = 30000;
+    backer.csmctjvt_asgnwin = QStringLiteral("4");
+    r.add_OneIjtInfo(&backer);
     TKZQXContestInfo base;
     seed_Base(base, r);
     standin_CsmViewsSeed(srv, r, base);
@@ -199,6 +207,21 @@ TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
     ASSERT_TRUE(view(
         m, CSMCT_GPG, [&](const TE2EState &s) { return s.value("id") == id; }, st))
         << out(m).toStdString();
+    // Each team's registrant list names the team and its count, both bracketed.
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmtexts 14", "csmtexts", [](const TE2EState &s) { return !s.value("murgs").isEmpty(); }, st, 20000,
+        "note"))
+        << out(m).toStdString();
+    QStringList caps;
+    for (const char *team : {"一队", "二队", "三队", "四队"})
+        caps << e2e_LangText("QXCSMCT_USRGSLT_CAP")
+                        .replace("%1%", QStringLiteral(" 【 %1 】").arg(QString::fromUtf8(team)))
+                    + " 【 " + e2e_LangText("CAP_BETTOTAL") + " : 0 】";
+    EXPECT_TRUE(out(m).contains("caps=" + caps.join('|') + " murgs=")) << out(m).toStdString();
+    // Two injection lists, teams 1 and 2 at first; the second list's chooser shows team 4's money.
+    st = dump_State(m, "csmijtlst 14 2 4", "csmijtlst");
+    EXPECT_EQ(st.value("sums"), "0|30,000");
+    EXPECT_EQ(st.value("rows"), "棋友丙");
     const int mark = frames.size();
     say(m, "csmurgs 14 3 棋友乙");
     ASSERT_TRUE(frame(true, "10001", 0, 3857, mark, QStringLiteral("[\"CSM~0~507\", 3, [\"棋友乙\"]]")))

@@ -23,6 +23,9 @@
 //   csmready <kind> [players]    clicks the league's ready button (on the players' page)
 //   csmcontact <name>|<phone>|<card>|<address>  fills the open contact form and clicks OK
 //   csmshot <kind> <file>        saves a picture of the view
+//   csmijtlst <kind> <list> <team>  chooses the team of the team format's first or second
+//                                injection list and prints "ui: csmijtlst sums=<the two lists'
+//                                totals, "|" between> rows=<the chosen list's injectors, "," between>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -60,7 +63,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     using namespace uiscript_csmviews;
     static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
                                      "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot",
-                                     "csmrows",    "csmurgs",    "csmtexts"};
+                                     "csmrows",    "csmurgs",    "csmtexts",   "csmijtlst"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -192,6 +195,22 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         v->CBx_FdIf_IjtSet->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt() - 1);
         v->Edt_FdIf_IJtCut->setText(rest.section(QLatin1Char(' '), 1, 1));
         v->SBtn_FdIf_IJtMny->click();
+    } else if (cmd == QLatin1String("csmijtlst")) {
+        v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
+        const int k = qBound(0, rest.section(QLatin1Char(' '), 0, 0).toInt() - 1, 1);
+        const int team = rest.section(QLatin1Char(' '), 1, 1).toInt() - 1;
+        QComboBox *cb = v->CBx_FdIf_IjtLst[size_t(k)];
+        cb->setCurrentIndex(team);
+        Q_EMIT cb->activated(team);
+        QStringList sums, rows;
+        for (int i = 0; i < 2; ++i)
+            sums << v->Lbl_JtMnySum[size_t(i)]->text().section(QStringLiteral(" : "), -1);
+        const QTreeWidget *lv = v->LstVw_FdIf_IjtIfSet[size_t(k)];
+        for (int i = 0; i < lv->topLevelItemCount(); ++i)
+            rows << lv->topLevelItem(i)->text(1);
+        qInfo("ui: csmijtlst sums=%s rows=%s", qUtf8Printable(sums.join(QLatin1Char('|'))),
+              qUtf8Printable(rows.join(QLatin1Char(','))));
+        return true;
     } else if (cmd == QLatin1String("csmrefresh")) {
         v->SBtn_Lft_ReFresh->click();
     } else if (cmd == QLatin1String("csmpredel")) {
