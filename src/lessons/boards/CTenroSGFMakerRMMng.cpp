@@ -356,6 +356,8 @@ int32_t TTenroSGFMakerRMMng::go_ToNum(int32_t num)
     show_At(num, true);
     Setup_Shown = true;
     St_Marks.clear();
+    if (Is_SoundPlay)
+        PlaySoundOfGo();
     return 1;
 }
 

@@ -101,8 +101,15 @@ TEST(SGFMakerMng, ReplayRecord)
     r.m.go_Pres();
     EXPECT_EQ(r.at(4, 4), STONE_EMPTY);
     EXPECT_EQ(r.m.go_ToNum(0), 0);
+    r.host.sounds.clear();
     EXPECT_EQ(r.m.go_ToNum(99), 1);
     EXPECT_EQ(r.m.St_Index, 3);
+    EXPECT_EQ(r.host.sounds.size(), 1) << "a jump sounds once, like going to the end";
+    r.m.Is_SoundPlay = false;
+    EXPECT_EQ(r.m.go_ToNum(1), 1);
+    EXPECT_EQ(r.host.sounds.size(), 1);
+    r.m.Is_SoundPlay = true;
+    r.m.go_ToNum(3);
     EXPECT_FALSE(r.m.click_Point(10, 10));
     EXPECT_TRUE(r.m.get_SaveSGFString("typed", "W+R").contains("GN[own]"));
     // a trial from here: its stones become moves after the position
