@@ -43,6 +43,11 @@ TEST(ClubTexts, Results)
     EXPECT_EQ(b.c->get_CsmCntResult_Str(), "<QXGM_WINNAME_1>【 Ann 】");
     b.c->upd_CsmCtResult("1", QStringLiteral("Ann\u0001Bob"));
     EXPECT_EQ(b.c->get_CsmCntResult_Str(), "<QXGM_WINNAME_1>【 Ann 】 ; <QXGM_WINNAME_2>【 Bob 】");
+    // the second place stays second when no first place is named
+    b.c->upd_CsmCtResult("1", QStringLiteral("\u0001Bob"));
+    EXPECT_EQ(b.c->get_CsmCntResult_Str(), "<QXGM_WINNAME_1>【  】 ; <QXGM_WINNAME_2>【 Bob 】");
+    b.c->upd_CsmCtResult("1", QStringLiteral("Ann\u0001"));
+    EXPECT_EQ(b.c->get_CsmCntResult_Str(), "<QXGM_WINNAME_1>【 Ann 】");
     b.c->upd_CsmCtResult("3", QStringLiteral("Ann\u0001Bob"));
     EXPECT_EQ(b.c->get_CsmCntResult_Str(), "");
     b.c->qxcsmct_nowstage = 3;

@@ -305,6 +305,34 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     screen(m, "e2e_csm_bestofn.png");
 }
 
+// A finished two-group contest names its places by position: with no first place named, the
+// named second place is still shown as the second.
+TEST_F(E2ECsmViews, FinishedTwoGroupResultKeepsThePlaces)
+{
+    const int m = login("10001");
+    TKZQXCsmCntClrInfo p;
+    seed_Common(p, "CSM~0~510", CSMCT_PDB);
+    p.qxcsmct_name = QStringLiteral("终局双组赛");
+    p.qxcsmct_nowstage = 99;
+    p.qxcsmct_stgisactive = false;
+    p.qxcsmct_gpnmlist = {QStringLiteral("东组"), QStringLiteral("西组")};
+    for (int i = 0; i < 2; ++i)
+        p.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    p.qxcsmct_winner = QStringLiteral("1");
+    p.qxcsmct_winscr = QStringLiteral("\u0001乙二");
+    TKZQXContestInfo base;
+    seed_Base(base, p);
+    standin_CsmViewsSeed(srv, p, base);
+    ASSERT_TRUE(open(m, QStringLiteral("CSM~0~510"))) << out(m).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmresult 12", "csmresult", [](const TE2EState &s) { return s.value("id") == "CSM~0~510"; }, st, 20000,
+        "text"))
+        << out(m).toStdString();
+    EXPECT_EQ(st.value("text"),
+              e2e_LangText("QXGM_WINNAME_1") + "【  】 ; " + e2e_LangText("QXGM_WINNAME_2") + "【 乙二 】");
+}
+
 TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
 {
     const QString id = QStringLiteral("CSM~0~502");

@@ -4,6 +4,7 @@
 #include "CKZQXCsmCntPmt.h"
 #include "CTenroLangKey.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "IQXCntEnv.h"
 
 QString TKZQXCsmCntClrInfo::getCsmOpe_ErrMsg(int32_t, int32_t errcode)
@@ -126,7 +127,8 @@ void TKZQXCsmCntClrInfo::set_CsmCtResult()
     case CSMCT_PDB: {
         if (!validSide)
             break;
-        const QStringList parts = S.split(QChar(0x0001), Qt::SkipEmptyParts);
+        // The places stand by position: an empty first place must not move the second up.
+        const QStringList parts = TTenroUtils::to_getStrLstBySplit(S, QString(QChar(0x0001)));
         if (parts.isEmpty())
             break;
         qxcsmct_ResultShow = csmpmt::txt(LANG_KEY("QXGM_WINNAME_1")) + bracket(parts[0]);

@@ -306,6 +306,13 @@ int32_t TTenroSGFMakerRMMng::go_Next(bool)
             Logic_Board->pass_One(m.st_color); // an illegal move keeps the count going
     } else {
         Logic_Board->pass_One(is_Colour(m.st_color) ? m.st_color : STONE_BLACK);
+        // The stone before the pass is no longer the last move; all numbers stay.
+        const auto &moves = Logic_Board->get_History().stone_id;
+        if (Mark_Last != MARKLAST_ALLNUM && moves.size() >= 2) {
+            const TTenroStone &prev = moves[moves.size() - 2];
+            if (Logic_Board->is_OnBoard(prev.pos_x, prev.pos_y))
+                Ctrl_Show->Draw_ClearMark(prev.pos_x, prev.pos_y);
+        }
         if (Is_SoundPlay)
             PlaySoundOfPass();
     }
@@ -356,6 +363,8 @@ int32_t TTenroSGFMakerRMMng::go_ToNum(int32_t num)
     show_At(num, true);
     Setup_Shown = true;
     St_Marks.clear();
+    if (Is_SoundPlay)
+        PlaySoundOfGo();
     return 1;
 }
 

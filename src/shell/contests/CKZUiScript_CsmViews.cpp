@@ -10,6 +10,7 @@
 //                                caps=<the sides' registrant list captions, "|" between> murgs=<the
 //                                register-on-behalf choices shown, "|" between> note=<the note beside
 //                                the draw handling, "-" when hidden>"
+//   csmresult <kind>             prints "ui: csmresult id=<id> text=<the result line>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
 //   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
@@ -63,7 +64,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     using namespace uiscript_csmviews;
     static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
                                      "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot",
-                                     "csmrows",    "csmurgs",    "csmtexts",   "csmijtlst"};
+                                     "csmrows",    "csmurgs",    "csmtexts",   "csmijtlst",  "csmresult"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -166,6 +167,11 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               qUtf8Printable(lmts.join(QLatin1Char('|'))),
               qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
+        return true;
+    }
+    if (cmd == QLatin1String("csmresult")) {
+        qInfo("ui: csmresult id=%s text=%s", qUtf8Printable(v ? v->get_CsmCntSeqId() : QString()),
+              qUtf8Printable(v ? v->SLbl_CtResult->text() : QString()));
         return true;
     }
     if (cmd == QLatin1String("csmrows")) {

@@ -19,6 +19,10 @@ struct MakerRig
         m.on_Error = [this](const QString &e) { errors << e; };
     }
     int32_t at(int x, int y) const { return m.Logic_Board->get_StoneColor(x, y); }
+    CellInk marks(int x, int y) const
+    {
+        return inkOf(m.Ctrl_Show->ctl_marks->img, m.Ctrl_Show->BOARD_PRESIZE, m.Ctrl_Show->get_CellSize(), x, y);
+    }
 };
 
 } // namespace sgfmakermngtest
@@ -94,15 +98,24 @@ TEST(SGFMakerMng, ReplayRecord)
     EXPECT_EQ(r.at(3, 3), STONE_EMPTY) << "the set-up step only";
     r.m.go_Next();
     EXPECT_EQ(r.at(3, 3), STONE_BLACK);
+    EXPECT_GT(r.marks(3, 3).any, 0) << "the last move is marked";
     r.m.go_Next();
     EXPECT_EQ(r.m.St_Index, 2) << "the move off the board is a pass";
+    EXPECT_EQ(r.marks(3, 3).any, 0) << "after a pass the stone before it is no longer the last move";
     r.m.go_Next();
     EXPECT_EQ(r.at(4, 4), STONE_BLACK);
     r.m.go_Pres();
     EXPECT_EQ(r.at(4, 4), STONE_EMPTY);
     EXPECT_EQ(r.m.go_ToNum(0), 0);
+    r.host.sounds.clear();
     EXPECT_EQ(r.m.go_ToNum(99), 1);
     EXPECT_EQ(r.m.St_Index, 3);
+    EXPECT_EQ(r.host.sounds.size(), 1) << "a jump sounds once, like going to the end";
+    r.m.Is_SoundPlay = false;
+    EXPECT_EQ(r.m.go_ToNum(1), 1);
+    EXPECT_EQ(r.host.sounds.size(), 1);
+    r.m.Is_SoundPlay = true;
+    r.m.go_ToNum(3);
     EXPECT_FALSE(r.m.click_Point(10, 10));
     EXPECT_TRUE(r.m.get_SaveSGFString("typed", "W+R").contains("GN[own]"));
     // a trial from here: its stones become moves after the position
