@@ -337,9 +337,11 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(rl, 0, 2);
         LstVw_RgsMng_OriUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
         LstVw_RgsMng_RmvUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
+        // The user id rides along for the requests; the organiser reads the nicknames.
         for (QTreeWidget *l : {LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst}) {
             l->setHeaderHidden(true);
             l->setColumnWidth(0, 24);
+            l->setColumnHidden(2, true);
         }
         g->addWidget(LstVw_RgsMng_OriUsLst, 1, 0, 3, 1);
         g->addWidget(LstVw_RgsMng_RmvUsLst, 1, 2, 3, 1);
