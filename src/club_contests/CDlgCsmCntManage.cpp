@@ -114,11 +114,9 @@ QLineEdit *amountEdit(QWidget *p, int maxlen = 13)
 }
 
 // Pairing rows: round, the two players, the status; the row keeps the game id.
-void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &vts, bool checks,
-                  bool clear = true)
+void fillPairings(QTreeWidget *lv, const std::vector<std::unique_ptr<TKZQXCntUsVsTableInfo>> &vts, bool checks)
 {
-    if (clear)
-        lv->clear();
+    lv->clear();
     std::vector<const TKZQXCntUsVsTableInfo *> rows;
     for (const auto &v : vts)
         if (v)
@@ -339,9 +337,11 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(rl, 0, 2);
         LstVw_RgsMng_OriUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
         LstVw_RgsMng_RmvUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
+        // The user id rides along for the requests; the organiser reads the nicknames.
         for (QTreeWidget *l : {LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst}) {
             l->setHeaderHidden(true);
             l->setColumnWidth(0, 24);
+            l->setColumnHidden(2, true);
         }
         g->addWidget(LstVw_RgsMng_OriUsLst, 1, 0, 3, 1);
         g->addWidget(LstVw_RgsMng_RmvUsLst, 1, 2, 3, 1);
@@ -463,14 +463,16 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(Cbx_UsScr_UsLst);
         connect(Cbx_UsScr_UsLst, &QComboBox::currentIndexChanged, this, &TDlgCsmCntManage::doSel_OneGpUsr);
         LstVw_UsScr = new QTreeWidget(p);
-        LstVw_UsScr->setRootIsDecorated(false);
+        TKZQXCsmCntTreeBinding::iniLstVw(LstVw_UsScr, TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(640));
         g->addWidget(LstVw_UsScr);
         SBtn_DtOut_UsScr = mngd::btn(p, "DTT_OUT");
         g->addWidget(SBtn_DtOut_UsScr, 0, Qt::AlignRight);
         QWidget *h = page(7);
         auto *hl = new QVBoxLayout(h);
-        LstVw_VtbIf_His = mngd::list(h, {QString(), mngd::txt("QXCNT_LVCLM_RNDCAP"), mngd::txt("QXGM_VT_USCPA"),
-                                         mngd::txt("QXGM_VT_USCPB"), mngd::txt("QXCNT_LVCLM_STATS")});
+        // The history sorts by its own rule: the latest round first.
+        LstVw_VtbIf_His = new QTreeWidget(h);
+        LstVw_VtbIf_His->setSelectionBehavior(QAbstractItemView::SelectRows);
+        TKZQXCsmCntTreeBinding::iniLstVw(LstVw_VtbIf_His, TKZQXCsmCntLvRows::iniLstVw_VtbIfLst(640));
         hl->addWidget(LstVw_VtbIf_His);
         SBtn_DtOut_HisVtb = mngd::btn(h, "DTT_OUT");
         hl->addWidget(SBtn_DtOut_HisVtb, 0, Qt::AlignRight);
@@ -872,9 +874,13 @@ void TDlgCsmCntManage::fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         Cbx_UsScr_UsLst->setCurrentIndex(0);
     }
     doSel_OneGpUsr();
-    mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_hisvtlist, false);
+    TKZCsmVtbList his;
+    for (const auto &v : rec.qxcsmct_hisvtlist)
+        his.push_back(v.get());
     if (k == CSMCT_PLG)
-        mngd::fillPairings(LstVw_VtbIf_His, rec.qxcsmct_nowvtlist, false, false);
+        for (const auto &v : rec.qxcsmct_nowvtlist)
+            his.push_back(v.get());
+    TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(LstVw_VtbIf_His, &his, true);
     fill_Pairings(rec);
     // The stage text, one line per piece.
     if (!Memo_GmMng_VtbLst->hasFocus())
@@ -952,27 +958,20 @@ void TDlgCsmCntManage::doSel_OneGpUsr()
     const TKZQXCsmCntClrInfo *rec = sel_Rec();
     if (!rec)
         return;
-    const TKZQXCsmLvSetup setup = TKZQXCsmCntLvRows::iniLstVw_RgsUsLst(LstVw_UsScr->width());
-    QStringList caps;
-    for (const auto &c : setup.columns)
-        caps << c.caption;
-    LstVw_UsScr->setHeaderLabels(caps);
-    const int side = Cbx_UsScr_UsLst->currentIndex();
     TKZCsmUsList all = rec->get_AllRgsUsLst();
+    // The round format keeps its scores in tenths and ranks its players by them.
+    if (rec->qxcsmct_cttype == CSMCT_PRT) {
+        TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(LstVw_UsScr, &all);
+        return;
+    }
+    const int side = Cbx_UsScr_UsLst->currentIndex();
     // Everyone in side order, or the chosen side only.
     std::stable_sort(all.begin(), all.end(), [](const TKZQXCsmCntUserInfo *a, const TKZQXCsmCntUserInfo *b) {
         return a && b && a->csmctuser_appwhich.toInt() < b->csmctuser_appwhich.toInt();
     });
-    for (const TKZQXCsmCntUserInfo *u : all) {
-        if (!u || (side > 0 && u->csmctuser_appwhich != QString::number(side)))
-            continue;
-        const TKZQXCsmLvRow r = TKZQXCsmCntLvRows::row_RgsUsLst(*u);
-        QStringList cells{QString()};
-        for (const TKZQXLvCell &c : r.cells)
-            cells << c.text;
-        auto *it = new QTreeWidgetItem(LstVw_UsScr, cells);
-        it->setData(0, mngd::kIdRole, u->csmctuser_id);
-    }
+    for (const TKZQXCsmCntUserInfo *u : all)
+        if (u && (side <= 0 || u->csmctuser_appwhich == QString::number(side)))
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(LstVw_UsScr, u, false);
 }
 
 void TDlgCsmCntManage::doSel_RgsUsCbx()

@@ -208,6 +208,8 @@ void TDlgCsmCtIFCore::build_Ui()
         sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 4);
     }
     fb->addRow(sidesRow);
+    Edt_BsIf_CtRdCut = csmctif_core::ro_Edit();
+    fb->addRow(csmctif_core::K("QXCSMCT_PITRNDCUT"), Edt_BsIf_CtRdCut);
     Edt_BsIf_TmAll = csmctif_core::ro_Edit();
     Edt_BsIf_TmStep = csmctif_core::ro_Edit();
     Edt_BsIf_TmSnd = csmctif_core::ro_Edit();
@@ -291,7 +293,7 @@ void TDlgCsmCtIFCore::build_Ui()
     auto *hi = new QHBoxLayout;
     CBx_FdIf_IjtSet = new QComboBox;
     Edt_FdIf_SelfDtWin = new QLineEdit;
-    Edt_FdIf_SelfDtWin->setPlaceholderText(csmctif_core::K("QXCSMCT_SEFMNYUSID"));
+    Lbl_FdIf_SelfDtWin = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_SEFMNYUSID"));
     Edt_FdIf_IJtCut = new QLineEdit(QStringLiteral("0"));
     csmctif_core::money_Edit(Edt_FdIf_IJtCut);
     SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
@@ -299,6 +301,7 @@ void TDlgCsmCtIFCore::build_Ui()
     Lbl_FdIf_IJtCut = csmctif_core::plain_Label(
         csmctif_core::K(m_Kind.cttype == CSMCT_PRT ? "QXCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT"));
     hi->addWidget(CBx_FdIf_IjtSet);
+    hi->addWidget(Lbl_FdIf_SelfDtWin);
     hi->addWidget(Edt_FdIf_SelfDtWin);
     hi->addWidget(Lbl_FdIf_IJtCut);
     hi->addWidget(Edt_FdIf_IJtCut, 1);
@@ -538,7 +541,17 @@ void TDlgCsmCtIFCore::build_Ui()
     SBtn_GdbNmOver->setVisible(gdb || plg || m_Kind.cttype == CSMCT_PRT);
     // The row goes with its field: no caption without a value.
     m_BaseForm->setRowVisible(LbEdt_MaxNum, gdb);
-    Edt_FdIf_SelfDtWin->setVisible(m_Kind.cttype == CSMCT_PRT);
+    const bool prt = m_Kind.cttype == CSMCT_PRT;
+    m_BaseForm->setRowVisible(Edt_BsIf_CtRdCut, prt);
+    if (prt) {
+        // The round format's status, injection note, stage and round count stand out in red.
+        for (QLabel *l : {Lbl_SysIf, Lbl_FdIf_PmtIjt})
+            l->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
+        for (QLineEdit *e : {Edt_BsIf_NowStage, Edt_BsIf_CtRdCut})
+            e->setStyleSheet(QStringLiteral("color:#c00000;font-weight:bold"));
+    }
+    Edt_FdIf_SelfDtWin->setVisible(prt);
+    Lbl_FdIf_SelfDtWin->setVisible(prt);
     CBx_FdIf_IjtSet->setVisible(m_Kind.cttype != CSMCT_PRT);
 }
 
@@ -727,6 +740,7 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     Memo_BsIf_Note->setPlainText(r.qxcsmct_allnote);
     Memo_BsIf_StgNote->setPlainText(r.qxcsmct_stgnote);
     Edt_BsIf_NowStage->setText(r.get_CsmCnt_StgClrStr());
+    Edt_BsIf_CtRdCut->setText(QString::number(r.qxcsmct_rndcount));
     LbEdt_MaxNum->setText(b ? QString::number(b->qxcnt_csm_maxct) : QString());
     m_BaseForm->setRowVisible(LbEdt_MaxNum, m_Kind.cttype == CSMCT_GDB && b && b->qxcnt_csm_maxct >= 1);
     // Sides or teams with their restriction; the single-list formats show the one restriction.
@@ -825,6 +839,7 @@ void TDlgCsmCtIFCore::fill_Funds(const TKZQXCsmCntClrInfo &r)
     const bool inputs = m_State.ijtInputs;
     CBx_FdIf_IjtSet->setVisible(inputs && m_Kind.cttype != CSMCT_PRT);
     Edt_FdIf_SelfDtWin->setVisible(inputs && m_Kind.cttype == CSMCT_PRT);
+    Lbl_FdIf_SelfDtWin->setVisible(inputs && m_Kind.cttype == CSMCT_PRT);
     Edt_FdIf_IJtCut->setVisible(inputs);
     Lbl_FdIf_IJtCut->setVisible(inputs);
     SBtn_FdIf_IJtMny->setVisible(inputs);
@@ -880,17 +895,17 @@ void TDlgCsmCtIFCore::reFresh_IjtInfo()
         LstVw_FdIf_IjtIfSet[size_t(i)]->clear();
         if (!shown)
             continue;
+        // The round format's money backs a named player.
+        const bool prt = m_Kind.cttype == CSMCT_PRT;
         const int64_t sum =
-            TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
-        if (m_Kind.cttype == CSMCT_PRT)
-            // The round format's money backs a named player.
-            for (int k = 0; k < LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItemCount(); ++k)
-                if (const auto *it =
-                        dynamic_cast<const TKZQXCsmCntTreeItem *>(LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)))
-                    if (const auto *e = static_cast<const TKZQXCsmCntJnVntInfo *>(it->data_Obj()))
-                        LstVw_FdIf_IjtIfSet[size_t(i)]->topLevelItem(k)->setText(3, e->csmctjvt_asgnwin);
+            prt ? TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMnyRDT_Sum(LstVw_FdIf_IjtIfSet[size_t(i)],
+                                                                        &lists[size_t(i)])
+                : TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(LstVw_FdIf_IjtIfSet[size_t(i)], &lists[size_t(i)]);
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ") + TTenroUtils::to_splitMoneyStr(sum);
-        if (m_Sides > 0 && !chosen)
+        if (prt)
+            cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" 【 ") + cap
+                  + QStringLiteral("】");
+        else if (m_Sides > 0 && !chosen)
             cap = csmctif_core::K("QXCSMCT_JTMNYIF_CAP").replace(QStringLiteral("%1%"), csmctif_core::side_Name(*r, i))
                   + QStringLiteral("  ") + cap;
         Lbl_JtMnySum[size_t(i)]->setText(cap);
@@ -928,15 +943,11 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
                     it->setIcon(c + 1, TKZQXCsmCntTreeBinding::icon_Of(row.cells.at(c).imgidx));
                 }
             }
+        } else if (m_Kind.cttype == CSMCT_PRT) {
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(lv, &lists[size_t(i)]);
         } else {
             TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(lv, &lists[size_t(i)]);
         }
-        if (m_Kind.cttype == CSMCT_PRT)
-            // Round-format scores are kept in tenths.
-            for (int k = 0; k < lv->topLevelItemCount(); ++k)
-                if (const auto *it = dynamic_cast<const TKZQXCsmCntTreeItem *>(lv->topLevelItem(k)))
-                    if (const auto *u = static_cast<const TKZQXCsmCntUserInfo *>(it->data_Obj()))
-                        lv->topLevelItem(k)->setText(2, TKZCsmCtIfRules::score_Text(u->csmctuser_score));
         QString cap = csmctif_core::K("CAP_BETTOTAL") + QStringLiteral(" : ")
                       + QString::number(LstVw_UsIf_RgsLst[size_t(i)]->topLevelItemCount());
         // The two-group and best-of-N formats caption each list by the bare side name, without a count.
@@ -1736,7 +1747,8 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
             msg(why);
             return;
         }
-        suggest = pre + csmctif_core::K("QXCSMCT_UIF_USER");
+        // The round format calls its registrants by their results.
+        suggest = pre + csmctif_core::K(m_Kind.cttype == CSMCT_PRT ? "QXCSMCT_MNG_USSC" : "QXCSMCT_UIF_USER");
         break;
     case 5:
         if (!r->canDtOut_IjtInfoLst(why)) {

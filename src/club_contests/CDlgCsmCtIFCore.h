@@ -102,7 +102,7 @@ public:
     QLabel *Img_ChsType = nullptr, *Img_MngVd = nullptr; // game-kind icon; the manager's validation mark
     QLineEdit *Edt_BsIf_CtNm = nullptr, *Edt_BsIf_OwUser = nullptr, *Edt_BsIf_NowStage = nullptr,
               *Edt_BsIf_TmAll = nullptr, *Edt_BsIf_TmStep = nullptr, *Edt_BsIf_TmSnd = nullptr,
-              *Edt_BsIf_SOffOpe = nullptr, *LbEdt_MaxNum = nullptr;
+              *Edt_BsIf_SOffOpe = nullptr, *LbEdt_MaxNum = nullptr, *Edt_BsIf_CtRdCut = nullptr;
     QLabel *Lbl_CntCrtTime = nullptr, *Lbl_FullScrNote = nullptr, *Lbl_GONoJudge = nullptr, *Lbl_UsRgsAdIf = nullptr,
            *Lbl_StdOffNote = nullptr;
     QPlainTextEdit *Memo_BsIf_Note = nullptr, *Memo_BsIf_StgNote = nullptr;
@@ -147,6 +147,7 @@ public:
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
     QPushButton *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
     QLabel *Lbl_FdIf_IJtCut = nullptr;    // the caption of the amount to add
+    QLabel *Lbl_FdIf_SelfDtWin = nullptr; // the caption of the player one's money backs
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -518,6 +518,28 @@ TEST_F(CsmCntManage, RegistrantsAndPlayersShowTheirPictures)
     EXPECT_EQ(idxOf(g->icon(TKZCsmMngRules::GMCLM_USB)), 200);
 }
 
+// The registrant lists show the picture and the nickname only, in the width of the list.
+TEST_F(CsmCntManage, RegistrantListsShowNicknamesOnly)
+{
+    TKZQXCsmCntClrInfo *r = host.add("c1", CSMCT_GDB, 2);
+    TKZQXCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u1");
+    u.csmctuser_nick = QStringLiteral("Ann");
+    u.csmctuser_appwhich = QStringLiteral("1");
+    r->add_OneRgsUsInfo(&u, false);
+    make();
+    dlg->sel_LftToolBtn(3);
+    QApplication::processEvents();
+    QTreeWidget *rgs = dlg->LstVw_RgsMng_OriUsLst;
+    ASSERT_EQ(rgs->topLevelItemCount(), 1);
+    QStringList shown;
+    for (int c = 0; c < rgs->columnCount(); ++c)
+        if (!rgs->isColumnHidden(c))
+            shown << rgs->topLevelItem(0)->text(c);
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("Ann")}));
+    EXPECT_NEAR(rgs->header()->length(), rgs->viewport()->width(), 2);
+}
+
 // The games list keeps a narrow box and round column and shares the rest equally between the two
 // players and the status.
 TEST_F(CsmCntManage, GameListColumnsShareTheWidth)

@@ -828,9 +828,20 @@ TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
     backed.csmctjvt_count = 30000;
     backed.csmctjvt_asgnwin = QStringLiteral("Pat");
     r.add_OneIjtInfo(&backed);
+    TKZQXCsmCntJnVntInfo small;
+    small.csmctjvt_userid = QStringLiteral("s");
+    small.csmctjvt_usernick = QStringLiteral("Sam");
+    small.csmctjvt_count = 10000;
+    small.csmctjvt_asgnwin = QStringLiteral("abe");
+    r.add_OneIjtInfo(&small);
     view->reFresh_IjtInfo();
-    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 1);
-    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(0)->text(3), QStringLiteral("Pat"));
+    // The backers in the order of the players they back, under the list's caption.
+    ASSERT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItemCount(), 2);
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(0)->text(3), QStringLiteral("abe"));
+    EXPECT_EQ(view->LstVw_FdIf_IjtIfSet[0]->topLevelItem(1)->text(3), QStringLiteral("Pat"));
+    EXPECT_EQ(view->Lbl_JtMnySum[0]->text(), T("QXCSMCT_JTMNYIF_CAP").remove(QStringLiteral("%1%"))
+                                                 + QStringLiteral(" 【 ") + T("CAP_BETTOTAL")
+                                                 + QStringLiteral(" : 40,000】"));
     // The winner is named, not chosen from sides.
     view->sel_Page(TDlgCsmCtIFCore::PG_FUND);
     EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
@@ -841,6 +852,19 @@ TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
     view->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" Pat "));
     view->SBtn_FdIf_IJtMny->click();
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3819 R1 0 10000 Pat")});
+    // Its registrants are offered for export as its results.
+    QString asked;
+    const auto savedPicker = TKZDlgRpSkinIntface::file_Picker;
+    TKZDlgRpSkinIntface::file_Picker = [&asked](QWidget *, bool, const QString &, const QString &, const QString &,
+                                                const QString &name) {
+        asked = name;
+        return QString();
+    };
+    view->pop_DtOut(view->SBtn_DtOut_RgsUs, 1);
+    view->PMnu_DtOut->close();
+    view->MnuDt_ToTxt->trigger();
+    TKZDlgRpSkinIntface::file_Picker = savedPicker;
+    EXPECT_EQ(asked, QStringLiteral("『 ") + r.qxcsmct_name + QStringLiteral(" 』 ") + T("QXCSMCT_MNG_USSC"));
 }
 
 TEST_F(CsmCtIfViewTest, ExportByListChoice)

@@ -121,6 +121,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_TRUE(mng(
         a, "page 3", [](const TE2EState &s) { return s.value("users") == "5"; }, st))
         << out(a).toStdString();
+    EXPECT_TRUE(shot_Taken(a, "orgshot", e2e_Artifact("e2e_csm_console_rgs.png")));
     m2 = frames.size();
     ASSERT_TRUE(mng(
         a, "start", [](const TE2EState &s) { return s.value("wait") == "0" && s.value("enabled") == "1"; }, st))

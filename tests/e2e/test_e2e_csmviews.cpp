@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace e2ecsmviews {
 
@@ -576,6 +577,82 @@ TEST_F(E2ECsmViews, OrganiserReadsTheManagersReview)
     // The other player reads nothing of it: no box comes.
     e2e_WaitUntil([] { return false; }, 1000);
     EXPECT_FALSE(out(c).mid(saidC).contains("ui: box ")) << out(c).mid(saidC).toStdString();
+}
+
+// The individual-round format as a player and as its organiser read it: the round count, the
+// injection total under its caption, the caption of the backed player; in the organiser's
+// console the results in tenths, best first, and the past pairings latest round first.
+TEST_F(E2ECsmViews, RoundFormatReadsItsRoundsScoresAndBackers)
+{
+    const QString id = QStringLiteral("2~0~0~75~10002~20260504~1001");
+    const int b = login("10002");
+    const int c = login("10003");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "2~0~0~75~10002~20260504~1001", CSMCT_PRT);
+    r.qxcsmct_name = QStringLiteral("循环积分赛");
+    r.qxcsmct_owuserid = QStringLiteral("10002");
+    r.qxcsmct_owusernick = QStringLiteral("棋友乙");
+    r.qxcsmct_nowstage = 3;
+    r.qxcsmct_nowround = 3;
+    r.qxcsmct_rndcount = 7;
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    const struct
+    {
+        const char *id, *nick;
+        int32_t score, seq;
+    } players[] = {{"30001", "甲", 15, 2}, {"30002", "乙", 20, 1}, {"30003", "丙", 0, 0}};
+    for (const auto &p : players) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = QLatin1String(p.id);
+        u.csmctuser_nick = QString::fromUtf8(p.nick);
+        u.csmctuser_appwhich = QStringLiteral("1");
+        u.csmctuser_score = p.score;
+        u.csmctuser_seqnum = p.seq;
+        r.add_OneRgsUsInfo(&u, false);
+    }
+    for (const auto &[who, amount, win] : {std::tuple{"30004", 30000, "乙"}, std::tuple{"30005", 20000, "甲"}}) {
+        TKZQXCsmCntJnVntInfo e;
+        e.csmctjvt_userid = QLatin1String(who);
+        e.csmctjvt_usernick = QStringLiteral("赞助") + QLatin1String(who);
+        e.csmctjvt_count = amount;
+        e.csmctjvt_asgnwin = QString::fromUtf8(win);
+        r.add_OneIjtInfo(&e);
+    }
+    int gm = 0;
+    for (int rnd : {1, 2, 1}) {
+        auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
+        vt->usvt_gmid = QStringLiteral("g%1").arg(++gm);
+        vt->usvt_ctrnd = rnd;
+        vt->usvt_usnick_1 = QStringLiteral("甲");
+        vt->usvt_usnick_2 = QStringLiteral("乙");
+        vt->usvt_gmstus = 5;
+        r.qxcsmct_hisvtlist.push_back(std::move(vt));
+    }
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    base.qxcnt_csm_ownusid = QStringLiteral("10002");
+    standin_CsmViewsSeed(srv, r, base);
+
+    ASSERT_TRUE(open(c, id)) << out(c).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        c, "csmtexts 15", "csmtexts", [](const TE2EState &s) { return s.value("rdcut") != "-"; }, st, 20000, "note"))
+        << out(c).toStdString();
+    const auto bare = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    EXPECT_EQ(st.value("rdcut"), bare(e2e_LangText("QXCSMCT_PITRNDCUT")) + "/7");
+    EXPECT_EQ(st.value("jtif"), bare(e2e_LangText("QXCSMCT_JTMNYIF_CAP").remove("%1%") + "【"
+                                     + e2e_LangText("CAP_BETTOTAL") + ":50,000】"));
+    EXPECT_EQ(st.value("sfwin"), bare(e2e_LangText("QXCSMCT_SEFMNYUSID")));
+    screen(c, "e2e_csm_round.png");
+
+    say(b, "orgmng");
+    ASSERT_TRUE(dump_StateIs(
+        b, "orgmng", "orgmng",
+        [](const TE2EState &s) { return s.value("enabled") == "1" && !s.value("scr").isEmpty(); }, st, 20000, "status"))
+        << out(b).toStdString();
+    EXPECT_EQ(st.value("scr"), "乙/2/1;甲/1.5/2;丙/0/-");
+    EXPECT_EQ(st.value("hisrnd"), "2,1,1");
 }
 
 } // namespace e2ecsmviews

@@ -114,6 +114,24 @@ int64_t TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(QTreeWidget *view, co
     return sum;
 }
 
+int64_t TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMnyRDT_Sum(QTreeWidget *view, const TKZCsmIjtList *list)
+{
+    if (!view || !list)
+        return 0;
+    view->setUpdatesEnabled(false);
+    view->clear();
+    int64_t sum = 0;
+    for (const TKZQXCsmCntJnVntInfo *e : *list)
+        if (e) {
+            putRow(view, TKZQXCsmCntLvRows::row_CsmJitMnyRDT(*e), e,
+                   csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_CsmJitMny_RDT), false);
+            sum += e->csmctjvt_count;
+        }
+    view->sortItems(0, Qt::AscendingOrder);
+    view->setUpdatesEnabled(true);
+    return sum;
+}
+
 void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZQXCsmCntUserInfo *u, bool isinsert)
 {
     if (view && u)
@@ -129,6 +147,20 @@ void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZC
     view->clear();
     for (const TKZQXCsmCntUserInfo *u : *list)
         addDtToLstVw_RgsUsLst(view, u, false);
+    view->sortItems(0, Qt::AscendingOrder);
+    view->setUpdatesEnabled(true);
+}
+
+void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(QTreeWidget *view, const TKZCsmUsList *list)
+{
+    if (!view || !list)
+        return;
+    view->setUpdatesEnabled(false);
+    view->clear();
+    for (const TKZQXCsmCntUserInfo *u : *list)
+        if (u)
+            putRow(view, TKZQXCsmCntLvRows::row_RgsUsLst_Prt(*u), u, csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_RgsUsLst),
+                   false);
     view->sortItems(0, Qt::AscendingOrder);
     view->setUpdatesEnabled(true);
 }

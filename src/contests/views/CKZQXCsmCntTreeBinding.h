@@ -42,8 +42,12 @@ public:
     static void iniLstVw(QTreeWidget *view, const TKZQXCsmLvSetup &setup);
     static void addDtToLstVw_CsmJitMny(QTreeWidget *view, const TKZQXCsmCntJnVntInfo *e, bool isinsert);
     static int64_t addDtToLstVw_CsmJitMny_Sum(QTreeWidget *view, const TKZCsmIjtList *list);
+    // Injections that back a named player: his name in a third column, rows by that name.
+    static int64_t addDtToLstVw_CsmJitMnyRDT_Sum(QTreeWidget *view, const TKZCsmIjtList *list);
     static void addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZQXCsmCntUserInfo *u, bool isinsert);
     static void addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZCsmUsList *list);
+    // The individual-round registrants: scores kept in tenths.
+    static void addDtToLstVw_RgsUsLst_Prt(QTreeWidget *view, const TKZCsmUsList *list);
     static void addDtToLstVw_VtbIfLst(QTreeWidget *view, TKZQXCntUsVsTableInfo *vt, bool isinsert);
     static void addDtToLstVw_VtbIfLst(QTreeWidget *view, const TKZCsmVtbList *list, bool isclrall);
 

@@ -12,6 +12,8 @@
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
 //                     stage=<stage caption> chk=<checked game rows> gicons=<game rows with
 //                     a picture beside both players> looks=<game rows>
+//                     scr=<the results rows, "nick/score/order", ";" between>
+//                     hisrnd=<the rounds of the past pairings, "," between>
 //                     status=<text>"; a game row reads
 //                     "<player A>,<player B>,<status>" in the colours the cells are drawn in
 //                     ("#rrggbb", "-" for the list's own, "!" after a bold one), rows joined by "/"
@@ -222,15 +224,22 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
         fin += c->LstVw_GmMng_VtbLst->topLevelItem(i)->data(0, Qt::UserRole + 2).toInt() == 5;
     for (int i = 0; c && i < c->LstVw_GmMng_VtbLst->topLevelItemCount(); ++i)
         chk += c->LstVw_GmMng_VtbLst->topLevelItem(i)->checkState(0) == Qt::Checked;
+    QStringList scr, hisrnd;
+    for (int i = 0; c && i < c->LstVw_UsScr->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *u = c->LstVw_UsScr->topLevelItem(i);
+        scr << u->text(1) + QLatin1Char('/') + u->text(2) + QLatin1Char('/') + u->text(3);
+    }
+    for (int i = 0; c && i < c->LstVw_VtbIf_His->topLevelItemCount(); ++i)
+        hisrnd << c->LstVw_VtbIf_His->topLevelItem(i)->text(1);
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "chk=%d gicons=%d looks=%s status=%s",
+        "chk=%d gicons=%d looks=%s scr=%s hisrnd=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
         qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0, chk,
-        gicons, qUtf8Printable(looks.join(QLatin1Char('/'))),
-        qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        gicons, qUtf8Printable(looks.join(QLatin1Char('/'))), qUtf8Printable(scr.join(QLatin1Char(';'))),
+        qUtf8Printable(hisrnd.join(QLatin1Char(','))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

@@ -9,7 +9,10 @@
 //   csmtexts <kind>              prints "ui: csmtexts his=<rounds of the pairing history, "," between>
 //                                caps=<the sides' registrant list captions, "|" between> murgs=<the
 //                                register-on-behalf choices shown, "|" between> note=<the note beside
-//                                the draw handling, "-" when hidden>"
+//                                the draw handling, "-" when hidden, last> rdcut=<the round
+//                                count's caption and value, "/" between, "-" when hidden>
+//                                jtif=<the injection total of the first list> sfwin=<the caption
+//                                of the backed player, "-" when hidden> (these three without blanks)
 //   csmresult <kind>             prints "ui: csmresult id=<id> text=<the result line>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
@@ -38,6 +41,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,7 +119,11 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         const int cols = v->sides() ? v->sides() : 1;
         for (int i = 0; i < cols; ++i) {
             users << rows(v->LstVw_UsIf_RgsLst[size_t(i)]);
-            ijt << v->Lbl_JtMnySum[size_t(i)]->text().section(QStringLiteral(" : "), -1).remove(QLatin1Char(' '));
+            ijt << v->Lbl_JtMnySum[size_t(i)]
+                       ->text()
+                       .section(QStringLiteral(" : "), -1)
+                       .remove(QLatin1Char(' '))
+                       .remove(QStringLiteral("】"));
         }
         auto argb = [](const QImage &i) { return i.convertToFormat(QImage::Format_ARGB32); };
         const QImage kindPic = argb(v->Img_ChsType->pixmap().toImage());
@@ -161,12 +169,22 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                             + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s note=%s",
+        QString rdcut = QStringLiteral("-"), sfwin = QStringLiteral("-");
+        if (v && v->Edt_BsIf_CtRdCut && !v->Edt_BsIf_CtRdCut->isHidden())
+            if (auto *f = qobject_cast<QFormLayout *>(v->Edt_BsIf_CtRdCut->parentWidget()->layout()))
+                if (auto *l = qobject_cast<QLabel *>(f->labelForField(v->Edt_BsIf_CtRdCut)))
+                    rdcut = l->text() + QLatin1Char('/') + v->Edt_BsIf_CtRdCut->text();
+        if (v && v->Lbl_FdIf_SelfDtWin && !v->Lbl_FdIf_SelfDtWin->isHidden())
+            sfwin = v->Lbl_FdIf_SelfDtWin->text();
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s rdcut=%s jtif=%s sfwin=%s note=%s",
               qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
               qUtf8Printable(lmts.join(QLatin1Char('|'))),
               qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
-              qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
+              qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()),
+              qUtf8Printable(rdcut.remove(QLatin1Char(' '))),
+              qUtf8Printable(v ? v->Lbl_JtMnySum[0]->text().remove(QLatin1Char(' ')) : QString()),
+              qUtf8Printable(sfwin.remove(QLatin1Char(' '))), qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmresult")) {
