@@ -8,8 +8,10 @@
 //                                status=<status line>"
 //   csmtexts <kind>              prints "ui: csmtexts his=<rounds of the pairing history, "," between>
 //                                caps=<the sides' registrant list captions, "|" between> murgs=<the
-//                                register-on-behalf choices shown, "|" between> note=<the note beside
-//                                the draw handling, "-" when hidden>"
+//                                register-on-behalf choices shown, "|" between> looks=<colour and "/b"
+//                                when bold of each restriction label shown> sets=<caption:text of each
+//                                side-name field captioned> note=<the note beside the draw handling,
+//                                "-" when hidden>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
 //   csmrgs <kind> <side>         chooses the side (none for 0) and clicks register
@@ -23,9 +25,15 @@
 //   csmready <kind> [players]    clicks the league's ready button (on the players' page)
 //   csmcontact <name>|<phone>|<card>|<address>  fills the open contact form and clicks OK
 //   csmshot <kind> <file>        saves a picture of the view
+//   csmlmt <kind> <side>         clicks the side's restriction detail button
+//   csmlmtdlg [keep]             prints "ui: csmlmtdlg rows=<the open allowed-clubs window's entries,
+//                                each "<text>/<1 with a logo, else 0>", "," between> note=<its verdict>
+//                                fits=<1 when its columns fit the list's width>"
+//                                and closes the window (unless keep)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CDlgCmRtLmtInfo.h"
 #include "CDlgCsmCtIFCore.h"
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "CFmQXArea.h"
@@ -39,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,7 +69,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
     using namespace uiscript_csmviews;
     static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
                                      "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot",
-                                     "csmrows",    "csmurgs",    "csmtexts"};
+                                     "csmrows",    "csmurgs",    "csmtexts",   "csmlmt",   "csmlmtdlg"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -92,6 +101,28 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 return true;
             }
         qInfo("ui: csmcontact none");
+        return true;
+    }
+    if (cmd == QLatin1String("csmlmtdlg")) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDlgCmRtLmtGrpInfo *>(w); d && d->isVisible()) {
+                QStringList rows;
+                for (int i = 0; i < d->LstVw_GpLst->topLevelItemCount(); ++i)
+                    for (int c = 1; c < d->LstVw_GpLst->columnCount(); ++c) {
+                        const QTreeWidgetItem *it = d->LstVw_GpLst->topLevelItem(i);
+                        if (!it->text(c).isEmpty())
+                            rows << it->text(c).trimmed()
+                                        + (it->icon(c).isNull() ? QStringLiteral("/0") : QStringLiteral("/1"));
+                    }
+                // Whether the three columns fit the list without scrolling sideways.
+                const int fits = d->LstVw_GpLst->horizontalScrollBar()->maximum() == 0 ? 1 : 0;
+                qInfo("ui: csmlmtdlg fits=%d rows=%s note=%s", fits, qUtf8Printable(rows.join(QLatin1Char(','))),
+                      qUtf8Printable(d->Lbl_Note->text().remove(QLatin1Char(' '))));
+                if (arg.trimmed() != QLatin1String("keep"))
+                    d->done(1);
+                return true;
+            }
+        qInfo("ui: csmlmtdlg none");
         return true;
     }
     const int kind = arg.section(QLatin1Char(' '), 0, 0).toInt();
@@ -136,7 +167,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmtexts")) {
-        QStringList his, caps, murgs, rgs, lmts;
+        QStringList his, caps, murgs, rgs, lmts, looks, sets;
         const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
         for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
             his << lv->topLevelItem(i)->text(1);
@@ -152,15 +183,23 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                            + b->palette().color(QPalette::Disabled, b->foregroundRole()).name()
                            + (b->font().bold() ? QStringLiteral("/b") : QString());
             }
-            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden())
-                lmts << v->Lbl_BsIf_UsLmt[size_t(i)]->text() + QLatin1Char('/')
+            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden()) {
+                QLabel *l = v->Lbl_BsIf_UsLmt[size_t(i)];
+                lmts << l->text() + QLatin1Char('/')
                             + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
+                l->ensurePolished();
+                looks << l->palette().color(l->foregroundRole()).name()
+                             + (l->font().bold() ? QStringLiteral("/b") : QString());
+            }
+            if (!v->Lbl_BsIf_Set[size_t(i)]->isHidden())
+                sets << v->Lbl_BsIf_Set[size_t(i)]->text() + QLatin1Char(':') + v->Edt_BsIf_Set[size_t(i)]->text();
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s note=%s",
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s looks=%s sets=%s rwd=%s ctnm=%s note=%s",
               qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
-              qUtf8Printable(lmts.join(QLatin1Char('|'))),
+              qUtf8Printable(lmts.join(QLatin1Char('|'))), qUtf8Printable(looks.join(QLatin1Char('|'))),
+              qUtf8Printable(sets.join(QLatin1Char('|'))),
               qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
         return true;
@@ -187,6 +226,12 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
             v->RBtn_Rgs[size_t(side - 1)]->click();
         // Later: the league's contact form runs its own loop, in which the next commands come.
         QTimer::singleShot(0, v->SBtn_BsIf_Rgs, [b = v->SBtn_BsIf_Rgs] { b->click(); });
+    } else if (cmd == QLatin1String("csmlmt")) {
+        const int side = rest.toInt();
+        // Later: the window runs its own loop, in which the next commands come.
+        if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
+            QTimer::singleShot(0, v->SBtn_BsIf_UsLmt[size_t(side - 1)],
+                               [b = v->SBtn_BsIf_UsLmt[size_t(side - 1)]] { b->click(); });
     } else if (cmd == QLatin1String("csmijt")) {
         v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
         v->CBx_FdIf_IjtSet->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt() - 1);
