@@ -5,6 +5,7 @@
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 #include "IDlgMainWnd.h"
@@ -438,9 +439,19 @@ void TDlgQXUsGrpInfoOpe2::sel_GrpRow(int row)
     Lbl_GpIf_GpCtTm->setText(g ? g->qxgrp_crtdate : QString());
     put_Logo(Img_GrpIcon, g);
     Btn_Gplist_AppJn->setEnabled(g != nullptr);
-    Memo_QXGrpClrInfo->setPlainText(
-        g ? get_GrpDscText(*g, false)
-          : (row < 0 ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
+    // The hint to choose a club stands out, large, bold and dark red; a description reads plain.
+    const bool hint = !g && row < 0;
+    QFont f = tenroUi().SFT_NORM;
+    if (hint) {
+        f = tenroUi().SFT_BIG;
+        f.setBold(true);
+    }
+    Memo_QXGrpClrInfo->setFont(f);
+    QPalette pal = Memo_QXGrpClrInfo->palette();
+    pal.setColor(QPalette::Text, hint ? QColor(128, 0, 0) : palette().color(QPalette::Text));
+    Memo_QXGrpClrInfo->setPalette(pal);
+    Memo_QXGrpClrInfo->setPlainText(g ? get_GrpDscText(*g, false)
+                                      : (hint ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
 }
 
 void TDlgQXUsGrpInfoOpe2::Btn_Gplist_AppJnClick()

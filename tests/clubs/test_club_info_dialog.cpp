@@ -219,6 +219,21 @@ TEST_F(ClubInfoDlgTest, ClubListShowsLogosAndSortsByTheClickedHeader)
 }
 
 // The chosen club's logo shows beside its name; a club without a logo, or no choice, shows none.
+// Without a chosen club the description memo asks for one, large, bold and dark red; a chosen
+// club's description reads in the plain look.
+TEST_F(ClubInfoDlgTest, NoChoiceHintStandsOutAndADescriptionReadsPlain)
+{
+    open(USTPGRP_NONE);
+    QTextEdit *m = dlg->Memo_QXGrpClrInfo;
+    EXPECT_TRUE(m->toPlainText().contains(env->T("USGP_MSG_SELGPTOCMIN")));
+    EXPECT_TRUE(m->font().bold());
+    EXPECT_GT(m->font().pointSizeF(), dlg->font().pointSizeF());
+    EXPECT_EQ(m->palette().color(QPalette::Text), QColor(128, 0, 0));
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(m->font().bold());
+    EXPECT_NE(m->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
 TEST_F(ClubInfoDlgTest, ChosenClubShowsItsLogo)
 {
     const TGrpPicsGuard pics;
