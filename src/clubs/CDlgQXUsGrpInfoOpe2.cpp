@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -475,6 +476,8 @@ void TDlgQXUsGrpInfoOpe2::Btn_Gplist_AppJnClick()
     Memo_QXGrpClrInfo->append(TTenroUtils::fill_Pmt(gtxt("USGP_MSG_APPINFOBESEND"), 1,
                                                     QString::number(g->qxgrp_id) + QStringLiteral(" - ") + g->qxgrp_name
                                                         + QStringLiteral(" - ")));
+    // The lines just written stay in view below a long description.
+    Memo_QXGrpClrInfo->verticalScrollBar()->setValue(Memo_QXGrpClrInfo->verticalScrollBar()->maximum());
 }
 
 // ---- applications -------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -139,6 +140,20 @@ TEST_F(ClubInfoDlgTest, ApplyingNeedsANoteAndTheDefaultNoteIsOne)
     dlg->Btn_Gplist_AppJnClick();
     EXPECT_EQ(net.sent.size(), 1);
     EXPECT_EQ(env->hub.asked.last().text, tenroText("USGP_ERR_APPNOTEEMP"));
+}
+
+// Below a description longer than the memo, the lines saying the application went out are in view.
+TEST_F(ClubInfoDlgTest, ApplicationSentLinesStayInViewBelowALongDescription)
+{
+    clubs.get_GroupInfo(3)->qxgrp_note = QStringList(60, QStringLiteral("line")).join(QLatin1Char('\n'));
+    open(USTPGRP_NONE);
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true); // club 3
+    QScrollBar *bar = dlg->Memo_QXGrpClrInfo->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0); // a description opens at its top
+    dlg->Btn_Gplist_AppJnClick();
+    ASSERT_EQ(net.sent.size(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(ClubInfoDlgTest, ARepeatedApplicationReplacesItsRowAndAnAnswerRemovesItFirst)
