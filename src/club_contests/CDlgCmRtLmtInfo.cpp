@@ -29,8 +29,8 @@ QLabel *label(const QString &css)
     l->setStyleSheet(css);
     return l;
 }
-// Entries three a row, in order.
-void put_Three(QTreeWidget *view, int i, const QString &text)
+// Entries three a row, in order; the row the entry went into.
+QTreeWidgetItem *put_Three(QTreeWidget *view, int i, const QString &text)
 {
     QTreeWidgetItem *row = nullptr;
     if (i % 3 == 0)
@@ -39,6 +39,7 @@ void put_Three(QTreeWidget *view, int i, const QString &text)
         row = view->topLevelItem(view->topLevelItemCount() - 1);
     if (row)
         row->setText(i % 3 + 1, text);
+    return row;
 }
 } // namespace cmrtlmtinfo
 
@@ -77,9 +78,22 @@ void TDlgCmRtLmtInfo::ini_Grid(QTreeWidget *view, const QString &caption)
     view->setColumnCount(4);
     view->setHeaderLabels({QString(), caption, caption, caption});
     view->setColumnWidth(0, 1);
+    fit_Grid(view);
+}
+
+void TDlgCmRtLmtInfo::fit_Grid(QTreeWidget *view)
+{
     const int w = (view->width() - 32) / 3;
     for (int c = 1; c < 4; ++c)
         view->setColumnWidth(c, w > 40 ? w : 120);
+}
+
+void TDlgCmRtLmtInfo::showEvent(QShowEvent *e)
+{
+    TKZDlgRpSkinIntface::showEvent(e);
+    for (QTreeWidget *v : findChildren<QTreeWidget *>())
+        if (v->columnCount() == 4)
+            fit_Grid(v);
 }
 
 // ---- allowed users
@@ -126,6 +140,10 @@ TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo() : TDlgCmRtLmtInfo(2)
         const IMainWndLookup *l = tenroCtx().MAIN_LOOKUP;
         return l ? l->get_GroupName(id) : QString();
     };
+    grp_Logo = [](int32_t id) {
+        const IMainWndLookup *l = tenroCtx().MAIN_LOOKUP;
+        return l ? tenroUi().list_Icon(l->get_GroupLogoImgidx(id)) : QIcon();
+    };
     set_S_Title(cmrtlmtinfo::K("QXCSMCT_RLM_TAGGRP"));
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     Lbl_GpLst = cmrtlmtinfo::label(QStringLiteral("color:#800000"));
@@ -142,7 +160,9 @@ bool TDlgCmRtLmtGrpInfo::addGpLst_ToLstVw(const QList<QPair<int32_t, QString>> &
     const TTenroUserInfo *u = tenroCtx().USER_INFO;
     bool listed = false;
     for (int i = 0; i < gplst.size(); ++i) {
-        cmrtlmtinfo::put_Three(LstVw_GpLst, i, QStringLiteral(" ") + gplst.at(i).second);
+        QTreeWidgetItem *row = cmrtlmtinfo::put_Three(LstVw_GpLst, i, QStringLiteral(" ") + gplst.at(i).second);
+        if (row && grp_Logo)
+            row->setIcon(i % 3 + 1, grp_Logo(gplst.at(i).first));
         listed = listed || (u && u->user_orgid != 0 && gplst.at(i).first == u->user_orgid);
     }
     return listed;

@@ -2,6 +2,7 @@
 #include "CKZDlgRpSkinIntface.h"
 
 #include <cstdint>
+#include <QIcon>
 #include <QList>
 #include <QPair>
 #include <functional>
@@ -35,9 +36,12 @@ public:
     QPushButton *SBtnOK = nullptr;
 
 protected:
+    // The grids share the list's width once it is laid out.
+    void showEvent(QShowEvent *e) override;
     void set_Verdict(bool pass, const char *inkey, const char *outkey);
     // Three entries a row; the first column is an empty sliver.
     static void ini_Grid(QTreeWidget *view, const QString &caption);
+    static void fit_Grid(QTreeWidget *view);
     int32_t m_Kind;
     bool m_Pass = false;
 };
@@ -65,6 +69,8 @@ public:
     QTreeWidget *LstVw_GpLst = nullptr;
     // A club's name by id, empty for a club the list of all clubs lacks (the main window's by default).
     std::function<QString(int32_t)> grp_Name;
+    // A club's logo by id, none for a club without one (the main window's by default).
+    std::function<QIcon(int32_t)> grp_Logo;
 };
 
 class TDlgCmRtLmtScrInfo : public TDlgCmRtLmtInfo

@@ -199,13 +199,16 @@ void TDlgCsmCtIFCore::build_Ui()
             RBtn_Rgs[size_t(i)]->setStyleSheet(i == 0 ? QStringLiteral("color:#cc0000;font-weight:bold")
                                                       : QStringLiteral("color:#0000ff;font-weight:bold"));
         Lbl_BsIf_UsLmt[size_t(i)] = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
+        Lbl_BsIf_Set[size_t(i)] = csmctif_core::plain_Label();
+        Lbl_BsIf_Set[size_t(i)]->hide();
         connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
         sidesRow->addWidget(RBtn_Rgs[size_t(i)], i, 0);
-        sidesRow->addWidget(Edt_BsIf_Set[size_t(i)], i, 1);
-        sidesRow->addWidget(Lbl_BsIf_UsLmt[size_t(i)], i, 2);
-        sidesRow->addWidget(Edt_BsIf_UsLmt[size_t(i)], i, 3);
-        sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 4);
+        sidesRow->addWidget(Lbl_BsIf_Set[size_t(i)], i, 1);
+        sidesRow->addWidget(Edt_BsIf_Set[size_t(i)], i, 2);
+        sidesRow->addWidget(Lbl_BsIf_UsLmt[size_t(i)], i, 3);
+        sidesRow->addWidget(Edt_BsIf_UsLmt[size_t(i)], i, 4);
+        sidesRow->addWidget(SBtn_BsIf_UsLmt[size_t(i)], i, 5);
     }
     fb->addRow(sidesRow);
     Edt_BsIf_CtRdCut = csmctif_core::ro_Edit();
@@ -747,13 +750,25 @@ void TDlgCsmCtIFCore::fill_Base(const TKZQXCsmCntClrInfo &r)
     const int rows = m_Sides ? m_Sides : 1;
     for (int i = 0; i < MAXSIDES; ++i) {
         const bool shown = i < rows;
-        // The best-of-N series labels each side's restriction with the side's name, in the side's colour.
-        const bool sideLabel = m_Kind.cttype == CSMCT_FQ && i < 2;
-        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0 && !sideLabel);
+        // The best-of-N series and the personal two-group contest label each side's restriction
+        // with the side's name, in the side's colour (bold in the two-group contest).
+        const bool fq = m_Kind.cttype == CSMCT_FQ, pdb = m_Kind.cttype == CSMCT_PDB;
+        const bool sideLabel = (fq || pdb) && i < 2;
+        Edt_BsIf_Set[size_t(i)]->setVisible(shown && m_Sides > 0 && !fq);
+        // The two-group formats caption their side-name fields.
+        const char *setKey = i >= 2                       ? nullptr
+                             : pdb                        ? (i == 0 ? "QXCSMCT_DBSTA_N" : "QXCSMCT_DBSTB_N")
+                             : m_Kind.cttype == CSMCT_GDB ? (i == 0 ? "QXCSMCT_DBSTNM_A" : "QXCSMCT_DBSTNM_B")
+                                                          : nullptr;
+        Lbl_BsIf_Set[size_t(i)]->setText(setKey ? csmctif_core::K(setKey) : QString());
+        Lbl_BsIf_Set[size_t(i)]->setVisible(shown && setKey);
         Lbl_BsIf_UsLmt[size_t(i)]->setText(sideLabel ? csmctif_core::side_Name(r, i)
                                                      : csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
-        Lbl_BsIf_UsLmt[size_t(i)]->setStyleSheet(
-            sideLabel ? (i == 0 ? QStringLiteral("color:#cc0000") : QStringLiteral("color:#0000ff")) : QString());
+        QString lmtCss;
+        if (sideLabel)
+            lmtCss = (i == 0 ? QStringLiteral("color:#cc0000") : QStringLiteral("color:#0000ff"))
+                     + (pdb ? QStringLiteral(";font-weight:bold") : QString());
+        Lbl_BsIf_UsLmt[size_t(i)]->setStyleSheet(lmtCss);
         RBtn_Rgs[size_t(i)]->setVisible(shown && m_Sides > 0);
         Edt_BsIf_UsLmt[size_t(i)]->setVisible(shown);
         Lbl_BsIf_UsLmt[size_t(i)]->setVisible(shown);

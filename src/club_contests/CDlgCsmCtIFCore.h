@@ -145,6 +145,8 @@ public:
     QLabel *Lbl_BsIf_CtNm = nullptr, *Lbl_BsIf_TmStep = nullptr, *Lab_RwdNote = nullptr, *Lbl_GTmLstNt = nullptr,
            *Lbl_DwTsNt = nullptr, *Lbl_UsSeqNote = nullptr;
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
+    // The captions of the two-group formats' side-name fields.
+    std::array<QLabel *, MAXSIDES> Lbl_BsIf_Set{};
     QPushButton *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
     QLabel *Lbl_FdIf_IJtCut = nullptr;    // the caption of the amount to add
     QLabel *Lbl_FdIf_SelfDtWin = nullptr; // the caption of the player one's money backs

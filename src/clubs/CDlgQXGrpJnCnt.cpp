@@ -1190,6 +1190,7 @@ void TDlgQXGrpJnCnt::sel_NowCnt(const QString &cntid)
         else {
             it->setText(2, r->chg_bchnm);
             it->setText(3, m_Host ? m_Host->grp_Name(r->chg_grpid) : QString());
+            it->setIcon(3, TKZGrpPics::logo_Icon(m_Host ? m_Host->grp_LogoNo(r->chg_grpid) : -1));
             it->setText(4, r->get_RstString());
         }
         it->setData(0, ROLE_ID, r->cnt_rnd);
@@ -1239,7 +1240,9 @@ void TDlgQXGrpJnCnt::ntRec_GrpHisInfo(const TKZGrpCntHisInfo &his)
     for (const TKZBnchCntScrHisInfo *bh : h.get_AllBchCntHisInfo()) {
         auto *it = new QTreeWidgetItem(LstVw_HisScr_BhLst);
         it->setText(1, bh->branchName);
-        it->setText(2, get_ChessTypeCaption(bh->branchType, false));
+        // The game kind as its picture; its name shows on hovering.
+        it->setIcon(2, TKZGrpPics::tree_Icon(get_ChessTypeIconIdx(bh->branchType)));
+        it->setToolTip(2, get_ChessTypeCaption(bh->branchType, true));
         it->setText(3, KZUsGrp_GUnit::get_QXGPBchLevelString(bh->branchLevel));
         it->setData(0, ROLE_ID, bh->branchId);
     }

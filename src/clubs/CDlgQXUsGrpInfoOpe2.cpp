@@ -5,6 +5,7 @@
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 #include "IDlgMainWnd.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -52,6 +54,26 @@ QString noteOf(const QTextEdit *m)
     bool has = false;
     const QString t = TTenroUtils::get_MemoLinesString(m->toPlainText().split(QLatin1Char('\n')), has);
     return has && !t.trimmed().isEmpty() ? t : QString();
+}
+
+// A club's logo at its own size into a picture label; hidden when the club has none.
+void put_Logo(QLabel *img, const KZUsGrp_GrpInfo *g)
+{
+    const QIcon logo = g ? TKZGrpPics::logo_Icon(g->qxgrp_imgidx) : QIcon();
+    if (const QList<QSize> sizes = logo.availableSizes(); !sizes.isEmpty()) {
+        img->setPixmap(logo.pixmap(sizes.first()));
+        img->show();
+    } else {
+        img->clear();
+        img->hide();
+    }
+}
+
+QLabel *plain(QWidget *p, const QString &text = QString())
+{
+    auto *l = new QLabel(text, p);
+    l->setTextFormat(Qt::PlainText);
+    return l;
 }
 
 } // namespace grpinfodlg_detail
@@ -133,9 +155,15 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     ga->addWidget(Btn_Gplist_AppJn);
     g2->addWidget(LstVw_GrpList, 0, 0);
     g2->addWidget(Pnl_GpIf_Add, 1, 0);
+    Lbl_GpIf_GpCrter = plain(p2);
+    Lbl_GpIf_GpCtTm = plain(p2);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(Img_GrpIcon);
     nameRow->addWidget(Lbl_GpIf_GpNm, 1);
+    nameRow->addWidget(plain(p2, gtxt("USGP_GP_CRTUSNICICAP") + QStringLiteral(" : ")));
+    nameRow->addWidget(Lbl_GpIf_GpCrter, 1);
+    nameRow->addWidget(plain(p2, gtxt("USGP_GP_CRTDATECAP") + QStringLiteral(" : ")));
+    nameRow->addWidget(Lbl_GpIf_GpCtTm, 1);
     g2->addLayout(nameRow, 2, 0);
     g2->addWidget(Memo_QXGrpClrInfo, 3, 0);
     PgCtrl->addWidget(p2);
@@ -188,6 +216,21 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     g3->addWidget(Label_AppGrpSrchRst, 1, 0, 1, 2);
     g3->addWidget(LstVw_GpSrchList, 2, 0, 1, 2);
     g3->addWidget(Memo_App_GpSchInfo, 2, 2, 1, 2);
+    Pnl_SrGpIfBase = new QWidget(p3);
+    auto *sr = new QHBoxLayout(Pnl_SrGpIfBase);
+    sr->setContentsMargins(0, 0, 0, 0);
+    Img_SrchGrpIcon = new QLabel(Pnl_SrGpIfBase);
+    Lbl_GpSrch_GpNmShow = plain(Pnl_SrGpIfBase);
+    Lbl_GpSrch_GpID = plain(Pnl_SrGpIfBase);
+    Lbl_GpSrch_GpCrt = plain(Pnl_SrGpIfBase);
+    sr->addWidget(Img_SrchGrpIcon);
+    sr->addWidget(Lbl_GpSrch_GpNmShow, 1);
+    sr->addWidget(plain(Pnl_SrGpIfBase, gtxt("USGP_GP_IDCAP") + QChar(0xFF1A)));
+    sr->addWidget(Lbl_GpSrch_GpID, 1);
+    sr->addWidget(plain(Pnl_SrGpIfBase, gtxt("USGP_GP_CRTUSNICICAP") + QChar(0xFF1A)));
+    sr->addWidget(Lbl_GpSrch_GpCrt, 1);
+    Pnl_SrGpIfBase->hide();
+    g3->addWidget(Pnl_SrGpIfBase, 1, 2, 1, 2);
     g3->addWidget(SLbl_AppSrNote, 3, 0, 1, 4);
     g3->addWidget(apGrp, 4, 0, 1, 2);
     g3->addWidget(Edt_ApByNm, 4, 2, 1, 2);
@@ -197,17 +240,27 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     PgCtrl->addWidget(p3);
     connect(Btn_SchGpInfo, &QPushButton::clicked, this, &TDlgQXUsGrpInfoOpe2::Btn_SchGpInfoClick);
     connect(Btn_ToAppJn, &QPushButton::clicked, this, &TDlgQXUsGrpInfoOpe2::Btn_ToAppJnClick);
-    connect(LstVw_GpSrchList, &QTreeWidget::itemSelectionChanged, this, [this] {
-        Memo_App_GpSchInfo->clear();
-        Edt_ApByNm->clear();
-        const auto s = LstVw_GpSrchList->selectedItems();
-        const KZUsGrp_GrpInfo *g =
-            s.isEmpty() || !m_Clubs ? nullptr : m_Clubs->get_GroupInfo(s.first()->data(0, ROLE_KEY).toInt());
-        if (!g)
-            return;
-        Memo_App_GpSchInfo->setPlainText(get_GrpDscText(*g, true));
-        Edt_ApByNm->setText(RdBtn_ApGpID->isChecked() ? QString::number(g->qxgrp_id) : g->qxgrp_name);
-    });
+    connect(LstVw_GpSrchList, &QTreeWidget::itemSelectionChanged, this, &TDlgQXUsGrpInfoOpe2::sel_SrchRow);
+}
+
+void TDlgQXUsGrpInfoOpe2::sel_SrchRow()
+{
+    Pnl_SrGpIfBase->hide();
+    Memo_App_GpSchInfo->clear();
+    Edt_ApByNm->clear();
+    const auto s = LstVw_GpSrchList->selectedItems();
+    const KZUsGrp_GrpInfo *g =
+        s.isEmpty() || !m_Clubs ? nullptr : m_Clubs->get_GroupInfo(s.first()->data(0, ROLE_KEY).toInt());
+    if (!g)
+        return;
+    Memo_App_GpSchInfo->setPlainText(get_GrpDscText(*g, true));
+    Edt_ApByNm->setText(RdBtn_ApGpID->isChecked() ? QString::number(g->qxgrp_id) : g->qxgrp_name);
+    Edit_GrpIdOrName->setText(RBtn_SrGp_ID->isChecked() ? QString::number(g->qxgrp_id) : g->qxgrp_name);
+    Lbl_GpSrch_GpNmShow->setText(g->qxgrp_name);
+    Lbl_GpSrch_GpID->setText(QString::number(g->qxgrp_id));
+    Lbl_GpSrch_GpCrt->setText(g->qxgrp_crtusname);
+    put_Logo(Img_SrchGrpIcon, g);
+    Pnl_SrGpIfBase->show();
 }
 
 TDlgQXUsGrpInfoOpe2::~TDlgQXUsGrpInfoOpe2() = default;
@@ -383,18 +436,23 @@ void TDlgQXUsGrpInfoOpe2::sel_GrpRow(int row)
     QTreeWidgetItem *it = row >= 0 ? LstVw_GrpList->topLevelItem(row) : nullptr;
     const KZUsGrp_GrpInfo *g = it && m_Clubs ? m_Clubs->get_GroupInfo(it->data(0, ROLE_KEY).toInt()) : nullptr;
     Lbl_GpIf_GpNm->setText(g ? g->qxgrp_name : QString());
-    // The logo at its own size; a club without one shows none.
-    const QIcon logo = g ? TKZGrpPics::logo_Icon(g->qxgrp_imgidx) : QIcon();
-    if (const QList<QSize> sizes = logo.availableSizes(); !sizes.isEmpty()) {
-        Img_GrpIcon->setPixmap(logo.pixmap(sizes.first()));
-        Img_GrpIcon->show();
-    } else {
-        Img_GrpIcon->hide();
-    }
+    Lbl_GpIf_GpCrter->setText(g ? g->qxgrp_crtusname : QString());
+    Lbl_GpIf_GpCtTm->setText(g ? g->qxgrp_crtdate : QString());
+    put_Logo(Img_GrpIcon, g);
     Btn_Gplist_AppJn->setEnabled(g != nullptr);
-    Memo_QXGrpClrInfo->setPlainText(
-        g ? get_GrpDscText(*g, false)
-          : (row < 0 ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
+    // The hint to choose a club stands out, large, bold and dark red; a description reads plain.
+    const bool hint = !g && row < 0;
+    QFont f = tenroUi().SFT_NORM;
+    if (hint) {
+        f = tenroUi().SFT_BIG;
+        f.setBold(true);
+    }
+    Memo_QXGrpClrInfo->setFont(f);
+    QPalette pal = Memo_QXGrpClrInfo->palette();
+    pal.setColor(QPalette::Text, hint ? QColor(128, 0, 0) : palette().color(QPalette::Text));
+    Memo_QXGrpClrInfo->setPalette(pal);
+    Memo_QXGrpClrInfo->setPlainText(g ? get_GrpDscText(*g, false)
+                                      : (hint ? QStringLiteral("\n    ") + gtxt("USGP_MSG_SELGPTOCMIN") : QString()));
 }
 
 void TDlgQXUsGrpInfoOpe2::Btn_Gplist_AppJnClick()
@@ -418,6 +476,8 @@ void TDlgQXUsGrpInfoOpe2::Btn_Gplist_AppJnClick()
     Memo_QXGrpClrInfo->append(TTenroUtils::fill_Pmt(gtxt("USGP_MSG_APPINFOBESEND"), 1,
                                                     QString::number(g->qxgrp_id) + QStringLiteral(" - ") + g->qxgrp_name
                                                         + QStringLiteral(" - ")));
+    // The lines just written stay in view below a long description.
+    Memo_QXGrpClrInfo->verticalScrollBar()->setValue(Memo_QXGrpClrInfo->verticalScrollBar()->maximum());
 }
 
 // ---- applications -------------------------------------------------------------------------------------------
@@ -487,6 +547,7 @@ void TDlgQXUsGrpInfoOpe2::answer_App(bool agree)
 
 void TDlgQXUsGrpInfoOpe2::Btn_SchGpInfoClick()
 {
+    Pnl_SrGpIfBase->hide();
     const QString t = Edit_GrpIdOrName->text().trimmed();
     const bool byId = RBtn_SrGp_ID->isChecked();
     if (t.isEmpty()) {

@@ -81,6 +81,11 @@ public:
     QWidget *Pnl_GpIf_Add = nullptr;
     QLabel *Lbl_GpIf_GpNm = nullptr, *SLbl_AppSrNote = nullptr;
     QLabel *Img_GrpIcon = nullptr; // the chosen club's logo
+    QLabel *Lbl_GpIf_GpCrter = nullptr, *Lbl_GpIf_GpCtTm = nullptr;
+    // The chosen search result: logo, name, id and creator.
+    QWidget *Pnl_SrGpIfBase = nullptr;
+    QLabel *Img_SrchGrpIcon = nullptr, *Lbl_GpSrch_GpNmShow = nullptr, *Lbl_GpSrch_GpID = nullptr,
+           *Lbl_GpSrch_GpCrt = nullptr;
     QLineEdit *Edit_GrpIdOrName = nullptr, *Edt_ApByNm = nullptr;
     QRadioButton *RBtn_SrGp_ID = nullptr, *RBtn_SrGp_Name = nullptr, *RdBtn_ApGpID = nullptr, *RdBtn_ApGpName = nullptr;
     int cmp_srt = 5;
@@ -97,4 +102,5 @@ private:
     bool m_Closed = false;
     void Show_KZFMsgDlg(const QString &text);
     void appRow(const KZUsGrp_AppOrVteInfo *rec, bool top);
+    void sel_SrchRow();
 };

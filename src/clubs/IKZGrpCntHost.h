@@ -25,6 +25,8 @@ public:
     virtual std::vector<const TKZQXContestInfo *> grp_JSContests() const = 0;
     // A club's name from the club list; empty when the list does not hold it.
     virtual QString grp_Name(int32_t grpid) const = 0;
+    // A club's logo number (from 1) from the club list; 0 or less when it has none or is not listed.
+    virtual int32_t grp_LogoNo(int32_t grpid) const = 0;
     // The text of a server answer code; empty when there is none to show.
     virtual QString err_Text(int32_t code) const = 0;
 };

@@ -48,6 +48,7 @@ public:
         return v;
     }
     QString grp_Name(int32_t g) const override { return g == 501 ? QStringLiteral("Rivals") : QString(); }
+    int32_t grp_LogoNo(int32_t g) const override { return g == 501 ? 2 : -1; }
     std::vector<std::unique_ptr<TKZQXContestInfo>> cnts;
     QStringList sent;
     bool open = true;
@@ -325,6 +326,7 @@ TEST_F(CntDlgTest, ServerRefusalsShowTheirTextAndRebuild)
 
 TEST_F(CntDlgTest, HistoryFillsPageSix)
 {
+    const TGrpPicsGuard pics;
     open(QStringLiteral("g2"), USTPGRP_MEMBER);
     EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), T("CAP_WAITMSG_DATAREQ"));
     TKZGrpCntHisInfo his;
@@ -334,6 +336,7 @@ TEST_F(CntDlgTest, HistoryFillsPageSix)
     a.branchId = 7;
     a.branchName = QStringLiteral("<b>Red</b>");
     a.branchLevel = 2;
+    a.branchType = CHSTP_CCHS;
     a.ChmpCount_JSCnt = 4;
     a.ScrCntCout_Win = 11;
     a.ScrCntCout_Fail = 12;
@@ -347,6 +350,9 @@ TEST_F(CntDlgTest, HistoryFillsPageSix)
     EXPECT_EQ(dlg->LstVw_HisScr_GrpSts->topLevelItem(8)->text(2), QStringLiteral("9"));
     ASSERT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItemCount(), 1);
     EXPECT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItem(0)->text(1), QStringLiteral("<b>Red</b>"));
+    // The unit's game kind shows as its picture in an empty cell.
+    EXPECT_EQ(picOf(dlg->LstVw_HisScr_BhLst->topLevelItem(0)->icon(2)), "tree 3");
+    EXPECT_TRUE(dlg->LstVw_HisScr_BhLst->topLevelItem(0)->text(2).isEmpty());
     ASSERT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItemCount(), 3);
     EXPECT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItem(1)->text(2), QStringLiteral("4"));
     ASSERT_EQ(dlg->LstVw_HisScr_BhClrScr->topLevelItemCount(), 3);
@@ -361,6 +367,7 @@ TEST_F(CntDlgTest, HistoryFillsPageSix)
 
 TEST_F(CntDlgTest, StandingsOfTheKnockoutContests)
 {
+    const TGrpPicsGuard pics;
     // Without any group knockout series nothing is asked.
     open(QStringLiteral("g2"), USTPGRP_MEMBER);
     EXPECT_TRUE(dlg->Memo_NowScrNote->toPlainText().contains(T("QXCNT_EMPTY_JSGRP")));
@@ -418,6 +425,9 @@ TEST_F(CntDlgTest, StandingsOfTheKnockoutContests)
         shown << QStringList{it->text(1), it->text(2), it->text(3)}.join('/');
     }
     EXPECT_EQ(shown, (QStringList{"3//", "2/R2/", "1/R1/Rivals"}));
+    // The opponent club's logo beside its name; a club the list lacks shows none.
+    EXPECT_EQ(picOf(dlg->LstVw_BhScr_Now->topLevelItem(2)->icon(3)), "logo 1");
+    EXPECT_EQ(picOf(dlg->LstVw_BhScr_Now->topLevelItem(1)->icon(3)), "none");
     EXPECT_EQ(dlg->LstVw_BhScr_Now->topLevelItem(0)->text(4), T("QXCNT_VTBST_8"));
     EXPECT_TRUE(dlg->Memo_NowScrNote->toPlainText().contains(QStringLiteral(": Red")));
     dlg->sel_NowRnd(1);

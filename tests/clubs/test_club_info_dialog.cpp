@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -141,6 +142,20 @@ TEST_F(ClubInfoDlgTest, ApplyingNeedsANoteAndTheDefaultNoteIsOne)
     EXPECT_EQ(env->hub.asked.last().text, tenroText("USGP_ERR_APPNOTEEMP"));
 }
 
+// Below a description longer than the memo, the lines saying the application went out are in view.
+TEST_F(ClubInfoDlgTest, ApplicationSentLinesStayInViewBelowALongDescription)
+{
+    clubs.get_GroupInfo(3)->qxgrp_note = QStringList(60, QStringLiteral("line")).join(QLatin1Char('\n'));
+    open(USTPGRP_NONE);
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true); // club 3
+    QScrollBar *bar = dlg->Memo_QXGrpClrInfo->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0); // a description opens at its top
+    dlg->Btn_Gplist_AppJnClick();
+    ASSERT_EQ(net.sent.size(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
 TEST_F(ClubInfoDlgTest, ARepeatedApplicationReplacesItsRowAndAnAnswerRemovesItFirst)
 {
     app("u1", "one");
@@ -219,6 +234,21 @@ TEST_F(ClubInfoDlgTest, ClubListShowsLogosAndSortsByTheClickedHeader)
 }
 
 // The chosen club's logo shows beside its name; a club without a logo, or no choice, shows none.
+// Without a chosen club the description memo asks for one, large, bold and dark red; a chosen
+// club's description reads in the plain look.
+TEST_F(ClubInfoDlgTest, NoChoiceHintStandsOutAndADescriptionReadsPlain)
+{
+    open(USTPGRP_NONE);
+    QTextEdit *m = dlg->Memo_QXGrpClrInfo;
+    EXPECT_TRUE(m->toPlainText().contains(env->T("USGP_MSG_SELGPTOCMIN")));
+    EXPECT_TRUE(m->font().bold());
+    EXPECT_GT(m->font().pointSizeF(), dlg->font().pointSizeF());
+    EXPECT_EQ(m->palette().color(QPalette::Text), QColor(128, 0, 0));
+    dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(m->font().bold());
+    EXPECT_NE(m->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
 TEST_F(ClubInfoDlgTest, ChosenClubShowsItsLogo)
 {
     const TGrpPicsGuard pics;

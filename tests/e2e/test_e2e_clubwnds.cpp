@@ -180,3 +180,45 @@ TEST_F(E2EClubWnds, OutsiderJoinsCreatorBuildsAUnitAndPaysOut)
     }
     EXPECT_EQ(progs.at(size_t(b))->proc.state(), QProcess::Running);
 }
+
+// An outsider browses the club list: the chosen club shows its creator and founding date beside
+// its name, and a search result shows the club's logo, name, id and creator and is written back
+// into the search field.
+TEST_F(E2EClubWnds, OutsiderSeesTheChosenClubsCreatorDateAndSearchResult)
+{
+    const int c = runPexa("10005");
+    ASSERT_TRUE(loggedIn("10005")) << out(c).toStdString();
+    TE2EState st;
+    const int mark = frames.size();
+    say(c, "clubbtn");
+    ASSERT_TRUE(frame(false, "10005", 1, 117, mark)) << out(c).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        c, "clubdlg", "clubdlg", [](const TE2EState &s) { return s.value("list") == "1"; }, st))
+        << out(c).toStdString();
+    const QString crt = e2e_LangText("USGP_GP_CRTUSNICICAP").remove(' ') + ":";
+    const QString date = e2e_LangText("USGP_GP_CRTDATECAP").remove(' ') + ":";
+
+    say(c, "clubinfopage 2");
+    say(c, "clubinfosel 1");
+    ASSERT_TRUE(dump_StateIs(
+        c, "clubinfo", "clubinfo",
+        [](const TE2EState &s) { return s.value("page") == "2" && s.value("caps").contains("天元棋社"); }, st, 20000,
+        "srch"))
+        << out(c).toStdString();
+    EXPECT_TRUE(st.value("caps").contains("天元棋社|" + crt + "|棋友甲|" + date + "|2026-01-01"))
+        << st.value("caps").toStdString();
+    screen(c, "e2e_club_list_chosen.png");
+
+    // A search by part of the name: the first result is chosen and shown whole.
+    say(c, "clubinfopage 3");
+    say(c, "clubinfosearch name 天元");
+    ASSERT_TRUE(dump_StateIs(
+        c, "clubinfo", "clubinfo",
+        [](const TE2EState &s) { return s.value("page") == "3" && s.value("srch") == "天元棋社"; }, st, 20000, "srch"))
+        << out(c).toStdString();
+    const QString id = e2e_LangText("USGP_GP_IDCAP").remove(' ') + QChar(0xFF1A);
+    const QString by = e2e_LangText("USGP_GP_CRTUSNICICAP").remove(' ') + QChar(0xFF1A);
+    EXPECT_TRUE(st.value("caps").contains("天元棋社|" + id + "|1|" + by + "|棋友甲")) << st.value("caps").toStdString();
+    EXPECT_EQ(st.value("logos"), "1");
+    screen(c, "e2e_club_search_result.png");
+}

@@ -107,6 +107,15 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
     ASSERT_TRUE(view(
         b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("rgs") == "1"; }, st))
         << out(b).toStdString();
+    // The team names are captioned side A's and side B's name; the restrictions keep their caption.
+    ASSERT_TRUE(dump_StateIs(
+        b, "csmtexts 13", "csmtexts", [](const TE2EState &s) { return !s.value("lmts").isEmpty(); }, st, 20000, "note"))
+        << out(b).toStdString();
+    EXPECT_EQ(st.value("sets"),
+              e2e_LangText("QXCSMCT_DBSTNM_A") + ":红队|" + e2e_LangText("QXCSMCT_DBSTNM_B") + ":蓝队");
+    const QString lmt = e2e_LangText("QXCSMCT_USRGSLMT_CAP");
+    EXPECT_EQ(st.value("lmts"), lmt + "/+|" + lmt + "/+");
+    screen(b, "e2e_csm_team.png");
     mark = frames.size();
     say(b, "csmrgs 13 2");
     ASSERT_TRUE(frame(true, "10002", 0, 3816, mark, QStringLiteral("[\"CSM~0~501\", 2, []]"))) << out(b).toStdString();
@@ -243,6 +252,10 @@ TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
 TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
 {
     const int m = login("10001");
+    // The list of all clubs, which names the clubs a restriction allows, comes with the club button.
+    const int clubs = frames.size();
+    say(m, "clubbtn");
+    ASSERT_TRUE(frame(false, "10001", 1, 117, clubs)) << out(m).toStdString();
     TKZQXCsmCntClrInfo p;
     seed_Common(p, "CSM~0~508", CSMCT_PDB);
     p.qxcsmct_name = QStringLiteral("双组赛");
@@ -250,6 +263,9 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     p.qxcsmct_gpnmlist = {QStringLiteral("东组"), QStringLiteral("西组")};
     for (int i = 0; i < 2; ++i)
         p.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    // Group B is open to the members of two clubs.
+    p.qxcsmct_rrgslist[1]->csmctrgs_mark = 2;
+    p.qxcsmct_rrgslist[1]->csmctrgs_dsc = {QStringLiteral("2"), QStringLiteral("1")};
     for (int rnd : {1, 2, 3}) {
         auto vt = std::make_unique<TKZQXCntUsVsTableInfo>();
         vt->usvt_gmid = QStringLiteral("g%1").arg(rnd);
@@ -271,10 +287,26 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     const QString cap = e2e_LangText("QXCSMCT_USRGSLT_CAP");
     EXPECT_EQ(st.value("caps"), QString(cap).replace("%1%", "东组") + "|" + QString(cap).replace("%1%", "西组"));
     EXPECT_EQ(st.value("murgs"), e2e_LangText("QXCSMCT_DBSTA_N") + "|" + e2e_LangText("QXCSMCT_DBSTB_N"));
-    const QString lmt = e2e_LangText("QXCSMCT_USRGSLMT_CAP");
-    EXPECT_EQ(st.value("lmts"), lmt + "/+|" + lmt + "/+");
+    // Each group's restriction is labelled by the group's name, bold in its colour; the group
+    // name fields are captioned side A and side B.
+    EXPECT_EQ(st.value("lmts"), "东组/+|西组/+");
+    EXPECT_EQ(st.value("looks"), "#cc0000/b|#0000ff/b");
+    EXPECT_EQ(st.value("sets"), e2e_LangText("QXCSMCT_DBSTA_N") + ":东组|" + e2e_LangText("QXCSMCT_DBSTB_N") + ":西组");
     EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_RWDCLRIF"));
     screen(m, "e2e_csm_twogroup.png");
+    // Its allowed clubs are listed with their logos, in the record's order; 10001 is in club 1.
+    say(m, "csmlmt 12 2");
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmlmtdlg keep", "csmlmtdlg", [](const TE2EState &s) { return !s.value("rows").isEmpty(); }, st, 20000,
+        "note"))
+        << out(m).toStdString();
+    screen(m, "e2e_csm_allowed_clubs.png");
+    ASSERT_TRUE(dump_StateIs(
+        m, "csmlmtdlg", "csmlmtdlg", [](const TE2EState &s) { return !s.value("rows").isEmpty(); }, st, 20000, "note"))
+        << out(m).toStdString();
+    EXPECT_EQ(st.value("rows"), "星阵社/1,天元棋社/1");
+    EXPECT_EQ(st.value("fits"), "1"); // the three columns share the list's width
+    EXPECT_EQ(st.value("note"), e2e_LangText("QXCSMCT_RLM_GRPINA").remove(' '));
 
     TKZQXCsmCntClrInfo f;
     seed_Common(f, "CSM~0~509", CSMCT_FQ);
@@ -299,6 +331,7 @@ TEST_F(E2ECsmViews, TwoGroupAndBestOfNViewsReadAsTheirRecords)
     // Each restriction is labelled by its side's name (the name fields stay hidden); the reward
     // button is the prize setting.
     EXPECT_EQ(st.value("lmts"), "甲/-|乙/-");
+    EXPECT_EQ(st.value("sets"), "");
     EXPECT_EQ(st.value("rwd"), e2e_LangText("QXCSMCT_CAP_FDRG"));
     // The name's caption names the series and the game kind, as the title does.
     EXPECT_EQ(st.value("ctnm"), e2e_LangText("QXCNT_LVCLM_CNTNAME") + "『" + e2e_LangText("QXCSMCT_TP_PSFANQI_7")

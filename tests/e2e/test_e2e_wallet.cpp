@@ -82,6 +82,11 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
         return s.value("own") == "200" && s.value("all") == "300" && s.value("used") == "1001";
     })) << out(a).toStdString();
+    // The symbols show their pictures; A's own symbol of the turn shows beside his total.
+    EXPECT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
+        return s.value("pics") == "1,2,3" && s.value("ownpic") == "2" && s.value("lastpic") == "-";
+    })) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_lottery_symbols.png"));
     ASSERT_TRUE(is(b, "lot dump", "lot", [](const TE2EState &s) { return s.value("all") == "300"; }));
 
     // No winner: the stones go to the pool, own stones stay; then symbol 2 wins.
@@ -93,7 +98,9 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     ASSERT_TRUE(standin_LotteryDraw(srv, LOT_ROOM, 2, 30));
     for (int who : {a, b})
         ASSERT_TRUE(is(who, "lot dump", "lot", [](const TE2EState &s) {
-            return s.value("last") == "2" && s.value("own") == "0" && s.value("turn") == "3";
+            // The winning symbol shows its picture; the own counts start again.
+            return s.value("last") == "2" && s.value("lastpic") == "2" && s.value("own") == "0"
+                   && s.value("ownpic") == "-" && s.value("turn") == "3";
         })) << out(who).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("40,000"); }, 10000)) << out(a).toStdString();
     EXPECT_TRUE(event("lottery: 10001 won 40000 in room 50"));

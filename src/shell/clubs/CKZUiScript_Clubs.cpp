@@ -361,6 +361,37 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
             d->SBtn_Top[size_t(pg)]->click();
         return true;
     }
+    // clubinfosel <club id>: chooses the club's row of the club list (page 2)
+    if (cmd == QLatin1String("clubinfosel")) {
+        if (auto *d = infoDlg())
+            for (int i = 0; i < d->LstVw_GrpList->topLevelItemCount(); ++i)
+                if (d->LstVw_GrpList->topLevelItem(i)->data(0, TDlgQXUsGrpInfoOpe2::ROLE_KEY).toString() == a1)
+                    d->LstVw_GrpList->setCurrentItem(d->LstVw_GrpList->topLevelItem(i));
+        return true;
+    }
+    // clubinfosearch <id|name> <text>: searches clubs on page 3 by id or by name
+    if (cmd == QLatin1String("clubinfosearch")) {
+        if (auto *d = infoDlg()) {
+            (a1 == QLatin1String("id") ? d->RBtn_SrGp_ID : d->RBtn_SrGp_Name)->setChecked(true);
+            d->Edit_GrpIdOrName->setText(a2);
+            d->Btn_SchGpInfo->click();
+        }
+        return true;
+    }
+    // clubinfo: "ui: clubinfo page=<page shown, 1-3> caps=<the captions the page shows, "|" between,
+    // blanks dropped> logos=<logo pictures shown on the page> srch=<the search field>"
+    if (cmd == QLatin1String("clubinfo")) {
+        auto *d = infoDlg();
+        QWidget *pg = d ? d->PgCtrl->currentWidget() : nullptr;
+        int logos = 0;
+        for (const QLabel *l : pg ? pg->findChildren<QLabel *>() : QList<QLabel *>())
+            if (l->isVisibleTo(pg) && !l->pixmap().isNull())
+                ++logos;
+        qInfo("ui: clubinfo page=%d caps=%s logos=%d srch=%s", d ? d->cur_Page() + 1 : 0,
+              qUtf8Printable(pageCaps(pg).remove(QLatin1Char(' '))), logos,
+              qUtf8Printable(d ? d->Edit_GrpIdOrName->text().remove(QLatin1Char(' ')) : QString()));
+        return true;
+    }
     // clubpayid <user id> <amount>: page 8 names the outsider by user id and presses Pay
     if (cmd == QLatin1String("clubpayid")) {
         if (auto *d = mnyDlg()) {

@@ -87,6 +87,11 @@ public:
         const KZUsGrp_GrpInfo *g = m_Desk.get_OneGroupClrInfo(grpid);
         return g ? g->qxgrp_name : QString();
     }
+    int32_t grp_LogoNo(int32_t grpid) const override
+    {
+        const KZUsGrp_GrpInfo *g = m_Desk.get_OneGroupClrInfo(grpid);
+        return g ? g->qxgrp_imgidx : -1;
+    }
 
 private:
     TQXMClubDesk &m_Desk;

@@ -8,11 +8,13 @@
 //                                status=<status line>"
 //   csmtexts <kind>              prints "ui: csmtexts his=<rounds of the pairing history, "," between>
 //                                caps=<the sides' registrant list captions, "|" between> murgs=<the
-//                                register-on-behalf choices shown, "|" between> note=<the note beside
-//                                the draw handling, "-" when hidden, last> rdcut=<the round
-//                                count's caption and value, "/" between, "-" when hidden>
-//                                jtif=<the injection total of the first list> sfwin=<the caption
-//                                of the backed player, "-" when hidden> (these three without blanks)
+//                                register-on-behalf choices shown, "|" between> looks=<colour and "/b"
+//                                when bold of each restriction label shown> sets=<caption:text of each
+//                                side-name field captioned> rdcut=<the round count's caption and
+//                                value, "/" between, "-" when hidden> jtif=<the injection total of the
+//                                first list> sfwin=<the caption of the backed player, "-" when hidden>
+//                                (these three without blanks) note=<the note beside the draw handling,
+//                                "-" when hidden>"
 //   csmresult <kind>             prints "ui: csmresult id=<id> text=<the result line>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
@@ -30,9 +32,15 @@
 //   csmijtlst <kind> <list> <team>  chooses the team of the team format's first or second
 //                                injection list and prints "ui: csmijtlst sums=<the two lists'
 //                                totals, "|" between> rows=<the chosen list's injectors, "," between>"
+//   csmlmt <kind> <side>         clicks the side's restriction detail button
+//   csmlmtdlg [keep]             prints "ui: csmlmtdlg rows=<the open allowed-clubs window's entries,
+//                                each "<text>/<1 with a logo, else 0>", "," between> note=<its verdict>
+//                                fits=<1 when its columns fit the list's width>"
+//                                and closes the window (unless keep)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
+#include "CDlgCmRtLmtInfo.h"
 #include "CDlgCsmCtIFCore.h"
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "CFmQXArea.h"
@@ -47,6 +55,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -66,9 +75,9 @@ QString rows(const QTreeWidget *v)
 bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
 {
     using namespace uiscript_csmviews;
-    static const QStringList mine = {"csmopen",    "csmcontact", "csmview",    "csmrgs",   "csmijt",
-                                     "csmrefresh", "csmpredel",  "csmdestroy", "csmready", "csmshot",
-                                     "csmrows",    "csmurgs",    "csmtexts",   "csmijtlst",  "csmresult"};
+    static const QStringList mine = {"csmopen",   "csmcontact", "csmview",   "csmrgs",  "csmijt",   "csmrefresh",
+                                     "csmpredel", "csmdestroy", "csmready",  "csmshot", "csmrows",  "csmurgs",
+                                     "csmtexts",  "csmijtlst",  "csmresult", "csmlmt",  "csmlmtdlg"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("csmopen")) {
@@ -100,6 +109,28 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                 return true;
             }
         qInfo("ui: csmcontact none");
+        return true;
+    }
+    if (cmd == QLatin1String("csmlmtdlg")) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDlgCmRtLmtGrpInfo *>(w); d && d->isVisible()) {
+                QStringList rows;
+                for (int i = 0; i < d->LstVw_GpLst->topLevelItemCount(); ++i)
+                    for (int c = 1; c < d->LstVw_GpLst->columnCount(); ++c) {
+                        const QTreeWidgetItem *it = d->LstVw_GpLst->topLevelItem(i);
+                        if (!it->text(c).isEmpty())
+                            rows << it->text(c).trimmed()
+                                        + (it->icon(c).isNull() ? QStringLiteral("/0") : QStringLiteral("/1"));
+                    }
+                // Whether the three columns fit the list without scrolling sideways.
+                const int fits = d->LstVw_GpLst->horizontalScrollBar()->maximum() == 0 ? 1 : 0;
+                qInfo("ui: csmlmtdlg fits=%d rows=%s note=%s", fits, qUtf8Printable(rows.join(QLatin1Char(','))),
+                      qUtf8Printable(d->Lbl_Note->text().remove(QLatin1Char(' '))));
+                if (arg.trimmed() != QLatin1String("keep"))
+                    d->done(1);
+                return true;
+            }
+        qInfo("ui: csmlmtdlg none");
         return true;
     }
     const int kind = arg.section(QLatin1Char(' '), 0, 0).toInt();
@@ -148,7 +179,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("csmtexts")) {
-        QStringList his, caps, murgs, rgs, lmts;
+        QStringList his, caps, murgs, rgs, lmts, looks, sets;
         const QTreeWidget *lv = v ? v->LstVw_VtbIf_His : nullptr;
         for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
             his << lv->topLevelItem(i)->text(1);
@@ -164,9 +195,16 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                            + b->palette().color(QPalette::Disabled, b->foregroundRole()).name()
                            + (b->font().bold() ? QStringLiteral("/b") : QString());
             }
-            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden())
-                lmts << v->Lbl_BsIf_UsLmt[size_t(i)]->text() + QLatin1Char('/')
+            if (!v->Lbl_BsIf_UsLmt[size_t(i)]->isHidden()) {
+                QLabel *l = v->Lbl_BsIf_UsLmt[size_t(i)];
+                lmts << l->text() + QLatin1Char('/')
                             + (v->Edt_BsIf_Set[size_t(i)]->isHidden() ? QStringLiteral("-") : QStringLiteral("+"));
+                l->ensurePolished();
+                looks << l->palette().color(l->foregroundRole()).name()
+                             + (l->font().bold() ? QStringLiteral("/b") : QString());
+            }
+            if (!v->Lbl_BsIf_Set[size_t(i)]->isHidden())
+                sets << v->Lbl_BsIf_Set[size_t(i)]->text() + QLatin1Char(':') + v->Edt_BsIf_Set[size_t(i)]->text();
         }
         const QString note = v && !v->Lbl_StdOffNote->isHidden() ? v->Lbl_StdOffNote->text() : QStringLiteral("-");
         QString rdcut = QStringLiteral("-"), sfwin = QStringLiteral("-");
@@ -176,10 +214,12 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
                     rdcut = l->text() + QLatin1Char('/') + v->Edt_BsIf_CtRdCut->text();
         if (v && v->Lbl_FdIf_SelfDtWin && !v->Lbl_FdIf_SelfDtWin->isHidden())
             sfwin = v->Lbl_FdIf_SelfDtWin->text();
-        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s rwd=%s ctnm=%s rdcut=%s jtif=%s sfwin=%s note=%s",
+        qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s looks=%s sets=%s rwd=%s ctnm=%s rdcut=%s jtif=%s "
+              "sfwin=%s note=%s",
               qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
-              qUtf8Printable(lmts.join(QLatin1Char('|'))),
+              qUtf8Printable(lmts.join(QLatin1Char('|'))), qUtf8Printable(looks.join(QLatin1Char('|'))),
+              qUtf8Printable(sets.join(QLatin1Char('|'))),
               qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(rdcut.remove(QLatin1Char(' '))),
@@ -214,6 +254,12 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
             v->RBtn_Rgs[size_t(side - 1)]->click();
         // Later: the league's contact form runs its own loop, in which the next commands come.
         QTimer::singleShot(0, v->SBtn_BsIf_Rgs, [b = v->SBtn_BsIf_Rgs] { b->click(); });
+    } else if (cmd == QLatin1String("csmlmt")) {
+        const int side = rest.toInt();
+        // Later: the window runs its own loop, in which the next commands come.
+        if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
+            QTimer::singleShot(0, v->SBtn_BsIf_UsLmt[size_t(side - 1)],
+                               [b = v->SBtn_BsIf_UsLmt[size_t(side - 1)]] { b->click(); });
     } else if (cmd == QLatin1String("csmijt")) {
         v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
         v->CBx_FdIf_IjtSet->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt() - 1);

@@ -141,15 +141,32 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
             QStringList shares;
             for (QLabel *l : r->lbl_share)
                 shares << l->text();
+            // Which symbol a shown picture is: "-" when hidden, "?" when it is none of them.
+            auto picOf = [](const QImage &shown) {
+                for (int s = 1; s <= 3; ++s) {
+                    const QImage pic = TFmEntLottery2::symbol_Pic(s).toImage();
+                    if (!pic.isNull()
+                        && shown.convertToFormat(QImage::Format_ARGB32) == pic.convertToFormat(QImage::Format_ARGB32))
+                        return QString::number(s);
+                }
+                return QStringLiteral("?");
+            };
+            QStringList pics;
+            for (QPushButton *b : r->img_sel)
+                pics << picOf(b->icon().pixmap(TFmEntLottery2::symbol_Pic(1).size()).toImage());
+            const auto shownPic = [&](const QLabel *l) {
+                return l->isHidden() ? QStringLiteral("-") : picOf(l->pixmap().toImage());
+            };
             qInfo("ui: lot room=%d turn=%d canbuy=%d sel=%d own=%lld now=%lld all=%s pool=%s last=%d shares=%s buy=%d "
-                  "used=%d",
+                  "pics=%s lastpic=%s ownpic=%s used=%d",
                   r->get_RoomNum(), r->loty_turn, uw::b(r->loty_canbuy), r->sel_st_idx, qint64(r->loty_selfbuy_all),
                   qint64(r->loty_selfbuy_now), qUtf8Printable(r->loty_allct),
                   qUtf8Printable(r->Pnl_PrStBase->isHidden()
                                      ? QStringLiteral("-")
                                      : r->Lbl_PrStCt->text() + QLatin1Char('/') + r->LblBCtSt_PstAll->text()),
                   r->loty_lstst, qUtf8Printable(shares.join(QLatin1Char(','))), uw::b(r->SBtn_Buy->isEnabled()),
-                  r->loty_selfbuy_stsid);
+                  qUtf8Printable(pics.join(QLatin1Char(','))), qUtf8Printable(shownPic(r->Img_Lst_St)),
+                  qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid);
         }
         return true;
     }

@@ -9,6 +9,8 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IParamTable.h"
+#include "IResources.h"
+#include "CTenroUiEnv.h"
 #include "IWalletRoomHost.h"
 
 #include <QCheckBox>
@@ -67,7 +69,24 @@ int64_t addSat(int64_t a, int64_t b)
     return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
 }
 
+// A picture label shows the symbol's picture, or hides without one.
+void put_SymbolPic(QLabel *img, int32_t symbol)
+{
+    const QPixmap pic = TFmEntLottery2::symbol_Pic(symbol);
+    img->setPixmap(pic);
+    img->setVisible(!pic.isNull());
+}
+
 } // namespace cfmentlottery2
+
+QPixmap TFmEntLottery2::symbol_Pic(int32_t symbol)
+{
+    const IResources *res = tenroUi().RES_MIX;
+    if (!res || symbol < 1 || symbol > 3)
+        return {};
+    return QPixmap::fromImage(
+        res->get_ListPicture(QStringLiteral("SMenuIconList"), get_ChessTypeMenuIconIdx(symbol - 1)));
+}
 
 TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
 {
@@ -83,6 +102,7 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     g->addWidget(Lbl_LtNwAllCp, 0, 0, 1, 3);
     for (int s = 1; s <= 3; ++s) {
         auto *b = new QPushButton(TKZSelfLotteryStatsInfo::get_LotteryStone_Name(s), Pnl_Left);
+        b->setIcon(QIcon(symbol_Pic(s)));
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, [this, s] { doSel_BuyStone(s); });
         img_sel << b;
@@ -116,10 +136,18 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     STime_Rmd->set_S_TimeSize(3);
     g->addWidget(STime_Rmd, 6, 1);
     g->addWidget(new QLabel(tenroText("LTRD_PRSTGCAP"), Pnl_Left), 7, 0);
-    g->addWidget(Lbl_Lst_St = new QLabel(Pnl_Left), 7, 1);
+    auto *lst = new QHBoxLayout;
+    lst->addWidget(Img_Lst_St = new QLabel(Pnl_Left));
+    lst->addWidget(Lbl_Lst_St = new QLabel(Pnl_Left), 1);
+    g->addLayout(lst, 7, 1, 1, 2);
+    Img_Lst_St->hide();
     Lbl_Lst_St->hide();
     g->addWidget(new QLabel(tenroText("LTRD_LTSELALLCP"), Pnl_Left), 8, 0);
-    g->addWidget(Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_Left), 8, 1);
+    auto *sf = new QHBoxLayout;
+    sf->addWidget(Img_Sf_1 = new QLabel(Pnl_Left));
+    sf->addWidget(Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_Left), 1);
+    g->addLayout(sf, 8, 1, 1, 2);
+    Img_Sf_1->hide();
 
     // Amounts of stones, the chosen count, ZERO and Buy.
     const char *amounts[] = {"100", "1000", "1万", "10万", "100万", "1000万", "1亿"};
@@ -249,8 +277,10 @@ void TFmEntLottery2::ini_LotteryRmInfo(int32_t rmid, int32_t turn, bool cancbuy,
     if (lststn >= 1 && lststn <= 3) {
         Lbl_Lst_St->setText(TKZSelfLotteryStatsInfo::get_LotteryStone_Name(lststn));
         Lbl_Lst_St->show();
+        cfmentlottery2::put_SymbolPic(Img_Lst_St, lststn);
     } else {
         Lbl_Lst_St->hide();
+        Img_Lst_St->hide();
     }
     reDraw_SelfBuyCount();
     reDraw_AllBuyCount();
@@ -477,9 +507,11 @@ void TFmEntLottery2::reDraw_SelfBuyCount()
     if (loty_selfbuy_all > 0) {
         Lbl_SfBuy_1->setText(TTenroUtils::to_splitMoneyStr(loty_selfbuy_all) + QStringLiteral(" ")
                              + TKZSelfLotteryStatsInfo::get_LotteryStone_Name(last));
+        cfmentlottery2::put_SymbolPic(Img_Sf_1, last);
     } else {
         doSel_BuyStone(1);
         Lbl_SfBuy_1->setText(QStringLiteral("0"));
+        Img_Sf_1->hide();
     }
     Lbl_SfCount_Now->setText(TTenroUtils::to_splitMoneyStr(loty_selfbuy_now));
 }
@@ -550,9 +582,11 @@ void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const T
     if (stntype >= 1 && stntype <= 3) {
         Lbl_Lst_St->setText(TKZSelfLotteryStatsInfo::get_LotteryStone_Name(stntype));
         Lbl_Lst_St->show();
+        cfmentlottery2::put_SymbolPic(Img_Lst_St, stntype);
         loty_sefobj->ini_AllLotteryCtInfo();
     } else {
         Lbl_Lst_St->hide();
+        Img_Lst_St->hide();
         add_ChatMsg(webnt_nxtvd);
     }
     reDraw_SelfBuyCount();

@@ -50,6 +50,11 @@ public:
     QFrame *Shp_BCtSt_PstAll = nullptr;
     QLabel *Lbl_SfCount_Now = nullptr, *Lbl_SfBuy_1 = nullptr, *Lbl_BuyCount_Note = nullptr, *Lbl_StsUsed = nullptr;
     QLabel *Lbl_Lst_St = nullptr;
+    // The pictures of the last winning symbol and of the user's own symbol this turn.
+    QLabel *Img_Lst_St = nullptr, *Img_Sf_1 = nullptr;
+    // A symbol's picture (1 Go, 2 Chinese chess, 3 chess: the game kind's menu picture); null for
+    // another symbol.
+    static QPixmap symbol_Pic(int32_t symbol);
     QLabel *Lbl_LtNwAllCp = nullptr; // the caption over the three totals
     TKZTimeShow *STime_Rmd = nullptr;
     QList<TTenroImage *> stsimg_list;
