@@ -99,22 +99,18 @@ void TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny(QTreeWidget *view, const TKZ
 
 int64_t TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMny_Sum(QTreeWidget *view, const TKZCsmIjtList *list)
 {
-    if (!view || !list)
-        return 0;
-    view->setUpdatesEnabled(false);
-    view->clear();
-    int64_t sum = 0;
-    for (const TKZQXCsmCntJnVntInfo *e : *list)
-        if (e) {
-            addDtToLstVw_CsmJitMny(view, e, false);
-            sum += e->csmctjvt_count;
-        }
-    view->sortItems(0, Qt::AscendingOrder);
-    view->setUpdatesEnabled(true);
-    return sum;
+    return fill_IjtSum(view, list, &TKZQXCsmCntLvRows::row_CsmJitMny, &TKZQXCsmCntLvRows::cmp_CsmJitMny);
 }
 
 int64_t TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMnyRDT_Sum(QTreeWidget *view, const TKZCsmIjtList *list)
+{
+    return fill_IjtSum(view, list, &TKZQXCsmCntLvRows::row_CsmJitMnyRDT, &TKZQXCsmCntLvRows::cmp_CsmJitMny_RDT);
+}
+
+// The injections in the view, sorted by the list's own rule; the sum of their amounts.
+int64_t TKZQXCsmCntTreeBinding::fill_IjtSum(QTreeWidget *view, const TKZCsmIjtList *list,
+                                            TKZQXCsmLvRow (*row)(const TKZQXCsmCntJnVntInfo &),
+                                            int (*cmp)(const TKZQXCsmCntJnVntInfo *, const TKZQXCsmCntJnVntInfo *))
 {
     if (!view || !list)
         return 0;
@@ -123,8 +119,7 @@ int64_t TKZQXCsmCntTreeBinding::addDtToLstVw_CsmJitMnyRDT_Sum(QTreeWidget *view,
     int64_t sum = 0;
     for (const TKZQXCsmCntJnVntInfo *e : *list)
         if (e) {
-            putRow(view, TKZQXCsmCntLvRows::row_CsmJitMnyRDT(*e), e,
-                   csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_CsmJitMny_RDT), false);
+            putRow(view, row(*e), e, csmtree::lessBy(cmp), false);
             sum += e->csmctjvt_count;
         }
     view->sortItems(0, Qt::AscendingOrder);

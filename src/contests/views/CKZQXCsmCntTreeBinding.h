@@ -62,4 +62,7 @@ public:
 private:
     static TKZQXCsmCntTreeItem *putRow(QTreeWidget *view, const TKZQXCsmLvRow &row, const void *data,
                                        TKZQXCsmCntTreeItem::Less less, bool isinsert);
+    static int64_t fill_IjtSum(QTreeWidget *view, const TKZCsmIjtList *list,
+                               TKZQXCsmLvRow (*row)(const TKZQXCsmCntJnVntInfo &),
+                               int (*cmp)(const TKZQXCsmCntJnVntInfo *, const TKZQXCsmCntJnVntInfo *));
 };
