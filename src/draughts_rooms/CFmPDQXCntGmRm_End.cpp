@@ -80,8 +80,13 @@ void TFmPDQXCntGmRm::dts_GmUsComBack(const QString &usid, bool us1isdcnet, bool 
     if (me == u2)
         IsGmUsDsNet_Sct = false;
     add_GmInfo_ToWeb(bracket_Nick(usid) + tenroText("MSG_DISCTCOMBACK"));
-    GmTmMng_ReSetTmVal(false, User1_IsFst ? us2lftm : us1lftm);
-    GmTmMng_ReSetTmVal(true, User1_IsFst ? us1lftm : us2lftm);
+    // Both times as the server has them; only the clock of the side to move is lit, whichever
+    // player came back.
+    GmTm_Fst.tm_remall = User1_IsFst ? us1lftm : us2lftm;
+    GmTm_Sct.tm_remall = User1_IsFst ? us2lftm : us1lftm;
+    const bool fstturn = PdCtrl_Mnger->Is_GmFstTurn;
+    GmTmMng_OnlyShow(true, fstturn);
+    GmTmMng_OnlyShow(false, !fstturn);
     gm_UserDisNet(IsGmUsDsNet_Fst || IsGmUsDsNet_Sct);
     doUs_LstVw_ReDrawAll(LstVw_UsList);
 }

@@ -281,6 +281,9 @@ TEST(PDCntRoom, DisconnectionAndReturn)
     t.r().dts_GmUsComBack(kU2, false, false, 111, 222, 0, 0, 0);
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 111) << "user 1 moves first";
     EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 222);
+    // Only the side to move has its clock lit: the first, whoever came back.
+    EXPECT_TRUE(t.r().SpTm_Wt_AllTm->isEnabled());
+    EXPECT_FALSE(t.r().SpTm_BK_AllTm->isEnabled());
     EXPECT_FALSE(t.r().SpTm_DisCnt->isVisibleTo(&t.rig.parent));
     EXPECT_TRUE(t.r().Timer_Cal->isActive());
     EXPECT_FALSE(t.m().Is_InDiscont);
