@@ -545,7 +545,13 @@ void TDlgCsmCtIFCore::build_Ui()
     // The row goes with its field: no caption without a value.
     m_BaseForm->setRowVisible(LbEdt_MaxNum, gdb);
     const bool prt = m_Kind.cttype == CSMCT_PRT;
-    m_BaseForm->setRowVisible(Edt_BsIf_CtRdCut, prt);
+    // The round format counts rounds, the league its stages.
+    m_BaseForm->setRowVisible(Edt_BsIf_CtRdCut, prt || plg);
+    if (plg) {
+        if (auto *l = qobject_cast<QLabel *>(m_BaseForm->labelForField(Edt_BsIf_CtRdCut)))
+            l->setText(csmctif_core::K("QXCSMCT_CAP_MXSTG"));
+        Edt_BsIf_CtRdCut->setStyleSheet(QStringLiteral("color:#800000"));
+    }
     if (prt) {
         // The round format's status, injection note, stage and round count stand out in red.
         for (QLabel *l : {Lbl_SysIf, Lbl_FdIf_PmtIjt})

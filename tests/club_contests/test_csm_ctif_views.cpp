@@ -337,8 +337,17 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     r.qxcsmct_gdbrgsstus = 1;
     r.qxcsmct_NdRgsAttInfo = true;
     r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    r.qxcsmct_rndcount = 6;
     open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
     ASSERT_TRUE(view->SBtn_BsIf_Rgs->isEnabled());
+    // The league's stage count, under its own caption.
+    EXPECT_FALSE(view->Edt_BsIf_CtRdCut->isHidden());
+    EXPECT_EQ(view->Edt_BsIf_CtRdCut->text(), QStringLiteral("6"));
+    auto *form = qobject_cast<QFormLayout *>(view->Edt_BsIf_CtRdCut->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    const auto *stages = qobject_cast<QLabel *>(form->labelForField(view->Edt_BsIf_CtRdCut));
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->text(), T("QXCSMCT_CAP_MXSTG"));
     // The form closed without OK sends nothing.
     view->SBtn_BsIf_Rgs->click();
     EXPECT_TRUE(zone.sent.isEmpty());
