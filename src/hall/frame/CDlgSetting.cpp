@@ -932,7 +932,9 @@ void TDlgSetting::reDraw_IChsPreview()
         const QList<QImage> &set = (*sets)[si];
         static const int pics[] = {0, 7, 2, 9, 4, 11};
         static const QPoint at[] = {{4, 3}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {0, 1}};
-        for (int i = 0; i < 6; ++i) {
+        // Standing 3D pieces are drawn back row first, so the front row stands before it.
+        static const int order2d[] = {0, 1, 2, 3, 4, 5}, order3d[] = {3, 4, 5, 0, 1, 2};
+        for (int i : d3 ? order3d : order2d) {
             if (pics[i] >= set.size())
                 continue;
             const QImage &img = set[pics[i]];

@@ -3,6 +3,7 @@
 
 #include "CKZHotKeySetting.h"
 #include "CTENROSettingInfoDic.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
 
@@ -164,6 +165,35 @@ TEST_F(DlgSettingTest, ChessStoneStyleSwitchEnablesItsBoxAndIsSaved)
     EXPECT_FALSE(dlg.create_SetInfo()->INFO_ICSKIN_STONE3D);
     for (int i = 2; i <= 6; ++i)
         EXPECT_EQ(dlg.btn_list[i]->isHidden(), i != 4) << i;
+}
+
+// The 3D chess pieces stand taller than a square: the back row is drawn first, so the front
+// row stands before it.
+TEST_F(DlgSettingTest, Chess3DPreviewDrawsTheBackRowFirst)
+{
+    tenroCtx().PT_GM_TYPE = 2;
+    cur->INFO_ICSKIN_STONE3D = true;
+    QTemporaryDir rd;
+    TTenroResourceMIX mix(rd.path() + QLatin1Char('/'), 0, true);
+    QImage back(10, 30, QImage::Format_ARGB32), front(10, 30, QImage::Format_ARGB32);
+    back.fill(Qt::red);
+    front.fill(Qt::blue);
+    QList<QImage> set(12, QImage());
+    for (int i : {0, 7, 2})
+        set[i] = front;
+    for (int i : {9, 4, 11})
+        set[i] = back;
+    mix.IC_3DStoneList = {set};
+    IResources *old = tenroUi().RES_MIX;
+    tenroUi().RES_MIX = &mix;
+    {
+        TDlgSetting dlg(cur.get());
+        const QImage shown = dlg.Image_IChsBoard->pixmap().toImage();
+        // Column 2: the back piece reaches down to y 98, the front one up from y 57.
+        const int cell = (shown.width() - 40) / 5;
+        EXPECT_EQ(QColor(shown.pixel(2 * cell + 20 + cell / 2, 80)), QColor(Qt::blue));
+    }
+    tenroUi().RES_MIX = old;
 }
 
 TEST_F(DlgSettingTest, EachPreviewDrawsOnlyInItsOwnClient)
