@@ -35,6 +35,15 @@ TKZQXCntUsVsTableInfo *pairingOf(const QTreeWidgetItem *item)
     return it ? const_cast<TKZQXCntUsVsTableInfo *>(static_cast<const TKZQXCntUsVsTableInfo *>(it->data_Obj()))
               : nullptr;
 }
+// A list view emptied and filled again in one go, then put in its own order.
+void refill(QTreeWidget *view, const std::function<void()> &add)
+{
+    view->setUpdatesEnabled(false);
+    view->clear();
+    add();
+    view->sortItems(0, Qt::AscendingOrder);
+    view->setUpdatesEnabled(true);
+}
 } // namespace csmtree
 
 bool TKZQXCsmCntTreeItem::operator<(const QTreeWidgetItem &other) const
@@ -114,16 +123,14 @@ int64_t TKZQXCsmCntTreeBinding::fill_IjtSum(QTreeWidget *view, const TKZCsmIjtLi
 {
     if (!view || !list)
         return 0;
-    view->setUpdatesEnabled(false);
-    view->clear();
     int64_t sum = 0;
-    for (const TKZQXCsmCntJnVntInfo *e : *list)
-        if (e) {
-            putRow(view, row(*e), e, csmtree::lessBy(cmp), false);
-            sum += e->csmctjvt_count;
-        }
-    view->sortItems(0, Qt::AscendingOrder);
-    view->setUpdatesEnabled(true);
+    csmtree::refill(view, [&] {
+        for (const TKZQXCsmCntJnVntInfo *e : *list)
+            if (e) {
+                putRow(view, row(*e), e, csmtree::lessBy(cmp), false);
+                sum += e->csmctjvt_count;
+            }
+    });
     return sum;
 }
 
@@ -138,26 +145,22 @@ void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZC
 {
     if (!view || !list)
         return;
-    view->setUpdatesEnabled(false);
-    view->clear();
-    for (const TKZQXCsmCntUserInfo *u : *list)
-        addDtToLstVw_RgsUsLst(view, u, false);
-    view->sortItems(0, Qt::AscendingOrder);
-    view->setUpdatesEnabled(true);
+    csmtree::refill(view, [&] {
+        for (const TKZQXCsmCntUserInfo *u : *list)
+            addDtToLstVw_RgsUsLst(view, u, false);
+    });
 }
 
 void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(QTreeWidget *view, const TKZCsmUsList *list)
 {
     if (!view || !list)
         return;
-    view->setUpdatesEnabled(false);
-    view->clear();
-    for (const TKZQXCsmCntUserInfo *u : *list)
-        if (u)
-            putRow(view, TKZQXCsmCntLvRows::row_RgsUsLst_Prt(*u), u, csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_RgsUsLst),
-                   false);
-    view->sortItems(0, Qt::AscendingOrder);
-    view->setUpdatesEnabled(true);
+    csmtree::refill(view, [&] {
+        for (const TKZQXCsmCntUserInfo *u : *list)
+            if (u)
+                putRow(view, TKZQXCsmCntLvRows::row_RgsUsLst_Prt(*u), u,
+                       csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_RgsUsLst), false);
+    });
 }
 
 void TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(QTreeWidget *view, TKZQXCntUsVsTableInfo *vt, bool isinsert)
