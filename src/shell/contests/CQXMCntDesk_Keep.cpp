@@ -605,6 +605,9 @@ void TQXMCntDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const 
 }
 
 // ---- what the zone tab's core does alone (it hands none of these on)
+// The desk sits behind the zone's core in the chain of contest receivers. These answers are the
+// zone's own (its texts, buttons and waits); the core handles them and never passes them here, so
+// each body is empty on purpose.
 
 // Nothing here: the zone shows the registration error (the reply is the zone's).
 void TQXMCntDesk::rec_AppScrCntError(int32_t, int32_t)
