@@ -2,6 +2,8 @@
 #include "CBoardCornerBtns.h"
 
 #include "CKZGnrlTrsBean.h"
+#include "CSclClassCtrl.h"
+#include "CGoRoomParts.h"
 #include "CKZICSCLMng.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
@@ -45,7 +47,7 @@ using namespace framichssclrm;
 
 TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
                                  TTenroResourceMIX *resmix)
-    : TFrameICHSSclBase(aowner, host, boardhost, resmix)
+    : TFrameICHSSclBase(aowner, host, boardhost, resmix, true)
 {
     setObjectName(QStringLiteral("TFrameICHSSCLRm"));
     Mng_Scl = std::make_unique<TKZICSCLMng>(Panel_LeftBase, ResMix, BoardHost);
@@ -64,61 +66,57 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     else
         Label_RmOwnerInfo->setText(tenroText("CAP_SCLUSER"));
     Is_SclPmHnd = true;
-    Btn_PmHnd = tool(this, "Btn_PmHnd", "SCM_PMS_HND");
-    Btn_PmDgm = tool(this, "Btn_PmDgm", "SCM_PMS_DGM");
-    Btn_SelMic = tool(this, "Btn_SelMic", "SCM_SELMIC");
-    Btn_RcMic = tool(this, "Btn_RcMic", "SCM_RCMIC");
-    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm}) {
-        b->setCheckable(true);
-        b->setChecked(true);
-    }
-    for (QPushButton *b : {Btn_PmHnd, Btn_PmDgm, Btn_SelMic, Btn_RcMic})
-        Lay_RoomBtns->addWidget(b);
-    connect(Btn_PmHnd, &QPushButton::clicked, this, [this](bool on) { set_PmHnd(on); });
-    connect(Btn_PmDgm, &QPushButton::clicked, this, [this](bool on) { set_PmDgm(on); });
-    connect(Btn_SelMic, &QPushButton::clicked, this, [this] {
-        QTreeWidgetItem *it = ListView_UserAll->currentItem();
-        const QString usid = it ? doUs_LstVw_getUsid(it) : QString();
-        if (can_GiveMic(usid))
-            give_Mic(usid);
-    });
-    connect(Btn_RcMic, &QPushButton::clicked, this, [this] { give_Mic(own_Id()); });
-    connect(ListView_UserAll, &QTreeWidget::currentItemChanged, this, [this] { upd_RoomButtons(); });
+    // taking the microphone back sits in the sound bar, before the settings
+    SBtn_SdSet_RcPw = GoRoomParts::text_Btn(this, "SBtn_SdSet_RcPw", "SCM_RCMIC");
+    Lay_SdBar->insertWidget(Lay_SdBar->indexOf(SBtn_SdSet_Set), SBtn_SdSet_RcPw);
+    connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(own_Id()); });
+    Cls->on_PmDgm = [this](bool on) { dNet_Snd_PmFtDgm(on); };
+    Cls->on_PmHnd = [this](bool on) { dNet_Snd_PmFtHnd(on); };
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
     Usid_Mic = UsId_Owner = own_Id();
     upd_RoomButtons();
     set_ButtonOpe();
     set_RecButtons();
 }
 
-void TFrameICHSSCLRm::set_PmHnd(bool on)
+void TFrameICHSSCLRm::dNet_Snd_PmFtHnd(bool ispms)
 {
-    if (TKZGnrlTrsBean *b = gnrlTrsBean())
-        b->doSnd_Scl_OnOffHnd(get_RoomNum(), on);
+    if (ispms != Is_SclPmHnd) {
+        Is_SclPmHnd = ispms;
+        // the hands raised so far are void under either switch
+        Us_Hands.clear();
+        upd_AllUsView();
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->doSnd_Scl_OnOffHnd(get_RoomNum(), ispms);
+    }
+    // a pick toggles its item: the checks are set again either way
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
 }
 
-void TFrameICHSSCLRm::set_PmDgm(bool on)
+void TFrameICHSSCLRm::dNet_Snd_PmFtDgm(bool ispms)
 {
-    if (TKZGnrlTrsBean *b = gnrlTrsBean())
-        b->doSnd_Scl_OnOffDgm(get_RoomNum(), on);
-}
-
-bool TFrameICHSSCLRm::can_GiveMic(const QString &usid) const
-{
-    return Rm_IsSound && !usid.isEmpty() && usid != own_Id() && Us_Hands.contains(usid)
-           && doUs_LstVw_GetUsItem(ListView_UserAll, usid);
+    if (ispms != Is_SclPmDgm) {
+        Is_SclPmDgm = ispms;
+        if (TKZGnrlTrsBean *b = gnrlTrsBean())
+            b->doSnd_Scl_OnOffDgm(get_RoomNum(), ispms);
+    }
+    Cls->set_PmChecks(Is_SclPmDgm, Is_SclPmHnd);
 }
 
 void TFrameICHSSCLRm::upd_RoomButtons()
 {
-    if (!Btn_SelMic)
+    if (!SBtn_SdSet_RcPw)
         return;
-    QTreeWidgetItem *it = ListView_UserAll->currentItem();
-    Btn_SelMic->setEnabled(it && can_GiveMic(doUs_LstVw_getUsid(it)));
     // taking back is there only while a pupil speaks
-    Btn_RcMic->setEnabled(Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != own_Id());
+    SBtn_SdSet_RcPw->setEnabled(Rm_IsSound && !Usid_Mic.isEmpty() && Usid_Mic != own_Id());
 }
 
-void TFrameICHSSCLRm::give_Mic(const QString &usid)
+void TFrameICHSSCLRm::dNet_SclRc_OwnDoSelMicPw(const QString &usid)
+{
+    dNet_Snd_MicUser(usid);
+}
+
+void TFrameICHSSCLRm::dNet_Snd_MicUser(const QString &usid)
 {
     if (usid.isEmpty())
         return;
@@ -480,9 +478,8 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
     set_IsSound(issound);
     Is_SclPmDgm = candgm;
     Is_SclPmHnd = canhnd;
-    // The permission switches show what the server kept, not the defaults of a new room.
-    Btn_PmDgm->setChecked(candgm);
-    Btn_PmHnd->setChecked(canhnd);
+    // The permission checks show what the server kept, not the defaults of a new room.
+    Cls->set_PmChecks(candgm, canhnd);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr) {
         add_user(*me, false);
         show_OwnerLine(*me);

@@ -84,16 +84,17 @@ public:
     TKZICSCLMng *manager() const { return Mng_Scl.get(); }
 
     std::unique_ptr<TKZICSCLMng> Mng_Scl;
-    // The teacher's own switches: permissions, and the microphone to the selected user.
-    void set_PmHnd(bool on);
-    void set_PmDgm(bool on);
-    void give_Mic(const QString &usid);
-    // The microphone goes only to a pupil with a raised hand in a room with voice.
-    bool can_GiveMic(const QString &usid) const;
+    // The teacher's permissions for diagrams and hands: a change is told to the room; the same
+    // value again sends nothing.
+    void dNet_Snd_PmFtHnd(bool ispms);
+    void dNet_Snd_PmFtDgm(bool ispms);
+    // The microphone to that user (the own id takes it back); the user menu's item comes here.
+    void dNet_Snd_MicUser(const QString &usid);
+    void dNet_SclRc_OwnDoSelMicPw(const QString &usid) override;
     void upd_RoomButtons() override;
     void del_user(const QString &userid) override;
     void dNet_SclRc_WhoMicPw(const QString &usid, int opmark) override;
-    QPushButton *Btn_PmHnd = nullptr, *Btn_PmDgm = nullptr, *Btn_SelMic = nullptr, *Btn_RcMic = nullptr;
+    QPushButton *SBtn_SdSet_RcPw = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QCheckBox *ChkBox_Add = nullptr;

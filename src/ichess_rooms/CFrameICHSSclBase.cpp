@@ -41,7 +41,7 @@
 #include <algorithm>
 
 TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
-                                     TTenroResourceMIX *resmix)
+                                     TTenroResourceMIX *resmix, bool teacher)
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
     auto *root = new QHBoxLayout(this);
@@ -103,14 +103,14 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Lay_SdBar->setSpacing(2);
     SBtn_SdSet_WvVol = GoRoomParts::text_Btn(this, "SBtn_SdSet_WvVol", "CAP_SOUNDVOLUME");
     SBtn_SdSet_Mic = GoRoomParts::text_Btn(this, "SBtn_SdSet_Mic", "SCM_MIC", "CAP_SDVOL_MIC");
-    Btn_SdRc = GoRoomParts::text_Btn(this, "Btn_SdRc", "MENU_SDRC_CAP");
+    SBtn_SdSet_Set = GoRoomParts::text_Btn(this, "SBtn_SdSet_Set", "CAP_PTSET");
     Image_IsSound = new QLabel(QStringLiteral("-"), this);
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     Lay_SdBar->addWidget(Image_IsSound);
     Lay_SdBar->addWidget(SBtn_SdSet_WvVol);
     Lay_SdBar->addWidget(SBtn_SdSet_Mic);
+    Lay_SdBar->addWidget(SBtn_SdSet_Set);
     Lay_SdBar->addStretch();
-    Lay_SdBar->addWidget(Btn_SdRc);
     page->addLayout(Lay_SdBar);
     connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this, [this] {
         if (Host)
@@ -156,8 +156,6 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     chat->addWidget(Edt_Chat, 1);
     chat->addWidget(Tools->Btn_ChatImgs);
     right->addLayout(chat);
-    Lay_RoomBtns = new QHBoxLayout;
-    right->addLayout(Lay_RoomBtns);
     bottom->addWidget(Btn_RStudy);
     bottom->addWidget(Btn_RMenu);
     bottom->addStretch();
@@ -165,23 +163,16 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     right->addLayout(bottom);
     root->addLayout(right, 1);
 
-    auto *sdrc = new QMenu(Btn_SdRc);
-    Menu_SdRc_UDP = sdrc->addAction(tenroText("MENU_SDRC_UDP"), this, [this] { choose_RecvMode(true); });
-    Menu_SdRc_TCP = sdrc->addAction(tenroText("MENU_SDRC_TCP"), this, [this] { choose_RecvMode(false); });
-    for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP}) {
-        a->setCheckable(true);
-        a->setEnabled(false);
-    }
-    Menu_SdRc_UDP->setChecked(true);
-    // the choice is there only while voice plays here
-    connect(sdrc, &QMenu::aboutToShow, this, [this] {
-        for (QAction *a : {Menu_SdRc_UDP, Menu_SdRc_TCP})
-            a->setEnabled(is_Playing());
-        Menu_SdRc_UDP->setChecked(Is_recSound_Udp);
-        Menu_SdRc_TCP->setChecked(!Is_recSound_Udp);
-    });
-    Btn_SdRc->setMenu(sdrc);
-    crt_UserMenu();
+    Cls = new TSclClassCtrl(this, teacher);
+    Cls->on_RecvMode = [this](bool udp) {
+        // a choice that changes nothing leaves the checks where they were
+        if (!choose_RecvMode(udp))
+            Cls->set_RecvChecks(Is_recSound_Udp);
+    };
+    Menu_SdRc_UDP = Cls->Menu_SdRc_UDP;
+    Menu_SdRc_TCP = Cls->Menu_SdRc_TCP;
+    connect(SBtn_SdSet_Set, &QPushButton::clicked, this, [this] { Cls->popup_SetMenu(SBtn_SdSet_Set, is_Playing()); });
+    crt_UserMenu(teacher);
     crt_Panes();
     set_CanChat(true);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
@@ -262,8 +253,7 @@ bool TFrameICHSSclBase::choose_RecvMode(bool udp)
         return false;
     Host->send_RecvByUdp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
-    Menu_SdRc_UDP->setChecked(udp);
-    Menu_SdRc_TCP->setChecked(!udp);
+    Cls->set_RecvChecks(udp);
     if (get_RoomType() == 4) {
         // the pupil starts the player afresh, by UDP after telling the server where he is
         if (udp)
@@ -482,7 +472,7 @@ void TFrameICHSSclBase::upd_AllUsView()
     upd_RoomButtons();
 }
 
-void TFrameICHSSclBase::crt_UserMenu()
+void TFrameICHSSclBase::crt_UserMenu(bool teacher)
 {
     UsHost = std::make_unique<TRoomUsersChatCalls<IICPlayRoomHost>>(
         Host ? Host->room_Host() : nullptr,
@@ -499,6 +489,17 @@ void TFrameICHSSclBase::crt_UserMenu()
     UsMenu->on_ApplyLine = [this](const QString &line) { add_ChatMsg(line); };
     UsOpeMenu = UsMenu->menu();
     UsOpeMenu->setObjectName(QStringLiteral("PMnu_SclUser"));
+    // The teacher's microphone item heads the menu; it is this room's own.
+    Mnu_Scl_SelPw = new QAction(tenroText("SCM_SELMIC"), UsOpeMenu);
+    Mnu_Scl_SelPw->setObjectName(QStringLiteral("SCM_SELMIC"));
+    Mnu_Scl_SelPw->setVisible(teacher);
+    QAction *first = UsOpeMenu->actions().value(0);
+    UsOpeMenu->insertAction(first, Mnu_Scl_SelPw);
+    UsOpeMenu->insertSeparator(first)->setVisible(teacher);
+    connect(Mnu_Scl_SelPw, &QAction::triggered, this, [this] {
+        if (!USID_SHOW.isEmpty() && Mnu_Scl_SelPw->isEnabled())
+            dNet_SclRc_OwnDoSelMicPw(USID_SHOW);
+    });
     MenuUs_PlayApply = UsMenu->action(TRoomUserMenu::PlayApply);
     MenuUs_Usinfo = UsMenu->action(TRoomUserMenu::Usinfo);
     MenuUs_UsAddFd = UsMenu->action(TRoomUserMenu::UsAddFd);
@@ -523,6 +524,7 @@ void TFrameICHSSclBase::prep_UserMenu(const QString &usid, bool fromlist)
 {
     USID_SHOW = usid;
     UsMenu->reset(usid);
+    Mnu_Scl_SelPw->setEnabled(false);
     const bool teacher = get_RoomType() == 1;
     // kicking and muting belong to the teacher's own room
     for (QAction *a : {MenuUs_TickOff, MenuUs_ForbidMsg, MenuUs_PermitMsg})
@@ -531,9 +533,13 @@ void TFrameICHSSclBase::prep_UserMenu(const QString &usid, bool fromlist)
     if (!u || !UsHost->is_Bound())
         return;
     const TTenroUserInfo *me = Host->get_OwnUser();
+    // The user as this room knows him: his hand is the one raised here.
+    TTenroUserInfo target(u);
+    target.us_isScl_PHand = Us_Hands.contains(usid);
     const TSclClassCtrl::TUserMenu m =
-        TSclClassCtrl::user_Menu(teacher, u, me, UsHost->is_UserInList(3, usid), UsHost->is_UserInList(2, usid),
+        TSclClassCtrl::user_Menu(teacher, &target, me, UsHost->is_UserInList(3, usid), UsHost->is_UserInList(2, usid),
                                  Rm_IsSound, fromlist, u->is_CanInvatedGm(2));
+    Mnu_Scl_SelPw->setEnabled(m.selmic);
     MenuUs_PlayApply->setEnabled(m.playapply);
     MenuUs_Usinfo->setEnabled(m.usinfo);
     MenuUs_UsAddFd->setEnabled(m.addfd);

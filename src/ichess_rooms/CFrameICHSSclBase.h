@@ -31,6 +31,7 @@ class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class TKZICSclLkOnMng;
+class TSclClassCtrl;
 class TSclRoomTools;
 class TTenroUserInfo;
 class QTreeWidgetItem;
@@ -105,7 +106,9 @@ public:
 class TFrameICHSSclBase : public TTenroFrameInterface, public IICSclChat
 {
 public:
-    TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix);
+    // teacher: the settings menu carries the permission items too.
+    TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost, TTenroResourceMIX *resmix,
+                      bool teacher);
     ~TFrameICHSSclBase() override;
 
     void reset_GoImg(TTenroResourceMIX *resmix) override;
@@ -151,6 +154,8 @@ public:
     // A diagram of the room in the study window; false when the room does not hold it.
     bool Show_UsScmDgmDlg(const QString &dgmid);
     QMenu *UsOpeMenu = nullptr;
+    // Give the microphone: the teacher's item, for a raised hand in a voice room, from the list.
+    QAction *Mnu_Scl_SelPw = nullptr;
     QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr,
             *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_TrsMoney = nullptr, *MenuUs_TickOff = nullptr,
             *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr;
@@ -185,10 +190,11 @@ public:
     bool is_Playing() const;
     // The room's own buttons that follow the list, the hands and the microphone.
     virtual void upd_RoomButtons() { }
-    // The sound bar: speaker and microphone volume, the room's own buttons, the receiving menu.
+    // The sound bar: speaker and microphone volume, the room's own buttons, the settings menu.
     QHBoxLayout *Lay_SdBar = nullptr;
-    QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr;
-    QPushButton *Btn_SdRc = nullptr;
+    QPushButton *SBtn_SdSet_WvVol = nullptr, *SBtn_SdSet_Mic = nullptr, *SBtn_SdSet_Set = nullptr;
+    // The settings menu and the teacher's absence clock every school room shares.
+    TSclClassCtrl *Cls = nullptr;
     QAction *Menu_SdRc_UDP = nullptr, *Menu_SdRc_TCP = nullptr;
     // Whether the room has voice.
     QLabel *Image_IsSound = nullptr;
@@ -219,8 +225,6 @@ public:
     // full screen and board coordinates, at the board's edge
     TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
-    // A row above the bottom buttons for each side's own buttons.
-    QHBoxLayout *Lay_RoomBtns = nullptr;
     QLineEdit *Edt_Chat = nullptr;
     bool is_CanChatMsg = true;
     // Sends the chat edit's text; empty texts and texts the word filter catches are not sent.
@@ -266,7 +270,7 @@ protected:
     TTenroResourceMIX *ResMix = nullptr;
 
 private:
-    void crt_UserMenu();
+    void crt_UserMenu(bool teacher);
     void crt_Panes();
     TKZICSclLkOnMng *Board = nullptr;
     bool Is_PanelResize = false;

@@ -18,7 +18,7 @@
 
 TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, IICBoardHost *boardhost,
                                          TTenroResourceMIX *resmix)
-    : TFrameICHSSclBase(aowner, host, boardhost, resmix)
+    : TFrameICHSSclBase(aowner, host, boardhost, resmix, false)
 {
     setObjectName(QStringLiteral("TFrameICHSSclLkOnRm"));
     Is_recSound_Udp = true;
@@ -26,17 +26,16 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
     set_Board(Mng_Scl.get());
     Panel_Tools->hide();
-    Cls = new TSclClassCtrl(this, false);
     Cls->place_Clock(Label_RmOwnerInfo);
     Label_RmOwnerInfo->setText(tenroText("MSG_USRMOWNEREXIT"));
     Btn_Hand = GoRoomParts::text_Btn(this, "SBtn_SdSet_PHand", "SCM_PHAND");
     Btn_Hand->setCheckable(true);
     Btn_Hand->setEnabled(false);
     // the hand and the return of the microphone sit in the sound bar, before its menu
-    Lay_SdBar->insertWidget(2, Btn_Hand);
+    Lay_SdBar->insertWidget(3, Btn_Hand);
     SBtn_SdSet_Renp = GoRoomParts::text_Btn(this, "SBtn_SdSet_Renp", "SCM_RTMIC");
     SBtn_SdSet_Renp->setEnabled(false);
-    Lay_SdBar->insertWidget(3, SBtn_SdSet_Renp);
+    Lay_SdBar->insertWidget(4, SBtn_SdSet_Renp);
     connect(Btn_Hand, &QPushButton::clicked, this, [this](bool on) {
         if (!do_Hand(on))
             Btn_Hand->setChecked(!on);

@@ -69,7 +69,6 @@ public:
     QString UsNick_Owner;
     bool Is_SclWorking = false;
     // The count-down while the teacher is away (shared with the other games' school rooms).
-    TSclClassCtrl *Cls = nullptr;
     int32_t owDisNet_Secs() const;
 
 protected:

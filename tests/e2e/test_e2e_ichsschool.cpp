@@ -376,6 +376,30 @@ TEST_F(E2EIChsSchool, APupilGivesTheMicrophoneBack)
     say(a, "icsclrtmic");
     say(a, "icsclroom");
     EXPECT_EQ(count(true, "10002", 0, 501, back), 1);
+
+    // Hands forbidden from the teacher's settings menu: the raised hand goes down, the pupils
+    // read why; the check moves to the forbidding item, and picking it again sends nothing.
+    say(a, "icsclhand up");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:26"); }))
+        << out(t).toStdString();
+    const int perm = frames.size();
+    say(t, "icsclperm fhnd");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclperm checks=1001"); }, 10000))
+        << out(t).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 505, perm)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("rows").contains("10002:-"); }))
+        << out(t).toStdString();
+    for (int p : {a, b})
+        EXPECT_TRUE(paneHas(p, e2e_LangText("SCM_PUNT6"))) << out(p).toStdString();
+    say(t, "icsclperm fhnd");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).count("ui: icsclperm checks=1001") == 2; }, 10000))
+        << out(t).toStdString();
+    say(t, "icsclperm fdgm");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclperm checks=0101"); }, 10000))
+        << out(t).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 503, perm)) << out(t).toStdString();
+    EXPECT_TRUE(paneHas(a, e2e_LangText("SCM_PUNT4"))) << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 505, perm), 1);
 }
 
 // The teacher records a lesson past 8 minutes on the recording's test clock; the file, opened in

@@ -654,16 +654,17 @@ TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
         EXPECT_EQ(t->manager()->Mng_Mode, mode) << mode;
         EXPECT_TRUE(sent().isEmpty()) << mode;
         EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
-        EXPECT_TRUE(t->Btn_PmDgm->isChecked()) << mode;
-        EXPECT_TRUE(t->Btn_PmHnd->isChecked()) << mode;
+        EXPECT_TRUE(t->Cls->Menu_Set_PDgm->isChecked() && !t->Cls->Menu_Set_FDgm->isChecked()) << mode;
+        EXPECT_TRUE(t->Cls->Menu_Set_PHnd->isChecked() && !t->Cls->Menu_Set_FHnd->isChecked()) << mode;
         if (mode == 6) {
             EXPECT_EQ(t->manager()->Index_QPStep, 3);
         }
     }
 }
 
-// A teacher back in a room whose diagrams and hands he had forbidden sees both switches off: a
-// click turns the permission on again.
+// A teacher back in a room whose diagrams and hands he had forbidden sees both forbidding items
+// checked in his settings menu: picking the allowing ones turns them on again, picking them once
+// more sends nothing.
 TEST_F(ICSchool, ComeBackShowsTheKeptPermissions)
 {
     TTENRONETTransActionRoot::reg_CoreTrs();
@@ -674,12 +675,22 @@ TEST_F(ICSchool, ComeBackShowsTheKeptPermissions)
                  ser_Int(0), ids({"u2"}), ids({}), pieces({}), marks({}), moves({}), moves({}), marks({})));
     auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
     ASSERT_TRUE(t);
-    EXPECT_FALSE(t->Btn_PmDgm->isChecked());
-    EXPECT_FALSE(t->Btn_PmHnd->isChecked());
+    EXPECT_TRUE(t->Cls->Menu_Set_FDgm->isChecked() && !t->Cls->Menu_Set_PDgm->isChecked());
+    EXPECT_TRUE(t->Cls->Menu_Set_FHnd->isChecked() && !t->Cls->Menu_Set_PHnd->isChecked());
     sent();
-    t->Btn_PmDgm->click();
-    t->Btn_PmHnd->click();
+    for (int i = 0; i < 2; ++i) {
+        t->Cls->Menu_Set_PDgm->trigger();
+        t->Cls->Menu_Set_PHnd->trigger();
+    }
     EXPECT_EQ(sent(), (QStringList{"0/503 [30,T]", "0/505 [30,T]"}));
+    EXPECT_TRUE(t->Cls->Menu_Set_PDgm->isChecked() && !t->Cls->Menu_Set_FDgm->isChecked());
+    EXPECT_TRUE(t->Cls->Menu_Set_PHnd->isChecked() && !t->Cls->Menu_Set_FHnd->isChecked());
+    // forbidding hands takes down those raised
+    t->dNet_SclRc_UsACHnd("u2", true);
+    EXPECT_EQ(t->role_Icon("u2"), TSclClassCtrl::ICON_HAND);
+    t->Cls->Menu_Set_FHnd->trigger();
+    EXPECT_EQ(sent(), QStringList{"0/505 [30,F]"});
+    EXPECT_EQ(t->role_Icon("u2"), TSclClassCtrl::ICON_NONE);
 }
 
 // Relays reach pupils' rooms only, and bad relays change nothing.
@@ -972,13 +983,14 @@ TEST_F(ICSchool, MicrophoneHandsUsersAndPanes)
     p->NtRec_LDQP(gameRecord());
     EXPECT_TRUE(p->get_FrameTitleInfo().contains("FMT_SCLQPSTD"));
 
-    // The teacher's switches and microphone requests.
+    // The teacher's switches and microphone requests: a permission already in force is not sent.
     TFrameICHSSCLRm *t = teacher(9);
     sent();
-    t->set_PmHnd(false);
-    t->set_PmDgm(true);
-    t->give_Mic("u2");
-    EXPECT_EQ(sent(), (QStringList{"0/505 [9,F]", "0/503 [9,T]", R"(0/500 [9,"u2"])"}));
+    t->dNet_Snd_PmFtHnd(false);
+    t->dNet_Snd_PmFtDgm(true);
+    t->dNet_Snd_PmFtDgm(false);
+    t->dNet_Snd_MicUser("u2");
+    EXPECT_EQ(sent(), (QStringList{"0/505 [9,F]", "0/503 [9,F]", R"(0/500 [9,"u2"])"}));
     gnrlTargets().rooms = nullptr;
 }
 
@@ -1322,29 +1334,32 @@ TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
     for (const char *id : {"u2", "u3"})
         t->add_user(*main.user(id), true);
     sent();
-    const auto row = [t](const char *id) {
-        t->ListView_UserAll->setCurrentItem(t->doUs_LstVw_GetUsItem(t->ListView_UserAll, id));
+    // the user menu as a right click on his row opens it
+    const auto offered = [t](const char *id) {
+        t->prep_UserMenu(id, true);
+        return t->Mnu_Scl_SelPw->isVisible() && t->Mnu_Scl_SelPw->isEnabled();
     };
-    EXPECT_FALSE(t->Btn_RcMic->isEnabled()) << "the teacher holds it";
-    row("u2");
-    EXPECT_FALSE(t->Btn_SelMic->isEnabled()) << "no raised hand";
+    EXPECT_FALSE(t->SBtn_SdSet_RcPw->isEnabled()) << "the teacher holds it";
+    EXPECT_FALSE(offered("u2")) << "no raised hand";
     t->dNet_SclRc_UsACHnd("u2", true);
-    EXPECT_TRUE(t->Btn_SelMic->isEnabled());
+    EXPECT_TRUE(offered("u2"));
+    t->prep_UserMenu("u2", false);
+    EXPECT_FALSE(t->Mnu_Scl_SelPw->isEnabled()) << "not from a name in the chat";
     t->set_IsSound(false);
-    EXPECT_FALSE(t->Btn_SelMic->isEnabled()) << "no voice";
-    t->Btn_SelMic->click();
+    EXPECT_FALSE(offered("u2")) << "no voice";
+    t->Mnu_Scl_SelPw->trigger();
     EXPECT_TRUE(sent().isEmpty());
     t->set_IsSound(true);
-    row("u3");
-    EXPECT_FALSE(t->Btn_SelMic->isEnabled());
-    row("u2");
+    EXPECT_FALSE(offered("u3"));
+    EXPECT_FALSE(offered("10001"));
 
     const int hellos = main.hellos;
-    t->Btn_SelMic->click();
+    ASSERT_TRUE(offered("u2"));
+    t->Mnu_Scl_SelPw->trigger();
     EXPECT_EQ(sent(), QStringList{R"(0/500 [9,"u2"])"});
     EXPECT_EQ(main.hellos, hellos + 1);
     EXPECT_EQ(t->Usid_Mic, "u2");
-    EXPECT_TRUE(t->Btn_RcMic->isEnabled());
+    EXPECT_TRUE(t->SBtn_SdSet_RcPw->isEnabled());
     EXPECT_EQ(t->role_Icon("u2"), TSclClassCtrl::ICON_MIC);
     EXPECT_FALSE(t->choose_RecvMode(false)) << "nothing plays yet";
     // the server names him: his voice plays here, the note says who speaks
@@ -1363,10 +1378,10 @@ TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
     t->dNet_SclRc_WhoMicPw("u2", 1);
 
     // taken back: his at once, the player goes with the server's word, the choice with it
-    t->Btn_RcMic->click();
+    t->SBtn_SdSet_RcPw->click();
     EXPECT_EQ(sent(), QStringList{R"(0/500 [9,"10001"])"});
     EXPECT_EQ(t->Usid_Mic, "10001");
-    EXPECT_FALSE(t->Btn_RcMic->isEnabled());
+    EXPECT_FALSE(t->SBtn_SdSet_RcPw->isEnabled());
     t->dNet_SclRc_WhoMicPw("10001", 3);
     EXPECT_FALSE(main.playing);
     EXPECT_TRUE(t->pane_Html().contains("SCM_PUNT10"));
@@ -1378,7 +1393,7 @@ TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
     t->del_user("u3");
     EXPECT_EQ(t->Usid_Mic, "10001");
     EXPECT_FALSE(main.playing);
-    EXPECT_FALSE(t->Btn_RcMic->isEnabled());
+    EXPECT_FALSE(t->SBtn_SdSet_RcPw->isEnabled());
     gnrlTargets().rooms = nullptr;
 }
 
@@ -1393,9 +1408,12 @@ TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
     EXPECT_TRUE(main.playing);
     EXPECT_TRUE(p->Rm_IsSound);
     EXPECT_EQ(main.hellos, hellos + 1);
-    QMenu *menu = p->Btn_SdRc->menu();
-    emit menu->aboutToShow();
-    EXPECT_TRUE(p->Menu_SdRc_TCP->isEnabled());
+    const auto settings = [p] {
+        p->SBtn_SdSet_Set->click();
+        p->Cls->PMnu_SclSet->close();
+    };
+    settings();
+    EXPECT_TRUE(p->Cls->Menu_SdRcCap->isEnabled());
     EXPECT_TRUE(p->Menu_SdRc_UDP->isChecked());
     p->Menu_SdRc_UDP->trigger();
     p->Menu_SdRc_TCP->trigger();
@@ -1414,8 +1432,8 @@ TEST_F(ICSchool, PupilChoosesHowTheVoiceComesWhileItPlays)
         << p->ListView_UserAll->headerItem()->text(0).toStdString();
     EXPECT_FALSE(main.playing);
     EXPECT_FALSE(p->Rm_IsSound);
-    emit menu->aboutToShow();
-    EXPECT_FALSE(p->Menu_SdRc_TCP->isEnabled());
+    settings();
+    EXPECT_FALSE(p->Cls->Menu_SdRcCap->isEnabled());
     EXPECT_FALSE(p->choose_RecvMode(false));
     EXPECT_EQ(main.recvModes, (QStringList{"8 0", "8 1"}));
 }

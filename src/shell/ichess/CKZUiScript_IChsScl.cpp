@@ -9,9 +9,12 @@
 //   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
 //   icsclload <file>       loads a local record onto the teacher's board
 //   icsclshow              brings the school room's tab to the front
-//   icsclmic <user>        the teacher gives the microphone with his button on that user's row
+//   icsclmic <user>        the teacher gives the microphone from the user menu on that user's row
 //                          (to himself: takes it back); prints "ui: icsclmic offered=<0|1>"
 //   icsclhand <up|down>    the pupil raises or lowers his hand
+//   icsclperm <pdgm|fdgm|phnd|fhnd>  the teacher picks that permission item of his settings menu;
+//                          prints "ui: icsclperm checks=<diagrams allowed, forbidden, hands allowed,
+//                          forbidden: 1 checked, 0 not>"
 //   icsclrecv <udp|tcp>    how this client takes the room's voice
 //   icsclrtmic             the pupil's button that gives the microphone back
 //   icsclclock <ms>        the teacher's recording clock stands at <ms> from now on
@@ -38,6 +41,9 @@
 #include "CKZICPaintCtrl.h"
 #include "CACMWaveIn.h"
 #include "CACMWaveOut.h"
+
+#include <QAction>
+#include <QMenu>
 #include "CKZICSCLMng.h"
 #include "CKZIChsTrsBean.h"
 
@@ -108,7 +114,7 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         }
         auto *pupil = dynamic_cast<TFrameICHSSclLkOnRm *>(r);
         auto *teacher = dynamic_cast<TFrameICHSSCLRm *>(r);
-        const QPushButton *rt = pupil ? pupil->SBtn_SdSet_Renp : teacher ? teacher->Btn_RcMic : nullptr;
+        const QPushButton *rt = pupil ? pupil->SBtn_SdSet_Renp : teacher ? teacher->SBtn_SdSet_RcPw : nullptr;
         const TACMWaveOut *out = m_Form->m_Sound.voice_Player(false);
         qInfo("ui: icsclroom room=%d type=%d mode=%d idx=%d fen=%s marks=%s users=%d moving=%d mic=%s sound=%d "
               "capture=%d enabled=%d rtmic=%d play=%d rows=%s owner=%s",
@@ -164,6 +170,19 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     TKZICSCLMng *m = t->manager();
     if (cmd == QLatin1String("icsclset")) {
         t->ChkBox_AddClick(arg == QLatin1String("on"));
+    } else if (cmd == QLatin1String("icsclperm")) {
+        // the settings button's menu, as the teacher opens it and picks the item
+        Q_ASSERT(t->Cls->Menu_Set_PDgm);
+        QAction *a = arg == QLatin1String("pdgm")   ? t->Cls->Menu_Set_PDgm
+                     : arg == QLatin1String("fdgm") ? t->Cls->Menu_Set_FDgm
+                     : arg == QLatin1String("phnd") ? t->Cls->Menu_Set_PHnd
+                                                    : t->Cls->Menu_Set_FHnd;
+        t->SBtn_SdSet_Set->click();
+        a->trigger();
+        t->Cls->PMnu_SclSet->close();
+        const auto on = [](const QAction *x) { return x->isChecked() ? '1' : '0'; };
+        qInfo("ui: icsclperm checks=%c%c%c%c", on(t->Cls->Menu_Set_PDgm), on(t->Cls->Menu_Set_FDgm),
+              on(t->Cls->Menu_Set_PHnd), on(t->Cls->Menu_Set_FHnd));
     } else if (cmd == QLatin1String("icsclpiece")) {
         t->choose_Piece(arg.startsWith(u'w') ? 1 : 2, pieceType(arg.section(u' ', 1, 1)));
     } else if (cmd == QLatin1String("icsclmark")) {
@@ -201,13 +220,16 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         t->stop_LessonRec();
         qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
     } else if (cmd == QLatin1String("icsclmic")) {
-        QPushButton *b = t->Btn_RcMic;
-        if (arg != t->own_Id()) {
+        if (arg == t->own_Id()) {
+            qInfo("ui: icsclmic offered=%d", t->SBtn_SdSet_RcPw->isEnabled() ? 1 : 0);
+            t->SBtn_SdSet_RcPw->click();
+        } else {
+            // the user menu opened on his row, as a right click on the list does
             t->ListView_UserAll->setCurrentItem(t->doUs_LstVw_GetUsItem(t->ListView_UserAll, arg));
-            b = t->Btn_SelMic;
+            t->prep_UserMenu(arg, true);
+            qInfo("ui: icsclmic offered=%d", t->Mnu_Scl_SelPw->isEnabled() ? 1 : 0);
+            t->Mnu_Scl_SelPw->trigger();
         }
-        qInfo("ui: icsclmic offered=%d", b->isEnabled() ? 1 : 0);
-        b->click();
     } else if (cmd == QLatin1String("icsclload")) {
         t->load_LocalFile(arg);
     } else {
