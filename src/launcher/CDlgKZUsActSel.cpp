@@ -5,6 +5,7 @@
 #include "CTenroUiEnv.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,25 @@ TDlgKZUsActSel::TDlgKZUsActSel(QWidget *parent) : TKPopupWndBase(parent)
     lay->addWidget(LstVw_UsAct);
     connect(LstVw_UsAct, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { sel_Act(LstVw_UsAct->indexOfTopLevelItem(it)); });
+    LstVw_UsAct->viewport()->installEventFilter(this);
+}
+
+bool TDlgKZUsActSel::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == LstVw_UsAct->viewport()) {
+        if (e->type() == QEvent::Enter) {
+            // Once the mouse is over the list only the row under it is marked, not also the
+            // preselected one.
+            LstVw_UsAct->clearSelection();
+            LstVw_UsAct->setCurrentItem(nullptr);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            // A click beside the rows chooses nothing.
+            const auto *me = static_cast<QMouseEvent *>(e);
+            if (!LstVw_UsAct->itemAt(me->position().toPoint()))
+                set_ModalResult(mrCancel);
+        }
+    }
+    return TKPopupWndBase::eventFilter(o, e);
 }
 
 void TDlgKZUsActSel::ini_UsActData()

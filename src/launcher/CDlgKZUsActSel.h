@@ -42,6 +42,7 @@ Q_SIGNALS:
     void sig_ActDeleted();
 
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 

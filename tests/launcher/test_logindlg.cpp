@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -132,6 +133,42 @@ TEST_F(LoginDlg, TheDropDownChoosesAnAccountOfTheCurrentKind)
     EXPECT_EQ(dlg()->Edt_UsAct->text(), "Nk2");
     EXPECT_EQ(dlg()->Edt_UsPwd->text(), "p4");
     EXPECT_EQ(store->save_count, 0);
+}
+
+TEST_F(LoginDlg, TheDropDownMarksOnlyTheRowUnderTheMouseAndABlankClickChoosesNothing)
+{
+    dlg()->set_UsIfByUsAct(1);
+    bool looked = false;
+    QTimer::singleShot(0, dlg(), [this, &looked] {
+        TDlgKZUsActSel *s = dlg()->get_ActSel();
+        QTreeWidget *lst = s->LstVw_UsAct;
+        QWidget *vp = lst->viewport();
+        // Opened on the shown account; the mouse coming over the list takes that mark away.
+        EXPECT_EQ(lst->currentItem(), lst->topLevelItem(1));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), vp->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(vp, &enter);
+        EXPECT_EQ(lst->currentItem(), nullptr);
+        EXPECT_TRUE(lst->selectedItems().isEmpty());
+        // A click below the last row closes the list without a choice.
+        const QRect last = lst->visualItemRect(lst->topLevelItem(1));
+        const QPointF at(5, last.bottom() + 2);
+        ASSERT_LT(at.y(), vp->height());
+        ASSERT_EQ(lst->itemAt(at.toPoint()), nullptr);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent me(t, at, vp->mapToGlobal(at), Qt::LeftButton,
+                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(vp, &me);
+        }
+        EXPECT_EQ(s->ModalResult(), TKPopupWndBase::mrCancel);
+        looked = true;
+        // Closed by hand when the click did not close it, so that a fault fails and does not hang.
+        if (s->ModalResult() == TKPopupWndBase::mrNone)
+            s->set_ModalResult(TKPopupWndBase::mrOk);
+    });
+    dlg()->doShowDlg_UsActSel();
+    ASSERT_TRUE(looked);
+    EXPECT_FALSE(dlg()->get_ActSel()->isVisible());
+    EXPECT_EQ(dlg()->Edt_UsAct->text(), "10002");
 }
 
 TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWritesTheStore)
