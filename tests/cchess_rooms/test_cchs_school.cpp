@@ -484,6 +484,42 @@ TEST_F(CChsSchool, TeacherActionsSendTheirRequests)
         {"back one", [&] { t.doqp_goPres(); }, {"20080:31,0"}, {}, {}},
         {"back with nothing to take back", [&] { t.doqp_goPres(); }, {}, {}, {}},
         {"study", [&] { t.set_ToStudy(true); }, {"20085:31"}, {}, {}},
+        {"a move and a mark in the study",
+         [&] {
+             t.add_mode = -1;
+             t.click_Point({4, 5});
+             t.click_Point({4, 4});
+             t.add_mode = 2;
+             t.click_Point({1, 1});
+         },
+         {"20083:31,4,5,4,4", "20073:31,A,1,1"},
+         {"mv 4,5,4,4", "mk 1,1,A"},
+         {}},
+        // the marks a study step clears go out before the step
+        {"back one in the study", [&] { t.doqp_goPres(); }, {"20084:31", "20080:31,0"}, {}, {}},
+        {"the move and the mark again",
+         [&] {
+             t.add_mode = -1;
+             t.click_Point({4, 5});
+             t.click_Point({4, 4});
+             t.add_mode = 2;
+             t.click_Point({1, 1});
+         },
+         {"20083:31,4,5,4,4", "20073:31,A,1,1"},
+         {"mv 4,5,4,4", "mk 1,1,A"},
+         {}},
+        {"study ends with its move and marks", [&] { t.set_ToStudy(false); }, {"20084:31", "20086:31"}, {}, {}},
+        {"a study without moves keeps its mark",
+         [&] {
+             t.set_ToStudy(true);
+             t.add_mode = 2;
+             t.click_Point({2, 2});
+             t.set_ToStudy(false);
+         },
+         {"20085:31", "20073:31,A,2,2", "20086:31"},
+         {"mk 2,2,A"},
+         {}},
+        {"the next study clears it first", [&] { t.set_ToStudy(true); }, {"20084:31", "20085:31"}, {}, {}},
         {"study ends", [&] { t.set_ToStudy(false); }, {"20086:31"}, {}, {}},
         {"new board", [&] { t.set_NewBoardAll(); }, {"20075:31"}, {}, {}},
         {"move in new-board play",
