@@ -1523,6 +1523,48 @@ TEST_F(CChsSchoolClass, TeacherToolBarButton)
     EXPECT_TRUE(lk->Panel_Tools->isHidden());
 }
 
+// The study window opened from set-up play takes the letter marks the board shows: the set-up's
+// before the first move, none after it.
+TEST_F(CChsSchoolClass, TeachersStudyWindowTakesTheMarksOnTheBoard)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    TKZCCSCLMng &m = *rm->manager();
+    m.is_playSound = false;
+    rm->ChkBox_Add->click();
+    ASSERT_EQ(m.Mng_Mode, SCLMD_CBADD);
+    const auto place = [&](QMenu *menu, const char *item, QPoint p) {
+        menu->findChild<QAction *>(QLatin1String(item))->trigger();
+        m.click_Point(p);
+    };
+    place(rm->PPMenu_AddRdSt, "MN_Rd_King", {4, 9});
+    place(rm->PPMenu_AddBkSt, "MN_BK_King", {3, 0});
+    place(rm->PPMenu_AddRdSt, "MN_Rd_Che", {0, 9});
+    rm->Btn_AddCht->click();
+    m.click_Point({0, 5});
+    rm->ChkBox_Add->click();
+    ASSERT_EQ(m.Mng_Mode, SCLMD_CBPLAY);
+    const auto studyMarks = [&] {
+        t.study.reset();
+        rm->Btn_RStudy->click();
+        QStringList l;
+        if (t.study)
+            for (const KZCC_MARK &k : t.study->manager()->Manul_Chs->add_marks)
+                l << k.mk_val;
+        return l;
+    };
+    EXPECT_EQ(studyMarks(), QStringList{"A"});
+    m.click_Point({0, 9});
+    m.click_Point({0, 5});
+    ASSERT_EQ(m.Ply_AddMoves.size(), 1);
+    EXPECT_EQ(studyMarks(), QStringList{});
+    ASSERT_TRUE(t.study);
+    EXPECT_EQ(t.study->manager()->record_Moves(), 1);
+}
+
 TEST_F(CChsSchoolClass, LeavingTheRoom)
 {
     TSclClient t("t");
