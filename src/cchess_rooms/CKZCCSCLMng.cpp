@@ -82,8 +82,10 @@ bool TKZCCSCLMng::set_NewBoardAll()
 
 bool TKZCCSCLMng::set_ToStudy(bool isstdy)
 {
+    const bool hadmarks = !Add_Marks.isEmpty();
     if (isstdy ? !do_StudyBegin() : !do_StudyEnd())
         return false;
+    send_ClrMark(hadmarks && Add_Marks.isEmpty());
     if (Trs_Bean) {
         if (isstdy)
             Trs_Bean->dts_CChsSclAppSTDBG(Room_ID);
@@ -101,22 +103,26 @@ bool TKZCCSCLMng::clear_AddMark()
     return true;
 }
 
-#define TKZCCSCLMNG_NAV(op, base, sender)                                                                              \
+// A step back in a study (and five or all back in a record) clears the letter marks, which the
+// server hears of before the step; one step back in a record only rubs them off the board.
+#define TKZCCSCLMNG_NAV(op, base, sender, clearsmarks)                                                                 \
     bool TKZCCSCLMng::op()                                                                                             \
     {                                                                                                                  \
+        const bool hadmarks = !Add_Marks.isEmpty() && (clearsmarks);                                                   \
         if (!base())                                                                                                   \
             return false;                                                                                              \
+        send_ClrMark(hadmarks &&Add_Marks.isEmpty());                                                                  \
         if (Trs_Bean)                                                                                                  \
             Trs_Bean->sender(Room_ID, Index_QPStep);                                                                   \
         return true;                                                                                                   \
     }
 
-TKZCCSCLMNG_NAV(doqp_goNext, do_goNext, dts_CChsSclAppGONEXT)
-TKZCCSCLMNG_NAV(doqp_goNext5, do_goNext5, dts_CChsSclAppGONEXT5)
-TKZCCSCLMNG_NAV(doqp_goEnd, do_goEnd, dts_CChsSclAppGOEND)
-TKZCCSCLMNG_NAV(doqp_goPres, do_goPres, dts_CChsSclAppGOPRES)
-TKZCCSCLMNG_NAV(doqp_goPres5, do_goPres5, dts_CChsSclAppGOPRES5)
-TKZCCSCLMNG_NAV(doqp_goStart, do_goStart, dts_CChsSclAppGOSTART)
+TKZCCSCLMNG_NAV(doqp_goNext, do_goNext, dts_CChsSclAppGONEXT, true)
+TKZCCSCLMNG_NAV(doqp_goNext5, do_goNext5, dts_CChsSclAppGONEXT5, true)
+TKZCCSCLMNG_NAV(doqp_goEnd, do_goEnd, dts_CChsSclAppGOEND, true)
+TKZCCSCLMNG_NAV(doqp_goPres, do_goPres, dts_CChsSclAppGOPRES, Mng_Mode != SCLMD_QP)
+TKZCCSCLMNG_NAV(doqp_goPres5, do_goPres5, dts_CChsSclAppGOPRES5, true)
+TKZCCSCLMNG_NAV(doqp_goStart, do_goStart, dts_CChsSclAppGOSTART, true)
 
 #undef TKZCCSCLMNG_NAV
 

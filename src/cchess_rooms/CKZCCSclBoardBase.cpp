@@ -517,8 +517,9 @@ QString TKZCCSclBoardBase::get_NowStdyDlgQPString() const
         tmp.set_AddMarkList(&Add_Marks);
         break;
     case SCLMD_CBPLAY:
+        // the marks on the board now: a move has rubbed off the set-up's
         tmp.set_AddStList(&Manul_Chs->add_stones);
-        tmp.set_AddMarkList(&Manul_Chs->add_marks);
+        tmp.set_AddMarkList(&Add_Marks);
         tmp.set_StepList(&Ply_AddMoves);
         break;
     case SCLMD_NBPLAY: tmp.set_StepList(&Ply_AddMoves); break;

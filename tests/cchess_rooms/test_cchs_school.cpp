@@ -484,6 +484,42 @@ TEST_F(CChsSchool, TeacherActionsSendTheirRequests)
         {"back one", [&] { t.doqp_goPres(); }, {"20080:31,0"}, {}, {}},
         {"back with nothing to take back", [&] { t.doqp_goPres(); }, {}, {}, {}},
         {"study", [&] { t.set_ToStudy(true); }, {"20085:31"}, {}, {}},
+        {"a move and a mark in the study",
+         [&] {
+             t.add_mode = -1;
+             t.click_Point({4, 5});
+             t.click_Point({4, 4});
+             t.add_mode = 2;
+             t.click_Point({1, 1});
+         },
+         {"20083:31,4,5,4,4", "20073:31,A,1,1"},
+         {"mv 4,5,4,4", "mk 1,1,A"},
+         {}},
+        // the marks a study step clears go out before the step
+        {"back one in the study", [&] { t.doqp_goPres(); }, {"20084:31", "20080:31,0"}, {}, {}},
+        {"the move and the mark again",
+         [&] {
+             t.add_mode = -1;
+             t.click_Point({4, 5});
+             t.click_Point({4, 4});
+             t.add_mode = 2;
+             t.click_Point({1, 1});
+         },
+         {"20083:31,4,5,4,4", "20073:31,A,1,1"},
+         {"mv 4,5,4,4", "mk 1,1,A"},
+         {}},
+        {"study ends with its move and marks", [&] { t.set_ToStudy(false); }, {"20084:31", "20086:31"}, {}, {}},
+        {"a study without moves keeps its mark",
+         [&] {
+             t.set_ToStudy(true);
+             t.add_mode = 2;
+             t.click_Point({2, 2});
+             t.set_ToStudy(false);
+         },
+         {"20085:31", "20073:31,A,2,2", "20086:31"},
+         {"mk 2,2,A"},
+         {}},
+        {"the next study clears it first", [&] { t.set_ToStudy(true); }, {"20084:31", "20085:31"}, {}, {}},
         {"study ends", [&] { t.set_ToStudy(false); }, {"20086:31"}, {}, {}},
         {"new board", [&] { t.set_NewBoardAll(); }, {"20075:31"}, {}, {}},
         {"move in new-board play",
@@ -1485,6 +1521,48 @@ TEST_F(CChsSchoolClass, TeacherToolBarButton)
     ASSERT_TRUE(lk);
     EXPECT_FALSE(lk->Btn_ShowTools);
     EXPECT_TRUE(lk->Panel_Tools->isHidden());
+}
+
+// The study window opened from set-up play takes the letter marks the board shows: the set-up's
+// before the first move, none after it.
+TEST_F(CChsSchoolClass, TeachersStudyWindowTakesTheMarksOnTheBoard)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    TKZCCSCLMng &m = *rm->manager();
+    m.is_playSound = false;
+    rm->ChkBox_Add->click();
+    ASSERT_EQ(m.Mng_Mode, SCLMD_CBADD);
+    const auto place = [&](QMenu *menu, const char *item, QPoint p) {
+        menu->findChild<QAction *>(QLatin1String(item))->trigger();
+        m.click_Point(p);
+    };
+    place(rm->PPMenu_AddRdSt, "MN_Rd_King", {4, 9});
+    place(rm->PPMenu_AddBkSt, "MN_BK_King", {3, 0});
+    place(rm->PPMenu_AddRdSt, "MN_Rd_Che", {0, 9});
+    rm->Btn_AddCht->click();
+    m.click_Point({0, 5});
+    rm->ChkBox_Add->click();
+    ASSERT_EQ(m.Mng_Mode, SCLMD_CBPLAY);
+    const auto studyMarks = [&] {
+        t.study.reset();
+        rm->Btn_RStudy->click();
+        QStringList l;
+        if (t.study)
+            for (const KZCC_MARK &k : t.study->manager()->Manul_Chs->add_marks)
+                l << k.mk_val;
+        return l;
+    };
+    EXPECT_EQ(studyMarks(), QStringList{"A"});
+    m.click_Point({0, 9});
+    m.click_Point({0, 5});
+    ASSERT_EQ(m.Ply_AddMoves.size(), 1);
+    EXPECT_EQ(studyMarks(), QStringList{});
+    ASSERT_TRUE(t.study);
+    EXPECT_EQ(t.study->manager()->record_Moves(), 1);
 }
 
 TEST_F(CChsSchoolClass, LeavingTheRoom)
