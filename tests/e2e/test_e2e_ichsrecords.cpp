@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QThread>
 #include <array>
 #include <gtest/gtest.h>
@@ -102,6 +103,32 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
     EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
+}
+
+// A record an older Windows client saved in its Chinese code page, without a byte-order mark,
+// opens in the record viewer with its player's name as he wrote it.
+TEST_F(E2EIChsRecords, ViewerOpensARecordOfTheOlderClientsCodePage)
+{
+    TKZICQiPu q;
+    e2e_ChessRecord(q, "1", QStringLiteral("王小明"), "Bk", "WL+");
+    QStringEncoder gb("GB18030");
+    ASSERT_TRUE(gb.isValid());
+    const QByteArray bytes = gb.encode(q.get_SaveQiPuString());
+    ASSERT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString path = folder.path + "old-client.icf";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    a = runPexa("10001", 2);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "recviewer open " + path);
+    ASSERT_TRUE(stateIs(a, "recviewer", [](const TState &s) { return s.value("loaded") == "1"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("steps"), "3");
+    EXPECT_TRUE(last.value("title").contains(QStringLiteral("王小明"))) << last.value("title").toStdString();
 }
 
 // With two clients playing, the white player's study window follows the moves and a take-back.

@@ -197,6 +197,10 @@ TEST(ICStudy, StudyMovesMarksAndTheWayBack)
     ASSERT_GE(back.loadFromString(dgm->sdgm_qpinfo), 0);
     EXPECT_EQ(back.add_stones.size(), 32);
     EXPECT_EQ(back.stone_id.size(), 2);
+    // a study move that did not promote goes out with -1, as other clients write it
+    EXPECT_TRUE(dgm->sdgm_qpinfo.contains(QStringLiteral("  <step  prev=\"36\"  next=\"34\"  pwchg=\"-1\" />")))
+        << dgm->sdgm_qpinfo.toStdString();
+    EXPECT_EQ(back.stone_id[1].pwn_chg, -1);
     EXPECT_EQ(back.add_marks.size(), 26);
     EXPECT_TRUE(dgm->sdgm_admkinfo.isEmpty());
 

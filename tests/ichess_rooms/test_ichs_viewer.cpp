@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,31 @@ TEST(ICViewer, DamagedFiles)
         r.view.Mnu_LocalSGFClick();
         EXPECT_EQ(r.mng().Index_QPStep, before) << f.first;
     }
+}
+
+// A record an older Windows client saved in its Chinese code page, without a byte-order mark,
+// opens with its players' names as written.
+TEST(ICViewer, ARecordInTheOlderClientsCodePageOpens)
+{
+    QString text = gameText();
+    text.replace(QStringLiteral(">Wt<"), QStringLiteral(">王小明<"));
+    QStringEncoder gb("GB18030");
+    ASSERT_TRUE(gb.isValid());
+    const QByteArray bytes = gb.encode(text);
+    ASSERT_NE(bytes, text.toUtf8());
+    QTemporaryDir dir;
+    TViewerRig r;
+    r.host.file = dir.filePath(QStringLiteral("old.icf"));
+    QFile out(r.host.file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    r.view.Mnu_LocalSGFClick();
+    EXPECT_TRUE(r.host.calls.isEmpty()) << r.host.calls.join(u'|').toStdString();
+    ASSERT_TRUE(r.view.is_BeLoadQP);
+    EXPECT_EQ(r.mng().Index_QPStep, 4);
+    EXPECT_TRUE(r.view.get_FrameTitleInfo().contains(QStringLiteral("VS  王小明（）【<CAP_WHITE>】")))
+        << r.view.get_FrameTitleInfo().toStdString();
 }
 
 } // namespace ichs_viewer_test

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
@@ -262,21 +261,9 @@ int32_t TKZICQiPu::loadFromFile(const QString &fileName)
     QByteArray bytes;
     if (!TTenroQiPuXml::read_FileBytes(fileName, bytes, load_error))
         return -1;
-    QStringDecoder::Encoding enc = QStringDecoder::System;
-    qsizetype skip = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        enc = QStringDecoder::Utf8;
-        skip = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        enc = QStringDecoder::Utf16LE;
-        skip = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        enc = QStringDecoder::Utf16BE;
-        skip = 2;
-    }
-    QStringDecoder dec(enc);
-    const QString text = dec.decode(QByteArrayView(bytes).sliced(skip));
-    if (dec.hasError()) {
+    // Without a byte-order mark: UTF-8, else the code page the older Windows clients wrote in.
+    QString text;
+    if (!TTenroUtils::decode_FileText(bytes, text)) {
         load_error = QStringLiteral("%1 holds bytes that are not text").arg(fileName);
         return -1;
     }

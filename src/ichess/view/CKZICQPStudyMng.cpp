@@ -317,12 +317,8 @@ bool TKZICQPStudyMng::do_EndStudy()
 
 std::unique_ptr<TKZHanvoSmcDgm> TKZICQPStudyMng::get_NowScmDgm() const
 {
-    // study moves keep -1 for "no promotion"; the record reads only 0 or a promotion code
-    QList<KZIC_MOVPOS> moves = St_AddMoves;
-    for (KZIC_MOVPOS &m : moves)
-        if (m.pwn_chg < KZIC_PWCHG_QUEEN || m.pwn_chg > KZIC_PWCHG_BISHOP)
-            m.pwn_chg = 0;
-    return TQPStudyNav<TKZICQPStudyMng>::diagram<TKZICQiPu>(*this, moves);
+    // Study moves go out as played, -1 for "no promotion", as the other clients write them.
+    return TQPStudyNav<TKZICQPStudyMng>::diagram<TKZICQiPu>(*this, St_AddMoves);
 }
 
 // ---- set-up and marks ----
