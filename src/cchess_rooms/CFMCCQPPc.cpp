@@ -28,12 +28,17 @@ TFMCCQPPc::TFMCCQPPc(QWidget *aowner, ICChsQPViewerHost *host) : TTenroFrameInte
     set_RoomNum(QPPC_CC_ROOMID);
     Mng_QPPC->to_ResizeBdSize();
     set_BtnState();
+    if (Host)
+        SvQP_List = Host->crt_SvQPListDlg();
+    if (SvQP_List)
+        SvQP_List->set_RoomID(QPPC_CC_ROOMID);
 }
 
 TFMCCQPPc::~TFMCCQPPc()
 {
-    if (List_Shown)
-        List_Shown->close();
+    if (QWidget *w = SvQP_List ? SvQP_List->dlg_Widget() : nullptr)
+        w->close();
+    SvQP_List.reset();
     // The board draws on Panel_BDBase: gone before the widgets.
     Mng_QPPC.reset();
 }
@@ -237,17 +242,13 @@ void TFMCCQPPc::Mnu_LocalSGFClick()
 
 void TFMCCQPPc::Mnu_ServerSGFClick()
 {
-    ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr;
-    if (dlg && dlg->dlg_Widget()) {
-        dlg->set_RoomID(QPPC_CC_ROOMID);
-        List_Shown = dlg->dlg_Widget();
-        Host->show_Centered(List_Shown);
-    }
+    if (QWidget *w = SvQP_List ? SvQP_List->dlg_Widget() : nullptr)
+        Host->show_Centered(w);
 }
 
 void TFMCCQPPc::list_Done(bool hide)
 {
-    ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr;
+    ICChsSvQPListDlg *dlg = SvQP_List.get();
     if (!dlg)
         return;
     dlg->set_OpeCtrlEnable(true);
@@ -258,21 +259,21 @@ void TFMCCQPPc::list_Done(bool hide)
 void TFMCCQPPc::rec_QXGmQPListInfo(const QString &usid, const QList<KZCChsQPList_Info> &rows)
 {
     list_Done(false);
-    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+    if (ICChsSvQPListDlg *dlg = SvQP_List.get())
         dlg->add_SgfListInfo(usid, rows);
 }
 
 void TFMCCQPPc::rec_VRGmQPListInfo(const QList<KZCCVRGmQPList_Info> &rows)
 {
     list_Done(false);
-    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+    if (ICChsSvQPListDlg *dlg = SvQP_List.get())
         dlg->add_VRGmQPListInfo(rows);
 }
 
 void TFMCCQPPc::rec_BocQPListInfo(const QList<KZCCVRGmQPList_Info> &rows)
 {
     list_Done(false);
-    if (ICChsSvQPListDlg *dlg = Host ? Host->get_SvQPListDlg() : nullptr)
+    if (ICChsSvQPListDlg *dlg = SvQP_List.get())
         dlg->add_BocQPListInfo(rows);
 }
 

@@ -34,8 +34,9 @@ public:
     virtual bool is_FullScreen() const = 0;
     // A .ccf file to open; empty when the user cancelled.
     virtual QString choose_CCRecordFile(QWidget *parent) = 0;
-    // The server-record list of the viewer, or null.
-    virtual ICChsSvQPListDlg *get_SvQPListDlg() = 0;
+    // A new server-record list for the viewer, which owns it; null when there is none. The main
+    // window's own list serves the school rooms, so both can be open at once.
+    virtual std::unique_ptr<ICChsSvQPListDlg> crt_SvQPListDlg() = 0;
     virtual void show_Centered(QWidget *dlg) = 0;
     virtual void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) = 0;
     virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
@@ -125,8 +126,8 @@ private:
     std::unique_ptr<TKZCCQPStudyMng> Mng_QPPC;
     TKZWebBSUtil *Web_Util = nullptr;
     int32_t Page_Loads = 0;
-    // The server-record list this viewer showed (the main window holds it); closed with the room.
-    QPointer<QWidget> List_Shown;
+    // The viewer's own server-record list, made with the room and closed and freed with it.
+    std::unique_ptr<ICChsSvQPListDlg> SvQP_List;
     void crt_Controls();
     void add_InfoLines();
     bool take_Record(const QString &qptext);

@@ -36,7 +36,8 @@ public:
 class FViewerHost : public ICChsQPViewerHost
 {
 public:
-    ICChsSvQPListDlg *list = nullptr;
+    bool hasList = true;
+    QPointer<FViewerSvList> list; // the last one made
     TTenroResourceMIX *res = nullptr;
     QStringList boxes, studies;
     QList<int32_t> closed, entered;
@@ -56,7 +57,14 @@ public:
     void opt_FullScreen() override { fullScreen = !fullScreen; }
     bool is_FullScreen() const override { return fullScreen; }
     QString choose_CCRecordFile(QWidget *) override { return file; }
-    ICChsSvQPListDlg *get_SvQPListDlg() override { return list; }
+    std::unique_ptr<ICChsSvQPListDlg> crt_SvQPListDlg() override
+    {
+        if (!hasList)
+            return nullptr;
+        auto l = std::make_unique<FViewerSvList>();
+        list = l.get();
+        return l;
+    }
     void show_Centered(QWidget *w) override { w->show(); }
     void toShowStudyDlg_CC(const QString &, int32_t rmid, bool, int32_t stidx) override
     {
@@ -164,27 +172,25 @@ TEST(CChsQPPc, BoardEdgeButtons)
     EXPECT_EQ(r.host.closed, QList<int32_t>{-202});
 }
 
-// The server-record list opened from the viewer goes when the viewer's tab closes; a list the
-// main window freed first is not touched.
-TEST(CChsQPPc, ServerListClosesWithTheViewer)
+// The viewer's server-record list is its own, for its room: the menu shows it and it goes when the
+// viewer's tab closes. Without a list the menu does nothing.
+TEST(CChsQPPc, ServerListIsTheViewersOwnAndGoesWithIt)
 {
-    for (bool listfirst : {false, true}) {
-        PcRig r;
-        auto *list = new FViewerSvList;
-        r.host.list = list;
-        r.pc->Mnu_ServerSGF->trigger();
-        EXPECT_TRUE(list->isVisible()) << listfirst;
-        EXPECT_EQ(list->room, -202) << listfirst;
-        if (listfirst) {
-            delete list;
-            r.host.list = list = nullptr;
-        }
-        r.pc.reset();
-        if (list) {
-            EXPECT_FALSE(list->isVisible());
-            delete list;
-        }
-    }
+    PcRig r;
+    QPointer<FViewerSvList> list = r.host.list;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->room, -202);
+    r.pc->Mnu_ServerSGF->trigger();
+    EXPECT_TRUE(list->isVisible());
+    r.pc.reset();
+    EXPECT_FALSE(list);
+
+    PcRig none;
+    none.pc.reset();
+    none.host.hasList = false;
+    none.pc = std::make_unique<TFMCCQPPc>(&none.page, &none.host);
+    none.pc->Mnu_ServerSGF->trigger();
+    EXPECT_FALSE(none.host.list);
 }
 
 // A saved local file opens on its last move with its title; a damaged or oversized file is refused

@@ -299,6 +299,36 @@ TEST_F(E2ECChessSchool, TheServerRecordListShowsTheTeachersOwnGamesAndLoadsOne)
     ASSERT_NO_FATAL_FAILURE(agree("server record", [](const TSc &r) { return r.value("mode") == "6"; }));
 }
 
+// The record viewer's server-record list is a window of its own, named after the viewer: while it
+// is up, the teacher's school room still opens its list, which asks for his records for that room;
+// both stay up.
+TEST_F(E2ECChessSchool, TheRecordViewersServerListLeavesTheSchoolRoomItsOwn)
+{
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    const int mark = frames.size();
+    const auto asked = [&](const QString &rm) {
+        return e2e_WaitUntil(
+            [&] {
+                return count(true, "10001", 0, 20336, mark, QStringLiteral("[1001, \"10001\", ") + rm + ", 0]") == 1;
+            },
+            15000);
+    };
+    say(t, "ccviewersv list");
+    ASSERT_TRUE(asked(QStringLiteral("-202"))) << out(t).toStdString();
+    screen(t, QStringLiteral("e2e_cchess_viewer_svlist.png"));
+    say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
+    EXPECT_TRUE(asked(room)) << out(t).toStdString();
+    const QString list = e2e_LangText("CAP_SRVSGF");
+    const QString viewers = e2e_LangText("QP_QPAPPC") + QStringLiteral("    \u25C6  ") + e2e_LangText("CAP_CPCCHS");
+    QString seen;
+    EXPECT_TRUE(line_Is(
+        t, "windows", [&](const QString &l) { return l.count(list) == 2 && l.count(viewers) == 1; }, seen))
+        << seen.toStdString();
+}
+
 // A loaded record names its players in the window title of teacher and listener; a new board
 // takes them out of both titles again.
 TEST_F(E2ECChessSchool, ANewBoardTakesTheRecordsPlayersOutOfTheTitles)

@@ -80,7 +80,7 @@ public:
     void opt_FullScreen() override { m_Tabs.toggle_FullScreen(); }
     bool is_FullScreen() const override { return m_Tabs.is_FullScreen(); }
     QString choose_CCRecordFile(QWidget *parent) override { return m_Desk.ask_OpenRecord(parent); }
-    ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Records.cc_SvQPListDlg(); }
+    std::unique_ptr<ICChsSvQPListDlg> crt_SvQPListDlg() override { return m_Records.crt_CCSvQPListDlg(); }
     void show_Centered(QWidget *dlg) override { m_Boxes.show_Centered(dlg); }
     void toShowStudyDlg_CC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t stidx) override
     {
@@ -93,6 +93,8 @@ public:
 
     // ---- the record lists
     ICChsUsQPListDlg *get_UsQPListDlg() override { return m_Records.cc_UsQPListDlg(); }
+    // The school rooms' list (the record viewer has its own).
+    ICChsSvQPListDlg *get_SvQPListDlg() override { return m_Records.cc_SvQPListDlg(); }
     ICChsRcdListDlg *get_RcdListDlg() override { return m_Records.cc_RcdListDlg(); }
     ICChsQPViewer *get_CCQPPcRm() override { return m_Desk.get_CCQPPcRm(); }
     bool school_LoadQP(int32_t rmid, const QString &qptext) override

@@ -60,6 +60,8 @@ public:
     // The record lists of both chess games and draughts.
     ICChsRcdListDlg *cc_RcdListDlg();
     ICChsSvQPListDlg *cc_SvQPListDlg();
+    // A Chinese-chess server-record list of the caller's own (the record viewer's).
+    std::unique_ptr<ICChsSvQPListDlg> crt_CCSvQPListDlg();
     ICChsUsQPListDlg *cc_UsQPListDlg();
     // The record room's server list, listing all records.
     void show_PDSvQPList();

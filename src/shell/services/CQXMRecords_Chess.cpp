@@ -19,6 +19,7 @@
 #include "CKZCChsTrsBean.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZIChsTrsBean.h"
+#include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "ICCQPListHost.h"
 #include "IICQPListHost.h"
@@ -327,6 +328,14 @@ ICChsUsQPListDlg *TQXMRecords::cc_UsQPListDlg()
 ICChsSvQPListDlg *TQXMRecords::cc_SvQPListDlg()
 {
     return qp_Lists()->cc_SvQPDlg();
+}
+
+std::unique_ptr<ICChsSvQPListDlg> TQXMRecords::crt_CCSvQPListDlg()
+{
+    auto dlg = std::make_unique<TDlgCChsSvQPList>(qp_Lists());
+    // Named after the viewer, so that it is not taken for the school rooms' list.
+    dlg->set_S_Title(tenroText(QStringLiteral("QP_QPAPPC")) + QStringLiteral("  ") + dlg->S_Title());
+    return dlg;
 }
 
 void TQXMRecords::ini_QPLists()
