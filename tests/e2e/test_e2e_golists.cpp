@@ -147,6 +147,36 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     EXPECT_TRUE(shot_Taken(a, "lesson shot", shot, "ui: shot " + shot));
 }
 
+// A lecturer takes courseware from the server's list: its records fill his own courseware list,
+// and the server's list makes way for it, its menu item usable again.
+TEST_F(E2EGoLists, ServerCoursewareFillsTheLecturersListWhichTheServersListMakesWayFor)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(t).toStdString();
+    say(t, "boxes yes");
+    say(t, "lecture create 0");
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TState &s) { return s.value("type") == "1"; }, last, 20000, "marks"))
+        << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_EQ(dump_State(t, "wclick " + room + " Mnu_ServerSGFUN", "wclick").value("done"), "1");
+    ASSERT_TRUE(stateIs(t, "rcdlist", "rcdlist", [](const TState &s) {
+        return s.value("shown") == "1" && s.value("found") == "4" && s.value("busy") == "0";
+    })) << out(t).toStdString();
+    EXPECT_TRUE(last.value("row").contains("r1")) << last.value("row").toStdString();
+    say(t, "rcdlist row 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 173)) << out(t).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        t, "lecture state", "lecture", [](const TState &s) { return s.value("sgfun") == "1"; }, last, 20000, "marks"))
+        << out(t).toStdString();
+    EXPECT_TRUE(stateIs(t, "rcdlist", "rcdlist", [](const TState &s) { return s.value("shown") == "0"; }))
+        << out(t).toStdString();
+    QString seen;
+    EXPECT_TRUE(line_Is(
+        t, "roomitem " + room + " Mnu_ServerSGFUN", [](const QString &s) { return s.contains("enabled=1"); }, seen))
+        << seen.toStdString();
+}
+
 TEST_F(E2EGoLists, MakerBuildsCourseware)
 {
     const int a = runPexa("10001");

@@ -111,6 +111,20 @@ TEST_F(LectureLeave, ClosingAsksFirstAndStaysOnNo)
     EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT3"));
 }
 
+TEST_F(LectureLeave, GoTeachersLeaveButtonAsksInABoxThatSaysNoByItself)
+{
+    TFrameSchoolRoom *go = goRoom(40);
+    ASSERT_TRUE(go && go->recorder()->is_Recording());
+    env.answer = 2;
+    go->Btn_RExtRoom->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, text("MSG_CTVCD_NT2"));
+    EXPECT_EQ(env.asks[0].showTime, 20);
+    EXPECT_TRUE(f->m_Tabs.frame(40));
+    EXPECT_TRUE(go->recorder()->is_Recording());
+}
+
 TEST_F(LectureLeave, ChineseChessTeacherAskedAndForcedCloseAsksNothing)
 {
     TFrameCCHSSCLRm *cc = ccRoom(41);

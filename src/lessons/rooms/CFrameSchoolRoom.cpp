@@ -203,7 +203,7 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
     Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
     PopMn_ReBdSize = new QMenu(this);
     for (int sz : {9, 13, 19})
-        connect(PopMn_ReBdSize->addAction(QStringLiteral("%1 x %1").arg(sz)), &QAction::triggered, this,
+        connect(PopMn_ReBdSize->addAction(QString::number(sz)), &QAction::triggered, this,
                 [this, sz] { set_BoardSize(sz); });
     Btn_ResetBoard->setMenu(PopMn_ReBdSize);
 

@@ -177,7 +177,18 @@ void TQXMLessonDesk::send_RecvByUdp(int32_t rmid, bool udp)
 
 void TQXMLessonDesk::ask_YesNo(QWidget *, const QString &text, std::function<void(bool)> answer)
 {
-    m_Boxes.ask_Query(tenroText("CAP_SYSTIPSHEAD"), text, std::move(answer));
+    // From the event loop, never inside the click that asked; unanswered, the box says no.
+    QMetaObject::invokeMethod(
+        this,
+        [boxes = &m_Boxes, text, answer = std::move(answer)] {
+            TKZBoxAsk a;
+            a.kind = TKZBoxAsk::kMain;
+            a.title = tenroText("CAP_SYSTIPSHEAD");
+            a.text = text;
+            a.showTime = 20;
+            answer(boxes->ask(a) == 1);
+        },
+        Qt::QueuedConnection);
 }
 
 void TQXMLessonDesk::ask_Choice(QWidget *, const QString &text, const QString &okcap, const QString &clscap,

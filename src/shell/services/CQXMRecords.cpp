@@ -157,9 +157,10 @@ public:
     void dotrs_RspSRVSGFUNINFO(const QString &sgfuninfo) override
     {
         int tb = -1;
-        if (TTenroFrameInterface *rm = m_Form.m_Tabs.school_Room(tb))
+        TTenroFrameInterface *rm = m_Form.m_Tabs.school_Room(tb);
+        if (rm)
             rm->dotrs_LoadSgfUNData(sgfuninfo);
-        m_R.go_SgfUnArrived();
+        m_R.go_SgfUnArrived(rm != nullptr);
     }
     void dotrs_RspSRVVIDLIST(int srchkey, int sgrpid, int sopemark,
                              const std::vector<std::unique_ptr<TTenroVidInfo>> &vidlist) override
@@ -597,10 +598,14 @@ void TQXMRecords::go_VidArrived(const QByteArray &vidinfo)
         rm->Load_RecData(vidinfo);
 }
 
-void TQXMRecords::go_SgfUnArrived()
+// Courseware: the list gives its controls back and, when a school room took the courseware,
+// makes way for the room's list of it; with no room it stays.
+void TQXMRecords::go_SgfUnArrived(bool taken)
 {
     if (TDialogServSGFUN *dlg = go_CoursewareDlg(false)) {
         dlg->set_SrchCtrlEnable(true);
         dlg->Panel_ShowInfo->hide();
+        if (taken)
+            dlg->hide();
     }
 }

@@ -106,7 +106,7 @@ private:
     void go_VidListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroVidInfo> &rows);
     void go_SgfUnListPage(int32_t srchkey, int32_t grpid, int32_t mark, const QList<TTenroSgfUnInfo> &rows);
     void go_VidArrived(const QByteArray &vidinfo);
-    void go_SgfUnArrived();
+    void go_SgfUnArrived(bool taken);
 
     TQXMForm &m_F;
     TShellQPLists *m_QPLists = nullptr;

@@ -139,7 +139,14 @@ TEST(LectureTeacher, BoardSizeClearsThenSendsTheSizeAndServerRecordsSendNothing)
     TLectureRig r;
     auto t = r.teacher();
     TLectureRig::sent();
-    t->set_BoardSize(13);
+    // the size menu's items read the plain sizes
+    QMenu *sizes = t->Btn_ResetBoard->menu();
+    ASSERT_TRUE(sizes);
+    QStringList captions;
+    for (QAction *a : sizes->actions())
+        captions << a->text();
+    ASSERT_EQ(captions, QStringList({"9", "13", "19"}));
+    sizes->actions().at(1)->trigger();
     EXPECT_EQ(TLectureRig::sent(), QStringList({"1515 5001|19", "1511 5001|13"}));
     t->set_BoardSize(1000); // no such board
     EXPECT_TRUE(TLectureRig::sent().isEmpty());
