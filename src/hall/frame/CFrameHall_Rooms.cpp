@@ -2,6 +2,7 @@
 // the contest-room check-in.
 #include "CFrameHall.h"
 
+#include "CKZGnrlTrsBean.h"
 #include "CTenroContext.h"
 
 #include <QHeaderView>
@@ -295,6 +296,10 @@ void TFrameHall::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
                 continue;
             r->toSet_RoomUsLevShowStr();
             set_RoomListItemText(room_Row(v, r->room_num), r);
+            // An open web-broadcast room shows its message in its title, changed here as well.
+            if (r->room_type == 24)
+                if (TKZGnrlTrsBean *b = gnrlTrsBean())
+                    b->doRec_NBcRmMsgUpd(r->room_num, r->room_msg);
         }
     }
 }
