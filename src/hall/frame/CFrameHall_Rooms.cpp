@@ -169,8 +169,8 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     case 11: c = QColor(128, 0, 0); break;
     default: break;
     }
-    if (c.isValid())
-        it->setForeground(1, c);
+    // A room whose type changed to one without a colour loses the old type's colour.
+    it->setForeground(1, c.isValid() ? QBrush(c) : QBrush());
     // Levels in the colour of their rank, the status in its own; a level that is no number is 0.
     const auto levelColor = [r](const QString &level) {
         bool ok = false;
