@@ -592,7 +592,7 @@ void TFrameVRGmRoomBase::Btn_RegretClick()
     if (!brd_TakeBack())
         return;
     snd_RoomReq(TVRGmReq::TakeBack);
-    upd_GmTimeShow();
+    upd_GmTimeTurn();
 }
 
 // ---------------------------------------------------------------- clocks
@@ -695,6 +695,11 @@ void TFrameVRGmRoomBase::upd_GmTimeShow()
 {
     show_SideTime(true);
     show_SideTime(false);
+    upd_GmTimeTurn();
+}
+
+void TFrameVRGmRoomBase::upd_GmTimeTurn()
+{
     const QString base = QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);");
     const QString grey = base.arg(QStringLiteral("128,128,128")), red = base.arg(QStringLiteral("159,0,0")),
                   blue = base.arg(QStringLiteral("7,66,124"));
