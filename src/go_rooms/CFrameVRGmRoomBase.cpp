@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -434,7 +435,11 @@ void TFrameVRGmRoomBase::take_ReturnState(const TVRGmReturnState &st)
     LmtSct_Rule = st.secct;
     // The other information and the result text, split into lines.
     const QString memo = st.gmotherinfo + QChar(13) + st.gmresult;
-    Memo_OtherInfo->setPlainText(memo.split(QLatin1Char('\n')).join(QLatin1Char('\n')));
+    {
+        // The length limit is the operator's typing; what the server kept is shown whole.
+        const QSignalBlocker whole(Memo_OtherInfo);
+        Memo_OtherInfo->setPlainText(memo.split(QLatin1Char('\n')).join(QLatin1Char('\n')));
+    }
     // Any other mode from the server is taken as preparing: the room knows only these three.
     GM_Mode = st.gmstmod == VRGM_PLAYING || st.gmstmod == VRGM_OVER ? st.gmstmod : VRGM_PREPARE;
     Is_QPSaved = st.qpsvd;

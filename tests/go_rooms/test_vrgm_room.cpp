@@ -28,6 +28,20 @@ TEST(VRGmRoom, NewRoomTakesTheDescriptionAndTheOwnNickname)
     EXPECT_FALSE(rig.f().Btn_Regret->isEnabled());
 }
 
+TEST(VRGmRoom, OtherInformationTakesAtMost300Characters)
+{
+    TVRGmRoomRig rig;
+    QPlainTextEdit *memo = rig.f().Memo_OtherInfo;
+    memo->insertPlainText(QString(301, QLatin1Char('x'))); // as a paste does
+    EXPECT_EQ(memo->toPlainText().size(), 300);
+    // Coming back, what the server kept is shown whole: a full other information and the result.
+    TGoVRGmIniInfo info;
+    info.gmotherinfo = QString(300, QLatin1Char('o'));
+    info.gmresult = QStringLiteral("B+R");
+    rig.f().ini_VRGmInfo(info);
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("\nB+R"))) << memo->toPlainText().right(8).toStdString();
+}
+
 TEST(VRGmRoom, InformationChecksComeBeforeAnythingIsSent)
 {
     struct Case
