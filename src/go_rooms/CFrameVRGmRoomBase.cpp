@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -434,7 +435,11 @@ void TFrameVRGmRoomBase::take_ReturnState(const TVRGmReturnState &st)
     LmtSct_Rule = st.secct;
     // The other information and the result text, split into lines.
     const QString memo = st.gmotherinfo + QChar(13) + st.gmresult;
-    Memo_OtherInfo->setPlainText(memo.split(QLatin1Char('\n')).join(QLatin1Char('\n')));
+    {
+        // The length limit is the operator's typing; what the server kept is shown whole.
+        const QSignalBlocker whole(Memo_OtherInfo);
+        Memo_OtherInfo->setPlainText(memo.split(QLatin1Char('\n')).join(QLatin1Char('\n')));
+    }
     // Any other mode from the server is taken as preparing: the room knows only these three.
     GM_Mode = st.gmstmod == VRGM_PLAYING || st.gmstmod == VRGM_OVER ? st.gmstmod : VRGM_PREPARE;
     Is_QPSaved = st.qpsvd;
@@ -592,7 +597,7 @@ void TFrameVRGmRoomBase::Btn_RegretClick()
     if (!brd_TakeBack())
         return;
     snd_RoomReq(TVRGmReq::TakeBack);
-    upd_GmTimeShow();
+    upd_GmTimeTurn();
 }
 
 // ---------------------------------------------------------------- clocks
@@ -695,6 +700,11 @@ void TFrameVRGmRoomBase::upd_GmTimeShow()
 {
     show_SideTime(true);
     show_SideTime(false);
+    upd_GmTimeTurn();
+}
+
+void TFrameVRGmRoomBase::upd_GmTimeTurn()
+{
     const QString base = QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);");
     const QString grey = base.arg(QStringLiteral("128,128,128")), red = base.arg(QStringLiteral("159,0,0")),
                   blue = base.arg(QStringLiteral("7,66,124"));

@@ -125,6 +125,9 @@ public:
     // to date.
     void do_GmTimeTick();
     void upd_GmTimeShow();
+    // The highlight to the side to move; the clocks keep what they show (a running period is not
+    // shown back at its full length).
+    void upd_GmTimeTurn();
 
     // ---- the server's answers
     void rcv_GmInfo(bool isok);

@@ -34,7 +34,7 @@ void TFrameVitrualGMRoom::dts_NSdGoStone(int32_t posx, int32_t posy, int32_t stc
     settle_Mover();
     Timer_Gm->stop();
     goTrsBean()->dts_GOAppVRGmGoSt(get_RoomNum(), stcol, posx, posy, LmtTm_BK, LmtSct_BK, LmtTm_WT, LmtSct_WT);
-    upd_GmTimeShow();
+    upd_GmTimeTurn();
     if (OPTM_AutoGo)
         run_Clocks();
 }
@@ -45,7 +45,7 @@ void TFrameVitrualGMRoom::Btn_PassOneClick()
         return;
     VirGm_Mng->go_PassOne();
     goTrsBean()->dts_GOAppVRGmPst(get_RoomNum());
-    upd_GmTimeShow();
+    upd_GmTimeTurn();
 }
 
 void TFrameVitrualGMRoom::snd_MidInfo(int32_t stidx, const QString &text)

@@ -36,8 +36,10 @@ protected:
         cfg.params.insert("reward.prizes", "1500");
         // The clients' entry countdown of the reward room, in seconds.
         folder.params.insert("pmt_etipt", "3");
+        tune();
         start_Standin(&cfg);
     }
+    virtual void tune() { }
     bool loggedIn(const QString &uid)
     {
         return event(QStringLiteral("game 1001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115);
@@ -331,6 +333,34 @@ TEST_F(E2EShop, ShopButtonOpensTheWalletOnItsBuyPage)
     ASSERT_TRUE(wallet(a, [](const TE2EState &s) { return s.value("shown") == "1"; })) << out(a).toStdString();
     EXPECT_EQ(last.value("page"), "3");
     screen(a, QStringLiteral("e2e_wallet_shop_page.png"));
+}
+
+// A stand-in that tells a web-broadcast room's new message as a room property (1/119, item 6)
+// rather than as a room update.
+class E2ENetBocProps : public E2EWallet
+{
+protected:
+    void tune() override { cfg.params.insert("netboc_props", "1"); }
+};
+
+TEST_F(E2ENetBocProps, MessageChangedByARoomPropertyReachesTheOpenRoom)
+{
+    const int m = start("10003");
+    const int b = start("10002");
+    say(m, QStringLiteral("crtroom make type web|url http://127.0.0.1:9/boc|msg 直播一"));
+    ASSERT_TRUE(event("netboc: room 900 made by 10003 at http://127.0.0.1:9/boc")) << out(m).toStdString();
+    ASSERT_TRUE(hall_Knows(b, "900")) << out(b).toStdString();
+    say(b, "enter 900");
+    ASSERT_TRUE(is(
+        b, "nboc dump", "nboc", [](const TE2EState &s) { return s.value("tabs").contains("900:102"); }, "title"))
+        << out(b).toStdString();
+    EXPECT_TRUE(last.value("title").contains(QStringLiteral("直播一")));
+    say(m, QStringLiteral("trs 2062 900|新的说明"));
+    ASSERT_TRUE(event(QStringLiteral("netboc: room 900 message \"新的说明\""))) << out(m).toStdString();
+    EXPECT_TRUE(is(
+        b, "nboc dump", "nboc",
+        [](const TE2EState &s) { return s.value("title").contains(QStringLiteral("新的说明")); }, "title"))
+        << out(b).toStdString();
 }
 
 } // namespace e2ewallet

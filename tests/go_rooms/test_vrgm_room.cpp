@@ -28,6 +28,20 @@ TEST(VRGmRoom, NewRoomTakesTheDescriptionAndTheOwnNickname)
     EXPECT_FALSE(rig.f().Btn_Regret->isEnabled());
 }
 
+TEST(VRGmRoom, OtherInformationTakesAtMost300Characters)
+{
+    TVRGmRoomRig rig;
+    QPlainTextEdit *memo = rig.f().Memo_OtherInfo;
+    memo->insertPlainText(QString(301, QLatin1Char('x'))); // as a paste does
+    EXPECT_EQ(memo->toPlainText().size(), 300);
+    // Coming back, what the server kept is shown whole: a full other information and the result.
+    TGoVRGmIniInfo info;
+    info.gmotherinfo = QString(300, QLatin1Char('o'));
+    info.gmresult = QStringLiteral("B+R");
+    rig.f().ini_VRGmInfo(info);
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("\nB+R"))) << memo->toPlainText().right(8).toStdString();
+}
+
 TEST(VRGmRoom, InformationChecksComeBeforeAnythingIsSent)
 {
     struct Case
@@ -185,6 +199,35 @@ TEST(VRGmRoom, ClocksCountMainTimeThenPeriodsAndStayAtZero)
     // A move still goes out with the spent clock.
     rig.click(9, 9);
     EXPECT_EQ(rig.sent(), QStringList{"0/1106 [31,[1,9,9],[-1,0],[60,2]]"});
+}
+
+// A move, a pass or a take-back hands the highlight to the side now to move; the clocks keep the
+// seconds they show, a period running on as it was.
+TEST(VRGmRoom, TurnChangesMoveTheHighlightButKeepTheRunningPeriodShown)
+{
+    TVRGmRoomRig rig;
+    rig.prepare(); // 60 s, 3 s periods, 2 periods
+    TFrameVitrualGMRoom &f = rig.f();
+    for (int i = 0; i < 62; ++i)
+        f.do_GmTimeTick(); // black: main time spent, 2 s left of the first period
+    ASSERT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("2"));
+    const auto grey = [](const QLabel *l) { return l->styleSheet().contains(QStringLiteral("128,128,128")); };
+    EXPECT_FALSE(grey(f.SShp_BKMTTime));
+    EXPECT_TRUE(grey(f.SShp_WTMTTime));
+    rig.click(3, 3);
+    EXPECT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.SShp_BKSecCT->text(), QStringLiteral("2"));
+    EXPECT_TRUE(grey(f.SShp_BKMTTime));
+    EXPECT_FALSE(grey(f.SShp_WTMTTime));
+    f.Btn_PassOneClick(); // white passes: black again
+    EXPECT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("2"));
+    EXPECT_FALSE(grey(f.SShp_BKMTTime));
+    f.Btn_RegretClick(); // the pass taken back: white again
+    EXPECT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("2"));
+    EXPECT_TRUE(grey(f.SShp_BKMTTime));
+    EXPECT_FALSE(grey(f.SShp_WTMTTime));
+    f.do_GmTimeTick();
+    EXPECT_EQ(f.LmtSec_BK, 2);
 }
 
 TEST(VRGmRoom, GameOverTextLengthAndResultMark)

@@ -358,7 +358,8 @@ void boc_Create(TStandinReq &q)
     q.srv.announce_Room(q.conn.srvIdx, r);
 }
 
-// 0/1184 [I room, S message]: the room's new message, announced as a room update.
+// 0/1184 [I room, S message]: the room's new message, announced as a room update, or with the
+// parameter netboc_props as a room property update 1/119 [[room, [[6, message]]]].
 void boc_Describe(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
@@ -367,9 +368,15 @@ void boc_Describe(TStandinReq &q)
     auto *r = room_Of(q, room);
     if (!r || r->cfg.type != RMTP_NTBOC || !is_Manager(q.srv, q.conn.uid))
         return;
+    q.srv.note(QStringLiteral("netboc: room %1 message \"%2\"").arg(room).arg(msg));
+    if (q.srv.cfg.param_Int(QStringLiteral("netboc_props"), 0) != 0) {
+        r->cfg.desc = msg;
+        q.srv.send_ToSrv(q.conn.srvIdx, 1, 119,
+                         *ser_Seq(ser_Seq(ser_Int(room), ser_Seq(ser_Seq(ser_Int(6), ser_Str(msg))))));
+        return;
+    }
     TStandinRoom c = r->cfg;
     c.desc = msg;
-    q.srv.note(QStringLiteral("netboc: room %1 message \"%2\"").arg(room).arg(msg));
     q.srv.announce_Room(q.conn.srvIdx, c);
 }
 

@@ -2,6 +2,7 @@
 // the contest-room check-in.
 #include "CFrameHall.h"
 
+#include "CKZGnrlTrsBean.h"
 #include "CTenroContext.h"
 
 #include <QHeaderView>
@@ -168,8 +169,8 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
     case 11: c = QColor(128, 0, 0); break;
     default: break;
     }
-    if (c.isValid())
-        it->setForeground(1, c);
+    // A room whose type changed to one without a colour loses the old type's colour.
+    it->setForeground(1, c.isValid() ? QBrush(c) : QBrush());
     // Levels in the colour of their rank, the status in its own; a level that is no number is 0.
     const auto levelColor = [r](const QString &level) {
         bool ok = false;
@@ -295,6 +296,10 @@ void TFrameHall::roomall_updprops(const QList<TTenroRoomPropUpd> &rmproplst)
                 continue;
             r->toSet_RoomUsLevShowStr();
             set_RoomListItemText(room_Row(v, r->room_num), r);
+            // An open web-broadcast room shows its message in its title, changed here as well.
+            if (r->room_type == 24)
+                if (TKZGnrlTrsBean *b = gnrlTrsBean())
+                    b->doRec_NBcRmMsgUpd(r->room_num, r->room_msg);
         }
     }
 }

@@ -465,5 +465,14 @@ TEST_F(HallMessages, ListsLoginsRoomsAndUpdatesReachTheFrame)
     hall->roomall_updprops({upd});
     EXPECT_EQ(hall->get_RoomInfo_InAll(7)->room_users, 4);
     EXPECT_EQ(hall->ListView_RmInfo_All->topLevelItem(1)->text(3), "4");
+    // Property 5 is the type: a play room turned broadcast room loses the play room's blue.
+    const QTreeWidgetItem *row7 = hall->ListView_RmInfo_All->topLevelItem(1);
+    ASSERT_EQ(row7->foreground(1).color(), QColor(0, 0, 255));
+    TTenroRoomPropUpd type;
+    type.rmid = 7;
+    type.set_prop(5, "2");
+    hall->roomall_updprops({type});
+    EXPECT_EQ(row7->text(1), hall->get_RoomInfo_InAll(7)->get_RMShowString_Type());
+    EXPECT_EQ(row7->foreground(1).style(), Qt::NoBrush);
 }
 } // namespace
