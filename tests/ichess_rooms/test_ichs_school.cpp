@@ -573,7 +573,7 @@ TEST_F(ICSchool, LoadedRecordNamesTheGameAndFillsTheRecordPage)
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
 // The teacher's board has the tool-bar button beside full screen and coordinates: it hides and
-// shows his tools, its picture and hint following.
+// shows his tools, its picture and hint following; his step buttons show the step pictures.
 TEST_F(ICSchool, TeacherToolBarButton)
 {
     TToolPictures pics;
@@ -581,6 +581,9 @@ TEST_F(ICSchool, TeacherToolBarButton)
     ASSERT_TRUE(t->Btn_ShowTools);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_FullScreenP), 3);
+    int i = 0;
+    for (QPushButton *b : {t->Btn_goStart, t->Btn_goPres5, t->Btn_goPres, t->Btn_goNext, t->Btn_goNext5, t->Btn_goEnd})
+        EXPECT_EQ(TToolPictures::stepOf(b), i++) << b->objectName().toStdString();
     EXPECT_FALSE(t->Panel_Tools->isHidden());
     t->Btn_ShowTools->click();
     EXPECT_TRUE(t->Panel_Tools->isHidden());
