@@ -1,4 +1,5 @@
 #include "CFMICQPPc.h"
+#include "CBoardCornerBtns.h"
 
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
@@ -106,6 +107,8 @@ void TFMICQPPc::crt_Controls()
         b->setFixedWidth(34);
         sl->addWidget(b);
     }
+    // the skin's step pictures, where it has them, in place of the signs
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     Btn_Study = button(Panel_SpdToolsBase, "Btn_Study", "CAP_STUDYPAUSE");
     Btn_Restore = button(Panel_SpdToolsBase, "Btn_Restore", "CAP_STUDYRESTORE");
     Btn_LoadSGF = button(Panel_SpdToolsBase, "Btn_LoadSGF", "CAP_LOADSGFFILE");

@@ -205,6 +205,11 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_goNext->setText(QStringLiteral(">"));
     Btn_goNext5->setText(QStringLiteral(">>"));
     Btn_goEnd->setText(QStringLiteral(">|"));
+    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (b->text().isEmpty())
+            b->setFixedSize(22, 22);
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
     ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
     Btn_AddWhiteStone = tool(Panel_Tools, "Btn_AddWhiteStone", nullptr, "HINT_ADDWTSTONE");

@@ -233,6 +233,12 @@ bool TKZICSCLMng::doqp_LoadFromFile(const QString &path)
 
 bool TKZICSCLMng::doqp_LoadFromString(const QString &qpstr, bool announce)
 {
+    // The teacher picked this record: one that does not read is told in a box, as a bad file is,
+    // not in a room notice that scrolls away.
+    if (TKZICQiPu().loadFromString(qpstr) < 0) {
+        box("ERR_SGFERROR");
+        return false;
+    }
     if (!TKZICSclLkOnMng::doqp_LoadFromString(qpstr))
         return false;
     set_Resize();

@@ -103,6 +103,7 @@ TEST_F(E2EIChsRecords, ViewerOpensThePlayedGame)
         QDir(qEnvironmentVariable("TENRO_ARTIFACT_DIR", folder.path)).filePath("ichs-record-viewer.png");
     EXPECT_TRUE(shot_Taken(a, "recviewer shot", shot, "ui: recviewer shot"));
     EXPECT_GT(QFileInfo(shot).size(), 0);
+    screen(a, QStringLiteral("e2e_ichsrecords_viewer.png"));
 }
 
 // A record an older Windows client saved in its Chinese code page, without a byte-order mark,

@@ -252,6 +252,29 @@ TEST_F(E2EIChsSchool, AServerRecordReachesThePupilsOnceWithItsTitleAndInformatio
     }
 }
 
+// A file that is no chess record is told to the teacher in a box, as a missing one is, not as a
+// room notice; his board stays idle and his pupils are sent nothing.
+TEST_F(E2EIChsSchool, ARecordFileThatDoesNotReadIsToldInABox)
+{
+    t = login("10001");
+    const int made = frames.size();
+    say(t, "icsclcreate");
+    ASSERT_TRUE(frame(false, "10001", 1, 30211, made)) << out(t).toStdString();
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    const QString path = QDir(folder.path).filePath("cchess.icf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><qipu type=\"1\"></qipu>");
+    f.close();
+    const int mark = frames.size();
+    say(t, "icsclload " + path);
+    const QString box = QStringLiteral("ui: box ") + e2e_LangText("ERR_SGFERROR");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).contains(box); }, 20000)) << out(t).toStdString();
+    EXPECT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("mode") == "-1"; })) << out(t).toStdString();
+    EXPECT_FALSE(paneHas(t, e2e_LangText("ERR_SGFERROR"), 0));
+    EXPECT_EQ(count(true, "10001", 0, 30312, mark), 0);
+}
+
 // The teacher closes his program and answers both questions (quit, leave the lecture): his
 // pupil reads at once that the lecture is over, as when he leaves by the exit button, with no
 // wait for a teacher who lost his line.

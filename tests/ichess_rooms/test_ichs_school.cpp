@@ -573,7 +573,7 @@ TEST_F(ICSchool, LoadedRecordNamesTheGameAndFillsTheRecordPage)
 
 // Letters run A-Z and start again after a clear; the 27th is refused.
 // The teacher's board has the tool-bar button beside full screen and coordinates: it hides and
-// shows his tools, its picture and hint following.
+// shows his tools, its picture and hint following; his step buttons show the step pictures.
 TEST_F(ICSchool, TeacherToolBarButton)
 {
     TToolPictures pics;
@@ -581,6 +581,9 @@ TEST_F(ICSchool, TeacherToolBarButton)
     ASSERT_TRUE(t->Btn_ShowTools);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_FullScreenP), 3);
+    int i = 0;
+    for (QPushButton *b : {t->Btn_goStart, t->Btn_goPres5, t->Btn_goPres, t->Btn_goNext, t->Btn_goNext5, t->Btn_goEnd})
+        EXPECT_EQ(TToolPictures::stepOf(b), i++) << b->objectName().toStdString();
     EXPECT_FALSE(t->Panel_Tools->isHidden());
     t->Btn_ShowTools->click();
     EXPECT_TRUE(t->Panel_Tools->isHidden());
@@ -608,7 +611,8 @@ TEST_F(ICSchool, MarksRunFromAToZ)
     EXPECT_EQ(m->Add_Marks.first().mk_val, "A");
 }
 
-// A loaded file ends at the last move and sends GOEND; an oversized or tiny file is refused.
+// A loaded file ends at the last move and sends GOEND; an oversized, tiny or unreadable record is
+// refused in a box.
 TEST_F(ICSchool, LocalRecordLoadsToItsEnd)
 {
     TFrameICHSSCLRm *t = teacher();
@@ -622,8 +626,14 @@ TEST_F(ICSchool, LocalRecordLoadsToItsEnd)
     sent();
     t->load_LocalFile(write("big.icf", QByteArray(TKZICSCLMng::MAX_QPFILE + 1, 'x')));
     t->load_LocalFile(write("tiny.icf", "<qipu/>"));
+    // a readable file that is not a chess record, and a server record that does not read: a
+    // box as for the bad files, the board left as it was
+    t->load_LocalFile(write("cchess.icf", "<?xml version=\"1.0\"?><qipu type=\"1\"></qipu>"));
+    t->NtRc_SvSingQP(QStringLiteral("no record at all"));
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(main.boxes, (QStringList{"<ERR_SGFERROR>", "<ERR_SGFERROR>"}));
+    EXPECT_EQ(main.boxes, QStringList(4, "<ERR_SGFERROR>"));
+    EXPECT_EQ(t->manager()->Mng_Mode, -1);
+    EXPECT_FALSE(t->pane_Html().contains("ERR_SGFERROR"));
     t->load_LocalFile(write("game.icf", gameRecord().toUtf8()));
     const QStringList f = sent();
     ASSERT_EQ(f.size(), 2);

@@ -1,5 +1,6 @@
 #include "../ichess/ICBoardRig.h"
 #include "CFMICQPPc.h"
+#include "CToolPictures.h"
 
 #include "CKZICQPStudyMng.h"
 #include "CKZICQiPu.h"
@@ -121,6 +122,17 @@ TEST(ICViewer, LocalFileAndTitle)
     r.view.Btn_RestoreClick();
     r.view.Btn_RStudyClick();
     EXPECT_EQ(r.host.calls.last(), "study -302 1 4");
+}
+
+// The step buttons show the skin's step pictures, in their order.
+TEST(ICViewer, StepButtonsShowTheSkinsPictures)
+{
+    TToolPictures pics;
+    TViewerRig r;
+    int i = 0;
+    for (QPushButton *b : {r.view.Btn_goStart, r.view.Btn_goPres5, r.view.Btn_goPres, r.view.Btn_goNext,
+                           r.view.Btn_goNext5, r.view.Btn_goEnd})
+        EXPECT_EQ(TToolPictures::stepOf(b), i++) << b->objectName().toStdString();
 }
 
 // Diagrams follow the move index in record mode, no longer after study; a plain record after

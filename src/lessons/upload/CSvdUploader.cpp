@@ -149,7 +149,9 @@ bool TSvdUploader::post(const QUrl &url, const QByteArray &info, const QString &
     multi->append(svduploader::file_Part(QStringLiteral("u_baseinfo"), QLatin1String(INFO_FileName), info));
     multi->append(svduploader::file_Part(QStringLiteral("u_data"), QFileInfo(path).fileName(), data));
     QNetworkRequest req(url);
+    // The upload service was written against this client's own headers; it is given the same.
     req.setRawHeader("Accept", "text/html, */*");
+    req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *r = Net->post(req, multi);
     multi->setParent(r);

@@ -218,6 +218,9 @@ TEST(RecdUpload, OnePostOfTwoPartsWithTheLinesInOrder)
     EXPECT_EQ(text, QStringLiteral("12"));
     EXPECT_EQ(last, total);
     EXPECT_TRUE(http.request.startsWith("POST /up/save HTTP/1.1"));
+    const QByteArray head = http.request.left(http.request.indexOf("\r\n\r\n") + 2);
+    EXPECT_TRUE(head.contains("\r\nAccept: text/html, */*\r\n")) << head.toStdString();
+    EXPECT_TRUE(head.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n")) << head.toStdString();
     QByteArray h;
     const QByteArray info = http.part("u_baseinfo", &h);
     EXPECT_TRUE(h.contains("filename=\"upfinfo.tpini\""));
