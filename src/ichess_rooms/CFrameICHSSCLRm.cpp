@@ -516,11 +516,8 @@ void TFrameICHSSCLRm::exit_Room()
 void TFrameICHSSCLRm::exit_Room_Frc()
 {
     if (Rec.is_Recording()) {
-        // The lesson is left unrecorded, unless it is long enough to keep.
-        if (Rec.tm_mark() >= TICSclLessonRec::SHORT_TICKS)
-            write_Recording();
-        else
-            Rec.discard();
+        // Leaving ends the lesson unrecorded, as the leave question warned.
+        Rec.discard();
         Timer_Rec->stop();
         set_RecButtons();
     }

@@ -23,7 +23,7 @@ public:
 
     int get_RoomType() const override { return 1; }
     void exit_Room() override;
-    // Leaves without asking (put out of the room): a recording is kept or dropped as on "yes".
+    // Leaves without asking (put out of the room, or after the yes): a running recording is dropped.
     void exit_Room_Frc();
     // Notices about the teacher himself concern the pupils' rooms only.
     void dNet_SclRc_OwDisnt(int) override { }

@@ -1157,15 +1157,20 @@ TEST_F(ICSchool, TeacherLeavesOnlyOnYes)
     t->Btn_RExtRoom->click();
     EXPECT_EQ(main.asked, QStringList{"<MSG_CTVCD_NT3> 20s"});
     EXPECT_TRUE(main.closed.isEmpty());
+    qint64 ms = 0;
+    t->Rec.clock_Ms = [&] { return ms; };
     ASSERT_TRUE(t->start_Recording(QStringLiteral("talk")));
     t->Btn_RExtRoom->click();
     EXPECT_EQ(main.asked.last(), "<MSG_CTVCD_NT2> 20s");
     EXPECT_TRUE(main.closed.isEmpty());
     EXPECT_TRUE(t->Rec.is_Recording());
-    t->Rec.discard();
+    // a yes leaves and the lesson goes unrecorded, however long it ran
+    ms = 9 * 60 * 1000;
     main.sure = true;
     t->Btn_RExtRoom->click();
     EXPECT_EQ(main.closed, QStringList{"7"});
+    EXPECT_FALSE(t->Rec.is_Recording());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 // A teacher's room freed while a pupil speaks (a new login, the program closing) stops playing
