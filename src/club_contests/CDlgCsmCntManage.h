@@ -60,6 +60,8 @@ public:
     QComboBox *Cbx_BsMng_AsgWin = nullptr;
     QLabel *Lbl_BsMng_SfDtWin = nullptr; // the caption of the team box
     QTreeWidget *LstVw_RwdPrew = nullptr;
+    // Who loses the reward by the chess rules; GRPDSDT: whole team or every member.
+    QLabel *Lab_RwdFbd = nullptr, *Lab_Gdb_RwdIsGp = nullptr;
     // page 3
     QComboBox *Cbx_RgsMng_RmUsLst = nullptr;
     QTreeWidget *LstVw_RgsMng_OriUsLst = nullptr, *LstVw_RgsMng_RmvUsLst = nullptr;
