@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -1174,7 +1175,7 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
     if (!self || file.isEmpty())
         return;
-    if (xls && !Is_CanDoSvXLSFile(file))
+    if (xls ? !Is_CanDoSvXLSFile(file) : !may_Replace(file))
         return;
     // The picker ran a nested loop: the record may be gone.
     TKZQXCsmCntClrInfo *again = m_Host ? m_Host->get_CntRecord(id) : nullptr;
@@ -1185,6 +1186,14 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     QString msg;
     const bool ok = xls ? again->doDtOut_XLS_RgsUs(file, msg) : again->doDtOut_Txt_RgsUs(file, msg);
     show_Msg(ok ? mngd::txt("MSG_OPE_OK") : msg);
+}
+
+bool TDlgCsmCntManage::may_Replace(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return true;
+    QPointer<TDlgCsmCntManage> self(this);
+    return Show_NPSelDlg(mngd::txt("DTT_MSG_FRPSE")) == 1 && self;
 }
 
 void TDlgCsmCntManage::doDtOut(bool xls)
@@ -1225,7 +1234,7 @@ void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xl
     const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
     if (!self || file.isEmpty())
         return;
-    if (xls && !Is_CanDoSvXLSFile(file))
+    if (xls ? !Is_CanDoSvXLSFile(file) : !may_Replace(file))
         return;
     // An existing file is replaced by the writer, never deleted first.
     const int32_t rc =

@@ -172,6 +172,8 @@ private:
     void select_Row(const QString &id);
     bool all_Arrived() const;
     void fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec);
+    // A text export over an existing file asks first.
+    bool may_Replace(const QString &file);
     void fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec);
     void apply_View(const TKZCsmMngView &v);
     void fill_Pairings(const TKZQXCsmCntClrInfo &rec);

@@ -914,6 +914,21 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     dlg->dt_ope = 1;
     dlg->doDtOut(true);
     EXPECT_TRUE(QFile::exists(file));
+    // A text export over an existing file asks first; refused, the old file stays.
+    for (const int table : {3, 1}) {
+        file = dir.filePath(QStringLiteral("kept%1.txt").arg(table));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dlg->dt_ope = table;
+        dlg->doDtOut(false);
+        EXPECT_EQ(lastBox(), T("DTT_MSG_FRPSE"));
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
     // A text file that cannot be written is told, and the old one stays. The writer's temporary
     // name is one the file system refuses; the old file's own name it takes.
     file = dir.filePath(QString(250, QLatin1Char('x')));
@@ -923,6 +938,7 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
         old.write("old");
     }
     dlg->dt_ope = 3;
+    env.hub.answers = {1};
     dlg->doDtOut(false);
     EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET"));
     {
