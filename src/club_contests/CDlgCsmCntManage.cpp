@@ -11,6 +11,7 @@
 #include "CKZQXCsmCntFndMng.h"
 #include "CKZQXCsmCntLvRows.h"
 #include "CKZQXCsmCntPmt.h"
+#include "CKZQXCsmCntRwdMng.h"
 #include "CKZQXCsmCntTreeBinding.h"
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
@@ -23,6 +24,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +90,81 @@ void sizeColumns(QTreeWidget *lv, std::initializer_list<int> widths)
         if (w > 0)
             lv->setColumnWidth(col, w);
         ++col;
+    }
+}
+
+QLabel *note(QWidget *p, const char *name, const char *colour)
+{
+    auto *l = new QLabel(p);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
+    l->hide();
+    return l;
+}
+
+// The reward preview: the list formats show the model's rows, the others their places under the
+// captions the format's own reward page gives them.
+void fill_RwdPrew(QTreeWidget *lv, const TKZQXCsmCntClrInfo &rec)
+{
+    lv->clear();
+    const TKZQXCsmCntRwdMng *rw = rec.qxcsmct_rwdmng.get();
+    const int32_t k = rec.qxcsmct_cttype;
+    const int w = std::max(300, lv->viewport()->width());
+    QVector<TKZQXCsmLvRow> rows;
+    TKZQXCsmLvSetup setup;
+    auto place = [rw](int32_t seq) {
+        const QString s = rw ? rw->get_OneRwdInfo_ShowStr(seq) : QString();
+        return s.isEmpty() ? QStringLiteral("0") : s;
+    };
+    auto named = [&rows, &place](const QString &cap, int32_t seq) {
+        rows << TKZQXCsmLvRow{{TKZQXLvCell{cap}, TKZQXLvCell{place(seq)}}};
+    };
+    switch (k) {
+    case CSMCT_PDB:
+        setup = TKZQXCsmCntLvRows::ini_LstVwColumn_Pdb(w);
+        if (rw)
+            rows = TKZQXCsmCntLvRows::toShowData_Rwd_PDB(*rw);
+        break;
+    case CSMCT_PLG:
+        setup = TKZQXCsmCntLvRows::ini_LstVwColumn_Plg(w);
+        if (rw)
+            rows = TKZQXCsmCntLvRows::toShowData_Rwd_PLG(*rw);
+        break;
+    case CSMCT_PRT:
+        setup = TKZQXCsmCntLvRows::ini_LstVwColumn(w);
+        if (rw)
+            rows = TKZQXCsmCntLvRows::toShowData_Rwd(*rw);
+        break;
+    default: {
+        setup = TKZQXCsmCntLvRows::ini_LstVwColumn(w);
+        setup.columns[1].width = w / 2;
+        setup.columns[2].width = w - w / 2 - 30;
+        if (!rw)
+            break;
+        if (k == CSMCT_FQ) {
+            named(txt("QXCSMCT_CAP_RW_1"), 1);
+            named(txt("QXCSMCT_CAP_RW_2"), 2);
+        } else if (k == CSMCT_GDB) {
+            const bool grp = rw->Is_RwdToGrpAll;
+            named(txt(grp ? "QXCSMCT_CAP_RWGP1" : "QXCSMCT_CAP_RWSGM1"), 1);
+            named(txt(grp ? "QXCSMCT_CAP_RWGP2" : "QXCSMCT_CAP_RWSGM2"), 2);
+        } else if (k == CSMCT_GPG) {
+            const int32_t teams = rec.qxcsmct_setcount == 3 ? 3 : rec.qxcsmct_setcount == 4 ? 4 : 2;
+            for (int32_t i = 1; i <= teams; ++i)
+                named(TTenroUtils::fill_Pmt(txt("QXCSMCT_CAP_RKGP"), 1, QStringLiteral(" %1 ").arg(i)), i);
+        }
+        break;
+    }
+    }
+    TKZQXCsmCntTreeBinding::iniLstVw(lv, setup);
+    for (const TKZQXCsmLvRow &r : rows) {
+        auto *it = new QTreeWidgetItem(lv);
+        for (int c = 0; c < r.cells.size(); ++c) {
+            it->setText(c + 1, r.cells.at(c).text);
+            it->setTextAlignment(c + 1, Qt::AlignCenter);
+        }
     }
 }
 
@@ -319,8 +396,13 @@ void TDlgCsmCntManage::build_Pages()
         pg->addWidget(SBtn_BsMng_IjtDoUpd, 3, 1);
         g->addWidget(Pnl_BsMng_OthSdMny, 3, 0, 1, 3);
         g->addWidget(new QLabel(mngd::txt("QXCSMCT_CAP_FDRG"), p), 4, 0);
+        // red and green darkened to 4.5 : 1 on the page's ground
+        Lab_Gdb_RwdIsGp = mngd::note(p, "Lab_Gdb_RwdIsGp", "rgb(0,64,0)");
+        g->addWidget(Lab_Gdb_RwdIsGp, 4, 1, 1, 2);
         LstVw_RwdPrew = mngd::list(p, {mngd::txt("QXCSMCT_CAP_RANK"), mngd::txt("QXCSMCT_CAP_BONUS")});
         g->addWidget(LstVw_RwdPrew, 5, 0, 1, 3);
+        Lab_RwdFbd = mngd::note(p, "Lab_RwdFbd", "rgb(120,0,0)");
+        g->addWidget(Lab_RwdFbd, 6, 0, 1, 3);
         connect(CkBx_BsMng_PmtIjtMny, &QCheckBox::toggled, Pnl_BsMng_OthSdMny, &QWidget::setVisible);
         connect(Chk_OwnSigWin, &QCheckBox::toggled, Edt_BsMng_AsgWin, &QWidget::setEnabled);
         connect(SBtn_BsMng_Addivt, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmCntManage::dSnd_CmC_AddIvt);
@@ -891,12 +973,17 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
 {
     const int32_t k = sum.qxcnt_type;
     Edt_BsMng_SfIjt->setText(TTenroUtils::to_splitMoneyStr(rec.qxcsmct_owusfund));
-    LstVw_RwdPrew->clear();
-    if (rec.qxcsmct_rwdmng)
-        for (const TKZQXCsmCntRwdInfo *r : rec.qxcsmct_rwdmng->get_AllRwdInfo())
-            if (r)
-                new QTreeWidgetItem(LstVw_RwdPrew, {QString::number(r->rwd_seq),
-                                                    rec.qxcsmct_rwdmng->get_OneRwdInfo_ShowStr(r->rwd_seq)});
+    mngd::fill_RwdPrew(LstVw_RwdPrew, rec);
+    const TKZQXCsmCntRwdMng *rw = rec.qxcsmct_rwdmng.get();
+    // The league has no forfeit note; the series names its own.
+    const int32_t chs = rec.qxcsmct_chstype;
+    Lab_RwdFbd->setText(k == CSMCT_FQ          ? mngd::txt("QXCSMCT_RWDFBD_PIT")
+                        : chs == 0 || chs == 4 ? mngd::txt("QXCSMCT_RWDFBD_GO")
+                        : chs == 1             ? mngd::txt("QXCSMCT_RWDFBD_CC")
+                                               : mngd::txt("QXCSMCT_RWDFBD_IC"));
+    Lab_RwdFbd->setVisible(rw && rw->Is_RwdRulVad && k != CSMCT_PLG);
+    Lab_Gdb_RwdIsGp->setText(mngd::txt(rw && rw->Is_RwdToGrpAll ? "QXCSMCT_CAP_RWGRP" : "QXCSMCT_CAP_RWSGM"));
+    Lab_Gdb_RwdIsGp->setVisible(rw && k == CSMCT_GDB);
     const bool prt = k == CSMCT_PRT;
     const bool inRgs = sum.get_CsmCtSStr_IsInRgs();
     Chk_OwnSigWin->setVisible(prt);
@@ -1088,7 +1175,7 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
     if (!self || file.isEmpty())
         return;
-    if (xls && !Is_CanDoSvXLSFile(file))
+    if (xls ? !Is_CanDoSvXLSFile(file) : !may_Replace(file))
         return;
     // The picker ran a nested loop: the record may be gone.
     TKZQXCsmCntClrInfo *again = m_Host ? m_Host->get_CntRecord(id) : nullptr;
@@ -1099,6 +1186,14 @@ void TDlgCsmCntManage::doDtOut_RgsUs(bool xls)
     QString msg;
     const bool ok = xls ? again->doDtOut_XLS_RgsUs(file, msg) : again->doDtOut_Txt_RgsUs(file, msg);
     show_Msg(ok ? mngd::txt("MSG_OPE_OK") : msg);
+}
+
+bool TDlgCsmCntManage::may_Replace(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return true;
+    QPointer<TDlgCsmCntManage> self(this);
+    return Show_NPSelDlg(mngd::txt("DTT_MSG_FRPSE")) == 1 && self;
 }
 
 void TDlgCsmCntManage::doDtOut(bool xls)
@@ -1139,7 +1234,7 @@ void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xl
     const QString file = xls ? get_SaveXLSFileName(name) : get_SaveTXTFileName(name);
     if (!self || file.isEmpty())
         return;
-    if (xls && !Is_CanDoSvXLSFile(file))
+    if (xls ? !Is_CanDoSvXLSFile(file) : !may_Replace(file))
         return;
     // An existing file is replaced by the writer, never deleted first.
     const int32_t rc =

@@ -60,6 +60,8 @@ public:
     QComboBox *Cbx_BsMng_AsgWin = nullptr;
     QLabel *Lbl_BsMng_SfDtWin = nullptr; // the caption of the team box
     QTreeWidget *LstVw_RwdPrew = nullptr;
+    // Who loses the reward by the chess rules; GRPDSDT: whole team or every member.
+    QLabel *Lab_RwdFbd = nullptr, *Lab_Gdb_RwdIsGp = nullptr;
     // page 3
     QComboBox *Cbx_RgsMng_RmUsLst = nullptr;
     QTreeWidget *LstVw_RgsMng_OriUsLst = nullptr, *LstVw_RgsMng_RmvUsLst = nullptr;
@@ -170,6 +172,8 @@ private:
     void select_Row(const QString &id);
     bool all_Arrived() const;
     void fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec);
+    // A text export over an existing file asks first.
+    bool may_Replace(const QString &file);
     void fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCntClrInfo &rec);
     void apply_View(const TKZCsmMngView &v);
     void fill_Pairings(const TKZQXCsmCntClrInfo &rec);

@@ -235,7 +235,9 @@ void TDlgCsmVtbMng::build_Views()
         h->setContentsMargins(2, 2, 2, 2);
         v.cap = new QLabel(board.groups[size_t(g)].caption, box);
         v.cap->setTextFormat(Qt::PlainText);
-        v.cap->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(QLatin1String(colors[g % 4])));
+        // The two GRPDSDT teams meet board by board: their captions alike.
+        const char *colour = board.format == CSMCT_GDB ? colors[0] : colors[g % 4];
+        v.cap->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(QLatin1String(colour)));
         v.src = cdlgcsmvtbmng::newList(box, srcCaps, false);
         v.table = cdlgcsmvtbmng::newList(box, tblCaps, true);
         auto *btns = new QVBoxLayout;

@@ -766,6 +766,61 @@ TEST_F(CsmCntManage, FundsAndConditions)
     EXPECT_EQ(dlg->Edt_BsMng_Addivt->text(), QStringLiteral("20,000"));
 }
 
+// Page 2's reward preview speaks in the format's terms: whether a GRPDSDT team or every member is
+// paid and who forfeits the reward, PSDBSDT's lost rounds by number, the league's diamonds.
+TEST_F(CsmCntManage, RewardPreviewFollowsTheFormat)
+{
+    TKZQXCsmCntClrInfo *g = host.add("g", CSMCT_GDB, 2);
+    g->qxcsmct_chstype = 1;
+    g->qxcsmct_rwdmng->Is_RwdToGrpAll = false;
+    g->qxcsmct_rwdmng->add_OneRwdInfo(std::make_unique<TKZQXCsmCntRwdInfo>(1, 30000, 0).get());
+    TKZQXCsmCntClrInfo *d = host.add("d", CSMCT_PDB, 2);
+    d->qxcsmct_rwdmng->add_OneRwdInfo(std::make_unique<TKZQXCsmCntRwdInfo>(-1, 20000, 0).get());
+    TKZQXCsmCntClrInfo *l = host.add("l", CSMCT_PLG, 2);
+    l->qxcsmct_rwdmng->ini_PlgAllRwdInfo(2);
+    l->qxcsmct_rwdmng->add_OneRwdInfo(std::make_unique<TKZQXCsmCntRwdInfo>(2, 10000, 7).get());
+    make();
+    auto *fbd = dlg->findChild<QLabel *>(QStringLiteral("Lab_RwdFbd"));
+    auto *isgp = dlg->findChild<QLabel *>(QStringLiteral("Lab_Gdb_RwdIsGp"));
+    ASSERT_TRUE(fbd && isgp);
+    QTreeWidget *lv = dlg->LstVw_RwdPrew;
+    auto row = [lv](int i) {
+        QStringList t;
+        for (int c = 1; c < lv->columnCount(); ++c)
+            t << lv->topLevelItem(i)->text(c);
+        return t;
+    };
+
+    ASSERT_EQ(dlg->sel_id, QStringLiteral("g"));
+    EXPECT_FALSE(isgp->isHidden());
+    EXPECT_EQ(isgp->text(), T("QXCSMCT_CAP_RWSGM"));
+    EXPECT_FALSE(fbd->isHidden());
+    EXPECT_EQ(fbd->text(), T("QXCSMCT_RWDFBD_CC"));
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+    EXPECT_EQ(row(0), (QStringList{T("QXCSMCT_CAP_RWSGM1"), g->qxcsmct_rwdmng->get_OneRwdInfo_ShowStr(1)}));
+    EXPECT_EQ(row(1).first(), T("QXCSMCT_CAP_RWSGM2"));
+    // A table the rules no longer hold to has no forfeit note.
+    g->qxcsmct_rwdmng->Is_RwdRulVad = false;
+    dlg->doRefresh_SelCnt();
+    EXPECT_TRUE(fbd->isHidden());
+
+    dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(1));
+    ASSERT_EQ(dlg->sel_id, QStringLiteral("d"));
+    EXPECT_TRUE(isgp->isHidden());
+    EXPECT_EQ(fbd->text(), T("QXCSMCT_RWDFBD_GO"));
+    EXPECT_EQ(lv->headerItem()->text(1), T("QXCNT_LVCLM_RNDCAP"));
+    bool round1 = false;
+    for (int i = 2; i < lv->topLevelItemCount(); ++i)
+        round1 = round1 || row(i) == QStringList{QStringLiteral("1"), QStringLiteral("20,000")};
+    EXPECT_TRUE(round1);
+
+    dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(2));
+    ASSERT_EQ(dlg->sel_id, QStringLiteral("l"));
+    EXPECT_TRUE(fbd->isHidden());
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+    EXPECT_EQ(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("10,000"), QStringLiteral("7")}));
+}
+
 // The smallest amount for others takes 11 characters as typed, separators included.
 TEST_F(CsmCntManage, SmallestInjectionTakesElevenCharacters)
 {
@@ -859,6 +914,21 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     dlg->dt_ope = 1;
     dlg->doDtOut(true);
     EXPECT_TRUE(QFile::exists(file));
+    // A text export over an existing file asks first; refused, the old file stays.
+    for (const int table : {3, 1}) {
+        file = dir.filePath(QStringLiteral("kept%1.txt").arg(table));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        dlg->dt_ope = table;
+        dlg->doDtOut(false);
+        EXPECT_EQ(lastBox(), T("DTT_MSG_FRPSE"));
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+    }
     // A text file that cannot be written is told, and the old one stays. The writer's temporary
     // name is one the file system refuses; the old file's own name it takes.
     file = dir.filePath(QString(250, QLatin1Char('x')));
@@ -868,6 +938,7 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
         old.write("old");
     }
     dlg->dt_ope = 3;
+    env.hub.answers = {1};
     dlg->doDtOut(false);
     EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET"));
     {

@@ -96,6 +96,9 @@ TEST(VtbDialog, GrpdsdtFramesOnlyUnplayed)
     d.ini_RgsUsListInfo(&e.info, e.rec.get());
     d.show();
     EXPECT_FALSE(d.views[0].out->isEnabled()); // the played row is not selected: the free one is
+    // Both teams' captions in the same dark red.
+    for (const auto &v : d.views)
+        EXPECT_EQ(v.cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     d.doOriMvNew(0, 0);
     d.doOriMvNew(1, 0);
     TFinishSpy spy(&d);

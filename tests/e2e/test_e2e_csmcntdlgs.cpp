@@ -93,6 +93,14 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << out(a).toStdString();
     const QString id = st.value("sel");
     ASSERT_FALSE(id.isEmpty());
+    // The funds page previews the rewards in the format's terms: paid to the whole team, and who
+    // forfeits them by the rules of Go.
+    ASSERT_TRUE(mng(
+        a, "page 2", [](const TE2EState &s) { return s.value("page") == "2"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("rwd"),
+              e2e_LangText("QXCSMCT_CAP_RWGP1") + "|1,000;" + e2e_LangText("QXCSMCT_CAP_RWGP2") + "|0");
+    EXPECT_EQ(st.value("rwdnote"), e2e_LangText("QXCSMCT_CAP_RWGRP") + "|" + e2e_LangText("QXCSMCT_RWDFBD_GO"));
 
     // A second contest of the same name is refused on its first page with a free name offered.
     say(a, "wizopen 13");

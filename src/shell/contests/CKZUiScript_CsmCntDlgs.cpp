@@ -14,6 +14,8 @@
 //                     a picture beside both players> looks=<game rows>
 //                     scr=<the results rows, "nick/score/order", ";" between>
 //                     hisrnd=<the rounds of the past pairings, "," between>
+//                     rwd=<the reward preview's rows, cells "|" and rows ";" between>
+//                     rwdnote=<the shown reward notes, "|" between>
 //                     status=<text>"; a game row reads
 //                     "<player A>,<player B>,<status>" in the colours the cells are drawn in
 //                     ("#rrggbb", "-" for the list's own, "!" after a bold one), rows joined by "/"
@@ -231,15 +233,26 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     }
     for (int i = 0; c && i < c->LstVw_VtbIf_His->topLevelItemCount(); ++i)
         hisrnd << c->LstVw_VtbIf_His->topLevelItem(i)->text(1);
+    QStringList rwd, rwdnote;
+    for (int i = 0; c && i < c->LstVw_RwdPrew->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int col = 1; col < c->LstVw_RwdPrew->columnCount(); ++col)
+            cells << c->LstVw_RwdPrew->topLevelItem(i)->text(col);
+        rwd << cells.join(QLatin1Char('|'));
+    }
+    for (const QLabel *l : {c ? c->Lab_Gdb_RwdIsGp : nullptr, c ? c->Lab_RwdFbd : nullptr})
+        if (l && !l->isHidden())
+            rwdnote << l->text();
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "chk=%d gicons=%d looks=%s scr=%s hisrnd=%s status=%s",
+        "chk=%d gicons=%d looks=%s scr=%s hisrnd=%s rwd=%s rwdnote=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
         qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0, chk,
         gicons, qUtf8Printable(looks.join(QLatin1Char('/'))), qUtf8Printable(scr.join(QLatin1Char(';'))),
-        qUtf8Printable(hisrnd.join(QLatin1Char(','))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        qUtf8Printable(hisrnd.join(QLatin1Char(','))), qUtf8Printable(rwd.join(QLatin1Char(';'))),
+        qUtf8Printable(rwdnote.join(QLatin1Char('|'))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }
