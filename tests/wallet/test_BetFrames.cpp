@@ -92,6 +92,31 @@ TEST(BetToBet, NewPanelHasNoAmountUntilFilled)
     EXPECT_EQ(f.Lbl_SfOwner->text(), QStringLiteral("150,000"));
 }
 
+// The stake box points to the chosen side: the notch darkens the strip above the box only on
+// that side.
+TEST(BetToBet, StakeBoxPointsToTheChosenSide)
+{
+    BetEnv env;
+    TFmBetToBet f;
+    f.setAutoFillBackground(true);
+    QPalette pal = f.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    f.setPalette(pal);
+    f.resize(560, 400);
+    f.show();
+    const int y = TFmBetToBet::NOTCH_H - 4;
+    const int l = TFmBetToBet::NOTCH_X, r = f.width() - TFmBetToBet::NOTCH_X;
+    const auto grey = [&](int x) { return qGray(f.grab().toImage().pixel(x, y)); };
+    EXPECT_EQ(grey(l), grey(r)); // no side yet: nothing drawn
+    f.doBet_SelUs(true);
+    EXPECT_LT(grey(l), grey(r));
+    f.doBet_SelUs(false);
+    EXPECT_GT(grey(l), grey(r));
+    // The box lies under the rows and the amount buttons.
+    const QPoint under = f.Lbl_SfOwner->geometry().center() + QPoint(f.Lbl_SfOwner->width() / 2 + 20, 0);
+    EXPECT_LT(qGray(f.grab().toImage().pixel(std::min(under.x(), f.width() - 10), under.y())), 250);
+}
+
 TEST(BetToBet, PropsSlotsPageByFiveAndChooseOne)
 {
     BetEnv env;
