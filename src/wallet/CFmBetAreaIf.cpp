@@ -4,12 +4,16 @@
 #include "CFmListViewSf.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
+#include "IResources.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -42,14 +46,23 @@ QTreeWidget *bettorList(QWidget *parent, const char *propsKey)
     return lv;
 }
 
-QWidget *sidePage(QWidget *parent, QLabel *&title, QPushButton *&back, QTreeWidget *&lv, const char *propsKey)
+QImage listPicture(const QString &list, int index)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(list, index) : QImage();
+}
+
+QWidget *sidePage(QWidget *parent, QLabel *&pic, QLabel *&title, QPushButton *&back, QTreeWidget *&lv,
+                  const char *propsKey)
 {
     auto *pg = new QWidget(parent);
     auto *lay = new QVBoxLayout(pg);
     auto *top = new QHBoxLayout;
+    pic = new QLabel(pg);
     title = new QLabel(pg);
     title->setTextFormat(Qt::PlainText);
     back = new QPushButton(tenroText("BET_BTCAP_RTN"), pg);
+    top->addWidget(pic);
     top->addWidget(title, 1);
     top->addWidget(back);
     lay->addLayout(top);
@@ -73,7 +86,8 @@ TFmBetAreaIf::TFmBetAreaIf(QWidget *owner) : QFrame(owner)
     Lbl_Bet_UsFst = centred(Pnl_BtAll, QString());
     Lbl_Bet_UsSct = centred(Pnl_BtAll, QString());
     g->addWidget(Lbl_Bet_UsFst, 0, 0);
-    g->addWidget(centred(Pnl_BtAll, QStringLiteral("VS")), 0, 1);
+    Img_Bet_UsVs = centred(Pnl_BtAll, QStringLiteral("VS"));
+    g->addWidget(Img_Bet_UsVs, 0, 1);
     g->addWidget(Lbl_Bet_UsSct, 0, 2);
     Lbl_BetRt_Cap = centred(Pnl_BtAll, tenroText("BET_BTRATE_CAP"));
     Lbl_BetCt_Cap = centred(Pnl_BtAll, tenroText("BET_BTNALL_CAP"));
@@ -96,8 +110,8 @@ TFmBetAreaIf::TFmBetAreaIf(QWidget *owner) : QFrame(owner)
     g->addWidget(SBtn_ShowSct, 5, 2);
     Pages->addWidget(Pnl_BtAll);
 
-    Pnl_Fst = sidePage(Pages, Lbl_BtClr_Fst, SBtn_Ret_Fst, LstVw_Ctrl_Fst, "BET_TOOL_USBED");
-    Pnl_Sct = sidePage(Pages, Lbl_BtClr_Sct, SBtn_Ret_Sct, LstVw_Ctrl_Sct, "BET_TOOL_CAP");
+    Pnl_Fst = sidePage(Pages, Img_Side_Fst, Lbl_BtClr_Fst, SBtn_Ret_Fst, LstVw_Ctrl_Fst, "BET_TOOL_USBED");
+    Pnl_Sct = sidePage(Pages, Img_Side_Sct, Lbl_BtClr_Sct, SBtn_Ret_Sct, LstVw_Ctrl_Sct, "BET_TOOL_CAP");
     Pages->addWidget(Pnl_Fst);
     Pages->addWidget(Pnl_Sct);
 
@@ -120,13 +134,59 @@ QString TFmBetAreaIf::get_SideCaption(int32_t chstp, bool isfst)
     return QStringLiteral("【 ") + tenroText(key) + QStringLiteral(" 】");
 }
 
+QString TFmBetAreaIf::get_SideIconList(int32_t chstp)
+{
+    switch (chstp) {
+    case 0:
+    case 4: return QStringLiteral("StoneIconList_GO");
+    case 1: return QStringLiteral("StoneIconList_CC");
+    case 2: return QStringLiteral("StoneIconList_IC");
+    default: return QStringLiteral("StoneIconList_PD");
+    }
+}
+
+int TFmBetAreaIf::get_SidePicIdx(int32_t chstp)
+{
+    switch (chstp) {
+    case 0:
+    case 4: return 4;
+    case 1: return 5;
+    case 2: return 6;
+    default: return 7;
+    }
+}
+
 void TFmBetAreaIf::set_ChsType(int32_t chstp)
 {
+    using namespace cfmbetareaif;
     chs_type = chstp;
     Lbl_BtClr_Fst->setText(get_SideCaption(chstp, true) + tenroText("CAP_BETUSERINFO"));
     Lbl_BtClr_Sct->setText(get_SideCaption(chstp, false) + tenroText("CAP_BETUSERINFO"));
-    SBtn_ShowFst->setText(get_SideCaption(chstp, true) + tenroText("CAP_BETUSERINFO"));
-    SBtn_ShowSct->setText(get_SideCaption(chstp, false) + tenroText("CAP_BETUSERINFO"));
+    const QImage vs = listPicture(QStringLiteral("QXBet_BtCtCpList"), get_SidePicIdx(chstp));
+    if (vs.isNull())
+        Img_Bet_UsVs->setText(QStringLiteral("VS"));
+    else
+        Img_Bet_UsVs->setPixmap(QPixmap::fromImage(vs));
+    // The stone of each side stands left of the show button's caption and on its bettor page; a
+    // kind without its stones names the side in words instead.
+    const QString list = get_SideIconList(chstp);
+    const struct
+    {
+        QPushButton *btn;
+        QLabel *pic;
+        int idx;
+        bool fst;
+    } sides[] = {{SBtn_ShowFst, Img_Side_Fst, 2, true}, {SBtn_ShowSct, Img_Side_Sct, 3, false}};
+    for (const auto &s : sides) {
+        const QImage icon = listPicture(list, s.idx);
+        s.btn->setIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+        if (!icon.isNull())
+            s.btn->setIconSize(icon.size());
+        s.btn->setText(icon.isNull() ? get_SideCaption(chstp, s.fst) + tenroText("CAP_BETUSERINFO")
+                                     : tenroText("CAP_BETUSERINFO"));
+        s.pic->setPixmap(QPixmap::fromImage(icon));
+        s.pic->setVisible(!icon.isNull());
+    }
 }
 
 void TFmBetAreaIf::set_BetAreaInfo(const QString &fstusshow, const QString &sctusshow, TKZQXRmBetAreaIf *areaif,

@@ -27,6 +27,9 @@ public:
     QLabel *Lbl_BetCt_Fst = nullptr, *Lbl_BetCt_Sct = nullptr;
     QLabel *Lbl_BetUs_Fst = nullptr, *Lbl_BetUs_Sct = nullptr;
     QLabel *Lbl_BtClr_Fst = nullptr, *Lbl_BtClr_Sct = nullptr;
+    // The side picture between the players ("VS" while the picture is missing) and the side
+    // pictures of the two bettor pages.
+    QLabel *Img_Bet_UsVs = nullptr, *Img_Side_Fst = nullptr, *Img_Side_Sct = nullptr;
     QPushButton *SBtn_ShowFst = nullptr, *SBtn_ShowSct = nullptr;
     QPushButton *SBtn_Ret_Fst = nullptr, *SBtn_Ret_Sct = nullptr;
     QTreeWidget *LstVw_Ctrl_Fst = nullptr, *LstVw_Ctrl_Sct = nullptr;
@@ -47,4 +50,8 @@ public:
 
     // "【 caption 】" of the first (true) or second side by game kind.
     static QString get_SideCaption(int32_t chstp, bool isfst);
+    // The resource list of the side icons by game kind (icons 2 and 3 are the two sides).
+    static QString get_SideIconList(int32_t chstp);
+    // Index of the side picture in the betting pictures by game kind.
+    static int get_SidePicIdx(int32_t chstp);
 };

@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <algorithm>
 
@@ -54,13 +56,21 @@ const TQXPropsTMnger *propsMnger()
 TFmBetToBet::TFmBetToBet(QWidget *owner) : QFrame(owner)
 {
     auto *g = new QGridLayout(this);
-    auto cap = [this](const char *key) {
+    // Room above the stake box for the pointer to the chosen side.
+    const QMargins m = g->contentsMargins();
+    g->setContentsMargins(m.left(), NOTCH_H + m.top(), m.right(), m.bottom());
+    // The three rows stand on the dark stake box: light text.
+    const QString light = QStringLiteral("color: rgb(249,247,189)");
+    auto cap = [this, &light](const char *key) {
         auto *l = new QLabel(tenroText(key), this);
+        l->setStyleSheet(light);
         return l;
     };
     Lbl_SfOwner = new QLabel(QStringLiteral("0"), this);
     Lbl_SfBetCt = new QLabel(QStringLiteral("0"), this);
     Lbl_SefBeB_Ct = new QLabel(QStringLiteral("0"), this);
+    for (QLabel *l : {Lbl_SfOwner, Lbl_SfBetCt, Lbl_SefBeB_Ct})
+        l->setStyleSheet(light);
     g->addWidget(cap("MNY_TABCAP"), 0, 0);
     g->addWidget(Lbl_SfOwner, 0, 1, 1, 3);
     g->addWidget(cap("CAP_BETMYSELF"), 1, 0);
@@ -137,6 +147,45 @@ void TFmBetToBet::doBet_SelUs(bool isfst)
 {
     self_betdrt = isfst ? 1 : 2;
     update();
+}
+
+QPainterPath TFmBetToBet::stakeBox() const
+{
+    // A rounded box round the three rows and the amount buttons, its notch pointing up to the
+    // chosen side.
+    const qreal bottom = SBtn_ToBet_ZERO->geometry().bottom() + 6.5;
+    const QRectF box(0.5, NOTCH_H + 0.5, width() - 1.0, bottom - NOTCH_H);
+    QPainterPath path;
+    path.addRoundedRect(box, 6, 6);
+    if (self_betdrt != 1 && self_betdrt != 2)
+        return path;
+    const qreal tip = self_betdrt == 1 ? NOTCH_X : width() - NOTCH_X;
+    QPainterPath notch;
+    notch.moveTo(tip - NOTCH_H * 0.6, box.top() + 1);
+    notch.lineTo(tip, 0.5);
+    notch.lineTo(tip + NOTCH_H * 0.6, box.top() + 1);
+    notch.closeSubpath();
+    return path.united(notch);
+}
+
+void TFmBetToBet::paintEvent(QPaintEvent *e)
+{
+    QFrame::paintEvent(e);
+    if (self_betdrt != 1 && self_betdrt != 2)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = stakeBox();
+    p.fillPath(path, QColor(0, 0, 0, 88));
+    p.setPen(QPen(QColor(249, 247, 189, 160), 1));
+    p.drawPath(path);
+    // A line under each of the three rows.
+    p.setPen(QPen(QColor(249, 247, 189, 90), 1));
+    const qreal left = path.boundingRect().left() + 8, right = path.boundingRect().right() - 8;
+    for (const QLabel *l : {Lbl_SfOwner, Lbl_SfBetCt, Lbl_SefBeB_Ct}) {
+        const qreal y = l->geometry().bottom() + 3.5;
+        p.drawLine(QPointF(left, y), QPointF(right, y));
+    }
 }
 
 void TFmBetToBet::do_setAllBetBtn()

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QPainterPath;
 class QLabel;
 class QPushButton;
 class TTenroImage;
@@ -15,6 +16,8 @@ class TFmBetToBet : public QFrame
 {
 public:
     static constexpr int SLOTS = 5;
+    // The stake box's pointer: its tip lies NOTCH_X pixels in from the chosen side's edge, NOTCH_H high.
+    static constexpr int NOTCH_X = 70, NOTCH_H = 21;
 
     explicit TFmBetToBet(QWidget *owner = nullptr);
 
@@ -56,7 +59,9 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void showAmounts();
+    QPainterPath stakeBox() const;
 };

@@ -172,6 +172,8 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
             },
             "note"))
             << out(who).toStdString();
+        // The area shows the side picture between the players and each side's stone.
+        EXPECT_EQ(last.value("sides"), QStringLiteral("111"));
     }
     EXPECT_TRUE(last.value("own").contains("110,000")) << last.value("own").toStdString();
     ASSERT_TRUE(is(

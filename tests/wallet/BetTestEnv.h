@@ -134,10 +134,11 @@ public:
     }
     QImage get_ProgramPng(int) const override { return QImage(); }
     QImage get_Picture(const QString &name) const override { return pics.value(name); }
-    QImage get_ListPicture(const QString &, int) const override { return QImage(); }
-    int get_ListCount(const QString &) const override { return 0; }
+    QImage get_ListPicture(const QString &list, int index) const override { return lists.value(list).value(index); }
+    int get_ListCount(const QString &list) const override { return int(lists.value(list).size()); }
 
     QHash<QString, QImage> pics;
+    QHash<QString, QList<QImage>> lists;
 
 private:
     IResources *m_prev;

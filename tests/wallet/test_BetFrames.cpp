@@ -5,6 +5,7 @@
 #include "CFmBetToBet.h"
 #include "CFmListViewSf.h"
 #include "CKZQXRmBetClrInfo.h"
+#include "CTenroContext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -89,6 +90,31 @@ TEST(BetToBet, NewPanelHasNoAmountUntilFilled)
     TFmBetToBet f;
     EXPECT_EQ(enabledBtns(f), QString());
     EXPECT_EQ(f.Lbl_SfOwner->text(), QStringLiteral("150,000"));
+}
+
+// The stake box points to the chosen side: the notch darkens the strip above the box only on
+// that side.
+TEST(BetToBet, StakeBoxPointsToTheChosenSide)
+{
+    BetEnv env;
+    TFmBetToBet f;
+    f.setAutoFillBackground(true);
+    QPalette pal = f.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    f.setPalette(pal);
+    f.resize(560, 400);
+    f.show();
+    const int y = TFmBetToBet::NOTCH_H - 4;
+    const int l = TFmBetToBet::NOTCH_X, r = f.width() - TFmBetToBet::NOTCH_X;
+    const auto grey = [&](int x) { return qGray(f.grab().toImage().pixel(x, y)); };
+    EXPECT_EQ(grey(l), grey(r)); // no side yet: nothing drawn
+    f.doBet_SelUs(true);
+    EXPECT_LT(grey(l), grey(r));
+    f.doBet_SelUs(false);
+    EXPECT_GT(grey(l), grey(r));
+    // The box lies under the rows and the amount buttons.
+    const QPoint under = f.Lbl_SfOwner->geometry().center() + QPoint(f.Lbl_SfOwner->width() / 2 + 20, 0);
+    EXPECT_LT(qGray(f.grab().toImage().pixel(std::min(under.x(), f.width() - 10), under.y())), 250);
 }
 
 TEST(BetToBet, PropsSlotsPageByFiveAndChooseOne)
@@ -185,6 +211,53 @@ TEST(BetAreaIf, FillingOddsAndOwnBetFirst)
     EXPECT_EQ(f.Pages->currentWidget(), f.Pnl_Sct);
     f.SBtn_Ret_Sct->click();
     EXPECT_EQ(f.Pages->currentWidget(), f.Pnl_BtAll);
+}
+
+// The side picture between the players and each side's stone by game kind; a kind without its
+// pictures names the side in words on the show button and keeps "VS".
+TEST(BetAreaIf, SidePicturesAndStonesByGameKind)
+{
+    BetEnv env;
+    NamedPictures pics({});
+    const auto pic = [](int hue) { return NamedPictures::solid(QColor::fromHsv(hue, 200, 200), 16); };
+    QList<QImage> sides;
+    for (int i = 0; i < 8; ++i)
+        sides << pic(i * 40);
+    pics.lists.insert(QStringLiteral("QXBet_BtCtCpList"), sides);
+    pics.lists.insert(QStringLiteral("StoneIconList_GO"), {QImage(), QImage(), pic(10), pic(20)});
+    pics.lists.insert(QStringLiteral("StoneIconList_CC"), {QImage(), QImage(), pic(30), pic(50)});
+    const auto same = [](const QImage &a, const QImage &b) {
+        return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+    };
+    const struct
+    {
+        int kind, sidePic;
+        const char *stones;
+    } cases[] = {{0, 4, "StoneIconList_GO"}, {4, 4, "StoneIconList_GO"}, {1, 5, "StoneIconList_CC"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        TFmBetAreaIf f;
+        f.set_BetAreaInfo("A(1)", "B(2)", nullptr, c.kind);
+        EXPECT_TRUE(same(f.Img_Bet_UsVs->pixmap().toImage(), sides[c.sidePic]));
+        const QList<QImage> st = pics.lists.value(QLatin1String(c.stones));
+        EXPECT_EQ(f.SBtn_ShowFst->text(), tenroText("CAP_BETUSERINFO"));
+        EXPECT_EQ(f.SBtn_ShowSct->text(), tenroText("CAP_BETUSERINFO"));
+        EXPECT_TRUE(same(f.SBtn_ShowFst->icon().pixmap(16, 16).toImage(), st[2]));
+        EXPECT_TRUE(same(f.SBtn_ShowSct->icon().pixmap(16, 16).toImage(), st[3]));
+        EXPECT_TRUE(same(f.Img_Side_Fst->pixmap().toImage(), st[2]));
+        EXPECT_TRUE(same(f.Img_Side_Sct->pixmap().toImage(), st[3]));
+        EXPECT_EQ(f.Lbl_BtClr_Sct->text(), TFmBetAreaIf::get_SideCaption(c.kind, false) + tenroText("CAP_BETUSERINFO"));
+    }
+    // Chess has no stones here; without the side pictures the players stand around "VS".
+    TFmBetAreaIf f;
+    f.set_ChsType(2);
+    EXPECT_TRUE(same(f.Img_Bet_UsVs->pixmap().toImage(), sides[6]));
+    EXPECT_TRUE(f.SBtn_ShowFst->icon().isNull());
+    EXPECT_EQ(f.SBtn_ShowFst->text(), TFmBetAreaIf::get_SideCaption(2, true) + tenroText("CAP_BETUSERINFO"));
+    EXPECT_TRUE(f.Img_Side_Fst->isHidden());
+    pics.lists.remove(QStringLiteral("QXBet_BtCtCpList"));
+    f.set_ChsType(3);
+    EXPECT_EQ(f.Img_Bet_UsVs->text(), QStringLiteral("VS"));
 }
 
 // ---- the betting dialog ---------------------------------------------------------------------

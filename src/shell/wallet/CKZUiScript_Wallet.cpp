@@ -31,6 +31,7 @@
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
+#include "CFmBetAreaIf.h"
 #include "CFmBetToBet.h"
 #include "CFmEntLottery2.h"
 #include "CFmEntRndReward.h"
@@ -233,9 +234,30 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
             for (int i = 0; i < lv->topLevelItemCount(); ++i)
                 own << lv->topLevelItem(i)->text(1) + QLatin1Char(':') + lv->topLevelItem(i)->text(2) + QLatin1Char(':')
                            + lv->topLevelItem(i)->text(3);
-            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d stats=%s own=%s note=%s", d->bet_rmid,
-                  uw::b(d->isVisible()), d->Notebook->currentIndex(), d->fm_tobet->self_betdrt,
-                  qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()),
+            // The shown area's side picture and the two sides' stones, each "1" when it is the
+            // resource's picture.
+            QString sides;
+            const auto *af = dynamic_cast<const TFmBetAreaIf *>(d->Nb_Area->currentWidget());
+            if (const TTenroResourceMIX *res = m_Form->RES_MIX.get(); af && res) {
+                auto same = [](const QImage &shown, const QImage &pic) {
+                    return !pic.isNull()
+                           && shown.convertToFormat(QImage::Format_ARGB32)
+                                  == pic.convertToFormat(QImage::Format_ARGB32);
+                };
+                const QString list = TFmBetAreaIf::get_SideIconList(af->chs_type);
+                const QImage vs = res->get_ListPicture(QStringLiteral("QXBet_BtCtCpList"),
+                                                       TFmBetAreaIf::get_SidePicIdx(af->chs_type));
+                const QImage st1 = res->get_ListPicture(list, 2), st2 = res->get_ListPicture(list, 3);
+                sides = QStringLiteral("%1%2%3")
+                            .arg(uw::b(same(af->Img_Bet_UsVs->pixmap().toImage(), vs)))
+                            .arg(uw::b(same(af->SBtn_ShowFst->icon().pixmap(st1.size()).toImage(), st1)
+                                       && same(af->Img_Side_Fst->pixmap().toImage(), st1)))
+                            .arg(uw::b(same(af->SBtn_ShowSct->icon().pixmap(st2.size()).toImage(), st2)
+                                       && same(af->Img_Side_Sct->pixmap().toImage(), st2)));
+            }
+            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d sides=%s stats=%s own=%s note=%s",
+                  d->bet_rmid, uw::b(d->isVisible()), d->Notebook->currentIndex(), d->fm_tobet->self_betdrt,
+                  qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()), qUtf8Printable(sides),
                   qUtf8Printable(d->Lbl_BetStats->text()), qUtf8Printable(own.join(QLatin1Char(';'))),
                   qUtf8Printable(d->Pnl_Note->isHidden() ? QString() : d->Lbl_Note->text().trimmed()));
         }
