@@ -402,7 +402,8 @@ void TDlgRmBetIfAll::set_BetStatsCap(int32_t betsts)
     QString t, style;
     if (betsts == 3) {
         t = tenroText("ROOM_BETOVER");
-        style = QStringLiteral("color: rgb(128,128,128); font-weight: bold");
+        // a dark grey: the light grey of a closed list reads too faintly on the dialog's blue
+        style = QStringLiteral("color: rgb(48,48,48); font-weight: bold");
     } else if (betsts == 4) {
         t = tenroText("BET_BTCAP_NOVAD");
         style = QStringLiteral("color: rgb(12,85,4); font-weight: bold");
