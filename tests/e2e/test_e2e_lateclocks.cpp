@@ -4,6 +4,8 @@
 // the same second; after the answer the game goes on to a resignation, and the final clocks agree
 // (the side that was waiting to the second, the side that ran within the delivery of the end).
 // A late watcher of a finished game shows the players' final clocks or none, never another time.
+// In byo-yomi the watcher is told the periods left but not the seconds used of the running one: he
+// starts it whole, and the next move brings every screen to the same period again.
 #include "CE2EGames.h"
 
 #include <QRegularExpression>
@@ -35,6 +37,7 @@ struct TKind
     const char *shown[2];       // the keys of the first and the second mover's clocks
     QString resign;             // the resign button
     int resignId;               // the frame (kind 0) its client sends
+    int period = 0;             // a Go game of byo-yomi only: its seconds (0: main time first)
 };
 
 const TKind kGo{0,
@@ -77,6 +80,20 @@ const TKind kDraughts{3,
                       "pdpress Btn_ToLoss",
                       40040};
 
+// Go without main time: every turn is played in byo-yomi.
+const TKind kGoByoYomi{
+    0,
+    {{0, "terms game_road=9 time_base=first time_sec=30 time_count=3 stone_col=idx:0 regret=on", 0, 601},
+     {1, "terms agree", 1, 602}},
+    0,
+    true,
+    nullptr,
+    {{"click 2 2"}, {"click 6 6"}},
+    {"bkclk", "wtclk"},
+    "press Btn_ToLoss",
+    706,
+    30};
+
 // Draughts with one minute: a clock runs under ten seconds and out.
 const TKind kDraughtsMinute{3,
                             {{0, "pdterms agree white time=60 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
@@ -113,6 +130,9 @@ const TCase kCases[] = {
     {"GoDraw", &kGo, Draw, "press Btn_StandOff", {0, 708}, {2, 728}, "boxes no held", {2, 729}},
     {"GoCount", &kGo, Count, "press Btn_AppCalc", {0, 801}, {2, 821}, "boxes no held", {2, 822}},
     {"GoEnd", &kGo, End, {}, {}, {}, {}, {}},
+    {"GoByoYomiTakeBack", &kGoByoYomi, TakeBack, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
+    {"GoByoYomiDraw", &kGoByoYomi, Draw, "press Btn_StandOff", {0, 708}, {2, 728}, "boxes no held", {2, 729}},
+    {"GoByoYomiCount", &kGoByoYomi, Count, "press Btn_AppCalc", {0, 801}, {2, 821}, "boxes no held", {2, 822}},
     {"GoRunning", &kGo, Running, "press Btn_Regret", {0, 702}, {2, 722}, "boxes yes held", {2, 723}},
     {"CChessTakeBack", &kCChess, TakeBack, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
     {"CChessRunning", &kCChess, Running, "ccpress Btn_Regret", {0, 20102}, {2, 20122}, "boxes yes held", {2, 20123}},
@@ -242,9 +262,12 @@ protected:
         }
     }
 
-    // Every screen's clocks: the side that waits to the second; the side to move to the second too
-    // when it stands, else within slack. Standing clocks look alike too: the same one lit.
-    void expectClocks(const char *when, int runningSlack)
+    // Every screen's clocks: the side that waits to the second; the side to move (the first mover's
+    // unless told) to the second too when it stands, else within slack. Standing clocks look alike
+    // too: the same one lit. With freshPeriod the late watcher shows the side to move at the whole
+    // period: what he is told on entry holds the main time and the periods left, not the seconds
+    // used of the period, which only the next move makes the same for everyone again.
+    void expectClocks(const char *when, int runningSlack, int runningSide = 0, bool freshPeriod = false)
     {
         QList<TRoom> rs;
         for (int w : screens)
@@ -264,7 +287,11 @@ protected:
                     continue;
                 }
                 const int shown = secondsOf(rs[i].value(key));
-                const int slack = side == 0 ? runningSlack : 0;
+                const int slack = side == runningSide ? runningSlack : 0;
+                if (freshPeriod && side == runningSide && screens[i] == watcher) {
+                    EXPECT_EQ(shown, k().period) << when << ", " << key << " on the late watcher's screen";
+                    continue;
+                }
                 EXPECT_LE(qAbs(shown - ref), slack)
                     << when << ", " << key << " on screen " << i << ": " << rs[i].value(key).toStdString()
                     << " against " << rs[0].value(key).toStdString();
@@ -320,6 +347,12 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
     if (c().moment == Running) {
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
     }
+    // Byo-yomi only: the first mover's period has seconds used when he asks.
+    if (k().period > 0) {
+        ASSERT_TRUE(roomIs(asker, [&](const TRoom &r) {
+            return r.value("bk").startsWith(QLatin1String("-1/")) && secondsOf(r.value("bkclk")) <= k().period - 3;
+        })) << out(asker).toStdString();
+    }
     // The first mover asks on his turn; the other player's answer waits.
     say(answerer, c().answer);
     const int mark = int(frames.size());
@@ -349,7 +382,7 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
     }
     // Two seconds pass with the question up: a clock that ran would have moved.
     ASSERT_TRUE(heartbeats("10003", 3, int(frames.size()))) << out(watcher).toStdString();
-    expectClocks("while the question stands", 0);
+    expectClocks("while the question stands", 0, 0, k().period > 0);
 
     // The answer: the game goes on, the first mover's clock running on every screen.
     const int answered = int(frames.size());
@@ -360,6 +393,19 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
             ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == 0; })) << out(w).toStdString();
     }
 
+    // Byo-yomi only: the first mover moves; from that move on every screen counts the same
+    // period, the late watcher's too.
+    int runner = 0;
+    if (k().period > 0) {
+        const int before = moves(room(asker));
+        const qint64 moved = e2e_Now();
+        say(asker, "click 4 4");
+        for (int w : screens)
+            ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == before + 1; })) << out(w).toStdString();
+        expectClocks("after the next move", 1 + e2e_SecondsSince(moved), 1);
+        runner = 1;
+    }
+
     // To the end: the first mover resigns; the waiting clock to the second, the running one
     // within the delivery of the resignation.
     const int end = int(frames.size());
@@ -368,7 +414,7 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
     ASSERT_TRUE(frame(true, askerId, 0, k().resignId, end)) << out(asker).toStdString();
     for (int w : screens)
         ASSERT_TRUE(roomIs(w, over)) << out(w).toStdString();
-    expectClocks("at the end", 1 + e2e_SecondsSince(resigned));
+    expectClocks("at the end", 1 + e2e_SecondsSince(resigned), runner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ELateClocks, ::testing::ValuesIn(kCases),
