@@ -221,9 +221,57 @@ void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
     delete it;
 }
 
+namespace kzqxcntzonelists {
+
+// Name and description columns of a club contest list follow the list's width. Whether the
+// list takes the wide rule is decided by its width when it is first laid out.
+class TCsmWidthWatch : public QObject
+{
+public:
+    explicit TCsmWidthWatch(QTreeWidget *view) : QObject(view), m_View(view)
+    {
+        setObjectName(QStringLiteral("tenroCsmWidths"));
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_View && e->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int32_t w = m_View->width();
+        if (m_Wide < 0)
+            m_Wide = w >= 900 ? 1 : 0;
+        int32_t n5 = -1, n6 = -1, n7 = -1;
+        TKZQXCntLstVwRules::get_CsmColWidths(m_Wide == 1, w, m_View->columnWidth(5), m_View->columnWidth(7), n5, n6,
+                                             n7);
+        m_View->setUpdatesEnabled(false);
+        if (n6 >= 0)
+            m_View->setColumnWidth(6, n6);
+        if (n5 >= 0)
+            m_View->setColumnWidth(5, n5);
+        if (n7 >= 0)
+            m_View->setColumnWidth(7, n7);
+        m_View->setUpdatesEnabled(true);
+    }
+
+    QTreeWidget *m_View;
+    int m_Wide = -1;
+};
+
+} // namespace kzqxcntzonelists
+
 TKZQXCntCsmTreeView::TKZQXCntCsmTreeView(QTreeWidget *view) : m_View(view)
 {
     set_Columns(view, TKZQXCntLstVwRules::get_CsmLstColumns());
+    // The widths are set by the rule, not stretched to the edge.
+    view->header()->setStretchLastSection(false);
+    if (!view->findChild<QObject *>(QStringLiteral("tenroCsmWidths"), Qt::FindDirectChildrenOnly))
+        new TCsmWidthWatch(view);
 }
 
 void TKZQXCntCsmTreeView::begin_Update()
@@ -247,7 +295,10 @@ void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
         it = new QTreeWidgetItem(m_View);
     it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(cnt));
     it->setData(0, ROLE_CNTID, cnt->qxcnt_seqid);
-    it->setToolTip(0, TKZQXCntLstVwRules::get_CsmRowTip(cnt));
+    // The tip shows wherever the pointer rests on the row.
+    const QString tip = TKZQXCntLstVwRules::get_CsmRowTip(cnt);
+    for (int c = 0; c < m_View->columnCount(); ++c)
+        it->setToolTip(c, tip);
     fill_Row(
         it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
         [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons);
