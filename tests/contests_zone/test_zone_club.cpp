@@ -4,6 +4,7 @@
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZWebMsgUtil.h"
 #include "CKZQXCntZoneLists.h"
+#include "CKZQXGameInfo.h"
 
 #include <QTreeWidget>
 
@@ -124,6 +125,30 @@ TEST(ZoneClubList, ColumnsFollowTheWidthAndTipsCoverTheRow)
         ASSERT_EQ(view.topLevelItemCount(), 1);
         EXPECT_EQ(view.topLevelItem(0)->toolTip(5), cup.qxcnt_allinfo);
     }
+}
+
+// Both contest lists centre their cells and captions; only the games' contest text keeps left.
+TEST(ZoneClubList, CellsCentredButTheGamesContestText)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    TKZQXContestInfo cup(CUP);
+    clubRows.set_CntRow(&cup);
+    TKZQXGameInfo gm;
+    gm.qxgm_seqid = QStringLiteral("g1");
+    gameRows.set_GmRow(&gm);
+    const int centre = Qt::AlignCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int c = 1; c < 8; ++c) {
+        EXPECT_EQ(clubs.topLevelItem(0)->textAlignment(c), centre) << c;
+        EXPECT_EQ(clubs.headerItem()->textAlignment(c), centre) << c;
+    }
+    for (int c = 1; c < 11; ++c) {
+        EXPECT_EQ(games.topLevelItem(0)->textAlignment(c), centre) << c;
+        EXPECT_EQ(games.headerItem()->textAlignment(c), centre) << c;
+    }
+    EXPECT_EQ(games.topLevelItem(0)->textAlignment(11), left);
+    EXPECT_EQ(games.headerItem()->textAlignment(11), left);
 }
 
 } // namespace

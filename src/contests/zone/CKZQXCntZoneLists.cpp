@@ -16,6 +16,9 @@
 
 namespace kzqxcntzonelists {
 
+// The games lists' contest text keeps to the left; every other column is centred.
+constexpr int GM_LEFTCOL = 11;
+
 void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols)
 {
     QStringList caps;
@@ -114,8 +117,16 @@ void reDraw_Icons(QTreeWidget *v, const TKZQXCntIcons &icons)
     }
 }
 
+// Cells and captions are centred; from column leftFrom on they keep to the left.
+void align_Header(QTreeWidget *v, int leftFrom)
+{
+    for (int i = 0; i < v->columnCount(); ++i)
+        v->headerItem()->setTextAlignment(i, i < leftFrom ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 template <class Style>
-void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons)
+void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons,
+              int leftFrom)
 {
     // Only the weight is a cell's own, the rest comes from the list's font; two fonts shared by
     // the cells, not one made for each.
@@ -124,6 +135,7 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
     weights[1].setBold(true);
     for (int i = 0; i < cells.size(); ++i) {
         it->setText(i, cells[i].text);
+        it->setTextAlignment(i, i < leftFrom ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         // A picture without text is the game kind, one beside a nickname the player's flag or
         // club logo.
         if (cells[i].imgidx >= 0)
@@ -169,6 +181,7 @@ TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view)
     : m_View(view), m_ShowWatch(std::make_unique<TShowWatch>([this] { fit_Unfit(); }))
 {
     set_Columns(view, TKZQXCntLstVwRules::get_GmLstColumns());
+    align_Header(view, GM_LEFTCOL);
     view->installEventFilter(m_ShowWatch.get());
 }
 
@@ -205,7 +218,7 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     it->setData(0, ROLE_GMID, game->qxgm_seqid);
     fill_Row(
         it, TKZQXCntLstVwRules::get_GmRowCells(game),
-        [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
+        [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons, GM_LEFTCOL);
     if (fresh)
         m_View->addTopLevelItem(it);
     if (m_View->isVisible())
@@ -268,6 +281,7 @@ private:
 TKZQXCntCsmTreeView::TKZQXCntCsmTreeView(QTreeWidget *view) : m_View(view)
 {
     set_Columns(view, TKZQXCntLstVwRules::get_CsmLstColumns());
+    align_Header(view, view->columnCount());
     // The widths are set by the rule, not stretched to the edge.
     view->header()->setStretchLastSection(false);
     if (!view->findChild<QObject *>(QStringLiteral("tenroCsmWidths"), Qt::FindDirectChildrenOnly))
@@ -301,7 +315,7 @@ void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
         it->setToolTip(c, tip);
     fill_Row(
         it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
-        [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons);
+        [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons, m_View->columnCount());
 }
 
 void TKZQXCntCsmTreeView::del_CntRow(const QString &cntid)
