@@ -954,16 +954,7 @@ void TDlgCsmCtIFCore::fill_Users(const TKZQXCsmCntClrInfo &r)
             continue;
         QTreeWidget *lv = LstVw_UsIf_RgsLst[size_t(i)];
         if (m_Kind.cttype == CSMCT_PLG) {
-            // The league's own columns: stages, games and status per player.
-            lv->clear();
-            for (TKZQXCsmCntUserInfo *u : lists[size_t(i)]) {
-                const TKZQXCsmLvRow row = TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u);
-                auto *it = new QTreeWidgetItem(lv);
-                for (int c = 0; c < row.cells.size(); ++c) {
-                    it->setText(c + 1, row.cells.at(c).text);
-                    it->setIcon(c + 1, TKZQXCsmCntTreeBinding::icon_Of(row.cells.at(c).imgidx));
-                }
-            }
+            TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Plg(lv, &lists[size_t(i)]);
         } else if (m_Kind.cttype == CSMCT_PRT) {
             TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(lv, &lists[size_t(i)]);
         } else {

@@ -282,6 +282,41 @@ TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
     EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_MNG));
 }
 
+// The league's players: the furthest stage first, then the best past stage, then the score;
+// score and status take the status colour (a player away from the hall is grey), the name not.
+TEST_F(CsmCtIfViewTest, LeaguePlayersSortedByStageWithStatusColours)
+{
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    struct P
+    {
+        const char *id;
+        int now, his, score;
+    } const players[] = {{"a", 1, 0, 90}, {"b", 3, 0, 10}, {"c", 3, 2, 5}, {"d", 1, 0, 95}};
+    for (const P &p : players) {
+        TKZQXCsmCntUserInfo u;
+        u.csmctuser_id = QLatin1String(p.id);
+        u.csmctuser_nick = QString::fromLatin1(p.id).toUpper();
+        u.csmctuser_appwhich = QStringLiteral("0");
+        u.csmctuser_pgnowst = p.now;
+        u.csmctuser_pghisst = p.his;
+        u.csmctuser_score = p.score;
+        r.add_OneRgsUsInfo(&u, true);
+    }
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    QTreeWidget *lv = view->LstVw_UsIf_RgsLst[0];
+    QStringList order;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        order << lv->topLevelItem(i)->text(1);
+    EXPECT_EQ(order, (QStringList{"C", "B", "D", "A"}));
+    const QTreeWidgetItem *top = lv->topLevelItem(0);
+    EXPECT_EQ(top->text(3), "3"); // best past stage 2 shows as the stage after it
+    const QColor grey(0x80, 0x80, 0x80);
+    EXPECT_EQ(top->foreground(4).color(), grey);
+    EXPECT_EQ(top->foreground(5).color(), grey);
+    EXPECT_NE(top->foreground(1).color(), grey);
+}
+
 TEST_F(CsmCtIfViewTest, ManagerRemovesTheRoomsOfTickedGames)
 {
     asManager();

@@ -143,6 +143,21 @@ TEST(ClubChecks, PrizeFund)
     EXPECT_FALSE(c.c->chk_MnyEnough(msg));
 }
 
+// Starting: counts that pass and a reward table without place 1 refuse with an empty text,
+// not with the count rule's text that the count check leaves behind.
+TEST(ClubChecks, StartWithoutFirstPrizeKeepsNoCountText)
+{
+    CntEnv env;
+    ClubBuilder b(CSMCT_FQ, 2);
+    b.many(env.params.v.csmus_fq_min, "1");
+    b.many(env.params.v.csmus_fq_min, "2");
+    b.c->qxcsmct_rwdmng->delAllRwdInfo();
+    QString msg = "x";
+    ASSERT_TRUE(b.c->chk_RgsUsList(msg));
+    EXPECT_FALSE(b.c->can_StgOpe(3, msg));
+    EXPECT_EQ(msg, "");
+}
+
 TEST(ClubChecks, StageOperations)
 {
     CntEnv env;

@@ -3,6 +3,10 @@
 #include "CKZQXContestInfo.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZWebMsgUtil.h"
+#include "CKZQXCntZoneLists.h"
+#include "CKZQXGameInfo.h"
+
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,62 @@ TEST_F(ZoneCoreTest, LeagueNotesInviteToRegisterThenToPlay)
     const QStringList notes = core.get_AllSelfPlgNtInfo();
     EXPECT_EQ(notes, (QStringList{TKZWebMsgUtil::get_CsmCntPlgInfo_Rgs(open.qxcnt_seqid, "Open"),
                                   TKZWebMsgUtil::get_CsmCntPlgInfo(mine.qxcnt_seqid, "Mine")}));
+}
+
+// The club contest list: name and description follow the list's width by the rule its first
+// width chose; the row's description shows as a tip over every cell.
+TEST(ZoneClubList, ColumnsFollowTheWidthAndTipsCoverTheRow)
+{
+    struct Case
+    {
+        int first, w5, w7, width, n5, n7;
+    } const cases[] = {
+        {1000, 100, 200, 1001, 280, 1001 - 386 - 280}, // wide: name up to its cap, the rest described
+        {1000, 100, 200, 900, 190, 330},               // wide, narrowed
+        {600, 90, 40, 601, 180, 601 - 346 - 180},      // narrow rule
+    };
+    for (const Case &c : cases) {
+        QTreeWidget view;
+        view.resize(c.first, 300);
+        TKZQXCntCsmTreeView rows(&view);
+        view.show();
+        view.setColumnWidth(5, c.w5);
+        view.setColumnWidth(7, c.w7);
+        view.resize(c.width, 300);
+        EXPECT_EQ(view.columnWidth(5), c.n5) << c.first << " " << c.width;
+        EXPECT_EQ(view.columnWidth(7), c.n7) << c.first << " " << c.width;
+        if (c.first >= 900)
+            EXPECT_EQ(view.columnWidth(6), 96);
+        TKZQXContestInfo cup(CUP);
+        cup.qxcnt_allinfo = QStringLiteral("All about the cup");
+        rows.set_CntRow(&cup);
+        ASSERT_EQ(view.topLevelItemCount(), 1);
+        EXPECT_EQ(view.topLevelItem(0)->toolTip(5), cup.qxcnt_allinfo);
+    }
+}
+
+// Both contest lists centre their cells and captions; only the games' contest text keeps left.
+TEST(ZoneClubList, CellsCentredButTheGamesContestText)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    TKZQXContestInfo cup(CUP);
+    clubRows.set_CntRow(&cup);
+    TKZQXGameInfo gm;
+    gm.qxgm_seqid = QStringLiteral("g1");
+    gameRows.set_GmRow(&gm);
+    const int centre = Qt::AlignCenter, left = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int c = 1; c < 8; ++c) {
+        EXPECT_EQ(clubs.topLevelItem(0)->textAlignment(c), centre) << c;
+        EXPECT_EQ(clubs.headerItem()->textAlignment(c), centre) << c;
+    }
+    for (int c = 1; c < 11; ++c) {
+        EXPECT_EQ(games.topLevelItem(0)->textAlignment(c), centre) << c;
+        EXPECT_EQ(games.headerItem()->textAlignment(c), centre) << c;
+    }
+    EXPECT_EQ(games.topLevelItem(0)->textAlignment(11), left);
+    EXPECT_EQ(games.headerItem()->textAlignment(11), left);
 }
 
 } // namespace

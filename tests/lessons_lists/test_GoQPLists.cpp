@@ -89,6 +89,7 @@ TEST(GoServSGF, RequestsByListAndRoom)
     TDlgEnvGuard env;
     FGoHost host;
     TDialogServSGF dlg(&host);
+    dlg.set_ServQPAll(true); // as the replay room's own list
     dlg.set_RoomID(-101);
     dlg.show();
     dlg.add_SgfListInfo("me", {gorec("1", "ST", "me")});

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,21 @@ TEST_F(GoLists, ReplayRoomGetsItsOwnListOfEveryKind)
     EXPECT_EQ(sent(), 1);
     owner.reset();
     EXPECT_FALSE(dlg);
+}
+
+// The window's list opened for the courseware maker offers the users' and relayed records only,
+// as for a school room: a broadcast chosen there would come back without freeing the list.
+TEST_F(GoLists, MakerGetsTheWindowsListWithoutBroadcasts)
+{
+    auto *dlg = dynamic_cast<TDialogServSGF *>(f().m_Records.go_SvSgfDlg());
+    ASSERT_TRUE(dlg);
+    for (int rmid : {-101, 7, -101}) {
+        f().m_Records.show_GoSvSgfDlg(rmid);
+        EXPECT_EQ(dlg->room_Id(), rmid);
+        EXPECT_EQ(dlg->CmBox_QPType->count(), 2) << rmid;
+        EXPECT_FALSE(dlg->PgCtrl_SgfList->isTabVisible(TDlgSvQPListBase::LS_BOC)) << rmid;
+    }
+    dlg->hide();
 }
 
 // 28 rows, then page 1 comes back empty: the paging ends without a box and the list stays usable.

@@ -290,6 +290,8 @@ bool TKZQXCsmCntClrInfo::chk_MUsBeRgsd(const QString &usnick, QString &errmsg) c
 
 bool TKZQXCsmCntClrInfo::chk_MnyEnough(QString &errmsg) const
 {
+    // A refusal without a text of its own must not keep the text of an earlier check.
+    errmsg.clear();
     const TKZPmtRuleVals &v = csmpmt::vals();
     const TKZQXCsmCntRwdMng &rw = *qxcsmct_rwdmng;
     const int64_t F = csmpmt::addSat(csmpmt::addSat(get_AllOthIjtMny(), qxcsmct_owusfund), get_AllUsRgsMny());
@@ -326,7 +328,7 @@ bool TKZQXCsmCntClrInfo::chk_MnyEnough(QString &errmsg) const
             R += r(0) * (N - k);
         break;
     }
-    case CSMCT_PLG: errmsg.clear(); return true;
+    case CSMCT_PLG: return true;
     default: return false;
     }
     const double share = 1.0 - v.csmapp_fee;

@@ -163,6 +163,25 @@ void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Prt(QTreeWidget *view, const 
     });
 }
 
+void TKZQXCsmCntTreeBinding::addDtToLstVw_RgsUsLst_Plg(QTreeWidget *view, const TKZCsmUsList *list)
+{
+    if (!view || !list)
+        return;
+    csmtree::refill(view, [&] {
+        for (TKZQXCsmCntUserInfo *u : *list) {
+            if (!u)
+                continue;
+            TKZQXCsmCntTreeItem *item = putRow(view, TKZQXCsmCntLvRows::row_RgsUsLst_Plg(*u), u,
+                                               csmtree::lessBy(&TKZQXCsmCntLvRows::cmp_RgsUsLst_Plg), false);
+            for (int c = 0; c < view->columnCount(); ++c) {
+                const TKZQXLvCellStyle st = TKZQXCsmCntLvRows::style_PlgCell(u, c);
+                if (st.font != CLR_DEFAULT)
+                    item->setForeground(c, QBrush(csmtree::colourOf(st.font)));
+            }
+        }
+    });
+}
+
 void TKZQXCsmCntTreeBinding::addDtToLstVw_VtbIfLst(QTreeWidget *view, TKZQXCntUsVsTableInfo *vt, bool isinsert)
 {
     if (!view || !vt)

@@ -48,6 +48,9 @@ public:
     static void addDtToLstVw_RgsUsLst(QTreeWidget *view, const TKZCsmUsList *list);
     // The individual-round registrants: scores kept in tenths.
     static void addDtToLstVw_RgsUsLst_Prt(QTreeWidget *view, const TKZCsmUsList *list);
+    // The league's players: stages, score and status, the furthest first; score and status
+    // in the colour of the status.
+    static void addDtToLstVw_RgsUsLst_Plg(QTreeWidget *view, const TKZCsmUsList *list);
     static void addDtToLstVw_VtbIfLst(QTreeWidget *view, TKZQXCntUsVsTableInfo *vt, bool isinsert);
     static void addDtToLstVw_VtbIfLst(QTreeWidget *view, const TKZCsmVtbList *list, bool isclrall);
 

@@ -16,6 +16,9 @@
 
 namespace kzqxcntzonelists {
 
+// The games lists' contest text keeps to the left; every other column is centred.
+constexpr int GM_LEFTCOL = 11;
+
 void set_Columns(QTreeWidget *v, const QVector<TTenroListViewData::Column> &cols)
 {
     QStringList caps;
@@ -114,8 +117,16 @@ void reDraw_Icons(QTreeWidget *v, const TKZQXCntIcons &icons)
     }
 }
 
+// Cells and captions are centred; from column leftFrom on they keep to the left.
+void align_Header(QTreeWidget *v, int leftFrom)
+{
+    for (int i = 0; i < v->columnCount(); ++i)
+        v->headerItem()->setTextAlignment(i, i < leftFrom ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 template <class Style>
-void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons)
+void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style style, const TKZQXCntIcons &icons,
+              int leftFrom)
 {
     // Only the weight is a cell's own, the rest comes from the list's font; two fonts shared by
     // the cells, not one made for each.
@@ -124,6 +135,7 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
     weights[1].setBold(true);
     for (int i = 0; i < cells.size(); ++i) {
         it->setText(i, cells[i].text);
+        it->setTextAlignment(i, i < leftFrom ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         // A picture without text is the game kind, one beside a nickname the player's flag or
         // club logo.
         if (cells[i].imgidx >= 0)
@@ -169,6 +181,7 @@ TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view)
     : m_View(view), m_ShowWatch(std::make_unique<TShowWatch>([this] { fit_Unfit(); }))
 {
     set_Columns(view, TKZQXCntLstVwRules::get_GmLstColumns());
+    align_Header(view, GM_LEFTCOL);
     view->installEventFilter(m_ShowWatch.get());
 }
 
@@ -205,7 +218,7 @@ void TKZQXCntGmTreeView::set_GmRow(TKZQXGameInfo *game)
     it->setData(0, ROLE_GMID, game->qxgm_seqid);
     fill_Row(
         it, TKZQXCntLstVwRules::get_GmRowCells(game),
-        [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons);
+        [game](int c) { return TKZQXCntLstVwRules::get_GmCellStyle(game, c); }, icons, GM_LEFTCOL);
     if (fresh)
         m_View->addTopLevelItem(it);
     if (m_View->isVisible())
@@ -221,9 +234,58 @@ void TKZQXCntGmTreeView::del_GmRow(const QString &gmid)
     delete it;
 }
 
+namespace kzqxcntzonelists {
+
+// Name and description columns of a club contest list follow the list's width. Whether the
+// list takes the wide rule is decided by its width when it is first laid out.
+class TCsmWidthWatch : public QObject
+{
+public:
+    explicit TCsmWidthWatch(QTreeWidget *view) : QObject(view), m_View(view)
+    {
+        setObjectName(QStringLiteral("tenroCsmWidths"));
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_View && e->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int32_t w = m_View->width();
+        if (m_Wide < 0)
+            m_Wide = w >= 900 ? 1 : 0;
+        int32_t n5 = -1, n6 = -1, n7 = -1;
+        TKZQXCntLstVwRules::get_CsmColWidths(m_Wide == 1, w, m_View->columnWidth(5), m_View->columnWidth(7), n5, n6,
+                                             n7);
+        m_View->setUpdatesEnabled(false);
+        if (n6 >= 0)
+            m_View->setColumnWidth(6, n6);
+        if (n5 >= 0)
+            m_View->setColumnWidth(5, n5);
+        if (n7 >= 0)
+            m_View->setColumnWidth(7, n7);
+        m_View->setUpdatesEnabled(true);
+    }
+
+    QTreeWidget *m_View;
+    int m_Wide = -1;
+};
+
+} // namespace kzqxcntzonelists
+
 TKZQXCntCsmTreeView::TKZQXCntCsmTreeView(QTreeWidget *view) : m_View(view)
 {
     set_Columns(view, TKZQXCntLstVwRules::get_CsmLstColumns());
+    align_Header(view, view->columnCount());
+    // The widths are set by the rule, not stretched to the edge.
+    view->header()->setStretchLastSection(false);
+    if (!view->findChild<QObject *>(QStringLiteral("tenroCsmWidths"), Qt::FindDirectChildrenOnly))
+        new TCsmWidthWatch(view);
 }
 
 void TKZQXCntCsmTreeView::begin_Update()
@@ -247,10 +309,13 @@ void TKZQXCntCsmTreeView::set_CntRow(TKZQXContestInfo *cnt)
         it = new QTreeWidgetItem(m_View);
     it->setData(0, ROLE_CNT, QVariant::fromValue<void *>(cnt));
     it->setData(0, ROLE_CNTID, cnt->qxcnt_seqid);
-    it->setToolTip(0, TKZQXCntLstVwRules::get_CsmRowTip(cnt));
+    // The tip shows wherever the pointer rests on the row.
+    const QString tip = TKZQXCntLstVwRules::get_CsmRowTip(cnt);
+    for (int c = 0; c < m_View->columnCount(); ++c)
+        it->setToolTip(c, tip);
     fill_Row(
         it, TKZQXCntLstVwRules::get_CsmRowCells(cnt),
-        [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons);
+        [cnt](int c) { return TKZQXCntLstVwRules::get_CsmCellStyle(cnt, c); }, icons, m_View->columnCount());
 }
 
 void TKZQXCntCsmTreeView::del_CntRow(const QString &cntid)

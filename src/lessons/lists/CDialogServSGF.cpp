@@ -94,6 +94,9 @@ template <class T> QList<TQPListRow> to_Rows(const QList<T> &l)
 
 TDialogServSGF::TDialogServSGF(IGoQPListHost *host) : Host(host)
 {
+    // The window's list serves the school rooms and the courseware maker (-101) with the users'
+    // and relayed records; only the replay room's own list is made for every kind.
+    kinds_FollowRoom = false;
     ini_Captions();
     set_S_Title(QStringLiteral(" \u3010 ") + game_Caption() + QStringLiteral(" \u3011   ")
                 + tenroText(QStringLiteral("CAP_SRVSGF")));

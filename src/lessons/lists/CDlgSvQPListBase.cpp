@@ -158,7 +158,7 @@ void TDlgSvQPListBase::to_PaintInnerBkImg(bool)
 void TDlgSvQPListBase::set_Room(int32_t rmid)
 {
     ROOM_ID = rmid;
-    if ((rmid < 0) != m_AllKinds)
+    if (kinds_FollowRoom && (rmid < 0) != m_AllKinds)
         set_ServQPAll(rmid < 0);
 }
 

@@ -38,7 +38,8 @@ public:
 
     int32_t room_Id() const { return ROOM_ID; }
     bool is_InReq() const { return is_inreq; }
-    // A negative room is the record viewer's: it also offers the broadcasts.
+    // A negative room is the record viewer's: it also offers the broadcasts (unless the kinds
+    // are set apart from the room, see kinds_FollowRoom).
     void set_Room(int32_t rmid);
     void set_ServQPAll(bool isallqp);
     void set_OpeCtrlEnable(bool isenb);
@@ -60,6 +61,9 @@ public:
 protected:
     // Short pages are counted by their new rows (draughts) instead of all rows.
     bool count_NewRows = false;
+    // The room decides whether broadcasts are offered; off where the record kinds are set
+    // only by set_ServQPAll.
+    bool kinds_FollowRoom = true;
     // Game side: the own user, captions and the requests.
     virtual QString own_UserId() const = 0;
     virtual QString own_Nick() const = 0;
