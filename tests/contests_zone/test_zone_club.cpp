@@ -117,8 +117,9 @@ TEST(ZoneClubList, ColumnsFollowTheWidthAndTipsCoverTheRow)
         view.resize(c.width, 300);
         EXPECT_EQ(view.columnWidth(5), c.n5) << c.first << " " << c.width;
         EXPECT_EQ(view.columnWidth(7), c.n7) << c.first << " " << c.width;
-        if (c.first >= 900)
+        if (c.first >= 900) {
             EXPECT_EQ(view.columnWidth(6), 96);
+        }
         TKZQXContestInfo cup(CUP);
         cup.qxcnt_allinfo = QStringLiteral("All about the cup");
         rows.set_CntRow(&cup);
