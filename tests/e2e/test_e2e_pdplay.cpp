@@ -327,6 +327,9 @@ TEST_F(E2EPDPlay, PlayerKilledMidGameComesBackIntoHisGame)
     const int gone = int(frames.size());
     progs[size_t(b)]->proc.kill();
     ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    // The user count keeps the brackets it was written with when B's row goes.
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("users") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(room(a).value("uscap"), e2e_LangText("USER_ROOMUSER") + QStringLiteral("（1）"));
     // Two seconds later (A's heartbeats) A's clocks still show what they showed.
     int beats = int(frames.size());
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, beats) >= 1; }, 20000));
