@@ -462,4 +462,43 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
     expectSameClocks({a, b, c, d, e});
 }
 
+// The same games with 10003 a manager.
+class E2EPDPlayManaged : public E2EPDPlay
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+// A manager watching sends B (white) out of his running game: B has run away and lost at once,
+// on A's screen and on the manager's; no clock is left running and A's game buttons give way.
+TEST_F(E2EPDPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, m));
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+
+    const int mark = int(frames.size());
+    say(m, QStringLiteral("roommenu %1 10002 MENU_MNGOPCP/MENU_TICKOFFRM").arg(roomNum));
+    ASSERT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
+    for (int w : {a, m})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4" && r.value("result") == "WE-"; }))
+            << w << ": " << out(w).toStdString();
+    for (int w : {a, m}) {
+        EXPECT_TRUE(infoShows(w, "MSG_GMOVESC_BW")) << out(w).toStdString();
+        EXPECT_EQ(room(w).value("lit"), "-") << out(w).toStdString();
+        EXPECT_EQ(room(w).value("uscap"), e2e_LangText("USER_ROOMUSER") + QStringLiteral("（2）"));
+    }
+    EXPECT_EQ(room(a).value("type"), "3") << out(a).toStdString();
+    screen(a, "e2e_pdplay_sent_out_a.png");
+}
+
 } // namespace e2epdplay
