@@ -598,9 +598,7 @@ void TFmCCQXCntGmRm::update_user(const TTenroUserInfo &usinfo)
 void TFmCCQXCntGmRm::del_user(const QString &userid)
 {
     delete doUs_LstVw_GetUsItem(LstVw_UsList, userid);
-    if (QTreeWidgetItem *h = LstVw_UsList->headerItem())
-        h->setText(0, tenroText("USER_ROOMUSER") + QStringLiteral("(")
-                          + QString::number(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
+    doUs_LstVw_ShowCount(LstVw_UsList);
 }
 
 void TFmCCQXCntGmRm::add_userList(const QStringList &uslist)

@@ -608,9 +608,7 @@ void TFmPDGmRoomBase::del_user(const QString &userid)
     if (!item)
         return;
     delete item;
-    LstVw_UsList->headerItem()->setText(0, tenroText("USER_ROOMUSER") + QStringLiteral("(")
-                                               + QString::number(LstVw_UsList->topLevelItemCount())
-                                               + QStringLiteral(")"));
+    doUs_LstVw_ShowCount(LstVw_UsList);
 }
 
 void TFmPDGmRoomBase::add_RoomUsers(const QStringList &uslist)

@@ -78,9 +78,7 @@ void TFmGOQXCntGmRm::del_user(const QString &userid)
 {
     if (QTreeWidgetItem *item = doUs_LstVw_GetUsItem(LstVw_UsList, userid))
         delete item;
-    if (QTreeWidgetItem *h = LstVw_UsList->headerItem())
-        h->setText(0, tenroText("USER_ROOMUSER") + QStringLiteral("(")
-                          + QString::number(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
+    doUs_LstVw_ShowCount(LstVw_UsList);
 }
 
 void TFmGOQXCntGmRm::update_user(const TTenroUserInfo &usinfo)

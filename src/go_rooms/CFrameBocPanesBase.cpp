@@ -237,8 +237,7 @@ void TFrameBocPanesBase::Show_UsScmDgmDlg(const QString &dgmid)
 
 void TFrameBocPanesBase::upd_UserCountCaption()
 {
-    ListView_RoomUser->headerItem()->setText(
-        0, fbpb::K("USER_ROOMUSER") + QStringLiteral("(%1)").arg(ListView_RoomUser->topLevelItemCount()));
+    doUs_LstVw_ShowCount(ListView_RoomUser);
 }
 
 void TFrameBocPanesBase::add_user(const TTenroUserInfo &usinfo, bool isroom_user)

@@ -327,6 +327,9 @@ TEST_F(E2EPDPlay, PlayerKilledMidGameComesBackIntoHisGame)
     const int gone = int(frames.size());
     progs[size_t(b)]->proc.kill();
     ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    // The user count keeps the brackets it was written with when B's row goes.
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("users") == "1"; })) << out(a).toStdString();
+    EXPECT_EQ(room(a).value("uscap"), e2e_LangText("USER_ROOMUSER") + QStringLiteral("（1）"));
     // Two seconds later (A's heartbeats) A's clocks still show what they showed.
     int beats = int(frames.size());
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, beats) >= 1; }, 20000));
@@ -457,6 +460,45 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
     ASSERT_TRUE(roomIs(e, [](const TRoom &r) { return r.value("type") == "3" && r.value("result") != "-"; }))
         << out(e).toStdString();
     expectSameClocks({a, b, c, d, e});
+}
+
+// The same games with 10003 a manager.
+class E2EPDPlayManaged : public E2EPDPlay
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+// A manager watching sends B (white) out of his running game: B has run away and lost at once,
+// on A's screen and on the manager's; no clock is left running and A's game buttons give way.
+TEST_F(E2EPDPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, m));
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+
+    const int mark = int(frames.size());
+    say(m, QStringLiteral("roommenu %1 10002 MENU_MNGOPCP/MENU_TICKOFFRM").arg(roomNum));
+    ASSERT_TRUE(frame(true, "10003", 0, 2000, mark, "10002")) << out(m).toStdString();
+    for (int w : {a, m})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4" && r.value("result") == "WE-"; }))
+            << w << ": " << out(w).toStdString();
+    for (int w : {a, m}) {
+        EXPECT_TRUE(infoShows(w, "MSG_GMOVESC_BW")) << out(w).toStdString();
+        EXPECT_EQ(room(w).value("lit"), "-") << out(w).toStdString();
+        EXPECT_EQ(room(w).value("uscap"), e2e_LangText("USER_ROOMUSER") + QStringLiteral("（2）"));
+    }
+    EXPECT_EQ(room(a).value("type"), "3") << out(a).toStdString();
+    screen(a, "e2e_pdplay_sent_out_a.png");
 }
 
 } // namespace e2epdplay

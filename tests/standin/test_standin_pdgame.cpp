@@ -177,6 +177,43 @@ TEST_F(StandinPDGame, ClaimsBecomeResults)
     }
 }
 
+// A player who leaves his running game, by his exit or sent out by a manager, has run away and
+// lost at once; one whose line broke is waited for, and loses the same way only when the other
+// tells that the wait ran out. Bob (10002) plays white.
+TEST_F(StandinPDGame, RunawayAndAbsentPlayersLose)
+{
+    struct TCase
+    {
+        const char *who;
+        bool drop;
+        const char *code;
+    };
+    // The player whose line breaks is the last case: he is not logged in again.
+    for (const TCase &c : {TCase{"10001", false, "WE+"}, TCase{"10002", false, "WE-"}, TCase{"10002", true, "WE-"}}) {
+        const int room = started();
+        ASSERT_GE(room, 0);
+        const bool ann = QLatin1String(c.who) == QLatin1String("10001");
+        TStandinClient &stays = ann ? gb : ga;
+        if (c.drop) {
+            srv.drop_User(c.who);
+            ASSERT_TRUE(stays.next(0, 1200)) << c.who;
+            EXPECT_TRUE(stays.none(1, 40045)) << c.who;
+            TStandinPDGameView v;
+            ASSERT_TRUE(standin_PDGame(0, room, v));
+            EXPECT_TRUE(v.running);
+            stays.send(0, 1203, ser_Int(room));
+        } else {
+            (ann ? ga : gb).send(0, 990, ser_Seq(ser_Int(room), ser_Str(c.who)));
+        }
+        auto over = stays.next(1, 40045);
+        ASSERT_TRUE(over) << c.who << c.drop;
+        EXPECT_EQ(over->get_BdSeq().get_Str(2), c.code) << c.who << c.drop;
+        TStandinPDGameView v;
+        ASSERT_TRUE(standin_PDGame(0, room, v));
+        EXPECT_FALSE(v.running);
+    }
+}
+
 // A room waiting for its game shows as waiting; a malformed proposal costs the sender its line.
 TEST_F(StandinPDGame, WaitingRoomAndMalformedProposal)
 {

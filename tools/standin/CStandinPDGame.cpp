@@ -411,6 +411,39 @@ void standin_PDPlayerBack(TStandinReq &q)
     }
 }
 
+void standin_PDPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid)
+{
+    using namespace standinpdgame_detail;
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end())
+        return;
+    TPDGame &g = *it->second;
+    // A player whose line broke is waited for; one who leaves (or is sent out) runs away.
+    if (!g.running || g.absent == uid || g.opponent_Of(uid).isEmpty())
+        return;
+    g.charge();
+    g.running = false;
+    g.result = standin_PairResult("WE", uid == g.first, false);
+    srv.note(QStringLiteral("draughts: room %1 ends %2, %3 left his game").arg(room).arg(g.result, uid));
+    srv.send_ToRoom(srvIdx, room, 1, 40045, *ser_Seq(ser_Int(room), ser_Str(uid), ser_Str(g.result)));
+    srv.room_GameOver(srvIdx, room, standin_WonByCode(g.result));
+}
+
+bool standin_PDAbsentLost(TStandinReq &q)
+{
+    using namespace standinpdgame_detail;
+    const int room = q.msg.get_Bd().to_Int();
+    TPDGame *g = game_Of(q, room);
+    if (!g)
+        return false;
+    if (!g->running || g->absent.isEmpty() || g->opponent_Of(q.conn.uid) != g->absent)
+        return true;
+    const QString loser = g->absent;
+    game_Over(q, room, *g, standin_PairResult("WE", loser == g->first, false));
+    q.srv.note(QStringLiteral("draughts: room %1, %2 stayed away and lost").arg(room).arg(loser));
+    return true;
+}
+
 bool standin_PDGame(int srvIdx, int room, TStandinPDGameView &out)
 {
     using namespace standinpdgame_detail;

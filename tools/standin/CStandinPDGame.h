@@ -21,6 +21,12 @@ void standin_PDRoomGone(int srvIdx, int room);
 // A player of a running game lost the line: the others hear 0/1200 and the game waits, both
 // clocks standing.
 void standin_PDPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
+// A player left the room of his running game, by his own exit or sent out by the owner or a
+// manager: he ran away and lost (1/40045 "WE").
+void standin_PDPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid);
+// 0/1203 room from the player who stayed: the wait for the absent one ran out and he lost
+// (1/40045 "WE"); false when the room has no draughts game.
+bool standin_PDAbsentLost(TStandinReq &q);
 // That player logged in again: he gets the game back (1/40060), the others hear it (1/40061).
 void standin_PDPlayerBack(TStandinReq &q);
 

@@ -584,6 +584,7 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
     note(QStringLiteral("game %1: %2 left room %3").arg(st.info.id, uid).arg(room));
     if (r->status == 3 && (r->first == uid || r->second == uid))
         set_UserAct(srvIdx, uid, 1);
+    standin_PDPlayerLeft(*this, srvIdx, room, uid);
     if (r->users.isEmpty() && r->cfg.transient) {
         remove_Room(srvIdx, room);
         return true;

@@ -130,8 +130,9 @@ void TFmEntRoomBase::del_user(const QString &userid)
 void TFmEntRoomBase::upd_UserCaption()
 {
     if (LstVw_UsList)
-        LstVw_UsList->headerItem()->setText(1, tenroText("USER_ROOMUSER")
-                                                   + QStringLiteral("(%1)").arg(LstVw_UsList->topLevelItemCount()));
+        LstVw_UsList->headerItem()->setText(
+            1,
+            tenroText("USER_ROOMUSER") + TTenroUtils::get_ParenStr(QString::number(LstVw_UsList->topLevelItemCount())));
 }
 
 QStringList TFmEntRoomBase::get_UserIds() const
