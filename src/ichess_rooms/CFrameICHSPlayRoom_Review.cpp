@@ -280,8 +280,15 @@ void TFrameICHSPlayRoom::fp_RecOwnDsPower()
 // and a mark counted twice would skip a letter of his next one.
 void TFrameICHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt, int32_t pwchg)
 {
-    if (!is_SelfChgDiscuss())
-        Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
+    if (is_SelfChgDiscuss())
+        return;
+    TKZICGMPlayMng &m = *Mng_GamePlay;
+    const int32_t before = m.Index_StdStep;
+    m.dofp_recGoStone(srcpt, dstpt, pwchg);
+    // The holder's marks went with his move: marks of the position before would mislead here,
+    // and his next ones would add to them.
+    if (m.Index_StdStep != before)
+        m.clear_AddMark();
 }
 
 void TFrameICHSPlayRoom::fp_RecAddMark(QPoint srcpt, const QString &admk)

@@ -466,7 +466,7 @@ TEST_F(E2EIChsPlay, ReviewLetterMarksAreLetteredInTurnOnEveryScreen)
 
 // The owner who hid his tool bar during the game gets it back with the review button. In the
 // review's free study his letter marks reach the other player and the watcher, and go from every
-// board with his step back, the end of his study and the end of the review.
+// board with his next study move, his step back, the end of his study and the end of the review.
 TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndReviewEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -511,9 +511,18 @@ TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndR
     marks("A,B");
     say(c, "raise");
     screen(c, "e2e_ichs_review_marks.png");
+    // His next study move takes his marks off every board, and the next mark is A everywhere.
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick b8");
+    say(a, "icclick c6");
+    all("second study move", [](const TRoom &r) { return r.value("moves") == "4" && r.value("moving") == "0"; });
+    marks("");
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick d4");
+    marks("A");
     // One step back: the study move and the marks go everywhere.
     say(a, "icpress Btn_FPPres");
-    all("step back", [](const TRoom &r) { return r.value("moves") == "2"; });
+    all("step back", [](const TRoom &r) { return r.value("moves") == "3"; });
     marks("");
     say(a, "icclick c4");
     marks("A");
