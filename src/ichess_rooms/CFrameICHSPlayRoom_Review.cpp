@@ -245,7 +245,7 @@ bool TFrameICHSPlayRoom::set_ChgUser(const QString &usid)
         return false;
     Label_ChgUsNick->setText(u->user_nickname);
     DsChg_UsID = usid;
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
+    Mng_GamePlay->set_ChgDiscuss(is_SelfChgDiscuss());
     set_ButtonOpe();
     return true;
 }
@@ -269,7 +269,7 @@ void TFrameICHSPlayRoom::fp_RecOwnDsPower()
         return;
     Label_ChgUsNick->setText(USER_ROOM->user_nickname);
     DsChg_UsID = USER_ROOM->user_id;
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
+    Mng_GamePlay->set_ChgDiscuss(is_SelfRMOwner());
     set_ButtonOpe();
     if (!is_SelfRMOwner())
         add_ChatMsg(TTenroUtils::get_HtmlSystemInfoString(tenroText("MSG_RMOWNERRCFPPW").toHtmlEscaped(),

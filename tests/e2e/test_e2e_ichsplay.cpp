@@ -375,7 +375,8 @@ TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
 }
 
 // The owner reviews the game and hands the review to the other player, then takes it back: every
-// screen names who leads it, and the others read who got it and that the owner took it back.
+// screen names who leads it, and the others read who got it and that the owner took it back; the
+// other player's board keeps no mark of his mouse.
 TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -409,6 +410,15 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
         EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(got); }, 20000)) << w << ": " << chat(w).toStdString();
     // The owner gave it himself: no line for him.
     EXPECT_FALSE(chat(a).contains(e2e_LangText("MSG_BESELEDFUPAN"))) << chat(a).toStdString();
+    // The new narrator studies with his mouse over a square: its mark goes when the power does.
+    const auto hovered = [&](bool on) {
+        return dump_StateIs(
+            b, "icmarks", "icmarks", [&](const TRoom &r) { return r.value("sts").split(',').contains("a6") == on; }, p);
+    };
+    say(b, "icpress Btn_Study");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "6"; })) << out(b).toStdString();
+    say(b, "ichover a6");
+    EXPECT_TRUE(hovered(true)) << p.value("sts").toStdString();
 
     say(a, "icpress Btn_RecPower");
     for (int w : {a, b, c})
@@ -417,6 +427,7 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
     for (int w : {b, c})
         EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(back); }, 20000)) << w << ": " << chat(w).toStdString();
     EXPECT_FALSE(chat(a).contains(back)) << chat(a).toStdString();
+    EXPECT_TRUE(hovered(false)) << p.value("sts").toStdString();
     if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
         for (int w : {a, c}) {
             say(w, QStringLiteral("shot %1/ichs-narrator-%2.png").arg(dir).arg(w));
