@@ -245,7 +245,7 @@ bool TFrameICHSPlayRoom::set_ChgUser(const QString &usid)
         return false;
     Label_ChgUsNick->setText(u->user_nickname);
     DsChg_UsID = usid;
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
+    Mng_GamePlay->set_ChgDiscuss(is_SelfChgDiscuss());
     set_ButtonOpe();
     return true;
 }
@@ -269,7 +269,7 @@ void TFrameICHSPlayRoom::fp_RecOwnDsPower()
         return;
     Label_ChgUsNick->setText(USER_ROOM->user_nickname);
     DsChg_UsID = USER_ROOM->user_id;
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfRMOwner();
+    Mng_GamePlay->set_ChgDiscuss(is_SelfRMOwner());
     set_ButtonOpe();
     if (!is_SelfRMOwner())
         add_ChatMsg(TTenroUtils::get_HtmlSystemInfoString(tenroText("MSG_RMOWNERRCFPPW").toHtmlEscaped(),
@@ -280,8 +280,15 @@ void TFrameICHSPlayRoom::fp_RecOwnDsPower()
 // and a mark counted twice would skip a letter of his next one.
 void TFrameICHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt, int32_t pwchg)
 {
-    if (!is_SelfChgDiscuss())
-        Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
+    if (is_SelfChgDiscuss())
+        return;
+    TKZICGMPlayMng &m = *Mng_GamePlay;
+    const int32_t before = m.Index_StdStep;
+    m.dofp_recGoStone(srcpt, dstpt, pwchg);
+    // The holder's marks went with his move: marks of the position before would mislead here,
+    // and his next ones would add to them.
+    if (m.Index_StdStep != before)
+        m.clear_AddMark();
 }
 
 void TFrameICHSPlayRoom::fp_RecAddMark(QPoint srcpt, const QString &admk)

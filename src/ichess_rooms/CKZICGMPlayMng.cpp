@@ -312,6 +312,21 @@ void TKZICGMPlayMng::dofp_setAddCharMode(bool isadd)
         add_mode = 2;
 }
 
+// Who loses the review power keeps nothing of his input on the board: no selected piece with its
+// targets, no square marked under his mouse.
+void TKZICGMPlayMng::set_ChgDiscuss(bool has)
+{
+    const bool lost = Is_ChgDiscuss && !has;
+    Is_ChgDiscuss = has;
+    if (!lost)
+        return;
+    if (sel_pos.x() >= 0) {
+        sel_pos = QPoint(-1, -1);
+        to_clrMoveMark(true);
+    }
+    to_Paint_MouseBaseMove(-1, -1);
+}
+
 void TKZICGMPlayMng::dofp_recGoStone(QPoint srcpt, QPoint dstpt, int32_t pwchg)
 {
     if (Mng_Mode != MD_STUDY)

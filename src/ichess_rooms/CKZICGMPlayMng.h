@@ -73,6 +73,7 @@ public:
     bool do_BeginStudy();
     bool do_EndStudy();
     void dofp_setAddCharMode(bool isadd);
+    void set_ChgDiscuss(bool has);
     void dofp_recGoStone(QPoint srcpt, QPoint dstpt, int32_t pwchg);
     void AddMark_ToBoard(int32_t x, int32_t y);
     void AddMark_ToBoard(int32_t x, int32_t y, const QString &adchr);

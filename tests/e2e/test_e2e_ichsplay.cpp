@@ -375,7 +375,8 @@ TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
 }
 
 // The owner reviews the game and hands the review to the other player, then takes it back: every
-// screen names who leads it, and the others read who got it and that the owner took it back.
+// screen names who leads it, and the others read who got it and that the owner took it back; the
+// other player's board keeps no mark of his mouse.
 TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -409,6 +410,15 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
         EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(got); }, 20000)) << w << ": " << chat(w).toStdString();
     // The owner gave it himself: no line for him.
     EXPECT_FALSE(chat(a).contains(e2e_LangText("MSG_BESELEDFUPAN"))) << chat(a).toStdString();
+    // The new narrator studies with his mouse over a square: its mark goes when the power does.
+    const auto hovered = [&](bool on) {
+        return dump_StateIs(
+            b, "icmarks", "icmarks", [&](const TRoom &r) { return r.value("sts").split(',').contains("a6") == on; }, p);
+    };
+    say(b, "icpress Btn_Study");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "6"; })) << out(b).toStdString();
+    say(b, "ichover a6");
+    EXPECT_TRUE(hovered(true)) << p.value("sts").toStdString();
 
     say(a, "icpress Btn_RecPower");
     for (int w : {a, b, c})
@@ -417,6 +427,7 @@ TEST_F(E2EIChsPlay, ReviewNarratorIsNamedOnEveryScreenAndHandOversAreTold)
     for (int w : {b, c})
         EXPECT_TRUE(e2e_WaitUntil([&] { return chat(w).contains(back); }, 20000)) << w << ": " << chat(w).toStdString();
     EXPECT_FALSE(chat(a).contains(back)) << chat(a).toStdString();
+    EXPECT_TRUE(hovered(false)) << p.value("sts").toStdString();
     if (const QString dir = qEnvironmentVariable("TENRO_E2E_SHOT"); !dir.isEmpty())
         for (int w : {a, c}) {
             say(w, QStringLiteral("shot %1/ichs-narrator-%2.png").arg(dir).arg(w));
@@ -466,7 +477,7 @@ TEST_F(E2EIChsPlay, ReviewLetterMarksAreLetteredInTurnOnEveryScreen)
 
 // The owner who hid his tool bar during the game gets it back with the review button. In the
 // review's free study his letter marks reach the other player and the watcher, and go from every
-// board with his step back, the end of his study and the end of the review.
+// board with his next study move, his step back, the end of his study and the end of the review.
 TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndReviewEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers());
@@ -511,9 +522,18 @@ TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndR
     marks("A,B");
     say(c, "raise");
     screen(c, "e2e_ichs_review_marks.png");
+    // His next study move takes his marks off every board, and the next mark is A everywhere.
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick b8");
+    say(a, "icclick c6");
+    all("second study move", [](const TRoom &r) { return r.value("moves") == "4" && r.value("moving") == "0"; });
+    marks("");
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick d4");
+    marks("A");
     // One step back: the study move and the marks go everywhere.
     say(a, "icpress Btn_FPPres");
-    all("step back", [](const TRoom &r) { return r.value("moves") == "2"; });
+    all("step back", [](const TRoom &r) { return r.value("moves") == "3"; });
     marks("");
     say(a, "icclick c4");
     marks("A");
@@ -528,6 +548,92 @@ TEST_F(E2EIChsPlay, ReviewMarksLeaveEveryBoardWithTheLeadersStepBackStudyEndAndR
     say(a, "icpress Btn_DiscussOver");
     all("review over", [](const TRoom &r) { return r.value("mode") != "5" && r.value("mode") != "6"; });
     marks("");
+}
+
+// Those who come while the owner reviews the game join the review where he is: a watcher who
+// enters during the replay sees the step he went back to, the bar naming him and the review in the
+// window's title; the other player, out and back in during the free study, sees its move and the
+// marks. Both follow what comes next, and neither may lead it.
+TEST_F(E2EIChsPlay, LateComersJoinTheReviewWhereItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 e7e5", 1));
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    TRoom p;
+    ASSERT_TRUE(dump_StateIs(
+        a, "icpanes", "icpanes", [](const TRoom &r) { return r.value("fupan") == "1"; }, p))
+        << out(a).toStdString();
+    say(a, "icpress Btn_BgDiscuss");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "5"; })) << out(a).toStdString();
+    say(a, "icpress Btn_FPPres");
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) { return r.value("mode") == "5" && r.value("moves") == "1"; }))
+        << out(b).toStdString();
+
+    const QString cap = e2e_LangText("CAP_FUPANCHGNOWUS") + " :棋友甲";
+    const auto joined = [&](int w, const char *mode, const char *moves) {
+        EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return r.value("mode") == mode && r.value("moves") == moves; }))
+            << out(w).toStdString();
+        EXPECT_TRUE(dump_StateIs(
+            w, "icpanes", "icpanes", [&](const TRoom &r) { return r.value("chg") == cap; }, p, 20000, "chg"))
+            << p.value("chg").toStdString();
+        say(w, "wintitle");
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                const QString o = out(w);
+                return o.mid(o.lastIndexOf("ui: wintitle")).section('\n', 0, 0).contains(e2e_LangText("FMT_FUPAN"));
+            },
+            20000))
+            << out(w).toStdString();
+        // The leader's controls are greyed for whoever does not lead.
+        for (const char *btn : {"Btn_Study", "Btn_Restore", "Btn_ClearMark", "Btn_FPPres"}) {
+            const QString line = QStringLiteral("ui: roombtn %1 %2 ").arg(roomNum).arg(QLatin1String(btn));
+            say(w, QStringLiteral("roombtn %1 %2").arg(roomNum).arg(QLatin1String(btn)));
+            EXPECT_TRUE(e2e_WaitUntil([&] { return out(w).contains(line); }, 20000)) << btn;
+            const QString o = out(w);
+            EXPECT_EQ(o.mid(o.lastIndexOf(line)).section("enabled=", 1).left(1), "0") << btn;
+        }
+    };
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, c));
+    joined(c, "5", "1");
+
+    const auto all = [&](const char *what, const std::function<bool(const TRoom &)> &pred) {
+        for (int w : {a, b, c})
+            EXPECT_TRUE(roomIs(w, pred)) << what << " " << w << ": " << out(w).toStdString();
+    };
+    const auto marks = [&](const QString &list) {
+        for (int w : {a, b, c})
+            EXPECT_TRUE(dump_StateIs(
+                w, "icmarks", "icmarks", [&](const TRoom &r) { return r.value("list") == list; }, p))
+                << "marks " << list.toStdString() << " at " << w << ": " << out(w).toStdString();
+    };
+    say(a, "icpress Btn_Study");
+    all("study", [](const TRoom &r) { return r.value("mode") == "6"; });
+    say(a, "icclick g8");
+    say(a, "icclick f6");
+    all("study move", [](const TRoom &r) { return r.value("moves") == "2" && r.value("moving") == "0"; });
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick d4");
+    say(a, "icclick d5");
+    marks("A,B");
+
+    say(b, QStringLiteral("roomexit %1").arg(roomNum));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return room(b).value("room").isEmpty(); }, 20000)) << out(b).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watch(kChess, b, roomNum));
+    joined(b, "6", "2");
+    marks("A,B");
+    say(b, "raise");
+    screen(b, "e2e_ichs_review_rejoined.png");
+
+    // The next study move takes the marks off every board; ending the study goes back to the step.
+    say(a, "icpress ChkBox_AddMark");
+    say(a, "icclick b1");
+    say(a, "icclick c3");
+    all("next study move", [](const TRoom &r) { return r.value("moves") == "3" && r.value("moving") == "0"; });
+    marks("");
+    say(a, "icpress Btn_Restore");
+    all("study over", [](const TRoom &r) { return r.value("mode") == "5" && r.value("moves") == "1"; });
 }
 
 // A take-back granted, a draw offer refused, and mate: the mover claims it, the stand-in ends the

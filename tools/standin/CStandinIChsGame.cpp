@@ -41,6 +41,17 @@ struct TICGame : TStandinPairGame
     // The running turn: the time counted of it so far.
     qint64 turnMs = 0;
 
+    // The review of the finished game as its leader runs it, for those who enter meanwhile: who
+    // holds the power, the record step shown, and in free study its moves and the marks.
+    struct TReview
+    {
+        bool on = false, study = false;
+        QString holder;
+        int step = 0;
+        QList<KZIC_MOVPOS> moves;
+        QList<KZIC_MARK> marks;
+    } review;
+
     bool counting() const { return running && !held && absent.isEmpty() && turn.isValid(); }
     // The running turn's time goes to the mover's clock.
     void bank()
@@ -139,6 +150,68 @@ void game_Over(TStandinReq &q, int room, TICGame &g, const QString &code)
         standin_PairSend(q, g.owner, 0, 30240, *ser_Int(room));
 }
 
+// The review as the clients follow a request of its leader (0/30241 ... 0/30269).
+void follow_Review(TICGame &g, int head, const TTENRONETSERObject &bd)
+{
+    TICGame::TReview &r = g.review;
+    const bool seq = bd.get_Type() == SER_TAG_SEQUENCE;
+    const auto arg = [&](int i) { return seq ? bd.to_Seq().get_Int(i) : 0; };
+    // Steps back in free study take back its moves, in the replay they name the step reached.
+    const auto back = [&](int n) {
+        if (r.study)
+            r.moves.resize(std::max<qsizetype>(0, r.moves.size() - n));
+        else if (seq)
+            r.step = arg(1);
+        r.marks.clear();
+    };
+    switch (head) {
+    case 30241:
+        r = {};
+        r.on = true;
+        r.holder = g.owner;
+        r.step = int(g.moves.size());
+        break;
+    case 30243: back(1); break;
+    case 30245: back(5); break;
+    case 30247:
+        r.moves.clear();
+        if (!r.study)
+            r.step = 0;
+        r.marks.clear();
+        break;
+    case 30249:
+    case 30251:
+    case 30253: r.step = arg(1); break;
+    case 30255: r.study = true; break;
+    case 30257:
+        r.study = false;
+        r.moves.clear();
+        r.marks.clear();
+        break;
+    case 30259: r.holder = bd.to_Seq().get_Str(1); break;
+    case 30261: r.holder = g.owner; break;
+    case 30263: {
+        const auto &m = bd.to_Seq().get_Seq(1);
+        KZIC_MOVPOS mv;
+        mv.src_pos = QPoint(m.get_Int(0), m.get_Int(1));
+        mv.dst_pos = QPoint(m.get_Int(2), m.get_Int(3));
+        mv.pwn_chg = m.get_Int(4);
+        r.moves.append(mv);
+        // A move takes the marks of the position before with it.
+        r.marks.clear();
+        break;
+    }
+    case 30265: {
+        const auto &m = bd.to_Seq().get_Seq(1);
+        r.marks.append(KZIC_MARK{QPoint(m.get_Int(1), m.get_Int(2)), m.get_Str(0)});
+        break;
+    }
+    case 30267: r.marks.clear(); break;
+    case 30269: r = {}; break;
+    default: break;
+    }
+}
+
 // A review request of a room's user (0/30241 ... 0/30269) goes back to the whole room, the sender
 // included, as its notice (1/head + 1).
 void ic_Review(TStandinReq &q)
@@ -151,6 +224,8 @@ void ic_Review(TStandinReq &q)
         return;
     const int head = q.msg.get_Head_Operation();
     q.srv.note(QStringLiteral("chess room %1: review %2 from %3").arg(room).arg(head).arg(q.conn.uid));
+    if (TICGame *g = game_Of(q, room); g && !g->running)
+        follow_Review(*g, head, bd);
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, head + 1, bd);
 }
 
@@ -221,6 +296,7 @@ void ic_Colours(TStandinReq &q)
     g->turn_Begins();
     g->regAsker.clear();
     g->drawAsker.clear();
+    g->review = {};
     standin_PairSend(q, g->challenger, 0, 30057, *ser_Seq(ser_Int(room), ser_Str(g->white)));
     q.srv.room_GameOn(q.conn.srvIdx, room, g->white, g->black);
     const auto lk = ser_Seq(ser_Str(g->white), ser_Str(g->black), rule_Body(room, g->rule));
@@ -514,7 +590,25 @@ bool watcher_In(TStandinReq &q, int room)
                            ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Bool(owwhite),
                            ser_Int(g->shown_AtEntry(owwhite ? KZIC_COL_WHITE : KZIC_COL_BLACK)),
                            ser_Int(g->shown_AtEntry(owwhite ? KZIC_COL_BLACK : KZIC_COL_WHITE))));
-    else
+    else if (const TICGame::TReview &r = g->review; r.on && us.contains(g->owner)) {
+        // A review runs: the entrant joins it where its leader is, in free study with its moves
+        // and marks.
+        auto body = ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
+                            ser_Int(lev(g->white)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),
+                            ser_Str(g->owner), ser_Str(r.holder), ser_Int(r.step));
+        if (r.study) {
+            auto stdy = ser_Seq();
+            for (const KZIC_MOVPOS &m : r.moves)
+                stdy->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()),
+                                  ser_Int(m.dst_pos.y()), ser_Int(m.pwn_chg)));
+            auto mks = ser_Seq();
+            for (const KZIC_MARK &k : r.marks)
+                mks->add(ser_Seq(ser_Str(k.mk_val), ser_Int(k.mk_pos.x()), ser_Int(k.mk_pos.y())));
+            body->add(std::move(stdy));
+            body->add(std::move(mks));
+        }
+        q.srv.send(q.conn, 1, r.study ? 30206 : 30205, std::move(body));
+    } else
         q.srv.send(q.conn, 1, 30204,
                    ser_Seq(rule_Body(room, g->rule), std::move(moves), str_List(us), ser_Str(nick(g->white)),
                            ser_Int(lev(g->white)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),

@@ -20,8 +20,8 @@ void standin_IChsPlayerBack(TStandinReq &q);
 // number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
 void standin_CrtPlayRoom(TStandinReq &q, int reply);
 // A user entered a room: when it is a chess play room he gets its state (1/30203 while it waits
-// for a game or its terms, 1/30202 while the game runs, 1/30204 when it is over) and true; false
-// for the other rooms.
+// for a game or its terms, 1/30202 while the game runs, 1/30204 when it is over, 1/30205 or
+// 1/30206 while its owner reviews it) and true; false for the other rooms.
 bool standin_IChsWatcherIn(TStandinReq &q, int room);
 // Milliseconds until the running turn of a chess room reaches a whole second (0: now).
 int standin_IChsTurnWait(TStandinReq &q, int room);

@@ -10,7 +10,9 @@
 //   icpress <button>       a button (or check box) of the play room by its name (Btn_ToLoss, ...)
 //   icmarks                prints "ui: icmarks list=<the review's letter marks, joined by ','>
 //                          painted=<0|1: whether any letter stands on the board>
+//                          sts=<squares showing a last-move or mouse-over mark, ',' between, "-" none>
 //                          marks=<letter@square;... in the order they were put there, "-" none>"
+//   ichover <square>       the mouse moves over that square of the board (e.g. a6)
 //   icquery <yes|no>       the shown question box of a chess room
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
@@ -194,8 +196,28 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
                       + QString::number(8 - k.mk_pos.y());
         }
         const TTenroBoardLayer *l = m->paint_ctrl->ctl_chrmarks;
-        qInfo("ui: icmarks list=%s painted=%d marks=%s", qUtf8Printable(letters.join(QLatin1Char(','))),
-              l && uiscript_Painted(l->img) ? 1 : 0, mk.isEmpty() ? "-" : qUtf8Printable(mk.join(QLatin1Char(';'))));
+        QStringList sts;
+        if (const TTenroBoardLayer *st = m->paint_ctrl->ctl_StMKLayer; st && !st->img.isNull())
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const int u = m->paint_ctrl->ST_UnitSz;
+                    if (!uiscript_Painted(st->img.copy(x * u, y * u, u, u)))
+                        continue;
+                    const QPoint b = TKZICPaintCtrl::to_Screen(QPoint(x, y), m->is_WhiteDown);
+                    sts << QLatin1Char(char('a' + b.x())) + QString::number(8 - b.y());
+                }
+        qInfo("ui: icmarks list=%s painted=%d sts=%s marks=%s", qUtf8Printable(letters.join(QLatin1Char(','))),
+              l && uiscript_Painted(l->img) ? 1 : 0, sts.isEmpty() ? "-" : qUtf8Printable(sts.join(QLatin1Char(','))),
+              mk.isEmpty() ? "-" : qUtf8Printable(mk.join(QLatin1Char(';'))));
+    } else if (cmd == QLatin1String("ichover")) {
+        const QPoint b(arg.at(0).toLatin1() - 'a', 8 - (arg.at(1).toLatin1() - '0'));
+        const QPoint s = TKZICPaintCtrl::to_Screen(b, m->is_WhiteDown);
+        const int u = m->paint_ctrl->ST_UnitSz;
+        if (TTenroBoardLayer *st = m->paint_ctrl->ctl_StMKLayer) {
+            const QPointF at(s.x() * u + u / 2, s.y() * u + u / 2);
+            QMouseEvent e(QEvent::MouseMove, at, st->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(st, &e);
+        }
     } else if (cmd == QLatin1String("icchat")) {
         const QTextBrowser *w = r->SWeb_ChatInfo ? r->SWeb_ChatInfo->WebBs_SShow.data() : nullptr;
         qInfo("ui: icchat pane=%s", w ? qUtf8Printable(w->toPlainText().simplified()) : "");
