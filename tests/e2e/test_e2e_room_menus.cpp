@@ -369,4 +369,21 @@ TEST_F(E2ERoomMenus, RefusedReturnAfterAManagersKickDoesNotBlameTheOwner)
     EXPECT_EQ(count(true, "10002", 0, 904, mark), 0) << "the client asked to come in";
 }
 
+// A manager sends a player out of the Go play room while his game runs: the game does not run on
+// without him; his opponent is told, as of a lost line, and his clock stops.
+TEST_F(E2ERoomMenus, PlayerSentOutOfHisRunningGoGameStopsItForTheOpponent)
+{
+    const int a = start("10001", 0), b = start("10002", 0);
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(0, g.room, m));
+    const int mark = frames.size();
+    items(m, g.room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
+    ASSERT_TRUE(frame(false, "10002", 1, 2001, mark)) << out(m).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 0, 1200, mark)) << out(a).toStdString();
+    const QString told = srv.config().find_ById("10002")->nick + " " + e2e_LangText("MSG_DISCONNECTSONE");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("box: " + told); }, 20000)) << out(a).toStdString();
+}
+
 } // namespace e2eroommenus
