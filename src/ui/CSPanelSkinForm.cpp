@@ -4,6 +4,7 @@
 #include "IResources.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +95,8 @@ TSPanelSkinForm::TSPanelSkinForm(QWidget *parent) : QDialog(parent, Qt::Window |
     Img_Icon->resize(0, 0);
     Lab_Caption = new QLabel(Panel_SPF_TitlBase);
     Lab_Caption->setAttribute(Qt::WA_TranslucentBackground);
+    Lab_Caption->setTextFormat(Qt::PlainText);
+    cap_Font = Lab_Caption->font();
     Img_Min = new TSPFTitleImg(Panel_SPF_TitlBase);
     Img_Norm = new TSPFTitleImg(Panel_SPF_TitlBase);
     Img_Close = new TSPFTitleImg(Panel_SPF_TitlBase);
@@ -352,20 +355,53 @@ void TSPanelSkinForm::limit_CaptionWidth()
     fit_CaptionText();
 }
 
-// A title longer than the room the buttons leave is shortened with an ellipsis, never cut under a
-// button; the title bar then shows it whole as its tooltip.
+// A title longer than the room the buttons leave goes on two lines, in the largest type of which
+// two lines fit the title bar; only what two lines cannot hold is shortened with an ellipsis, never
+// cut under a button, and the title bar then shows it whole as its tooltip.
 void TSPanelSkinForm::fit_CaptionText()
 {
     if (s_title.isEmpty() || (Lab_Caption->text() != s_title && Lab_Caption->text() != cap_Elided))
         return; // a caption the window set by itself
     const int room = Lab_Caption->maximumWidth() == QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Lab_Caption->minimumWidth();
-    const QFontMetrics fm(Lab_Caption->font());
-    const QString shown =
-        fm.horizontalAdvance(s_title) <= room ? s_title : fm.elidedText(s_title, Qt::ElideRight, room);
+    const QFont &base = cap_Font;
+    QFont font = base;
+    QString shown = s_title;
+    bool whole = true;
+    if (QFontMetrics(base).horizontalAdvance(s_title) > room) {
+        QFont f = base;
+        int px = QFontInfo(base).pixelSize();
+        for (; px > CAP_MIN_PX; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("X\nX")).height() <= SPF_TITLE_H)
+                break;
+        }
+        f.setPixelSize(px);
+        const QFontMetrics sm(f);
+        qsizetype n = 0;
+        while (n < s_title.size() && sm.horizontalAdvance(s_title.left(n + 1)) <= room)
+            ++n;
+        // The first line ends after a blank when one is near its end, so that a name stays whole.
+        const qsizetype blank = s_title.lastIndexOf(QLatin1Char(' '), qMax<qsizetype>(0, n - 1));
+        if (n < s_title.size() && blank >= n - 12 && blank > 0)
+            n = blank + 1;
+        const QString first = s_title.left(n).trimmed();
+        QString second = s_title.mid(n).trimmed();
+        if (sm.horizontalAdvance(second) > room) {
+            second = sm.elidedText(second, Qt::ElideRight, room);
+            whole = false;
+        }
+        shown = second.isEmpty() ? first : first + QLatin1Char('\n') + second;
+        font = f;
+    }
     cap_Elided = shown;
+    if (Lab_Caption->font() != font) {
+        cap_Fitting = true;
+        Lab_Caption->setFont(font);
+        cap_Fitting = false;
+    }
     if (Lab_Caption->text() != shown)
         Lab_Caption->setText(shown);
-    Panel_SPF_TitlBase->setToolTip(shown == s_title ? QString() : s_title);
+    Panel_SPF_TitlBase->setToolTip(whole ? QString() : s_title);
 }
 
 void TSPanelSkinForm::size_Caption()
@@ -374,11 +410,11 @@ void TSPanelSkinForm::size_Caption()
         Lab_Caption->setText(s_title);
     Lab_Caption->setMinimumWidth(0);
     Lab_Caption->setMaximumWidth(QWIDGETSIZE_MAX);
-    Lab_Caption->adjustSize();
-    const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
-    Lab_Caption->move(Lab_Caption->x(), top);
     limit_CaptionWidth();
     Lab_Caption->adjustSize();
+    // Centred on the icon, as it shows now: a title on two lines takes the bar's height.
+    const int top = qMax(0, (Img_Icon->height() - Lab_Caption->height()) / 2 + Img_Icon->y());
+    Lab_Caption->move(Lab_Caption->x(), qMin(top, qMax(0, SPF_TITLE_H - Lab_Caption->height())));
     Lab_Caption->update();
 }
 
@@ -740,8 +776,10 @@ void TSPanelSkinForm::keyPressEvent(QKeyEvent *e)
 
 bool TSPanelSkinForm::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == Lab_Caption && e->type() == QEvent::FontChange)
+    if (o == Lab_Caption && e->type() == QEvent::FontChange && !cap_Fitting) {
+        cap_Font = Lab_Caption->font();
         fit_CaptionText();
+    }
     if (o == Panel_SPF_TitlBase && e->type() == QEvent::Resize) {
         set_ToolIconPos();
         to_ReDraw_TitleBak();

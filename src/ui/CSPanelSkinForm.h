@@ -57,6 +57,7 @@ public:
     static constexpr int SPF_CONT_INSET = 5; // content panel's left inset (and half the extra width)
     static constexpr int SPF_CONT_TOP = 31;  // content panel's top
     static constexpr int SPF_TITLE_H = 30;
+    static constexpr int CAP_MIN_PX = 10;        // the smallest type a long title is set in
     static constexpr int TITLE_SHADE_ALPHA = 72; // black over the skin under the title bar
 
     explicit TSPanelSkinForm(QWidget *parent = nullptr);
@@ -171,6 +172,8 @@ private:
 
     QString s_title;
     QString cap_Elided; // the caption as last shown for s_title
+    QFont cap_Font;     // the caption's own type; a long title is set smaller
+    bool cap_Fitting = false;
     TSPnlSkFmImgDwStyle FS_SBkImgDwStyle = spfdws_stretch;
     bool FS_SBoardSizeable = true, FS_BTENB_MIN = true, FS_BTENB_MAX = true, FS_BTENB_CLOSE = true;
     bool fst_show = true, s_isactive = false, is_max = false, bak_OnDemand = false;

@@ -340,4 +340,50 @@ TEST_F(E2ERoomMenus, KickedUsersHallCountsTheRoomBehindHisNotice)
     EXPECT_TRUE(dump_State(b, "notices", "notices", "texts").value("texts").contains(told)) << out(b).toStdString();
 }
 
+// A manager sends a player out of a Go play room; when the player tries to come back, his client
+// refuses by itself, and its words must not say that the room owner did it.
+TEST_F(E2ERoomMenus, RefusedReturnAfterAManagersKickDoesNotBlameTheOwner)
+{
+    const int a = start("10001", 0), b = start("10002", 0);
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(0, a, b, room));
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(0, room, m));
+    const QString prefix = e2e_LangText("USER_HALLRMCD") + QStringLiteral(":%1>").arg(room);
+    const QString told = "box: " + prefix + e2e_LangText("MSG_MNGTICKOFFRM_SHOW");
+    items(m, room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains(told); }, 20000)) << out(b).toStdString();
+    const int mark = frames.size();
+    const qsizetype from = out(b).size();
+    say(b, QStringLiteral("enter %1").arg(room));
+    QString refusal;
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const qsizetype at = out(b).indexOf("box: " + prefix, from);
+            refusal = at < 0 ? QString() : out(b).mid(at).section(QLatin1Char('\n'), 0, 0);
+            return at >= 0;
+        },
+        20000))
+        << out(b).toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("房主"))) << refusal.toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 904, mark), 0) << "the client asked to come in";
+}
+
+// A manager sends a player out of the Go play room while his game runs: the game does not run on
+// without him; his opponent is told, as of a lost line, and his clock stops.
+TEST_F(E2ERoomMenus, PlayerSentOutOfHisRunningGoGameStopsItForTheOpponent)
+{
+    const int a = start("10001", 0), b = start("10002", 0);
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(0, a, b, g));
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(manager_Enters(0, g.room, m));
+    const int mark = frames.size();
+    items(m, g.room, "10002", "MENU_MNGOPCP/MENU_TICKOFFRM");
+    ASSERT_TRUE(frame(false, "10002", 1, 2001, mark)) << out(m).toStdString();
+    EXPECT_TRUE(frame(false, "10001", 0, 1200, mark)) << out(a).toStdString();
+    const QString told = srv.config().find_ById("10002")->nick + " " + e2e_LangText("MSG_DISCONNECTSONE");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("box: " + told); }, 20000)) << out(a).toStdString();
+}
+
 } // namespace e2eroommenus

@@ -63,6 +63,7 @@
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace layouttest {
@@ -643,9 +644,10 @@ TEST(DraughtsRoomLayout, BoardAndMoveListShareTheWidth)
 
 namespace layouttest {
 
-// The drawn title of a long room title on small screens: shortened with an ellipsis before the
-// first title-bar button, never cut under it; the title bar's tooltip carries it whole.
-TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
+// The drawn title of a long room title on small screens: on two lines in a smaller type, whole at
+// 1024 x 768, before the first title-bar button and inside the title bar; on a screen where two
+// lines cannot hold it, shortened with an ellipsis and whole in the title bar's tooltip.
+TEST(MainWindowTitle, LongRoomTitleOnTwoLinesBeforeTheButtonsAndWholeInTheTooltipWhenShortened)
 {
     TLoadedForm t;
     ASSERT_TRUE(t.load(2));
@@ -656,11 +658,12 @@ TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
     f->showNormal();
     ASSERT_NE(f->Panel_SPF_TitlBase->findChild<QWidget *>(QStringLiteral("SBtn_Mn_Setting")), nullptr);
     const QString title =
-        QStringLiteral("天弈棋苑『国际象棋』【 国际象棋一区 】300号国象对局室  棋友乙（8级）【黑方】 VS "
-                       "棋友甲（5级）【白方】 友谊对局 白胜（黑方认输）");
+        QStringLiteral("天弈棋苑『国际象棋』【 国际象棋一区 】300号国象对局室   棋友乙（8级）【黑方】 VS  "
+                       "棋友甲（5级）【白方】   友谊对局   白胜（黑方认输）");
+    const auto flat = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
     // With TENRO_LAYOUT_SHOTS naming a folder, the window at each size is pictured there.
     const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS");
-    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)}) {
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
         SCOPED_TRACE(screen.width());
         f->setGeometry(QRect(QPoint(0, 0), screen));
         f->set_S_Title(title);
@@ -671,23 +674,41 @@ TEST(MainWindowTitle, LongRoomTitleElidedBeforeTheButtonsAndWholeInTheTooltip)
             if (w->isVisible() && w != cap && w != f->Image_TitlBak && w != f->Img_Icon && w->x() > cap->x())
                 first = qMin(first, w->x());
         EXPECT_LT(cap->geometry().right(), first);
-        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
+        EXPECT_LE(cap->sizeHint().width(), cap->width());
+        EXPECT_LE(cap->sizeHint().height(), cap->height());
+        EXPECT_GE(cap->y(), 0);
+        EXPECT_LT(cap->geometry().bottom(), f->Panel_SPF_TitlBase->height());
         EXPECT_EQ(f->windowTitle(), title);
         if (!shots.isEmpty())
             f->grab().save(shots + QStringLiteral("/title_%1x%2.png").arg(screen.width()).arg(screen.height()));
-        if (screen.width() > 1024 && cap->text() == title) {
+        const QString shown = cap->text();
+        if (screen.width() >= 1024) {
+            EXPECT_EQ(flat(shown), flat(title)) << shown.toStdString();
+            EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+        }
+        if (flat(shown) == flat(title)) {
             EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
             continue;
         }
-        EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
-        EXPECT_TRUE(title.startsWith(cap->text().chopped(1)));
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(flat(title).startsWith(flat(shown).chopped(1)));
         EXPECT_EQ(f->Panel_SPF_TitlBase->toolTip(), title);
     }
-    // A title that fits is shown whole, without a tooltip.
-    f->set_S_Title(QStringLiteral("天弈棋苑"));
+    // What two lines cannot hold is shortened, and the tooltip carries it whole.
+    f->setGeometry(0, 0, 640, 480);
+    f->set_S_Title(title + title);
     settle();
-    EXPECT_EQ(f->Lab_Caption->text(), QStringLiteral("天弈棋苑"));
-    EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+    EXPECT_TRUE(f->Lab_Caption->text().endsWith(QChar(0x2026))) << f->Lab_Caption->text().toStdString();
+    EXPECT_LE(f->Lab_Caption->sizeHint().width(), f->Lab_Caption->width());
+    EXPECT_EQ(f->Panel_SPF_TitlBase->toolTip(), title + title);
+    // A title that fits is shown whole on one line, without a tooltip; one holding a "<" as well.
+    for (const QString &t : {QStringLiteral("天弈棋苑"), QStringLiteral("<b>棋友</b>")}) {
+        f->set_S_Title(t);
+        settle();
+        EXPECT_EQ(f->Lab_Caption->text(), t);
+        EXPECT_EQ(f->Lab_Caption->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(f->Panel_SPF_TitlBase->toolTip().isEmpty());
+    }
 }
 
 // The full-screen window of a contest room draws its title the same way.
@@ -698,7 +719,7 @@ public:
     TTenroFrameInterface *get_GmRmFrame() override { return nullptr; }
 };
 
-TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
+TEST(MainWindowTitle, FullScreenContestWindowFitsItsTitleToo)
 {
     TLoadedForm t;
     ASSERT_TRUE(t.load(0));
@@ -712,9 +733,11 @@ TEST(MainWindowTitle, FullScreenContestWindowElidesItsTitleToo)
     settle();
     const QLabel *cap = d.Lab_Caption;
     EXPECT_LT(cap->geometry().right(), d.Img_Close->x());
-    EXPECT_TRUE(cap->text().endsWith(QChar(0x2026))) << cap->text().toStdString();
-    EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width());
-    EXPECT_EQ(d.Panel_SPF_TitlBase->toolTip(), title);
+    EXPECT_LE(cap->sizeHint().width(), cap->width());
+    EXPECT_LT(cap->geometry().bottom(), d.Panel_SPF_TitlBase->height());
+    QString shown = cap->text().remove(QLatin1Char('\n'));
+    EXPECT_EQ(shown.remove(QLatin1Char(' ')), QString(title).remove(QLatin1Char(' ')));
+    EXPECT_TRUE(d.Panel_SPF_TitlBase->toolTip().isEmpty());
 }
 
 // The room tabs, in an 800 x 600 window and up: each tab holds its game icon and its caption, and no

@@ -503,12 +503,13 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head)
     }
 }
 
-void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
+void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, int onlyRoom)
 {
     using namespace standingogame_detail;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
     for (auto &[room, g] : st.go_Games) {
-        if (!g->running || g->over || g->colour_Of(uid) == 0 || !g->absent.isEmpty())
+        if ((onlyRoom != 0 && room != onlyRoom) || !g->running || g->over || g->colour_Of(uid) == 0
+            || !g->absent.isEmpty())
             continue;
         if (!g->paused && !g->counting && !g->asking)
             g->usedMs[g->toMove] += g->turn.elapsed();

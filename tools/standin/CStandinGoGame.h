@@ -87,8 +87,10 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head);
 // Whether a Go game is kept in the room (its counted result then reaches watchers when accepted).
 bool standin_GoKept(TStandinReq &q, int room);
 void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
-// A player's line was lost (the room is told) or he logged in again (he gets his game back).
-void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
+// A player's line was lost, or he left the room of his running game (room: that room only; he left
+// by his exit button or was sent out): the room is told, as of a lost line, and the game waits for
+// him. Or he logged in again (he gets his game back).
+void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, int room = 0);
 void standin_GoPlayerBack(TStandinReq &q);
 // A watcher entered the room: he gets the game kept there (getting ready, on or over).
 void standin_GoWatcherIn(TStandinReq &q, int room);

@@ -582,6 +582,8 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
     send_ToRoom(srvIdx, room, 0, 990, *ser_Seq(ser_Int(room), ser_Str(uid)));
     r->users.removeAll(uid);
     note(QStringLiteral("game %1: %2 left room %3").arg(st.info.id, uid).arg(room));
+    // A player who leaves his running game does not take his clock along: the game waits for him.
+    standin_GoPlayerGone(*this, srvIdx, uid, room);
     if (r->status == 3 && (r->first == uid || r->second == uid))
         set_UserAct(srvIdx, uid, 1);
     standin_PDPlayerLeft(*this, srvIdx, room, uid);
