@@ -1,4 +1,5 @@
 #include "CFrameCCHSSCLRm.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include "CCChsNetStates.h"
@@ -94,6 +95,11 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Btn_goNext5->setText(QStringLiteral(">>"));
     Btn_goEnd = mk("HINT_GOEND", QStringLiteral("Btn_goEnd"), true);
     Btn_goEnd->setText(QStringLiteral(">|"));
+    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (b->text().isEmpty())
+            b->setFixedSize(22, 22);
     // A double click on a step button steps twice; start and end stay where they are.
     for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         TKZDblClickOnce::set_DblClickAsClick(b, true);
