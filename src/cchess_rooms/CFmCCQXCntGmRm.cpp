@@ -1,5 +1,6 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include "CTenroDrawUtil.h"
@@ -220,6 +221,11 @@ void TFmCCQXCntGmRm::crt_Controls()
         (*nav[k])->setToolTip(tenroText(navhints[k]));
         nlay->addWidget(*nav[k]);
     }
+    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (b->text().isEmpty())
+            b->setFixedSize(24, 24);
     blay->addStretch(1);
     blay->addWidget(Pnl_Lft_BtmTlGm);
     blay->addWidget(Pnl_Lft_BtmTlLkOn);

@@ -4,6 +4,7 @@
 // reaches the user who made the step (the server's echo) is not applied a second time, and the
 // receive path never sends.
 #include "CFrameCCHSPlayRoom.h"
+#include "CBoardCornerBtns.h"
 
 #include "CDlgCChsQPStudy.h"
 #include "CKZCCGMPlayMng.h"
@@ -71,6 +72,11 @@ void TFrameCCHSPlayRoom::crt_ReviewControls(QWidget *left, QVBoxLayout *llay, QH
         rv->addWidget(b);
         *steps[i] = b;
     }
+    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (b->text().isEmpty())
+            b->setFixedSize(22, 22);
     // A double click on a step button steps twice; start and end stay where they are.
     for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         TKZDblClickOnce::set_DblClickAsClick(b, true);

@@ -1,4 +1,5 @@
 #include "CFrameCCHSSCLRm.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include "CCChsNetStates.h"
@@ -94,6 +95,11 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     Btn_goNext5->setText(QStringLiteral(">>"));
     Btn_goEnd = mk("HINT_GOEND", QStringLiteral("Btn_goEnd"), true);
     Btn_goEnd->setText(QStringLiteral(">|"));
+    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        if (b->text().isEmpty())
+            b->setFixedSize(22, 22);
     // A double click on a step button steps twice; start and end stay where they are.
     for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         TKZDblClickOnce::set_DblClickAsClick(b, true);
@@ -135,12 +141,18 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
         }
         ChkBox_Add->setChecked(!on);
     });
-    const QList<QWidget *> row1{Btn_goStart, Btn_goPres5, Btn_goPres,  Btn_goNext, Btn_goNext5,
-                                Btn_goEnd,   Btn_Study,   Btn_Restore, Btn_LoadSGF};
+    // the small step buttons side by side above the placing tools, the study buttons beside them
+    auto *steps = new QHBoxLayout;
+    steps->setSpacing(2);
+    for (QWidget *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        steps->addWidget(b);
+    steps->addStretch(1);
+    grid->addLayout(steps, 0, 0, 1, 6);
+    const QList<QWidget *> row1{Btn_Study, Btn_Restore, Btn_LoadSGF};
     const QList<QWidget *> row2{ChkBox_Add, Image_AddSt,   Btn_AddRedStone, Btn_AddBlackStone,
                                 Btn_AddCht, Btn_ClearMark, Btn_ClearSGF,    Btn_NewBoard};
     for (int i = 0; i < row1.size(); ++i)
-        grid->addWidget(row1[i], 0, i);
+        grid->addWidget(row1[i], 0, 6 + i);
     for (int i = 0; i < row2.size(); ++i)
         grid->addWidget(row2[i], 1, i);
     // at 1024 wide the placing box fits beside buttons of their captions' widths

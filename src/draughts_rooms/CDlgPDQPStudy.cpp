@@ -1,4 +1,5 @@
 #include "CDlgPDQPStudy.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
@@ -93,6 +94,8 @@ void TDlgPDQPStudy::build_Ui()
         b->setFixedSize(28, 28);
         tools->addWidget(b);
     }
+    // the skin's pictures to the start, back, forward and to the end
+    TBoardCornerBtns::set_StepPictures({SBtn_goStart, nullptr, SBtn_goPres, SBtn_goNext, nullptr, SBtn_goEnd});
     QFont lf = font();
     lf.setBold(true);
     ChkBox_Add = new QCheckBox(base);

@@ -1,4 +1,5 @@
 #include "CFMPDQPPc.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDQPStudyMnger.h"
@@ -92,6 +93,8 @@ void TFMPDQPPc::build_Controls()
         b->setFixedSize(28, 28);
         btm->addWidget(b);
     }
+    // the skin's pictures to the start, back, forward and to the end
+    TBoardCornerBtns::set_StepPictures({SpBtn_GoStart, nullptr, SpBtn_GoPres, SpBtn_GoNext, nullptr, SpBtn_GoEnd});
     SBtn_Study = button("SBtn_Study", tenroText("CAP_STUDYPAUSE"), Pnl_BtmTools);
     SBtn_Restore = button("SBtn_Restore", tenroText("CAP_STUDYRESTORE"), Pnl_BtmTools);
     SBtn_LoadSGF = button("SBtn_LoadSGF", tenroText("CAP_LOADSGFFILE"), Pnl_BtmTools);

@@ -1,4 +1,5 @@
 #include "CFmPDGmRoomBase.h"
+#include "CBoardCornerBtns.h"
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
@@ -247,6 +248,12 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         b->set_DblClickAsClick(true);
         lk->addWidget(b);
     }
+    // the skin's pictures to the start, back, forward and to the end; the hints name them
+    TBoardCornerBtns::set_StepPictures({SBtn_goStart, nullptr, SBtn_goPres, SBtn_goNext, nullptr, SBtn_goEnd});
+    const char *const hints[] = {"HINT_GOSTART", "HINT_GOPRES", "HINT_GONEXT", "HINT_GOEND"};
+    int h = 0;
+    for (TKZImgGdiBitBtn *b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd})
+        b->setToolTip(tenroText(hints[h++]));
     btm->addStretch(1);
     btm->addWidget(Pnl_Lft_BtmTlGm);
     btm->addWidget(Pnl_Lft_BtmTlLkOn);

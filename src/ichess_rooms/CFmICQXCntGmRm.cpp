@@ -1,4 +1,5 @@
 #include "CFmICQXCntGmRm.h"
+#include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
 #include <QEvent>
@@ -236,6 +237,8 @@ void TFmICQXCntGmRm::build_Controls()
         b->set_Caption(QLatin1String(arrows[i++]));
         nav->addWidget(b);
     }
+    // the skin's step pictures, where it has them, in place of the signs
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     Pnl_Lft_BtmTlGm = new QWidget(this);
     Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
     auto *gm = new QHBoxLayout(Pnl_Lft_BtmTlGm);

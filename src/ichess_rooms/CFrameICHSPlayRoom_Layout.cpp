@@ -172,8 +172,13 @@ void TFrameICHSPlayRoom::build_LeftSide()
     nav->addWidget(Label_ChgCap);
     nav->addWidget(Label_ChgUsNick);
     nav->addSpacing(6);
+    // picture buttons: the hints say where each steps
+    const char *const hints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
+                                 "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
+    int h = 0;
     for (TKZImgGdiBitBtn *b : {Btn_FPStart, Btn_FPPres5, Btn_FPPres, Btn_FPNext, Btn_FPNext5, Btn_FPEnd}) {
         b->setFixedSize(30, 24);
+        b->setToolTip(tenroText(hints[h++]));
         nav->addWidget(b);
     }
     Btn_Study = named(crt_Btn(Panel_GmStudyTools, "CAP_STUDYPAUSE"), "Btn_Study");

@@ -1,4 +1,5 @@
 #include "CBoardCornerBtns.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
@@ -94,6 +95,21 @@ void TBoardCornerBtns::set_StepPictures(const QList<QPushButton *> &btns)
             continue;
         TTenroDrawUtil::set_BtnPicture(b, "DirectBtnList", "DirectBtnAList", k);
         b->setText(QString());
+    }
+}
+
+void TBoardCornerBtns::set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    int i = 0;
+    for (TKZImgGdiBitBtn *b : btns) {
+        const int k = i++;
+        const QImage pic = b && r ? r->get_ListPicture(QStringLiteral("DirectBtnList"), k) : QImage();
+        if (pic.isNull())
+            continue;
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic, r->get_ListPicture(QStringLiteral("DirectBtnAList"), k),
+                                              tenroUi().SFT_NORM, false);
+        b->set_Caption(QString());
     }
 }
 

@@ -5,6 +5,7 @@
 
 class QPushButton;
 class QWidget;
+class TKZImgGdiBitBtn;
 
 // The small buttons at a board panel's right edge that every room has: full screen at the top,
 // the tool-bar toggle at the foot, board coordinates one step above where the toggle sits and,
@@ -32,7 +33,10 @@ public:
 
     // Step buttons in the order start, back five, back, forward, forward five, end (and jump):
     // the skin's direction pictures 0 onwards. A button whose picture the skin lacks keeps its sign.
+    // A null entry keeps its place: rooms with four steps pass start, -, back, forward, -, end.
     static void set_StepPictures(const QList<QPushButton *> &btns);
+    // The same for the image buttons, on the small skin A.
+    static void set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns);
 
     void place();
 

@@ -1,4 +1,5 @@
 #include "CFrameSGFMaker.h"
+#include "CBoardCornerBtns.h"
 #include "IResources.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroUserDirs.h"
@@ -110,6 +111,9 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
         if (!Edit_GoJump->text().isEmpty())
             Mng_LookOn->go_ToNum(Edit_GoJump->text().toInt());
     });
+    // the skin's step pictures, jump included, in place of the signs
+    TBoardCornerBtns::set_StepPictures(
+        {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
     Btn_AddBlack = btn(Panel_Tools, "HINT_ADDBKSTONE", "HINT_ADDBKSTONE");
     Btn_AddWhite = btn(Panel_Tools, "HINT_ADDWTSTONE", "HINT_ADDWTSTONE");
     Btn_AddCht = btn(Panel_Tools, "HINT_ADDCHT", "HINT_ADDCHT");

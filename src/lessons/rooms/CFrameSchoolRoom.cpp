@@ -1,4 +1,5 @@
 #include "CFrameSchoolRoom.h"
+#include "CBoardCornerBtns.h"
 #include "CRoomUserMenu.h"
 #include "CTenroDrawUtil.h"
 #include "IResources.h"
@@ -169,6 +170,12 @@ void TFrameSchoolRoom::crt_Tools(QWidget *parent)
         {Btn_AddWhite, "HINT_ADDWTSTONE"}, {Btn_AddCht, "HINT_ADDCHT"},   {Btn_AddNum, "HINT_ADDNUM"}};
     for (const auto &[b, key] : hints)
         b->setToolTip(tenroText(key));
+    // the skin's step pictures, jump included, in place of the signs, on small square buttons
+    TBoardCornerBtns::set_StepPictures(
+        {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        if (b->text().isEmpty())
+            b->setFixedSize(22, 22);
     row->addStretch(1);
     row = row2;
     Btn_ClearMark = add("Btn_ClearMark", tenroText("CAP_CLEARMARK"));
