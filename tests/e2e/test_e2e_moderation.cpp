@@ -66,6 +66,8 @@ TEST_F(E2EModeration, BanNoticeAndKickReachTheUsers)
     EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(told); }, 20000)) << out(b).toStdString();
     screen(m, "moderation_ban_result.png");
     say(b, "chat 禁言中的一句");
+    // the line is said under the ban before the ban is lifted
+    ASSERT_TRUE(wait_Ran(b)) << out(b).toStdString();
 
     // Lifted: B's next line reaches A, the one said under the ban never did.
     say(m, "hallmenu mute 10002");
