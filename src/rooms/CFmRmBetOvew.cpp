@@ -13,17 +13,6 @@
 #include <QPalette>
 
 namespace CFmRmBetOvew_ns {
-// Resource lists of the side icons per game kind: 0 Go and 4 gomoku share the stones.
-QString sideIconList(int32_t chstp)
-{
-    switch (chstp) {
-    case 0:
-    case 4: return QStringLiteral("StoneIconList_GO");
-    case 1: return QStringLiteral("StoneIconList_CC");
-    case 2: return QStringLiteral("StoneIconList_IC");
-    default: return QStringLiteral("StoneIconList_PD");
-    }
-}
 
 QImage resPicture(const char *name)
 {
@@ -171,7 +160,7 @@ void TFmRmBetOvew::ini_RateBmps()
 
 void TFmRmBetOvew::set_SideIcons(int32_t chstp)
 {
-    const QString list = sideIconList(chstp);
+    const QString list = QString::fromLatin1(TResName::stoneIconList(chstp));
     Img_Fst->set_Picture(resListPicture(list, 2));
     Img_Sct->set_Picture(resListPicture(list, 3));
 }

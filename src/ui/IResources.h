@@ -55,6 +55,15 @@ inline constexpr const char *KZToolsBtnList_A = "KZToolsBtnList_A";
 inline constexpr const char *StoneIconList_GO = "StoneIconList_GO";
 inline constexpr const char *StoneIconList_CC = "StoneIconList_CC";
 inline constexpr const char *StoneIconList_IC = "StoneIconList_IC";
+inline constexpr const char *StoneIconList_PD = "StoneIconList_PD";
+// The side icons of a game kind: Go and gomoku (4) share the stones, every other kind is draughts'.
+inline constexpr const char *stoneIconList(int gameKind)
+{
+    return gameKind == 0 || gameKind == 4 ? StoneIconList_GO
+           : gameKind == 1                ? StoneIconList_CC
+           : gameKind == 2                ? StoneIconList_IC
+                                          : StoneIconList_PD;
+}
 } // namespace TResName
 
 // Numbers of the title-bar pictures among the program's PNG resources.

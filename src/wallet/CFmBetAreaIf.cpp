@@ -136,13 +136,7 @@ QString TFmBetAreaIf::get_SideCaption(int32_t chstp, bool isfst)
 
 QString TFmBetAreaIf::get_SideIconList(int32_t chstp)
 {
-    switch (chstp) {
-    case 0:
-    case 4: return QStringLiteral("StoneIconList_GO");
-    case 1: return QStringLiteral("StoneIconList_CC");
-    case 2: return QStringLiteral("StoneIconList_IC");
-    default: return QStringLiteral("StoneIconList_PD");
-    }
+    return QString::fromLatin1(TResName::stoneIconList(chstp));
 }
 
 int TFmBetAreaIf::get_SidePicIdx(int32_t chstp)
