@@ -588,6 +588,7 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
         set_UserAct(srvIdx, uid, 1);
     standin_PDPlayerLeft(*this, srvIdx, room, uid);
     standin_CChsPlayerLeft(*this, srvIdx, room, uid);
+    standin_IChsPlayerLeft(*this, srvIdx, room, uid);
     if (r->users.isEmpty() && r->cfg.transient) {
         remove_Room(srvIdx, room);
         return true;
