@@ -693,4 +693,47 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     EXPECT_TRUE(shot_Taken(c, "shot", shot, "ui: shot " + shot));
 }
 
+// The same games with 10003 a manager.
+class E2ECChessPlayManaged : public E2ECChessPlay
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+// A manager watching sends red (10002) out of his running game on his turn: red has fled and lost
+// at once, on black's screen and on the manager's; no clock is left running there.
+TEST_F(E2ECChessPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    ASSERT_TRUE(frame(false, "10003", 1, 20202)) << out(c).toStdString();
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("lit") == "r"; })) << out(a).toStdString();
+
+    const int mark = int(frames.size());
+    say(c, QStringLiteral("roommenu %1 10002 MENU_MNGOPCP/MENU_TICKOFFRM").arg(roomNum));
+    ASSERT_TRUE(frame(false, "10002", 1, 2001, mark)) << out(c).toStdString();
+    const QString fled = e2e_LangText("MSG_GMOVESC_BW");
+    QMap<int, QString> held;
+    for (int w : {a, c}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RE-" && r.value("mode") == "4"; }))
+            << w << ": " << out(w).toStdString();
+        held[w] = last.value("rdclock");
+        EXPECT_TRUE(memo_Text(w).contains(fled)) << memo_Text(w).toStdString();
+    }
+    // Red's clock, which ran when he was sent out, stands on both screens.
+    EXPECT_FALSE(
+        e2e_WaitUntil([&] { return room(a).value("rdclock") != held[a] || room(c).value("rdclock") != held[c]; }, 2500))
+        << held[a].toStdString() << " " << held[c].toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 1203), 0);
+    screen(a, QStringLiteral("e2e_cchess_sent_out_black.png"));
+}
+
 } // namespace e2ecchessplay

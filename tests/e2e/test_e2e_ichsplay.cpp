@@ -1119,4 +1119,45 @@ TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
     EXPECT_EQ(study.value("fen"), "1N6/5k2/8/8/8/8/3K4/8") << out(a).toStdString();
 }
 
+// The same games with 10003 a manager.
+class E2EIChsPlayManaged : public E2EIChsPlay
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10003").role = 8;
+        start_Standin(&cfg);
+    }
+};
+
+// A manager watching sends black (10002) out of his running game: black has fled and lost at
+// once, on white's screen and on the manager's; no clock is left running there.
+TEST_F(E2EIChsPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
+    ASSERT_NO_FATAL_FAILURE(play(b, "c7", "c5", 2));
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kChess, "10003", roomNum, m));
+    ASSERT_TRUE(roomIs(m, [](const TRoom &r) { return r.value("moves") == "2" && r.value("lit") == "w"; }))
+        << out(m).toStdString();
+
+    const int mark = int(frames.size());
+    say(m, QStringLiteral("roommenu %1 10002 MENU_MNGOPCP/MENU_TICKOFFRM").arg(roomNum));
+    ASSERT_TRUE(frame(false, "10002", 1, 2001, mark)) << out(m).toStdString();
+    const QString fled = e2e_LangText("MSG_GMOVESC_WW");
+    for (int w : {a, m}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WE+" && r.value("mode") == "4"; }))
+            << w << ": " << out(w).toStdString();
+        EXPECT_EQ(last.value("lit"), "-") << out(w).toStdString();
+        const QString info = dump_State(w, "icinfo", "icinfo", "text").value("text");
+        EXPECT_TRUE(info.contains(fled)) << info.toStdString();
+    }
+    EXPECT_EQ(room(a).value("type"), "2") << "the owner's room stays his for the next game";
+    screen(a, QStringLiteral("e2e_ichs_sent_out_white.png"));
+}
+
 } // namespace e2eichsplay

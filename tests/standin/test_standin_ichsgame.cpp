@@ -119,4 +119,43 @@ TEST_F(StandinIChsGame, ClaimsBecomeResults)
     }
 }
 
+// A player who leaves his running game has fled and lost at once; one whose line broke is waited
+// for, and loses on time only when the other tells that the wait ran out. Ann (10001) plays white.
+TEST_F(StandinIChsGame, RunawayAndAbsentPlayersLose)
+{
+    struct TCase
+    {
+        const char *who;
+        bool drop;
+        int head;
+        const char *code; // the result, or the loser named
+    };
+    // The player whose line breaks is the last case: he is not logged in again.
+    for (const TCase &c : {TCase{"10001", false, 30116, "WE-"}, TCase{"10002", false, 30116, "WE+"},
+                           TCase{"10002", true, 1204, "10002"}}) {
+        const int room = arrange();
+        ASSERT_GE(room, 0);
+        ga.send(0, 30056, ser_Seq(ser_Int(room), ser_Str("10001")));
+        ASSERT_TRUE(gb.next(0, 30057));
+        const bool ann = QLatin1String(c.who) == QLatin1String("10001");
+        TStandinClient &stays = ann ? gb : ga;
+        if (c.drop) {
+            srv.drop_User(c.who);
+            ASSERT_TRUE(stays.next(0, 1200)) << c.who;
+            EXPECT_TRUE(stays.none(0, 1204)) << "the game waits for him";
+            stays.send(0, 1203, ser_Int(room));
+        } else {
+            (ann ? ga : gb).send(0, 990, ser_Seq(ser_Int(room), ser_Str(c.who)));
+        }
+        auto over = stays.next(c.drop ? 0 : 1, c.head);
+        ASSERT_TRUE(over) << c.who << c.drop;
+        EXPECT_EQ(over->get_BdSeq().get_Str(c.drop ? 1 : 2), c.code) << c.who << c.drop;
+        // Over once: neither a second wait nor a move changes it.
+        stays.send(0, 1203, ser_Int(room));
+        EXPECT_TRUE(stays.none(0, 1204));
+        stays.send(0, 30101, ann ? move(room, "10002", 4, 1, 4, 3) : move(room, "10001", 4, 6, 4, 4));
+        EXPECT_TRUE(stays.none(0, 30101));
+    }
+}
+
 } // namespace standinichsgame_test

@@ -78,6 +78,10 @@ int standin_CChsTurnWait(TStandinReq &q, int room);
 // game back with 1/20215, the room told with 1/20216).
 void standin_CChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 void standin_CChsPlayerBack(TStandinReq &q);
+// A player left the room of his running game, by his own exit or sent out by the owner or a
+// manager: he fled and lost (1/20116 "RE" to those still in the room). One whose line broke is
+// waited for instead.
+void standin_CChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid);
 // Seconds left of red (side 0) or black (1) in the game of a room as measured here, the running
 // turn included; false when the room holds no game.
 bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int &left);

@@ -4,7 +4,8 @@
 // the end on a claim, a resignation, a time-out or an agreed draw, with the stand-in's own
 // result codes. Each side's clock is kept here, so that a watcher or a returning player gets the
 // real times; a player whose line is lost is waited for, comes back into his game (1/20215, the
-// others 1/20216) or loses it when his opponent's wait runs out (0/1203 -> 0/1204).
+// others 1/20216) or loses it when his opponent's wait runs out (0/1203 -> 0/1204); one who
+// leaves the room of his running game has fled and lost at once.
 #include "CKZCCBoard.h"
 #include "CStandinCChs.h"
 #include "CStandinServer.h"
@@ -494,6 +495,23 @@ void standin_CChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
         send_To(srv, srvIdx, others, 0, 1200, *ser_Seq(ser_Int(key.second), ser_Str(uid), ser_Str(cc_Nick(srv, uid))));
         srv.note(QStringLiteral("cchess room %1: %2 lost the line").arg(key.second).arg(uid));
     }
+}
+
+void standin_CChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid)
+{
+    using namespace standincchsgame_detail;
+    TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || g->over || g->side_Of(uid) < 0 || g->absent == uid)
+        return;
+    g->pause();
+    g->over = true;
+    g->result = uid == g->red ? QStringLiteral("RE-") : QStringLiteral("RE+");
+    srv.note(QStringLiteral("cchess room %1: over with %2, %3 left his game").arg(room).arg(g->result, uid));
+    send_To(srv, srvIdx, srv.room_Users(srvIdx, room), 1, 20116,
+            *ser_Seq(ser_Int(room), ser_Str(uid), ser_Str(g->result)));
+    srv.room_GameOver(srvIdx, room, standin_WonByCode(g->result));
+    if (g->owner != uid)
+        standin_CChsReviewMayStart(srv, srvIdx, room, g->owner);
 }
 
 void standin_CChsPlayerBack(TStandinReq &q)

@@ -4,6 +4,7 @@
 // a review), the rematch and a player's return after a lost line.
 #include "CStandinCChs.h"
 #include "CStandinGoGame.h"
+#include "CStandinIChsGame.h"
 #include "CStandinPDGame.h"
 #include "CStandinServer.h"
 #include "CStandinTrade.h"
@@ -352,7 +353,7 @@ void go_AbsentLost(TStandinReq &q)
     const int room = q.msg.get_Bd().to_Int();
     TSrv *st = gg_Srv(q);
     TGame *g = st ? gg_Game(*st, room) : nullptr;
-    if (!g && (standin_CChsAbsentLost(q) || standin_PDAbsentLost(q)))
+    if (!g && (standin_CChsAbsentLost(q) || standin_PDAbsentLost(q) || standin_IChsAbsentLost(q)))
         return;
     if (!g || g->over || g->absent.isEmpty() || g->colour_Of(q.conn.uid) == 0)
         return;

@@ -508,6 +508,52 @@ void player_Gone(TStandinServer &srv, int srvIdx, const QString &uid)
     }
 }
 
+// The end of a game that no request of its players ended: told to the room (those in it), the
+// owner still there may lead its review.
+void ended(TStandinServer &srv, int srvIdx, int room, TICGame &g, const QString &code, int kind, int head,
+           const TTENRONETSERObject &body)
+{
+    g.bank();
+    g.running = false;
+    g.result = code;
+    srv.note(QStringLiteral("chess: room %1 ends %2").arg(room).arg(code));
+    srv.send_ToRoom(srvIdx, room, kind, head, body);
+    srv.room_GameOver(srvIdx, room, standin_WonByCode(code));
+    const auto &st = *srv.srv_States[size_t(srvIdx)];
+    const auto u = st.users.constFind(g.owner);
+    if (srv.room_Users(srvIdx, room).contains(g.owner) && u != st.users.cend() && u->conn)
+        srv.send(*u->conn, 0, 30240, ser_Int(room));
+}
+
+void player_Left(TStandinServer &srv, int srvIdx, int room, const QString &uid)
+{
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end())
+        return;
+    TICGame &g = *it->second;
+    if (!g.running || g.absent == uid || g.opponent_Of(uid).isEmpty())
+        return;
+    const QString code = standin_PairResult("WE", uid == g.white, false);
+    srv.note(QStringLiteral("chess: %1 left his game in room %2").arg(uid).arg(room));
+    ended(srv, srvIdx, room, g, code, 1, 30116, *ser_Seq(ser_Int(room), ser_Str(uid), ser_Str(code)));
+}
+
+bool absent_Lost(TStandinReq &q)
+{
+    const int room = q.msg.get_Bd().to_Int();
+    TICGame *g = game_Of(q, room);
+    if (!g)
+        return false;
+    if (!g->running || g->absent.isEmpty() || g->opponent_Of(q.conn.uid) != g->absent)
+        return true;
+    const QString loser = g->absent;
+    const TStandinAccount *acc = q.srv.cfg.find_ById(loser);
+    q.srv.note(QStringLiteral("chess: %1 stayed away from his game in room %2 and lost").arg(loser).arg(room));
+    ended(q.srv, q.conn.srvIdx, room, *g, standin_PairResult("WT", loser == g->white, false), 0, 1204,
+          *ser_Seq(ser_Int(room), ser_Str(loser), ser_Str(acc ? acc->nick : loser)));
+    return true;
+}
+
 void player_Back(TStandinReq &q)
 {
     TSrv *st = standin_PairSrv(q);
@@ -643,6 +689,16 @@ void standin_IChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid)
 void standin_IChsPlayerBack(TStandinReq &q)
 {
     standinichsgame_detail::player_Back(q);
+}
+
+void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid)
+{
+    standinichsgame_detail::player_Left(srv, srvIdx, room, uid);
+}
+
+bool standin_IChsAbsentLost(TStandinReq &q)
+{
+    return standinichsgame_detail::absent_Lost(q);
 }
 
 bool standin_IChsClock(int srvIdx, int room, int col, TStandinIChsClock &out)

@@ -16,6 +16,13 @@ struct TStandinReq;
 void standin_IChsPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid);
 // That player logged in again: he gets the game back (1/30215), the other hears it (1/30216).
 void standin_IChsPlayerBack(TStandinReq &q);
+// A player left the room of his running game, by his own exit or sent out by the owner or a
+// manager: he fled and lost (1/30116 "WE" to those still in the room). One whose line broke is
+// waited for instead.
+void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid);
+// 0/1203 room from the player who stayed: his wait for the absent one ran out and the absent one
+// lost (0/1204 [room, loser, his nickname] to the room); false when the room has no chess game.
+bool standin_IChsAbsentLost(TStandinReq &q);
 // A play room the sender asked for ([description, locked, password]); he owns it and hears its
 // number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
 void standin_CrtPlayRoom(TStandinReq &q, int reply);

@@ -587,6 +587,8 @@ bool TStandinServer::leave_Room(int srvIdx, int room, const QString &uid)
     if (r->status == 3 && (r->first == uid || r->second == uid))
         set_UserAct(srvIdx, uid, 1);
     standin_PDPlayerLeft(*this, srvIdx, room, uid);
+    standin_CChsPlayerLeft(*this, srvIdx, room, uid);
+    standin_IChsPlayerLeft(*this, srvIdx, room, uid);
     if (r->users.isEmpty() && r->cfg.transient) {
         remove_Room(srvIdx, room);
         return true;
