@@ -180,8 +180,13 @@ QLineEdit *amountEdit(QWidget *p, int maxlen = 13)
     e->setMaxLength(maxlen);
     e->setAlignment(Qt::AlignCenter);
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        // an amount is digits only; the thousands commas are put in again
+        QString digits;
+        for (const QChar c : t)
+            if (c >= u'0' && c <= u'9')
+                digits += c;
         int32_t caret = 0;
-        const QString s = TTenroUtils::LbEdt_ValChange(t, caret);
+        const QString s = TTenroUtils::LbEdt_ValChange(digits, caret);
         if (s != t) {
             e->setText(s);
             e->setCursorPosition(caret);

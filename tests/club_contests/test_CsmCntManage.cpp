@@ -821,19 +821,25 @@ TEST_F(CsmCntManage, RewardPreviewFollowsTheFormat)
     EXPECT_EQ(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("10,000"), QStringLiteral("7")}));
 }
 
-// The smallest amount for others takes 11 characters as typed, separators included.
+// The smallest amount for others takes 11 characters as typed, separators included; both amount
+// boxes keep digits only, whatever else is typed.
 TEST_F(CsmCntManage, SmallestInjectionTakesElevenCharacters)
 {
     host.add("c1", CSMCT_GDB, 2);
     make();
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->clear();
+        for (const QChar c : text) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &k);
+        }
+        return e->text();
+    };
     QLineEdit *e = dlg->Edt_BsMng_IJtMnyMin;
     ASSERT_TRUE(e->isEnabled());
-    e->clear();
-    for (const QChar c : QStringLiteral("1234567890")) {
-        QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &k);
-    }
-    EXPECT_EQ(e->text(), QStringLiteral("123,456,789"));
+    EXPECT_EQ(type(e, QStringLiteral("1234567890")), QStringLiteral("123,456,789"));
+    EXPECT_EQ(type(e, QStringLiteral("x5,00-0")), QStringLiteral("5,000"));
+    EXPECT_EQ(type(dlg->Edt_BsMng_Addivt, QStringLiteral("1a0b000")), QStringLiteral("10,000"));
 }
 
 // Registrants move between the two lists by the arrows or by a double click on a chosen row,
