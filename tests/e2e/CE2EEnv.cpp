@@ -457,6 +457,14 @@ TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid)
     return none;
 }
 
+void TE2ETest::start_StandinWithManager()
+{
+    TStandinConfig cfg;
+    ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+    e2e_Account(cfg, "10003").role = 8;
+    start_Standin(&cfg);
+}
+
 void TE2ETest::load_FolderConfig(TStandinConfig &cfg)
 {
     ASSERT_TRUE(folder.make());

@@ -159,6 +159,9 @@ protected:
     // Makes the program folder and reads its stand-in configuration into cfg, for a test that
     // changes it before start_Standin (call it under ASSERT_NO_FATAL_FAILURE).
     void load_FolderConfig(TStandinConfig &cfg);
+    // The stand-in with the folder's accounts, 10003 a platform manager (call it under
+    // ASSERT_NO_FATAL_FAILURE).
+    void start_StandinWithManager();
     bool event(const QString &e, int ms = 20000);
     // Frames of a user's game connection from an index on.
     int count(bool in, const QString &uid, int kind, int id, int from = 0, const QString &part = {}) const;

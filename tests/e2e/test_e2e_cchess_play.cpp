@@ -697,13 +697,7 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
 class E2ECChessPlayManaged : public E2ECChessPlay
 {
 protected:
-    void SetUp() override
-    {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10003").role = 8;
-        start_Standin(&cfg);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start_StandinWithManager()); }
 };
 
 // A manager watching sends red (10002) out of his running game on his turn: red has fled and lost

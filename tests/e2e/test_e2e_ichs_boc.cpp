@@ -269,10 +269,7 @@ protected:
     void SetUp() override
     {
         folder.params.insert(QStringLiteral("pmt_boc_sstdy"), QStringLiteral("1"));
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10003").role = 8;
-        start_Standin(&cfg);
+        ASSERT_NO_FATAL_FAILURE(start_StandinWithManager());
     }
 };
 

@@ -1123,13 +1123,7 @@ TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
 class E2EIChsPlayManaged : public E2EIChsPlay
 {
 protected:
-    void SetUp() override
-    {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10003").role = 8;
-        start_Standin(&cfg);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start_StandinWithManager()); }
 };
 
 // A manager watching sends black (10002) out of his running game: black has fled and lost at

@@ -466,13 +466,7 @@ TEST_F(E2EPDPlay, TakeBackAndDrawClocksAgreeOnEveryScreenAndForLateWatchers)
 class E2EPDPlayManaged : public E2EPDPlay
 {
 protected:
-    void SetUp() override
-    {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10003").role = 8;
-        start_Standin(&cfg);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start_StandinWithManager()); }
 };
 
 // A manager watching sends B (white) out of his running game: B has run away and lost at once,
