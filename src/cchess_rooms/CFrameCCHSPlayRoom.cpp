@@ -497,6 +497,7 @@ void TFrameCCHSPlayRoom::add_userList(const QStringList &uslist)
         if (i == 0)
             USER_ROOM = std::make_unique<TTenroUserInfo>(us);
     }
+    doUs_LstVw_SortRows(ListView_RoomUser);
 }
 
 void TFrameCCHSPlayRoom::reset_WebFont()
