@@ -354,6 +354,25 @@ TEST_F(E2ECChessPlay, DiagramSentDuringTheGameIsShownAfterItOnceUnderTheSendersN
     screen(b, QStringLiteral("e2e_cchess_play_diagram.png"));
 }
 
+// Black resigns while his clock runs: red's clock gives way to the win picture and black's stands
+// unlit on both players' screens and a watcher's; no clock is shown running once the game is over.
+TEST_F(E2ECChessPlay, NoClockIsLitOnceTheGameIsOver)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    move(b, "10002", 1, 9, 2, 7);
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "b"; })) << out(w).toStdString();
+    say(a, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 20106)) << out(a).toStdString();
+    for (int w : {a, b, c}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "4"; })) << out(w).toStdString();
+        EXPECT_EQ(last.value("result"), "RL+");
+        EXPECT_EQ(last.value("lit"), "-") << "screen " << w;
+    }
+    screen(a, QStringLiteral("e2e_cchess_over_clocks.png"));
+}
+
 TEST_F(E2ECChessPlay, WatcherAfterTheGameReadsItsPlayersTermsAndResult)
 {
     ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
