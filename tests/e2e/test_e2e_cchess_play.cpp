@@ -787,6 +787,8 @@ TEST_F(E2ECChessPlayManaged, DiagramLineCarriesTheSendersIconAndLevel)
     ASSERT_FALSE(l.isEmpty()) << out(a).toStdString();
     EXPECT_TRUE(l.contains(srv.cfg.find_ById("10002")->nick + QString::fromUtf8(" 【"))) << l.toStdString();
     EXPECT_TRUE(l.contains(QString::fromUtf8("】"))) << l.toStdString();
+    say(a, QStringLiteral("usfront %1").arg(roomNum));
+    say(a, "raise");
     screen(a, QStringLiteral("e2e_cchess_diagram_icon.png"));
 }
 
