@@ -1,5 +1,7 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
+
+#include "CCChsDgmLine.h"
 #include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
@@ -694,10 +696,7 @@ void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
                                                                    : nullptr;
     d->sdgm_usnick = who ? who->user_nickname : QString();
     d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
-    // the diagram line of the other rooms: the sender's link and level, the note, the diagram's link
-    const QString line = TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
-                                                                    d->sdgm_uslvstr.toHtmlEscaped(),
-                                                                    d->sdgm_note.toHtmlEscaped(), QString(), false);
+    const QString line = cchs_DgmLine(Host, *d);
     List_ShowDgm.push_back(std::move(d));
     add_Pane(Wbw_LkOnChat, line);
 }

@@ -1,4 +1,6 @@
 #include "CFmCCVRBocPanes.h"
+
+#include "CCChsDgmLine.h"
 #include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
@@ -452,8 +454,7 @@ void TFmCCVRBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
     TKZHanvoSmcDgm d = sminfo;
     fill_DgmAuthor(d);
     ScmDgm_User.add_SmcDgm(&d);
-    add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(
-        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note, QString(), false));
+    add_ChatMsg(cchs_DgmLine(Host, d));
 }
 
 // ---- users and chat

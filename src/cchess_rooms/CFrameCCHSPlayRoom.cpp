@@ -1,5 +1,7 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
+
+#include "CCChsDgmLine.h"
 #include "CBoardCornerBtns.h"
 
 #include "CGoRoomParts.h"
@@ -495,6 +497,7 @@ void TFrameCCHSPlayRoom::add_userList(const QStringList &uslist)
         if (i == 0)
             USER_ROOM = std::make_unique<TTenroUserInfo>(us);
     }
+    doUs_LstVw_SortRows(ListView_RoomUser);
 }
 
 void TFrameCCHSPlayRoom::reset_WebFont()
@@ -668,10 +671,7 @@ void TFrameCCHSPlayRoom::show_HeldDgms()
         // a diagram already shown (a repeat) is shown once
         if (List_ShowDgm.add_SmcDgm(d.get()) != 1)
             continue;
-        // the builder escapes the id, the sender and his nickname itself
-        add_ChatMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d->sdgm_id, d->sdgm_usid, d->sdgm_usnick,
-                                                               d->sdgm_uslvstr.toHtmlEscaped(),
-                                                               d->sdgm_note.toHtmlEscaped(), QString(), false));
+        add_ChatMsg(cchs_DgmLine(Host, *d));
     }
     List_HdDgm.clear();
 }

@@ -694,6 +694,9 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     const int32_t owncol = SFRM_TYPE == 2 ? is_SelfIsFirst() : -1;
     const int32_t flash = get_FlashId(rescode, owncol);
     stop_Timers();
+    // Neither clock runs any more: neither is shown running.
+    SpTm_Rd_AllTm->setEnabled(false);
+    SpTm_BK_AllTm->setEnabled(false);
     Mng_GamePlay->game_Over();
     show_Result(rescode);
     QString line = TKZCCQiPu::get_GameOverString(rescode);

@@ -2,6 +2,8 @@
 // opened in the study window from their line.
 #include "CFrameCCHSSclRoomBase.h"
 
+#include "CCChsDgmLine.h"
+
 #include "CKZWebBSUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -22,11 +24,7 @@ void TFrameCCHSSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     on_Dgm(d);
     // the panes' links report a click on it (Show_UsScmDgmDlg)
     const bool teacher = !d.sdgm_usid.isEmpty() && d.sdgm_usid == UsId_Owner;
-    // the builder escapes the id, the sender and his nickname itself; the note's "&" is ours to escape
-    const QString html = TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                                    d.sdgm_uslvstr.toHtmlEscaped(),
-                                                                    d.sdgm_note.toHtmlEscaped(), QString(), teacher);
-    (teacher ? Web_Owner : Web_Chat)->add_WebShowMsg(html);
+    (teacher ? Web_Owner : Web_Chat)->add_WebShowMsg(cchs_DgmLine(Host, d, teacher));
 }
 
 void TFrameCCHSSclRoomBase::Show_UsScmDgmDlg(const QString &dgmid)

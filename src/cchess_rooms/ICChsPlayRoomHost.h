@@ -60,6 +60,9 @@ public:
 
     // ---- chat
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;
+    // A user's bracketed level for that game kind and his icon element, for the panes' lines; both
+    // empty for a user this client does not know.
+    virtual void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) = 0;
     // The preset messages' menu at pos; the chosen one goes to the room.
     virtual void popup_PreChatMsg(int32_t rmid, const QPoint &pos) = 0;
     // The face picker under anchor (modal); empty when none was chosen.

@@ -324,19 +324,4 @@ void TFmPDQXNmGmPlayRm::set_BtnSkins()
         }
         ++i;
     }
-    i = 1;
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
-        const QImage icon = pic(res ? res->NormToolsBtnList : none, i);
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, icon, pic(res ? res->NormToolsBtnAList : none, i), ui.SFT_NORM, true);
-        // A picture replaces the glyph; without one the glyph stays.
-        if (!icon.isNull())
-            b->set_Caption(QString());
-        ++i;
-    }
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
-        b->set_S_ShowPicLayout(blGlyphTop);
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-    }
 }

@@ -6,9 +6,39 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The row under the mouse or chosen is written in the extra-large font (bold, blue and framed by
+// the list's style sheet); every row is as high as that font needs, so none is cut.
+class THotRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        o.state |= QStyle::State_Selected;
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & (QStyle::State_MouseOver | QStyle::State_Selected)) {
+            option->font = tenroUi().SFT_XBIG;
+            option->font.setBold(true);
+            option->fontMetrics = QFontMetrics(option->font);
+        }
+    }
+};
+
+} // namespace
 
 TDlgKZUsActSel::TDlgKZUsActSel(QWidget *parent) : TKPopupWndBase(parent)
 {
@@ -23,6 +53,7 @@ TDlgKZUsActSel::TDlgKZUsActSel(QWidget *parent) : TKPopupWndBase(parent)
     LstVw_UsAct->setCursor(Qt::PointingHandCursor);
     LstVw_UsAct->setFont(tenroUi().SFT_BIG);
     LstVw_UsAct->setMouseTracking(true);
+    LstVw_UsAct->setItemDelegate(new THotRowDelegate(LstVw_UsAct));
     lay->addWidget(LstVw_UsAct);
     connect(LstVw_UsAct, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { sel_Act(LstVw_UsAct->indexOfTopLevelItem(it)); });

@@ -310,6 +310,12 @@ public:
     }
     TDlgCChsQPStudy *get_CChsStudyDlg() override { return study.get(); }
     void dotrs_SendChatTxtMsg(int32_t, const QString &text) override { chats << text; }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override
+    {
+        const TTenroUserInfo *u = get_UserInfo_InAll(usid);
+        levstr = u ? QString::fromUtf8("【") + u->get_UsLevelStr_InLstVw(chstype) + QString::fromUtf8("】") : QString();
+        icimg.clear();
+    }
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override
     {
         sent << QStringLiteral("call:%1,%2").arg(rmid).arg(reason);

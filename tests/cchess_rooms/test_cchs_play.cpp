@@ -597,6 +597,28 @@ TEST(CChsPlay, WatcherEntriesWaitingStartAndOver)
     EXPECT_EQ(w.take(), QStringList{});
 }
 
+// The users of a room entered are listed in the room's order, not the server's: a platform
+// manager above the others; the first known id is the owner; unknown ids and the own are skipped.
+TEST(CChsPlay, EnteredRoomListsItsUsersInTheRoomsOrder)
+{
+    TRigEnv env;
+    TClient w("w");
+    env.frames.lookup = [&w](const QString &id) { return w.get_UserInfo_InAll(id); };
+    for (const char *id : {"o", "x", "m"})
+        w.know(QString::fromLatin1(id));
+    w.hall["m"]->ustp_ptf = USTPPTF_MNG;
+    w.bean->dotrs_CChsCrtLkOnGmRmRDY(5, {"o", "ghost", "x", "w", "m"}, "o");
+    TFrameCCHSPlayRoom *r = w.room(5);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->get_RmOwner()->user_id, "o");
+    QStringList ids;
+    for (int i = 0; i < r->ListView_RoomUser->topLevelItemCount(); ++i)
+        ids << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_RoomUser->topLevelItem(i));
+    ASSERT_EQ(ids.size(), 4) << ids.join(',').toStdString();
+    EXPECT_EQ(ids.first(), "m") << ids.join(',').toStdString();
+    EXPECT_TRUE(ids.contains("o") && ids.contains("x") && ids.contains("w")) << ids.join(',').toStdString();
+}
+
 // A room entered from the hall, in any of its states, that no tab can show is left again.
 TEST(CChsPlay, EnteredRoomThatCannotBeShownIsLeft)
 {

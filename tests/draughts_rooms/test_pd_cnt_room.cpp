@@ -467,3 +467,29 @@ TEST(PDCntRoom, RoomAndUserMenus)
 }
 
 } // namespace pd_cnt_room_test
+
+namespace pd_cnt_room_test {
+
+// The board-side column shows the tool pictures of tools, coordinates and full screen, as the play
+// room's does, in place of their signs: a picture set on a button without its skin drew an empty
+// square under the coordinates' "#".
+TEST(PDCntRoom, SideButtonsShowTheToolPictures)
+{
+    TPDCntRig t;
+    for (int i = 0; i < 14; ++i)
+        t.rig.res->NormToolsBtnList.append(rig_Solid(16, 16, QColor(10 * i, 100, 200)));
+    t.rig.res->NormToolsBtnAList = t.rig.res->NormToolsBtnList;
+    t.room = std::make_unique<TFmPDQXCntGmRm>(&t.rig.parent, &t.host, &t.cnt, &t.bdhost, t.rig.res.get());
+    const QList<QImage> &tools = t.rig.res->NormToolsBtnList;
+    const std::pair<TKZImgGdiBitBtn *, int> cases[] = {
+        {t.r().Btn_ShowTools, 1}, {t.r().Btn_ShowCodP, 2}, {t.r().Btn_FullScreenP, 3}};
+    for (const auto &[b, k] : cases) {
+        EXPECT_EQ(b->S_ShowPic(), tools[k]) << b->objectName().toStdString();
+        EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
+    }
+    EXPECT_FALSE(t.r().Btn_TrsBoard->Caption().isEmpty()) << "the turn has no tool picture: its sign stays";
+    t.r().Btn_ShowTools->Click();
+    EXPECT_EQ(t.r().Btn_ShowTools->S_ShowPic(), tools[0]);
+}
+
+} // namespace pd_cnt_room_test

@@ -354,6 +354,25 @@ TEST_F(E2ECChessPlay, DiagramSentDuringTheGameIsShownAfterItOnceUnderTheSendersN
     screen(b, QStringLiteral("e2e_cchess_play_diagram.png"));
 }
 
+// Black resigns while his clock runs: red's clock gives way to the win picture and black's stands
+// unlit on both players' screens and a watcher's; no clock is shown running once the game is over.
+TEST_F(E2ECChessPlay, NoClockIsLitOnceTheGameIsOver)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    move(b, "10002", 1, 9, 2, 7);
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "b"; })) << out(w).toStdString();
+    say(a, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10001", 0, 20106)) << out(a).toStdString();
+    for (int w : {a, b, c}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "4"; })) << out(w).toStdString();
+        EXPECT_EQ(last.value("result"), "RL+");
+        EXPECT_EQ(last.value("lit"), "-") << "screen " << w;
+    }
+    screen(a, QStringLiteral("e2e_cchess_over_clocks.png"));
+}
+
 TEST_F(E2ECChessPlay, WatcherAfterTheGameReadsItsPlayersTermsAndResult)
 {
     ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
@@ -728,6 +747,49 @@ TEST_F(E2ECChessPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
         << held[a].toStdString() << " " << held[c].toStdString();
     EXPECT_EQ(count(true, "10001", 0, 1203), 0);
     screen(a, QStringLiteral("e2e_cchess_sent_out_black.png"));
+}
+
+// A diagram the manager sends into the finished room reaches the players' chat panes with his
+// icon and his bracketed level, as the main window gives them for any chat line; one a player
+// sends carries his level so too.
+TEST_F(E2ECChessPlayManaged, DiagramLineCarriesTheSendersIconAndLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "4"; })) << out(w).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c));
+    const auto chat = [this](int who) { return dump_State(who, "ccchat", "ccchat", "text").value("text"); };
+    const auto line = [&](int who, const QString &note) {
+        QString text;
+        e2e_WaitUntil(
+            [&] {
+                text = chat(who);
+                return text.contains(note);
+            },
+            15000);
+        return text.split('|').filter(note).value(0);
+    };
+    say(c, "ccdgm the manager looks");
+    const QString mnick = srv.cfg.find_ById("10003")->nick;
+    for (int w : {a, b}) {
+        const QString l = line(w, "the manager looks");
+        ASSERT_FALSE(l.isEmpty()) << out(w).toStdString();
+        EXPECT_TRUE(l.contains(mnick + QString::fromUtf8(" 【"))) << l.toStdString();
+        TE2EState html;
+        ASSERT_TRUE(dump_StateIs(
+            w, "ccchathtml usicon/-1.bmp", "ccchathtml", [](const TE2EState &s) { return s.value("n") == "1"; }, html))
+            << out(w).toStdString();
+    }
+    say(b, "ccdgm the red horse");
+    const QString l = line(a, "the red horse");
+    ASSERT_FALSE(l.isEmpty()) << out(a).toStdString();
+    EXPECT_TRUE(l.contains(srv.cfg.find_ById("10002")->nick + QString::fromUtf8(" 【"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QString::fromUtf8("】"))) << l.toStdString();
+    say(a, QStringLiteral("usfront %1").arg(roomNum));
+    say(a, "raise");
+    screen(a, QStringLiteral("e2e_cchess_diagram_icon.png"));
 }
 
 } // namespace e2ecchessplay

@@ -6,12 +6,15 @@
 #include "CTENROQPLangDic.h"
 #include "CKZClickLabel.h"
 #include "CTextContrast.h"
+#include "CTenroUiEnv.h"
 
 #include <QCoreApplication>
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -169,6 +172,64 @@ TEST_F(LoginDlg, TheDropDownMarksOnlyTheRowUnderTheMouseAndABlankClickChoosesNot
     ASSERT_TRUE(looked);
     EXPECT_FALSE(dlg()->get_ActSel()->isVisible());
     EXPECT_EQ(dlg()->Edt_UsAct->text(), "10002");
+}
+
+// The width of the ink of a colour's pixels (blue-dominant, or dark) in a row band of an image.
+static int ink_Width(const QImage &img, int top, int bottom, bool blue)
+{
+    int lo = img.width(), hi = -1;
+    for (int y = std::max(0, top); y <= bottom && y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const bool ink = blue ? c.blue() > 150 && c.red() < 100 && c.green() < 100 : c.lightness() < 100;
+            if (ink) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        }
+    return hi < lo ? 0 : hi - lo + 1;
+}
+
+static int text_Width(const QFont &f, const QString &text)
+{
+    QImage img(400, 80, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 400, 80), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.end();
+    return ink_Width(img, 0, 79, false);
+}
+
+// The chosen row of the drop-down is written bold and blue in the extra-large font, the others
+// in the list's large one.
+TEST_F(LoginDlg, TheDropDownsChosenRowIsInTheExtraLargeFont)
+{
+    bool looked = false;
+    int drawn = 0;
+    QString text;
+    QTimer::singleShot(0, dlg(), [this, &looked, &drawn, &text] {
+        TDlgKZUsActSel *s = dlg()->get_ActSel();
+        QTreeWidget *lst = s->LstVw_UsAct;
+        QTreeWidgetItem *it = lst->currentItem();
+        if (it) {
+            const QImage img = lst->viewport()->grab().toImage();
+            const QRect r = lst->visualItemRect(it);
+            drawn = ink_Width(img, r.top(), r.bottom(), true);
+            text = it->text(1);
+            looked = true;
+        }
+        s->set_ModalResult(TKPopupWndBase::mrCancel);
+    });
+    dlg()->doShowDlg_UsActSel();
+    ASSERT_TRUE(looked);
+    QFont xbig = tenroUi().SFT_XBIG, big = tenroUi().SFT_BIG;
+    xbig.setBold(true);
+    big.setBold(true);
+    const int wx = text_Width(xbig, text), wb = text_Width(big, text);
+    ASSERT_NE(wx, wb);
+    EXPECT_LT(std::abs(drawn - wx), std::abs(drawn - wb)) << drawn << " drawn, " << wx << " extra large, " << wb;
 }
 
 TEST_F(LoginDlg, DeletingTheLastAccountClosesTheDropDownEmptiesTheFieldsAndWritesTheStore)

@@ -258,6 +258,27 @@ TEST(CChsSvQPList, RowColours)
     r.search(0, 1, QStringLiteral("bN"));
     r.dlg.add_SgfListInfo(QString(), {rec(QStringLiteral("21"), QStringLiteral("RL-"), QStringLiteral("b"))});
     EXPECT_EQ(r.lv(1)->row_Of(QStringLiteral("21"))->foreground(2).color(), maroon);
+    // searched by record id: no player is the listed one, so black's win shows as a loss and red's
+    // as a win; all records keep black's side
+    struct Srch
+    {
+        int key;
+        const char *text, *id, *result;
+        QColor expect;
+    };
+    const Srch srch[] = {
+        {2, "30", "30", "RL-", grey}, {2, "31", "31", "RL+", maroon}, {2, "32", "32", "ST", blue},
+        {0, "", "33", "RL-", maroon}, {0, "", "34", "RL+", grey},
+    };
+    for (const Srch &c : srch) {
+        r.dlg.set_OpeCtrlEnable(true);
+        r.search(0, c.key, QString::fromLatin1(c.text));
+        r.dlg.add_SgfListInfo(QString(),
+                              {rec(QString::fromLatin1(c.id), QString::fromLatin1(c.result), QStringLiteral("b"))});
+        QTreeWidgetItem *it = r.lv(1)->row_Of(QString::fromLatin1(c.id));
+        ASSERT_NE(it, nullptr) << c.id;
+        EXPECT_EQ(it->foreground(2).color(), c.expect) << c.id;
+    }
 }
 
 // Bad pages: empty, missing ids, repeats and far too long; never a crash, controls back.

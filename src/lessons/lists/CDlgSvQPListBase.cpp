@@ -294,12 +294,13 @@ void TDlgSvQPListBase::clr_List(TList which)
 void TDlgSvQPListBase::add_Rows(TList which, const QList<TQPListRow> &rows)
 {
     TKZPagedListView *lv = Lists[which];
-    // The listed user: the own one, or the one the other list was searched for.
+    // Whose side the rows' colours take: the own user's, or the other list's search text (a
+    // record id matches no player, so such rows take red's side; all records keep black's).
     QString listed;
     bool byNick = false;
     if (which == LS_SELF)
         listed = own_UserId();
-    else if (which == LS_OTHER && (m_Key[LS_OTHER] == KEY_USER || m_Key[LS_OTHER] == KEY_NICK)) {
+    else if (which == LS_OTHER) {
         listed = m_Text[LS_OTHER];
         byNick = m_Key[LS_OTHER] == KEY_NICK;
     }

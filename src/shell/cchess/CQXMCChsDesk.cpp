@@ -417,6 +417,11 @@ bool TQXMCChsDesk::save_CCRecord(const TKZCCQiPu &rec)
 
 // ---- chat and the user menu
 
+void TQXMCChsDesk::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg)
+{
+    m_Chat.level_AndIcon(usid, chstype, levstr, icimg);
+}
+
 void TQXMCChsDesk::dotrs_SendChatTxtMsg(int32_t rmid, const QString &text)
 {
     m_Chat.send(rmid, text);

@@ -120,6 +120,7 @@ public:
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     TDlgCChsQPStudy *get_CChsStudyDlg() override;
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     void popup_PreChatMsg(int32_t rmid, const QPoint &pos) override;
     QString choose_ChatFace(QWidget *anchor) override;
     void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) override;
