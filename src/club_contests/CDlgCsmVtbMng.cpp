@@ -22,6 +22,9 @@
 
 namespace cdlgcsmvtbmng {
 
+// The list picture that marks the selected row.
+constexpr int32_t MARK_IMG = 20;
+
 QString T(const char *key)
 {
     return tenroText(key);
@@ -56,6 +59,13 @@ TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap)
     b->set_Caption(cap);
     b->setFixedSize(40, 26);
     return b;
+}
+
+// A nickname cell: the name with the registrant's picture; an empty place shows neither.
+void setCell(QTreeWidgetItem *it, int col, const TCsmVtbUser &u)
+{
+    it->setText(col, u.nick);
+    it->setIcon(col, u.isEmpty() ? QIcon() : TKZQXCsmCntTreeBinding::icon_Of(u.img));
 }
 
 void centred(QTreeWidgetItem *it)
@@ -325,15 +335,19 @@ void TDlgCsmVtbMng::fill_Views(int only)
         int n = 0;
         if (v.fixed) {
             v.fixed->clear();
-            for (const TCsmVtbUser &u : grp.fixed)
-                cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n), u.nick}));
+            for (const TCsmVtbUser &u : grp.fixed) {
+                auto *it = new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n)});
+                cdlgcsmvtbmng::setCell(it, 2, u);
+                cdlgcsmvtbmng::centred(it);
+            }
         }
         v.table->clear();
         for (const TCsmVtbRow &r : grp.rows) {
-            QStringList cells{QString(), QString::number(++n), r.red.nick};
+            auto *it = new QTreeWidgetItem(v.table, {QString(), QString::number(++n)});
+            cdlgcsmvtbmng::setCell(it, 2, r.red);
             if (board.twoSided())
-                cells << r.blue.nick;
-            cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.table, cells));
+                cdlgcsmvtbmng::setCell(it, 3, r.blue);
+            cdlgcsmvtbmng::centred(it);
         }
     }
 }
@@ -372,9 +386,10 @@ void TDlgCsmVtbMng::upd_Buttons(int g)
     const bool hasSrc = srcRow(g) >= 0;
     const int in = board.canMoveIn(g, row), out = board.canMoveOut(g, row);
     // Marker image of the selected rows.
+    const QIcon mark = TKZQXCsmCntTreeBinding::icon_Of(cdlgcsmvtbmng::MARK_IMG);
     for (QTreeWidget *l : {v.src, v.table})
         for (int i = 0; i < l->topLevelItemCount(); ++i)
-            l->topLevelItem(i)->setText(0, l->topLevelItem(i)->isSelected() ? QStringLiteral("▶") : QString());
+            l->topLevelItem(i)->setIcon(0, l->topLevelItem(i)->isSelected() ? mark : QIcon());
     if (board.format == CSMCT_PRT) {
         v.in->setEnabled(op && hasSrc && (in == 1 || in == 3));
         v.inBlue->setEnabled(op && hasSrc && (in == 2 || in == 3));

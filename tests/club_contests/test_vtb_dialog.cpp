@@ -1,5 +1,6 @@
 #include "CDlgCsmVtbMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "SubDlgTestEnv.h"
 
 #include <QLabel>
@@ -319,6 +320,66 @@ TEST(VtbDialog, DoubleClicksAndSelection)
     emit src->itemDoubleClicked(src->topLevelItem(0), 1);
     EXPECT_EQ(tbl->topLevelItem(1)->text(2), "n-a0");
     EXPECT_EQ(src->topLevelItemCount(), 1);
+}
+
+// List pictures whose red channel is their index, for the time of a test.
+struct FakeIcons
+{
+    FakeIcons()
+    {
+        TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+            QImage img(16, 16, QImage::Format_ARGB32);
+            img.fill(qRgb(idx % 256, 0, 9));
+            return QIcon(QPixmap::fromImage(img));
+        });
+    }
+    ~FakeIcons() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    // The index a cell's picture shows, -1 for none.
+    static int of(const QTreeWidgetItem *it, int col)
+    {
+        const QIcon ic = it->icon(col);
+        return ic.isNull() ? -1 : qRed(ic.pixmap(16, 16).toImage().pixel(0, 0));
+    }
+};
+
+// A placed player keeps the picture he had in the source list; taken back, his cell is bare. The
+// selected row of each list is marked by the check picture, the others carry none.
+TEST(VtbDialog, PlacedPlayersShowTheirPicturesAndTheSelectionItsMark)
+{
+    FakeIcons icons;
+    Env e(club(CSMCT_PRT, 3, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_ctyid = 150;
+    e.rec->get_OneRgsUsInfo("a1")->csmctuser_ctyid = 160;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    const TDlgCsmVtbMng::GroupView &v = d.views[0];
+    ASSERT_EQ(v.src->topLevelItemCount(), 3);
+    ASSERT_EQ(v.table->topLevelItemCount(), 2);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(0), 1), 150);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(0), 0), 20);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(1), 0), -1);
+    EXPECT_EQ(FakeIcons::of(v.table->topLevelItem(0), 0), 20);
+    EXPECT_TRUE(v.src->topLevelItem(0)->text(0).isEmpty());
+
+    emit v.in->clicked();
+    emit v.inBlue->clicked();
+    QTreeWidgetItem *row = v.table->topLevelItem(0);
+    EXPECT_EQ(row->text(2), "n-a0");
+    EXPECT_EQ(FakeIcons::of(row, 2), 150);
+    EXPECT_EQ(FakeIcons::of(row, 3), 160);
+    // The empty board below shows no picture.
+    EXPECT_EQ(FakeIcons::of(v.table->topLevelItem(1), 2), -1);
+
+    v.table->setCurrentItem(v.table->topLevelItem(0));
+    emit v.outBlue->clicked();
+    row = v.table->topLevelItem(0);
+    EXPECT_EQ(row->text(3), "");
+    EXPECT_EQ(FakeIcons::of(row, 3), -1);
+    EXPECT_EQ(FakeIcons::of(row, 2), 150);
+    ASSERT_EQ(v.src->topLevelItemCount(), 2);
+    EXPECT_EQ(v.src->topLevelItem(1)->text(1), "n-a1");
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(1), 1), 160);
 }
 
 } // namespace test_vtb_dialog
