@@ -9,6 +9,8 @@
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 #include "IQXCntEnv.h"
 
 #include <algorithm>
@@ -53,11 +55,22 @@ QTreeWidget *newList(QWidget *parent, const QStringList &caps, bool headers)
     return l;
 }
 
-TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap)
+QImage pic(const char *list, int i)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(QLatin1String(list), i) : QImage();
+}
+
+// A move button: no caption, the group-operation icon (0 "<<", 1 ">>") and its name as a hint.
+TKZImgGdiBitBtn *newBtn(QWidget *parent, bool in)
 {
     auto *b = new TKZImgGdiBitBtn(parent);
-    b->set_Caption(cap);
     b->setFixedSize(40, 26);
+    const int i = in ? 1 : 0;
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic("QXGrpOpeBtnIc_List", i), pic("QXGrpOpeBtnIc_List_A", i),
+                                          tenroUi().SFT_NORM, false);
+    b->set_S_IconAlignment(taCenter);
+    b->setToolTip(in ? QStringLiteral(">>") : QStringLiteral("<<"));
     return b;
 }
 
@@ -127,14 +140,20 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     lay->addWidget(Lbl_SetNote);
     auto *bar = new QHBoxLayout;
     lay->addLayout(bar);
+    const QFont big = tenroUi().SFT_BIG;
     Btn_DataOut = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_DataOut, big, false);
     Btn_DataOut->set_Caption(cdlgcsmvtbmng::T("DTT_OUT"));
     Btn_DataOut->setFixedSize(100, 30);
     Btn_Ok = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_Ok, cdlgcsmvtbmng::pic(TResName::SBtnIcnList, 0),
+                                          cdlgcsmvtbmng::pic(TResName::SBtnIcnAList, 0), big, false);
     Btn_Ok->set_Caption(cdlgcsmvtbmng::T("CAP_OK"));
     Btn_Ok->setFixedSize(100, 30);
     Btn_Ok->setVisible(false);
     Btn_Cancel = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_Cancel, cdlgcsmvtbmng::pic(TResName::SBtnIcnList, 1),
+                                          cdlgcsmvtbmng::pic(TResName::SBtnIcnAList, 1), big, false);
     Btn_Cancel->set_Caption(cdlgcsmvtbmng::T("CAP_CANCEL"));
     Btn_Cancel->setFixedSize(100, 30);
     bar->addWidget(Btn_DataOut);
@@ -257,10 +276,10 @@ void TDlgCsmVtbMng::build_Views()
             red->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(192,0,0);"));
             auto *blue = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USB"), box);
             blue->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,255);"));
-            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
-            v.inBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.outBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, true);
+            v.out = cdlgcsmvtbmng::newBtn(box, false);
+            v.inBlue = cdlgcsmvtbmng::newBtn(box, true);
+            v.outBlue = cdlgcsmvtbmng::newBtn(box, false);
             btns->addWidget(red);
             btns->addWidget(v.in);
             btns->addWidget(v.out);
@@ -269,8 +288,8 @@ void TDlgCsmVtbMng::build_Views()
             btns->addWidget(v.inBlue);
             btns->addWidget(v.outBlue);
         } else {
-            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, true);
+            v.out = cdlgcsmvtbmng::newBtn(box, false);
             btns->addWidget(v.in);
             btns->addWidget(v.out);
         }

@@ -1,3 +1,4 @@
+#include "../ui/skin/FakeResources.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXCsmCntTreeBinding.h"
@@ -380,6 +381,40 @@ TEST(VtbDialog, PlacedPlayersShowTheirPicturesAndTheSelectionItsMark)
     ASSERT_EQ(v.src->topLevelItemCount(), 2);
     EXPECT_EQ(v.src->topLevelItem(1)->text(1), "n-a1");
     EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(1), 1), 160);
+}
+
+// OK and Cancel wear the light skin with their icons in the big font, Data-out the same skin
+// bare; the move buttons show the group-operation icons instead of a caption.
+TEST(VtbDialog, ButtonsWearTheLightSkinAndIcons)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    TSkinEnvGuard skin;
+    for (int i = 0; i < 2; ++i) {
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List")].append(QImage(24, 24, QImage::Format_ARGB32));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List")].last().fill(qRgb(10 + i, 200, 0));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List_A")].append(QImage(24, 24, QImage::Format_ARGB32));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List_A")].last().fill(qRgb(128, 128, 128));
+    }
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    const QImage skinB = skin.res.get_Picture(TResName::BTNBKLGTB_NM);
+    for (TKZImgGdiBitBtn *b : {d.Btn_Ok, d.Btn_Cancel, d.Btn_DataOut}) {
+        EXPECT_EQ(b->S_BKNormPic(), skinB) << b->Caption().toStdString();
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_BIG) << b->Caption().toStdString();
+    }
+    EXPECT_EQ(d.Btn_Ok->S_ShowPic(), skin.res.get_ListPicture(TResName::SBtnIcnList, 0));
+    EXPECT_EQ(d.Btn_Cancel->S_ShowPic(), skin.res.get_ListPicture(TResName::SBtnIcnList, 1));
+    EXPECT_TRUE(d.Btn_DataOut->S_ShowPic().isNull());
+    const TDlgCsmVtbMng::GroupView &v = d.views[0];
+    for (TKZImgGdiBitBtn *b : {v.in, v.inBlue, v.out, v.outBlue}) {
+        EXPECT_TRUE(b->Caption().isEmpty());
+        EXPECT_FALSE(b->toolTip().isEmpty());
+    }
+    EXPECT_EQ(qRed(v.in->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(v.inBlue->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(v.out->S_ShowPic().pixel(0, 0)), 10);
+    EXPECT_EQ(qRed(v.outBlue->S_ShowPic().pixel(0, 0)), 10);
 }
 
 } // namespace test_vtb_dialog
