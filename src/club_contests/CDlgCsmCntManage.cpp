@@ -20,6 +20,7 @@
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "ICsmCntMngHost.h"
+#include "IResources.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,6 +66,21 @@ TKZImgGdiBitBtn *btn(QWidget *p, const char *key)
     const QString cap = tenroText(key);
     b->set_Caption(cap);
     b->setFixedSize(std::max(90, int(cap.size()) * 13 + 20), 28);
+    return b;
+}
+
+// A registrant move button: no caption, the group-operation icon (0 back, 1 over) and a hint.
+TKZImgGdiBitBtn *moveBtn(QWidget *p, bool right)
+{
+    auto *b = new TKZImgGdiBitBtn(p);
+    const IResources *r = tenroUi().RES_MIX;
+    const auto pic = [r](const char *list, int i) { return r ? r->get_ListPicture(QLatin1String(list), i) : QImage(); };
+    const int i = right ? 1 : 0;
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic("QXGrpOpeBtnIc_List", i), pic("QXGrpOpeBtnIc_List_A", i),
+                                          tenroUi().SFT_NORM, false);
+    b->set_S_IconAlignment(taCenter);
+    b->setToolTip(right ? QStringLiteral(">") : QStringLiteral("<"));
+    b->setFixedSize(40, 28);
     return b;
 }
 
@@ -350,7 +366,9 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(SBtn_BsMng_CtStart, 0, 2);
         g->addWidget(SBtn_BsMng_RvcCnt, 0, 3);
         g->addWidget(SBtn_GdbNmOver, 0, 3);
-        g->addWidget(new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p), 1, 0, 1, 4);
+        Lbl_CtStgInfoCap = new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p);
+        Lbl_CtStgInfoCap->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
+        g->addWidget(Lbl_CtStgInfoCap, 1, 0, 1, 4);
         Memo_GmMng_VtbLst = new QPlainTextEdit(p);
         g->addWidget(Memo_GmMng_VtbLst, 2, 0, 1, 4);
         connect(Memo_GmMng_VtbLst, &QPlainTextEdit::textChanged, this, [this] {
@@ -432,12 +450,8 @@ void TDlgCsmCntManage::build_Pages()
         }
         g->addWidget(LstVw_RgsMng_OriUsLst, 1, 0, 3, 1);
         g->addWidget(LstVw_RgsMng_RmvUsLst, 1, 2, 3, 1);
-        SBtn_RgsMng_TnRgt = mngd::btn(p, nullptr);
-        SBtn_RgsMng_TnRgt->set_Caption(QStringLiteral(">"));
-        SBtn_RgsMng_TnRgt->setFixedSize(40, 28);
-        SBtn_RgsMng_TnLft = mngd::btn(p, nullptr);
-        SBtn_RgsMng_TnLft->set_Caption(QStringLiteral("<"));
-        SBtn_RgsMng_TnLft->setFixedSize(40, 28);
+        SBtn_RgsMng_TnRgt = mngd::moveBtn(p, true);
+        SBtn_RgsMng_TnLft = mngd::moveBtn(p, false);
         g->addWidget(SBtn_RgsMng_TnRgt, 1, 1);
         g->addWidget(SBtn_RgsMng_TnLft, 2, 1);
         Lbl_UsTotal = new QLabel(p);

@@ -17,6 +17,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "DlgTestEnv.h"
+#include "../ui/skin/FakeResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -885,6 +886,33 @@ TEST_F(CsmCntManage, RegistrantsMoveByArrowOrDoubleClickWhileTheListMayBeEdited)
         EXPECT_EQ(rmv->topLevelItemCount(), 1);
         EXPECT_FALSE(dlg->SBtn_RgsMng_TnRgt->S_Enabled());
     }
+}
+
+// The stage caption reads bold dark red; the registrant move buttons show the group-operation
+// icons (1 over, 0 back) in place of a caption.
+TEST_F(CsmCntManage, StageCaptionAndMoveButtonsLook)
+{
+    TSkinEnvGuard skin;
+    for (const char *l : {"QXGrpOpeBtnIc_List", "QXGrpOpeBtnIc_List_A"})
+        for (int i = 0; i < 2; ++i) {
+            QImage img(24, 24, QImage::Format_ARGB32);
+            img.fill(qRgb(10 + i, 200, 0));
+            skin.res.lists[QLatin1String(l)].append(img);
+        }
+    host.add("c1", CSMCT_PDB, 3);
+    make();
+    QLabel *cap = nullptr;
+    for (QLabel *l : dlg->findChildren<QLabel *>())
+        if (l->text() == T("QXCNT_STGIF_CAPNOTE"))
+            cap = l;
+    ASSERT_TRUE(cap);
+    cap->ensurePolished();
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(cap->font().bold());
+    EXPECT_TRUE(dlg->SBtn_RgsMng_TnRgt->Caption().isEmpty());
+    EXPECT_TRUE(dlg->SBtn_RgsMng_TnLft->Caption().isEmpty());
+    EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnRgt->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnLft->S_ShowPic().pixel(0, 0)), 10);
 }
 
 // The current pairings and the registrants exported to files; an empty table is refused.
