@@ -408,7 +408,12 @@ void TDlgCsmCntManage::build_Pages()
         Chk_OwnSigWin = new QCheckBox(mngd::txt("QXCSMCT_SEFMNYUSID"), Pnl_BsMng_OthSdMny);
         pg->addWidget(Chk_OwnSigWin, 1, 0);
         Edt_BsMng_AsgWin = new QLineEdit(Pnl_BsMng_OthSdMny);
-        pg->addWidget(Edt_BsMng_AsgWin, 1, 1);
+        Lbl_BsMng_AsgWin = new QLabel(mngd::txt("CAP_USNICK") + QStringLiteral(" : "), Pnl_BsMng_OthSdMny);
+        Lbl_BsMng_AsgWin->setBuddy(Edt_BsMng_AsgWin);
+        auto *nick = new QHBoxLayout;
+        nick->addWidget(Lbl_BsMng_AsgWin);
+        nick->addWidget(Edt_BsMng_AsgWin, 1);
+        pg->addLayout(nick, 1, 1);
         Cbx_BsMng_AsgWin = new QComboBox(Pnl_BsMng_OthSdMny);
         // The team the organiser's money backs (the round format names a player instead).
         Lbl_BsMng_SfDtWin = new QLabel(mngd::txt("QXCSMCT_SEFMNYCHG"), Pnl_BsMng_OthSdMny);
@@ -1007,6 +1012,7 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
     const bool inRgs = sum.get_CsmCtSStr_IsInRgs();
     Chk_OwnSigWin->setVisible(prt);
     Edt_BsMng_AsgWin->setVisible(prt);
+    Lbl_BsMng_AsgWin->setVisible(prt);
     Cbx_BsMng_AsgWin->setVisible(!prt);
     Lbl_BsMng_SfDtWin->setVisible(!prt);
     Cbx_BsMng_AsgWin->clear();

@@ -915,6 +915,31 @@ TEST_F(CsmCntManage, StageCaptionAndMoveButtonsLook)
     EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnLft->S_ShowPic().pixel(0, 0)), 10);
 }
 
+// PSITRDT names whose share the organiser's money is by a nickname: the edit has its label, shown
+// and hidden with it.
+TEST_F(CsmCntManage, NicknameEditHasItsLabel)
+{
+    host.add("p1", CSMCT_PRT, 2);
+    host.add("g1", CSMCT_GDB, 2);
+    make();
+    const QString cap = T("CAP_USNICK") + QStringLiteral(" : ");
+    QLabel *lbl = nullptr;
+    for (QLabel *l : dlg->Pnl_BsMng_OthSdMny->findChildren<QLabel *>())
+        if (l->text() == cap)
+            lbl = l;
+    ASSERT_TRUE(lbl);
+    EXPECT_EQ(lbl->buddy(), dlg->Edt_BsMng_AsgWin);
+    QStringList seen;
+    for (int i = 0; i < 2; ++i) {
+        dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(i));
+        SCOPED_TRACE(dlg->sel_id.toStdString());
+        seen << dlg->sel_id;
+        EXPECT_EQ(lbl->isHidden(), dlg->Edt_BsMng_AsgWin->isHidden());
+        EXPECT_EQ(lbl->isHidden(), dlg->sel_id != QLatin1String("p1"));
+    }
+    EXPECT_TRUE(seen.contains("p1") && seen.contains("g1"));
+}
+
 // The current pairings and the registrants exported to files; an empty table is refused.
 TEST_F(CsmCntManage, ExportsTablesToFiles)
 {
