@@ -367,8 +367,11 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(SBtn_BsMng_RvcCnt, 0, 3);
         g->addWidget(SBtn_GdbNmOver, 0, 3);
         Lbl_CtStgInfoCap = new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p);
-        Lbl_CtStgInfoCap->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
-        g->addWidget(Lbl_CtStgInfoCap, 1, 0, 1, 4);
+        // On a light plate: the page's skin behind it is too dark for the dark red alone.
+        Lbl_CtStgInfoCap->setStyleSheet(
+            QStringLiteral("QLabel { color: #800000; font-weight: bold; background: rgba(255, 255, 255, 208); "
+                           "border-radius: 4px; padding: 1px 4px; }"));
+        g->addWidget(Lbl_CtStgInfoCap, 1, 0, 1, 4, Qt::AlignLeft);
         Memo_GmMng_VtbLst = new QPlainTextEdit(p);
         g->addWidget(Memo_GmMng_VtbLst, 2, 0, 1, 4);
         connect(Memo_GmMng_VtbLst, &QPlainTextEdit::textChanged, this, [this] {
