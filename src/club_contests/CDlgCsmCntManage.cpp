@@ -1030,13 +1030,15 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         CkBx_BsMng_PmtIjtMny->setChecked(true);
         CkBx_BsMng_PmtIjtMny->setEnabled(false);
         Pnl_BsMng_OthSdMny->show();
+        const QString asg = rec.qxcsmct_owasgwin;
+        const bool none = asg.isEmpty() || asg == QLatin1String("0");
+        // Ticking the box enables the edit: ticked first, then everything is locked.
+        if (prt)
+            Chk_OwnSigWin->setChecked(!none);
         for (QWidget *w : std::initializer_list<QWidget *>{Lbl_BsMng_SfDtWin, Chk_OwnSigWin, Edt_BsMng_IJtMnyMin,
                                                            Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(false);
-        const QString asg = rec.qxcsmct_owasgwin;
-        const bool none = asg.isEmpty() || asg == QLatin1String("0");
         if (prt) {
-            Chk_OwnSigWin->setChecked(!none);
             Edt_BsMng_AsgWin->setText(none ? mngd::txt("QXCSMCT_SEFMNYCHG_NONE") : asg);
         } else {
             const int n = asg.toInt();

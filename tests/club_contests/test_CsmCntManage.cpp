@@ -940,6 +940,21 @@ TEST_F(CsmCntManage, NicknameEditHasItsLabel)
     EXPECT_TRUE(seen.contains("p1") && seen.contains("g1"));
 }
 
+// Once others may add money, the round format's assignment is shown locked: the nickname edit
+// too, though its box is ticked.
+TEST_F(CsmCntManage, AllowedInjectionLocksTheNickname)
+{
+    TKZQXCsmCntClrInfo *r = host.add("p1", CSMCT_PRT, 2);
+    r->qxcsmct_pmtjnvnt = true;
+    r->qxcsmct_owasgwin = QStringLiteral("Ann");
+    make();
+    dlg->sel_LftToolBtn(2);
+    EXPECT_TRUE(dlg->Chk_OwnSigWin->isChecked());
+    EXPECT_FALSE(dlg->Chk_OwnSigWin->isEnabled());
+    EXPECT_EQ(dlg->Edt_BsMng_AsgWin->text(), QStringLiteral("Ann"));
+    EXPECT_FALSE(dlg->Edt_BsMng_AsgWin->isEnabled());
+}
+
 // The current pairings and the registrants exported to files; an empty table is refused.
 TEST_F(CsmCntManage, ExportsTablesToFiles)
 {
