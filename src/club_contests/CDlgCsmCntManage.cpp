@@ -1,5 +1,6 @@
 #include "CDlgCsmCntManage.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDlgCsmCtGmTmOpe.h"
 #include "CDlgMsgNtInput.h"
 #include "CKZCsmCrtRules.h"
@@ -324,9 +325,10 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     right->addWidget(Lbl_SfNoOwnCsmCt);
     build_Pages();
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(0), mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(1), mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
+    PMnu_DtOut->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
     // A lost answer must not leave the console locked.

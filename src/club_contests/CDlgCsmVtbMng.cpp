@@ -1,5 +1,6 @@
 #include "CDlgCsmVtbMng.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDbListStrPkg.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
@@ -161,9 +162,12 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     bar->addWidget(Btn_Ok);
     bar->addWidget(Btn_Cancel);
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_XLSF"), this, &TDlgCsmVtbMng::MnuDt_ToXlsClick);
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(0), cdlgcsmvtbmng::T("DTT_XLSF"), this,
+                          &TDlgCsmVtbMng::MnuDt_ToXlsClick);
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_TXTF"), this, &TDlgCsmVtbMng::MnuDt_ToTxtClick);
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(1), cdlgcsmvtbmng::T("DTT_TXTF"), this,
+                          &TDlgCsmVtbMng::MnuDt_ToTxtClick);
+    PMnu_DtOut->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmVtbMng::doSnd_CstmVtb);
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
     connect(Btn_DataOut, &TKZImgGdiBitBtn::clicked, this,

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -953,6 +954,23 @@ TEST_F(CsmCntManage, AllowedInjectionLocksTheNickname)
     EXPECT_FALSE(dlg->Chk_OwnSigWin->isEnabled());
     EXPECT_EQ(dlg->Edt_BsMng_AsgWin->text(), QStringLiteral("Ann"));
     EXPECT_FALSE(dlg->Edt_BsMng_AsgWin->isEnabled());
+}
+
+// The export menu's two entries carry their own 24-pixel pictures, told apart.
+TEST_F(CsmCntManage, ExportMenuItemsCarryTheirPictures)
+{
+    host.add("c1", CSMCT_PDB, 3);
+    make();
+    QList<QIcon> icons;
+    for (const QAction *a : dlg->PMnu_DtOut->actions())
+        if (!a->isSeparator())
+            icons << a->icon();
+    ASSERT_EQ(icons.size(), 2);
+    for (const QIcon &ic : icons) {
+        ASSERT_FALSE(ic.isNull());
+        EXPECT_EQ(ic.availableSizes().value(0), QSize(24, 24));
+    }
+    EXPECT_NE(icons[0].pixmap(24, 24).toImage(), icons[1].pixmap(24, 24).toImage());
 }
 
 // The current pairings and the registrants exported to files; an empty table is refused.

@@ -5,6 +5,7 @@
 #include "SubDlgTestEnv.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <QDir>
@@ -323,6 +324,21 @@ TEST(VtbDialog, DoubleClicksAndSelection)
     EXPECT_EQ(src->topLevelItemCount(), 1);
 }
 
+// The export menu's two entries carry their own 24-pixel pictures, told apart.
+void expectExportPictures(const QMenu *m)
+{
+    QList<QIcon> icons;
+    for (const QAction *a : m->actions())
+        if (!a->isSeparator())
+            icons << a->icon();
+    ASSERT_EQ(icons.size(), 2);
+    for (const QIcon &ic : icons) {
+        ASSERT_FALSE(ic.isNull());
+        EXPECT_EQ(ic.availableSizes().value(0), QSize(24, 24));
+    }
+    EXPECT_NE(icons[0].pixmap(24, 24).toImage(), icons[1].pixmap(24, 24).toImage());
+}
+
 // List pictures whose red channel is their index, for the time of a test.
 struct FakeIcons
 {
@@ -415,6 +431,14 @@ TEST(VtbDialog, ButtonsWearTheLightSkinAndIcons)
     EXPECT_EQ(qRed(v.inBlue->S_ShowPic().pixel(0, 0)), 11);
     EXPECT_EQ(qRed(v.out->S_ShowPic().pixel(0, 0)), 10);
     EXPECT_EQ(qRed(v.outBlue->S_ShowPic().pixel(0, 0)), 10);
+}
+
+TEST(VtbDialog, ExportMenuItemsCarryTheirPictures)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    expectExportPictures(d.PMnu_DtOut);
 }
 
 } // namespace test_vtb_dialog
