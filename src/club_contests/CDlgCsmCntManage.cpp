@@ -1,5 +1,6 @@
 #include "CDlgCsmCntManage.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDlgCsmCtGmTmOpe.h"
 #include "CDlgMsgNtInput.h"
 #include "CKZCsmCrtRules.h"
@@ -20,6 +21,7 @@
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "ICsmCntMngHost.h"
+#include "IResources.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,6 +67,21 @@ TKZImgGdiBitBtn *btn(QWidget *p, const char *key)
     const QString cap = tenroText(key);
     b->set_Caption(cap);
     b->setFixedSize(std::max(90, int(cap.size()) * 13 + 20), 28);
+    return b;
+}
+
+// A registrant move button: no caption, the group-operation icon (0 back, 1 over) and a hint.
+TKZImgGdiBitBtn *moveBtn(QWidget *p, bool right)
+{
+    auto *b = new TKZImgGdiBitBtn(p);
+    const IResources *r = tenroUi().RES_MIX;
+    const auto pic = [r](const char *list, int i) { return r ? r->get_ListPicture(QLatin1String(list), i) : QImage(); };
+    const int i = right ? 1 : 0;
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic("QXGrpOpeBtnIc_List", i), pic("QXGrpOpeBtnIc_List_A", i),
+                                          tenroUi().SFT_NORM, false);
+    b->set_S_IconAlignment(taCenter);
+    b->setToolTip(right ? QStringLiteral(">") : QStringLiteral("<"));
+    b->setFixedSize(40, 28);
     return b;
 }
 
@@ -308,9 +325,10 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     right->addWidget(Lbl_SfNoOwnCsmCt);
     build_Pages();
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(0), mngd::txt("DTT_XLSF"), this, [this] { doDtOut(true); });
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(1), mngd::txt("DTT_TXTF"), this, [this] { doDtOut(false); });
+    PMnu_DtOut->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
     // A lost answer must not leave the console locked.
@@ -350,7 +368,12 @@ void TDlgCsmCntManage::build_Pages()
         g->addWidget(SBtn_BsMng_CtStart, 0, 2);
         g->addWidget(SBtn_BsMng_RvcCnt, 0, 3);
         g->addWidget(SBtn_GdbNmOver, 0, 3);
-        g->addWidget(new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p), 1, 0, 1, 4);
+        Lbl_CtStgInfoCap = new QLabel(mngd::txt("QXCNT_STGIF_CAPNOTE"), p);
+        // On a light plate: the page's skin behind it is too dark for the dark red alone.
+        Lbl_CtStgInfoCap->setStyleSheet(
+            QStringLiteral("QLabel { color: #800000; font-weight: bold; background: rgba(255, 255, 255, 208); "
+                           "border-radius: 4px; padding: 1px 4px; }"));
+        g->addWidget(Lbl_CtStgInfoCap, 1, 0, 1, 4, Qt::AlignLeft);
         Memo_GmMng_VtbLst = new QPlainTextEdit(p);
         g->addWidget(Memo_GmMng_VtbLst, 2, 0, 1, 4);
         connect(Memo_GmMng_VtbLst, &QPlainTextEdit::textChanged, this, [this] {
@@ -390,7 +413,12 @@ void TDlgCsmCntManage::build_Pages()
         Chk_OwnSigWin = new QCheckBox(mngd::txt("QXCSMCT_SEFMNYUSID"), Pnl_BsMng_OthSdMny);
         pg->addWidget(Chk_OwnSigWin, 1, 0);
         Edt_BsMng_AsgWin = new QLineEdit(Pnl_BsMng_OthSdMny);
-        pg->addWidget(Edt_BsMng_AsgWin, 1, 1);
+        Lbl_BsMng_AsgWin = new QLabel(mngd::txt("CAP_USNICK") + QStringLiteral(" : "), Pnl_BsMng_OthSdMny);
+        Lbl_BsMng_AsgWin->setBuddy(Edt_BsMng_AsgWin);
+        auto *nick = new QHBoxLayout;
+        nick->addWidget(Lbl_BsMng_AsgWin);
+        nick->addWidget(Edt_BsMng_AsgWin, 1);
+        pg->addLayout(nick, 1, 1);
         Cbx_BsMng_AsgWin = new QComboBox(Pnl_BsMng_OthSdMny);
         // The team the organiser's money backs (the round format names a player instead).
         Lbl_BsMng_SfDtWin = new QLabel(mngd::txt("QXCSMCT_SEFMNYCHG"), Pnl_BsMng_OthSdMny);
@@ -432,12 +460,8 @@ void TDlgCsmCntManage::build_Pages()
         }
         g->addWidget(LstVw_RgsMng_OriUsLst, 1, 0, 3, 1);
         g->addWidget(LstVw_RgsMng_RmvUsLst, 1, 2, 3, 1);
-        SBtn_RgsMng_TnRgt = mngd::btn(p, nullptr);
-        SBtn_RgsMng_TnRgt->set_Caption(QStringLiteral(">"));
-        SBtn_RgsMng_TnRgt->setFixedSize(40, 28);
-        SBtn_RgsMng_TnLft = mngd::btn(p, nullptr);
-        SBtn_RgsMng_TnLft->set_Caption(QStringLiteral("<"));
-        SBtn_RgsMng_TnLft->setFixedSize(40, 28);
+        SBtn_RgsMng_TnRgt = mngd::moveBtn(p, true);
+        SBtn_RgsMng_TnLft = mngd::moveBtn(p, false);
         g->addWidget(SBtn_RgsMng_TnRgt, 1, 1);
         g->addWidget(SBtn_RgsMng_TnLft, 2, 1);
         Lbl_UsTotal = new QLabel(p);
@@ -993,6 +1017,7 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
     const bool inRgs = sum.get_CsmCtSStr_IsInRgs();
     Chk_OwnSigWin->setVisible(prt);
     Edt_BsMng_AsgWin->setVisible(prt);
+    Lbl_BsMng_AsgWin->setVisible(prt);
     Cbx_BsMng_AsgWin->setVisible(!prt);
     Lbl_BsMng_SfDtWin->setVisible(!prt);
     Cbx_BsMng_AsgWin->clear();
@@ -1007,13 +1032,15 @@ void TDlgCsmCntManage::fill_Money(const TKZQXContestInfo &sum, const TKZQXCsmCnt
         CkBx_BsMng_PmtIjtMny->setChecked(true);
         CkBx_BsMng_PmtIjtMny->setEnabled(false);
         Pnl_BsMng_OthSdMny->show();
+        const QString asg = rec.qxcsmct_owasgwin;
+        const bool none = asg.isEmpty() || asg == QLatin1String("0");
+        // Ticking the box enables the edit: ticked first, then everything is locked.
+        if (prt)
+            Chk_OwnSigWin->setChecked(!none);
         for (QWidget *w : std::initializer_list<QWidget *>{Lbl_BsMng_SfDtWin, Chk_OwnSigWin, Edt_BsMng_IJtMnyMin,
                                                            Edt_BsMng_AsgWin, Cbx_BsMng_AsgWin})
             w->setEnabled(false);
-        const QString asg = rec.qxcsmct_owasgwin;
-        const bool none = asg.isEmpty() || asg == QLatin1String("0");
         if (prt) {
-            Chk_OwnSigWin->setChecked(!none);
             Edt_BsMng_AsgWin->setText(none ? mngd::txt("QXCSMCT_SEFMNYCHG_NONE") : asg);
         } else {
             const int n = asg.toInt();

@@ -59,6 +59,8 @@ public:
     QWidget *Pnl_BsMng_OthSdMny = nullptr;
     QComboBox *Cbx_BsMng_AsgWin = nullptr;
     QLabel *Lbl_BsMng_SfDtWin = nullptr; // the caption of the team box
+    QLabel *Lbl_BsMng_AsgWin = nullptr;  // PSITRDT: the nickname edit's own
+    QLabel *Lbl_CtStgInfoCap = nullptr;
     QTreeWidget *LstVw_RwdPrew = nullptr;
     // Who loses the reward by the chess rules; GRPDSDT: whole team or every member.
     QLabel *Lab_RwdFbd = nullptr, *Lab_Gdb_RwdIsGp = nullptr;

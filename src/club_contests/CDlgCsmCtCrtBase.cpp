@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -408,23 +409,42 @@ void TDlgCsmCtCrtBase::build_PagePrize(QWidget *pg)
         g->addWidget(Rbtn_RwdPs, row++, 2, 1, 2);
         static const char *const gk[2] = {LANG_KEY("QXCSMCT_CAP_RWGP1"), LANG_KEY("QXCSMCT_CAP_RWGP2")};
         static const char *const pk[2] = {LANG_KEY("QXCSMCT_CAP_RWSGM1"), LANG_KEY("QXCSMCT_CAP_RWSGM2")};
+        // Each pair of amounts in its frame: the chosen one stands out.
+        Shp_RwdGp = new QFrame(pg);
+        Shp_RwdGp->setObjectName(QStringLiteral("Shp_RwdGp"));
+        Shp_RwdPs = new QFrame(pg);
+        Shp_RwdPs->setObjectName(QStringLiteral("Shp_RwdPs"));
+        auto *gl = new QGridLayout(Shp_RwdGp);
+        auto *pl = new QGridLayout(Shp_RwdPs);
         for (int i = 0; i < 2; ++i) {
             const QString dft = i ? QStringLiteral("0") : csmpmt::mny(pv.csmrwd_min_gdb_str, pv.csmrwd_min_gdb);
-            g->addWidget(crtd::label(pg, crtd::txt(gk[i])), row, 0);
-            Edt_RwdGp[size_t(i)] = crtd::amountEdit(pg, dft);
-            g->addWidget(Edt_RwdGp[size_t(i)], row, 1);
-            g->addWidget(crtd::label(pg, crtd::txt(pk[i])), row, 2);
-            Edt_RwdPs[size_t(i)] = crtd::amountEdit(pg, dft);
+            gl->addWidget(crtd::label(Shp_RwdGp, crtd::txt(gk[i])), i, 0);
+            Edt_RwdGp[size_t(i)] = crtd::amountEdit(Shp_RwdGp, dft);
+            gl->addWidget(Edt_RwdGp[size_t(i)], i, 1);
+            pl->addWidget(crtd::label(Shp_RwdPs, crtd::txt(pk[i])), i, 0);
+            Edt_RwdPs[size_t(i)] = crtd::amountEdit(Shp_RwdPs, dft);
             Edt_RwdPs[size_t(i)]->setEnabled(false);
-            g->addWidget(Edt_RwdPs[size_t(i)], row++, 3);
+            pl->addWidget(Edt_RwdPs[size_t(i)], i, 1);
         }
+        g->addWidget(Shp_RwdGp, row, 0, 1, 2);
+        g->addWidget(Shp_RwdPs, row++, 2, 1, 2);
         auto apply = [this] {
             const bool grp = Rbtn_RwdGp->isChecked();
             for (int i = 0; i < 2; ++i) {
                 Edt_RwdGp[size_t(i)]->setEnabled(grp);
                 Edt_RwdPs[size_t(i)]->setEnabled(!grp);
             }
+            // Red dark enough to read beside the captions; the other pair in a thin grey.
+            const auto frame = [](QFrame *f, bool chosen) {
+                f->setStyleSheet(
+                    QStringLiteral("QFrame#%1 { border: %2 solid %3; }")
+                        .arg(f->objectName(), chosen ? QStringLiteral("2px") : QStringLiteral("1px"),
+                             chosen ? QStringLiteral("rgb(192,0,0)") : QStringLiteral("rgb(160,160,164)")));
+            };
+            frame(Shp_RwdGp, grp);
+            frame(Shp_RwdPs, !grp);
         };
+        apply();
         connect(Rbtn_RwdGp, &QRadioButton::toggled, this, apply);
         fbd(TKZCsmCrtRules::is_GoClock(m_ChsType) ? LANG_KEY("QXCSMCT_RWDFBD_GO") : LANG_KEY("QXCSMCT_RWDFBD_IC"));
         break;

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -60,6 +61,7 @@ public:
     QComboBox *Cbx_GpG_AsgWin = nullptr;
     std::array<QLineEdit *, 4> Edt_RwdMny{};
     QRadioButton *Rbtn_RwdGp = nullptr, *Rbtn_RwdPs = nullptr;
+    QFrame *Shp_RwdGp = nullptr, *Shp_RwdPs = nullptr;
     std::array<QLineEdit *, 2> Edt_RwdGp{}, Edt_RwdPs{};
     QComboBox *Cbx_RwdOrd = nullptr;
     QLineEdit *LbEdt_RwdOrd_Cut = nullptr;

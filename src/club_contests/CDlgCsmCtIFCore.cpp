@@ -10,6 +10,7 @@
 #include "CKZQXCsmCntTreeBinding.h"
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -826,8 +827,11 @@ void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
     }
     const TKZQXCsmPlgBtnState st = TKZQXCsmCntLvRows::get_PlgSelfSts_Btn(*mut);
     if (!st.captionKey.isEmpty())
-        for (QPushButton *b : {SBtn_BsIf_RdyGm, SBtn_BsIf_RdyGm2})
+        for (QPushButton *b : {SBtn_BsIf_RdyGm, SBtn_BsIf_RdyGm2}) {
             b->setText(tenroText(st.captionKey));
+            // Ready and withdraw each carry their own small icon.
+            TTenroDrawUtil::set_BtnPicture(b, TResName::SBtnIcnList, TResName::SBtnIcnAList, st.icon);
+        }
     set_RdyBtnsEnabled(st.enabled);
 }
 

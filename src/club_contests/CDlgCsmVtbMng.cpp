@@ -1,5 +1,6 @@
 #include "CDlgCsmVtbMng.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDbListStrPkg.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZImgGdiBitBtn.h"
@@ -9,6 +10,8 @@
 #include "CLstvwToXLSUtil.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 #include "IQXCntEnv.h"
 
 #include <algorithm>
@@ -21,6 +24,9 @@
 #include <QVBoxLayout>
 
 namespace cdlgcsmvtbmng {
+
+// The list picture that marks the selected row.
+constexpr int32_t MARK_IMG = 20;
 
 QString T(const char *key)
 {
@@ -50,12 +56,30 @@ QTreeWidget *newList(QWidget *parent, const QStringList &caps, bool headers)
     return l;
 }
 
-TKZImgGdiBitBtn *newBtn(QWidget *parent, const QString &cap)
+QImage pic(const char *list, int i)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(QLatin1String(list), i) : QImage();
+}
+
+// A move button: no caption, the group-operation icon (0 "<<", 1 ">>") and its name as a hint.
+TKZImgGdiBitBtn *newBtn(QWidget *parent, bool in)
 {
     auto *b = new TKZImgGdiBitBtn(parent);
-    b->set_Caption(cap);
     b->setFixedSize(40, 26);
+    const int i = in ? 1 : 0;
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic("QXGrpOpeBtnIc_List", i), pic("QXGrpOpeBtnIc_List_A", i),
+                                          tenroUi().SFT_NORM, false);
+    b->set_S_IconAlignment(taCenter);
+    b->setToolTip(in ? QStringLiteral(">>") : QStringLiteral("<<"));
     return b;
+}
+
+// A nickname cell: the name with the registrant's picture; an empty place shows neither.
+void setCell(QTreeWidgetItem *it, int col, const TCsmVtbUser &u)
+{
+    it->setText(col, u.nick);
+    it->setIcon(col, u.isEmpty() ? QIcon() : TKZQXCsmCntTreeBinding::icon_Of(u.img));
 }
 
 void centred(QTreeWidgetItem *it)
@@ -117,14 +141,20 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     lay->addWidget(Lbl_SetNote);
     auto *bar = new QHBoxLayout;
     lay->addLayout(bar);
+    const QFont big = tenroUi().SFT_BIG;
     Btn_DataOut = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_DataOut, big, false);
     Btn_DataOut->set_Caption(cdlgcsmvtbmng::T("DTT_OUT"));
     Btn_DataOut->setFixedSize(100, 30);
     Btn_Ok = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_Ok, cdlgcsmvtbmng::pic(TResName::SBtnIcnList, 0),
+                                          cdlgcsmvtbmng::pic(TResName::SBtnIcnAList, 0), big, false);
     Btn_Ok->set_Caption(cdlgcsmvtbmng::T("CAP_OK"));
     Btn_Ok->setFixedSize(100, 30);
     Btn_Ok->setVisible(false);
     Btn_Cancel = new TKZImgGdiBitBtn(c);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_Cancel, cdlgcsmvtbmng::pic(TResName::SBtnIcnList, 1),
+                                          cdlgcsmvtbmng::pic(TResName::SBtnIcnAList, 1), big, false);
     Btn_Cancel->set_Caption(cdlgcsmvtbmng::T("CAP_CANCEL"));
     Btn_Cancel->setFixedSize(100, 30);
     bar->addWidget(Btn_DataOut);
@@ -132,9 +162,12 @@ TDlgCsmVtbMng::TDlgCsmVtbMng()
     bar->addWidget(Btn_Ok);
     bar->addWidget(Btn_Cancel);
     PMnu_DtOut = new QMenu(this);
-    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_XLSF"), this, &TDlgCsmVtbMng::MnuDt_ToXlsClick);
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(0), cdlgcsmvtbmng::T("DTT_XLSF"), this,
+                          &TDlgCsmVtbMng::MnuDt_ToXlsClick);
     PMnu_DtOut->addSeparator();
-    PMnu_DtOut->addAction(cdlgcsmvtbmng::T("DTT_TXTF"), this, &TDlgCsmVtbMng::MnuDt_ToTxtClick);
+    PMnu_DtOut->addAction(TCsmDtOutIcons::icon(1), cdlgcsmvtbmng::T("DTT_TXTF"), this,
+                          &TDlgCsmVtbMng::MnuDt_ToTxtClick);
+    PMnu_DtOut->setStyleSheet(QStringLiteral("QMenu { icon-size: 24px; }"));
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, &TDlgCsmVtbMng::doSnd_CstmVtb);
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
     connect(Btn_DataOut, &TKZImgGdiBitBtn::clicked, this,
@@ -247,10 +280,10 @@ void TDlgCsmVtbMng::build_Views()
             red->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(192,0,0);"));
             auto *blue = new QLabel(cdlgcsmvtbmng::T("QXGM_VT_USB"), box);
             blue->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,255);"));
-            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
-            v.inBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.outBlue = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, true);
+            v.out = cdlgcsmvtbmng::newBtn(box, false);
+            v.inBlue = cdlgcsmvtbmng::newBtn(box, true);
+            v.outBlue = cdlgcsmvtbmng::newBtn(box, false);
             btns->addWidget(red);
             btns->addWidget(v.in);
             btns->addWidget(v.out);
@@ -259,8 +292,8 @@ void TDlgCsmVtbMng::build_Views()
             btns->addWidget(v.inBlue);
             btns->addWidget(v.outBlue);
         } else {
-            v.in = cdlgcsmvtbmng::newBtn(box, QStringLiteral(">>"));
-            v.out = cdlgcsmvtbmng::newBtn(box, QStringLiteral("<<"));
+            v.in = cdlgcsmvtbmng::newBtn(box, true);
+            v.out = cdlgcsmvtbmng::newBtn(box, false);
             btns->addWidget(v.in);
             btns->addWidget(v.out);
         }
@@ -325,15 +358,19 @@ void TDlgCsmVtbMng::fill_Views(int only)
         int n = 0;
         if (v.fixed) {
             v.fixed->clear();
-            for (const TCsmVtbUser &u : grp.fixed)
-                cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n), u.nick}));
+            for (const TCsmVtbUser &u : grp.fixed) {
+                auto *it = new QTreeWidgetItem(v.fixed, {QString(), QString::number(++n)});
+                cdlgcsmvtbmng::setCell(it, 2, u);
+                cdlgcsmvtbmng::centred(it);
+            }
         }
         v.table->clear();
         for (const TCsmVtbRow &r : grp.rows) {
-            QStringList cells{QString(), QString::number(++n), r.red.nick};
+            auto *it = new QTreeWidgetItem(v.table, {QString(), QString::number(++n)});
+            cdlgcsmvtbmng::setCell(it, 2, r.red);
             if (board.twoSided())
-                cells << r.blue.nick;
-            cdlgcsmvtbmng::centred(new QTreeWidgetItem(v.table, cells));
+                cdlgcsmvtbmng::setCell(it, 3, r.blue);
+            cdlgcsmvtbmng::centred(it);
         }
     }
 }
@@ -372,9 +409,10 @@ void TDlgCsmVtbMng::upd_Buttons(int g)
     const bool hasSrc = srcRow(g) >= 0;
     const int in = board.canMoveIn(g, row), out = board.canMoveOut(g, row);
     // Marker image of the selected rows.
+    const QIcon mark = TKZQXCsmCntTreeBinding::icon_Of(cdlgcsmvtbmng::MARK_IMG);
     for (QTreeWidget *l : {v.src, v.table})
         for (int i = 0; i < l->topLevelItemCount(); ++i)
-            l->topLevelItem(i)->setText(0, l->topLevelItem(i)->isSelected() ? QStringLiteral("▶") : QString());
+            l->topLevelItem(i)->setIcon(0, l->topLevelItem(i)->isSelected() ? mark : QIcon());
     if (board.format == CSMCT_PRT) {
         v.in->setEnabled(op && hasSrc && (in == 1 || in == 3));
         v.inBlue->setEnabled(op && hasSrc && (in == 2 || in == 3));

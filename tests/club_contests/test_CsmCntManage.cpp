@@ -17,12 +17,14 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "DlgTestEnv.h"
+#include "../ui/skin/FakeResources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -885,6 +887,90 @@ TEST_F(CsmCntManage, RegistrantsMoveByArrowOrDoubleClickWhileTheListMayBeEdited)
         EXPECT_EQ(rmv->topLevelItemCount(), 1);
         EXPECT_FALSE(dlg->SBtn_RgsMng_TnRgt->S_Enabled());
     }
+}
+
+// The stage caption reads bold dark red; the registrant move buttons show the group-operation
+// icons (1 over, 0 back) in place of a caption.
+TEST_F(CsmCntManage, StageCaptionAndMoveButtonsLook)
+{
+    TSkinEnvGuard skin;
+    for (const char *l : {"QXGrpOpeBtnIc_List", "QXGrpOpeBtnIc_List_A"})
+        for (int i = 0; i < 2; ++i) {
+            QImage img(24, 24, QImage::Format_ARGB32);
+            img.fill(qRgb(10 + i, 200, 0));
+            skin.res.lists[QLatin1String(l)].append(img);
+        }
+    host.add("c1", CSMCT_PDB, 3);
+    make();
+    QLabel *cap = nullptr;
+    for (QLabel *l : dlg->findChildren<QLabel *>())
+        if (l->text() == T("QXCNT_STGIF_CAPNOTE"))
+            cap = l;
+    ASSERT_TRUE(cap);
+    cap->ensurePolished();
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_TRUE(cap->font().bold());
+    EXPECT_TRUE(dlg->SBtn_RgsMng_TnRgt->Caption().isEmpty());
+    EXPECT_TRUE(dlg->SBtn_RgsMng_TnLft->Caption().isEmpty());
+    EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnRgt->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnLft->S_ShowPic().pixel(0, 0)), 10);
+}
+
+// PSITRDT names whose share the organiser's money is by a nickname: the edit has its label, shown
+// and hidden with it.
+TEST_F(CsmCntManage, NicknameEditHasItsLabel)
+{
+    host.add("p1", CSMCT_PRT, 2);
+    host.add("g1", CSMCT_GDB, 2);
+    make();
+    const QString cap = T("CAP_USNICK") + QStringLiteral(" : ");
+    QLabel *lbl = nullptr;
+    for (QLabel *l : dlg->Pnl_BsMng_OthSdMny->findChildren<QLabel *>())
+        if (l->text() == cap)
+            lbl = l;
+    ASSERT_TRUE(lbl);
+    EXPECT_EQ(lbl->buddy(), dlg->Edt_BsMng_AsgWin);
+    QStringList seen;
+    for (int i = 0; i < 2; ++i) {
+        dlg->LstVw_SfCmc->setCurrentItem(dlg->LstVw_SfCmc->topLevelItem(i));
+        SCOPED_TRACE(dlg->sel_id.toStdString());
+        seen << dlg->sel_id;
+        EXPECT_EQ(lbl->isHidden(), dlg->Edt_BsMng_AsgWin->isHidden());
+        EXPECT_EQ(lbl->isHidden(), dlg->sel_id != QLatin1String("p1"));
+    }
+    EXPECT_TRUE(seen.contains("p1") && seen.contains("g1"));
+}
+
+// Once others may add money, the round format's assignment is shown locked: the nickname edit
+// too, though its box is ticked.
+TEST_F(CsmCntManage, AllowedInjectionLocksTheNickname)
+{
+    TKZQXCsmCntClrInfo *r = host.add("p1", CSMCT_PRT, 2);
+    r->qxcsmct_pmtjnvnt = true;
+    r->qxcsmct_owasgwin = QStringLiteral("Ann");
+    make();
+    dlg->sel_LftToolBtn(2);
+    EXPECT_TRUE(dlg->Chk_OwnSigWin->isChecked());
+    EXPECT_FALSE(dlg->Chk_OwnSigWin->isEnabled());
+    EXPECT_EQ(dlg->Edt_BsMng_AsgWin->text(), QStringLiteral("Ann"));
+    EXPECT_FALSE(dlg->Edt_BsMng_AsgWin->isEnabled());
+}
+
+// The export menu's two entries carry their own 24-pixel pictures, told apart.
+TEST_F(CsmCntManage, ExportMenuItemsCarryTheirPictures)
+{
+    host.add("c1", CSMCT_PDB, 3);
+    make();
+    QList<QIcon> icons;
+    for (const QAction *a : dlg->PMnu_DtOut->actions())
+        if (!a->isSeparator())
+            icons << a->icon();
+    ASSERT_EQ(icons.size(), 2);
+    for (const QIcon &ic : icons) {
+        ASSERT_FALSE(ic.isNull());
+        EXPECT_EQ(ic.availableSizes().value(0), QSize(24, 24));
+    }
+    EXPECT_NE(icons[0].pixmap(24, 24).toImage(), icons[1].pixmap(24, 24).toImage());
 }
 
 // The current pairings and the registrants exported to files; an empty table is refused.

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -335,6 +336,36 @@ TEST_F(CsmCtCrt, RefusalBringsTheInputsBack)
     EXPECT_EQ(d.opestep_idx, 2);
     EXPECT_EQ(env.hub.asked.last().text, QStringLiteral("refused"));
     EXPECT_EQ(finish(d).size(), 2);
+}
+
+// The chosen pair of prize amounts is framed in red, two pixels wide, the other in a thin grey;
+// choosing the other prize swaps the frames.
+TEST_F(CsmCtCrt, GdbChosenPrizePairIsFramed)
+{
+    TDlgCsmCtCrtGdb d(0);
+    d.show();
+    fill1(d);
+    d.Btn_NextClick();
+    ASSERT_EQ(d.opestep_idx, 2);
+    auto *gp = d.findChild<QFrame *>(QStringLiteral("Shp_RwdGp"));
+    auto *ps = d.findChild<QFrame *>(QStringLiteral("Shp_RwdPs"));
+    ASSERT_TRUE(gp && ps);
+    const QColor red(192, 0, 0), grey(160, 160, 164);
+    // The colour of the frame's edge pixel and of the one inside it.
+    const auto edge = [](QFrame *f, int at) { return QColor(f->grab().toImage().pixel(at, f->height() / 2)); };
+    EXPECT_EQ(edge(gp, 0), red);
+    EXPECT_EQ(edge(gp, 1), red);
+    EXPECT_EQ(edge(ps, 0), grey);
+    EXPECT_NE(edge(ps, 1), grey);
+    EXPECT_TRUE(gp->isAncestorOf(d.Edt_RwdGp[0]) && gp->isAncestorOf(d.Edt_RwdGp[1]));
+    EXPECT_TRUE(ps->isAncestorOf(d.Edt_RwdPs[0]) && ps->isAncestorOf(d.Edt_RwdPs[1]));
+    d.Rbtn_RwdPs->click();
+    EXPECT_EQ(edge(ps, 0), red);
+    EXPECT_EQ(edge(ps, 1), red);
+    EXPECT_EQ(edge(gp, 0), grey);
+    EXPECT_NE(edge(gp, 1), grey);
+    EXPECT_TRUE(d.Edt_RwdPs[0]->isEnabled());
+    EXPECT_FALSE(d.Edt_RwdGp[0]->isEnabled());
 }
 
 // Defaults of a fresh wizard: the clock of the game kind, the amounts of the table, page 1.

@@ -1,4 +1,5 @@
 #include "DlgTestEnv.h"
+#include "../ui/skin/FakeResources.h"
 
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRwdIf.h"
@@ -438,6 +439,38 @@ TEST_F(CsmCtIfViewTest, LeagueWithdrawRestsWhilePlaying)
     r.qxcsmct_plgstatus_self = 2;
     view->doRefresh_SelCnt();
     EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+}
+
+// The ready button shows the ready icon; once ready, the withdraw icon goes with its caption.
+TEST_F(CsmCtIfViewTest, LeagueReadyButtonCarriesTheIconOfItsCaption)
+{
+    TSkinEnvGuard skin;
+    QList<QImage> &icons = skin.res.lists[QLatin1String(TResName::SBtnIcnList)];
+    QList<QImage> &dsb = skin.res.lists[QLatin1String(TResName::SBtnIcnAList)];
+    while (icons.size() < 21) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(qRgb(int(icons.size()), 90, 9));
+        icons.append(img);
+        dsb.append(img);
+    }
+    TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    addUser(r, "b", "0");
+    r.qxcsmct_plgstatus_self = 1;
+    open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
+    const auto shown = [](const QPushButton *b) {
+        return b->icon().isNull() ? -1 : qRed(b->icon().pixmap(16, 16).toImage().pixel(8, 8));
+    };
+    for (const QPushButton *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
+        EXPECT_EQ(b->text(), T("GAME_CTGMRDY"));
+        EXPECT_EQ(shown(b), 19);
+    }
+    r.qxcsmct_plgstatus_self = 2;
+    view->doRefresh_SelCnt();
+    for (const QPushButton *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
+        EXPECT_EQ(b->text(), T("GAME_CTGMCNL"));
+        EXPECT_EQ(shown(b), 20);
+    }
 }
 
 TEST_F(CsmCtIfViewTest, LeagueManagerTimesCountAndGames)

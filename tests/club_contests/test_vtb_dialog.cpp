@@ -1,8 +1,11 @@
+#include "../ui/skin/FakeResources.h"
 #include "CDlgCsmVtbMng.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZQXCsmCntTreeBinding.h"
 #include "SubDlgTestEnv.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <QDir>
@@ -319,6 +322,123 @@ TEST(VtbDialog, DoubleClicksAndSelection)
     emit src->itemDoubleClicked(src->topLevelItem(0), 1);
     EXPECT_EQ(tbl->topLevelItem(1)->text(2), "n-a0");
     EXPECT_EQ(src->topLevelItemCount(), 1);
+}
+
+// The export menu's two entries carry their own 24-pixel pictures, told apart.
+void expectExportPictures(const QMenu *m)
+{
+    QList<QIcon> icons;
+    for (const QAction *a : m->actions())
+        if (!a->isSeparator())
+            icons << a->icon();
+    ASSERT_EQ(icons.size(), 2);
+    for (const QIcon &ic : icons) {
+        ASSERT_FALSE(ic.isNull());
+        EXPECT_EQ(ic.availableSizes().value(0), QSize(24, 24));
+    }
+    EXPECT_NE(icons[0].pixmap(24, 24).toImage(), icons[1].pixmap(24, 24).toImage());
+}
+
+// List pictures whose red channel is their index, for the time of a test.
+struct FakeIcons
+{
+    FakeIcons()
+    {
+        TKZQXCsmCntTreeBinding::set_IconSource([](int32_t idx) {
+            QImage img(16, 16, QImage::Format_ARGB32);
+            img.fill(qRgb(idx % 256, 0, 9));
+            return QIcon(QPixmap::fromImage(img));
+        });
+    }
+    ~FakeIcons() { TKZQXCsmCntTreeBinding::set_IconSource({}); }
+    // The index a cell's picture shows, -1 for none.
+    static int of(const QTreeWidgetItem *it, int col)
+    {
+        const QIcon ic = it->icon(col);
+        return ic.isNull() ? -1 : qRed(ic.pixmap(16, 16).toImage().pixel(0, 0));
+    }
+};
+
+// A placed player keeps the picture he had in the source list; taken back, his cell is bare. The
+// selected row of each list is marked by the check picture, the others carry none.
+TEST(VtbDialog, PlacedPlayersShowTheirPicturesAndTheSelectionItsMark)
+{
+    FakeIcons icons;
+    Env e(club(CSMCT_PRT, 3, 0));
+    e.rec->get_OneRgsUsInfo("a0")->csmctuser_ctyid = 150;
+    e.rec->get_OneRgsUsInfo("a1")->csmctuser_ctyid = 160;
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    const TDlgCsmVtbMng::GroupView &v = d.views[0];
+    ASSERT_EQ(v.src->topLevelItemCount(), 3);
+    ASSERT_EQ(v.table->topLevelItemCount(), 2);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(0), 1), 150);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(0), 0), 20);
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(1), 0), -1);
+    EXPECT_EQ(FakeIcons::of(v.table->topLevelItem(0), 0), 20);
+    EXPECT_TRUE(v.src->topLevelItem(0)->text(0).isEmpty());
+
+    emit v.in->clicked();
+    emit v.inBlue->clicked();
+    QTreeWidgetItem *row = v.table->topLevelItem(0);
+    EXPECT_EQ(row->text(2), "n-a0");
+    EXPECT_EQ(FakeIcons::of(row, 2), 150);
+    EXPECT_EQ(FakeIcons::of(row, 3), 160);
+    // The empty board below shows no picture.
+    EXPECT_EQ(FakeIcons::of(v.table->topLevelItem(1), 2), -1);
+
+    v.table->setCurrentItem(v.table->topLevelItem(0));
+    emit v.outBlue->clicked();
+    row = v.table->topLevelItem(0);
+    EXPECT_EQ(row->text(3), "");
+    EXPECT_EQ(FakeIcons::of(row, 3), -1);
+    EXPECT_EQ(FakeIcons::of(row, 2), 150);
+    ASSERT_EQ(v.src->topLevelItemCount(), 2);
+    EXPECT_EQ(v.src->topLevelItem(1)->text(1), "n-a1");
+    EXPECT_EQ(FakeIcons::of(v.src->topLevelItem(1), 1), 160);
+}
+
+// OK and Cancel wear the light skin with their icons in the big font, Data-out the same skin
+// bare; the move buttons show the group-operation icons instead of a caption.
+TEST(VtbDialog, ButtonsWearTheLightSkinAndIcons)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    TSkinEnvGuard skin;
+    for (int i = 0; i < 2; ++i) {
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List")].append(QImage(24, 24, QImage::Format_ARGB32));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List")].last().fill(qRgb(10 + i, 200, 0));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List_A")].append(QImage(24, 24, QImage::Format_ARGB32));
+        skin.res.lists[QStringLiteral("QXGrpOpeBtnIc_List_A")].last().fill(qRgb(128, 128, 128));
+    }
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    d.show();
+    const QImage skinB = skin.res.get_Picture(TResName::BTNBKLGTB_NM);
+    for (TKZImgGdiBitBtn *b : {d.Btn_Ok, d.Btn_Cancel, d.Btn_DataOut}) {
+        EXPECT_EQ(b->S_BKNormPic(), skinB) << b->Caption().toStdString();
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_BIG) << b->Caption().toStdString();
+    }
+    EXPECT_EQ(d.Btn_Ok->S_ShowPic(), skin.res.get_ListPicture(TResName::SBtnIcnList, 0));
+    EXPECT_EQ(d.Btn_Cancel->S_ShowPic(), skin.res.get_ListPicture(TResName::SBtnIcnList, 1));
+    EXPECT_TRUE(d.Btn_DataOut->S_ShowPic().isNull());
+    const TDlgCsmVtbMng::GroupView &v = d.views[0];
+    for (TKZImgGdiBitBtn *b : {v.in, v.inBlue, v.out, v.outBlue}) {
+        EXPECT_TRUE(b->Caption().isEmpty());
+        EXPECT_FALSE(b->toolTip().isEmpty());
+    }
+    EXPECT_EQ(qRed(v.in->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(v.inBlue->S_ShowPic().pixel(0, 0)), 11);
+    EXPECT_EQ(qRed(v.out->S_ShowPic().pixel(0, 0)), 10);
+    EXPECT_EQ(qRed(v.outBlue->S_ShowPic().pixel(0, 0)), 10);
+}
+
+TEST(VtbDialog, ExportMenuItemsCarryTheirPictures)
+{
+    Env e(club(CSMCT_PRT, 2, 0));
+    TDlgCsmVtbMng d;
+    d.ini_RgsUsListInfo(&e.info, e.rec.get());
+    expectExportPictures(d.PMnu_DtOut);
 }
 
 } // namespace test_vtb_dialog

@@ -69,6 +69,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << out(a).toStdString();
     EXPECT_EQ(st.value("name"), "Cup");
     EXPECT_EQ(st.value("page"), "2");
+    screen(a, "e2e_csm_wizard_prizes.png");
 
     // The body the stand-in got: the 21 values of a GRPDSDT contest in a Go client.
     int got = -1;
@@ -93,6 +94,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         << out(a).toStdString();
     const QString id = st.value("sel");
     ASSERT_FALSE(id.isEmpty());
+    screen(a, "e2e_csm_console_stage.png");
     // The funds page previews the rewards in the format's terms: paid to the whole team, and who
     // forfeits them by the rules of Go.
     ASSERT_TRUE(mng(
@@ -130,6 +132,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         a, "page 3", [](const TE2EState &s) { return s.value("users") == "5"; }, st))
         << out(a).toStdString();
     EXPECT_TRUE(shot_Taken(a, "orgshot", e2e_Artifact("e2e_csm_console_rgs.png")));
+    screen(a, "e2e_csm_console_rgs_screen.png");
     m2 = frames.size();
     ASSERT_TRUE(mng(
         a, "start", [](const TE2EState &s) { return s.value("wait") == "0" && s.value("enabled") == "1"; }, st))

@@ -86,6 +86,7 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     EXPECT_EQ(st.value("rows"), "20011/20012,/|/");
     if (qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY")) {
         EXPECT_TRUE(shot_Taken(a, "csmvtbshot", e2e_Artifact("e2e_csmtables.png"), "ui: csmvtbshot"));
+        screen(a, "e2e_csmtables_screen.png");
     }
     for (const char *m : {"csmvtbin 0", "csmvtbin 1", "csmvtbin 1"})
         st = dump_State(a, m, "csmvtb", "rows");

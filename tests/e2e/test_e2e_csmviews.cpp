@@ -407,6 +407,7 @@ TEST_F(E2ECsmViews, LeaguePlayerRegistersWithContactsAndGetsReady)
     ASSERT_TRUE(view(
         b, CSMCT_PLG, [](const TE2EState &s) { return s.value("rdy") == "1"; }, st))
         << out(b).toStdString();
+    screen(b, "e2e_csm_league_ready.png");
     mark = frames.size();
     say(b, "csmready 16 players");
     ASSERT_TRUE(frame(true, "10002", 0, 3863, mark)) << out(b).toStdString();

@@ -1613,7 +1613,8 @@ void gen_UiLibs(TResOut &out)
             p.drawImage(24 * i, 0, clubTreePicture(i));
         p.end();
         out.put("KZGPC", "BITMAP", 18000, TResOut::bmp(row));
-        putPair(out, "KZGPC", 18001, 18101, badges(20, 24, chars("✚✎✉⚑☰★⚙↺♛$⚖✓✗⌂♪♥☺⚐▲▼"), 0.33));
+        // The group operations: 0 takes back, 1 places (the pairing tables' move buttons).
+        putPair(out, "KZGPC", 18001, 18101, badges(20, 24, chars("◀▶✉⚑☰★⚙↺♛$⚖✓✗⌂♪♥☺⚐▲▼"), 0.33));
     }
 
     // ---- KZBTM: betting

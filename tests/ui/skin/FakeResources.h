@@ -199,6 +199,8 @@ private:
         return img;
     }
 
+public:
+    // A test may add the pictures it needs.
     QHash<QString, QImage> pics;
     QHash<QString, QList<QImage>> lists;
 };
