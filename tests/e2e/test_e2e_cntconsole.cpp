@@ -74,6 +74,8 @@ TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
 {
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "zonetab");
+    screen(a, "e2e_zone_tabs_screen.png");
     say(a, "cntbtn");
     const int mark = frames.size();
     say(a, "cntmng create");
