@@ -1394,7 +1394,8 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
 
 void TDlgCsmCtIFCore::doRec_Mng_NmOverErr(const QString &cntid, int32_t errcode)
 {
-    if (!mine(cntid))
+    // A refusal this view did not ask for (its organiser's console did) is the console's to show.
+    if (!mine(cntid) || !is_doNmCtOver)
         return;
     is_doNmCtOver = false;
     end_Wait(csmctif_core::K("USGP_MNY_OPEFAIL"));

@@ -271,6 +271,29 @@ TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
     EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
 }
 
+// A refused normal end is told by the window that asked for it: a manager who also organises
+// the contest and asked from his console sees no second box from the view.
+TEST_F(CsmCtIfViewTest, ARefusedNormalEndIsToldByTheWindowThatAsked)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    const qsizetype boxes = env->hub.asked.size();
+    view->doRec_Mng_NmOverErr(QStringLiteral("G1"), 17001);
+    EXPECT_EQ(env->hub.asked.size(), boxes);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+
+    env->hub.answers = {1};
+    view->SBtn_GdbNmOver->click();
+    ASSERT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
+    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    const qsizetype asked = env->hub.asked.size();
+    view->doRec_Mng_NmOverErr(QStringLiteral("G1"), 17001);
+    EXPECT_EQ(env->hub.asked.size(), asked + 1);
+    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
+}
+
 TEST_F(CsmCtIfViewTest, LeagueOpensOnTheUsersPage)
 {
     TKZQXCsmCntClrInfo &r = zone.add(QStringLiteral("L1"), CSMCT_PLG, 3);

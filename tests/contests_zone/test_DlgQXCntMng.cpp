@@ -36,6 +36,16 @@ protected:
     std::unique_ptr<TDlgQXCntMng> dlg;
 };
 
+// Headers and every cell of every row in the middle of their columns.
+void expectCentred(const QTreeWidget *l)
+{
+    for (int c = 0; c < l->columnCount(); ++c) {
+        EXPECT_EQ(l->headerItem()->textAlignment(c), int(Qt::AlignCenter)) << "header " << c;
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            EXPECT_EQ(l->topLevelItem(r)->textAlignment(c), int(Qt::AlignCenter)) << "row " << r << " column " << c;
+    }
+}
+
 TEST_F(ConsoleTest, NoSeriesLeavesEverythingClosed)
 {
     make();
@@ -354,6 +364,7 @@ TEST_F(ConsoleTest, ParticipantsOfAPersonalLevel)
     EXPECT_EQ(l->topLevelItem(2)->text(1), QStringLiteral("one"));
     EXPECT_TRUE(l->topLevelItem(0)->text(4).isEmpty());
     EXPECT_EQ(l->headerItem()->text(1), T("CAP_USNICK") + QStringLiteral("（3）"));
+    expectCentred(l);
     // An empty answer keeps the rows; one for another level changes nothing.
     dlg->ntRec_UsLstIf_PsJS(PSLV, {});
     EXPECT_EQ(l->topLevelItemCount(), 3);
@@ -388,6 +399,7 @@ TEST_F(ConsoleTest, ScoreContestSwitchAndClubRegistrations)
     EXPECT_FALSE(row->icon(0).isNull());
     EXPECT_EQ(row->toolTip(0), get_ChessTypeCaption(0, false));
     EXPECT_TRUE(dlg->SBtn_GetGrpScrRgs->S_Enabled());
+    expectCentred(dlg->LstVw_GrpScrRgs);
 }
 
 TEST_F(ConsoleTest, ClosingAsksTheMainWindowToFreeIt)

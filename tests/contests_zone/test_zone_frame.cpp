@@ -1,12 +1,16 @@
 #include "ZoneFakes.h"
 
+#include "DlgTestEnv.h"
+
 #include "CFmQXArea.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroImage.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
 #include "IQXCntListViews.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <tuple>
@@ -94,6 +98,40 @@ TEST_F(ZoneFrame, RegistrationCountsReachTheHallsListAndNote)
     area.core().rec_RgsStcInfo(one, true);
     EXPECT_EQ(host.log, QStringList{"note 0 2"});
     EXPECT_EQ(hallList.topLevelItemCount(), 4);
+}
+
+// The top buttons are tabs on a veiled part of the window's picture, each with its menu picture;
+// the pressed one stands up and the tab line opens under it onto its page.
+TEST_F(ZoneFrame, TopButtonsAreTabsOnTheVeiledStrip)
+{
+    TDlgEnvGuard env;
+    TFmQXArea area(nullptr, &host, &mng);
+    area.resize(800, 600);
+    area.show();
+    area.layout()->activate();
+    const int menuPics[3] = {10, 7, 6};
+    for (int i = 0; i < 3; ++i) {
+        const TKZImgGdiBitBtn *b = area.btnlist_topall[i];
+        EXPECT_EQ(b->S_ShowPic(), env.res.get_ListPicture(QStringLiteral("SMenuIconList"), menuPics[i])) << i;
+        EXPECT_EQ(b->x(), 4 + i * 112) << i;
+    }
+    Q_EMIT area.btnlist_topall[2]->clicked();
+    const int H = area.Pnl_FmAll_Top->height();
+    for (int i = 0; i < 3; ++i) {
+        const TKZImgGdiBitBtn *b = area.btnlist_topall[i];
+        EXPECT_EQ(b->y(), i == 2 ? 1 : 3) << i;
+        EXPECT_EQ(b->height(), i == 2 ? H + 1 : H - 1) << i;
+    }
+    const QImage line = area.Img_TopAll_Line->Picture;
+    ASSERT_EQ(line.width(), area.Pnl_FmAll_Top->width());
+    EXPECT_EQ(QColor(line.pixel(area.btnlist_topall[2]->x() + 5, 0)), area.palette().color(QPalette::Button));
+    EXPECT_EQ(QColor(line.pixel(area.btnlist_topall[0]->x() + 5, 0)), QColor(0x86, 0x86, 0x86));
+    // The skin shows through the veil: lighter than the picture, not white.
+    const QImage strip = area.Image_TopBase->Picture;
+    ASSERT_FALSE(strip.isNull());
+    const QColor top(strip.pixel(strip.width() / 2, 0));
+    EXPECT_GT(top.red(), 196);
+    EXPECT_LT(top.blue(), 250);
 }
 
 TEST_F(ZoneFrame, GameKindPicturesOnTheRowsWhereTheIconListHasThem)

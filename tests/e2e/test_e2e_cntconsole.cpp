@@ -68,6 +68,35 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
         << out(a).toStdString();
 }
 
+// Each series row shows its game kind's icon; the series the manager clicks and its first level
+// carry the mark picture, the other rows none.
+TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "zonetab");
+    screen(a, "e2e_zone_tabs_screen.png");
+    say(a, "cntbtn");
+    const int mark = frames.size();
+    say(a, "cntmng create");
+    ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("series") == "2"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("kinds"), "0,0");
+    EXPECT_EQ(st.value("marks"), "1,0");
+    EXPECT_EQ(st.value("lvmarks"), "1");
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng pick1", "cntmng", [](const TE2EState &s) { return s.value("marks") == "0,1"; }, st, 20000, "stage"))
+        << st.value("marks").toStdString() << "\n"
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("lvmarks"), "1");
+    EXPECT_EQ(st.value("kinds"), "0,0");
+    EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_marks.png")));
+    screen(a, "e2e_cnt_console_marks_screen.png");
+}
+
 TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)
 {
     const int b = runPexa("10002");
@@ -198,6 +227,8 @@ TEST_F(E2ECntConsole, AnEndedGameShowsItsResultInTheLevelsPairings)
     } reset;
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "zonetab");
+    screen(a, "e2e_zone_tabs_screen.png");
     say(a, "cntbtn");
     const int mark = frames.size();
     say(a, "cntmng create");

@@ -99,6 +99,26 @@ QString rowId(const QTreeWidgetItem *it)
     return it ? it->data(0, kIdRole).toString() : QString();
 }
 
+// A picture of the main window's list images; none when it has none.
+QIcon listIcon(const IQXCntConsoleHost *host, int32_t idx)
+{
+    const QImage ic = host ? host->icon_Img(idx) : QImage();
+    return ic.isNull() ? QIcon() : QIcon(QPixmap::fromImage(ic));
+}
+
+// Centres a list's headers and the cells of its rows.
+void centre(QTreeWidget *lv)
+{
+    for (int c = 0; c < lv->columnCount(); ++c)
+        lv->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+}
+
+void centre(QTreeWidgetItem *it)
+{
+    for (int c = 0; c < it->columnCount(); ++c)
+        it->setTextAlignment(c, Qt::AlignCenter);
+}
+
 QString numOrEmpty(int32_t v, int32_t min)
 {
     return v >= min ? QString::number(v) : QString();
@@ -276,6 +296,7 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
                                     {QString(), mngd::txt("CAP_USNICK"), mngd::txt("CAP_USERID"),
                                      mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("QXCNT_LVCLM_JSSEQC")},
                                     {1, 186, 186, 100, 70});
+        mngd::centre(LstVw_PJSUsLst);
         SBtn_Sh_PJSUSList = mngd::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 282, 120, 30));
         SBtn_Sh_PJSRst = mngd::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(130, 282, 120, 30));
         Lbl_PJSNote = mngd::label(pg, "QXCNT_OPE_IFPLSSELSUBSEE", QRect(260, 286, 400, 22));
@@ -301,7 +322,8 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         LstVw_GrpScrRgs = mngd::list(
             t2, QRect(4, 4, 640, 240),
             {mngd::txt("QXCNT_LVCLM_CHSTP"), mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_BERGSCAP")},
-            {30, 80, 500});
+            {30, 80, 640 - 140});
+        mngd::centre(LstVw_GrpScrRgs);
         SBtn_GetGrpScrRgs = mngd::btn(t2, "CAP_REFRESH", QRect(4, 250, 100, 28));
         connect(SBtn_GetGrpScrRgs, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_GetGrpScrRgsClick);
         tabs->addTab(t2, mngd::txt("QXCNT_CAP_GRPRGSIF"));
@@ -398,13 +420,11 @@ TKZQXContestInfo *TDlgQXCntMng::sel_Level() const
 
 void TDlgQXCntMng::mark_Row(QTreeWidget *lv, QTreeWidgetItem *it)
 {
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        lv->topLevelItem(i)->setText(0, lv == LstVw_JSList ? QString() : lv->topLevelItem(i)->text(0));
+    TTenroDrawUtil::clrAllCpImg_InListView(lv);
     if (it) {
         lv->setCurrentItem(it);
         it->setSelected(true);
-        if (lv == LstVw_JSList)
-            it->setText(0, QStringLiteral("\u25b6"));
+        it->setIcon(0, mngd::listIcon(m_Host, MARK_IMG));
     }
 }
 
@@ -420,6 +440,7 @@ void TDlgQXCntMng::reLoad_QxJSCntInfo()
                 continue;
             auto *it = new QTreeWidgetItem(LstVw_JSList, {QString(), c->qxcnt_info});
             it->setData(0, mngd::kIdRole, c->qxcnt_seqid);
+            it->setIcon(1, mngd::listIcon(m_Host, get_ChessTypeImgIdx(c->qxcnt_chstype)));
         }
     SBtn_CrtOk->set_S_Enabled(true);
     set_Lists(true);
@@ -965,6 +986,7 @@ void TDlgQXCntMng::add_PJSRows(const std::vector<const TKZQXCsmCntUserInfo *> &u
                                                             QString::number(u->csmctuser_score),
                                                             mngd::numOrEmpty(u->csmctuser_seqnum, 1)});
             TDlgCntUsVtbClrInfo::set_CellIcon(it, 1, m_Host, u->get_UserImgIdx());
+            mngd::centre(it);
         }
 }
 
@@ -1097,8 +1119,8 @@ void TDlgQXCntMng::dRec_GrpScrRgsList(const TList<TQxGrpCtRgsInfo> &rgslst)
         // The game kind shows as its icon, named in the tip.
         auto *it = new QTreeWidgetItem(LstVw_GrpScrRgs, {QString(), r->get_LevelShowStr(), r->get_GrpListShowStr()});
         it->setToolTip(0, get_ChessTypeCaption(r->chs_type, false));
-        if (const QImage ic = m_Host ? m_Host->icon_Img(get_ChessTypeImgIdx(r->chs_type)) : QImage(); !ic.isNull())
-            it->setIcon(0, QIcon(QPixmap::fromImage(ic)));
+        it->setIcon(0, mngd::listIcon(m_Host, get_ChessTypeImgIdx(r->chs_type)));
+        mngd::centre(it);
     }
     SBtn_GetGrpScrRgs->set_S_Enabled(true);
 }

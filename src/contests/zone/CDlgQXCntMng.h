@@ -34,6 +34,9 @@ public:
     ~TDlgQXCntMng() override;
 
     std::function<void(const QString &op, const QStringList &args)> send_Hook;
+    // The picture of the main window's list images that marks the chosen series and level: the
+    // row marker (its first picture is the locked room's padlock).
+    static constexpr int32_t MARK_IMG = 20;
 
     // Called by the zone.
     void dRec_QXScrCntAtvNow(bool scrisactive);

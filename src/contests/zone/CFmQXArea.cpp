@@ -1,6 +1,11 @@
 #include "CFmQXArea.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CSPanelSkinForm.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroImage.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 #include "CKZQXCntZoneLists.h"
 #include "CKZQXCntSelfInfo.h"
 #include "CKZWebBSUtil.h"
@@ -10,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -54,6 +60,11 @@ private:
 
 namespace fmqxarea {
 
+// The menu pictures of the three top buttons.
+constexpr int32_t kTopBtnIcons[3] = {10, 7, 6};
+// The white veil over the strip's part of the window's picture, top and bottom.
+constexpr int kTopVeilAlpha = 98, kTopVeilBtmAlpha = 158;
+
 QTreeWidget *make_List(QWidget *parent, const char *name)
 {
     auto *v = new QTreeWidget(parent);
@@ -77,22 +88,25 @@ TFmQXArea::TFmQXArea(QWidget *parent, IQXCntZoneHost *host, TKZQXCntGmMng *mng)
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("Pnl_FmAll_Top"));
-    top->setFixedHeight(36);
-    auto *tl = new QHBoxLayout(top);
-    tl->setContentsMargins(4, 1, 4, 0);
-    tl->setSpacing(2);
+    // The top strip: the tab buttons on a veiled part of the window's picture, the tab line below.
+    Pnl_FmAll_Top = new QWidget(this);
+    Pnl_FmAll_Top->setObjectName(QStringLiteral("Pnl_FmAll_Top"));
+    Pnl_FmAll_Top->setFixedHeight(36);
+    Image_TopBase = new TTenroImage(Pnl_FmAll_Top);
+    Image_TopBase->setObjectName(QStringLiteral("Image_TopBase"));
     for (int i = 0; i < 3; ++i) {
-        auto *b = new TKZImgGdiBitBtn(top);
-        b->setFixedSize(110, 34);
+        auto *b = new TKZImgGdiBitBtn(Pnl_FmAll_Top);
+        b->resize(110, 34);
         b->set_s_AlowDown(true);
         connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { reSetDown_TabBtns_TopAll(i); });
         btnlist_topall[i] = b;
-        tl->addWidget(b);
     }
-    tl->addStretch(1);
-    lay->addWidget(top);
+    // Made last, so that it lies over the buttons (the children are not restacked while shown).
+    Img_TopAll_Line = new TTenroImage(Pnl_FmAll_Top);
+    Img_TopAll_Line->setObjectName(QStringLiteral("Img_TopAll_Line"));
+    Img_TopAll_Line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Pnl_FmAll_Top->installEventFilter(this);
+    lay->addWidget(Pnl_FmAll_Top);
 
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("Splitter2"));
@@ -226,21 +240,85 @@ void TFmQXArea::reDraw_ListPictures()
 void TFmQXArea::ini_AllCapAndSkin()
 {
     static const char *const caps[3] = {"QXCSMCT_CAP_N", "QXCNT_TBCAP_GMALL", "QXCNT_LVCLM_RGSSTSIFCAP"};
+    const IResources *res = tenroUi().RES_MIX;
     for (int i = 0; i < 3; ++i) {
         btnlist_topall[i]->setObjectName(QString::fromLatin1(caps[i]));
+        const QImage icon =
+            res ? res->get_ListPicture(QStringLiteral("SMenuIconList"), fmqxarea::kTopBtnIcons[i]) : QImage();
+        TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dk(btnlist_topall[i], QFont(tenroUi().SFT_BIG), icon, icon, Image_TopBase,
+                                                false);
         btnlist_topall[i]->set_Caption(tenroText(caps[i]));
     }
     reFresh_ScrCntBtns();
+    reAlign_TabBtns_TopAll();
     reSetDown_TabBtns_TopAll(0);
+}
+
+void TFmQXArea::reAlign_TabBtns_TopAll()
+{
+    int left = 4;
+    for (TKZImgGdiBitBtn *b : btnlist_topall) {
+        b->move(left, b->y());
+        left += b->width() + 2;
+    }
+    reReDraw_TabLine_TopAll();
 }
 
 void TFmQXArea::reSetDown_TabBtns_TopAll(int index)
 {
     if (index < 0 || index >= 3)
         return;
-    for (int i = 0; i < 3; ++i)
-        btnlist_topall[i]->set_Down(i == index);
+    // The pressed tab stands up over the line and opens onto its page.
+    const int H = Pnl_FmAll_Top->height();
+    for (int i = 0; i < 3; ++i) {
+        TKZImgGdiBitBtn *b = btnlist_topall[i];
+        b->setGeometry(b->x(), i == index ? 1 : 3, b->width(), i == index ? H + 1 : H - 1);
+        b->set_Down(i == index);
+    }
     PgCtrl_QxGmInfoList->setCurrentIndex(index);
+    reReDraw_TabLine_TopAll();
+}
+
+void TFmQXArea::reReDraw_TabLine_TopAll()
+{
+    const int W = Pnl_FmAll_Top->width();
+    Img_TopAll_Line->setGeometry(0, Pnl_FmAll_Top->height() - 2, W, 2);
+    QImage line(std::max(1, W), 2, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    QPainter p(&line);
+    p.setPen(QColor(0x86, 0x86, 0x86));
+    p.drawLine(0, 0, W - 2, 0);
+    p.setPen(palette().color(QPalette::Button));
+    for (const TKZImgGdiBitBtn *b : btnlist_topall)
+        if (b->Down())
+            p.drawLine(b->x(), 0, b->x() + b->width(), 0);
+    p.end();
+    Img_TopAll_Line->set_Picture(line);
+}
+
+void TFmQXArea::reDraw_SkinImg()
+{
+    reDraw_TopBakImg();
+}
+
+void TFmQXArea::reDraw_TopBakImg()
+{
+    Image_TopBase->setGeometry(0, 0, Pnl_FmAll_Top->width(), std::max(1, Pnl_FmAll_Top->height() - 2));
+    // The part of the window's picture under the strip, under a white veil.
+    const TTenroUiEnv &ui = tenroUi();
+    const QWidget *win = ui.MainForm && ui.MainForm->isAncestorOf(this) ? ui.MainForm : window();
+    QImage img(Image_TopBase->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    if (!ui.S_SkinBakGdiBmp.isNull()) {
+        QPainter p(&img);
+        p.translate(-Image_TopBase->mapTo(win, QPoint(0, 0)));
+        TSPanelSkinForm::draw_SkinPicture(p, ui.S_SkinBakGdiBmp, win->width(), win->height(), ui.S_SBkImgDwStyle);
+    }
+    TTenroDrawUtil::draw_Veil(img, 0xFFFFFF, fmqxarea::kTopVeilAlpha, fmqxarea::kTopVeilBtmAlpha, true);
+    Image_TopBase->set_Picture(img);
+    for (TKZImgGdiBitBtn *b : btnlist_topall)
+        b->reDraw_BkChanged();
+    reReDraw_TabLine_TopAll();
 }
 
 int TFmQXArea::current_Page() const
@@ -274,6 +352,11 @@ void TFmQXArea::reset_WebFont()
 
 bool TFmQXArea::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Pnl_FmAll_Top) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            reDraw_TopBakImg();
+        return QWidget::eventFilter(watched, event);
+    }
     // The pane is written by the zone alone: a reload key would empty it.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5)
         return true;

@@ -15,6 +15,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKZImgGdiBitBtn;
+class TTenroImage;
 class TKZQXCntGmMng;
 class TKZQXCntSelfInfo;
 class TKZWebBSUtil;
@@ -49,6 +50,8 @@ public:
     void add_Notice(const QString &html);
     // Presses a top button: its page shows.
     void reSetDown_TabBtns_TopAll(int index);
+    // The top strip drawn again from the window's picture (on a skin change).
+    void reDraw_SkinImg();
     int current_Page() const;
     // The registration buttons follow the core's state.
     void reFresh_ScrCntBtns();
@@ -61,6 +64,8 @@ public:
     QTreeWidget *LstVw_CsmCnt_All = nullptr, *LstVw_GmInfoList_All = nullptr, *LstVw_RgsIf_All = nullptr;
     QTextBrowser *WBSw_QXCntTopInfo = nullptr;
     TKZImgGdiBitBtn *btnlist_topall[3] = {};
+    QWidget *Pnl_FmAll_Top = nullptr;
+    TTenroImage *Image_TopBase = nullptr, *Img_TopAll_Line = nullptr;
     TKZImgGdiBitBtn *SBtn_AppCt_PS[TKZQXCntZoneCore::KIND_COUNT] = {};
     TKZImgGdiBitBtn *SBtn_AppCtIn_JS[TKZQXCntZoneCore::JS_KIND_COUNT] = {};
 
@@ -70,6 +75,9 @@ public:
 private:
     class TTimers;
     void ini_AllCapAndSkin();
+    void reAlign_TabBtns_TopAll();
+    void reReDraw_TabLine_TopAll();
+    void reDraw_TopBakImg();
 
     std::unique_ptr<TKZQXCntSelfInfo> QXCnt_SelfPtPMng;
     std::unique_ptr<TTimers> m_Timers;

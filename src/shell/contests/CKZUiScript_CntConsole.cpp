@@ -1,12 +1,14 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh]  clicks the console's score contest
-//                    button, shows its stage page, creates a personal Go series, applies the
-//                    first stage operation to the first level of the last series, selects the
-//                    last series, or selects it and clicks its player pairings' refresh button
-//                    (when enabled);
+//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh|pick<n>]  clicks the console's score
+//                    contest button, shows its stage page, creates a personal Go series, applies
+//                    the first stage operation to the first level of the last series, selects the
+//                    last series, selects it and clicks its player pairings' refresh button (when
+//                    enabled), or clicks series row n (from 0) with the mouse;
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
-//                    levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
+//                    kinds=<per series row the game kind its icon shows, -1 none> marks=<per
+//                    series row 1 when it carries the mark picture> lvmarks=<the same per level
+//                    row> levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
 //                    row> vtbst=<its status caption> vtbres=<that caption without its blanks>
 //                    ops=<the stage operations offered, joined by
 //                    ","> stage=<stage caption of the first level>"
@@ -23,7 +25,11 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMDlgMnger.h"
 
+#include "CKZHanvoLogicDef.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
@@ -53,7 +59,33 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
             if (arg == QLatin1String("vtbrefh") && mng->SBtn_VtbRefh[0]->S_Enabled())
                 Q_EMIT mng->SBtn_VtbRefh[0]->clicked();
+        } else if (mng && arg.startsWith(QLatin1String("pick"))) {
+            if (QTreeWidgetItem *it = mng->LstVw_JSList->topLevelItem(arg.mid(4).toInt())) {
+                QWidget *vp = mng->LstVw_JSList->viewport();
+                const QPointF at = mng->LstVw_JSList->visualItemRect(it).center();
+                for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+                    QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                    QCoreApplication::sendEvent(vp, &e);
+                }
+            }
         }
+        const auto shows = [&f](const QIcon &ic, int32_t idx) {
+            const QImage want = f.get_ListIcon(idx).pixmap(16, 16).toImage();
+            return !ic.isNull() && !want.isNull() && ic.pixmap(16, 16).toImage() == want;
+        };
+        QStringList kinds, marks, lvmarks;
+        for (int i = 0; mng && i < mng->LstVw_JSList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = mng->LstVw_JSList->topLevelItem(i);
+            int kind = -1;
+            for (int k = 0; k < 5 && kind < 0; ++k)
+                if (shows(it->icon(1), get_ChessTypeImgIdx(k)))
+                    kind = k;
+            kinds << QString::number(kind);
+            marks << QString::number(shows(it->icon(0), TDlgQXCntMng::MARK_IMG) ? 1 : 0);
+        }
+        for (int i = 0; mng && i < mng->LstVw_CntLvList->topLevelItemCount(); ++i)
+            lvmarks << QString::number(shows(mng->LstVw_CntLvList->topLevelItem(i)->icon(0), TDlgQXCntMng::MARK_IMG));
         const QTreeWidget *lv = mng ? mng->LstVw_CntLvList : nullptr;
         const QTreeWidget *vtb = mng ? mng->LstVw_VsTb[0] : nullptr;
         const QTreeWidgetItem *last =
@@ -61,12 +93,14 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
         QStringList ops;
         for (int i = 0; mng && i < mng->Cmbox_EndOpe->count(); ++i)
             ops << mng->Cmbox_EndOpe->itemText(i);
-        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d levels=%d vtb=%d vtbnick=%s vtbst=%s vtbres=%s ops=%s "
-              "stage=%s",
+        qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d kinds=%s marks=%s lvmarks=%s levels=%d vtb=%d vtbnick=%s "
+              "vtbst=%s vtbres=%s ops=%s stage=%s",
               mng && mng->isVisible() ? 1 : 0, mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0,
               mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0, mng ? mng->LstVw_JSList->topLevelItemCount() : 0,
-              lv ? lv->topLevelItemCount() : 0, vtb ? vtb->topLevelItemCount() : 0,
-              qUtf8Printable(last ? last->text(2) : QString()), qUtf8Printable(last ? last->text(6) : QString()),
+              qUtf8Printable(kinds.join(QLatin1Char(','))), qUtf8Printable(marks.join(QLatin1Char(','))),
+              qUtf8Printable(lvmarks.join(QLatin1Char(','))), lv ? lv->topLevelItemCount() : 0,
+              vtb ? vtb->topLevelItemCount() : 0, qUtf8Printable(last ? last->text(2) : QString()),
+              qUtf8Printable(last ? last->text(6) : QString()),
               qUtf8Printable(last ? last->text(6).remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(ops.join(QLatin1Char(','))),
               qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));

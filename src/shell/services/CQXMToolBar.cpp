@@ -7,6 +7,7 @@
 #include "CShellLog.h"
 
 #include "CDlgSelfMnyBox.h"
+#include "CFmQXArea.h"
 #include "CKZDlgRpSkinIntface.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CSPanelSkinForm.h"
@@ -414,6 +415,8 @@ void TQXMToolBar::reDraw_BkImg(const QImage &skpic)
     const TSPnlSkFmImgDwStyle st = skpic.width() < 348 ? spfdws_title : spfdws_stretch;
     m_F.set_MFormSkinPic(skpic, st);
     reDraw_RightTools();
+    if (m_F.frame_area)
+        m_F.frame_area->reDraw_SkinImg();
     // The tab strip draws its part of the window's picture when it paints.
     m_F.PageControl_Main->update();
     m_F.PageControl_Main->tabBar()->update();
