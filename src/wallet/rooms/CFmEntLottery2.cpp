@@ -556,14 +556,16 @@ void TFmEntLottery2::reDraw_AllBuyCount()
     }
 }
 
-void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKZLotList &allbuyst)
+void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKZLotList *allbuyst)
 {
     loty_canbuy = cancbuy;
     if (cfmentlottery2::isManager())
         SBtn_Buy->setEnabled(false);
     if (!cancbuy)
         doSet_CanBuy(false);
-    refill(*loty_allbuyst, allbuyst);
+    // A notice without its list keeps the totals shown.
+    if (allbuyst)
+        refill(*loty_allbuyst, *allbuyst);
     reDraw_AllBuyCount();
 }
 
@@ -576,7 +578,7 @@ void TFmEntLottery2::dRec_LotSelfRwd(int nowst, int stntype, int wincop)
     cfmentlottery2::say(t);
 }
 
-void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst)
+void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst)
 {
     loty_lstst = stntype;
     if (stntype >= 1 && stntype <= 3) {
@@ -590,7 +592,8 @@ void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const T
         add_ChatMsg(webnt_nxtvd);
     }
     reDraw_SelfBuyCount();
-    refill(*loty_allbuyst, allbuyst);
+    if (allbuyst)
+        refill(*loty_allbuyst, *allbuyst);
     reDraw_AllBuyCount();
     if (dwnxtm < 0) {
         Timer1->stop();
