@@ -136,7 +136,7 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
 }
 
 // The room told that buying has closed, with Null in place of its list: buying closes, the totals
-// stay as they were.
+// stay as they were, and the greyed panel still reads clearly.
 TEST_F(E2EWallet, LotteryClosedWithoutItsListKeepsTheTotals)
 {
     const int a = start("10001");
@@ -152,6 +152,8 @@ TEST_F(E2EWallet, LotteryClosedWithoutItsListKeepsTheTotals)
         return s.value("canbuy") == "0" && s.value("buy") == "0" && s.value("all") == "100"
                && s.value("shares") == "0%,0%,100%";
     })) << out(a).toStdString();
+    EXPECT_GE(last.value("dim").toDouble(), 4.5) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_lottery_closed.png"));
 }
 
 TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,6 +96,11 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     loty_sefobj = std::make_unique<TKZSelfLotteryStatsInfo>();
     auto *lay = new QHBoxLayout(this);
     Pnl_Left = new QWidget(this);
+    // Closed buying greys the whole panel: its texts stay readable (4.5:1 and more on its ground).
+    QPalette dim = Pnl_Left->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dim.setColor(QPalette::Disabled, r, QColor(90, 90, 90));
+    Pnl_Left->setPalette(dim);
     auto *g = new QGridLayout(Pnl_Left);
 
     // The symbols with their totals and shares, under the totals' caption.
