@@ -1,6 +1,7 @@
 #include "CDialogPawnChange.h"
 
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
 
 #include <QEvent>
@@ -23,6 +24,8 @@ TDialogPawnChange::TDialogPawnChange(QWidget *owner, TTenroResourceMIX *resmix) 
     setObjectName(QStringLiteral("TDialogPawnChange"));
     setWindowTitle(tenroText("CAP_ICHST_PWCMSG"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (m_Res)
+        m_Bak = m_Res->get_ListPicture(QLatin1String(TResName::bak_bmpList), 8);
     auto *grid = new QGridLayout(this);
     QLabel **imgs[] = {&Image_Queen, &Image_Bishop, &Image_Knight, &Image_Rook};
     for (int i = 0; i < 4; ++i) {
@@ -40,6 +43,14 @@ TDialogPawnChange::TDialogPawnChange(QWidget *owner, TTenroResourceMIX *resmix) 
     grid->addWidget(Btn_Ok, 2, 1, 1, 2);
     connect(Btn_Ok, &QPushButton::clicked, this, [this] { done(1); });
     draw_Pieces();
+}
+
+void TDialogPawnChange::paintEvent(QPaintEvent *e)
+{
+    // The pieces' pictures are clear around them: they stand on this same ground.
+    QPainter p(this);
+    TTenroDrawUtil::draw_BakImg(p, rect(), m_Bak);
+    QDialog::paintEvent(e);
 }
 
 void TDialogPawnChange::set_StoneCol(int32_t stcol)

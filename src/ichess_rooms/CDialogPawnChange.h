@@ -35,10 +35,12 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void draw_Pieces();
     QImage piece_Image(int32_t type) const;
     QLabel *image_Of(int32_t type) const;
     TTenroResourceMIX *m_Res = nullptr;
+    QImage m_Bak; // the dialog's ground, tiled
 };

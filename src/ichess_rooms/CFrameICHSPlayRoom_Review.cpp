@@ -30,14 +30,22 @@ using namespace ichsplayroom_review;
 void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString &wtusid, const QString &bkusid,
                                             const TKZIChsGameRuleInfo &gmrule)
 {
+    fp_End(false);
+    // A room without its owner has no game to show.
+    if (!USER_ROOM)
+        return;
+    const TTenroUserInfo *wt = m_Host ? m_Host->get_UserInfo_InAll(wtusid) : nullptr;
+    const TTenroUserInfo *bk = m_Host ? m_Host->get_UserInfo_InAll(bkusid) : nullptr;
+    const bool ownwhite = USER_ROOM->user_id == wtusid;
+    // The owner's opponent is gone from the hall: the game cannot be followed.
+    if (!(ownwhite ? bk : wt)) {
+        exit_Room();
+        return;
+    }
     SFRM_TYPE = RMTP_LOOKON;
     GM_RuleInfo = gmrule;
     Mng_GamePlay->GM_RuleInfo = gmrule;
-    const TTenroUserInfo *wt = m_Host ? m_Host->get_UserInfo_InAll(wtusid) : nullptr;
-    const TTenroUserInfo *bk = m_Host ? m_Host->get_UserInfo_InAll(bkusid) : nullptr;
-    const bool ownwhite = USER_ROOM && USER_ROOM->user_id == wtusid;
-    if (!USER_CHALLENGER)
-        set_USER_CHALLENGER(ownwhite ? bk : wt);
+    set_USER_CHALLENGER(ownwhite ? bk : wt);
     set_GmUsRmShowInfo(ownwhite ? wtusid : bkusid, ownwhite ? bkusid : wtusid, wt ? wt->user_nickname : QString(),
                        bk ? bk->user_nickname : QString(), wt ? wt->us_ichs_level : 0, bk ? bk->us_ichs_level : 0,
                        ownwhite);
@@ -169,6 +177,11 @@ void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKZIChsGameRuleInfo &gmrule, c
                                             const QString &usownerid, const QString &dschgusid, int32_t stdx,
                                             const QList<KZIC_MOVPOS> &stdyrec, const QList<KZIC_MARK> &mkrec)
 {
+    // A study line is the owner's: without him there is nothing to follow.
+    if (!m_Host || !m_Host->get_UserInfo_InAll(usownerid)) {
+        exit_Room();
+        return;
+    }
     load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
     Is_InDiscuss = true;
     DsChg_UsID = dschgusid;
@@ -196,6 +209,11 @@ void TFrameICHSPlayRoom::fp_RecBegin()
     // The owner's own start comes back from the server: the review runs already.
     if (Is_InDiscuss && is_SelfRMOwner())
         return;
+    // A review is the owner's: without him the room has nothing to show.
+    if (!USER_ROOM) {
+        exit_Room();
+        return;
+    }
     Is_InDiscuss = true;
     DsChg_UsID = USER_ROOM ? USER_ROOM->user_id : QString();
     Label_ChgUsNick->setText(USER_ROOM ? USER_ROOM->user_nickname : QString());

@@ -356,10 +356,10 @@ public:
                             const TKZLotList &allbuyst, const TKZLotList &selfbulist);
     void dRec_BuyLottery(int rmid, int stntype, int stncount, int usstsid);
     void dRec_BuyLottery_Error(int rmid, int errcode);
-    void dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList &allbuyst);
+    void dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList *allbuyst);
     void dRec_LotRmChged(int rmid, const QString &allrwd, bool cancbuy);
     void dRec_LotSelfRwd(int rmid, int nowst, int stntype, int wincop);
-    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst);
+    void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst);
     void dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const QString &allrwd);
     void dRec_LotRmDel(int rmid);
     void dRec_CmInReWardRm(int rmid, int nowst, int allbox, int rmdbox, const QStringList &rmuslist,

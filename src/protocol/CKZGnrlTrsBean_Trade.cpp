@@ -441,7 +441,7 @@ void TKZGnrlTrsBean::dRec_BuyLottery_Error(int rmid, int errcode)
         r->dRec_BuyLottery_Err(rmid, errcode);
 }
 
-void TKZGnrlTrsBean::dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList &allbuyst)
+void TKZGnrlTrsBean::dRec_LotRmChged(int rmid, bool cancbuy, const TKZLotList *allbuyst)
 {
     if (IEntRoomSlots *r = tb_Ent(get_LotteryRm(rmid)))
         r->dRec_LotRmChged(cancbuy, allbuyst);
@@ -477,7 +477,7 @@ void tb_LotResultLine(IRoomFrame *fm, int rmid, int nowst, int stntype, int dwnx
 
 } // namespace tenro_tradebean
 
-void TKZGnrlTrsBean::dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst)
+void TKZGnrlTrsBean::dRec_LotStgOver(int rmid, int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst)
 {
     IRoomFrame *fm = get_LotteryRm(rmid);
     tb_LotResultLine(fm, rmid, nowst, stntype, dwnxtm, 3);

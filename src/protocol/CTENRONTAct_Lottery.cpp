@@ -2,6 +2,8 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROTRANSOBJ.h"
 
+#include <optional>
+
 namespace tenro_lotterytrs {
 
 // Lottery elements [I symbol, S count, (I props id)]; the count is text, it may pass 32 bits.
@@ -19,6 +21,14 @@ TKZLotList lot_List(const TTENRONETSERSequenceObject &seq)
         list.push_back(std::move(lot));
     }
     return list;
+}
+
+// The lots at item i, or none when the server sent Null there.
+std::optional<TKZLotList> lot_ListOrNone(const TTENRONETSERSequenceObject &bd, int i)
+{
+    if (bd.item(i).get_Type() == SER_TAG_NULL)
+        return std::nullopt;
+    return lot_List(bd.get_Seq(i));
 }
 
 // Reward elements [I country, I club, S nickname, I rewards].
@@ -113,9 +123,9 @@ public:
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0);
         const bool cancbuy = bd.get_Bool(1);
-        const TKZLotList all = lot_List(bd.get_Seq(2));
+        const std::optional<TKZLotList> all = lot_ListOrNone(bd, 2);
         if (TKZGnrlTrsBean *b = bean())
-            b->dRec_LotRmChged(rmid, cancbuy, all);
+            b->dRec_LotRmChged(rmid, cancbuy, all ? &*all : nullptr);
         return 0;
     }
 };
@@ -142,9 +152,9 @@ public:
     {
         const auto &bd = recmsg.get_BdSeq();
         const int rmid = bd.get_Int(0), nowst = bd.get_Int(1), tp = bd.get_Int(2), nxt = bd.get_Int(3);
-        const TKZLotList all = lot_List(bd.get_Seq(4));
+        const std::optional<TKZLotList> all = lot_ListOrNone(bd, 4);
         if (TKZGnrlTrsBean *b = bean())
-            b->dRec_LotStgOver(rmid, nowst, tp, nxt, all);
+            b->dRec_LotStgOver(rmid, nowst, tp, nxt, all ? &*all : nullptr);
         return 0;
     }
 };

@@ -199,10 +199,10 @@ public:
     virtual ~IEntRoomSlots() = default;
     virtual void dRec_BuyLottery_OK(int stntype, int stncount, int usstsid) { }
     virtual void dRec_BuyLottery_Err(int rmid, int errcode) { }
-    virtual void dRec_LotRmChged(bool cancbuy, const TKZLotList &allbuyst) { }
+    virtual void dRec_LotRmChged(bool cancbuy, const TKZLotList *allbuyst) { }
     virtual void dRec_LotRmChged(const QString &allrwd, bool cancbuy) { }
     virtual void dRec_LotSelfRwd(int nowst, int stntype, int wincop) { }
-    virtual void dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst) { }
+    virtual void dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst) { }
     virtual void dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const QString &allrwd) { }
     virtual void dRec_OpenBox(int nowst, int rwdcount, const QString &sfgd, const QString &sgsv, const QString &sgcp) {
     }

@@ -76,10 +76,16 @@ bool TKZUiScript::run_Looks(const QString &cmd, const QString &arg)
         }
         qInfo("ui: pwddlg title=%s bg=%s", qUtf8Printable(uiscript_Word(d->windowTitle())),
               qUtf8Printable(mean_Colour(d->Image_FmBag->grab().toImage())));
-        if (arg.section(QLatin1Char(' '), 0, 0) == QLatin1String("ok")) {
+        const QString how = arg.section(QLatin1Char(' '), 0, 0);
+        if (how == QLatin1String("ok") || how == QLatin1String("close") || how == QLatin1String("shut"))
             d->Edit_Pwd->setText(arg.section(QLatin1Char(' '), 1));
+        // ok, its close button, or shut from the title bar
+        if (how == QLatin1String("ok"))
             uiscript_Click(d->Btn_Ok);
-        }
+        else if (how == QLatin1String("close"))
+            uiscript_Click(d->Btn_Cancel);
+        else if (how == QLatin1String("shut"))
+            d->close();
         return true;
     }
     if (cmd == QLatin1String("roomcount")) {

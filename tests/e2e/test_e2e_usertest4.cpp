@@ -166,6 +166,37 @@ TEST_F(E2EUserTest4, PayingALockedRoomsFeeOpensTheRoom)
     EXPECT_EQ(count(true, "10001", 0, 3021, mark), 1);
 }
 
+// Closing a fee room's password prompt, by its close button or from its title bar, asks for
+// nothing and so pays nothing, whatever was typed; only the confirmed prompt enters (and pays).
+TEST_F(E2EUserTest4, ClosingAFeeRoomsPasswordPromptPaysNothing)
+{
+    start_Standin();
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    ASSERT_TRUE(hall_Knows(a, "3")) << out(a).toStdString();
+    const qint64 gold = standin_Purse(srv, "10001").gold;
+    ASSERT_GE(gold, 300);
+    say(a, "boxes yes");
+    const int mark = frames.size();
+    QString rest;
+    for (const char *how : {"close", "shut", "ok"}) {
+        SCOPED_TRACE(how);
+        say(a, "pwddlg enter 3");
+        ASSERT_TRUE(askUntil(
+            a, "pwddlg", "ui: pwddlg ", [](const QString &l) { return l.startsWith("title="); }, rest))
+            << out(a).toStdString();
+        say(a, QStringLiteral("pwddlg %1 tenro").arg(QLatin1String(how)));
+        ASSERT_TRUE(askUntil(
+            a, "pwddlg", "ui: pwddlg ", [](const QString &l) { return l == "none"; }, rest))
+            << out(a).toStdString();
+    }
+    ASSERT_TRUE(event("game 1001: 10001 entered room 3")) << out(a).toStdString();
+    // Every request of the client came before its entry: one entry request, one fee.
+    EXPECT_EQ(count(true, "10001", 0, 904, mark), 1);
+    EXPECT_EQ(count(true, "10001", 0, 3021, mark), 1);
+    EXPECT_EQ(standin_Purse(srv, "10001").gold, gold - 300);
+}
+
 // A lecture listener is told once, not three times, that he may chat in the room.
 TEST_F(E2EUserTest4, LectureListenerIsToldOnceThatHeMayChat)
 {

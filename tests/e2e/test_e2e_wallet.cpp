@@ -135,6 +135,27 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
         << out(b).toStdString();
 }
 
+// The room told that buying has closed, with Null in place of its list: buying closes, the totals
+// stay as they were, and the greyed panel still reads clearly.
+TEST_F(E2EWallet, LotteryClosedWithoutItsListKeepsTheTotals)
+{
+    const int a = start("10001");
+    say(a, QStringLiteral("enter %1").arg(LOT_ROOM));
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }))
+        << out(a).toStdString();
+    for (const char *line : {"lot sym 3", "lot amt 0", "lot buy"})
+        say(a, line);
+    ASSERT_TRUE(event("lottery: 10001 bought 100 on 3 props 0 in room 50")) << out(a).toStdString();
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("all") == "100"; }));
+    ASSERT_TRUE(standin_LotteryClose(srv, LOT_ROOM));
+    EXPECT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
+        return s.value("canbuy") == "0" && s.value("buy") == "0" && s.value("all") == "100"
+               && s.value("shares") == "0%,0%,100%";
+    })) << out(a).toStdString();
+    EXPECT_GE(last.value("dim").toDouble(), 4.5) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_lottery_closed.png"));
+}
+
 TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
 {
     const int a = start("10001");

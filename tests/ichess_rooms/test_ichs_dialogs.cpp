@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,26 @@ TEST(ICPawnChange, PiecesKeepTheirProportions)
         const double want = stone3d ? 96.0 / 40.0 : 1.0;
         EXPECT_NEAR(double(box.height()) / box.width(), want, 0.08)
             << stone3d << " " << box.width() << "x" << box.height();
+    }
+}
+
+// The dialog lies on background picture 8, which shows around each piece too.
+TEST(ICPawnChange, PiecesStandOnTheDialogsGround)
+{
+    FakeLangDic dic;
+    TICBoardRig rig{400, 400};
+    const QColor ground(20, 110, 190);
+    rig.res->bak_bmpList.clear();
+    for (int i = 0; i < 9; ++i)
+        rig.res->bak_bmpList << rig_Solid(16, 16, i == 8 ? ground : QColor(250, 250, 250));
+    TDialogPawnChange dlg(nullptr, rig.res.get());
+    dlg.adjustSize();
+    const QImage shot = dlg.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), ground);
+    for (const QLabel *img : {dlg.Image_Queen, dlg.Image_Rook}) {
+        // Above the piece, inside its frame.
+        const QPoint at = img->geometry().topLeft() + QPoint(img->width() / 2, 7);
+        EXPECT_EQ(shot.pixelColor(at), ground) << at.x() << "," << at.y();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CTenroUtils.h"
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -615,6 +616,48 @@ TEST(ICPlayRoom, AddMarkBoxOnlyInFreeStudy)
     EXPECT_FALSE(r.room.ChkBox_AddMark->isEnabled());
     EXPECT_FALSE(r.room.ChkBox_AddMark->isChecked());
     EXPECT_EQ(r.room.Mng_GamePlay->add_mode, -1);
+}
+
+// A watched room follows its owner: a new game whose opponent the hall no longer knows, a review
+// or a study line whose owner it does not know, make the watcher leave the room; a new game in a
+// room without an owner changes nothing.
+TEST(ICPlayRoom, AWatcherLeavesARoomWhosePlayersAreGone)
+{
+    struct Case
+    {
+        const char *name;
+        const char *owner; // "" none; "x.." is unknown to the hall
+        std::function<void(TFrameICHSPlayRoom &)> what;
+        bool left, playing;
+    };
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    const Case cases[] = {
+        {"new game, opponent gone", "u1", [&](TFrameICHSPlayRoom &rm) { rm.ini_RmInfo_BegLkOn("u1", "x2", rule); },
+         true, false},
+        {"new game, owner black, opponent gone", "u1",
+         [&](TFrameICHSPlayRoom &rm) { rm.ini_RmInfo_BegLkOn("x2", "u1", rule); }, true, false},
+        {"new game, both here", "u1", [&](TFrameICHSPlayRoom &rm) { rm.ini_RmInfo_BegLkOn("u1", "u2", rule); }, false,
+         true},
+        {"new game, no owner", "", [&](TFrameICHSPlayRoom &rm) { rm.ini_RmInfo_BegLkOn("u1", "u2", rule); }, false,
+         false},
+        {"review, no owner", "", [](TFrameICHSPlayRoom &rm) { rm.fp_RecBegin(); }, true, false},
+        {"study line, owner gone", "",
+         [&](TFrameICHSPlayRoom &rm) {
+             rm.ini_RmInfo_FUStudy(rule, {mv("e2", "e4")}, {}, "Nx1", "Nu2", 1, 2, "WL+", "x1", "u2", 1, {}, {});
+         },
+         true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TRoomRig r;
+        if (*c.owner)
+            r.room.set_RMUserOwner(r.host.user(c.owner));
+        c.what(r.room);
+        EXPECT_EQ(r.host.calls.contains("close 7"), c.left) << r.host.calls.join('|').toStdString();
+        EXPECT_EQ(r.room.Gm_InGaming, c.playing);
+        EXPECT_FALSE(r.room.Is_InDiscuss);
+    }
 }
 
 // A new game ends a running review with its letter marks: the next review's first mark is "A" again.

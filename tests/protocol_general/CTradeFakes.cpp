@@ -484,9 +484,9 @@ void TTradeRoom::dRec_BuyLottery_Err(int rmid, int e)
     say(QStringLiteral("BuyLottery_Err %1 %2").arg(rmid).arg(e));
 }
 
-void TTradeRoom::dRec_LotRmChged(bool cancbuy, const TKZLotList &all)
+void TTradeRoom::dRec_LotRmChged(bool cancbuy, const TKZLotList *all)
 {
-    say(QStringLiteral("LotRmChged %1 %2").arg(tf_B(cancbuy), lots_Text(all)));
+    say(QStringLiteral("LotRmChged %1 %2").arg(tf_B(cancbuy), all ? lots_Text(*all) : QStringLiteral("none")));
 }
 
 void TTradeRoom::dRec_LotSelfRwd(int a, int b2, int c)
@@ -494,9 +494,13 @@ void TTradeRoom::dRec_LotSelfRwd(int a, int b2, int c)
     say(QStringLiteral("LotSelfRwd %1 %2 %3").arg(a).arg(b2).arg(c));
 }
 
-void TTradeRoom::dRec_LotStgOver(int a, int b2, int c, const TKZLotList &all)
+void TTradeRoom::dRec_LotStgOver(int a, int b2, int c, const TKZLotList *all)
 {
-    say(QStringLiteral("LotStgOver %1 %2 %3 %4").arg(a).arg(b2).arg(c).arg(lots_Text(all)));
+    say(QStringLiteral("LotStgOver %1 %2 %3 %4")
+            .arg(a)
+            .arg(b2)
+            .arg(c)
+            .arg(all ? lots_Text(*all) : QStringLiteral("none")));
 }
 
 void TTradeRoom::dRec_OpenBox(int a, int b2, const QString &g, const QString &s, const QString &c)

@@ -124,9 +124,9 @@ public:
     TTradeRoom(QStringList *log, int num, int type) : TRecRoom(log, num, type), m_L(log), m_N(num) { }
     void dRec_BuyLottery_OK(int a, int b, int c) override;
     void dRec_BuyLottery_Err(int rmid, int e) override;
-    void dRec_LotRmChged(bool cancbuy, const TKZLotList &all) override;
+    void dRec_LotRmChged(bool cancbuy, const TKZLotList *all) override;
     void dRec_LotSelfRwd(int a, int b, int c) override;
-    void dRec_LotStgOver(int a, int b, int c, const TKZLotList &all) override;
+    void dRec_LotStgOver(int a, int b, int c, const TKZLotList *all) override;
     void dRec_OpenBox(int a, int b, const QString &g, const QString &s, const QString &c) override;
     void dRec_OpenBox_Error(int e) override;
     void dRec_RewardRmChged(int a, int b, int c, int d, const QString &n, int e) override;

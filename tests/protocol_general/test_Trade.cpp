@@ -491,6 +491,12 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
          214,
          [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Int(3), ser_Str("7")))); },
          {"room5.LotRmChged F [3:7:0]"}},
+        // Null for the list: the notice comes without it, "buying closed" included.
+        {"lots changed, no list",
+         1,
+         214,
+         [] { return TQ(ser_Int(5), ser_Bool(false), ser_Null()); },
+         {"room5.LotRmChged F none"}},
         {"own win",
          1,
          215,
@@ -506,6 +512,11 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
          216,
          [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(4), ser_Int(30), TQ()); },
          {"room5.LotStgOver 8 4 30 []"}},
+        {"turn result, no list",
+         1,
+         216,
+         [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(-1), ser_Null()); },
+         {"room5.add_ChatMsg <lot 5><LTRD_LTMSG_OPRST>", "room5.LotStgOver 8 2 -1 none"}},
         {"lottery room closed", 1, 217, [] { return ser_Int(5); }, {"CloseCurRoom 5 F"}},
         {"reward room entered",
          1,
@@ -660,7 +671,8 @@ TEST_F(Trade, LotteryResultSymbolRangePerOverload)
     add_Room(5, FRMTP_LOTTERY);
     tg.bean.dRec_LotStgOver(5, 1, 7, 0, QStringLiteral("r"));
     tg.bean.dRec_LotStgOver(5, 1, 8, 0, QStringLiteral("r"));
-    tg.bean.dRec_LotStgOver(5, 1, 4, 0, TKZLotList{});
+    const TKZLotList none;
+    tg.bean.dRec_LotStgOver(5, 1, 4, 0, &none);
     EXPECT_EQ(take_Log(), (QStringList{"room5.add_ChatMsg <lot 5><LTRD_LTMSG_OPRST>", "room5.LotStgOver 1 4 0 []"}));
 }
 
@@ -753,7 +765,6 @@ TEST_F(Trade, MalformedBodiesReachNothing)
              return TQ(ser_Int(5), ser_Int(8), ser_Bool(true), ser_Int(2), ser_Int(30), TQ(), TQ(TQ(ser_Int(1))), TQ());
          }},
         {214, [] { return TQ(ser_Int(5), ser_Bool(false), TQ(TQ(ser_Str("1"), ser_Str("7")))); }},
-        {216, [] { return TQ(ser_Int(5), ser_Int(8), ser_Int(2), ser_Int(0), ser_Null()); }},
         {218,
          [] {
              return TQ(ser_Int(6), ser_Int(2), ser_Int(10), ser_Int(4), TQ(),

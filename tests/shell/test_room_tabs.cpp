@@ -158,8 +158,8 @@ TEST_F(RoomEntry, PasswordDialogAnswersDecideTheEntryRequest)
     const Case cases[] = {
         {false, false, 0, "", "0/904 [40,\"\"]", false},
         {true, true, 1, "pw", "0/904 [40,\"pw\"]", true},
-        // Cancelling the fee room still asks to enter, with what was typed.
-        {true, true, 2, "ab", "0/904 [40,\"ab\"]", true},
+        // A closed fee room's dialog asks for nothing: the entry would be charged.
+        {true, true, 2, "ab", "", true},
         {true, false, 1, "pw", "0/904 [40,\"pw\"]", false},
         {true, false, 2, "pw", "", false},
     };

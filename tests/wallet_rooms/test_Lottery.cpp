@@ -36,6 +36,12 @@ TKZLotList lots(std::initializer_list<std::pair<int, const char *>> items)
     return l;
 }
 
+// A list the notice carries (it lives to the end of the call that takes it).
+const TKZLotList *given(const TKZLotList &l)
+{
+    return &l;
+}
+
 // The enabled amount buttons as letters B Q W S b q Y.
 QString amounts(const TFmEntLottery2 &f)
 {
@@ -240,12 +246,13 @@ TEST_F(Lottery, AllCountsSharesAndPool)
     EXPECT_EQ(f.loty_allct, QStringLiteral("1000"));
     // 1/214 replaces every count; halves round to even; a count past 64 bits or a bad symbol
     // is skipped.
-    f.dRec_LotRmChged(true, lots({{1, "1"}, {2, "3"}, {3, "99999999999999999999"}, {9, "5"}, {-1, "5"}, {0, "4"}}));
+    f.dRec_LotRmChged(true,
+                      given(lots({{1, "1"}, {2, "3"}, {3, "99999999999999999999"}, {9, "5"}, {-1, "5"}, {0, "4"}})));
     EXPECT_EQ(f.loty_allct, QStringLiteral("8"));
     EXPECT_EQ(f.lbl_share[0]->text(), QStringLiteral("12%")); // 12.5
     EXPECT_EQ(f.lbl_share[1]->text(), QStringLiteral("38%")); // 37.5
     EXPECT_EQ(f.LblBCtSt_PstAll->text(), QStringLiteral("50%"));
-    f.dRec_LotRmChged(true, lots({{1, "0"}, {2, "0"}, {3, "0"}}));
+    f.dRec_LotRmChged(true, given(lots({{1, "0"}, {2, "0"}, {3, "0"}})));
     EXPECT_TRUE(f.Pnl_PrStBase->isHidden());
     EXPECT_EQ(f.lbl_share[0]->text(), QStringLiteral("0%"));
     EXPECT_EQ(f.lbl_count[0]->text(), QStringLiteral("0"));
@@ -263,20 +270,20 @@ TEST_F(Lottery, TurnOverWinsAndTheEnd)
     env.host.take();
     EXPECT_EQ(room.loty_selfbuy_all, 100);
     // No winning symbol: own counts stay, the note goes to the chat.
-    room.dRec_LotStgOver(3, 0, 30, lots({{0, "500"}}));
+    room.dRec_LotStgOver(3, 0, 30, given(lots({{0, "500"}})));
     EXPECT_EQ(room.loty_selfbuy_all, 100);
     EXPECT_TRUE(room.get_ChatText().contains(QStringLiteral("no winner")));
     EXPECT_EQ(room.loty_turn, 4);
     EXPECT_TRUE(room.loty_canbuy);
     EXPECT_EQ(env.host.take(), QStringList{"caption"});
     // A winning symbol clears the own counts.
-    room.dRec_LotStgOver(4, 1, 30, {});
+    room.dRec_LotStgOver(4, 1, 30, nullptr);
     EXPECT_EQ(room.loty_selfbuy_all, 0);
     EXPECT_FALSE(room.Lbl_Lst_St->isHidden());
     room.dRec_LotSelfRwd(4, 1, 123456);
     EXPECT_EQ(env.host.take(), (QStringList{"caption", "msg:turn 4 " + room.Lbl_Lst_St->text() + " won 123,456"}));
     // Seconds -1: the lottery has ended for good.
-    room.dRec_LotStgOver(5, 2, -1, {});
+    room.dRec_LotStgOver(5, 2, -1, nullptr);
     EXPECT_EQ(env.host.take(), QStringList{"caption"});
     EXPECT_FALSE(room.loty_canbuy);
     EXPECT_FALSE(room.Timer1->isActive());

@@ -516,6 +516,18 @@ bool standin_LotteryDraw(TStandinServer &srv, int room, int symbol, int seconds)
     return true;
 }
 
+bool standin_LotteryClose(TStandinServer &srv, int room)
+{
+    using namespace standin_lottery;
+    TEnt &e = ent(srv);
+    if (!e.lot.contains(room))
+        return false;
+    e.lot[room].canbuy = false;
+    srv.note(QStringLiteral("lottery: room %1 closed buying").arg(room));
+    to_Room(srv, room, 1, 214, *ser_Seq(ser_Int(room), ser_Bool(false), ser_Null()));
+    return true;
+}
+
 bool standin_RewardTurn(TStandinServer &srv, int room, int boxes)
 {
     using namespace standin_lottery;

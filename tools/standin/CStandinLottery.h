@@ -15,6 +15,9 @@ bool standin_EntRoomIn(TStandinReq &q, int room);
 // Ends the lottery turn of a room with the winning symbol (0: none, carried to the pool); the
 // next turn's seconds, or -1 to end the lottery. False when no lottery room has that number.
 bool standin_LotteryDraw(TStandinServer &srv, int room, int symbol, int seconds);
+// Closes buying in a lottery room's turn; the room is told with a Null in place of its list, as
+// a server may. False when no lottery room has that number.
+bool standin_LotteryClose(TStandinServer &srv, int room);
 // A new turn of a reward-box room with that many boxes, told to every user of its servers.
 bool standin_RewardTurn(TStandinServer &srv, int room, int boxes);
 // Settles the bets of a room's current area: the winning side (1 or 2) gets twice its stake;

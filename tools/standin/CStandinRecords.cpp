@@ -53,7 +53,7 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r
                    ser_Str(nick(r.first)), ser_Str(player_Level(r.first)), ser_Int(0), ser_Str(nick(r.second)),
                    ser_Str(player_Level(r.second)), ser_Int(0), ser_Int(r.status), ser_Str(r.cfg.desc), ser_Bool(false),
                    ser_Int(0), ser_Str(r.cfg.gmid), ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()),
-                   ser_Bool(false), ser_Int(0));
+                   ser_Bool(cfg.params.contains(QStringLiteral("fee.%1").arg(r.cfg.num))), ser_Int(0));
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const

@@ -84,12 +84,13 @@ bool TQXMRoomEntry::may_Enter(const TTenroRoomInfo &rminfo, QString &rmpwd)
         m_F.m_Boxes.show_Msg(msg);
         return false;
     }
-    // 2: locked with a fee (paying enters without the password); 3: locked, password only.
+    // 2: locked with a fee (its button pays and enters); 3: locked, password only. A closed
+    // dialog asks for nothing: the entry request of a fee room would have the fee charged.
     auto dlg = std::make_unique<TDialogIptPwdToRm>();
     dlg->do_SetHasCsmFee(cd == RMIN_PWDFEE);
     const int ret = m_PwdDlgRunner ? m_PwdDlgRunner(*dlg) : m_F.m_Boxes.run_Centered(dlg.get(), true);
     rmpwd = dlg->Edit_Pwd ? dlg->Edit_Pwd->text() : QString();
-    return ret == 1 || cd == RMIN_PWDFEE;
+    return ret == 1;
 }
 
 int32_t TQXMRoomEntry::room_ChessType(int32_t rmid)

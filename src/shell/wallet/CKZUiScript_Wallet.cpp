@@ -2,7 +2,8 @@
 //   lot <step>      the open lottery room: sym <1-3>, amt <button 0-6>, zero, props <slot 0-3>,
 //                   buy; dump prints "ui: lot room=<n> turn=<t> canbuy=<0|1> sel=<symbol>
 //                   own=<own stones> now=<chosen> all=<all stones> pool=<pool or -> last=<symbol>
-//                   shares=<s1,s2,s3> buy=<0|1> used=<props used>"
+//                   shares=<s1,s2,s3> buy=<0|1> used=<props used> dim=<the weakest contrast of
+//                   the panel's greyed texts>"
 //   rwd <step>      the open reward-box room: open, box (the box picture); dump prints "ui: rwd
 //                   room=<n> turn=<t> all=<boxes> left=<left> own=<own boxes> open=<0|1>
 //                   box=<1 when the box picture is the loader's> pics=<ok|no|- for each result
@@ -56,6 +57,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace uiscript_wallet {
 template <class T> T *room(TQXMForm *f)
@@ -115,6 +118,18 @@ QString ownProps(const TQXPropsTMnger *pm)
                 own << QStringLiteral("%1:%2").arg(p.prp_id).arg(p.prp_count);
     return own.join(QLatin1Char(','));
 }
+// The contrast of a widget's greyed text on its ground, as people read it (4.5 and more reads well).
+double dim_Contrast(const QWidget *w)
+{
+    const auto lum = [](const QColor &c) {
+        const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const QPalette &p = w->palette();
+    const double a = lum(p.color(QPalette::Disabled, w->foregroundRole())),
+                 b = lum(p.color(QPalette::Disabled, w->backgroundRole()));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 } // namespace uiscript_wallet
 
 bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
@@ -158,8 +173,15 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
             const auto shownPic = [&](const QLabel *l) {
                 return l->isHidden() ? QStringLiteral("-") : picOf(l->pixmap().toImage());
             };
+            // The weakest greyed text of the panel: an amount button, a count, the note.
+            double dim = 99;
+            for (const QWidget *w : {static_cast<const QWidget *>(r->sbtn_list.value(0)),
+                                     static_cast<const QWidget *>(r->lbl_count.value(0)),
+                                     static_cast<const QWidget *>(r->Lbl_BuyCount_Note)})
+                if (w)
+                    dim = std::min(dim, uw::dim_Contrast(w));
             qInfo("ui: lot room=%d turn=%d canbuy=%d sel=%d own=%lld now=%lld all=%s pool=%s last=%d shares=%s buy=%d "
-                  "pics=%s lastpic=%s ownpic=%s used=%d",
+                  "pics=%s lastpic=%s ownpic=%s used=%d dim=%.1f",
                   r->get_RoomNum(), r->loty_turn, uw::b(r->loty_canbuy), r->sel_st_idx, qint64(r->loty_selfbuy_all),
                   qint64(r->loty_selfbuy_now), qUtf8Printable(r->loty_allct),
                   qUtf8Printable(r->Pnl_PrStBase->isHidden()
@@ -167,7 +189,7 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                                      : r->Lbl_PrStCt->text() + QLatin1Char('/') + r->LblBCtSt_PstAll->text()),
                   r->loty_lstst, qUtf8Printable(shares.join(QLatin1Char(','))), uw::b(r->SBtn_Buy->isEnabled()),
                   qUtf8Printable(pics.join(QLatin1Char(','))), qUtf8Printable(shownPic(r->Img_Lst_St)),
-                  qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid);
+                  qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid, dim);
         }
         return true;
     }

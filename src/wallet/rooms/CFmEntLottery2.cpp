@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,6 +96,11 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
     loty_sefobj = std::make_unique<TKZSelfLotteryStatsInfo>();
     auto *lay = new QHBoxLayout(this);
     Pnl_Left = new QWidget(this);
+    // Closed buying greys the whole panel: its texts stay readable (4.5:1 and more on its ground).
+    QPalette dim = Pnl_Left->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dim.setColor(QPalette::Disabled, r, QColor(90, 90, 90));
+    Pnl_Left->setPalette(dim);
     auto *g = new QGridLayout(Pnl_Left);
 
     // The symbols with their totals and shares, under the totals' caption.
@@ -556,14 +562,16 @@ void TFmEntLottery2::reDraw_AllBuyCount()
     }
 }
 
-void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKZLotList &allbuyst)
+void TFmEntLottery2::dRec_LotRmChged(bool cancbuy, const TKZLotList *allbuyst)
 {
     loty_canbuy = cancbuy;
     if (cfmentlottery2::isManager())
         SBtn_Buy->setEnabled(false);
     if (!cancbuy)
         doSet_CanBuy(false);
-    refill(*loty_allbuyst, allbuyst);
+    // A notice without its list keeps the totals shown.
+    if (allbuyst)
+        refill(*loty_allbuyst, *allbuyst);
     reDraw_AllBuyCount();
 }
 
@@ -576,7 +584,7 @@ void TFmEntLottery2::dRec_LotSelfRwd(int nowst, int stntype, int wincop)
     cfmentlottery2::say(t);
 }
 
-void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst)
+void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst)
 {
     loty_lstst = stntype;
     if (stntype >= 1 && stntype <= 3) {
@@ -590,7 +598,8 @@ void TFmEntLottery2::dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const T
         add_ChatMsg(webnt_nxtvd);
     }
     reDraw_SelfBuyCount();
-    refill(*loty_allbuyst, allbuyst);
+    if (allbuyst)
+        refill(*loty_allbuyst, *allbuyst);
     reDraw_AllBuyCount();
     if (dwnxtm < 0) {
         Timer1->stop();

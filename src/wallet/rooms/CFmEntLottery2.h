@@ -71,9 +71,9 @@ public:
                            const QStringList &usids, const TKZLotList &allbuy, const TKZLotList &selfbuy);
     void dRec_BuyLottery_OK(int stntype, int stncount, int usstsid) override;
     void dRec_BuyLottery_Err(int rmid, int errcode) override;
-    void dRec_LotRmChged(bool cancbuy, const TKZLotList &allbuyst) override;
+    void dRec_LotRmChged(bool cancbuy, const TKZLotList *allbuyst) override;
     void dRec_LotSelfRwd(int nowst, int stntype, int wincop) override;
-    void dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList &allbuyst) override;
+    void dRec_LotStgOver(int nowst, int stntype, int dwnxtm, const TKZLotList *allbuyst) override;
     void do_ReshSelf_Sts();
 
     void doSel_BuyStone(int32_t symbol);
