@@ -14,8 +14,8 @@ QImage sheet(bool table)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = table ? QColor(0, 110, 60) : QColor(70, 80, 100);
     // A page with a folded corner.
-    QPolygonF page({QPointF(4.5, 1.5), QPointF(15.5, 1.5), QPointF(20.5, 6.5), QPointF(20.5, 22.5),
-                    QPointF(4.5, 22.5)});
+    QPolygonF page(
+        {QPointF(4.5, 1.5), QPointF(15.5, 1.5), QPointF(20.5, 6.5), QPointF(20.5, 22.5), QPointF(4.5, 22.5)});
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::white);
     p.drawPolygon(page);

@@ -120,7 +120,7 @@ TEST_F(ZoneFrame, TopButtonsAreTabsOnTheVeiledStrip)
     for (int i = 0; i < 3; ++i) {
         const TKZImgGdiBitBtn *b = area.btnlist_topall[i];
         EXPECT_EQ(b->y(), i == 2 ? 1 : 3) << i;
-        EXPECT_EQ(b->height(), i == 2 ? H + 1 : H - 1) << i;
+        EXPECT_EQ(b->y() + b->height(), H) << i;
     }
     const QImage line = area.Img_TopAll_Line->Picture;
     ASSERT_EQ(line.width(), area.Pnl_FmAll_Top->width());

@@ -268,11 +268,12 @@ void TFmQXArea::reSetDown_TabBtns_TopAll(int index)
 {
     if (index < 0 || index >= 3)
         return;
-    // The pressed tab stands up over the line and opens onto its page.
+    // The pressed tab stands up over the line and opens onto its page. Every tab ends at the strip's
+    // bottom edge: the two rows below it would only be clipped away.
     const int H = Pnl_FmAll_Top->height();
     for (int i = 0; i < 3; ++i) {
         TKZImgGdiBitBtn *b = btnlist_topall[i];
-        b->setGeometry(b->x(), i == index ? 1 : 3, b->width(), i == index ? H + 1 : H - 1);
+        b->setGeometry(b->x(), i == index ? 1 : 3, b->width(), i == index ? H - 1 : H - 3);
         b->set_Down(i == index);
     }
     PgCtrl_QxGmInfoList->setCurrentIndex(index);
