@@ -131,6 +131,36 @@ TEST(SGFMaker, CoursewareList)
     EXPECT_EQ(r.SgfUn.sel_sgfnum, -1);
 }
 
+// The tool bar at the room widths of a 1024 and a 1600 wide screen: no control covers another
+// and each stays inside the bar.
+TEST(SGFMaker, ToolBarControlsNeverOverlap)
+{
+    MakerRoomRig g;
+    TFrameSGFMaker &r = g.r();
+    for (int w : {1010, 1590}) {
+        SCOPED_TRACE(w);
+        r.resize(w, 700);
+        QList<QWidget *> shown;
+        for (QWidget *c : r.Panel_Tools->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!c->isHidden())
+                shown << c;
+        ASSERT_GT(shown.size(), 20);
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect a = shown[i]->geometry();
+            EXPECT_TRUE(r.Panel_Tools->rect().contains(a)) << shown[i]->objectName().toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(a.intersects(shown[j]->geometry()))
+                    << (qobject_cast<QAbstractButton *>(shown[i]) ? qobject_cast<QAbstractButton *>(shown[i])->text()
+                                                                  : QString())
+                           .toStdString()
+                    << " / "
+                    << (qobject_cast<QAbstractButton *>(shown[j]) ? qobject_cast<QAbstractButton *>(shown[j])->text()
+                                                                  : QString())
+                           .toStdString();
+        }
+    }
+}
+
 // Three records to .sgn (UTF-8 with its mark, separator) and back, equal; an .sgf with its mark;
 // files damaged, tiny, oversized or in the old code page.
 TEST(SGFMaker, FilesSavedAndReadBack)
