@@ -199,8 +199,9 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
     PMnu_List = new QMenu(this);
     Mnu_RmvOneSgf = PMnu_List->addAction(tenroText("CAP_SGFUTDEL"));
     Mnu_ClrListSgfUn = PMnu_List->addAction(tenroText("CAP_SGFUTDELLIST"));
-    PMnu_List->addSeparator();
+    Mnu_SepMove = PMnu_List->addSeparator();
     Mnu_MoveUp = PMnu_List->addAction(tenroText("MENU_MOVEUP"));
+    Mnu_SepMoves = PMnu_List->addSeparator();
     Mnu_MoveDown = PMnu_List->addAction(tenroText("MENU_MOVEDW"));
     connect(Mnu_RmvOneSgf, &QAction::triggered, this, &TFrameSGFMaker::remove_Selected);
     connect(Mnu_ClrListSgfUn, &QAction::triggered, this, &TFrameSGFMaker::clear_SGFUN);
@@ -601,4 +602,6 @@ void TFrameSGFMaker::prepare_ListMenu()
     Mnu_RmvOneSgf->setEnabled(has);
     Mnu_MoveUp->setVisible(has && n >= 2 && sel != 1);
     Mnu_MoveDown->setVisible(has && n >= 2 && sel != n);
+    Mnu_SepMove->setVisible(Mnu_MoveUp->isVisible() || Mnu_MoveDown->isVisible());
+    Mnu_SepMoves->setVisible(Mnu_MoveUp->isVisible() && Mnu_MoveDown->isVisible());
 }

@@ -8,7 +8,9 @@
 #include "CTenroSGFMakerRMMng.h"
 #include "CTenroUserDirs.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -158,6 +160,40 @@ TEST(SGFMaker, ToolBarControlsNeverOverlap)
                                                                   : QString())
                            .toStdString();
         }
+    }
+}
+
+// The list's menu: the move items show by the selected row, the separator between them only
+// when both are there.
+TEST(SGFMaker, ListMenuSeparatorBetweenTheMovesOnlyWithBoth)
+{
+    MakerRoomRig g;
+    TFrameSGFMaker &r = g.r();
+    for (const char *name : {"one", "two", "three"})
+        g.add(kRec, name);
+    auto shown = [&] {
+        QStringList items;
+        for (QAction *a : r.PMnu_List->actions())
+            if (a->isVisible())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return items;
+    };
+    const QString del = tenroText("CAP_SGFUTDEL"), clr = tenroText("CAP_SGFUTDELLIST"), up = tenroText("MENU_MOVEUP"),
+                  down = tenroText("MENU_MOVEDW");
+    const struct
+    {
+        int row;
+        QStringList items;
+    } cases[] = {
+        {1, {del, clr, "-", down}},
+        {2, {del, clr, "-", up, "-", down}},
+        {3, {del, clr, "-", up}},
+    };
+    for (const auto &c : cases) {
+        r.select_Row(c.row);
+        emit r.ListView_SgfUn->customContextMenuRequested(QPoint(4, 4));
+        EXPECT_EQ(shown(), c.items) << c.row;
+        r.PMnu_List->hide();
     }
 }
 
