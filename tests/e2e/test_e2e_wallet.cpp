@@ -150,7 +150,17 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
         },
         "note"))
         << out(a).toStdString();
-    for (const char *line : {"bet side 1", "bet amt 0", "bet go"})
+    // The stake panel's amount buttons show the amounts' pictures (the greyed ones while
+    // disabled) and the share bar each side's picture on its side.
+    say(a, "bet side 1");
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet", [](const TE2EState &s) { return s.value("side") == "1"; }, "note"))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("amtpics"), QStringLiteral("1111111"));
+    EXPECT_EQ(last.value("bar"), QStringLiteral("11"));
+    EXPECT_TRUE(shot_Taken(a, "bet shot", e2e_Artifact("e2e_bet_stake.png")));
+    screen(a, QStringLiteral("e2e_bet_stake_screen.png"));
+    for (const char *line : {"bet amt 0", "bet go"})
         say(a, line);
     ASSERT_TRUE(event("bet: 10001 room 2 side 1 amount 10000 props 0")) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 3104, 0, "[2, 1, \"10000\", 0]"));
@@ -179,6 +189,7 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     ASSERT_TRUE(is(
         a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); }, "note"));
     EXPECT_TRUE(shot_Taken(a, "bet shot", e2e_Artifact("e2e_bet_settlement.png")));
+    screen(a, QStringLiteral("e2e_bet_settlement_screen.png"));
     ASSERT_TRUE(is(a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "1010000"; }))
         << out(a).toStdString();
 
