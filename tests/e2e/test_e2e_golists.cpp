@@ -191,6 +191,7 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
     ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
         return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
     })) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_gomaker_server_screen.png"));
     say(a, "gomaker svopen 1");
     ASSERT_TRUE(frame(true, "10001", 0, 1406)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 1407)) << out(a).toStdString();
@@ -206,6 +207,7 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
         return s.value("items") == "one|three-b|two";
     })) << out(a).toStdString();
     EXPECT_EQ(last.value("loaded"), "2");
+    screen(a, QStringLiteral("e2e_gomaker_screen.png"));
     const QString sgn = folder.path + "made.sgn";
     say(a, "gomaker save " + sgn);
     ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(sgn); }, 10000));
@@ -226,6 +228,7 @@ TEST_F(E2EGoLists, MakerSavesWhereItsOpenMenuFindsThemAgain)
     ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
         return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
     })) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_gomaker_server_screen.png"));
     say(a, "gomaker svopen 1");
     ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
         return s.value("mode") == "10" && s.value("at") == "4";
