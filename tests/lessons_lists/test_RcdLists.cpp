@@ -222,6 +222,9 @@ TEST(RcdLists, ClubPanelOpensOnlyWhileTicked)
     f->ChkBox_LmGrp->click();
     EXPECT_EQ(f->height(), 168);
     EXPECT_GE(r.dlg.Tvw_Tips->y(), f->geometry().bottom());
+    // the club list fills the opened panel
+    EXPECT_EQ(f->LstVw_Grps->mapTo(f, QPoint(0, f->LstVw_Grps->height())).y(), 168 - 2);
+    EXPECT_EQ(f->LstVw_Grps->width(), f->width() - 4);
     f->ChkBox_LmGrp->click();
     EXPECT_EQ(f->height(), f->hgt_min);
 }
