@@ -103,6 +103,7 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     })) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 191)) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_rcdlist_screen.png"));
     // A row: number, uploader, name, the type's caption, the recording's own length (3 s).
     {
         const QStringList row = last.value("row").split('|');
@@ -122,6 +123,7 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
         return s.value("found") == "2" && s.value("busy") == "0";
     })) << out(a).toStdString();
     EXPECT_TRUE(shot_Taken(a, "golist shot", e2e_Artifact("go-recording-list.png")));
+    screen(a, QStringLiteral("e2e_rcdlist_club_screen.png"));
 
     // a cancelled password box asks for nothing; the locked and paid one with its password and
     // the confirmed price
