@@ -99,7 +99,7 @@ TFmBetToBet::TFmBetToBet(QWidget *owner) : QFrame(owner)
     connect(SBtn_ToBet_ZERO, &QPushButton::clicked, this, [this] { do_ToBet_Zero(); });
 
     Lbl_SelfBtIfCap = new QLabel(tenroText("BET_TOOL_USCAP"), this);
-    g->addWidget(Lbl_SelfBtIfCap, 5, 0, 1, 4);
+    g->addWidget(Lbl_SelfBtIfCap, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     Pnl_StsBs = new QWidget(this);
     auto *sg = new QGridLayout(Pnl_StsBs);
     for (int i = 0; i < SLOTS; ++i) {
@@ -297,7 +297,11 @@ void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable)
     SBtn_VTools_Next->setEnabled(false);
     IWalletRoomHost *h = walletRoomHost();
     SBtn_BuyTools->setEnabled(h && h->wallet_BtnEnabled());
-    Lbl_SelfBtIfCap->setStyleSheet(enable ? QStringLiteral("color: black") : QStringLiteral("color: rgb(66,66,66)"));
+    // Light text on a dark plate (black or dark grey read too faintly on the dialog's blue): the
+    // rows' yellow while the props may be used, a light grey while not.
+    Lbl_SelfBtIfCap->setStyleSheet(
+        QStringLiteral("color: %1; background: rgba(0,0,0,88); padding: 1px 6px;")
+            .arg(enable ? QStringLiteral("rgb(249,247,189)") : QStringLiteral("rgb(238,238,238)")));
     sts_idx = 0;
     bet_stsid = 0;
     if (enable)

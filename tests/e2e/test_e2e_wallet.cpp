@@ -9,6 +9,7 @@
 // copper given to a club, each seen in the wallet's shown balances and own props.
 #include "CE2EEnv.h"
 #include "CStandinLottery.h"
+#include "CTextContrast.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -158,7 +159,17 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
         << out(a).toStdString();
     EXPECT_EQ(last.value("amtpics"), QStringLiteral("1111111"));
     EXPECT_EQ(last.value("bar"), QStringLiteral("11"));
-    EXPECT_TRUE(shot_Taken(a, "bet shot", e2e_Artifact("e2e_bet_stake.png")));
+    const QString stake = e2e_Artifact("e2e_bet_stake.png");
+    EXPECT_TRUE(shot_Taken(a, "bet shot", stake, "ui: shot " + stake));
+    {
+        // The props caption reads on the dialog's background.
+        const QStringList v = last.value("capat").split(',');
+        ASSERT_EQ(v.size(), 4) << last.value("capat").toStdString();
+        const QImage img(stake);
+        const QRect at(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        ASSERT_TRUE(img.rect().contains(at)) << last.value("capat").toStdString();
+        EXPECT_GE(tenro_TextContrast(img, at), 4.5);
+    }
     screen(a, QStringLiteral("e2e_bet_stake_screen.png"));
     for (const char *line : {"bet amt 0", "bet go"})
         say(a, line);

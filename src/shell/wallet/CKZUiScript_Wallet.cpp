@@ -286,12 +286,15 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                           .arg(uw::b(!fst.isNull() && shown.pixelColor(xa, y) == at(fst, xa)))
                           .arg(uw::b(!sct.isNull() && shown.pixelColor(xb, y) == at(sct, xb)));
             }
-            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d amtpics=%s bar=%s sides=%s stats=%s "
-                  "own=%s note=%s",
+            // Where the props caption lies in a picture of the dialog.
+            const QLabel *cap = d->fm_tobet->Lbl_SelfBtIfCap;
+            const QRect capat(cap->mapTo(d, QPoint(0, 0)), cap->size());
+            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d amtpics=%s bar=%s capat=%d,%d,%d,%d "
+                  "sides=%s stats=%s own=%s note=%s",
                   d->bet_rmid, uw::b(d->isVisible()), d->Notebook->currentIndex(), d->fm_tobet->self_betdrt,
                   qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()), qUtf8Printable(amtpics),
-                  qUtf8Printable(bar), qUtf8Printable(sides), qUtf8Printable(d->Lbl_BetStats->text()),
-                  qUtf8Printable(own.join(QLatin1Char(';'))),
+                  qUtf8Printable(bar), capat.x(), capat.y(), capat.width(), capat.height(), qUtf8Printable(sides),
+                  qUtf8Printable(d->Lbl_BetStats->text()), qUtf8Printable(own.join(QLatin1Char(';'))),
                   qUtf8Printable(d->Pnl_Note->isHidden() ? QString() : d->Lbl_Note->text().trimmed()));
         }
         return true;
