@@ -60,6 +60,16 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::paint(p, option, index);
+        // The row's frame: from the line above the row to its last line, across the whole row.
+        const QColor border = QColor::fromRgba(index.data(TFrameUsGrp::ROLE_BORDER).toUInt());
+        if (border.alpha() > 0) {
+            p->save();
+            p->setPen(border);
+            p->setBrush(Qt::NoBrush);
+            const QRect r = option.rect;
+            p->drawRect(r.left(), r.top() - 1, r.width() - 1, r.height());
+            p->restore();
+        }
         const QIcon kind = TKZGrpPics::tree_Icon(index.data(TFrameUsGrp::ROLE_KINDPIC).toInt());
         if (kind.isNull())
             return;
@@ -295,6 +305,7 @@ void TFrameUsGrp::grpTree_Repaint()
         ui->setData(0, ROLE_UNITID, root->unit ? root->unit->gunit_id : 0);
         ui->setData(0, ROLE_PIC, d.imgidx);
         ui->setData(0, ROLE_KINDPIC, d.chsimgidx);
+        ui->setData(0, ROLE_BORDER, uint(d.border));
         for (const auto &child : root->children) {
             TKZGrpRowDraw cd;
             if (!child->user || !m->get_RowDrawInfo(child.get(), cd))
@@ -303,6 +314,7 @@ void TFrameUsGrp::grpTree_Repaint()
             ci->setData(0, ROLE_USID, child->user->guser_id);
             ci->setData(0, ROLE_PIC, cd.imgidx);
             ci->setData(0, ROLE_KINDPIC, -1);
+            ci->setData(0, ROLE_BORDER, uint(cd.border));
             if (!child->user->guser_iscnt)
                 ci->setForeground(0, TTenroDrawUtil::get_GoneUserColor());
             if (!sel.isEmpty() && child->user->guser_id == sel)

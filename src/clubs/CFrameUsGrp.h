@@ -48,6 +48,9 @@ public:
     static constexpr int ROLE_KINDPIC = Qt::UserRole + 3;
     // A row's own picture (an index of the tree pictures); the row shows it when drawn.
     static constexpr int ROLE_PIC = Qt::UserRole + 4;
+    // A row's frame colour (a TKZColor; alpha 0 none): member rows are framed in a shade darker
+    // than the tree, unit rows in the tree's own colour.
+    static constexpr int ROLE_BORDER = Qt::UserRole + 5;
 
     TFrameUsGrp(QWidget *parent, IKZGrpFrameHost *host);
     ~TFrameUsGrp() override;

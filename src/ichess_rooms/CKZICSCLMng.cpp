@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStringDecoder>
 
 namespace kzicsclmng {
@@ -254,6 +255,8 @@ void TKZICSCLMng::NtIni_Mng_ALL(int32_t rmmode, const QString &qpinfo, int32_t n
                                 const QList<KZIC_MARK> &stdymklist)
 {
     // The pupils' logic without a request: the marks a replayed move clears are cleared here only.
+    // A kept piece the board refuses is skipped without a word: the teacher placed nothing.
+    const QScopedValueRollback<bool> quiet(quiet_SetUp, true);
     NtIniMng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     set_Resize();
     to_PaintAddMark();

@@ -88,7 +88,7 @@ void TKZICSclLkOnMng::NtRec_CBADST(int32_t posx, int32_t posy, int32_t stcol, in
         return;
     if (CKZICLogicDef::is_OnBoard(posx, posy) && the_board->add_OneStoneInBD(add_stone, QPoint(posx, posy)))
         paint_ctrl->Draw_Stone(posx, posy, is_WhiteDown, the_board.get());
-    else
+    else if (!quiet_SetUp)
         note(QStringLiteral("ERR_ICHSADSTPOS"));
 }
 

@@ -81,6 +81,11 @@ public:
     int32_t add_mode = -1;
     KZIC_Stone add_stone;
 
+protected:
+    // While true a set-up piece the board refuses is dropped without a note (the teacher's own
+    // state rebuilt after his come-back).
+    bool quiet_SetUp = false;
+
 private:
     int32_t record_Steps() const { return int32_t(Manul_Chs->stone_id.size()); }
     void set_RecordStart();

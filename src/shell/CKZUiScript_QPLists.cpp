@@ -167,7 +167,8 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         emit dlg->CmBox_QPType->activated(kind);
         dlg->ComboBox_SchKey->setCurrentIndex(key);
         emit dlg->ComboBox_SchKey->activated(key);
-        dlg->Edit_UserId->setText(rest.section(QLatin1Char(' '), 2));
+        if (dlg->Edit_UserId->isEnabled()) // a player types only into a box that takes text
+            dlg->Edit_UserId->setText(rest.section(QLatin1Char(' '), 2));
         dlg->do_Search();
     } else if (sub == QLatin1String("open")) {
         const int list = rest.section(QLatin1Char(' '), 0, 0).toInt(),

@@ -150,6 +150,13 @@ int TFmBetAreaIf::get_SidePicIdx(int32_t chstp)
     }
 }
 
+void TFmBetAreaIf::do_SetDraw_DkLgt(bool islight)
+{
+    dw_mark = islight ? 1 : 2;
+    for (QTreeWidget *lv : {LstVw_Ctrl_Fst, LstVw_Ctrl_Sct})
+        TFmListViewSf::set_RowColours(lv, dw_mark);
+}
+
 void TFmBetAreaIf::set_ChsType(int32_t chstp)
 {
     using namespace cfmbetareaif;

@@ -36,7 +36,9 @@ public:
     TFmBetRate *fm_betrate = nullptr;
     int32_t bet_fst = 0, bet_sct = 0;
     int32_t chs_type = 0;
+    int32_t dw_mark = 0; // veil under the bettor lists: 0 none, 1 light, 2 dark
 
+    void do_SetDraw_DkLgt(bool islight);
     void set_ChsType(int32_t chstp);
     // Without an area only the player labels change; the values shown before stay.
     void set_BetAreaInfo(const QString &fstusshow, const QString &sctusshow, TKZQXRmBetAreaIf *areaif, int32_t chstp);

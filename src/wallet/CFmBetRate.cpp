@@ -1,5 +1,8 @@
 #include "CFmBetRate.h"
 
+#include "CTenroUiEnv.h"
+#include "IResources.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -52,8 +55,22 @@ void TFmBetRate::do_ReDrawAll(int32_t rtfst, int32_t rtsct)
     update();
 }
 
+void TFmBetRate::do_CreAllImg()
+{
+    const IResources *r = tenroUi().RES_MIX;
+    const QSize sz = rect().adjusted(1, 1, -1, -1).size();
+    auto stretched = [&](const char *name) {
+        const QImage pic = r && !sz.isEmpty() ? r->get_Picture(QLatin1String(name)) : QImage();
+        return pic.isNull() ? QImage() : pic.scaled(sz, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    fstbmp = stretched("QXBet_Rate_Fst");
+    sctbmp = stretched("QXBet_Rate_Sct");
+}
+
 void TFmBetRate::do_RelignAll()
 {
+    if (fstbmp.size() != rect().adjusted(1, 1, -1, -1).size())
+        do_CreAllImg();
     LblBt_Fst->adjustSize();
     LblBt_Sct->adjustSize();
     LblBt_Fst->move(6, (height() - LblBt_Fst->height()) / 2);
@@ -66,8 +83,16 @@ void TFmBetRate::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect().adjusted(1, 1, -1, -1);
-    p.fillRect(QRect(r.left(), r.top(), std::max(0, split_x - r.left()), r.height()), kFst);
-    p.fillRect(QRect(split_x, r.top(), std::max(0, r.right() - split_x + 1), r.height()), kSct);
+    const QRect a(r.left(), r.top(), std::max(0, split_x - r.left()), r.height());
+    const QRect b(split_x, r.top(), std::max(0, r.right() - split_x + 1), r.height());
+    if (!fstbmp.isNull() && !sctbmp.isNull()) {
+        // Each picture lies over the whole bar; the split shows the first left of it, the second right.
+        p.drawImage(a, fstbmp, a.translated(-r.topLeft()));
+        p.drawImage(b, sctbmp, b.translated(-r.topLeft()));
+    } else {
+        p.fillRect(a, kFst);
+        p.fillRect(b, kSct);
+    }
     p.setPen(QColor(80, 80, 80));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 4, 4);

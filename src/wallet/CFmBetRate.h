@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <QImage>
 #include <QString>
 #include <cstdint>
 
@@ -15,9 +16,13 @@ public:
     QLabel *LblBt_Fst = nullptr;
     QLabel *LblBt_Sct = nullptr;
     int32_t split_x = 0; // where the second colour starts, in pixels from the left
+    // The two sides' bar pictures stretched to the bar; null while the pictures are missing (the
+    // bar then shows two plain colours).
+    QImage fstbmp, sctbmp;
 
     void do_ReDrawAll(int32_t rtfst, int32_t rtsct);
     void do_RelignAll();
+    void do_CreAllImg();
 
 protected:
     void paintEvent(QPaintEvent *e) override;

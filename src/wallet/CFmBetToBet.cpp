@@ -4,14 +4,17 @@
 #include "CQXPropsTMnger.h"
 #include "CTenroContext.h"
 #include "CTenroImage.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IParamTable.h"
+#include "IResources.h"
 #include "IWalletRoomHost.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,6 +86,7 @@ TFmBetToBet::TFmBetToBet(QWidget *owner) : QFrame(owner)
     const int64_t adds[] = {10000, 100000, 1000000, 10000000, 100000000};
     for (int i = 0; i < 7; ++i) {
         *btns[i] = new QPushButton(QString::fromUtf8(amounts[i]), this);
+        set_AmountPicture(*btns[i], 2 + i);
         sbtn_list << *btns[i];
         g->addWidget(*btns[i], 3 + i / 4, i % 4);
         if (i < 5)
@@ -95,7 +99,7 @@ TFmBetToBet::TFmBetToBet(QWidget *owner) : QFrame(owner)
     connect(SBtn_ToBet_ZERO, &QPushButton::clicked, this, [this] { do_ToBet_Zero(); });
 
     Lbl_SelfBtIfCap = new QLabel(tenroText("BET_TOOL_USCAP"), this);
-    g->addWidget(Lbl_SelfBtIfCap, 5, 0, 1, 4);
+    g->addWidget(Lbl_SelfBtIfCap, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     Pnl_StsBs = new QWidget(this);
     auto *sg = new QGridLayout(Pnl_StsBs);
     for (int i = 0; i < SLOTS; ++i) {
@@ -131,6 +135,26 @@ TFmBetToBet::TFmBetToBet(QWidget *owner) : QFrame(owner)
     Lbl_SfOwner->setText(TTenroUtils::to_splitMoneyStr(self_owntp));
     doSet_ToolsBtn_AllEnb(false);
     do_setAllBetBtn();
+}
+
+void TFmBetToBet::set_AmountPicture(QPushButton *b, int idx)
+{
+    // The amount's picture, its greyed form while disabled; the caption stays only while the
+    // pictures are missing.
+    const IResources *r = tenroUi().RES_MIX;
+    const QImage on = r ? r->get_ListPicture(QStringLiteral("QXBet_BtCutList"), idx) : QImage();
+    const QImage off = r ? r->get_ListPicture(QStringLiteral("QXBet_BtCutList_A"), idx) : QImage();
+    if (on.isNull())
+        return;
+    QIcon icon(QPixmap::fromImage(on));
+    if (!off.isNull())
+        icon.addPixmap(QPixmap::fromImage(off), QIcon::Disabled);
+    b->setIcon(icon);
+    b->setIconSize(on.size());
+    b->setToolTip(b->text());
+    b->setText(QString());
+    b->setFlat(true);
+    b->setFixedSize(on.size() + QSize(4, 4));
 }
 
 void TFmBetToBet::do_IniAllData(int32_t stsid, int64_t bebeted)
@@ -273,7 +297,11 @@ void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable)
     SBtn_VTools_Next->setEnabled(false);
     IWalletRoomHost *h = walletRoomHost();
     SBtn_BuyTools->setEnabled(h && h->wallet_BtnEnabled());
-    Lbl_SelfBtIfCap->setStyleSheet(enable ? QStringLiteral("color: black") : QStringLiteral("color: rgb(66,66,66)"));
+    // Light text on a dark plate (black or dark grey read too faintly on the dialog's blue): the
+    // rows' yellow while the props may be used, a light grey while not.
+    Lbl_SelfBtIfCap->setStyleSheet(
+        QStringLiteral("color: %1; background: rgba(0,0,0,88); padding: 1px 6px;")
+            .arg(enable ? QStringLiteral("rgb(249,247,189)") : QStringLiteral("rgb(238,238,238)")));
     sts_idx = 0;
     bet_stsid = 0;
     if (enable)

@@ -63,5 +63,6 @@ protected:
 
 private:
     void showAmounts();
+    void set_AmountPicture(QPushButton *b, int idx);
     QPainterPath stakeBox() const;
 };

@@ -165,6 +165,33 @@ TEST_F(ClubFrameTest, OfflineMemberRowsRead)
     EXPECT_GT(measured, 0);
 }
 
+// Member rows are framed in the shade darker than the tree (lines between members); unit rows
+// in the tree's own colour, which leaves them plain.
+TEST_F(ClubFrameTest, MemberRowsAreFramedInTheDarkerShade)
+{
+    QTreeWidget *v = frame->TrVw_UsGrpList;
+    v->resize(320, 400);
+    v->show();
+    QCoreApplication::processEvents();
+    const QImage shot = v->viewport()->grab().toImage();
+    const QColor shade(0xE8, 0xE8, 0xE8), tree(Qt::white);
+    int members = 0;
+    for (int i = 0; i < v->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *unit = v->topLevelItem(i);
+        const QRect ur = v->visualItemRect(unit);
+        EXPECT_EQ(shot.pixelColor(ur.right() - 2, ur.center().y()), tree) << i;
+        for (int c = 0; c < unit->childCount(); ++c) {
+            const QRect r = v->visualItemRect(unit->child(c));
+            EXPECT_EQ(shot.pixelColor(r.right() - 2, r.top() - 1), shade) << unit->child(c)->text(0).toStdString();
+            if (c + 1 < unit->childCount()) // a unit row below frames its own top in the tree's colour
+                EXPECT_EQ(shot.pixelColor(r.right() - 2, r.bottom()), shade) << unit->child(c)->text(0).toStdString();
+            EXPECT_EQ(shot.pixelColor(r.left(), r.center().y()), shade) << unit->child(c)->text(0).toStdString();
+            ++members;
+        }
+    }
+    EXPECT_GT(members, 3);
+}
+
 TEST_F(ClubFrameTest, TreeFollowsModelChangesAndKeepsTheSelectionById)
 {
     ASSERT_TRUE(frame->sel_TreeUser(QStringLiteral("e")));

@@ -103,6 +103,7 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
     })) << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 190)) << out(a).toStdString();
     EXPECT_TRUE(frame(false, "10001", 1, 191)) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_rcdlist_screen.png"));
     // A row: number, uploader, name, the type's caption, the recording's own length (3 s).
     {
         const QStringList row = last.value("row").split('|');
@@ -122,6 +123,7 @@ TEST_F(E2EGoLists, RecordingListClubPasswordPriceAndPlayback)
         return s.value("found") == "2" && s.value("busy") == "0";
     })) << out(a).toStdString();
     EXPECT_TRUE(shot_Taken(a, "golist shot", e2e_Artifact("go-recording-list.png")));
+    screen(a, QStringLiteral("e2e_rcdlist_club_screen.png"));
 
     // a cancelled password box asks for nothing; the locked and paid one with its password and
     // the confirmed price
@@ -191,6 +193,7 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
     ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
         return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
     })) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_gomaker_server_screen.png"));
     say(a, "gomaker svopen 1");
     ASSERT_TRUE(frame(true, "10001", 0, 1406)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 1407)) << out(a).toStdString();
@@ -206,6 +209,7 @@ TEST_F(E2EGoLists, MakerBuildsCourseware)
         return s.value("items") == "one|three-b|two";
     })) << out(a).toStdString();
     EXPECT_EQ(last.value("loaded"), "2");
+    screen(a, QStringLiteral("e2e_gomaker_screen.png"));
     const QString sgn = folder.path + "made.sgn";
     say(a, "gomaker save " + sgn);
     ASSERT_TRUE(e2e_WaitUntil([&] { return QFile::exists(sgn); }, 10000));
@@ -226,6 +230,7 @@ TEST_F(E2EGoLists, MakerSavesWhereItsOpenMenuFindsThemAgain)
     ASSERT_TRUE(stateIs(a, "gomaker svlist", "gomaker svrows", [](const TState &s) {
         return s.value("svrows").toInt() > 1 && s.value("svbusy") == "0";
     })) << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_gomaker_server_screen.png"));
     say(a, "gomaker svopen 1");
     ASSERT_TRUE(stateIs(a, "gomaker", "gomaker", [](const TState &s) {
         return s.value("mode") == "10" && s.value("at") == "4";

@@ -9,6 +9,7 @@
 // copper given to a club, each seen in the wallet's shown balances and own props.
 #include "CE2EEnv.h"
 #include "CStandinLottery.h"
+#include "CTextContrast.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,7 +172,27 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
         },
         "note"))
         << out(a).toStdString();
-    for (const char *line : {"bet side 1", "bet amt 0", "bet go"})
+    // The stake panel's amount buttons show the amounts' pictures (the greyed ones while
+    // disabled) and the share bar each side's picture on its side.
+    say(a, "bet side 1");
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet", [](const TE2EState &s) { return s.value("side") == "1"; }, "note"))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("amtpics"), QStringLiteral("1111111"));
+    EXPECT_EQ(last.value("bar"), QStringLiteral("11"));
+    const QString stake = e2e_Artifact("e2e_bet_stake.png");
+    EXPECT_TRUE(shot_Taken(a, "bet shot", stake, "ui: shot " + stake));
+    {
+        // The props caption reads on the dialog's background.
+        const QStringList v = last.value("capat").split(',');
+        ASSERT_EQ(v.size(), 4) << last.value("capat").toStdString();
+        const QImage img(stake);
+        const QRect at(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        ASSERT_TRUE(img.rect().contains(at)) << last.value("capat").toStdString();
+        EXPECT_GE(tenro_TextContrast(img, at), 4.5);
+    }
+    screen(a, QStringLiteral("e2e_bet_stake_screen.png"));
+    for (const char *line : {"bet amt 0", "bet go"})
         say(a, line);
     ASSERT_TRUE(event("bet: 10001 room 2 side 1 amount 10000 props 0")) << out(a).toStdString();
     ASSERT_TRUE(frame(true, "10001", 0, 3104, 0, "[2, 1, \"10000\", 0]"));
@@ -200,6 +221,7 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     ASSERT_TRUE(is(
         a, "bet dump", "bet", [](const TE2EState &s) { return s.value("own").contains("10,000"); }, "note"));
     EXPECT_TRUE(shot_Taken(a, "bet shot", e2e_Artifact("e2e_bet_settlement.png")));
+    screen(a, QStringLiteral("e2e_bet_settlement_screen.png"));
     ASSERT_TRUE(is(a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "1010000"; }))
         << out(a).toStdString();
 

@@ -672,6 +672,26 @@ TEST_F(ICSchool, ComeBackRebuildsAndSendsNothing)
     }
 }
 
+// A kept set-up piece the board refuses (a second piece on a taken square) is skipped without a
+// note on the teacher's come-back; the rest of the set-up stands.
+TEST_F(ICSchool, ComeBackSkipsARefusedSetUpPieceSilently)
+{
+    const QList<KZIC_Stone> setup = {{KZIC_ST_KING, sq("e1"), 1},
+                                     {KZIC_ST_KING, sq("e8"), 2},
+                                     {KZIC_ST_ROOK, sq("e1"), 1},
+                                     {KZIC_ST_ROOK, sq("a1"), 1}};
+    feed(1, 30335,
+         ser_Seq(ser_Int(31), ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Int(1), ser_Str(QString()),
+                 ser_Int(0), ids({}), ids({}), pieces(setup), marks({}), moves({}), moves({}), marks({})));
+    auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    ASSERT_TRUE(t && t->get_RoomNum() == 31);
+    EXPECT_EQ(t->manager()->Mng_Mode, 1);
+    EXPECT_EQ(t->manager()->the_board->add_stones.size(), 3);
+    EXPECT_FALSE(t->WB_ChatInfo->toPlainText().contains("ERR_ICHSADSTPOS"))
+        << t->WB_ChatInfo->toPlainText().toStdString();
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 // A teacher back in a room whose diagrams and hands he had forbidden sees both forbidding items
 // checked in his settings menu: picking the allowing ones turns them on again, picking them once
 // more sends nothing.

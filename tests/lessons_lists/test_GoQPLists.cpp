@@ -1,6 +1,7 @@
 // The Go record lists: Go columns, colours and requests on the shared list bases.
 #include "CDialogServSGF.h"
 #include "CDialogUserSGF.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZPagedListView.h"
 #include "CTenroSgfRecords.h"
 #include "CTenroVaryListMng.h"
@@ -206,4 +207,27 @@ TEST(GoQPLists, LostRepliesGiveTheControlsBack)
     ul.dotrs_ReqMoreSGF();
     EXPECT_TRUE(ul.is_InReq());
     EXPECT_TRUE(tenro_WaitUntil([&] { return !ul.is_InReq() && ul.LstVw_UserSGF->isEnabled(); }));
+}
+
+// Choosing "all" after a name was typed empties the greyed box: the search sends what it shows.
+TEST(GoServSGF, AllKeyShowsTheEmptyTextItSends)
+{
+    TDlgEnvGuard env;
+    FGoHost host;
+    TDialogServSGF dlg(&host);
+    dlg.show();
+    dlg.add_SgfListInfo("me", {gorec("1", "ST", "me")});
+    dlg.set_OpeCtrlEnable(true);
+    host.sent.clear();
+    dlg.ComboBox_SchKey->setCurrentIndex(1);
+    emit dlg.ComboBox_SchKey->activated(1);
+    ASSERT_TRUE(dlg.Edit_UserId->isEnabled());
+    dlg.Edit_UserId->insert("Somebody");
+    dlg.ComboBox_SchKey->setCurrentIndex(0);
+    emit dlg.ComboBox_SchKey->activated(0);
+    EXPECT_FALSE(dlg.Edit_UserId->isEnabled());
+    dlg.SBtn_SrhUserId->Click();
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0], QStringLiteral("1702:1003,,%1,0").arg(dlg.room_Id()));
+    EXPECT_EQ(dlg.Edit_UserId->text(), QString()) << "the box shows the text that went";
 }

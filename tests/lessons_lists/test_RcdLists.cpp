@@ -201,6 +201,34 @@ TEST(RcdLists, ClubRowsShowLogosAndTheChosenOnesCheck)
     EXPECT_EQ(colourOf(lv->topLevelItem(1)->icon(0)), icons.at(20).pixelColor(9, 9));
 }
 
+// With clubs listed the club panel opens only while its box is ticked; unticked it keeps just
+// its first row and the type tree takes the room.
+TEST(RcdLists, ClubPanelOpensOnlyWhileTicked)
+{
+    RcdRig r;
+    r.dlg.resize(900, 600);
+    r.dlg.show();
+    std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> clubs;
+    for (int g : {401, 402}) {
+        auto c = std::make_unique<TKZGrpOwnRdUnCut>();
+        c->grp_id = g;
+        clubs.push_back(std::move(c));
+    }
+    r.dlg.do_RecGpOwnIfLst(clubs);
+    TFmSchLmtGrp *f = r.dlg.fm_lmtgp;
+    ASSERT_TRUE(f->Is_ShowGpList());
+    EXPECT_EQ(f->height(), f->hgt_min) << "listed, not ticked";
+    EXPECT_LT(r.dlg.Tvw_Tips->y(), f->hgt_min + 12);
+    f->ChkBox_LmGrp->click();
+    EXPECT_EQ(f->height(), 168);
+    EXPECT_GE(r.dlg.Tvw_Tips->y(), f->geometry().bottom());
+    // the club list fills the opened panel
+    EXPECT_EQ(f->LstVw_Grps->mapTo(f, QPoint(0, f->LstVw_Grps->height())).y(), 168 - 2);
+    EXPECT_EQ(f->LstVw_Grps->width(), f->width() - 4);
+    f->ChkBox_LmGrp->click();
+    EXPECT_EQ(f->height(), f->hgt_min);
+}
+
 // A type search sends the dictionary's prefix and the type number as they are.
 TEST(RcdLists, TypeSearch)
 {

@@ -180,6 +180,45 @@ TEST(BetRate, SplitAndLabels)
     }
 }
 
+// The own-bets list over a red background: rows in their colours, below them the background
+// under a white veil (light) or a black one (dark); without a veil the background itself.
+TEST(ListViewSf, RowsOverTheVeiledBackground)
+{
+    BetEnv env;
+    QWidget back;
+    back.setAutoFillBackground(true);
+    QPalette pal = back.palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 0));
+    back.setPalette(pal);
+    back.resize(300, 200);
+    TFmListViewSf f(&back);
+    f.setGeometry(0, 0, 300, 200);
+    f.LstVw_Ctrl->setHeaderLabels({"a", "b"});
+    for (int i = 0; i < 2; ++i)
+        (new QTreeWidgetItem(f.LstVw_Ctrl))->setText(1, QString::number(i));
+    back.show();
+    const struct
+    {
+        int mark;
+        QColor empty;
+    } cases[] = {{0, QColor(255, 0, 0)}, {1, QColor(255, 208, 208)}, {2, QColor(157, 0, 0)}};
+    for (const auto &c : cases) {
+        if (c.mark)
+            f.do_SetDraw_DkLgt(c.mark == 1);
+        const QImage shot = back.grab().toImage();
+        QTreeWidget *lv = f.LstVw_Ctrl;
+        auto at = [&](const QPoint &vp) { return shot.pixelColor(lv->viewport()->mapTo(&back, vp)); };
+        const QRect r0 = lv->visualItemRect(lv->topLevelItem(0)), r1 = lv->visualItemRect(lv->topLevelItem(1));
+        EXPECT_EQ(at(QPoint(r0.right() - 10, r0.center().y() - 4)), QColor(238, 241, 253)) << c.mark;
+        EXPECT_EQ(at(QPoint(r1.right() - 10, r1.center().y() - 4)), QColor(255, 240, 240)) << c.mark;
+        const QColor e = at(QPoint(r1.center().x(), r1.bottom() + 30));
+        EXPECT_NEAR(e.red(), c.empty.red(), 2) << c.mark;
+        EXPECT_NEAR(e.green(), c.empty.green(), 2) << c.mark;
+        EXPECT_NEAR(e.blue(), c.empty.blue(), 2) << c.mark;
+        EXPECT_EQ(shot.pixelColor(1, 1), e) << "the frame's edge carries the same veil";
+    }
+}
+
 TEST(BetAreaIf, FillingOddsAndOwnBetFirst)
 {
     BetEnv env;

@@ -1634,18 +1634,61 @@ void gen_UiLibs(TResOut &out)
             p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, t);
             return img;
         };
-        const char *vals[9] = {"1", "5", "10", "50", "100", "500", "1K", "5K", "10K"};
+        // The stake buttons' plates (2-8: 10 thousand ... 100 million copper, half, all): a coin and
+        // the amount, dark brown on gold; the disabled form dark grey on light grey.
+        auto stakePlate = [](const QString &t, bool on) {
+            const int w = 70, h = 26;
+            QImage img = new_Image(w, h);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient g(0, 0, 0, h);
+            g.setColorAt(0, on ? QColor(255, 232, 150) : QColor(226, 226, 226));
+            g.setColorAt(1, on ? QColor(232, 182, 64) : QColor(200, 200, 200));
+            p.setPen(QPen(on ? QColor(140, 92, 16) : QColor(120, 120, 120), 1));
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
+            const QRectF coin(5, (h - 14) / 2.0, 14, 14);
+            p.setBrush(on ? QColor(250, 204, 60) : QColor(214, 214, 214));
+            p.setPen(QPen(on ? QColor(150, 96, 10) : QColor(110, 110, 110), 1.2));
+            p.drawEllipse(coin);
+            p.drawRect(QRectF(coin.center().x() - 2.5, coin.center().y() - 2.5, 5, 5)); // the square hole
+            p.setFont(cjk(t.size() > 4 ? 12 : 13));
+            p.setPen(on ? QColor(70, 35, 0) : QColor(72, 72, 72));
+            p.drawText(QRectF(coin.right() + 1, 0, w - coin.right() - 4, h), Qt::AlignCenter, t);
+            return img;
+        };
+        const char *vals[9] = {"1", "5", "1万", "10万", "100万", "1000万", "1亿", "1/2", "ALL"};
         for (int i = 0; i < 9; ++i) {
-            QImage c = chip(36, hsv(i * 0.11, 0.7, 0.85), QString::fromLatin1(vals[i]));
-            out.putPng("KZBTM", 1000 + i, c);
-            out.putPng("KZBTM", 1500 + i, grey_Out(c));
+            if (i < 2) { // not used by the stake panel
+                QImage c = chip(36, hsv(i * 0.11, 0.7, 0.85), QString::fromUtf8(vals[i]));
+                out.putPng("KZBTM", 1000 + i, c);
+                out.putPng("KZBTM", 1500 + i, grey_Out(c));
+                continue;
+            }
+            out.putPng("KZBTM", 1000 + i, stakePlate(QString::fromUtf8(vals[i]), true));
+            out.putPng("KZBTM", 1500 + i, stakePlate(QString::fromUtf8(vals[i]), false));
         }
         for (int i = 0; i < 8; ++i)
             out.putPng("KZBTM", 2000 + i, chip(24, hsv(0.1 + i * 0.12, 0.65, 0.9), QString::number(i + 1)));
-        const char *notes[5] = {"押黑", "押白", "押和", "一赔", "二赔"};
-        for (int i = 0; i < 5; ++i)
+        const char *notes[3] = {"押黑", "押白", "押和"};
+        for (int i = 0; i < 3; ++i)
             out.putPng("KZBTM", 3000 + i,
                        textPlate(56, 24, QString::fromUtf8(notes[i]), hsv(0.55 + i * 0.09, 0.6, 0.8), 13));
+        // 3003, 3004: the two sides' share bars, stretched to the bar; dark enough for the light
+        // percentages written over them.
+        auto shareBar = [](QColor top, QColor mid, QColor bottom) {
+            const int w = 120, h = 20;
+            QImage img = new_Image(w, h);
+            QPainter p(&img);
+            QLinearGradient g(0, 0, 0, h);
+            g.setColorAt(0, top);
+            g.setColorAt(0.45, mid);
+            g.setColorAt(1, bottom);
+            p.fillRect(img.rect(), g);
+            return img;
+        };
+        out.putPng("KZBTM", 3003, shareBar(QColor(182, 52, 46), QColor(150, 28, 24), QColor(110, 16, 14)));
+        out.putPng("KZBTM", 3004, shareBar(QColor(52, 92, 184), QColor(28, 62, 150), QColor(16, 40, 110)));
     }
 
     // ---- KZPTS: props. Ids follow the client's kinds: 1-4 money, 1000s bet, 2000s lock (partners

@@ -164,7 +164,8 @@ void TDlgRcdListBase::lay_Out()
     QWidget *c = Panel_SPF_ContBase;
     const int w = c->width(), h = c->height();
     const int lw = 225;
-    const int gh = fm_lmtgp->Is_ShowGpList() ? (fm_lmtgp->ChkBox_LmGrp->isChecked() ? 168 : 80) : fm_lmtgp->hgt_min;
+    // The club list opens only while the restriction is ticked; otherwise just its first row.
+    const int gh = fm_lmtgp->Is_ShowGpList() && fm_lmtgp->ChkBox_LmGrp->isChecked() ? 168 : fm_lmtgp->hgt_min;
     fm_lmtgp->setGeometry(4, 4, lw, gh);
     Tvw_Tips->setGeometry(4, gh + 8, lw, qMax(40, h - gh - 8 - 100));
     Label_SrchKeyType->setGeometry(4, h - 90, 90, 24);

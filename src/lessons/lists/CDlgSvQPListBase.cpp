@@ -75,8 +75,13 @@ TDlgSvQPListBase::TDlgSvQPListBase()
         Edit_UserId->clear();
         Edit_UserId->setEnabled(false);
     });
-    connect(ComboBox_SchKey, &QComboBox::activated, this,
-            [this](int i) { Edit_UserId->setEnabled(i >= 0 && i < 3 && kBoxKeys[i] != KEY_ALL); });
+    // "All" takes no text: the box empties so that it shows what the search sends.
+    connect(ComboBox_SchKey, &QComboBox::activated, this, [this](int i) {
+        const bool text = i >= 0 && i < 3 && kBoxKeys[i] != KEY_ALL;
+        if (!text)
+            Edit_UserId->clear();
+        Edit_UserId->setEnabled(text);
+    });
     lay_Out();
 }
 
@@ -243,7 +248,7 @@ void TDlgSvQPListBase::do_Search()
         return;
     const int ki = ComboBox_SchKey->currentIndex();
     const int32_t key = ki >= 0 && ki < 3 ? kBoxKeys[ki] : KEY_ALL;
-    const QString text = Edit_UserId->isEnabled() ? Edit_UserId->text().trimmed() : QString();
+    const QString text = Edit_UserId->text().trimmed();
     if (text.isEmpty() && key != KEY_ALL) {
         Show_NPMsgDlg(
             tenroText(QStringLiteral("MSG_INPUT_ERROR")) + QStringLiteral(" : ") + ComboBox_SchKey->currentText(), 20);

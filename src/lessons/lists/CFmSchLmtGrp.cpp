@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 namespace fmschlmtgrp {
@@ -63,6 +64,12 @@ void TFmSchLmtGrp::lay_Out()
     LstVw_Grps->setColumnWidth(0, 26);
     LstVw_Grps->setColumnWidth(1, qMax(20, LstVw_Grps->width() - 80));
     LstVw_Grps->setColumnWidth(2, 30);
+}
+
+void TFmSchLmtGrp::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    lay_Out();
 }
 
 void TFmSchLmtGrp::do_IniGpDatas(const std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> *list)

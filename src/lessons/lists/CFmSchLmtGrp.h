@@ -48,6 +48,10 @@ public:
     // The owner lays out again and restarts its searches where needed.
     std::function<void()> on_Changed;
 
+protected:
+    // The owner sizes the frame by the restriction's state: the club list follows.
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void lay_Out();
 };

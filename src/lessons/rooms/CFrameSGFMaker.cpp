@@ -199,8 +199,9 @@ TFrameSGFMaker::TFrameSGFMaker(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardH
     PMnu_List = new QMenu(this);
     Mnu_RmvOneSgf = PMnu_List->addAction(tenroText("CAP_SGFUTDEL"));
     Mnu_ClrListSgfUn = PMnu_List->addAction(tenroText("CAP_SGFUTDELLIST"));
-    PMnu_List->addSeparator();
+    Mnu_SepMove = PMnu_List->addSeparator();
     Mnu_MoveUp = PMnu_List->addAction(tenroText("MENU_MOVEUP"));
+    Mnu_SepMoves = PMnu_List->addSeparator();
     Mnu_MoveDown = PMnu_List->addAction(tenroText("MENU_MOVEDW"));
     connect(Mnu_RmvOneSgf, &QAction::triggered, this, &TFrameSGFMaker::remove_Selected);
     connect(Mnu_ClrListSgfUn, &QAction::triggered, this, &TFrameSGFMaker::clear_SGFUN);
@@ -325,10 +326,14 @@ void TFrameSGFMaker::lay_Out()
     }
     Rbt_BKFirst->setGeometry(270, 4, 90, 26);
     Rbt_WTFirst->setGeometry(360, 4, 90, 26);
+    // The file buttons stand at the right between the two rows when the tool row leaves them the
+    // room; on a narrower bar they go up into the first row, right of the radio buttons.
     const int tw = Panel_Tools->width();
-    Btn_UpToSgfUn->setGeometry(tw - 6 - 70, 18, 70, 28);
-    Btn_AddToSgfUn->setGeometry(tw - 6 - 144, 18, 70, 28);
-    Btn_OpenFile->setGeometry(tw - 6 - 218, 18, 70, 28);
+    const int fx = tw - 6 - 218;
+    const int fy = fx >= x + 4 ? 18 : 4;
+    Btn_OpenFile->setGeometry(qMax(fx, Rbt_WTFirst->geometry().right() + 6), fy, 70, fy == 18 ? 28 : 26);
+    Btn_AddToSgfUn->setGeometry(Btn_OpenFile->x() + 74, fy, 70, Btn_OpenFile->height());
+    Btn_UpToSgfUn->setGeometry(Btn_OpenFile->x() + 148, fy, 70, Btn_OpenFile->height());
     // Right column.
     QWidget *r = Panel_RightBase;
     const int cw = r->width() - 8;
@@ -597,4 +602,6 @@ void TFrameSGFMaker::prepare_ListMenu()
     Mnu_RmvOneSgf->setEnabled(has);
     Mnu_MoveUp->setVisible(has && n >= 2 && sel != 1);
     Mnu_MoveDown->setVisible(has && n >= 2 && sel != n);
+    Mnu_SepMove->setVisible(Mnu_MoveUp->isVisible() || Mnu_MoveDown->isVisible());
+    Mnu_SepMoves->setVisible(Mnu_MoveUp->isVisible() && Mnu_MoveDown->isVisible());
 }

@@ -105,6 +105,7 @@ public:
     QPushButton *Btn_SaveSgf = nullptr, *Btn_SaveSgfUn = nullptr, *Btn_RExtRoom = nullptr;
     QMenu *PMnu_List = nullptr, *PMnu_Size = nullptr, *PMnu_Open = nullptr;
     QAction *Mnu_RmvOneSgf = nullptr, *Mnu_ClrListSgfUn = nullptr, *Mnu_MoveUp = nullptr, *Mnu_MoveDown = nullptr;
+    QAction *Mnu_SepMove = nullptr, *Mnu_SepMoves = nullptr; // before the move items; between them
     QAction *Mnu_LocalSGF = nullptr, *Mnu_ServerSGF = nullptr;
 
 protected:

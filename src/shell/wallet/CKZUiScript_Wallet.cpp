@@ -33,6 +33,7 @@
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
 #include "CFmBetAreaIf.h"
+#include "CFmBetRate.h"
 #include "CFmBetToBet.h"
 #include "CFmEntLottery2.h"
 #include "CFmEntRndReward.h"
@@ -277,9 +278,44 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                             .arg(uw::b(same(af->SBtn_ShowSct->icon().pixmap(st2.size()).toImage(), st2)
                                        && same(af->Img_Side_Sct->pixmap().toImage(), st2)));
             }
-            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d sides=%s stats=%s own=%s note=%s",
+            // Each amount button: "1" when it shows its picture, and the greyed one while disabled.
+            // The share bar: "1" per side when the bar shows that side's picture on its side.
+            QString amtpics, bar;
+            if (const TTenroResourceMIX *res = m_Form->RES_MIX.get()) {
+                auto same = [](const QImage &a, const QImage &b) {
+                    return !b.isNull()
+                           && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+                };
+                for (int i = 0; i < d->fm_tobet->sbtn_list.size(); ++i) {
+                    const QPushButton *btn = d->fm_tobet->sbtn_list[i];
+                    const QImage on = res->get_ListPicture(QStringLiteral("QXBet_BtCutList"), 2 + i);
+                    const QImage off = res->get_ListPicture(QStringLiteral("QXBet_BtCutList_A"), 2 + i);
+                    amtpics +=
+                        QString::number(uw::b(same(btn->icon().pixmap(on.size(), QIcon::Normal).toImage(), on)
+                                              && same(btn->icon().pixmap(off.size(), QIcon::Disabled).toImage(), off)
+                                              && btn->text().isEmpty()));
+                }
+                TFmBetRate *r = d->fm_betrate;
+                const QImage shown = r->grab().toImage();
+                const QSize inner = r->rect().adjusted(1, 1, -1, -1).size();
+                const QImage fst = res->QXBet_Rate_Fst.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage sct = res->QXBet_Rate_Sct.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const int y = inner.height() / 2, xa = r->split_x - 4, xb = r->split_x + 3;
+                auto at = [&](const QImage &img, int x) {
+                    return img.valid(x - 1, y - 1) ? img.pixelColor(x - 1, y - 1) : QColor();
+                };
+                bar = QStringLiteral("%1%2")
+                          .arg(uw::b(!fst.isNull() && shown.pixelColor(xa, y) == at(fst, xa)))
+                          .arg(uw::b(!sct.isNull() && shown.pixelColor(xb, y) == at(sct, xb)));
+            }
+            // Where the props caption lies in a picture of the dialog.
+            const QLabel *cap = d->fm_tobet->Lbl_SelfBtIfCap;
+            const QRect capat(cap->mapTo(d, QPoint(0, 0)), cap->size());
+            qInfo("ui: bet room=%d shown=%d page=%d side=%d stake=%lld betbtn=%d amtpics=%s bar=%s capat=%d,%d,%d,%d "
+                  "sides=%s stats=%s own=%s note=%s",
                   d->bet_rmid, uw::b(d->isVisible()), d->Notebook->currentIndex(), d->fm_tobet->self_betdrt,
-                  qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()), qUtf8Printable(sides),
+                  qint64(d->fm_tobet->self_betct), uw::b(d->SBtn_ToBet->isEnabled()), qUtf8Printable(amtpics),
+                  qUtf8Printable(bar), capat.x(), capat.y(), capat.width(), capat.height(), qUtf8Printable(sides),
                   qUtf8Printable(d->Lbl_BetStats->text()), qUtf8Printable(own.join(QLatin1Char(';'))),
                   qUtf8Printable(d->Pnl_Note->isHidden() ? QString() : d->Lbl_Note->text().trimmed()));
         }

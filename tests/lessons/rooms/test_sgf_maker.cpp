@@ -8,7 +8,9 @@
 #include "CTenroSGFMakerRMMng.h"
 #include "CTenroUserDirs.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -129,6 +131,70 @@ TEST(SGFMaker, CoursewareList)
     r.clear_SGFUN();
     EXPECT_EQ(r.ListView_SgfUn->topLevelItemCount(), 0);
     EXPECT_EQ(r.SgfUn.sel_sgfnum, -1);
+}
+
+// The tool bar at the room widths of a 1024 and a 1600 wide screen: no control covers another
+// and each stays inside the bar.
+TEST(SGFMaker, ToolBarControlsNeverOverlap)
+{
+    MakerRoomRig g;
+    TFrameSGFMaker &r = g.r();
+    for (int w : {1010, 1590}) {
+        SCOPED_TRACE(w);
+        r.resize(w, 700);
+        QList<QWidget *> shown;
+        for (QWidget *c : r.Panel_Tools->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!c->isHidden())
+                shown << c;
+        ASSERT_GT(shown.size(), 20);
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect a = shown[i]->geometry();
+            EXPECT_TRUE(r.Panel_Tools->rect().contains(a)) << shown[i]->objectName().toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(a.intersects(shown[j]->geometry()))
+                    << (qobject_cast<QAbstractButton *>(shown[i]) ? qobject_cast<QAbstractButton *>(shown[i])->text()
+                                                                  : QString())
+                           .toStdString()
+                    << " / "
+                    << (qobject_cast<QAbstractButton *>(shown[j]) ? qobject_cast<QAbstractButton *>(shown[j])->text()
+                                                                  : QString())
+                           .toStdString();
+        }
+    }
+}
+
+// The list's menu: the move items show by the selected row, the separator between them only
+// when both are there.
+TEST(SGFMaker, ListMenuSeparatorBetweenTheMovesOnlyWithBoth)
+{
+    MakerRoomRig g;
+    TFrameSGFMaker &r = g.r();
+    for (const char *name : {"one", "two", "three"})
+        g.add(kRec, name);
+    auto shown = [&] {
+        QStringList items;
+        for (QAction *a : r.PMnu_List->actions())
+            if (a->isVisible())
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return items;
+    };
+    const QString del = tenroText("CAP_SGFUTDEL"), clr = tenroText("CAP_SGFUTDELLIST"), up = tenroText("MENU_MOVEUP"),
+                  down = tenroText("MENU_MOVEDW");
+    const struct
+    {
+        int row;
+        QStringList items;
+    } cases[] = {
+        {1, {del, clr, "-", down}},
+        {2, {del, clr, "-", up, "-", down}},
+        {3, {del, clr, "-", up}},
+    };
+    for (const auto &c : cases) {
+        r.select_Row(c.row);
+        emit r.ListView_SgfUn->customContextMenuRequested(QPoint(4, 4));
+        EXPECT_EQ(shown(), c.items) << c.row;
+        r.PMnu_List->hide();
+    }
 }
 
 // Three records to .sgn (UTF-8 with its mark, separator) and back, equal; an .sgf with its mark;
