@@ -221,6 +221,24 @@ TEST(ICBocRooms, TakeBackWhileWalkingTheRecordAddsTheBareNote)
     EXPECT_FALSE(added.contains("Tips")) << added.toStdString();
 }
 
+// The commentator's note has its caption beside it in dark red, not only a placeholder that
+// goes away with the first letter typed.
+TEST(ICBocRooms, DiagramNoteHasItsCaption)
+{
+    TRoomsRig r;
+    r.env.dic.texts.insert("BOC_VRYDGMNTCAP", "Note of the diagram");
+    TFmICVRBocRm *rm = r.boc(0, 1);
+    ASSERT_NE(rm, nullptr);
+    QLabel *cap = nullptr;
+    for (QLabel *l : rm->Panel_Tools->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Note of the diagram"))
+            cap = l;
+    ASSERT_NE(cap, nullptr);
+    cap->ensurePolished();
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_FALSE(cap->isHidden());
+}
+
 // Diagrams: posted from a study, echoed and shown for their move, numbered in arrival order;
 // a diagram of another move waits for its page; notes are text.
 // The board's edge buttons of both rooms come with the skin's pictures: full screen and
