@@ -9,6 +9,7 @@
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "CKZDblClickOnce.h"
 
@@ -129,6 +130,7 @@ void TFMICQPPc::crt_Controls()
     il->setContentsMargins(0, 0, 0, 0);
     auto *ih = new QHBoxLayout;
     Label_QPBsInfo = new QLabel(tenroText("CAP_SGFINFO"), info);
+    Label_QPBsInfo->setFont(tenroUi().SFT_BIG);
     Btn_ClrInfo = button(info, "Btn_ClrInfo", "CAP_CLRMEMOINFO");
     ih->addWidget(Label_QPBsInfo, 1);
     ih->addWidget(Btn_ClrInfo);
