@@ -9,6 +9,7 @@
 #include "CTenroDrawUtil.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
 #include "CKZDblClickOnce.h"
@@ -240,6 +241,12 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
     ShpLabel_RecTime = new QLabel(Panel_Tools);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    // the recording clock: large bold white figures on a rounded dark plate
+    QFont recFont = tenroUi().SFT_BIG;
+    recFont.setBold(true);
+    ShpLabel_RecTime->setFont(recFont);
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("background:#303030;color:white;border-radius:4px;padding:1px 6px;"));
     ShpLabel_RecTime->hide();
     Timer_Rec = new QTimer(this);
     Timer_Rec->setInterval(100);
