@@ -213,6 +213,9 @@ void TFrameICHSSCLRm::crt_Tools()
             b->setFixedSize(22, 22);
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
     ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    QFont addFont = ChkBox_Add->font();
+    addFont.setBold(true);
+    ChkBox_Add->setFont(addFont);
     Btn_AddWhiteStone = tool(Panel_Tools, "Btn_AddWhiteStone", nullptr, "HINT_ADDWTSTONE");
     Btn_AddBlackStone = tool(Panel_Tools, "Btn_AddBlackStone", nullptr, "HINT_ADDBKSTONE");
     Btn_AddCht = tool(Panel_Tools, "Btn_AddCht", nullptr, "HINT_ADDCHT");

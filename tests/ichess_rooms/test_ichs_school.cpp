@@ -31,6 +31,7 @@
 #include "CTenroUiEnv.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QFile>
@@ -612,6 +613,12 @@ TEST_F(ICSchool, RecordingClockIsBoldWhiteOnDark)
     EXPECT_TRUE(clk->font().bold());
     EXPECT_EQ(clk->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_LT(clk->palette().color(clk->backgroundRole()).lightness(), 80);
+}
+
+// The add switch's caption is bold.
+TEST_F(ICSchool, AddSwitchCaptionIsBold)
+{
+    EXPECT_TRUE(teacher()->ChkBox_Add->font().bold());
 }
 
 TEST_F(ICSchool, MarksRunFromAToZ)
