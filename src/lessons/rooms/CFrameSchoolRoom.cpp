@@ -15,6 +15,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroStudyRMMng.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CSclClassCtrl.h"
@@ -304,8 +305,11 @@ void TFrameSchoolRoom::crt_Controls()
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     ShpLabel_RecTime = new QLabel(right);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    QFont recFont = tenroUi().SFT_BIG;
+    recFont.setBold(true);
+    ShpLabel_RecTime->setFont(recFont);
     ShpLabel_RecTime->setStyleSheet(
-        QStringLiteral("background: #9f0000; color: white; font-weight: bold; border-radius: 6px; padding: 2px"));
+        QStringLiteral("background: #9f0000; color: white; border-radius: 6px; padding: 2px"));
     ShpLabel_RecTime->hide();
     head->addWidget(Image_IsSound);
     head->addStretch(1);
@@ -341,7 +345,10 @@ void TFrameSchoolRoom::crt_Controls()
     SBtn_SdSet_RcPw->setEnabled(false);
 
     auto *scol = new QVBoxLayout(TabSht_SCLSGFs);
-    scol->addWidget(new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs));
+    auto *sgfInfoCap = new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs);
+    sgfInfoCap->setObjectName(QStringLiteral("Label_SGFInfo"));
+    sgfInfoCap->setFont(tenroUi().SFT_BIG);
+    scol->addWidget(sgfInfoCap);
     Memo_SGFInfo = new QPlainTextEdit(TabSht_SCLSGFs);
     Memo_SGFInfo->setReadOnly(true);
     scol->addWidget(Memo_SGFInfo);

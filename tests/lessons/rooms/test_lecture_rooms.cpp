@@ -25,6 +25,7 @@
 
 #include "CRoomUserMenu.h"
 #include <QRegularExpression>
+#include "CTenroUiEnv.h"
 #include <gtest/gtest.h>
 
 namespace lecturerooms {
@@ -177,6 +178,26 @@ TEST(LectureTeacher, CoursewareItemIsGreyWhileItsListIsOpen)
     delete dlg;
     r.lec.sgfun_Dlg = nullptr;
     EXPECT_TRUE(t->Mnu_ServerSGFUN->isEnabled());
+}
+
+// The record page's caption and the recording clock read in the large program font, the clock
+// bold white.
+TEST(LectureTeacher, RecordCaptionAndRecordingClockInTheLargeFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_BIG;
+    ui.SFT_BIG.setPointSize(19);
+    TLectureRig r;
+    auto t = r.teacher();
+    ui.SFT_BIG = keep;
+    auto *cap = t->findChild<QLabel *>(QStringLiteral("Label_SGFInfo"));
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->text(), tenroText("CAP_SGFINFO"));
+    EXPECT_EQ(cap->font().pointSize(), 19);
+    t->ShpLabel_RecTime->ensurePolished();
+    EXPECT_EQ(t->ShpLabel_RecTime->font().pointSize(), 19);
+    EXPECT_TRUE(t->ShpLabel_RecTime->font().bold());
+    EXPECT_EQ(t->ShpLabel_RecTime->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST(LectureRooms, ChatNamesOpenTheUserMenuAndRoomLinksEnterTheRoom)
