@@ -41,6 +41,7 @@ TFMICQPPc::TFMICQPPc(QWidget *aowner, IICQPPcHost *host, IICBoardHost *boardhost
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
     setObjectName(QStringLiteral("TFMICQPPc"));
+    setFont(tenroUi().SFT_NORM); // the main window's own font is the large one
     TTenroFrameInterface::set_RoomNum(QPPC_IC_ROOMID);
     crt_Controls();
     Mng_QPPC = std::make_unique<TKZICQPStudyMng>(Panel_BDBase, ResMix, BoardHost, Host ? Host->study_Host() : nullptr);

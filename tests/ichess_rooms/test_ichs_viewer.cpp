@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -147,6 +148,17 @@ TEST(ICViewer, InformationCaptionInTheLargeFont)
     auto r = std::make_unique<TViewerRig>();
     tenroUi().SFT_BIG = keep;
     EXPECT_EQ(r->view.Label_QPBsInfo->font().pointSize(), 19);
+}
+
+// The rest of the viewer takes the normal program font, not the main window's large one.
+TEST(ICViewer, FrameInTheNormalFont)
+{
+    const QFont keep = tenroUi().SFT_NORM;
+    tenroUi().SFT_NORM.setPointSize(7);
+    auto r = std::make_unique<TViewerRig>();
+    tenroUi().SFT_NORM = keep;
+    EXPECT_EQ(r->view.Memo_QPInfo->font().pointSize(), 7);
+    EXPECT_EQ(r->view.Btn_RExtRoom->font().pointSize(), 7);
 }
 
 // Diagrams follow the move index in record mode, no longer after study; a plain record after
