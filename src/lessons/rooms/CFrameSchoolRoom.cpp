@@ -371,6 +371,10 @@ void TFrameSchoolRoom::crt_Controls()
     bottom->setSpacing(2);
     for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
         bottom->addWidget(b);
+    // the page control, the turn choice and the bottom buttons in the normal program font
+    for (QWidget *w : std::initializer_list<QWidget *>{PageCtrl, Rbt_BKFirst, Rbt_WTFirst, Btn_RStudy, Btn_PreChatMsg,
+                                                       Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
+        w->setFont(tenroUi().SFT_NORM);
     for (QPushButton *b : findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
     rcol->addLayout(bottom);

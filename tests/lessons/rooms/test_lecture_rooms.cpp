@@ -200,6 +200,27 @@ TEST(LectureTeacher, RecordCaptionAndRecordingClockInTheLargeFont)
     EXPECT_EQ(t->ShpLabel_RecTime->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
+// Inside the main window's large font the page control, the turn choice and the bottom
+// buttons keep the normal program font.
+TEST(LectureTeacher, PagesTurnChoiceAndBottomButtonsInTheNormalFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_NORM;
+    ui.SFT_NORM.setPointSize(7);
+    TLectureRig r;
+    QWidget main;
+    QFont big = main.font();
+    big.setPointSize(19);
+    main.setFont(big);
+    auto t = r.teacher();
+    t->setParent(&main);
+    ui.SFT_NORM = keep;
+    for (QWidget *w : std::initializer_list<QWidget *>{static_cast<QWidget *>(t->findChild<QTabWidget *>()),
+                                                       t->Rbt_BKFirst, t->Btn_RStudy, t->Btn_RExtRoom})
+        EXPECT_EQ(w->font().pointSize(), 7) << w->objectName().toStdString();
+    t->setParent(nullptr);
+}
+
 TEST(LectureRooms, ChatNamesOpenTheUserMenuAndRoomLinksEnterTheRoom)
 {
     TLectureRig r;
