@@ -2,6 +2,7 @@
 
 #include "CTenroContext.h"
 #include "CKZRegretChoice.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
 
@@ -25,8 +26,17 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     Label_Acp = new QLabel(this);
     Label_Req->setTextFormat(Qt::PlainText);
     Label_Acp->setTextFormat(Qt::PlainText);
-    lay->addWidget(Label_Req);
-    lay->addWidget(Label_Acp);
+    // The two players face each other: the proposer on the left in dark red, the answerer
+    // right-aligned in blue.
+    for (QLabel *l : {Label_Req, Label_Acp})
+        l->setFont(tenroUi().SFT_XBIG);
+    Label_Req->setStyleSheet(QStringLiteral("color:#800000;"));
+    Label_Acp->setStyleSheet(QStringLiteral("color:#0000ff;"));
+    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *title = new QHBoxLayout;
+    title->addWidget(Label_Req, 1);
+    title->addWidget(Label_Acp, 1);
+    lay->addLayout(title);
     auto *form = new QFormLayout;
     CBox_GmType = new QComboBox(this);
     CBox_GmType->addItems({tenroText("GAME_TPCONT"), tenroText("GAME_TPFDSP")});

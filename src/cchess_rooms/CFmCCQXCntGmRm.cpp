@@ -13,6 +13,7 @@
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "ICChsCntGmRoomHost.h"
@@ -275,6 +276,17 @@ void TFmCCQXCntGmRm::crt_Controls()
     rlay->addLayout(chatrow);
     rlay->addLayout(btnrow);
     lay->addWidget(right);
+
+    // The program's font classes: the resign button stands out, the bars and rules read large.
+    const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_NORM);
+    QFont xbigBold = ui.SFT_XBIG;
+    xbigBold.setBold(true);
+    Btn_ToLoss->setFont(xbigBold);
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_RExtRoom, Btn_ToStdOff, Btn_RMenu, Btn_RStudy,
+                                                       Label_LmtmInfo, Label_StpTmInfo, Edit_Chat})
+        w->setFont(ui.SFT_BIG);
+    Btn_PreChatMsg->setFont(ui.SFT_NORM);
 
     Mng_CntGm = std::make_unique<TKZCCQXCntGmMng>(Pnl_GmBoardBase, ResMix, BoardHost);
     Mng_CntGm->on_SelfMove = [this](const QPoint &s, const QPoint &d, int32_t r) { dts_SndGoStone(s, d, r); };

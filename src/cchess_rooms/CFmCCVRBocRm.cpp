@@ -40,8 +40,10 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
     Btn_UpChange = new QPushButton(tenroText("BOC_UPBOCSTDY"), this);
     Memo_GmVaryText = new QPlainTextEdit(this);
     Memo_GmVaryText->setMaximumHeight(60);
-    Memo_GmVaryText->setPlaceholderText(tenroText("BOC_VRYDGMNTCAP"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_Add})
+    Label_VryDgmNoteCap = new QLabel(tenroText("BOC_VRYDGMNTCAP"), this);
+    Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:#800000;"));
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_Add, Label_VryDgmNoteCap})
         Lay_Tools->addWidget(w);
     Lay_Tools->addWidget(Memo_GmVaryText, 1);
     Lay_Tools->addWidget(Btn_UpChange);

@@ -4,6 +4,7 @@
 class TKZCChsTrsBean;
 
 class QCheckBox;
+class QLabel;
 class TKZCCVRGmBocMng;
 
 // The commentator's broadcast room (frame type 5): the relayed game on his board, which he
@@ -52,6 +53,7 @@ public:
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
     QPlainTextEdit *Memo_GmVaryText = nullptr;
+    QLabel *Label_VryDgmNoteCap = nullptr; // caption of the note
     QMenu *PMU_ExtRm = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
 

@@ -134,6 +134,9 @@ TFrameCCHSSCLRm::TFrameCCHSSCLRm(QWidget *aowner, ICChsPlayRoomHost *host, ICCBo
     });
     Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
+    QFont addFont = ChkBox_Add->font();
+    addFont.setBold(true);
+    ChkBox_Add->setFont(addFont);
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) {
         if (Mng_Scl->set_MoadToAdd(on)) {
             set_ButtonOpe();

@@ -3,6 +3,7 @@
 #include "params/CKZQXCsmCntDftTmSet.h"
 #include "CTenroContext.h"
 #include "CKZRegretChoice.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 
 #include <QCheckBox>
@@ -43,12 +44,15 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     Label_Acp = new QLabel(this);
     Label_Acp->setStyleSheet(QStringLiteral("color: blue;"));
     Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *l : {Label_Req, Label_Acp})
+        l->setFont(tenroUi().SFT_XBIG);
     title->addWidget(Label_Req);
     title->addWidget(new QLabel(QStringLiteral("VS"), this));
     title->addWidget(Label_Acp);
     lay->addLayout(title);
 
     auto *page = new QGroupBox(tenroText("GAME_REQTITLE"), this);
+    page->setFont(tenroUi().SFT_BIG);
     auto *grid = new QGridLayout(page);
     CBox_GmType = new QComboBox(page);
     CBox_GmType->addItems({tenroText("GAME_TPCONT"), tenroText("GAME_TPFDSP")});

@@ -9,6 +9,7 @@
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "CKZDblClickOnce.h"
 
@@ -40,6 +41,7 @@ TFMICQPPc::TFMICQPPc(QWidget *aowner, IICQPPcHost *host, IICBoardHost *boardhost
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
     setObjectName(QStringLiteral("TFMICQPPc"));
+    setFont(tenroUi().SFT_NORM); // the main window's own font is the large one
     TTenroFrameInterface::set_RoomNum(QPPC_IC_ROOMID);
     crt_Controls();
     Mng_QPPC = std::make_unique<TKZICQPStudyMng>(Panel_BDBase, ResMix, BoardHost, Host ? Host->study_Host() : nullptr);
@@ -129,6 +131,7 @@ void TFMICQPPc::crt_Controls()
     il->setContentsMargins(0, 0, 0, 0);
     auto *ih = new QHBoxLayout;
     Label_QPBsInfo = new QLabel(tenroText("CAP_SGFINFO"), info);
+    Label_QPBsInfo->setFont(tenroUi().SFT_BIG);
     Btn_ClrInfo = button(info, "Btn_ClrInfo", "CAP_CLRMEMOINFO");
     ih->addWidget(Label_QPBsInfo, 1);
     ih->addWidget(Btn_ClrInfo);

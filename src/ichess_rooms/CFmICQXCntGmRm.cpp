@@ -18,6 +18,7 @@
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "IICCntGmRoomHost.h"
 #include "IICPlayRoomHost.h"
@@ -322,6 +323,16 @@ void TFmICQXCntGmRm::build_Controls()
     right->setContentsMargins(0, 0, 0, 0);
     rightBase->setLayout(right);
     lay->addWidget(rightBase);
+
+    // The program's font classes: the resign button stands out, the other bar buttons read large;
+    // the rule labels and the chat edit keep the frame's normal font.
+    const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_NORM);
+    QFont xbigBold = ui.SFT_XBIG;
+    xbigBold.setBold(true);
+    Btn_ToLoss->setFont(xbigBold);
+    for (QWidget *w : std::initializer_list<QWidget *>{Btn_RExtRoom, Btn_ToStdOff, Btn_RMenu, Btn_RStudy})
+        w->setFont(ui.SFT_BIG);
 
     // The room menu: call a manager, or judge the game as one.
     R_UsOptMenu = new QMenu(this);

@@ -9,6 +9,8 @@
 #include "IICPlayRoomHost.h"
 #include "CKZDblClickOnce.h"
 
+#include "CTenroUiEnv.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +30,7 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix)
 {
     setObjectName(QStringLiteral("TFmICVRBocLKOnRm"));
+    Page_Info->setFont(tenroUi().SFT_NORM); // the main window's own font is the large one
     Mng_VRBoc = std::make_unique<TKZICVRGmBocLkOnMng>(Panel_BDBase, resmix, boardhost);
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     Split_Bet->show();

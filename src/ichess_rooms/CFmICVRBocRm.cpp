@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,9 +56,11 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     ChkBox_Add = new QCheckBox(fmicvrbocrm::K("BOC_ADDCHART"), tools);
     st->addWidget(ChkBox_Add);
     tl->addLayout(st);
+    Label_VryDgmNoteCap = new QLabel(fmicvrbocrm::K("BOC_VRYDGMNTCAP"), tools);
+    Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:#800000;"));
+    tl->addWidget(Label_VryDgmNoteCap);
     auto *dg = new QHBoxLayout;
     Memo_GmVaryText = new QPlainTextEdit(tools);
-    Memo_GmVaryText->setPlaceholderText(fmicvrbocrm::K("BOC_VRYDGMNTCAP"));
     Memo_GmVaryText->setFixedHeight(48);
     Btn_UpChange = new QPushButton(fmicvrbocrm::K("BOC_UPBOCSTDY"), tools);
     dg->addWidget(Memo_GmVaryText, 1);

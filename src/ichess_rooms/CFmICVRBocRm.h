@@ -3,6 +3,7 @@
 #include "IIChsRooms.h"
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class TKZICVRGmBocMng;
 
@@ -51,6 +52,7 @@ public:
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
     QPlainTextEdit *Memo_GmVaryText = nullptr;
+    QLabel *Label_VryDgmNoteCap = nullptr; // caption of the note
     QMenu *PMU_ExtRm = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
 

@@ -9,6 +9,7 @@
 #include "CTenroDrawUtil.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
 #include "CKZDblClickOnce.h"
@@ -212,6 +213,9 @@ void TFrameICHSSCLRm::crt_Tools()
             b->setFixedSize(22, 22);
     ChkBox_Add = new QCheckBox(tenroText("CAP_ADDSTMK"), Panel_Tools);
     ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    QFont addFont = ChkBox_Add->font();
+    addFont.setBold(true);
+    ChkBox_Add->setFont(addFont);
     Btn_AddWhiteStone = tool(Panel_Tools, "Btn_AddWhiteStone", nullptr, "HINT_ADDWTSTONE");
     Btn_AddBlackStone = tool(Panel_Tools, "Btn_AddBlackStone", nullptr, "HINT_ADDBKSTONE");
     Btn_AddCht = tool(Panel_Tools, "Btn_AddCht", nullptr, "HINT_ADDCHT");
@@ -240,6 +244,12 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
     ShpLabel_RecTime = new QLabel(Panel_Tools);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    // the recording clock: large bold white figures on a rounded dark plate
+    QFont recFont = tenroUi().SFT_BIG;
+    recFont.setBold(true);
+    ShpLabel_RecTime->setFont(recFont);
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("background:#303030;color:white;border-radius:4px;padding:1px 6px;"));
     ShpLabel_RecTime->hide();
     Timer_Rec = new QTimer(this);
     Timer_Rec->setInterval(100);

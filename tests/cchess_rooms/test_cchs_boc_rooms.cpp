@@ -552,6 +552,22 @@ TEST(CChsBocRooms, BetPanelShowsWhileTheRoomHasBets)
 
 // The board's edge buttons of both rooms: full screen and coordinates with the skin's pictures
 // for both, the tool-bar button for the commentator's tools only; the step buttons' pictures.
+// The commentator's note has its caption beside it in dark red, not only a placeholder that
+// goes away with the first letter typed.
+TEST(CChsBocRoom, DiagramNoteHasItsCaption)
+{
+    TRoomRig r;
+    auto *rm = new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    QLabel *cap = nullptr;
+    for (QLabel *l : rm->Panel_Tools->findChildren<QLabel *>())
+        if (l->text() == tenroText("BOC_VRYDGMNTCAP"))
+            cap = l;
+    ASSERT_NE(cap, nullptr);
+    cap->ensurePolished();
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_FALSE(cap->isHidden());
+}
+
 TEST(CChsBocRooms, BoardEdgeButtons)
 {
     TToolPictures pics;

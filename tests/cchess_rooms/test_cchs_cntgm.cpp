@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include "CTenroUiEnv.h"
 #include <gtest/gtest.h>
 
 namespace test_cchs_cntgm {
@@ -420,6 +421,31 @@ TEST(CChsCntGmRoom, ReadyCountdownGuessAndStartForTheSecondMover)
     EXPECT_TRUE(rm->manager()->Is_GmFstTurn);
     // Black's nickname first in the title during play.
     EXPECT_TRUE(rm->get_FrameTitleInfo().startsWith("show g1 nick_u2"));
+}
+
+// The room takes the program's font classes: resign large and bold, the bars and the rule
+// labels large, the prepared-lines button normal.
+TEST(CChsCntGmRoom, ButtonsAndLabelsInTheProgramFonts)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG, keepX = ui.SFT_XBIG;
+    ui.SFT_NORM.setPointSize(11);
+    ui.SFT_BIG.setPointSize(19);
+    ui.SFT_XBIG.setPointSize(23);
+    TCntGame g("u2");
+    g.announce(false, 5);
+    ui.SFT_NORM = keepN;
+    ui.SFT_BIG = keepB;
+    ui.SFT_XBIG = keepX;
+    TFmCCQXCntGmRm *rm = g.room();
+    ASSERT_NE(rm, nullptr);
+    EXPECT_EQ(rm->Btn_ToLoss->font().pointSize(), 23);
+    EXPECT_TRUE(rm->Btn_ToLoss->font().bold());
+    for (QWidget *w : std::initializer_list<QWidget *>{rm->Btn_RExtRoom, rm->Btn_ToStdOff, rm->Btn_RMenu,
+                                                       rm->Btn_RStudy, rm->Label_LmtmInfo, rm->Edit_Chat})
+        EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
+    EXPECT_EQ(rm->Btn_PreChatMsg->font().pointSize(), 11);
+    EXPECT_EQ(rm->Memo_GmInfo->font().pointSize(), 11);
 }
 
 TEST(CChsCntGmRoom, WatcherSeesTheCountdownOfAnAddedGameOnly)

@@ -2,6 +2,7 @@
 // double-score game, values outside the choices, and what a proposal reads back.
 #include "CCChsRoomRig.h"
 #include "CDlgCCGmConsult.h"
+#include "CTenroUiEnv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,27 @@ TEST(CChsConsultDlg, EveryChoiceHasItsCaption)
     EXPECT_EQ(captionOf(d.CBox_GmType), QStringLiteral("CAP_GMTYPE :"));
     EXPECT_EQ(d.CkBox_Regret->text(), QStringLiteral("GAME_PMTREGRET :"));
     EXPECT_TRUE(d.windowTitle().contains(QStringLiteral("CAP_CPCCHS")));
+}
+
+// The title shows the proposer on the left in dark red and the answerer right-aligned in blue,
+// both in the extra-large program font.
+TEST(CChsConsultDlg, TitleShowsBothPlayersInTheirColours)
+{
+    TRigEnv env;
+    const QFont keep = tenroUi().SFT_XBIG;
+    tenroUi().SFT_XBIG.setPointSize(23);
+    TDlgCCGmConsult d;
+    tenroUi().SFT_XBIG = keep;
+    d.set_UserNick(QStringLiteral("lin (3D)"), QStringLiteral("wu (2D)"));
+    d.ensurePolished();
+    for (QLabel *l : {d.Label_Req, d.Label_Acp}) {
+        l->ensurePolished();
+        EXPECT_EQ(l->font().pointSize(), 23) << l->text().toStdString();
+    }
+    EXPECT_EQ(d.Label_Req->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(d.Label_Acp->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(d.Label_Acp->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(d.Label_Req->alignment() & Qt::AlignRight);
 }
 
 } // namespace test_cchs_consult_dlg

@@ -31,6 +31,7 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -693,6 +694,18 @@ public:
 // The handler opens the teacher's room on creation and the listener's on entry, with the whole
 // board; a second entry for an open room is not applied over it; relayed actions and a server
 // record reach the open rooms.
+// The teacher's add switch has a bold caption.
+TEST(CChsSchoolRooms, AddSwitchCaptionIsBold)
+{
+    TRigEnv env;
+    TSclClient t("t");
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    ASSERT_EQ(t.scl.size(), 1);
+    auto *tr = dynamic_cast<TFrameCCHSSCLRm *>(t.scl[0].data());
+    ASSERT_TRUE(tr);
+    EXPECT_TRUE(tr->ChkBox_Add->font().bold());
+}
+
 TEST(CChsSchoolRooms, HandlerOpensAndFeedsTheRooms)
 {
     TRigEnv env;

@@ -10,6 +10,7 @@
 #include "ICBocRoomRig.h"
 #include "ICPlayRoomRig.h"
 #include "CToolPictures.h"
+#include "CTenroUiEnv.h"
 
 #include "../ichess/net/CICRecRelays.h"
 #include "CTENROSEROBJ.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -219,6 +221,36 @@ TEST(ICBocRooms, TakeBackWhileWalkingTheRecordAddsTheBareNote)
     const QString added = rm->WB_GMVaryMsg->toPlainText().mid(before.size());
     EXPECT_TRUE(added.contains("Taken back")) << added.toStdString();
     EXPECT_FALSE(added.contains("Tips")) << added.toStdString();
+}
+
+// The commentator's note has its caption beside it in dark red, not only a placeholder that
+// goes away with the first letter typed.
+TEST(ICBocRooms, DiagramNoteHasItsCaption)
+{
+    TRoomsRig r;
+    r.env.dic.texts.insert("BOC_VRYDGMNTCAP", "Note of the diagram");
+    TFmICVRBocRm *rm = r.boc(0, 1);
+    ASSERT_NE(rm, nullptr);
+    QLabel *cap = nullptr;
+    for (QLabel *l : rm->Panel_Tools->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Note of the diagram"))
+            cap = l;
+    ASSERT_NE(cap, nullptr);
+    cap->ensurePolished();
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_FALSE(cap->isHidden());
+}
+
+// The onlookers' pages take the normal program font, not the main window's large one.
+TEST(ICBocRooms, OnlookersPagesInTheNormalFont)
+{
+    TRoomsRig r;
+    const QFont keep = tenroUi().SFT_NORM;
+    tenroUi().SFT_NORM.setPointSize(7);
+    TFmICVRBocLKOnRm *view = r.lookOn(8, 16, 6);
+    tenroUi().SFT_NORM = keep;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Page_Info->font().pointSize(), 7);
 }
 
 // Diagrams: posted from a study, echoed and shown for their move, numbered in arrival order;

@@ -1,6 +1,7 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
 #include "CClockLook.h"
+#include "CTenroUiEnv.h"
 #include "CWidgetContrast.h"
 
 #include <QApplication>
@@ -60,6 +61,29 @@ TEST(ICCntRoom, OpeningReadyGuessAndStart)
 // The own move goes out with the increment (5 min + 10 s: 310 sent and shown); its copy from
 // the server only resets the own clock; the opponent's move is played and sets his clock.
 // In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
+// The room takes the program's font classes: resign large and bold, the other bar buttons
+// large, the rule labels and the chat edit the frame's normal font.
+TEST(ICCntRoom, ButtonsAndLabelsInTheProgramFonts)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG, keepX = ui.SFT_XBIG;
+    ui.SFT_NORM.setPointSize(11);
+    ui.SFT_BIG.setPointSize(19);
+    ui.SFT_XBIG.setPointSize(23);
+    TCntRoomRig r;
+    ui.SFT_NORM = keepN;
+    ui.SFT_BIG = keepB;
+    ui.SFT_XBIG = keepX;
+    TFmICQXCntGmRm *rm = r.room.get();
+    EXPECT_EQ(rm->Btn_ToLoss->font().pointSize(), 23);
+    EXPECT_TRUE(rm->Btn_ToLoss->font().bold());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{rm->Btn_RExtRoom, rm->Btn_ToStdOff, rm->Btn_RMenu, rm->Btn_RStudy})
+        EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
+    for (QWidget *w : std::initializer_list<QWidget *>{rm->Label_LmtmInfo, rm->Edit_Chat, rm->Btn_PreChatMsg})
+        EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
+}
+
 TEST(ICCntRoom, TimeRulesReadOnTheSkin)
 {
     TCntRoomRig r;

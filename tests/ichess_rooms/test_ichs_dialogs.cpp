@@ -2,6 +2,7 @@
 #include "CDialogPawnChange.h"
 #include "CDlgICGmConsult.h"
 
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "FakeLangDic.h"
 
@@ -226,6 +227,29 @@ TEST(ICGmConsult, ColourFixedForLevelsOneApart)
         EXPECT_EQ(!dlg.CBox_StCol->isEnabled(), c.fixed) << c.mine << " " << c.theirs;
         EXPECT_EQ(dlg.CBox_StCol->currentIndex(), c.colidx) << c.mine << " " << c.theirs;
     }
+}
+
+// The title names the proposer in dark red and the answerer right-aligned in blue, both in the
+// extra-large program font; the terms below use the large one.
+TEST(ICConsult, TitleAndTermsInTheProgramFonts)
+{
+    FakeLangDic dic;
+    const QFont keepX = tenroUi().SFT_XBIG, keepB = tenroUi().SFT_BIG;
+    tenroUi().SFT_XBIG.setPointSize(23);
+    tenroUi().SFT_BIG.setPointSize(17);
+    TDlgICGmConsult dlg;
+    tenroUi().SFT_XBIG = keepX;
+    tenroUi().SFT_BIG = keepB;
+    dlg.set_UserNick(QStringLiteral("lin (3D)"), QStringLiteral("wu (2D)"));
+    for (QLabel *l : {dlg.Label_Req, dlg.Label_Acp}) {
+        l->ensurePolished();
+        EXPECT_EQ(l->font().pointSize(), 23) << l->text().toStdString();
+    }
+    EXPECT_EQ(dlg.Label_Req->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(dlg.Label_Acp->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(dlg.Label_Acp->alignment() & Qt::AlignRight);
+    EXPECT_EQ(dlg.CBox_AllTime->font().pointSize(), 17);
+    EXPECT_EQ(dlg.CkBox_Regret->font().pointSize(), 17);
 }
 
 } // namespace ichs_dialogs_test

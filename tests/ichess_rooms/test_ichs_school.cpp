@@ -28,8 +28,10 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTENROSEROBJ.h"
 #include "FakeLangDic.h"
+#include "CTenroUiEnv.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QFile>
@@ -45,6 +47,7 @@
 #include <QTemporaryDir>
 #include "CToolPictures.h"
 
+#include "CTenroUiEnv.h"
 #include <gtest/gtest.h>
 
 namespace ichs_school_test {
@@ -594,6 +597,28 @@ TEST_F(ICSchool, TeacherToolBarButton)
     EXPECT_EQ(t->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
     t->Btn_FullScreenP->click();
     EXPECT_EQ(main.roomHost.calls.last(), "fullscreen");
+}
+
+// The recording clock reads as large bold white figures on a dark plate.
+TEST_F(ICSchool, RecordingClockIsBoldWhiteOnDark)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_BIG;
+    ui.SFT_BIG.setPointSize(19);
+    TFrameICHSSCLRm *t = teacher();
+    ui.SFT_BIG = keep;
+    QLabel *clk = t->ShpLabel_RecTime;
+    clk->ensurePolished();
+    EXPECT_EQ(clk->font().pointSize(), 19);
+    EXPECT_TRUE(clk->font().bold());
+    EXPECT_EQ(clk->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_LT(clk->palette().color(clk->backgroundRole()).lightness(), 80);
+}
+
+// The add switch's caption is bold.
+TEST_F(ICSchool, AddSwitchCaptionIsBold)
+{
+    EXPECT_TRUE(teacher()->ChkBox_Add->font().bold());
 }
 
 TEST_F(ICSchool, MarksRunFromAToZ)

@@ -9,10 +9,15 @@
 #include "IICStudyHost.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include "CTenroUiEnv.h"
+
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace ichs_viewer_test {
@@ -133,6 +138,27 @@ TEST(ICViewer, StepButtonsShowTheSkinsPictures)
     for (QPushButton *b : {r.view.Btn_goStart, r.view.Btn_goPres5, r.view.Btn_goPres, r.view.Btn_goNext,
                            r.view.Btn_goNext5, r.view.Btn_goEnd})
         EXPECT_EQ(TToolPictures::stepOf(b), i++) << b->objectName().toStdString();
+}
+
+// The caption over the record information stands out in the large program font.
+TEST(ICViewer, InformationCaptionInTheLargeFont)
+{
+    const QFont keep = tenroUi().SFT_BIG;
+    tenroUi().SFT_BIG.setPointSize(19);
+    auto r = std::make_unique<TViewerRig>();
+    tenroUi().SFT_BIG = keep;
+    EXPECT_EQ(r->view.Label_QPBsInfo->font().pointSize(), 19);
+}
+
+// The rest of the viewer takes the normal program font, not the main window's large one.
+TEST(ICViewer, FrameInTheNormalFont)
+{
+    const QFont keep = tenroUi().SFT_NORM;
+    tenroUi().SFT_NORM.setPointSize(7);
+    auto r = std::make_unique<TViewerRig>();
+    tenroUi().SFT_NORM = keep;
+    EXPECT_EQ(r->view.Memo_QPInfo->font().pointSize(), 7);
+    EXPECT_EQ(r->view.Btn_RExtRoom->font().pointSize(), 7);
 }
 
 // Diagrams follow the move index in record mode, no longer after study; a plain record after

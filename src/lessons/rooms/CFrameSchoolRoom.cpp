@@ -15,6 +15,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroStudyRMMng.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CSclClassCtrl.h"
@@ -304,8 +305,11 @@ void TFrameSchoolRoom::crt_Controls()
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     ShpLabel_RecTime = new QLabel(right);
     ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    QFont recFont = tenroUi().SFT_BIG;
+    recFont.setBold(true);
+    ShpLabel_RecTime->setFont(recFont);
     ShpLabel_RecTime->setStyleSheet(
-        QStringLiteral("background: #9f0000; color: white; font-weight: bold; border-radius: 6px; padding: 2px"));
+        QStringLiteral("background: #9f0000; color: white; border-radius: 6px; padding: 2px"));
     ShpLabel_RecTime->hide();
     head->addWidget(Image_IsSound);
     head->addStretch(1);
@@ -341,7 +345,10 @@ void TFrameSchoolRoom::crt_Controls()
     SBtn_SdSet_RcPw->setEnabled(false);
 
     auto *scol = new QVBoxLayout(TabSht_SCLSGFs);
-    scol->addWidget(new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs));
+    auto *sgfInfoCap = new QLabel(tenroText("CAP_SGFINFO"), TabSht_SCLSGFs);
+    sgfInfoCap->setObjectName(QStringLiteral("Label_SGFInfo"));
+    sgfInfoCap->setFont(tenroUi().SFT_BIG);
+    scol->addWidget(sgfInfoCap);
     Memo_SGFInfo = new QPlainTextEdit(TabSht_SCLSGFs);
     Memo_SGFInfo->setReadOnly(true);
     scol->addWidget(Memo_SGFInfo);
@@ -364,6 +371,10 @@ void TFrameSchoolRoom::crt_Controls()
     bottom->setSpacing(2);
     for (QPushButton *b : {Btn_ChatImgs, Btn_RStudy, Btn_PreChatMsg, Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
         bottom->addWidget(b);
+    // the page control, the turn choice and the bottom buttons in the normal program font
+    for (QWidget *w : std::initializer_list<QWidget *>{PageCtrl, Rbt_BKFirst, Rbt_WTFirst, Btn_RStudy, Btn_PreChatMsg,
+                                                       Btn_RMenu, Btn_RExtRoom, Btn_RShowNum, Btn_ROrbit})
+        w->setFont(tenroUi().SFT_NORM);
     for (QPushButton *b : findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
     rcol->addLayout(bottom);

@@ -25,6 +25,7 @@
 
 #include "CRoomUserMenu.h"
 #include <QRegularExpression>
+#include "CTenroUiEnv.h"
 #include <gtest/gtest.h>
 
 namespace lecturerooms {
@@ -177,6 +178,47 @@ TEST(LectureTeacher, CoursewareItemIsGreyWhileItsListIsOpen)
     delete dlg;
     r.lec.sgfun_Dlg = nullptr;
     EXPECT_TRUE(t->Mnu_ServerSGFUN->isEnabled());
+}
+
+// The record page's caption and the recording clock read in the large program font, the clock
+// bold white.
+TEST(LectureTeacher, RecordCaptionAndRecordingClockInTheLargeFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_BIG;
+    ui.SFT_BIG.setPointSize(19);
+    TLectureRig r;
+    auto t = r.teacher();
+    ui.SFT_BIG = keep;
+    auto *cap = t->findChild<QLabel *>(QStringLiteral("Label_SGFInfo"));
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->text(), tenroText("CAP_SGFINFO"));
+    EXPECT_EQ(cap->font().pointSize(), 19);
+    t->ShpLabel_RecTime->ensurePolished();
+    EXPECT_EQ(t->ShpLabel_RecTime->font().pointSize(), 19);
+    EXPECT_TRUE(t->ShpLabel_RecTime->font().bold());
+    EXPECT_EQ(t->ShpLabel_RecTime->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+// Inside the main window's large font the page control, the turn choice and the bottom
+// buttons keep the normal program font.
+TEST(LectureTeacher, PagesTurnChoiceAndBottomButtonsInTheNormalFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_NORM;
+    ui.SFT_NORM.setPointSize(7);
+    TLectureRig r;
+    QWidget main;
+    QFont big = main.font();
+    big.setPointSize(19);
+    main.setFont(big);
+    auto t = r.teacher();
+    t->setParent(&main);
+    ui.SFT_NORM = keep;
+    for (QWidget *w : std::initializer_list<QWidget *>{static_cast<QWidget *>(t->findChild<QTabWidget *>()),
+                                                       t->Rbt_BKFirst, t->Btn_RStudy, t->Btn_RExtRoom})
+        EXPECT_EQ(w->font().pointSize(), 7) << w->objectName().toStdString();
+    t->setParent(nullptr);
 }
 
 TEST(LectureRooms, ChatNamesOpenTheUserMenuAndRoomLinksEnterTheRoom)
