@@ -1,7 +1,7 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
 
-#include "CCChsDgmLine.h"
+#include "CRoomDgmLine.h"
 #include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
@@ -708,7 +708,7 @@ void TFmCCQXCntGmRm::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
                                                                    : nullptr;
     d->sdgm_usnick = who ? who->user_nickname : QString();
     d->sdgm_uslvstr = who ? TTenroUserInfo::getUserCCHSLevelString(who->us_cchs_level) : QString();
-    const QString line = cchs_DgmLine(Host, *d);
+    const QString line = room_DgmLine(Host, CHSTP_CCHS, *d);
     List_ShowDgm.push_back(std::move(d));
     add_Pane(Wbw_LkOnChat, line);
 }

@@ -1,6 +1,6 @@
 #include "CFmCCVRBocPanes.h"
 
-#include "CCChsDgmLine.h"
+#include "CRoomDgmLine.h"
 #include "CBoardCornerBtns.h"
 #include "CGoRoomParts.h"
 
@@ -454,7 +454,7 @@ void TFmCCVRBocPanes::rec_ScmDgmByUser(const TKZHanvoSmcDgm &sminfo)
     TKZHanvoSmcDgm d = sminfo;
     fill_DgmAuthor(d);
     ScmDgm_User.add_SmcDgm(&d);
-    add_ChatMsg(cchs_DgmLine(Host, d));
+    add_ChatMsg(room_DgmLine(Host, CHSTP_CCHS, d));
 }
 
 // ---- users and chat

@@ -1,7 +1,7 @@
 // The play room's frame: controls, layout, users and chat.
 #include "CFrameCCHSPlayRoom.h"
 
-#include "CCChsDgmLine.h"
+#include "CRoomDgmLine.h"
 #include "CBoardCornerBtns.h"
 
 #include "CGoRoomParts.h"
@@ -671,7 +671,7 @@ void TFrameCCHSPlayRoom::show_HeldDgms()
         // a diagram already shown (a repeat) is shown once
         if (List_ShowDgm.add_SmcDgm(d.get()) != 1)
             continue;
-        add_ChatMsg(cchs_DgmLine(Host, *d));
+        add_ChatMsg(room_DgmLine(Host, CHSTP_CCHS, *d));
     }
     List_HdDgm.clear();
 }

@@ -2,7 +2,7 @@
 // opened in the study window from their line.
 #include "CFrameCCHSSclRoomBase.h"
 
-#include "CCChsDgmLine.h"
+#include "CRoomDgmLine.h"
 
 #include "CKZWebBSUtil.h"
 #include "CTenroUserOBJ.h"
@@ -24,7 +24,7 @@ void TFrameCCHSSclRoomBase::rec_UsScmDgm(const TKZHanvoSmcDgm &dgm)
     on_Dgm(d);
     // the panes' links report a click on it (Show_UsScmDgmDlg)
     const bool teacher = !d.sdgm_usid.isEmpty() && d.sdgm_usid == UsId_Owner;
-    (teacher ? Web_Owner : Web_Chat)->add_WebShowMsg(cchs_DgmLine(Host, d, teacher));
+    (teacher ? Web_Owner : Web_Chat)->add_WebShowMsg(room_DgmLine(Host, CHSTP_CCHS, d, teacher));
 }
 
 void TFrameCCHSSclRoomBase::Show_UsScmDgmDlg(const QString &dgmid)

@@ -11,6 +11,7 @@
 #include "CKZTimeShow.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
+#include "CRoomDgmLine.h"
 #include "IRoomUsersChatHost.h"
 #include "CSclRoomTools.h"
 #include "CKZWebMsgUtil.h"
@@ -729,13 +730,7 @@ void TFmPDGmRoomBase::show_NewDgm(TKZHanvoSmcDgm *d)
 
 void TFmPDGmRoomBase::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)
 {
-    // The note is the sender's text: the line builder turns its angle brackets, the ampersand is
-    // turned here.
-    QString note = dgminfo.sdgm_note;
-    note.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    WBSUtil_Chat->add_WebShowMsg(
-        TTenroUtils::get_HtmlUsScmDgmMsgString_New(dgminfo.sdgm_id, dgminfo.sdgm_usid, dgminfo.sdgm_usnick,
-                                                   dgminfo.sdgm_uslvstr.toHtmlEscaped(), note, QString(), false));
+    WBSUtil_Chat->add_WebShowMsg(room_DgmLine(m_Host, CHSTP_PD, dgminfo));
 }
 
 void TFmPDGmRoomBase::Show_UsScmDgmDlg(const QString &scmid)

@@ -56,6 +56,9 @@ public:
 
     // ---- chat
     virtual void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) = 0;
+    // A user's bracketed level for that game kind and his icon element, for the panes' lines; both
+    // empty for a user this client does not know.
+    virtual void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) = 0;
     // Chat is allowed in rooms at all (a user muted platform-wide is not).
     virtual bool IS_CanChatAll() const = 0;
     // The word filter matches the text; the civility tip shown instead of sending it (HTML).

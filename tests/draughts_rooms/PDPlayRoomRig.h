@@ -16,6 +16,7 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,15 @@ public:
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override
     {
         calls << QStringLiteral("chat %1 ").arg(rmid) + text;
+    }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override
+    {
+        // as the main window gives them: the level made HTML-safe and bracketed when there is one, no icon
+        const TTenroUserInfo *u = get_UserInfo_InAll(usid);
+        const QString lev = u ? u->get_UsLevelStr_InLstVw(chstype) : QString();
+        levstr = lev.isEmpty() ? QString()
+                               : QString::fromUtf8("【") + TTenroUtils::esc_HtmlText(lev) + QString::fromUtf8("】");
+        icimg.clear();
     }
     bool IS_CanChatAll() const override { return true; }
     bool is_InWordShield(const QString &text) const override { return text.contains(QStringLiteral("badword")); }

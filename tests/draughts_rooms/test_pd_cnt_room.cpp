@@ -1,5 +1,7 @@
 #include "PDCntRoomRig.h"
 #include "CWidgetContrast.h"
+#include "CKZHanvoLogicDef.h"
+#include "CTenroUserOBJ.h"
 
 #include <QCoreApplication>
 
@@ -354,6 +356,12 @@ TEST(PDCntRoom, ChatPanesAndHostileText)
     t.host.user(QStringLiteral("u5"))->user_nickname = QStringLiteral("<i>x</i>");
     t.r().rec_UsScmDgm(d);
     EXPECT_TRUE(t.r().chat_Text().contains(QStringLiteral("<b>bold</b> & co")));
+    // the sender's level in brackets, as the main window gives it for draughts
+    const QString lev = t.host.user(QStringLiteral("u5"))->get_UsLevelStr_InLstVw(CHSTP_PD);
+    ASSERT_FALSE(lev.isEmpty());
+    EXPECT_TRUE(t.r().chat_Text().simplified().contains(QStringLiteral("<i>x</i> ") + QString::fromUtf8("【") + lev
+                                                        + QString::fromUtf8("】 > <b>bold</b> & co")))
+        << t.r().chat_Text().simplified().toStdString();
     t.r().Show_UsScmDgmDlg(QStringLiteral("d1"));
     EXPECT_TRUE(t.host.calls.contains("studydgm 9 d1"));
 

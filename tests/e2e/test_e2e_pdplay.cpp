@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace e2epdplay {
@@ -493,6 +494,54 @@ TEST_F(E2EPDPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
     }
     EXPECT_EQ(room(a).value("type"), "3") << out(a).toStdString();
     screen(a, "e2e_pdplay_sent_out_a.png");
+}
+
+// A diagram the manager sends into the finished room reaches both players' panes with his icon and
+// his bracketed level, as the main window gives them for any chat line; one a player sends
+// carries his bracketed level so too.
+TEST_F(E2EPDPlayManaged, DiagramLineCarriesTheSendersIconAndLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    int m = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kDraughts, "10003", roomNum, m));
+    ASSERT_NO_FATAL_FAILURE(play(b, 32, 28, 1));
+    ASSERT_NO_FATAL_FAILURE(play(a, 19, 23, 2));
+    const int rs = frames.size();
+    say(b, "pdpress Btn_ToLoss");
+    ASSERT_NO_FATAL_FAILURE(answer(b, "MSG_ACQSURRD", "10002", 40040, rs));
+    for (int w : {a, b, m})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") != "-"; })) << out(w).toStdString();
+
+    // The line as the player reads it: the sender, his level in brackets, the note after the arrow.
+    const auto lineShown = [&](int who, const QString &uid, const QString &note) {
+        const QRegularExpression line(QRegularExpression::escape(srv.cfg.find_ById(uid)->nick)
+                                      + QString::fromUtf8(" 【[^\\s】]+】 > ") + QRegularExpression::escape(note));
+        QString text;
+        const bool seen = e2e_WaitUntil(
+            [&] {
+                text = dump_State(who, "pdinfo", "pdinfo", "text").value("text");
+                return line.match(text).hasMatch();
+            },
+            15000);
+        return seen ? QString() : text;
+    };
+    say(m, "pddgm the manager looks");
+    for (int w : {a, b}) {
+        const QString miss = lineShown(w, "10003", "the manager looks");
+        EXPECT_TRUE(miss.isEmpty()) << miss.toStdString() << "\n" << out(w).toStdString();
+        TE2EState html;
+        EXPECT_TRUE(dump_StateIs(
+            w, "pdchathtml usicon/-1.bmp", "pdchathtml", [](const TE2EState &st) { return st.value("n") == "1"; },
+            html))
+            << out(w).toStdString();
+    }
+    say(b, "pddgm the white man");
+    const QString miss = lineShown(a, "10002", "the white man");
+    EXPECT_TRUE(miss.isEmpty()) << miss.toStdString() << "\n" << out(a).toStdString();
+    // the player's window above the study windows the others opened
+    say(a, "raise");
+    screen(a, "e2e_pdplay_diagram_icon.png");
 }
 
 } // namespace e2epdplay

@@ -15,6 +15,10 @@
 //                          "uscap=<the user list's first column caption>" (blanks as "_")
 //   pdshot <file>          the play room's picture saved to the file
 //   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
+//   pdchathtml <needle>    prints "ui: pdchathtml n=<times the needle stands in the room's pane's HTML>"
+//   pddgm <note>           the play room's study button, then the study window begins a study and
+//                          sends it to the room as a diagram with that note; prints "ui: pddgm
+//                          study=<0|1> room=<the study window's room>"
 //   pdpoint <square>       the pointer moves over that square (1-50) of the play room's board; prints
 //                          "ui: pdpoint cursor=<board|hand|arrow|other>", board being the program's
 //                          own board cursor
@@ -24,6 +28,8 @@
 #include <QTextBrowser>
 
 #include "CDlgPDGmConsult.h"
+#include "CDlgPDQPStudy.h"
+#include "CQXMPDDesk.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
@@ -33,6 +39,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -162,6 +169,18 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                                ? "board"
                                : "other";
         qInfo("ui: pdpoint cursor=%s", name);
+    } else if (cmd == QLatin1String("pdchathtml")) {
+        qInfo("ui: pdchathtml n=%d", int(r->Wbw_LkOnChat->toHtml().count(arg)));
+    } else if (cmd == QLatin1String("pddgm")) {
+        if (r->Btn_RStudy->isEnabled())
+            r->Btn_RStudy->Click();
+        TDlgPDQPStudy *d = m_Form->pd_Desk() ? m_Form->pd_Desk()->get_StudyDlg() : nullptr;
+        if (d) {
+            d->goQP_Study_Begin();
+            d->REdIf_Scl->setPlainText(arg);
+            d->toSndScmDgm_ToRoom();
+        }
+        qInfo("ui: pddgm study=%d room=%d", d ? 1 : 0, d ? d->Room_Num : 0);
     } else if (cmd == QLatin1String("pdinfo")) {
         qInfo("ui: pdinfo text=%s", qUtf8Printable(r->Wbw_LkOnChat->toPlainText().simplified()));
     } else if (cmd == QLatin1String("pdshot")) {

@@ -222,6 +222,11 @@ QString TQXMPDDesk::get_ShowChatMsg_New(const QString &userid, int32_t msgid, in
     return m_Chat.line(userid, msgid, chstype);
 }
 
+void TQXMPDDesk::doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg)
+{
+    m_Chat.level_AndIcon(usid, chstype, levstr, icimg);
+}
+
 // ---- questions
 
 void TQXMPDDesk::ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done)

@@ -74,6 +74,7 @@ public:
     const TKZQXContestInfo *get_CntContestInfo_PD(const QString &cntid) override;
     QString get_ShowChatMsg_New(const QString &userid, const QString &msg, int32_t chstype) override;
     QString get_ShowChatMsg_New(const QString &userid, int32_t msgid, int32_t chstype) override;
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override;
     void ask_GmInvitation_PD(const QString &usid, const QString &desc, std::function<void(int32_t)> done) override;
     void ask_GmTpSel_PD(const QString &nick, int32_t score, std::function<void(int32_t)> done) override;
     void ask_Query_PD(const QString &title, const QString &text, std::function<void(bool)> done) override;
