@@ -287,6 +287,14 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     set_S_BoardSizeable(false);
     set_S_Title(mngd::txt("QXCSMCT_MNGCAP"));
     QWidget *base = Panel_SPF_ContBase;
+    // Its captions and notes are dark and blue: they read on the light veil, not on the skin.
+    veil_Content();
+    {
+        // A locked box or choice stays readable on the veil, still greyer than the live ones.
+        QPalette pal = base->palette();
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(89, 89, 89));
+        base->setPalette(pal);
+    }
     auto *h = new QHBoxLayout(base);
     auto *left = new QVBoxLayout;
     h->addLayout(left);

@@ -17,6 +17,7 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "DlgTestEnv.h"
+#include "CTextContrast.h"
 #include "../ui/skin/FakeResources.h"
 
 #include <QCheckBox>
@@ -914,6 +915,57 @@ TEST_F(CsmCntManage, StageCaptionAndMoveButtonsLook)
     EXPECT_TRUE(dlg->SBtn_RgsMng_TnLft->Caption().isEmpty());
     EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnRgt->S_ShowPic().pixel(0, 0)), 11);
     EXPECT_EQ(qRed(dlg->SBtn_RgsMng_TnLft->S_ShowPic().pixel(0, 0)), 10);
+}
+
+// On the dark blue skin every text on every page reads at 4.5 : 1 against what is drawn behind it:
+// the captions and notes in their own colours, the plain labels, boxes and choices.
+TEST_F(CsmCntManage, EveryTextOnEveryPageReadsOnTheSkin)
+{
+    QImage blue(320, 240, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(QColor(7, 66, 124));
+    tenroUi().S_SkinBakGdiBmp = blue;
+    TKZQXCsmCntClrInfo *r = host.add("g1", CSMCT_GDB, 2);
+    r->qxcsmct_pmtjnvnt = true;
+    make();
+    QStringList seen;
+    for (int page = 1; page <= 7; ++page) {
+        dlg->sel_LftToolBtn(page);
+        QCoreApplication::sendPostedEvents();
+        const QImage shot = dlg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QList<QWidget *> texts = dlg->PgCtrl_All->currentWidget()->findChildren<QWidget *>();
+        texts << dlg->Lbl_SfNoOwnCsmCt;
+        for (QWidget *w : texts) {
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w);
+                     b && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
+                text = b->text();
+            if (text.isEmpty() || !w->isVisibleTo(dlg.get()))
+                continue;
+            // What lies behind the text: the most frequent colour of its box.
+            QHash<QRgb, int> count;
+            const QRect box = QRect(w->mapTo(dlg.get(), QPoint()), w->size()).intersected(shot.rect());
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    ++count[shot.pixel(x, y)];
+            ASSERT_FALSE(count.isEmpty()) << text.toStdString();
+            QRgb ground = count.cbegin().key();
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                if (it.value() > count.value(ground))
+                    ground = it.key();
+            const QColor ink =
+                w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+            EXPECT_GE(tenro_Contrast(ink.rgb(), ground), 4.5)
+                << "page " << page << ": " << text.toStdString() << " " << ink.name().toStdString() << " on "
+                << QColor(ground).name().toStdString();
+            seen << text;
+        }
+    }
+    for (const char *k : {"QXCNT_STGIF_CAPNOTE", "QXCSMCT_NOWINJTCUT", "QXCSMCT_PMTTHDIJT", "QXCSMCT_RMRGSLST",
+                          "QXGM_VT_SYSRD", "QXCSMCT_NWRDVTBIF", "CAP_SELALL"})
+        EXPECT_TRUE(seen.contains(T(k))) << k;
+    EXPECT_TRUE(seen.contains(dlg->Lab_Gdb_RwdIsGp->text())); // the team format's reward note
 }
 
 // PSITRDT names whose share the organiser's money is by a nickname: the edit has its label, shown

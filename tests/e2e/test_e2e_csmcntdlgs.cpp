@@ -103,6 +103,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     EXPECT_EQ(st.value("rwd"),
               e2e_LangText("QXCSMCT_CAP_RWGP1") + "|1,000;" + e2e_LangText("QXCSMCT_CAP_RWGP2") + "|0");
     EXPECT_EQ(st.value("rwdnote"), e2e_LangText("QXCSMCT_CAP_RWGRP") + "|" + e2e_LangText("QXCSMCT_RWDFBD_GO"));
+    screen(a, "e2e_csm_console_funds.png");
 
     // A second contest of the same name is refused on its first page with a free name offered.
     say(a, "wizopen 13");
@@ -145,6 +146,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
         a, "draw", [](const TE2EState &s) { return s.value("games") == "5" && s.value("wait") == "0"; }, st))
         << out(a).toStdString();
     EXPECT_TRUE(frame(true, "10001", 0, 3830, m2, "2, []]"));
+    screen(a, "e2e_csm_console_pairing.png");
     // The games page draws the waiting games in blue and the players, none of them online, faded.
     const auto looksAll = [](const QString &looks, const QString &row) {
         const QStringList rows = looks.split('/');
@@ -200,6 +202,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     // The games page as the organiser sees it.
     say(a, "orgmng page 5");
     EXPECT_TRUE(shot_Taken(a, "orgshot", e2e_Artifact("e2e_csm_console_games.png")));
+    screen(a, "e2e_csm_console_games_screen.png");
 
     // Game time changed through its dialog.
     m2 = frames.size();
@@ -223,6 +226,7 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_TRUE(mng(
         a, "page 7", [](const TE2EState &s) { return s.value("his") == "5"; }, st))
         << out(a).toStdString();
+    screen(a, "e2e_csm_console_history.png");
 
     // The normal end, after the confirmation.
     m2 = frames.size();

@@ -452,6 +452,7 @@ TEST_F(E2ECsmViews, ReadyLeaguePlayerCannotWithdrawWhilePlaying)
     ASSERT_TRUE(view(
         b, CSMCT_PLG, [&](const TE2EState &s) { return s.value("shown") == "1" && s.value("rdy") == "1"; }, st))
         << out(b).toStdString();
+    screen(b, "e2e_csm_league_withdraw.png");
 
     // His game of the contest is made: reopened, the button rests.
     mark = frames.size();

@@ -1324,6 +1324,54 @@ QImage roomIcon(int i)
     return img;
 }
 
+// Ready: a bold white check on a green plate, drawn as strokes so that it reads at 16 pixels.
+QImage readyPicture(int size)
+{
+    QImage img = badge(size, QString(), QColor(30, 120, 45));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = size / 16.0;
+    QPainterPath tick;
+    tick.moveTo(3.6 * u, 8.4 * u);
+    tick.lineTo(6.6 * u, 11.6 * u);
+    tick.lineTo(12.6 * u, 4.2 * u);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 60, 10, 120), 2.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick.translated(0.5 * u, 0.7 * u));
+    p.setPen(QPen(Qt::white, 2.4 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return img;
+}
+
+// Withdraw: a white arrow leaving an open box to the left, on a red plate.
+QImage withdrawPicture(int size)
+{
+    QImage img = badge(size, QString(), QColor(185, 45, 30));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = size / 16.0;
+    // On pixel centres, so that the strokes stay sharp.
+    QPainterPath box;
+    box.moveTo(9.5 * u, 3.5 * u);
+    box.lineTo(12.5 * u, 3.5 * u);
+    box.lineTo(12.5 * u, 11.5 * u);
+    box.lineTo(9.5 * u, 11.5 * u);
+    QPainterPath arrow;
+    arrow.moveTo(10.5 * u, 7.5 * u);
+    arrow.lineTo(2.5 * u, 7.5 * u);
+    arrow.moveTo(5.5 * u, 4.5 * u);
+    arrow.lineTo(2.5 * u, 7.5 * u);
+    arrow.lineTo(5.5 * u, 10.5 * u);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(80, 10, 0, 120), 1.9 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(box.translated(0.5 * u, 0.7 * u));
+    p.drawPath(arrow.translated(0.5 * u, 0.7 * u));
+    p.setPen(QPen(Qt::white, 1.7 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(box);
+    p.drawPath(arrow);
+    return img;
+}
+
 // The strip of all cells, on the key colour; half-covered edge pixels blend into white, the colour
 // of the lists behind them.
 QImage roomIconStrip()
@@ -1356,7 +1404,13 @@ void gen_UiLibs(TResOut &out)
     const QStringList symbols = chars("✓✗★♪✉✎⌂⚙☰↺↻▲▼◀▶●■◆♠♣♥♦☺⚑⚐+−×÷?!i#@$%&");
 
     // ---- TENROC: icons, small pictures, animations
-    putPair(out, "TENROC", 12301, 12401, badges(34, 16, symbols, 0.55));
+    {
+        QVector<QImage> icons = badges(34, 16, symbols, 0.55);
+        // 19, 20: a player's ready and withdraw (the league's ready button).
+        icons[19] = readyPicture(16);
+        icons[20] = withdrawPicture(16);
+        putPair(out, "TENROC", 12301, 12401, icons);
+    }
     out.put("TENROC", "GIF", 7001, make_Gif(spinnerFrames(32, QColor(40, 110, 200)), 10));
     const QColor runColours[3] = {QColor(60, 180, 60), QColor(230, 160, 30), QColor(210, 50, 50)};
     for (int i = 0; i < 3; ++i) {

@@ -401,6 +401,79 @@ TEST(DefaultSet, BoardSideToolGlyphsStandOutOfTheirBadges)
     }
 }
 
+// The small button pictures 19 and 20 mean ready and withdraw: a white check on a green plate,
+// a white arrow leaving to the left on a red one, the mark standing out of its plate.
+TEST(DefaultSet, ReadyAndWithdrawPicturesShowTheirMeaning)
+{
+    auto c = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROC.rcc"));
+    ASSERT_TRUE(c);
+    const auto lum = [](QRgb px) {
+        const auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(px)) + 0.7152 * lin(qGreen(px)) + 0.0722 * lin(qBlue(px));
+    };
+    struct Look
+    {
+        QImage ic;
+        QRgb plate = 0;    // the median colour of the lower half, clear of the rim
+        QList<QPoint> ink; // the white mark
+        double contrast = 1;
+    };
+    const auto look = [&](int id) {
+        Look l;
+        l.ic = QImage::fromData(c->get_Data("PNG", id)).convertToFormat(QImage::Format_ARGB32);
+        QList<QRgb> lower;
+        for (int y = 0; y < l.ic.height(); ++y)
+            for (int x = 0; x < l.ic.width(); ++x) {
+                const QRgb px = l.ic.pixel(x, y);
+                if (qAlpha(px) == 255 && qRed(px) > 235 && qGreen(px) > 235 && qBlue(px) > 235)
+                    l.ink << QPoint(x, y);
+                else if (qAlpha(px) == 255 && y >= l.ic.height() / 2 && y < l.ic.height() - 2 && x >= 2
+                         && x < l.ic.width() - 2)
+                    lower << px;
+            }
+        if (lower.isEmpty())
+            return l;
+        std::sort(lower.begin(), lower.end(), [&](QRgb a, QRgb b) { return lum(a) < lum(b); });
+        l.plate = lower[lower.size() / 2];
+        l.contrast = (1.0 + 0.05) / (lum(l.plate) + 0.05);
+        return l;
+    };
+    const Look ready = look(12301 + 19), out = look(12301 + 20);
+    ASSERT_EQ(ready.ic.size(), QSize(16, 16));
+    ASSERT_EQ(out.ic.size(), QSize(16, 16));
+    ASSERT_GE(ready.ink.size(), 12);
+    ASSERT_GE(out.ink.size(), 12);
+    EXPECT_GT(qGreen(ready.plate), 2 * qRed(ready.plate));
+    EXPECT_GT(qGreen(ready.plate), 2 * qBlue(ready.plate));
+    EXPECT_GT(qRed(out.plate), 2 * qGreen(out.plate));
+    EXPECT_GT(qRed(out.plate), 2 * qBlue(out.plate));
+    EXPECT_GE(ready.contrast, 4.5);
+    EXPECT_GE(out.contrast, 4.5);
+    // A check: its lowest point left of the middle, its highest far to the right.
+    const auto lowest =
+        *std::max_element(ready.ink.cbegin(), ready.ink.cend(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto highest =
+        *std::min_element(ready.ink.cbegin(), ready.ink.cend(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    EXPECT_LT(lowest.x(), 8);
+    EXPECT_GE(highest.x(), 11);
+    // The arrow: a shaft across the middle row, its head at the left edge of the mark.
+    int shaft = 0, left = 16;
+    for (int y = 6; y <= 9; ++y)
+        shaft =
+            std::max(shaft, int(std::count_if(out.ink.cbegin(), out.ink.cend(), [y](QPoint p) { return p.y() == y; })));
+    for (const QPoint &p : out.ink)
+        left = std::min(left, p.x());
+    EXPECT_GE(shaft, 7);
+    int headRows = 0;
+    for (int y = 0; y < 16; ++y)
+        headRows +=
+            std::any_of(out.ink.cbegin(), out.ink.cend(), [&](QPoint p) { return p.y() == y && p.x() <= left + 2; });
+    EXPECT_GE(headRows, 4);
+}
+
 // The login picture container beside the programs.
 TEST(DefaultSet, LoginPictureContainerIsValid)
 {
