@@ -397,6 +397,12 @@ void TFrameHall::ini_HallSkins()
         b->set_S_ShowPicLayout(blGlyphTop);
         b->to_rePaint();
     }
+    // Their rows grow to hold picture and caption, and the tool block with them.
+    const int rowH = qMax(32, qMax(SBtn_CrtCnt->sizeHint().height(), SBtn_SelfMny->sizeHint().height()));
+    for (TKZImgGdiBitBtn *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny})
+        b->setFixedHeight(rowH);
+    if (QWidget *tools = SBtn_CrtCnt->parentWidget())
+        tools->setFixedHeight(110 + 2 * (rowH - 32));
     D::set_GdiBtnSkin_LightB(SBtn_ExtUsGrp, ui.SFT_BIG, false);
     D::set_GdiBtnSkin_LightB(SBtn_MngTools, ui.SFT_BIG, false);
     for (TKZImgGdiBitBtn *b : {Btn_PreChatMsg, Btn_PreChatMsg_Grp})

@@ -194,7 +194,7 @@ public:
     {
         if (i < 0 || i >= 40)
             return {};
-        QImage img(i + 1, 2, QImage::Format_RGB32);
+        QImage img(i + 1, 18, QImage::Format_RGB32);
         img.fill(list.endsWith(QLatin1Char('A')) ? Qt::gray : Qt::blue);
         return img;
     }
@@ -243,6 +243,8 @@ TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
         EXPECT_EQ(iconOf(b), icon);
         EXPECT_EQ(b->S_ShowPicLayout(), blGlyphTop);
         EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_XBIG));
+        // Tall enough for the picture above the caption.
+        EXPECT_GE(b->height(), b->sizeHint().height());
     }
     EXPECT_EQ(h.Btn_PreChatMsg->S_BKNormPic(), res.get_Picture(BTNBKDARK_NM));
     EXPECT_EQ(h.Btn_PreChatMsg_Grp->S_BKNormPic(), res.get_Picture(BTNBKDARK_NM));
