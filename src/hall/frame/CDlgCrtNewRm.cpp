@@ -123,6 +123,10 @@ TDlgCrtNewRm::TDlgCrtNewRm(const TTenroRoomListManager *vrrooms) : m_VRRooms(vrr
         w->setFont(xb);
     for (QWidget *w : std::initializer_list<QWidget *>{CkBox_PrGuess, Edt_Scl_Fee, CkBox_IsSound})
         w->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // The larger font needs a taller box.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{CkBox_PrGuess, Edit_Pwd, Edt_NtBcUrl, Edt_Scl_Fee, CkBox_IsSound})
+        w->resize(w->width(), qMax(w->height(), w->sizeHint().height()));
     // tall enough for the game kind's picture below the pages
     resize(524, 466 + 55 + 2 + SPF_CONT_TOP + SPF_CONT_INSET);
     choose_Page();

@@ -52,6 +52,7 @@ TEST_F(CrtNewRmTest, MarkedFieldsTakeTheLargeBoldFontAndRed)
         w->ensurePolished();
         EXPECT_TRUE(w->font().bold()) << w->metaObject()->className();
         EXPECT_EQ(w->font().pointSize(), xbig.pointSize()) << w->metaObject()->className();
+        EXPECT_GE(w->height(), w->sizeHint().height()) << w->metaObject()->className();
     }
     // Red ink where the caption or amount is drawn.
     auto redInk = [](QWidget *w) {
