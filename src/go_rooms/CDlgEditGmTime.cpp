@@ -2,6 +2,7 @@
 
 #include "CTenroContext.h"
 #include "CTenroFrameInterface.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 
 #include <QGridLayout>
@@ -29,6 +30,7 @@ TDlgEditGmTime::TDlgEditGmTime(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(337, 183);
+    setFont(tenroUi().SFT_BIG);
     setWindowTitle(tenroText("VRGM_EDITTIME"));
     Label_FstTmInfo = new QLabel(this);
     Label_SctTmInfo = new QLabel(this);

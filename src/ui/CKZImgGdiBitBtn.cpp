@@ -649,7 +649,9 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
                                                : col_prs;
         g.setFont(font);
         g.setPen(c);
-        g.drawText(cap, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ss_caption);
+        // Slanted and emboldened glyphs reach past their advance: the rectangle places the
+        // caption, it does not cut it.
+        g.drawText(cap, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ss_caption);
     }
     return out;
 }

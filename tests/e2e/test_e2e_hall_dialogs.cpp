@@ -82,6 +82,7 @@ TEST_F(E2EHallDialogs, ServerChoiceRegistrationAndAnotherUsersCard)
 
     // Another user's information: the card opens in the dialog.
     EXPECT_TRUE(askUntil(a, "login dump", "login ", "none")); // the login frame went with the hall's arrival
+    screen(a, QStringLiteral("e2e_hall_arrived.png"));
     say(a, "info 10002");
     ASSERT_TRUE(event("game: user card of 10002 sent")) << events.join('\n').toStdString();
     ASSERT_TRUE(askUntil(a, "info dump", "info ", "nick=" + takenNick)) << progs[0]->text().toStdString();

@@ -2,6 +2,7 @@
 #include "CDialogGameLookOn.h"
 #include "CVRGmRoomRig.h"
 #include "IGoStudyDlgHost.h"
+#include "CTenroUiEnv.h"
 #include "CWaitUntil.h"
 
 #include <QCheckBox>
@@ -495,6 +496,20 @@ TEST(DlgEditGmTime, InputChecks)
         EXPECT_EQ(dlg.result(), c.ok ? 1 : 0) << c.fst;
         EXPECT_EQ(rig.msgs(), c.ok ? QStringList{} : QStringList{"ERR_TIMEVALERROR"}) << c.fst;
     }
+}
+
+// The clock editor speaks in the main window's big font, whatever the room's font.
+TEST(DlgEditGmTime, TakesTheBigFont)
+{
+    TVRGmRoomRig rig;
+    const TTenroUiEnv saved = tenroUi();
+    tenroUi().ini_Fonts(QStringLiteral("Sans"), 13);
+    QWidget room;
+    room.setFont(tenroUi().SFT_SMALL);
+    TDlgEditGmTime dlg(&room);
+    EXPECT_EQ(dlg.font().pointSize(), tenroUi().SFT_BIG.pointSize());
+    EXPECT_EQ(dlg.Edit_FSTTIME->font().pointSize(), tenroUi().SFT_BIG.pointSize());
+    tenroUi() = saved;
 }
 
 TEST(VRGmRoom, ReturnInByoYomiKeepsTheWholePeriodAndBlankNamesAreNoInformation)

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVariant>
@@ -86,6 +88,28 @@ QString levelCaption(int chstype, int level)
     default: return TTenroUserInfo::getUserWZQLevelString(level);
     }
 }
+// A game's button picture, normal or disabled: pictures 4 and 5 of its stone icons (gomoku shares
+// Go's); draughts has none here.
+std::pair<QImage, QImage> gameIcons(int g)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    const char *list = g == 0 || g == 4 ? TResName::StoneIconList_GO
+                       : g == 1         ? TResName::StoneIconList_CC
+                       : g == 2         ? TResName::StoneIconList_IC
+                                        : nullptr;
+    if (!r || !list)
+        return {};
+    return {r->get_ListPicture(QString::fromLatin1(list), 4), r->get_ListPicture(QString::fromLatin1(list), 5)};
+}
+
+std::pair<QImage, QImage> smallIcons(int i)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    if (!r)
+        return {};
+    return {r->get_ListPicture(QString::fromLatin1(TResName::SBtnIcnList), i),
+            r->get_ListPicture(QString::fromLatin1(TResName::SBtnIcnAList), i)};
+}
 } // namespace dlguserinfo_detail
 
 using namespace dlguserinfo_detail;
@@ -135,7 +159,9 @@ TDialogUserInfo::TDialogUserInfo()
     PgCtrl_UsCrInfo->setPalette(veil);
     for (int i = 0; i < 6; ++i) {
         auto *b = new TKZImgGdiBitBtn(base);
-        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, tenroUi().SFT_NORM, false);
+        const auto [icon, dsb] = i < 5 ? gameIcons(i) : smallIcons(16);
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, icon, dsb, tenroUi().SFT_NORM, false);
+        b->set_S_IconMargin(12);
         b->set_s_AlowDown(true);
         b->set_Caption(tenroText(i < 5 ? kGmCaps[i] : "USIF_CLRIF_QPPOS"));
         b->setGeometry(4, kTopH + i * 40, kLeftW - 8, 36);
@@ -209,20 +235,20 @@ QWidget *TDialogUserInfo::build_PosPage()
             [this] { SBtn_ReqCmRm->set_S_Enabled(!ListView_UsPos->selectedItems().isEmpty()); });
     auto *cap = new QLabel(tenroText("USIF_CLRIF_LKQP"), page);
     cap->setGeometry(4, 240, 300, 20);
-    auto mk = [page](const QString &caption, int x, int y) {
+    auto mk = [page](const QString &caption, int x, int y, const std::pair<QImage, QImage> &icons) {
         auto *b = new TKZImgGdiBitBtn(page);
-        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_NORM, false);
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, icons.first, icons.second, tenroUi().SFT_NORM, false);
         b->set_Caption(caption);
         b->setGeometry(x, y, 130, 30);
         return b;
     };
     for (int g = 0; g < 5; ++g) {
-        SBtn_ReqRec[g] = mk(tenroText(kRecCaps[g]), 4 + g * 134, 264);
+        SBtn_ReqRec[g] = mk(tenroText(kRecCaps[g]), 4 + g * 134, 264, gameIcons(g));
         connect(SBtn_ReqRec[g], &TKZImgGdiBitBtn::clicked, this, [this, g] { SBtn_ReqRecClick(g); });
     }
-    SBtn_ReqCmRm = mk(tenroText("MENU_CMINROOM"), 4, 310);
-    SBtn_ReqMkFriend = mk(tenroText("MENU_ADDFD"), 138, 310);
-    SBtn_ReqPrison = mk(tenroText("MENU_ADDPRS"), 272, 310);
+    SBtn_ReqCmRm = mk(tenroText("MENU_CMINROOM"), 4, 310, smallIcons(7));
+    SBtn_ReqMkFriend = mk(tenroText("MENU_ADDFD"), 138, 310, smallIcons(17));
+    SBtn_ReqPrison = mk(tenroText("MENU_ADDPRS"), 272, 310, smallIcons(18));
     SBtn_ReqCmRm->setObjectName(QStringLiteral("SBtn_ReqCmRm"));
     SBtn_ReqMkFriend->setObjectName(QStringLiteral("SBtn_ReqMkFriend"));
     SBtn_ReqPrison->setObjectName(QStringLiteral("SBtn_ReqPrison"));

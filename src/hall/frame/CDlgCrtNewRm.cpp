@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QToolTip>
 
+#include <initializer_list>
+
 namespace dlgcrtnewrm_detail {
 constexpr int kMsgLen = 60;
 
@@ -112,6 +114,19 @@ TDlgCrtNewRm::TDlgCrtNewRm(const TTenroRoomListManager *vrrooms) : m_VRRooms(vrr
     Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
     connect(Btn_Ok, &TKZImgGdiBitBtn::clicked, this, [this] { to_CrtRmOK(); });
     connect(Btn_Cancel, &TKZImgGdiBitBtn::clicked, this, [this] { done(2); });
+    // Guessing, password, address, fee and voice stand out in the large bold font; guessing, fee and
+    // voice in red (a shade darker than pure red, which reads under 4.5 : 1 on the light pages).
+    QFont xb = tenroUi().SFT_XBIG;
+    xb.setBold(true);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{CkBox_PrGuess, Edit_Pwd, Edt_NtBcUrl, Edt_Scl_Fee, CkBox_IsSound})
+        w->setFont(xb);
+    for (QWidget *w : std::initializer_list<QWidget *>{CkBox_PrGuess, Edt_Scl_Fee, CkBox_IsSound})
+        w->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // The larger font needs a taller box.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{CkBox_PrGuess, Edit_Pwd, Edt_NtBcUrl, Edt_Scl_Fee, CkBox_IsSound})
+        w->resize(w->width(), qMax(w->height(), w->sizeHint().height()));
     // tall enough for the game kind's picture below the pages
     resize(524, 466 + 55 + 2 + SPF_CONT_TOP + SPF_CONT_INSET);
     choose_Page();
@@ -255,11 +270,9 @@ QWidget *TDlgCrtNewRm::build_PgMnger()
     REdt_RmMsg_2 = msgEdit(pg, QRect(16, 168, 480, 80));
     CkBox_PrGuess = new QCheckBox(tenroText("ROOM_GSBCNT"), pg);
     CkBox_PrGuess->setGeometry(16, 256, 300, 24);
-    CkBox_PrGuess->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     Lbl_NtBcUrl = caption(pg, tenroText("ROOM_NTBCUR"), 16, 288, 100);
     Edt_NtBcUrl = new QLineEdit(pg);
     Edt_NtBcUrl->setGeometry(120, 288, 376, 24);
-    Edt_NtBcUrl->setFont(tenroUi().SFT_XBIG);
     return pg;
 }
 

@@ -321,7 +321,10 @@ QWidget *TDlgSetting::build_SysPage()
     CkBox_CntRemind = check(pg, "QXCNT_MSG_SETCTSTRMD", 280, 232);
     CkBox_GpCtRemind = check(pg, "USGP_MSG_URCRMD", 16, 258);
     ChkBox_AcGrpCt = check(pg, "USGP_CNT_SFACTGPA", 16, 290);
-    ChkBox_AcGrpCt->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    QFont acFont = tenroUi().SFT_XBIG;
+    acFont.setBold(true);
+    ChkBox_AcGrpCt->setFont(acFont);
+    ChkBox_AcGrpCt->setStyleSheet(QStringLiteral("color: #b00000;"));
     group(pg, {RBtn_SDAFT_AllRm, RBtn_SDAFT_OneRm, RBtn_SDAFT_No});
     group(pg, {RBtn_DrtMailYES, RBtn_DrtMailNO});
     return pg;

@@ -11,6 +11,8 @@
 #include "CKZWebBSUtil.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "IResources.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -354,8 +356,77 @@ void TFrameHall::build_Controls()
                 [this, b] { m_Host->popup_PreChatMsg(b == Btn_PreChatMsg_Grp ? -2 : -1, QCursor::pos()); });
 }
 
+namespace {
+QImage smallIcon(const char *list, int i)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(QString::fromLatin1(list), i) : QImage();
+}
+
+QFont boldOf(const QFont &f)
+{
+    QFont b = f;
+    b.setBold(true);
+    return b;
+}
+} // namespace
+
+void TFrameHall::ini_HallSkins()
+{
+    const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_NORM);
+    for (QWidget *w : {static_cast<QWidget *>(PgCtrl_Room), static_cast<QWidget *>(PgCtrl_User),
+                       static_cast<QWidget *>(PgCtrl_HallIf)})
+        w->setFont(ui.SFT_NORM);
+    Edit_Chat->setFont(ui.SFT_BIG);
+    Edit_Chat_Grp->setFont(ui.SFT_BIG);
+    Edt_SrchUser->setFont(boldOf(ui.SFT_XBIG));
+    Edt_SrchUser->clear();
+
+    using D = TTenroDrawUtil;
+    const QFont big = boldOf(ui.SFT_BIG), xbig = boldOf(ui.SFT_XBIG);
+    for (TKZImgGdiBitBtn *b : {Btn_AutoReq, Btn_CreateRoom, SBtn_GmRdy_All, SBtn_AppPSCt})
+        D::set_GdiBtnSkin_LightB(b, big, false);
+    D::set_GdiBtnSkin_LightA(SBtn_ToSrUser, smallIcon(TResName::SBtnIcnList, 22), smallIcon(TResName::SBtnIcnAList, 22),
+                             big, false);
+    // The two big tool buttons carry their picture above the caption.
+    const std::pair<TKZImgGdiBitBtn *, int> picBtns[] = {{SBtn_CrtCnt, 26}, {SBtn_SelfMny, 33}};
+    for (const auto &[b, icon] : picBtns) {
+        D::set_GdiBtnSkin_LightB(b, smallIcon(TResName::SBtnIcnList, icon), smallIcon(TResName::SBtnIcnAList, icon),
+                                 xbig, false);
+        b->set_S_ShowPicLayout(blGlyphTop);
+        b->to_rePaint();
+    }
+    // Their rows grow to hold picture and caption, and the tool block with them.
+    const int rowH = qMax(32, qMax(SBtn_CrtCnt->sizeHint().height(), SBtn_SelfMny->sizeHint().height()));
+    for (TKZImgGdiBitBtn *b : {SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt, SBtn_SelfMny})
+        b->setFixedHeight(rowH);
+    if (QWidget *tools = SBtn_CrtCnt->parentWidget())
+        tools->setFixedHeight(110 + 2 * (rowH - 32));
+    D::set_GdiBtnSkin_LightB(SBtn_ExtUsGrp, ui.SFT_BIG, false);
+    D::set_GdiBtnSkin_LightB(SBtn_MngTools, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_PreChatMsg, Btn_PreChatMsg_Grp})
+        D::set_GdiBtnSkin_Dark(b, ui.SFT_NORM, false);
+
+    // The page buttons and the top tab buttons look like tabs; the pressed one is the page shown.
+    const QFont tab = boldOf(ui.SFT_NORM);
+    for (TKZImgGdiBitBtn *b : SBtn_TBSht)
+        D::set_GdiBtnSkin_TabNm(b, tab, b == SBtn_TBSht[0]);
+    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd,
+                               SBtn_HallUs_Ps, SBtn_HallUs_Grp})
+        D::set_GdiBtnSkin_TabNm(b, tab, b->Down());
+    const QImage grp = smallIcon(TResName::SBtnIcnList, 27), grpDsb = smallIcon(TResName::SBtnIcnAList, 27);
+    if (!grp.isNull()) {
+        SBtn_HallUs_Grp->set_S_ShowPic(grp);
+        SBtn_HallUs_Grp->set_S_DisableShowPic(grpDsb);
+        SBtn_HallUs_Grp->set_S_IsShowIcon(true);
+        SBtn_HallUs_Grp->to_rePaint();
+    }
+}
+
 void TFrameHall::ini_HallCtrls()
 {
+    ini_HallSkins();
     SBtn_HallRm_VR->hide();
     SBtn_AppPSCt->set_S_Enabled(false);
     SBtn_ExtUsGrp->set_S_Enabled(false);

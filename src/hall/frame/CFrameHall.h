@@ -361,6 +361,8 @@ private:
     bool is_CntLocked();
     void add_PlgNotes();
     void ini_HallCtrls();
+    // Fonts and button skins of the frame's own controls.
+    void ini_HallSkins();
     QTreeWidget *make_List(QWidget *parent, const QStringList &caps, const QList<int> &widths);
     TKZImgGdiBitBtn *make_Btn(QWidget *parent, const QString &capkey, int w, int h);
     QString txt(const char *key) const;

@@ -209,6 +209,52 @@ TEST_F(DialogUserInfoTest, ClubLogoComesFromTheClubLogoList)
     tenroUi().RES_MIX = &env.res;
 }
 
+// Icon i of a list is i + 1 pixels wide, in a colour of the list's own, so a button's picture
+// tells where it came from.
+class TNamedListRes : public TDlgFakeRes
+{
+public:
+    QImage get_ListPicture(const QString &list, int i) const override
+    {
+        return solid(QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u), i + 1, 4);
+    }
+};
+
+// The page buttons carry their game's stone pictures (gomoku Go's, draughts none), the records
+// page and the request buttons their small-button icons; before, every button was a bare caption.
+TEST_F(DialogUserInfoTest, PageAndRequestButtonsCarryTheirIcons)
+{
+    TNamedListRes res;
+    tenroUi().RES_MIX = &res;
+    TDialogUserInfo d;
+    // A game's pictures: 4 normal, 5 disabled.
+    auto same = [&](const TKZImgGdiBitBtn *b, const char *list, int i) {
+        return b->S_IsShowIcon() && b->S_ShowPic() == res.get_ListPicture(QString::fromLatin1(list), i)
+               && b->S_DisableShowPic() == res.get_ListPicture(QString::fromLatin1(list), i + 1);
+    };
+    using namespace TResName;
+    const char *const stones[5] = {StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, nullptr, StoneIconList_GO};
+    ASSERT_EQ(d.tsbtn_list.size(), 6);
+    for (int g = 0; g < 5; ++g) {
+        if (!stones[g]) {
+            EXPECT_FALSE(d.tsbtn_list[g]->S_IsShowIcon());
+            EXPECT_FALSE(d.SBtn_ReqRec[size_t(g)]->S_IsShowIcon());
+            continue;
+        }
+        EXPECT_TRUE(same(d.tsbtn_list[g], stones[g], 4)) << g;
+        EXPECT_EQ(d.tsbtn_list[g]->S_IconMargin(), 12);
+        EXPECT_TRUE(same(d.SBtn_ReqRec[size_t(g)], stones[g], 4)) << g;
+    }
+    EXPECT_TRUE(d.tsbtn_list[5]->S_IsShowIcon());
+    EXPECT_EQ(d.tsbtn_list[5]->S_ShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnList), 16));
+    EXPECT_EQ(d.tsbtn_list[5]->S_DisableShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnAList), 16));
+    EXPECT_EQ(d.SBtn_ReqCmRm->S_ShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnList), 7));
+    EXPECT_EQ(d.SBtn_ReqMkFriend->S_ShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnList), 17));
+    EXPECT_EQ(d.SBtn_ReqPrison->S_ShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnList), 18));
+    EXPECT_EQ(d.SBtn_ReqPrison->S_DisableShowPic(), res.get_ListPicture(QString::fromLatin1(SBtnIcnAList), 18));
+    tenroUi().RES_MIX = &env.res;
+}
+
 TEST_F(DialogUserInfoTest, FaceIdsWithPathPartsAreNotLoaded)
 {
     QTemporaryDir dir;

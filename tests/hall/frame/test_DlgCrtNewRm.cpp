@@ -18,6 +18,8 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace test_dlgcrtnewrm {
 class CrtNewRmTest : public ::testing::Test
 {
@@ -38,6 +40,37 @@ protected:
     TTenroUserInfo me;
     TTenroRoomListManager vr;
 };
+
+// Guessing, password, address, fee and voice speak in the large bold font; guessing, fee and voice
+// are drawn in red.
+TEST_F(CrtNewRmTest, MarkedFieldsTakeTheLargeBoldFontAndRed)
+{
+    auto d = make();
+    const QFont xbig = tenroUi().SFT_XBIG;
+    for (QWidget *w : std::initializer_list<QWidget *>{d->CkBox_PrGuess, d->Edit_Pwd, d->Edt_NtBcUrl, d->Edt_Scl_Fee,
+                                                       d->CkBox_IsSound}) {
+        w->ensurePolished();
+        EXPECT_TRUE(w->font().bold()) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSize(), xbig.pointSize()) << w->metaObject()->className();
+        EXPECT_GE(w->height(), w->sizeHint().height()) << w->metaObject()->className();
+    }
+    // Red ink where the caption or amount is drawn.
+    auto redInk = [](QWidget *w) {
+        w->resize(w->size());
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    d->Edt_Scl_Fee->setText(QStringLiteral("88"));
+    for (QWidget *w : std::initializer_list<QWidget *>{d->CkBox_PrGuess, d->Edt_Scl_Fee, d->CkBox_IsSound})
+        EXPECT_GT(redInk(w), 5) << w->metaObject()->className();
+    EXPECT_EQ(redInk(d->Edit_Pwd), 0);
+}
 
 TEST_F(CrtNewRmTest, ManagerWebBroadcastNeedsAnAddressOfTwelveCharacters)
 {

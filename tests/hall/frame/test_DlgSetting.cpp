@@ -66,6 +66,17 @@ TEST_F(DlgSettingTest, OkWithoutChangesKeepsEveryStoredValue)
     EXPECT_EQ(env.mainWnd.calls.last(), QStringLiteral("del2032:32"));
 }
 
+// The club-contest box speaks in the largest of the program's fonts, bold, where the other boxes
+// keep the dialog's normal one.
+TEST_F(DlgSettingTest, ClubContestBoxIsInTheLargeBoldFont)
+{
+    TDlgSetting dlg(cur.get());
+    const QFont f = dlg.ChkBox_AcGrpCt->font();
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(f.pointSize(), tenroUi().SFT_XBIG.pointSize());
+    EXPECT_EQ(dlg.CkBox_GpCtRemind->font().pointSize(), tenroUi().SFT_NORM.pointSize());
+}
+
 TEST_F(DlgSettingTest, PagesOfTheOwnKindAndRuleBoxInverse)
 {
     TDlgSetting dlg(cur.get());

@@ -2,10 +2,14 @@
 // the record's own icon numbers, levels take their rank's colour.
 #include "CHallFixture.h"
 
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroUiEnv.h"
 #include "CTextContrast.h"
+#include "IResources.h"
 
 #include <QPixmap>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace hallpictures {
@@ -172,5 +176,98 @@ TEST_F(FrameHallPictures, RowsMadeBeforeTheIconsTakeThemWhenTheyCome)
     EXPECT_EQ(iconNumber(row, 2), shownAs(r->get_RmShowIcon_ChessType()));
     EXPECT_EQ(iconNumber(urow, 1), 7);
     EXPECT_EQ(row->text(0), "3") << "the texts stay";
+}
+
+// Every named picture a colour of its own, and icon i of a list an (i + 1)-pixel-wide picture, so a
+// button's pictures tell which ones it was given.
+class TNamedResources : public IResources
+{
+public:
+    QImage get_ProgramPng(int) const override { return {}; }
+    QImage get_Picture(const QString &name) const override
+    {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(QColor::fromRgb(QRgb(qHash(name)) | 0xFF000000u));
+        return img;
+    }
+    QImage get_ListPicture(const QString &list, int i) const override
+    {
+        if (i < 0 || i >= 40)
+            return {};
+        QImage img(i + 1, 18, QImage::Format_RGB32);
+        img.fill(list.endsWith(QLatin1Char('A')) ? Qt::gray : Qt::blue);
+        return img;
+    }
+    int get_ListCount(const QString &) const override { return 40; }
+};
+
+// The main window's fonts and pictures while a test runs, the old ones back afterwards.
+class FrameHallSkins : public HallFixture
+{
+protected:
+    TNamedResources res;
+    TTenroUiEnv saved;
+    void SetUp() override
+    {
+        saved = tenroUi();
+        tenroUi().RES_MIX = &res;
+        tenroUi().ini_Fonts(QStringLiteral("Sans"), 9);
+        HallFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        HallFixture::TearDown();
+        tenroUi() = saved;
+    }
+    static int iconOf(const TKZImgGdiBitBtn *b) { return b->S_IsShowIcon() ? b->S_ShowPic().width() - 1 : -1; }
+    static bool boldIn(const QFont &f, const QFont &base) { return f.bold() && f.pointSize() == base.pointSize(); }
+};
+
+// The hall's buttons wear the light, dark and tab skins with their fonts and icons, and its edits
+// the big fonts; before, every button was a bare caption in the window's font.
+TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
+{
+    using namespace TResName;
+    const TTenroUiEnv &ui = tenroUi();
+    TFrameHall &h = *hall;
+    for (TKZImgGdiBitBtn *b : {h.Btn_AutoReq, h.Btn_CreateRoom, h.SBtn_GmRdy_All, h.SBtn_AppPSCt}) {
+        EXPECT_EQ(b->S_BKNormPic(), res.get_Picture(BTNBKLGTB_NM)) << b->objectName().toStdString();
+        EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_BIG)) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(h.SBtn_ToSrUser->S_BKNormPic(), res.get_Picture(BTNBKLGTA_NM));
+    EXPECT_EQ(iconOf(h.SBtn_ToSrUser), 22);
+    EXPECT_EQ(h.SBtn_ToSrUser->S_DisableShowPic(), res.get_ListPicture(SBtnIcnAList, 22));
+    const std::pair<TKZImgGdiBitBtn *, int> tools[] = {{h.SBtn_CrtCnt, 26}, {h.SBtn_SelfMny, 33}};
+    for (const auto &[b, icon] : tools) {
+        EXPECT_EQ(b->S_BKNormPic(), res.get_Picture(BTNBKLGTB_NM));
+        EXPECT_EQ(iconOf(b), icon);
+        EXPECT_EQ(b->S_ShowPicLayout(), blGlyphTop);
+        EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_XBIG));
+        // Tall enough for the picture above the caption.
+        EXPECT_GE(b->height(), b->sizeHint().height());
+    }
+    EXPECT_EQ(h.Btn_PreChatMsg->S_BKNormPic(), res.get_Picture(BTNBKDARK_NM));
+    EXPECT_EQ(h.Btn_PreChatMsg_Grp->S_BKNormPic(), res.get_Picture(BTNBKDARK_NM));
+
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(h.SBtn_TBSht[i]->S_BKPressPic(), res.get_Picture(BTNTABRP_PRS));
+        EXPECT_TRUE(boldIn(h.SBtn_TBSht[i]->S_Font(), ui.SFT_NORM));
+        EXPECT_EQ(h.SBtn_TBSht[i]->Down(), i == 0);
+    }
+    for (TKZImgGdiBitBtn *b : {h.SBtn_HallRm_All, h.SBtn_HallRm_Cnt, h.SBtn_HallUs_All, h.SBtn_HallUs_Grp}) {
+        EXPECT_EQ(b->S_BKPressPic(), res.get_Picture(BTNTABRP_PRS));
+        EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_NORM));
+    }
+    EXPECT_EQ(iconOf(h.SBtn_HallUs_Grp), 27);
+    // The pressed tab is the page shown, after a click as at the start.
+    EXPECT_TRUE(h.SBtn_HallRm_All->Down());
+    h.SBtn_HallRm_Cnt->Click();
+    EXPECT_TRUE(h.SBtn_HallRm_Cnt->Down());
+    EXPECT_FALSE(h.SBtn_HallRm_All->Down());
+
+    EXPECT_EQ(h.Edit_Chat->font().pointSize(), ui.SFT_BIG.pointSize());
+    EXPECT_EQ(h.Edit_Chat_Grp->font().pointSize(), ui.SFT_BIG.pointSize());
+    EXPECT_TRUE(boldIn(h.Edt_SrchUser->font(), ui.SFT_XBIG));
+    EXPECT_EQ(h.ListView_RmInfo_All->font().pointSize(), ui.SFT_NORM.pointSize());
 }
 } // namespace hallpictures

@@ -320,6 +320,36 @@ TEST_F(ImgBtnFace, DisabledButtonPlainlyRecedesYetReads)
     }
 }
 
+// A caption whose glyphs reach past their advance (slanted or emboldened letters) is drawn whole,
+// not cut at the measured width.
+TEST_F(ImgBtnFace, CaptionInkPastItsAdvanceIsNotCut)
+{
+    QFont f = btn->S_Font();
+    f.setPointSize(36);
+    f.setItalic(true);
+    f.setBold(true);
+    const QString cap = QStringLiteral("ff");
+    const QFontMetrics fm(f);
+    const int overhang = fm.boundingRect(cap).right() + 1 - fm.horizontalAdvance(cap);
+    ASSERT_GT(overhang, 3) << "the test needs a font whose letters reach past their advance";
+    btn->setGeometry(10, 10, fm.horizontalAdvance(cap) + 4 * overhang + 20, fm.height() + 8);
+    btn->set_DrawBoard(false);
+    btn->set_DrawRndRectBoard(false);
+    btn->set_S_FontColor(Qt::white);
+    btn->set_S_Font(f);
+    btn->set_Caption(cap);
+    btn->set_LabelPos();
+    const TKZBtnLayoutOut lay = btn->LabelPos();
+    const QImage face = btn->crt_DwDrctBmp(1);
+    int inkRight = -1;
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+            if (face.pixelColor(x, y).red() > 128 && face.pixelColor(x, y).blue() > 128
+                && face.pixelColor(x, y).green() > 128)
+                inkRight = qMax(inkRight, x);
+    EXPECT_GT(inkRight, lay.cap_left + fm.horizontalAdvance(cap) + 2);
+}
+
 TEST_F(ImgBtnFace, IconAndCaptionOffsetOnThePressedFace)
 {
     QImage icon(8, 8, QImage::Format_ARGB32_Premultiplied);
