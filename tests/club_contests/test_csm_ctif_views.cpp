@@ -11,7 +11,13 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CsmCtIfFakes.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTextContrast.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
+#include <QHeaderView>
 
+#include <functional>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -1013,6 +1019,32 @@ TEST(CsmCtIfInfoDlgs, RewardFieldsAndNotes)
     f.set_RwdInfo(0, 0, &rw);
     EXPECT_FALSE(f.Lab_RwdFbd->isVisible());
     EXPECT_EQ(f.Lab_RwdFbd->text(), env.T("QXCSMCT_RWDFBD_PIT"));
+}
+
+// The close button wears the light skin with the OK icon; the note reads on the content.
+TEST(CsmCtIfInfoDlgs, RewardWindowLook)
+{
+    TDlgEnvGuard env;
+    TKZQXCsmCntRwdMng rw;
+    rw.Is_RwdRulVad = true;
+    TDlgCmRwdIfGdp d;
+    d.set_RwdInfo(0, 0, &rw);
+    d.show();
+    auto *ok = d.findChild<TKZImgGdiBitBtn *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Caption(), env.T("CAP_CLOSE"));
+    EXPECT_EQ(ok->S_BKNormPic(), env.res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_EQ(ok->S_ShowPic(), env.res.get_ListPicture(TResName::SBtnIcnList, 0));
+    ASSERT_FALSE(d.Lab_RwdFbd->text().isEmpty());
+    const QImage shot = d.grab().toImage();
+    for (QLabel *l : {d.Lab_RwdFbd, d.Lab_Gdb_RwdIsGp}) {
+        const QRect r(l->mapTo(&d, QPoint(0, 0)), l->size());
+        EXPECT_GE(tenro_TextContrast(shot, r), 4.5) << l->text().toStdString();
+    }
+    TFinishSpy done(&d);
+    ok->Click();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.results.at(0), 1);
 }
 
 TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)

@@ -19,6 +19,7 @@
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
+#include "CDlgCmRwdIf.h"
 #include "CDlgCrtNewRm.h"
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSelfMnyBox.h"
@@ -150,6 +151,10 @@ const QList<TDlgMaker> &dialogs()
         dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers"),
         dlg<TDlgCmRtLmtGrpInfo>("EntryLimitClubs"),
         dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores"),
+        dlg<TDlgCmRwdIfFq>("RewardsBestOfN"),
+        dlg<TDlgCmRwdIfPdb>("RewardsTwoStage"),
+        dlg<TDlgCmRwdIfGdp>("RewardsTeamTwoStage"),
+        dlg<TDlgCmRwdIfGpg>("RewardsTeamOrder"),
         dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit"),
         dlg<TDlgCsmCtGmTmOpe>("ContestGameTimes"),
         dlg<TDlgCmRtLmtGrpAsg>("EntryClubsEdit"),
