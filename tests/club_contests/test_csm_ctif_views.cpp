@@ -1047,6 +1047,34 @@ TEST(CsmCtIfInfoDlgs, RewardWindowLook)
     EXPECT_EQ(done.results.at(0), 1);
 }
 
+// The entry-limit windows: skinned close button, names centred in the grid, the level verdict large.
+TEST(CsmCtIfInfoDlgs, EntryLimitWindowsLook)
+{
+    TDlgEnvGuard env;
+    TKZQXCsmCntClrInfo rec;
+    TKZQXCsmCntRgsRstnInfo users;
+    users.csmctrgs_mark = 3;
+    users.csmctrgs_dsc = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+    TDlgCmRtLmtUIdInfo u;
+    u.to_ShowData(&rec, &users);
+    auto *ok = u.findChild<TKZImgGdiBitBtn *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Caption(), env.T("CAP_CLOSE"));
+    EXPECT_EQ(ok->S_BKNormPic(), env.res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_TRUE(u.LstVw_UsLst->header()->defaultAlignment() & Qt::AlignHCenter);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(u.LstVw_UsLst->topLevelItem(row)->textAlignment(1), int(Qt::AlignCenter)) << row;
+    TDlgCmRtLmtScrInfo s;
+    s.show();
+    s.Lbl_Note->ensurePolished();
+    EXPECT_EQ(s.Lbl_Note->font().pointSizeF(), tenroUi().SFT_XBIG.pointSizeF());
+    EXPECT_TRUE(s.Lbl_Note->font().bold());
+    TFinishSpy done(&u);
+    ok->Click();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.results.at(0), 1);
+}
+
 TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)
 {
     TDlgEnvGuard env;
