@@ -1,6 +1,8 @@
 #include "CDlgQXCntGuessFst.h"
 
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroLangKey.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,9 +94,12 @@ TDlgQXCntGuessFst::TDlgQXCntGuessFst()
     PgsBar_Ctrl->setRange(0, BAR_MAX);
     PgsBar_Ctrl->setTextVisible(false);
     lay->addWidget(PgsBar_Ctrl);
-    Btn_OK = new QPushButton(tenroText("CAP_OK"), Panel_SPF_ContBase);
+    Btn_OK = new TKZImgGdiBitBtn(Panel_SPF_ContBase);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_OK, selfnt, false);
+    Btn_OK->set_Caption(tenroText("CAP_OK"));
+    Btn_OK->setFixedSize(120, 32);
     lay->addWidget(Btn_OK, 0, Qt::AlignHCenter);
-    connect(Btn_OK, &QPushButton::clicked, this, &TDlgQXCntGuessFst::do_SelOk);
+    connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntGuessFst::do_SelOk);
     Timer1 = new QTimer(this);
     Timer1->setInterval(TICK_MS);
     connect(Timer1, &QTimer::timeout, this, &TDlgQXCntGuessFst::do_Tick);
@@ -137,7 +141,7 @@ void TDlgQXCntGuessFst::do_SetSkinBySelIdx(int selidx)
     for (int i = 0; i < 3; ++i) {
         const bool on = i == selidx;
         caps[i]->setFont(on ? selfnt : nmfnt);
-        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#7A7676"));
+        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#76767A"));
         rds[i]->setFont(on ? selfnt : nmfnt);
         if (on)
             rds[i]->setChecked(true);
