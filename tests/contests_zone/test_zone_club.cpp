@@ -152,4 +152,26 @@ TEST(ZoneClubList, CellsCentredButTheGamesContestText)
     EXPECT_EQ(games.headerItem()->textAlignment(11), left);
 }
 
+// The rules' colours keep their hue in the lists: a pinned contest dark red, a game in play red,
+// a team knockout game's type blue.
+TEST(ZoneClubList, ColoursKeepTheirHue)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    TKZQXContestInfo cup(CUP);
+    cup.qxcnt_tplevel = -1;
+    clubRows.set_CntRow(&cup);
+    EXPECT_EQ(clubs.topLevelItem(0)->foreground(3).color(), QColor(128, 0, 0));
+    TKZQXGameInfo gm;
+    gm.qxgm_seqid = QStringLiteral("g1");
+    gm.qxgm_status = QXGMST_PLAY;
+    gm.qxgm_cnttype = CNTTP_GRPJS;
+    gameRows.set_GmRow(&gm);
+    const QColor play = games.topLevelItem(0)->foreground(10).color(),
+                 type = games.topLevelItem(0)->foreground(3).color();
+    EXPECT_GT(play.red(), 3 * std::max(play.green(), play.blue()));
+    EXPECT_GT(type.blue(), 3 * std::max(type.red(), type.green()));
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <cmath>
 #include <algorithm>
 
 namespace kzqxcntzonelists {
@@ -91,10 +92,29 @@ void TKZQXCntColumnFit::pair(TKZQXCntColumnFit &a, TKZQXCntColumnFit &b)
 
 namespace kzqxcntzonelists {
 
-// A 0x00BBGGRR colour as the lists keep it.
+// A rule's 0xAARRGGBB colour as the list draws it.
 QColor toColor(TKZColor c)
 {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return QColor::fromRgb(QRgb(c & 0xFFFFFFu));
+}
+
+// The platform's pure red, its grey and its mid green read at under 4.5 : 1 on the white rows;
+// such a colour is drawn darkened, in the same hue, until it reads.
+double luminance(const QColor &c)
+{
+    const auto lin = [](int v8) {
+        const double v = v8 / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QRgb rgb = c.rgb();
+    return 0.2126 * lin(qRed(rgb)) + 0.7152 * lin(qGreen(rgb)) + 0.0722 * lin(qBlue(rgb));
+}
+QColor readable_On(QColor ink, const QColor &row)
+{
+    const double lr = luminance(row);
+    for (int i = 0; i < 30 && (std::max(lr, luminance(ink)) + 0.05) / (std::min(lr, luminance(ink)) + 0.05) < 4.5; ++i)
+        ink = ink.darker(108);
+    return ink;
 }
 
 // The picture index a cell asked for, kept so that the picture can be drawn again.
