@@ -7,6 +7,7 @@
 #include "CKZQXGameInfo.h"
 
 #include <QTreeWidget>
+#include "CTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,43 @@ TEST(ZoneClubList, ColoursKeepTheirHue)
                  type = games.topLevelItem(0)->foreground(3).color();
     EXPECT_GT(play.red(), 3 * std::max(play.green(), play.blue()));
     EXPECT_GT(type.blue(), 3 * std::max(type.red(), type.green()));
+}
+
+// The colours of the lists read on their white rows: an ended contest stays grey, a game in play
+// red, a waiting one green, each a shade darker where the plain colour would not read.
+TEST(ZoneClubList, ColoursReadOnTheRows)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    const QRgb white = clubs.palette().color(QPalette::Base).rgb();
+    TKZQXContestInfo cup(CUP);
+    cup.qxcnt_nowstage = CNTSTG_OVER;
+    clubRows.set_CntRow(&cup);
+    const QColor over = clubs.topLevelItem(0)->foreground(3).color();
+    EXPECT_TRUE(over.red() == over.green() && over.green() == over.blue());
+    EXPECT_GE(tenro_Contrast(over.rgb(), white), 4.5);
+    struct Case
+    {
+        int32_t status;
+        const char *hue;
+    } const cases[] = {{QXGMST_PLAY, "red"}, {QXGMST_OVER, "grey"}, {1, "green"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hue);
+        TKZQXGameInfo gm;
+        gm.qxgm_seqid = QStringLiteral("g%1").arg(c.status);
+        gm.qxgm_status = c.status;
+        gameRows.set_GmRow(&gm);
+        const QColor ink = games.topLevelItem(games.topLevelItemCount() - 1)->foreground(10).color();
+        EXPECT_GE(tenro_Contrast(ink.rgb(), white), 4.5);
+        if (QLatin1String(c.hue) == QLatin1String("red")) {
+            EXPECT_GT(ink.red(), 3 * std::max(ink.green(), ink.blue()));
+        } else if (QLatin1String(c.hue) == QLatin1String("green")) {
+            EXPECT_GT(ink.green(), std::max(ink.red(), ink.blue()));
+        } else {
+            EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue());
+        }
+    }
 }
 
 } // namespace

@@ -162,7 +162,9 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
             set_Icon(it, i, cells[i].imgidx, icons);
         const TKZQXLvCellStyle s = style(i);
         if (s.font != CLR_DEFAULT)
-            it->setForeground(i, QBrush(toColor(s.font)));
+            it->setForeground(i, QBrush(readable_On(toColor(s.font),
+                                                    it->treeWidget() ? it->treeWidget()->palette().color(QPalette::Base)
+                                                                     : QColor(Qt::white))));
         it->setFont(i, weights[s.bold ? 1 : 0]);
     }
 }
