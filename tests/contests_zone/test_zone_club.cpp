@@ -5,6 +5,7 @@
 #include "CKZWebMsgUtil.h"
 #include "CKZQXCntZoneLists.h"
 #include "CKZQXGameInfo.h"
+#include "CKZQxCtRgsStsOBJ.h"
 
 #include <QTreeWidget>
 #include "CTextContrast.h"
@@ -209,6 +210,47 @@ TEST(ZoneClubList, ColoursReadOnTheRows)
         } else {
             EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue());
         }
+    }
+}
+
+// The registration counts: every cell centred on its game kind's shade, the registered count bold
+// in the colour of its size.
+TEST(ZoneRgsList, RowsShadedByGameKindCountBoldInItsColour)
+{
+    QTreeWidget view;
+    TKZQXCntRgsTreeView rows(&view);
+    QVector<TTenroListViewData::Column> cols;
+    for (const char *c : {"", "type", "", "level", "in", "need"})
+        cols.push_back({QLatin1String(c), 60});
+    rows.set_Columns(cols);
+    struct Case
+    {
+        int32_t chstype, count;
+        QColor shade, ink;
+    } const cases[] = {{CHSTP_GO, 4, QColor(238, 253, 243), QColor(21, 16, 122)},
+                       {CHSTP_CCHS, 1, QColor(238, 241, 253), QColor(11, 89, 17)},
+                       {CHSTP_ICHS, 9, QColor(255, 240, 240), QColor(186, 16, 20)}};
+    std::vector<std::unique_ptr<TQxCtRgsStsInfo>> infos;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chstype);
+        infos.push_back(std::make_unique<TQxCtRgsStsInfo>());
+        TQxCtRgsStsInfo *info = infos.back().get();
+        info->rgs_id = int32_t(infos.size());
+        info->rgs_chstype = c.chstype;
+        info->rgs_nowct = c.count;
+        rows.set_Row(info,
+                     {QString(), QStringLiteral("t"), QString(), QStringLiteral("l"), QString::number(c.count),
+                      QStringLiteral("9")},
+                     -1);
+        const QTreeWidgetItem *it = view.topLevelItem(view.topLevelItemCount() - 1);
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(it->background(col).color(), c.shade) << col;
+            EXPECT_EQ(it->textAlignment(col), int(Qt::AlignCenter)) << col;
+            EXPECT_EQ(view.headerItem()->textAlignment(col), int(Qt::AlignCenter)) << col;
+        }
+        EXPECT_EQ(it->foreground(4).color(), c.ink);
+        EXPECT_TRUE(it->font(4).bold());
+        EXPECT_FALSE(it->font(3).bold());
     }
 }
 

@@ -372,6 +372,7 @@ QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)
 void TKZQXCntRgsTreeView::set_Columns(const QVector<TTenroListViewData::Column> &columns)
 {
     kzqxcntzonelists::set_Columns(m_View, columns);
+    align_Header(m_View, m_View->columnCount());
 }
 
 void TKZQXCntRgsTreeView::clr_Rows()
@@ -403,6 +404,20 @@ void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cell
     for (int i = 0; i < cells.size(); ++i)
         it->setText(i, cells[i]);
     set_Icon(it, 2, chsImgIdx, icons); // the game-kind column
+    // Every cell centred on the game kind's shade; the registered count bold in its colour.
+    QFont weights[2];
+    weights[0].setBold(false);
+    weights[1].setBold(true);
+    for (int i = 0; i < m_View->columnCount(); ++i) {
+        TKZColor bk = CLR_DEFAULT, ink = CLR_DEFAULT;
+        bool bold = false;
+        TQxCtRgsStsInfoMngCtrl::get_CellStyle(info, i, bk, ink, bold);
+        const QColor row = bk == CLR_DEFAULT ? m_View->palette().color(QPalette::Base) : toColor(bk);
+        it->setBackground(i, bk == CLR_DEFAULT ? QBrush() : QBrush(row));
+        it->setForeground(i, ink == CLR_DEFAULT ? QBrush() : QBrush(readable_On(toColor(ink), row)));
+        it->setFont(i, weights[bold ? 1 : 0]);
+        it->setTextAlignment(i, Qt::AlignCenter);
+    }
 }
 
 void TKZQXCntRgsTreeView::sort_Rows()
