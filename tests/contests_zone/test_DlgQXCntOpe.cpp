@@ -1,4 +1,5 @@
 #include "CDlgQXCntOpe.h"
+#include "CDlgCntUsVtbClrInfo.h"
 
 #include "CCntConsoleFixture.h"
 #include "CKZImgGdiBitBtn.h"
@@ -310,6 +311,33 @@ TEST_F(ViewTest, TeamPairingResultsAndTheirError)
     dlg->ntRec_JsCtGrpVt_ClrUsVtInfoError(7);
     EXPECT_TRUE(l->isEnabled());
     EXPECT_EQ(host.msgs.last(), QStringLiteral("err7"));
+}
+
+// The players of a team pairing: every column centred, captions and cells.
+TEST_F(ViewTest, TeamPairingPlayersCentred)
+{
+    addSeries(host.mng, GPROOT, GPLV, 3, true, [](TKZQXContestInfo &lv) {
+        auto v = grpVt("t1", 1);
+        lv.upd_GRPVtInfo(&v);
+    });
+    make();
+    QTreeWidget *l = dlg->LstVw_GrpVtb_TbLst;
+    ASSERT_EQ(l->topLevelItemCount(), 1);
+    l->setCurrentItem(l->topLevelItem(0));
+    dlg->req_GrpVtUsInfo();
+    IQXCntOpeDlg::TList<TKZQXCntUsVsTableInfo> lst;
+    lst.push_back(std::make_unique<TKZQXCntUsVsTableInfo>(usVt("3~a~b~c~d~e~1~2", 1, "p", "q")));
+    int checked = 0;
+    host.onModal = [&checked](QDialog *d) {
+        const QTreeWidget *v = static_cast<TDlgCntUsVtbClrInfo *>(d)->LstVw_UsVtb;
+        ASSERT_EQ(v->topLevelItemCount(), 1);
+        EXPECT_TRUE(v->header()->defaultAlignment() & Qt::AlignHCenter);
+        for (int c = 1; c < v->columnCount(); ++c)
+            EXPECT_EQ(v->topLevelItem(0)->textAlignment(c), int(Qt::AlignCenter)) << c;
+        ++checked;
+    };
+    dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(GPLV, QStringLiteral("t1"), lst);
+    EXPECT_EQ(checked, 1);
 }
 
 // The pairing list's menu comes up under a right click only over a chosen pairing, and asks as a
