@@ -8,6 +8,7 @@
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
@@ -35,6 +36,13 @@ namespace grpmny_detail {
 QString mnyTxt(const char *key)
 {
     return tenroText(key);
+}
+
+// The status notes: large and red, a red dark enough to read 4.5 : 1 on the light veil.
+void mnyNote(QLabel *l)
+{
+    l->setFont(tenroUi().SFT_BIG);
+    l->setStyleSheet(QStringLiteral("color:#c00000"));
 }
 
 QString mnySplit(const QString &digits)
@@ -235,7 +243,7 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         LstVw_His[size_t(his)] = mnyList(pg, heads);
         SBtn_HisMore[size_t(his)] = new QPushButton(mnyTxt("USGP_MNY_REQMORE"), pg);
         Label_HisReqing[size_t(his)] = new QLabel(mnyTxt("CAP_WAITMSG_DATAREQ"), pg);
-        Label_HisReqing[size_t(his)]->setStyleSheet(QStringLiteral("color: red"));
+        mnyNote(Label_HisReqing[size_t(his)]);
         Label_HisReqing[size_t(his)]->hide();
         g->addWidget(LstVw_His[size_t(his)], 0, 0, 1, 2);
         g->addWidget(Label_HisReqing[size_t(his)], 1, 0);
@@ -252,7 +260,7 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         LbEdt_DspRemark = new QLineEdit(pg);
         SBtn_DspMny = new QPushButton(mnyTxt("USGP_MNY_DSOPECAP"), pg);
         Label_DspMnyOpeNote = new QLabel(pg);
-        Label_DspMnyOpeNote->setStyleSheet(QStringLiteral("color: red"));
+        mnyNote(Label_DspMnyOpeNote);
         g->addWidget(CmBox_UsLstSel, 0, 0);
         g->addWidget(LstVw_GpUsLst, 1, 0, 2, 1);
         g->addWidget(SBtn_DsMny_TrsRight, 1, 1);
@@ -348,7 +356,11 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         SBtn_OpMny_TsLeft = new QPushButton(QStringLiteral("<"), pg);
         SBtn_AuthMnyMng = new QPushButton(mnyTxt("USGP_MNY_MNYMNGOPE"), pg);
         Label_VdMnyMngNote = new QLabel(pg);
-        g->addWidget(new QLabel(mnyTxt("USGP_MNY_MNYMNGOPENOTE"), pg), 0, 0, 1, 3);
+        mnyNote(Label_VdMnyMngNote);
+        auto *mk = new QLabel(mnyTxt("USGP_MNY_MNYMNGOPENOTE"), pg);
+        mk->setObjectName(QStringLiteral("Label_VdMnyMk"));
+        mnyNote(mk);
+        g->addWidget(mk, 0, 0, 1, 3);
         g->addWidget(LstVw_DpMngLst, 1, 0, 2, 1);
         g->addWidget(SBtn_OpMny_TsRight, 1, 1);
         g->addWidget(SBtn_OpMny_TsLeft, 2, 1);

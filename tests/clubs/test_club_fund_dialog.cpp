@@ -15,6 +15,10 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "CTextContrast.h"
+#include "CTenroUiEnv.h"
+#include <QLabel>
+
 namespace clubfunddlg_test {
 
 class FakeMnyNet : public IKZGrpMnyNet
@@ -178,6 +182,21 @@ TEST_F(FundDlgTest, HistoriesAskOnceAndAShortPageEndsThem)
     grp.GpFnd_Mnger->dRec_HisBetRsRcd(&none);
     dlg->dRec_HisBetRsRcd(none);
     EXPECT_TRUE(dlg->SBtn_HisMore[2]->isEnabled());
+}
+
+// The status notes are large and in a red that reads on the light veil.
+TEST_F(FundDlgTest, StatusNotesLargeAndReadableRed)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    auto *mk = dlg->findChild<QLabel *>(QStringLiteral("Label_VdMnyMk"));
+    ASSERT_NE(mk, nullptr);
+    for (QLabel *l : {dlg->Label_HisReqing[0], dlg->Label_DspMnyOpeNote, dlg->Label_VdMnyMngNote, mk}) {
+        l->ensurePolished();
+        const QColor ink = l->palette().color(QPalette::WindowText);
+        EXPECT_GT(ink.red(), 3 * std::max(ink.green(), ink.blue())) << l->text().toStdString();
+        EXPECT_GE(tenro_Contrast(ink.rgb(), qRgb(255, 255, 255)), 4.5) << l->text().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), tenroUi().SFT_BIG.pointSizeF()) << l->text().toStdString();
+    }
 }
 
 TEST_F(FundDlgTest, AnotherClubEmptiesTheHistoriesAndAsksAgain)
