@@ -192,6 +192,16 @@ INSTANTIATE_TEST_SUITE_P(Roles, SettingsRoles,
                                            RoleCase{USTPGRP_DPMNG, true, "3457", 2},
                                            RoleCase{USTPGRP_CRT, true, "1234567", 0}));
 
+// A member's nickname is centred in the member lists.
+TEST_F(ClubSettingsTest, MemberNamesCentred)
+{
+    standard();
+    open();
+    ASSERT_GT(dlg->LstVw_DM_AllUs->topLevelItemCount(), 0);
+    for (int i = 0; i < dlg->LstVw_DM_AllUs->topLevelItemCount(); ++i)
+        EXPECT_EQ(dlg->LstVw_DM_AllUs->topLevelItem(i)->textAlignment(0), int(Qt::AlignCenter)) << i;
+}
+
 TEST_F(ClubSettingsTest, SearchMovesHitsOnTopLastFirstAndLeavesShortListsAlone)
 {
     standard();
