@@ -57,6 +57,13 @@ TDlgQXCntGuessFst::TDlgQXCntGuessFst()
     resize(457, 325);
 
     const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_BIG);
+    apply_MainSkin();
+    // The choices lie on a light veil: their dark red and grey do not read on the bare skin.
+    Panel_SPF_ContBase->setAutoFillBackground(true);
+    QPalette veil = Panel_SPF_ContBase->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    Panel_SPF_ContBase->setPalette(veil);
     selfnt = ui.SFT_XBIG;
     selfnt.setBold(true);
     nmfnt = ui.SFT_BIG;
@@ -141,7 +148,8 @@ void TDlgQXCntGuessFst::do_SetSkinBySelIdx(int selidx)
     for (int i = 0; i < 3; ++i) {
         const bool on = i == selidx;
         caps[i]->setFont(on ? selfnt : nmfnt);
-        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#76767A"));
+        // The grey a shade darker than the platform's 0x76, 0x76, 0x7A, which reads under 4.5 : 1 on the veil.
+        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#626266"));
         rds[i]->setFont(on ? selfnt : nmfnt);
         if (on)
             rds[i]->setChecked(true);
