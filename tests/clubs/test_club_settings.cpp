@@ -407,6 +407,22 @@ TEST_F(ClubSettingsTest, LeaderIsRemovedWithAnEmptyIdAndAnExistingLeaderRefused)
     EXPECT_TRUE(rows(dlg->LstVw_DM_AllUs).contains(QStringLiteral("eve")));
 }
 
+// The mass-mail page: the title's caption and the online box bold, the cost note bold dark red.
+TEST_F(ClubSettingsTest, MassMailCaptionsAndNoteLooks)
+{
+    standard();
+    open();
+    dlg->sel_Page(6);
+    auto *title = dlg->findChild<QLabel *>(QStringLiteral("Lbl_Sd_Title"));
+    ASSERT_NE(title, nullptr);
+    for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(dlg->Chk_MailSdCur),
+                       static_cast<QWidget *>(dlg->Lbl_MsgGpSd_Nt)}) {
+        w->ensurePolished();
+        EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+}
+
 TEST_F(ClubSettingsTest, MassMailChecksTheFundAboveTheAllowanceOnly)
 {
     // Four other members, all online.
