@@ -1,9 +1,11 @@
 #include "CDlgCmRtLmtInfo.h"
 
 #include "CKZHanvoLogicDef.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUiEnv.h"
 #include "IMainWndLookup.h"
@@ -12,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,8 +38,10 @@ QTreeWidgetItem *put_Three(QTreeWidget *view, int i, const QString &text)
         row = new QTreeWidgetItem(view);
     else
         row = view->topLevelItem(view->topLevelItemCount() - 1);
-    if (row)
+    if (row) {
         row->setText(i % 3 + 1, text);
+        row->setTextAlignment(i % 3 + 1, Qt::AlignCenter);
+    }
     return row;
 }
 } // namespace cmrtlmtinfo
@@ -49,9 +52,13 @@ TDlgCmRtLmtInfo::TDlgCmRtLmtInfo(int32_t kind) : m_Kind(kind)
     set_S_WinIconMaxEnable(false);
     set_S_WinIconMinEnable(false);
     resize(420, 360);
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_BIG);
     Lbl_Note = cmrtlmtinfo::label(QStringLiteral("font-weight:bold"));
-    SBtnOK = new QPushButton(cmrtlmtinfo::K("CAP_CLOSE"));
-    connect(SBtnOK, &QPushButton::clicked, this, [this] { done(1); });
+    SBtnOK = new TKZImgGdiBitBtn;
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtnOK, tenroUi().SFT_BIG, false);
+    SBtnOK->set_Caption(cmrtlmtinfo::K("CAP_CLOSE"));
+    SBtnOK->setFixedSize(100, 28);
+    connect(SBtnOK, &TKZImgGdiBitBtn::clicked, this, [this] { done(1); });
 }
 
 TDlgCmRtLmtInfo *TDlgCmRtLmtInfo::make_ForKind(int32_t kind)
@@ -77,6 +84,7 @@ void TDlgCmRtLmtInfo::ini_Grid(QTreeWidget *view, const QString &caption)
     view->setRootIsDecorated(false);
     view->setColumnCount(4);
     view->setHeaderLabels({QString(), caption, caption, caption});
+    view->header()->setDefaultAlignment(Qt::AlignCenter);
     view->setColumnWidth(0, 1);
     fit_Grid(view);
 }
@@ -215,6 +223,10 @@ TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo() : TDlgCmRtLmtInfo(1)
     f->addRow(cmrtlmtinfo::K("QXCSMCT_RLM_MAXLEV"), LbEdt_MaxLev);
     f->addRow(cmrtlmtinfo::K("QXCSMCT_RLM_SEFLEV"), LbEdt_Self);
     v->addLayout(f);
+    // The verdict is the point of this window: the largest font.
+    QFont big = tenroUi().SFT_XBIG;
+    big.setBold(true);
+    Lbl_Note->setFont(big);
     v->addWidget(Lbl_Note);
     v->addWidget(SBtnOK, 0, Qt::AlignHCenter);
 }

@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class TKZImgGdiBitBtn;
 class QTreeWidget;
 class TKZQXCsmCntClrInfo;
 class TKZQXCsmCntRgsRstnInfo;
@@ -33,7 +33,7 @@ public:
     bool passes() const { return m_Pass; }
 
     QLabel *Lbl_Note = nullptr;
-    QPushButton *SBtnOK = nullptr;
+    TKZImgGdiBitBtn *SBtnOK = nullptr;
 
 protected:
     // The grids share the list's width once it is laid out.

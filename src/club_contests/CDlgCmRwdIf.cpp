@@ -3,12 +3,15 @@
 #include "CKZQXCsmCntLvRows.h"
 #include "CKZQXCsmCntRwdMng.h"
 #include "CKZQXCsmCntTreeBinding.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -21,21 +24,30 @@ QString note_Key(int32_t chstype)
 {
     return K(chstype == 0 ? "QXCSMCT_RWDFBD_GO" : chstype == 1 ? "QXCSMCT_RWDFBD_CC" : "QXCSMCT_RWDFBD_IC");
 }
+QImage smallIcon(const char *list, int idx)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r ? r->get_ListPicture(QLatin1String(list), idx) : QImage();
+}
+// Pure red reads 4 : 1 on the light veil; the notes take a darker red.
+const QString NOTE_CSS = QStringLiteral("color:#c00000;font-weight:bold");
 } // namespace cmrwdif
 
 TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
 {
     set_S_Title(cmrwdif::K("QXCSMCT_CAP_FDRG"));
     set_S_WinIconMaxEnable(false);
+    veil_Content(); // dark captions and the red note do not read on the bare skin
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_BIG);
     resize(340, look == PDB || look == PRT ? 430 : 260);
     auto *v = new QVBoxLayout(Panel_SPF_ContBase);
     Lab_RwdFbd = new QLabel;
     Lab_RwdFbd->setTextFormat(Qt::PlainText);
     Lab_RwdFbd->setWordWrap(true);
-    Lab_RwdFbd->setStyleSheet(QStringLiteral("color:#ff0000;font-weight:bold"));
+    Lab_RwdFbd->setStyleSheet(cmrwdif::NOTE_CSS);
     Lab_Gdb_RwdIsGp = new QLabel;
     Lab_Gdb_RwdIsGp->setTextFormat(Qt::PlainText);
-    Lab_Gdb_RwdIsGp->setStyleSheet(QStringLiteral("color:#ff0000;font-weight:bold"));
+    Lab_Gdb_RwdIsGp->setStyleSheet(cmrwdif::NOTE_CSS);
     Lab_Gdb_RwdIsGp->setVisible(look == GDP);
     v->addWidget(Lab_Gdb_RwdIsGp);
     auto *f = new QFormLayout;
@@ -68,6 +80,7 @@ TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
             auto *pv = new QLabel(cmrwdif::K("QXCSMCT_FD_PVPDB"));
             pv->setWordWrap(true);
             pv->setStyleSheet(QStringLiteral("color:#800000"));
+            pv->setFont(tenroUi().SFT_BIG);
             v->addWidget(pv);
         }
         LstVw_RwdPrew = new QTreeWidget;
@@ -77,8 +90,12 @@ TDlgCmRwdIf::TDlgCmRwdIf(TLook look) : m_Look(look)
         v->addWidget(LstVw_RwdPrew, 1);
     }
     v->addWidget(Lab_RwdFbd);
-    Btn_OK = new QPushButton(cmrwdif::K("CAP_CLOSE"));
-    connect(Btn_OK, &QPushButton::clicked, this, [this] { done(1); });
+    Btn_OK = new TKZImgGdiBitBtn;
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_OK, cmrwdif::smallIcon(TResName::SBtnIcnList, 0),
+                                          cmrwdif::smallIcon(TResName::SBtnIcnAList, 0), tenroUi().SFT_BIG, false);
+    Btn_OK->set_Caption(cmrwdif::K("CAP_CLOSE"));
+    Btn_OK->setFixedSize(110, 30);
+    connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, [this] { done(1); });
     v->addWidget(Btn_OK, 0, Qt::AlignHCenter);
 }
 

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class TKZImgGdiBitBtn;
 class QTreeWidget;
 class TKZQXCsmCntRwdMng;
 
@@ -30,7 +30,7 @@ public:
     std::array<QLabel *, 4> Lbl_RwdMny{};
     std::array<QLineEdit *, 4> Edt_RwdMny{};
     QTreeWidget *LstVw_RwdPrew = nullptr;
-    QPushButton *Btn_OK = nullptr;
+    TKZImgGdiBitBtn *Btn_OK = nullptr;
 
 private:
     TLook m_Look;

@@ -53,8 +53,16 @@ QLineEdit *ro_Edit()
     auto *e = new QLineEdit;
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignCenter);
+    QFont f; // only the weight: the size is the window's
+    f.setBold(true);
+    e->setFont(f);
     return e;
 }
+// Caption and note looks. Pure red reads 4 : 1 on the light pages; the red here is darker.
+const QString DKRED_BOLD = QStringLiteral("color:#800000;font-weight:bold");
+const QString BLUE_BOLD = QStringLiteral("color:#0000ff;font-weight:bold");
+const QString RED = QStringLiteral("color:#c00000");
+const QString RED_BOLD = QStringLiteral("color:#c00000;font-weight:bold");
 QLabel *plain_Label(const QString &text = QString())
 {
     auto *l = new QLabel(text);
@@ -357,7 +365,7 @@ void TDlgCsmCtIFCore::build_Ui()
     vu->addLayout(gu, 1);
     Lbl_UsSeqNote = csmctif_core::plain_Label(csmctif_core::K("QXCNT_MSG_USSEQNT"));
     Lbl_UsSeqNote->setWordWrap(true);
-    Lbl_UsSeqNote->setStyleSheet(QStringLiteral("color:#ff0000"));
+    Lbl_UsSeqNote->setStyleSheet(QStringLiteral("color:#cc0000"));
     vu->addWidget(Lbl_UsSeqNote);
     Lbl_GTmLstNt = csmctif_core::plain_Label();
     Lbl_GTmLstNt->setWordWrap(true);
@@ -447,7 +455,10 @@ void TDlgCsmCtIFCore::build_Ui()
     fm->addRow(hm);
     auto *destroyNote = csmctif_core::plain_Label(QStringLiteral("    ") + csmctif_core::K("QXCSMCT_MNG_CTDELNOTE"));
     destroyNote->setWordWrap(true);
-    destroyNote->setStyleSheet(QStringLiteral("color:#c00000"));
+    destroyNote->setObjectName(QStringLiteral("SLbl_CntDestroyNote"));
+    destroyNote->setStyleSheet(csmctif_core::RED);
+    if (auto *l = qobject_cast<QLabel *>(fm->labelForField(Memo_CntPreDel)))
+        l->setStyleSheet(csmctif_core::BLUE_BOLD);
     fm->addRow(destroyNote);
     connect(SBtn_CntPreDel, &QPushButton::clicked, this, [this] { doMng_PreDel(); });
     connect(SBtn_CntDestroy, &QPushButton::clicked, this, [this] { doMng_Destroy(); });
@@ -461,7 +472,10 @@ void TDlgCsmCtIFCore::build_Ui()
 
     TbSht_MngUsRgs = new QWidget;
     auto *vr = new QVBoxLayout(TbSht_MngUsRgs);
-    vr->addWidget(csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_MUNKN")));
+    auto *munkn = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_MUNKN"));
+    munkn->setObjectName(QStringLiteral("Lbl_MURgNote"));
+    munkn->setStyleSheet(csmctif_core::DKRED_BOLD);
+    vr->addWidget(munkn);
     Memo_MUsNkLst = csmctif_core::memo(false);
     vr->addWidget(Memo_MUsNkLst, 1);
     auto *hr = new QHBoxLayout;
@@ -472,7 +486,7 @@ void TDlgCsmCtIFCore::build_Ui()
     RBtn_MURgs[0]->setChecked(true);
     // The chosen side in its colour and bold: red, blue, green and purple for sides 1 to 4.
     auto mark = [this] {
-        static const char *const colours[MAXSIDES] = {"#ff0000", "#0000ff", "#008000", "#800080"};
+        static const char *const colours[MAXSIDES] = {"#cc0000", "#0000ff", "#008000", "#800080"};
         for (int i = 0; i < MAXSIDES; ++i) {
             QRadioButton *b = RBtn_MURgs[size_t(i)];
             b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(QLatin1String(colours[i]))
@@ -527,8 +541,22 @@ void TDlgCsmCtIFCore::build_Ui()
     const bool plg = m_Kind.cttype == CSMCT_PLG;
     SBtn_BsIf_RdyGm->setVisible(plg);
     SBtn_BsIf_RdyGm2->setVisible(plg);
-    if (m_Kind.waitPanel)
-        Lbl_SysIf->setStyleSheet(QStringLiteral("color:#800000"));
+    // The status line and the permission note bold dark red, the creation time bold blue under its
+    // dark red caption, the stage and the board count bold red, the notes red (large in the
+    // best-of-N view).
+    for (QLabel *l : {Lbl_SysIf, Lbl_FdIf_PmtIjt})
+        l->setStyleSheet(csmctif_core::DKRED_BOLD);
+    if (auto *l = qobject_cast<QLabel *>(fb->labelForField(Lbl_CntCrtTime)))
+        l->setStyleSheet(csmctif_core::DKRED_BOLD);
+    Lbl_CntCrtTime->setStyleSheet(csmctif_core::BLUE_BOLD);
+    for (QLineEdit *e : {Edt_BsIf_NowStage, LbEdt_MaxNum})
+        e->setStyleSheet(csmctif_core::RED_BOLD);
+    const bool fq = m_Kind.cttype == CSMCT_FQ;
+    for (QLabel *l : {Lbl_FullScrNote, Lbl_GONoJudge, destroyNote}) {
+        l->setStyleSheet(fq && l != destroyNote ? csmctif_core::RED_BOLD : csmctif_core::RED);
+        if (fq)
+            l->setFont(tenroUi().SFT_XBIG);
+    }
     Lab_RwdNote->setVisible(plg);
     Lbl_GTmLstNt->setVisible(plg);
     Lbl_DwTsNt->setVisible(plg);

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,9 +34,25 @@ QString cntTxt(const char *key)
     return tenroText(key);
 }
 
+// Every cell of the dialog's lists is centred, whatever row fills it.
+class TCentredCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 QTreeWidget *mkList(QWidget *parent, const QStringList &cols)
 {
     auto *l = new QTreeWidget(parent);
+    l->setItemDelegate(new TCentredCells(l));
+    l->header()->setDefaultAlignment(Qt::AlignCenter);
     l->setRootIsDecorated(false);
     l->setColumnCount(int(cols.size()));
     l->setHeaderLabels(cols);

@@ -7,7 +7,11 @@
 #include "CKZHanvoLogicDef.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZUserGroup.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "IResources.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
@@ -20,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -35,6 +38,36 @@ namespace grpmny_detail {
 QString mnyTxt(const char *key)
 {
     return tenroText(key);
+}
+
+// The window's buttons: skinned picture buttons (Part of the platform's look).
+TKZImgGdiBitBtn *mnyBtn(QWidget *p, const QString &cap, int w = 110)
+{
+    auto *b = new TKZImgGdiBitBtn(p);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_NORM, false);
+    b->set_Caption(cap);
+    b->setFixedSize(w, 28);
+    return b;
+}
+// A move button: small skin A with the arrow of the club operation icons, 0 left and 1 right.
+TKZImgGdiBitBtn *moveBtn(QWidget *p, bool right)
+{
+    auto *b = new TKZImgGdiBitBtn(p);
+    const IResources *r = tenroUi().RES_MIX;
+    const int i = right ? 1 : 0;
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, r ? r->get_ListPicture(QStringLiteral("QXGrpOpeBtnIc_List"), i) : QImage(),
+                                          r ? r->get_ListPicture(QStringLiteral("QXGrpOpeBtnIc_List_A"), i) : QImage(),
+                                          tenroUi().SFT_NORM, false);
+    b->setFixedSize(40, 28);
+    b->setToolTip(QLatin1String(right ? ">" : "<"));
+    return b;
+}
+
+// The status notes: large and red, a red dark enough to read 4.5 : 1 on the light veil.
+void mnyNote(QLabel *l)
+{
+    l->setFont(tenroUi().SFT_BIG);
+    l->setStyleSheet(QStringLiteral("color:#c00000"));
 }
 
 QString mnySplit(const QString &digits)
@@ -164,10 +197,12 @@ TDlgQXGrpMny::TDlgQXGrpMny(std::function<TKZUserGroup *()> model, IKZGrpMnyNet *
                           "USGP_MNY_BETHIS",   "USGP_MNY_CUSHIS",   "USGP_MNY_DSPHIS",
                           "USGP_MNY_DSOPE_IN", "USGP_MNY_DSOPE_OT", "USGP_MNY_MNGOPE"};
     for (int i = 0; i < 9; ++i) {
-        SBtn[size_t(i)] = new QPushButton(mnyTxt(caps[i]), this);
-        SBtn[size_t(i)]->setCheckable(true);
+        SBtn[size_t(i)] = new TKZImgGdiBitBtn(this);
+        TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(SBtn[size_t(i)], tenroUi().SFT_NORM, false);
+        SBtn[size_t(i)]->set_Caption(mnyTxt(caps[i]));
+        SBtn[size_t(i)]->setFixedSize(120, 30);
         left->addWidget(SBtn[size_t(i)]);
-        connect(SBtn[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
+        connect(SBtn[size_t(i)], &TKZImgGdiBitBtn::clicked, this, [this, i] { sel_Page(i); });
     }
     left->addStretch(1);
     root->addLayout(left);
@@ -206,7 +241,7 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         digits(LbEdt_SdGpCount);
         LbEdt_SdGrpNote = new QLineEdit(pg);
         LbEdt_SdGrpNote->setMaxLength(60);
-        SBtn_SdMnyToGrp = new QPushButton(mnyTxt("USGP_MNY_SDGPOPE"), pg);
+        SBtn_SdMnyToGrp = mnyBtn(pg, mnyTxt("USGP_MNY_SDGPOPE"));
         Memo_SdMnyRcd = new QTextEdit(pg);
         Memo_SdMnyRcd->setReadOnly(true);
         g->addWidget(new QLabel(TTenroUtils::fill_Pmt(mnyTxt("USGP_MNY_NOWSEFRM"), 1, mnyTxt("MNY_COPPER")), pg), 0, 0);
@@ -217,7 +252,7 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(LbEdt_SdGrpNote, 2, 1);
         g->addWidget(SBtn_SdMnyToGrp, 3, 1);
         g->addWidget(Memo_SdMnyRcd, 4, 0, 1, 2);
-        connect(SBtn_SdMnyToGrp, &QPushButton::clicked, this, &TDlgQXGrpMny::dReq_SdMnyToGrp);
+        connect(SBtn_SdMnyToGrp, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::dReq_SdMnyToGrp);
     } else if (idx <= 5) {
         const int his = idx - 1;
         static const std::array<std::vector<const char *>, HIS_COUNT> cols{
@@ -233,26 +268,26 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         for (const char *k : cols[size_t(his)])
             heads << mnyTxt(k);
         LstVw_His[size_t(his)] = mnyList(pg, heads);
-        SBtn_HisMore[size_t(his)] = new QPushButton(mnyTxt("USGP_MNY_REQMORE"), pg);
+        SBtn_HisMore[size_t(his)] = mnyBtn(pg, mnyTxt("USGP_MNY_REQMORE"));
         Label_HisReqing[size_t(his)] = new QLabel(mnyTxt("CAP_WAITMSG_DATAREQ"), pg);
-        Label_HisReqing[size_t(his)]->setStyleSheet(QStringLiteral("color: red"));
+        mnyNote(Label_HisReqing[size_t(his)]);
         Label_HisReqing[size_t(his)]->hide();
         g->addWidget(LstVw_His[size_t(his)], 0, 0, 1, 2);
         g->addWidget(Label_HisReqing[size_t(his)], 1, 0);
         g->addWidget(SBtn_HisMore[size_t(his)], 1, 1);
-        connect(SBtn_HisMore[size_t(his)], &QPushButton::clicked, this, [this, his] { dReq_MoreHis(his); });
+        connect(SBtn_HisMore[size_t(his)], &TKZImgGdiBitBtn::clicked, this, [this, his] { dReq_MoreHis(his); });
     } else if (idx == 6) {
         CmBox_UsLstSel = new QComboBox(pg);
         LstVw_GpUsLst = mnyList(pg, {QString()});
         LstVw_DspUsLst = mnyList(pg, {mnyTxt("USGP_MNY_DSUSLSTCAP")});
-        SBtn_DsMny_TrsRight = new QPushButton(QStringLiteral(">"), pg);
-        SBtn_DsMny_TrsLeft = new QPushButton(QStringLiteral("<"), pg);
+        SBtn_DsMny_TrsRight = moveBtn(pg, true);
+        SBtn_DsMny_TrsLeft = moveBtn(pg, false);
         Edit_DspMnyCt = new QLineEdit(pg);
         digits(Edit_DspMnyCt);
         LbEdt_DspRemark = new QLineEdit(pg);
-        SBtn_DspMny = new QPushButton(mnyTxt("USGP_MNY_DSOPECAP"), pg);
+        SBtn_DspMny = mnyBtn(pg, mnyTxt("USGP_MNY_DSOPECAP"));
         Label_DspMnyOpeNote = new QLabel(pg);
-        Label_DspMnyOpeNote->setStyleSheet(QStringLiteral("color: red"));
+        mnyNote(Label_DspMnyOpeNote);
         g->addWidget(CmBox_UsLstSel, 0, 0);
         g->addWidget(LstVw_GpUsLst, 1, 0, 2, 1);
         g->addWidget(SBtn_DsMny_TrsRight, 1, 1);
@@ -260,7 +295,8 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(LstVw_DspUsLst, 1, 2, 2, 1);
         // The member search, under the member list.
         LbEdt_SUser_DpMny = new QLineEdit(pg);
-        SBtn_SUser_DpMny = new QPushButton(mnyTxt("USGP_CAP_SRUSER"), pg);
+        SBtn_SUser_DpMny = mnyBtn(pg, mnyTxt("USGP_CAP_SRUSER"));
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtn_SUser_DpMny, tenroUi().SFT_NORM, true);
         auto *srch = new QHBoxLayout;
         srch->addWidget(LbEdt_SUser_DpMny, 1);
         srch->addWidget(SBtn_SUser_DpMny);
@@ -271,10 +307,10 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(LbEdt_DspRemark, 5, 2);
         g->addWidget(SBtn_DspMny, 6, 2);
         g->addWidget(Label_DspMnyOpeNote, 7, 0, 1, 3);
-        connect(SBtn_SUser_DpMny, &QPushButton::clicked, this, &TDlgQXGrpMny::SBtn_SUser_DpMnyClick);
+        connect(SBtn_SUser_DpMny, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::SBtn_SUser_DpMnyClick);
         connect(CmBox_UsLstSel, &QComboBox::activated, this, &TDlgQXGrpMny::CmBox_UsLstSelChange);
-        connect(SBtn_DsMny_TrsRight, &QPushButton::clicked, this, &TDlgQXGrpMny::SBtn_DsMny_TrsRightClick);
-        connect(SBtn_DsMny_TrsLeft, &QPushButton::clicked, this, [this] {
+        connect(SBtn_DsMny_TrsRight, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::SBtn_DsMny_TrsRightClick);
+        connect(SBtn_DsMny_TrsLeft, &TKZImgGdiBitBtn::clicked, this, [this] {
             const QString id = mnySelId(LstVw_DspUsLst);
             if (auto s = LstVw_DspUsLst->selectedItems(); !s.isEmpty())
                 delete s.first();
@@ -298,14 +334,22 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
                 SBtn_DsMny_TrsRight->setEnabled(false);
             }
         });
-        connect(SBtn_DspMny, &QPushButton::clicked, this, &TDlgQXGrpMny::dReq_DspMnyToUser);
+        connect(SBtn_DspMny, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::dReq_DspMnyToUser);
     } else if (idx == 7) {
         Edt_DMyOtUs_NK = new QLineEdit(pg);
         LbEdt_DMyOtUs_Cut = new QLineEdit(pg);
         digits(LbEdt_DMyOtUs_Cut);
         LbEdt_DMyOtUs_Note = new QLineEdit(pg);
         LbEdt_DMyOtUs_Note->setMaxLength(30);
-        SBtn_DMyOtUs = new QPushButton(mnyTxt("USGP_MNY_SUREOK"), pg);
+        SBtn_DMyOtUs = new TKZImgGdiBitBtn(pg);
+        {
+            const IResources *r = tenroUi().RES_MIX;
+            TTenroDrawUtil::set_GdiBtnSkin_LightB(
+                SBtn_DMyOtUs, r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnList), 0) : QImage(),
+                r ? r->get_ListPicture(QLatin1String(TResName::SBtnIcnAList), 0) : QImage(), tenroUi().SFT_NORM, false);
+        }
+        SBtn_DMyOtUs->set_Caption(mnyTxt("USGP_MNY_SUREOK"));
+        SBtn_DMyOtUs->setFixedSize(110, 28);
         SLbl_DMyOtUs_Note = new QLabel(pg);
         SLbl_DMyOtUs_Note->setWordWrap(true);
         SLbl_DMyOtUs_Note->setTextFormat(Qt::PlainText);
@@ -340,23 +384,27 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(LbEdt_DMyOtUs_Note, 3, 1);
         g->addWidget(SBtn_DMyOtUs, 4, 1);
         g->addWidget(SLbl_DMyOtUs_Note, 5, 0, 1, 2);
-        connect(SBtn_DMyOtUs, &QPushButton::clicked, this, &TDlgQXGrpMny::dReq_DspMnyToOthUs);
+        connect(SBtn_DMyOtUs, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::dReq_DspMnyToOthUs);
     } else {
         LstVw_DpMngLst = mnyList(pg, {mnyTxt("USGP_MNY_CANMNGMYUSLST")});
         LstVw_MnyMngUs = mnyList(pg, {mnyTxt("USGP_MNY_MNYMNGUSLST")});
-        SBtn_OpMny_TsRight = new QPushButton(QStringLiteral(">"), pg);
-        SBtn_OpMny_TsLeft = new QPushButton(QStringLiteral("<"), pg);
-        SBtn_AuthMnyMng = new QPushButton(mnyTxt("USGP_MNY_MNYMNGOPE"), pg);
+        SBtn_OpMny_TsRight = moveBtn(pg, true);
+        SBtn_OpMny_TsLeft = moveBtn(pg, false);
+        SBtn_AuthMnyMng = mnyBtn(pg, mnyTxt("USGP_MNY_MNYMNGOPE"));
         Label_VdMnyMngNote = new QLabel(pg);
-        g->addWidget(new QLabel(mnyTxt("USGP_MNY_MNYMNGOPENOTE"), pg), 0, 0, 1, 3);
+        mnyNote(Label_VdMnyMngNote);
+        auto *mk = new QLabel(mnyTxt("USGP_MNY_MNYMNGOPENOTE"), pg);
+        mk->setObjectName(QStringLiteral("Label_VdMnyMk"));
+        mnyNote(mk);
+        g->addWidget(mk, 0, 0, 1, 3);
         g->addWidget(LstVw_DpMngLst, 1, 0, 2, 1);
         g->addWidget(SBtn_OpMny_TsRight, 1, 1);
         g->addWidget(SBtn_OpMny_TsLeft, 2, 1);
         g->addWidget(LstVw_MnyMngUs, 1, 2, 2, 1);
         g->addWidget(SBtn_AuthMnyMng, 3, 2);
         g->addWidget(Label_VdMnyMngNote, 4, 0, 1, 3);
-        connect(SBtn_OpMny_TsRight, &QPushButton::clicked, this, &TDlgQXGrpMny::SBtn_OpMny_TsRightClick);
-        connect(SBtn_OpMny_TsLeft, &QPushButton::clicked, this, [this] {
+        connect(SBtn_OpMny_TsRight, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::SBtn_OpMny_TsRightClick);
+        connect(SBtn_OpMny_TsLeft, &TKZImgGdiBitBtn::clicked, this, [this] {
             const QString id = mnySelId(LstVw_MnyMngUs);
             if (auto s = LstVw_MnyMngUs->selectedItems(); !s.isEmpty())
                 delete s.first();
@@ -380,7 +428,7 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
             }
             SBtn_OpMny_TsLeft->setEnabled(s);
         });
-        connect(SBtn_AuthMnyMng, &QPushButton::clicked, this, &TDlgQXGrpMny::dReq_ChgFndMnger);
+        connect(SBtn_AuthMnyMng, &TKZImgGdiBitBtn::clicked, this, &TDlgQXGrpMny::dReq_ChgFndMnger);
     }
     return pg;
 }
@@ -506,7 +554,7 @@ void TDlgQXGrpMny::sel_Page(int idx)
         return;
     PgCtrl_All->setCurrentIndex(idx);
     for (int i = 0; i < 9; ++i)
-        SBtn[size_t(i)]->setChecked(i == idx);
+        SBtn[size_t(i)]->set_Down(i == idx);
 }
 
 int TDlgQXGrpMny::cur_Page() const

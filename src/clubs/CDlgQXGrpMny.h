@@ -11,7 +11,7 @@ class QComboBox;
 class QRadioButton;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class TKZImgGdiBitBtn;
 class QStackedWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -75,7 +75,7 @@ public:
     // Commission of an amount at a rate, rounded to the nearest integer, ties to even.
     static int64_t get_Commission(int64_t amount, double rate);
 
-    std::array<QPushButton *, 9> SBtn{};
+    std::array<TKZImgGdiBitBtn *, 9> SBtn{};
     QStackedWidget *PgCtrl_All = nullptr;
     QWidget *Panel_GrpMnyShow = nullptr;
     QLineEdit *LbEdt_GpNowOwn = nullptr, *LbEdt_SelfNowOwn = nullptr, *LbEdt_SdGpCount = nullptr,
@@ -84,12 +84,12 @@ public:
               *LbEdt_DMyOtUs_Note = nullptr, *LbEdt_SUser_DpMny = nullptr;
     // Page 8: the outside user is named by nickname or by user id.
     QRadioButton *Rbn_DMyOtUs_NK = nullptr, *Rbn_DMyOtUs_ID = nullptr;
-    QPushButton *SBtn_SdMnyToGrp = nullptr, *SBtn_DsMny_TrsRight = nullptr, *SBtn_DsMny_TrsLeft = nullptr,
-                *SBtn_DspMny = nullptr, *SBtn_DMyOtUs = nullptr, *SBtn_OpMny_TsRight = nullptr,
-                *SBtn_OpMny_TsLeft = nullptr, *SBtn_AuthMnyMng = nullptr, *SBtn_SUser_DpMny = nullptr;
+    TKZImgGdiBitBtn *SBtn_SdMnyToGrp = nullptr, *SBtn_DsMny_TrsRight = nullptr, *SBtn_DsMny_TrsLeft = nullptr,
+                    *SBtn_DspMny = nullptr, *SBtn_DMyOtUs = nullptr, *SBtn_OpMny_TsRight = nullptr,
+                    *SBtn_OpMny_TsLeft = nullptr, *SBtn_AuthMnyMng = nullptr, *SBtn_SUser_DpMny = nullptr;
     QTextEdit *Memo_SdMnyRcd = nullptr;
     std::array<QTreeWidget *, HIS_COUNT> LstVw_His{};
-    std::array<QPushButton *, HIS_COUNT> SBtn_HisMore{};
+    std::array<TKZImgGdiBitBtn *, HIS_COUNT> SBtn_HisMore{};
     std::array<QLabel *, HIS_COUNT> Label_HisReqing{};
     QComboBox *CmBox_UsLstSel = nullptr;
     QTreeWidget *LstVw_GpUsLst = nullptr, *LstVw_DspUsLst = nullptr, *LstVw_DpMngLst = nullptr,

@@ -461,7 +461,13 @@ QWidget *TDlgQXGrpSetting2::buildPage(int idx)
         Lbl_MsgGpSd_Nt = new QLabel(pg);
         Lbl_MsgGpSd_Nt->setTextFormat(Qt::PlainText);
         Lbl_MsgGpSd_Nt->setWordWrap(true);
-        g->addWidget(new QLabel(txt("UMIL_TITE") + QStringLiteral(" : "), pg), 0, 0);
+        // The title's caption and the online box bold; the cost note bold dark red.
+        Lbl_MsgGpSd_Nt->setStyleSheet(QStringLiteral("font-weight:bold;color:#800000"));
+        Chk_MailSdCur->setStyleSheet(QStringLiteral("font-weight:bold"));
+        auto *titleCap = new QLabel(txt("UMIL_TITE") + QStringLiteral(" : "), pg);
+        titleCap->setObjectName(QStringLiteral("Lbl_Sd_Title"));
+        titleCap->setStyleSheet(QStringLiteral("font-weight:bold"));
+        g->addWidget(titleCap, 0, 0);
         g->addWidget(Edt_Sd_Title, 0, 1);
         g->addWidget(RhEdt_MsgGpSd, 1, 0, 1, 2);
         g->addWidget(Chk_MailSdCur, 2, 0);

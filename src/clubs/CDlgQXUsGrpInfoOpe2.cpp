@@ -137,6 +137,8 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     LstVw_GrpList = glist(p2, {gtxt("USGP_GP_IDCAP"), gtxt("USGP_GP_NAMECAP"), gtxt("USGP_GP_LOGOCAP"),
                                gtxt("USGP_GP_USCOUNTCAP"), gtxt("USGP_GP_HONORCT"), gtxt("USGP_GP_CRTUSNICICAP")});
     LstVw_GrpList->header()->setSectionsClickable(true);
+    for (int c = 1; c < LstVw_GrpList->columnCount(); ++c)
+        LstVw_GrpList->headerItem()->setTextAlignment(c, Qt::AlignCenter);
     Lbl_GpIf_GpNm = new QLabel(p2);
     Lbl_GpIf_GpNm->setTextFormat(Qt::PlainText);
     Img_GrpIcon = new QLabel(p2);
@@ -372,6 +374,9 @@ void TDlgQXUsGrpInfoOpe2::ini_QXGroupList()
                                                    g->qxgrp_crtusname});
         it->setData(0, ROLE_KEY, g->qxgrp_id);
         it->setIcon(2, TKZGrpPics::logo_Icon(g->qxgrp_imgidx));
+        // The id keeps to the left, the other columns are centred.
+        for (int c = 1; c < it->columnCount(); ++c)
+            it->setTextAlignment(c, Qt::AlignCenter);
         LstVw_GrpList->addTopLevelItem(it);
     }
     sort_GrpList(cmp_srt);

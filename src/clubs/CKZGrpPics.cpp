@@ -32,5 +32,6 @@ void TKZGrpPics::dress_UserRow(QTreeWidgetItem *it, int col, const KZUsGrp_GUser
     if (!it)
         return;
     it->setIcon(col, tree_Icon(u.get_UsImgIdx()));
+    it->setTextAlignment(col, Qt::AlignCenter); // the member lists centre their one column
     it->setForeground(col, u.guser_iscnt ? QBrush() : QBrush(TTenroDrawUtil::get_GoneUserColor()));
 }

@@ -12,7 +12,13 @@
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "CsmCtIfFakes.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTextContrast.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
+#include <QHeaderView>
 
+#include <functional>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -660,6 +666,62 @@ TEST_F(CsmCtIfViewTest, BestOfNNotesItsFirstMoveRule)
     EXPECT_FALSE(view->Lbl_StdOffNote->isVisible());
 }
 
+// Captions and notes in their looks, in the three two-sided views: the status line and the
+// creation time's caption bold dark red, the time bold blue, the fields bold, the stage bold red,
+// the notes red (large and bold in the best-of-N view); reds dark enough to read.
+TEST_F(CsmCtIfViewTest, CaptionsAndNotesInTheirLooks)
+{
+    asManager();
+    const QColor dkred(128, 0, 0), blue(0, 0, 255), red(192, 0, 0);
+    const auto ink = [](QWidget *w, QPalette::ColorRole role = QPalette::WindowText) {
+        w->ensurePolished();
+        return w->palette().color(role);
+    };
+    struct Case
+    {
+        int32_t kind;
+        std::function<TDlgCsmCtIFCore *()> make;
+    };
+    const Case cases[] = {{CSMCT_GDB, [this] { return new TDlgCsmCtIFGrpDbSetDt(&zone); }},
+                          {CSMCT_PDB, [this] { return new TDlgCsmCtIFPsDbSetDt(&zone); }},
+                          {CSMCT_FQ, [this] { return new TDlgCsmCtIFPsFanQi(&zone); }}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString id = QStringLiteral("K%1").arg(c.kind);
+        twoSided(id, c.kind);
+        open(c.make(), id);
+        EXPECT_EQ(ink(view->Lbl_SysIf), dkred);
+        EXPECT_TRUE(view->Lbl_SysIf->font().bold());
+        EXPECT_EQ(ink(view->Lbl_CntCrtTime), blue);
+        EXPECT_TRUE(view->Lbl_CntCrtTime->font().bold());
+        auto *form = qobject_cast<QFormLayout *>(view->Lbl_CntCrtTime->parentWidget()->layout());
+        ASSERT_NE(form, nullptr);
+        auto *crtCap = qobject_cast<QLabel *>(form->labelForField(view->Lbl_CntCrtTime));
+        ASSERT_NE(crtCap, nullptr);
+        EXPECT_EQ(ink(crtCap), dkred);
+        EXPECT_TRUE(view->Edt_BsIf_CtNm->font().bold());
+        EXPECT_EQ(ink(view->Edt_BsIf_NowStage, QPalette::Text), red);
+        EXPECT_TRUE(view->Edt_BsIf_NowStage->font().bold());
+        for (QLabel *l : {view->Lbl_FullScrNote, view->Lbl_GONoJudge,
+                          view->findChild<QLabel *>(QStringLiteral("SLbl_CntDestroyNote"))}) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(ink(l), red);
+        }
+        const bool fq = c.kind == CSMCT_FQ;
+        EXPECT_EQ(view->Lbl_FullScrNote->font().bold(), fq);
+        EXPECT_EQ(view->Lbl_FullScrNote->font().pointSizeF() == tenroUi().SFT_XBIG.pointSizeF(), fq);
+        auto *munkn = view->findChild<QLabel *>(QStringLiteral("Lbl_MURgNote"));
+        ASSERT_NE(munkn, nullptr);
+        EXPECT_EQ(ink(munkn), dkred);
+        view->doMng_ShowMngPage(true);
+        ASSERT_TRUE(view->RBtn_MURgs[0]->isChecked());
+        EXPECT_GE(tenro_Contrast(ink(view->RBtn_MURgs[0]).rgb(), qRgb(255, 255, 255)), 4.5);
+        if (c.kind == CSMCT_PDB) {
+            EXPECT_GE(tenro_Contrast(ink(view->Lbl_UsSeqNote).rgb(), qRgb(255, 255, 255)), 4.5);
+        }
+    }
+}
+
 // The funds page: the two-sided and team formats show the betting button, never open; the
 // amount to add is captioned (the round format's backs a named player).
 TEST_F(CsmCtIfViewTest, FundsBetButtonAndAmountCaption)
@@ -1069,6 +1131,60 @@ TEST(CsmCtIfInfoDlgs, RewardFieldsAndNotes)
     f.set_RwdInfo(0, 0, &rw);
     EXPECT_FALSE(f.Lab_RwdFbd->isVisible());
     EXPECT_EQ(f.Lab_RwdFbd->text(), env.T("QXCSMCT_RWDFBD_PIT"));
+}
+
+// The close button wears the light skin with the OK icon; the note reads on the content.
+TEST(CsmCtIfInfoDlgs, RewardWindowLook)
+{
+    TDlgEnvGuard env;
+    TKZQXCsmCntRwdMng rw;
+    rw.Is_RwdRulVad = true;
+    TDlgCmRwdIfGdp d;
+    d.set_RwdInfo(0, 0, &rw);
+    d.show();
+    auto *ok = d.findChild<TKZImgGdiBitBtn *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Caption(), env.T("CAP_CLOSE"));
+    EXPECT_EQ(ok->S_BKNormPic(), env.res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_EQ(ok->S_ShowPic(), env.res.get_ListPicture(TResName::SBtnIcnList, 0));
+    ASSERT_FALSE(d.Lab_RwdFbd->text().isEmpty());
+    const QImage shot = d.grab().toImage();
+    for (QLabel *l : {d.Lab_RwdFbd, d.Lab_Gdb_RwdIsGp}) {
+        const QRect r(l->mapTo(&d, QPoint(0, 0)), l->size());
+        EXPECT_GE(tenro_TextContrast(shot, r), 4.5) << l->text().toStdString();
+    }
+    TFinishSpy done(&d);
+    ok->Click();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.results.at(0), 1);
+}
+
+// The entry-limit windows: skinned close button, names centred in the grid, the level verdict large.
+TEST(CsmCtIfInfoDlgs, EntryLimitWindowsLook)
+{
+    TDlgEnvGuard env;
+    TKZQXCsmCntClrInfo rec;
+    TKZQXCsmCntRgsRstnInfo users;
+    users.csmctrgs_mark = 3;
+    users.csmctrgs_dsc = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+    TDlgCmRtLmtUIdInfo u;
+    u.to_ShowData(&rec, &users);
+    auto *ok = u.findChild<TKZImgGdiBitBtn *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Caption(), env.T("CAP_CLOSE"));
+    EXPECT_EQ(ok->S_BKNormPic(), env.res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_TRUE(u.LstVw_UsLst->header()->defaultAlignment() & Qt::AlignHCenter);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(u.LstVw_UsLst->topLevelItem(row)->textAlignment(1), int(Qt::AlignCenter)) << row;
+    TDlgCmRtLmtScrInfo s;
+    s.show();
+    s.Lbl_Note->ensurePolished();
+    EXPECT_EQ(s.Lbl_Note->font().pointSizeF(), tenroUi().SFT_XBIG.pointSizeF());
+    EXPECT_TRUE(s.Lbl_Note->font().bold());
+    TFinishSpy done(&u);
+    ok->Click();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done.results.at(0), 1);
 }
 
 TEST(CsmCtIfInfoDlgs, UsersClubsAndLevels)

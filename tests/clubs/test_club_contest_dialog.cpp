@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QImage>
+#include <QHeaderView>
 #include <memory>
 
 namespace clubcntdlg_test {
@@ -193,6 +195,40 @@ TEST_F(CntDlgTest, RolesDecidePagesAndUnits)
         dlg->show();
         EXPECT_EQ(host.sent, QStringList{QStringLiteral("his 500")});
     }
+}
+
+// The dialog's lists centre their cells and captions: a unit's name lies in the middle of its
+// wide column.
+TEST_F(CntDlgTest, ListsCentred)
+{
+    auto c = std::make_unique<TKZQXContestInfo>();
+    c->qxcnt_seqid = QStringLiteral("k44");
+    c->qxcnt_level = 44;
+    c->qxcnt_chstype = CHSTP_GO;
+    c->qxcnt_type = CNTTP_GRPJS;
+    c->qxcnt_Isactive = c->qxcnt_stg_Isactive = true;
+    c->qxcnt_nowstage = CNTSTG_REGIST;
+    host.cnts.push_back(std::move(c));
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    QTreeWidget *l = dlg->LstVw_BchLst;
+    ASSERT_EQ(l->topLevelItemCount(), 1);
+    EXPECT_TRUE(l->header()->defaultAlignment() & Qt::AlignHCenter);
+    l->topLevelItem(0)->setText(1, QStringLiteral("x"));
+    l->clearSelection();
+    l->setCurrentItem(nullptr);
+    const QRect cell = l->visualRect(l->model()->index(0, 1));
+    ASSERT_GT(cell.width(), 60);
+    const QImage shot = l->viewport()->grab(cell).toImage();
+    const QRgb bg = shot.pixel(0, shot.height() / 2);
+    int left = -1;
+    for (int x = 0; x < shot.width() && left < 0; ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != bg) {
+                left = x;
+                break;
+            }
+    ASSERT_GE(left, 0);
+    EXPECT_GT(left, cell.width() / 3);
 }
 
 TEST_F(CntDlgTest, FiveMembersRegisterTheUnit)

@@ -15,6 +15,12 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "CKZImgGdiBitBtn.h"
+#include "CTextContrast.h"
+#include "IResources.h"
+#include "CTenroUiEnv.h"
+#include <QLabel>
+
 namespace clubfunddlg_test {
 
 class FakeMnyNet : public IKZGrpMnyNet
@@ -180,6 +186,47 @@ TEST_F(FundDlgTest, HistoriesAskOnceAndAShortPageEndsThem)
     EXPECT_TRUE(dlg->SBtn_HisMore[2]->isEnabled());
 }
 
+// The status notes are large and in a red that reads on the light veil.
+TEST_F(FundDlgTest, StatusNotesLargeAndReadableRed)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    auto *mk = dlg->findChild<QLabel *>(QStringLiteral("Label_VdMnyMk"));
+    ASSERT_NE(mk, nullptr);
+    for (QLabel *l : {dlg->Label_HisReqing[0], dlg->Label_DspMnyOpeNote, dlg->Label_VdMnyMngNote, mk}) {
+        l->ensurePolished();
+        const QColor ink = l->palette().color(QPalette::WindowText);
+        EXPECT_GT(ink.red(), 3 * std::max(ink.green(), ink.blue())) << l->text().toStdString();
+        EXPECT_GE(tenro_Contrast(ink.rgb(), qRgb(255, 255, 255)), 4.5) << l->text().toStdString();
+        EXPECT_EQ(l->font().pointSizeF(), tenroUi().SFT_BIG.pointSizeF()) << l->text().toStdString();
+    }
+}
+
+// The buttons wear the platform's skins: the page buttons the tool skin, the action buttons light
+// skin A, the move buttons small skin A with their arrows, the outside payout light skin B with the
+// OK icon.
+TEST_F(FundDlgTest, ButtonsWearTheSkins)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    const TDlgFakeRes &res = env->res;
+    const QImage lightA = res.get_Picture(TResName::BTNBKLGTA_NM), lightB = res.get_Picture(TResName::BTNBKLGTB_NM);
+    for (TKZImgGdiBitBtn *b : dlg->SBtn) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->s_AlowDown());
+    }
+    EXPECT_EQ(dlg->SBtn[0]->Caption(), tenroText("USGP_MNY_SENDMNY"));
+    for (TKZImgGdiBitBtn *b : {dlg->SBtn_SdMnyToGrp, dlg->SBtn_HisMore[0], dlg->SBtn_AuthMnyMng, dlg->SBtn_DspMny})
+        EXPECT_EQ(b->S_BKNormPic(), lightA) << b->Caption().toStdString();
+    EXPECT_EQ(dlg->SBtn_DMyOtUs->S_BKNormPic(), lightB);
+    EXPECT_EQ(dlg->SBtn_DMyOtUs->S_ShowPic(), res.get_ListPicture(TResName::SBtnIcnList, 0));
+    EXPECT_EQ(dlg->SBtn_DsMny_TrsLeft->S_ShowPic(), res.get_ListPicture(QStringLiteral("QXGrpOpeBtnIc_List"), 0));
+    EXPECT_EQ(dlg->SBtn_OpMny_TsRight->S_ShowPic(), res.get_ListPicture(QStringLiteral("QXGrpOpeBtnIc_List"), 1));
+    // The page shown is the one whose button is down.
+    dlg->SBtn[2]->Click();
+    EXPECT_EQ(dlg->cur_Page(), 2);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(dlg->SBtn[size_t(i)]->Down(), i == 2) << i;
+}
+
 TEST_F(FundDlgTest, AnotherClubEmptiesTheHistoriesAndAsksAgain)
 {
     open(QStringLiteral("crt"), USTPGRP_CRT);
@@ -275,7 +322,7 @@ TEST_F(FundDlgTest, FundManagerChoiceAndItsPages)
     // The current fund manager cannot be appointed again.
     dlg->LstVw_MnyMngUs->topLevelItem(0)->setSelected(true);
     dlg->findChild<QPushButton *>(); // keep the tree alive
-    dlg->SBtn_OpMny_TsLeft->click();
+    dlg->SBtn_OpMny_TsLeft->Click();
     for (int i = 0; i < dlg->LstVw_DpMngLst->topLevelItemCount(); ++i)
         if (dlg->LstVw_DpMngLst->topLevelItem(i)->data(0, TDlgQXGrpMny::ROLE_USID).toString() == "crt")
             dlg->LstVw_DpMngLst->topLevelItem(i)->setSelected(true);
@@ -303,7 +350,7 @@ TEST_F(FundDlgTest, MemberSearchMovesHitsToTheTop)
         return r;
     };
     dlg->LbEdt_SUser_DpMny->setText(QStringLiteral(" B "));
-    dlg->SBtn_SUser_DpMny->click();
+    dlg->SBtn_SUser_DpMny->Click();
     QStringList top = rows().mid(0, 3);
     top.sort();
     EXPECT_EQ(top, (QStringList{"B1", "B2", "B3"}));
@@ -312,7 +359,7 @@ TEST_F(FundDlgTest, MemberSearchMovesHitsToTheTop)
     const QStringList before = rows();
     for (const char *t : {"b", "  "}) {
         dlg->LbEdt_SUser_DpMny->setText(QLatin1String(t));
-        dlg->SBtn_SUser_DpMny->click();
+        dlg->SBtn_SUser_DpMny->Click();
     }
     EXPECT_EQ(rows(), before);
     ASSERT_EQ(env->hub.asked.size(), 2);
@@ -357,16 +404,16 @@ TEST_F(FundDlgTest, OutsidePayoutByNicknameOrByUserId)
     EXPECT_TRUE(dlg->Edt_DMyOtUs_ID->isEnabled());
     dlg->Edt_DMyOtUs_NK->setText(QStringLiteral("out"));
     dlg->LbEdt_DMyOtUs_Cut->setText(QStringLiteral("2,000,000"));
-    dlg->SBtn_DMyOtUs->click();
+    dlg->SBtn_DMyOtUs->Click();
     EXPECT_TRUE(net.sent.isEmpty());
     EXPECT_EQ(lastBox(), TTenroUtils::fill_Pmt(env->T("MSG_DATAEP_ERRIPT"), 1,
                                                QStringLiteral("『 ") + env->T("CAP_USERID") + QStringLiteral(" 』")));
     dlg->Edt_DMyOtUs_ID->setText(QStringLiteral(" 10005 "));
-    dlg->SBtn_DMyOtUs->click();
+    dlg->SBtn_DMyOtUs->Click();
     EXPECT_EQ(net.sent, QStringList{"2263 1,10005,2000000,"});
     dlg->dRec_DspMnyToOthUs_ERR(1);
     dlg->Rbn_DMyOtUs_NK->click();
-    dlg->SBtn_DMyOtUs->click();
+    dlg->SBtn_DMyOtUs->Click();
     EXPECT_EQ(net.sent.last(), QStringLiteral("2263 0,out,2000000,"));
 }
 

@@ -110,6 +110,20 @@ TEST_F(ClubInfoDlgTest, OperationTypeByRole)
     EXPECT_TRUE(dlg->Btn_AgreeVtOrApp->isEnabled());
 }
 
+// The club list keeps the id to the left and centres the other columns, captions and cells.
+TEST_F(ClubInfoDlgTest, ClubListCentredButTheId)
+{
+    open(USTPGRP_NONE);
+    QTreeWidget *l = dlg->LstVw_GrpList;
+    ASSERT_GT(l->topLevelItemCount(), 0);
+    const int left = l->topLevelItem(0)->textAlignment(0);
+    EXPECT_FALSE(left & Qt::AlignHCenter);
+    for (int c = 1; c < l->columnCount(); ++c) {
+        EXPECT_EQ(l->topLevelItem(0)->textAlignment(c), int(Qt::AlignCenter)) << c;
+        EXPECT_EQ(l->headerItem()->textAlignment(c), int(Qt::AlignCenter)) << c;
+    }
+}
+
 TEST_F(ClubInfoDlgTest, SortsByHonourMembersOrIdAndNeverTwoRows)
 {
     open(USTPGRP_NONE);

@@ -192,6 +192,16 @@ INSTANTIATE_TEST_SUITE_P(Roles, SettingsRoles,
                                            RoleCase{USTPGRP_DPMNG, true, "3457", 2},
                                            RoleCase{USTPGRP_CRT, true, "1234567", 0}));
 
+// A member's nickname is centred in the member lists.
+TEST_F(ClubSettingsTest, MemberNamesCentred)
+{
+    standard();
+    open();
+    ASSERT_GT(dlg->LstVw_DM_AllUs->topLevelItemCount(), 0);
+    for (int i = 0; i < dlg->LstVw_DM_AllUs->topLevelItemCount(); ++i)
+        EXPECT_EQ(dlg->LstVw_DM_AllUs->topLevelItem(i)->textAlignment(0), int(Qt::AlignCenter)) << i;
+}
+
 TEST_F(ClubSettingsTest, SearchMovesHitsOnTopLastFirstAndLeavesShortListsAlone)
 {
     standard();
@@ -395,6 +405,22 @@ TEST_F(ClubSettingsTest, LeaderIsRemovedWithAnEmptyIdAndAnExistingLeaderRefused)
     EXPECT_EQ(rows(dlg->LstVw_BMG_NAdm), QStringList{"fay"});
     EXPECT_EQ(dlg->Label_BchAdminSet_Note->text(), lang("USGP_MSG_BCHADMINSETOK"));
     EXPECT_TRUE(rows(dlg->LstVw_DM_AllUs).contains(QStringLiteral("eve")));
+}
+
+// The mass-mail page: the title's caption and the online box bold, the cost note bold dark red.
+TEST_F(ClubSettingsTest, MassMailCaptionsAndNoteLooks)
+{
+    standard();
+    open();
+    dlg->sel_Page(6);
+    auto *title = dlg->findChild<QLabel *>(QStringLiteral("Lbl_Sd_Title"));
+    ASSERT_NE(title, nullptr);
+    for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(dlg->Chk_MailSdCur),
+                       static_cast<QWidget *>(dlg->Lbl_MsgGpSd_Nt)}) {
+        w->ensurePolished();
+        EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->palette().color(QPalette::WindowText), QColor(128, 0, 0));
 }
 
 TEST_F(ClubSettingsTest, MassMailChecksTheFundAboveTheAllowanceOnly)

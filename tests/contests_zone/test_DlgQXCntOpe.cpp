@@ -1,10 +1,13 @@
 #include "CDlgQXCntOpe.h"
+#include "CDlgCntUsVtbClrInfo.h"
 
 #include "CCntConsoleFixture.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CLogCapture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,6 +74,57 @@ TEST_F(ViewTest, ContestsGoToThePagesOfTheirType)
     // A team knockout contest shows its teams with order and score, not the score-team list.
     EXPECT_FALSE(dlg->LstVw_GrpIf_GrpLst->isHidden());
     EXPECT_TRUE(dlg->LstVw_GrpIf_GrpScrLst->isHidden());
+}
+
+// Captions, notes, memos and the standing badges in their colours; the lists' cells centred.
+TEST_F(ViewTest, CaptionsBadgesNotesAndCentredLists)
+{
+    addSeries(host.mng, PSROOT, PSLV, 3, true);
+    make();
+    dlg->show();
+    const QColor dkred(128, 0, 0), blue(0, 0, 255);
+    const auto ink = [](const QWidget *w) { return w->palette().color(QPalette::WindowText); };
+    for (const char *name : {"Lbl_Psc_Lst", "Lbl_Gpc_Lst"}) {
+        const auto *l = dlg->findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(ink(l), blue) << name;
+        EXPECT_TRUE(l->font().bold()) << name;
+    }
+    const auto *grp = dlg->findChild<QLabel *>(QStringLiteral("Lbl_GpIf_GrpCap"));
+    ASSERT_NE(grp, nullptr);
+    EXPECT_EQ(ink(grp), dkred);
+    EXPECT_EQ(ink(dlg->Lbl_PSJSUsList_Note), dkred);
+    EXPECT_TRUE(dlg->Lbl_PSJSUsList_Note->font().bold());
+    EXPECT_EQ(ink(dlg->Lbl_PSJSScr_Note), blue);
+    EXPECT_EQ(ink(dlg->Lbl_SchUser), blue);
+    for (const QPlainTextEdit *m : {dlg->Memo_PsIf_CntLev, dlg->Memo_GrpVtb_TbInfo, dlg->Memo_If_Info[0]})
+        EXPECT_EQ(m->palette().color(QPalette::Text), dkred);
+    for (int k = 0; k < 2; ++k)
+        for (const QLabel *b : {dlg->Lbl_If_CnsOwScr[k], dlg->Lbl_If_CnsOwSeq[k]}) {
+            EXPECT_EQ(ink(b), dkred);
+            EXPECT_TRUE(b->font().bold());
+            EXPECT_TRUE(b->autoFillBackground());
+            EXPECT_EQ(b->palette().color(QPalette::Window), QColor(255, 255, 243));
+        }
+    // The contest's text lies in the middle of its wide column, not at its left edge.
+    QTreeWidget *lv = dlg->LstVw_PsIf_CntLevLst;
+    ASSERT_EQ(lv->topLevelItemCount(), 1);
+    lv->topLevelItem(0)->setText(2, QStringLiteral("x"));
+    lv->clearSelection();
+    lv->setCurrentItem(nullptr);
+    EXPECT_TRUE(lv->header()->defaultAlignment() & Qt::AlignHCenter);
+    const QRect cell = lv->visualRect(lv->model()->index(0, 2));
+    const QImage shot = lv->viewport()->grab(cell).toImage();
+    const QRgb bg = shot.pixel(0, shot.height() / 2);
+    int left = -1;
+    for (int x = 0; x < shot.width() && left < 0; ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != bg) {
+                left = x;
+                break;
+            }
+    ASSERT_GE(left, 0);
+    EXPECT_GT(left, cell.width() / 3);
 }
 
 TEST_F(ViewTest, EmptyModelShowsTheEmptyTexts)
@@ -257,6 +311,33 @@ TEST_F(ViewTest, TeamPairingResultsAndTheirError)
     dlg->ntRec_JsCtGrpVt_ClrUsVtInfoError(7);
     EXPECT_TRUE(l->isEnabled());
     EXPECT_EQ(host.msgs.last(), QStringLiteral("err7"));
+}
+
+// The players of a team pairing: every column centred, captions and cells.
+TEST_F(ViewTest, TeamPairingPlayersCentred)
+{
+    addSeries(host.mng, GPROOT, GPLV, 3, true, [](TKZQXContestInfo &lv) {
+        auto v = grpVt("t1", 1);
+        lv.upd_GRPVtInfo(&v);
+    });
+    make();
+    QTreeWidget *l = dlg->LstVw_GrpVtb_TbLst;
+    ASSERT_EQ(l->topLevelItemCount(), 1);
+    l->setCurrentItem(l->topLevelItem(0));
+    dlg->req_GrpVtUsInfo();
+    IQXCntOpeDlg::TList<TKZQXCntUsVsTableInfo> lst;
+    lst.push_back(std::make_unique<TKZQXCntUsVsTableInfo>(usVt("3~a~b~c~d~e~1~2", 1, "p", "q")));
+    int checked = 0;
+    host.onModal = [&checked](QDialog *d) {
+        const QTreeWidget *v = static_cast<TDlgCntUsVtbClrInfo *>(d)->LstVw_UsVtb;
+        ASSERT_EQ(v->topLevelItemCount(), 1);
+        EXPECT_TRUE(v->header()->defaultAlignment() & Qt::AlignHCenter);
+        for (int c = 1; c < v->columnCount(); ++c)
+            EXPECT_EQ(v->topLevelItem(0)->textAlignment(c), int(Qt::AlignCenter)) << c;
+        ++checked;
+    };
+    dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(GPLV, QStringLiteral("t1"), lst);
+    EXPECT_EQ(checked, 1);
 }
 
 // The pairing list's menu comes up under a right click only over a chosen pairing, and asks as a

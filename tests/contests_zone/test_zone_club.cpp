@@ -5,8 +5,10 @@
 #include "CKZWebMsgUtil.h"
 #include "CKZQXCntZoneLists.h"
 #include "CKZQXGameInfo.h"
+#include "CKZQxCtRgsStsOBJ.h"
 
 #include <QTreeWidget>
+#include "CTextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,106 @@ TEST(ZoneClubList, CellsCentredButTheGamesContestText)
     }
     EXPECT_EQ(games.topLevelItem(0)->textAlignment(11), left);
     EXPECT_EQ(games.headerItem()->textAlignment(11), left);
+}
+
+// The rules' colours keep their hue in the lists: a pinned contest dark red, a game in play red,
+// a team knockout game's type blue.
+TEST(ZoneClubList, ColoursKeepTheirHue)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    TKZQXContestInfo cup(CUP);
+    cup.qxcnt_tplevel = -1;
+    clubRows.set_CntRow(&cup);
+    EXPECT_EQ(clubs.topLevelItem(0)->foreground(3).color(), QColor(128, 0, 0));
+    TKZQXGameInfo gm;
+    gm.qxgm_seqid = QStringLiteral("g1");
+    gm.qxgm_status = QXGMST_PLAY;
+    gm.qxgm_cnttype = CNTTP_GRPJS;
+    gameRows.set_GmRow(&gm);
+    const QColor play = games.topLevelItem(0)->foreground(10).color(),
+                 type = games.topLevelItem(0)->foreground(3).color();
+    EXPECT_GT(play.red(), 3 * std::max(play.green(), play.blue()));
+    EXPECT_GT(type.blue(), 3 * std::max(type.red(), type.green()));
+}
+
+// The colours of the lists read on their white rows: an ended contest stays grey, a game in play
+// red, a waiting one green, each a shade darker where the plain colour would not read.
+TEST(ZoneClubList, ColoursReadOnTheRows)
+{
+    QTreeWidget clubs, games;
+    TKZQXCntCsmTreeView clubRows(&clubs);
+    TKZQXCntGmTreeView gameRows(&games);
+    const QRgb white = clubs.palette().color(QPalette::Base).rgb();
+    TKZQXContestInfo cup(CUP);
+    cup.qxcnt_nowstage = CNTSTG_OVER;
+    clubRows.set_CntRow(&cup);
+    const QColor over = clubs.topLevelItem(0)->foreground(3).color();
+    EXPECT_TRUE(over.red() == over.green() && over.green() == over.blue());
+    EXPECT_GE(tenro_Contrast(over.rgb(), white), 4.5);
+    struct Case
+    {
+        int32_t status;
+        const char *hue;
+    } const cases[] = {{QXGMST_PLAY, "red"}, {QXGMST_OVER, "grey"}, {1, "green"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hue);
+        TKZQXGameInfo gm;
+        gm.qxgm_seqid = QStringLiteral("g%1").arg(c.status);
+        gm.qxgm_status = c.status;
+        gameRows.set_GmRow(&gm);
+        const QColor ink = games.topLevelItem(games.topLevelItemCount() - 1)->foreground(10).color();
+        EXPECT_GE(tenro_Contrast(ink.rgb(), white), 4.5);
+        if (QLatin1String(c.hue) == QLatin1String("red")) {
+            EXPECT_GT(ink.red(), 3 * std::max(ink.green(), ink.blue()));
+        } else if (QLatin1String(c.hue) == QLatin1String("green")) {
+            EXPECT_GT(ink.green(), std::max(ink.red(), ink.blue()));
+        } else {
+            EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue());
+        }
+    }
+}
+
+// The registration counts: every cell centred on its game kind's shade, the registered count bold
+// in the colour of its size.
+TEST(ZoneRgsList, RowsShadedByGameKindCountBoldInItsColour)
+{
+    QTreeWidget view;
+    TKZQXCntRgsTreeView rows(&view);
+    QVector<TTenroListViewData::Column> cols;
+    for (const char *c : {"", "type", "", "level", "in", "need"})
+        cols.push_back({QLatin1String(c), 60});
+    rows.set_Columns(cols);
+    struct Case
+    {
+        int32_t chstype, count;
+        QColor shade, ink;
+    } const cases[] = {{CHSTP_GO, 4, QColor(238, 253, 243), QColor(21, 16, 122)},
+                       {CHSTP_CCHS, 1, QColor(238, 241, 253), QColor(11, 89, 17)},
+                       {CHSTP_ICHS, 9, QColor(255, 240, 240), QColor(186, 16, 20)}};
+    std::vector<std::unique_ptr<TQxCtRgsStsInfo>> infos;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chstype);
+        infos.push_back(std::make_unique<TQxCtRgsStsInfo>());
+        TQxCtRgsStsInfo *info = infos.back().get();
+        info->rgs_id = int32_t(infos.size());
+        info->rgs_chstype = c.chstype;
+        info->rgs_nowct = c.count;
+        rows.set_Row(info,
+                     {QString(), QStringLiteral("t"), QString(), QStringLiteral("l"), QString::number(c.count),
+                      QStringLiteral("9")},
+                     -1);
+        const QTreeWidgetItem *it = view.topLevelItem(view.topLevelItemCount() - 1);
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(it->background(col).color(), c.shade) << col;
+            EXPECT_EQ(it->textAlignment(col), int(Qt::AlignCenter)) << col;
+            EXPECT_EQ(view.headerItem()->textAlignment(col), int(Qt::AlignCenter)) << col;
+        }
+        EXPECT_EQ(it->foreground(4).color(), c.ink);
+        EXPECT_TRUE(it->font(4).bold());
+        EXPECT_FALSE(it->font(3).bold());
+    }
 }
 
 } // namespace

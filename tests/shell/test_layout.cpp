@@ -19,6 +19,8 @@
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRtLmtScrAsg.h"
 #include "CDlgCmRtLmtUIdAsg.h"
+#include "CDlgCmRwdIf.h"
+#include "CDlgQXGrpMny.h"
 #include "CDlgCrtNewRm.h"
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSelfMnyBox.h"
@@ -150,6 +152,16 @@ const QList<TDlgMaker> &dialogs()
         dlg<TDlgCmRtLmtUIdInfo>("EntryLimitUsers"),
         dlg<TDlgCmRtLmtGrpInfo>("EntryLimitClubs"),
         dlg<TDlgCmRtLmtScrInfo>("EntryLimitScores"),
+        dlg<TDlgCmRwdIfFq>("RewardsBestOfN"),
+        dlg<TDlgCmRwdIfPdb>("RewardsTwoStage"),
+        dlg<TDlgCmRwdIfGdp>("RewardsTeamTwoStage"),
+        dlg<TDlgCmRwdIfGpg>("RewardsTeamOrder"),
+        {"ClubFund",
+         [] {
+             // every page button shown, as the club's creator sees them
+             auto *d = new TDlgQXGrpMny([] { return static_cast<TKZUserGroup *>(nullptr); }, nullptr);
+             return static_cast<QWidget *>(d);
+         }},
         dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit"),
         dlg<TDlgCsmCtGmTmOpe>("ContestGameTimes"),
         dlg<TDlgCmRtLmtGrpAsg>("EntryClubsEdit"),

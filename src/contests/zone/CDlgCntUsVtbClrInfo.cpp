@@ -12,6 +12,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 TDlgCntUsVtbClrInfo::TDlgCntUsVtbClrInfo(IQXCntConsoleHost *host, QWidget *owner) : m_Host(host)
@@ -37,6 +38,7 @@ TDlgCntUsVtbClrInfo::TDlgCntUsVtbClrInfo(IQXCntConsoleHost *host, QWidget *owner
                            tenroText("USGP_CAP"),
                            tenroText("CAP_SGFRESULT")};
     LstVw_UsVtb->setHeaderLabels(caps);
+    LstVw_UsVtb->header()->setDefaultAlignment(Qt::AlignCenter);
     const int w[8] = {1, 50, 50, 90, 80, 90, 80, 600 - 470};
     for (int i = 0; i < 8; ++i)
         LstVw_UsVtb->setColumnWidth(i, w[i]);
@@ -84,6 +86,8 @@ void TDlgCntUsVtbClrInfo::add_VtbLst(const std::vector<std::unique_ptr<TKZQXCntU
         const bool first = gpidx1 >= 0 && v->usvt_usgrpid_1 == gpidx1;
         auto *it = new QTreeWidgetItem(LstVw_UsVtb, {QString(), set, rnd, v->usvt_usnick_1, first ? gpnm1 : gpnm2,
                                                      v->usvt_usnick_2, first ? gpnm2 : gpnm1, v->get_rstShowString()});
+        for (int c = 0; c < LstVw_UsVtb->columnCount(); ++c)
+            it->setTextAlignment(c, Qt::AlignCenter);
         set_CellIcon(it, 4, m_Host, first ? gpimg1 : gpimg2);
         set_CellIcon(it, 6, m_Host, first ? gpimg2 : gpimg1);
     }

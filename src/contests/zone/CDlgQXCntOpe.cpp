@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace dlgqxcntope_detail {
@@ -51,9 +52,39 @@ TKZImgGdiBitBtn *btn(QWidget *p, const char *key, const QRect &r)
     return b;
 }
 
+// Every cell of the window's lists is centred, whatever row fills it.
+class TCentredCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+// Looks of the captions and notes: dark red or blue, bold, in the window's or the big font.
+const QColor DKRED(128, 0, 0), BLUE(0, 0, 255);
+void paint_Text(QWidget *w, const QColor &c, bool bold, const QFont *font = nullptr)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+    // Without a font of its own only the weight is set: the rest comes from the window.
+    QFont f = font ? *font : QFont();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
 QTreeWidget *list(QWidget *p, const QRect &r, const QStringList &caps, const QVector<int> &widths)
 {
     auto *lv = new QTreeWidget(p);
+    lv->setItemDelegate(new TCentredCells(lv));
+    lv->header()->setDefaultAlignment(Qt::AlignCenter);
     lv->setGeometry(r);
     lv->setRootIsDecorated(false);
     lv->setHeaderLabels(caps);
@@ -77,7 +108,23 @@ QPlainTextEdit *memo(QWidget *p, const QRect &r)
     auto *m = new QPlainTextEdit(p);
     m->setGeometry(r);
     m->setReadOnly(true);
+    paint_Text(m, DKRED, false);
     return m;
+}
+
+// A standing: big, bold and dark red on light yellow in a thin frame.
+QLabel *badge(QWidget *p, const QRect &r)
+{
+    auto *l = new QLabel(p);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    paint_Text(l, DKRED, true, &tenroUi().SFT_BIG);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 243));
+    l->setPalette(pal);
+    return l;
 }
 
 QString numOrEmpty(int32_t v, int32_t min)
@@ -133,23 +180,24 @@ TDlgQXCntOpe::~TDlgQXCntOpe() = default;
 QWidget *TDlgQXCntOpe::build_Page(int idx)
 {
     auto *pg = new QWidget;
-    auto cap = [pg](const char *key, const QRect &r) {
+    auto cap = [pg](const char *key, const QRect &r, const QColor &c = oped::DKRED, const QFont *font = nullptr) {
         auto *l = new QLabel(tenroText(key), pg);
         l->setGeometry(r);
+        oped::paint_Text(l, c, true, font);
         return l;
     };
     switch (idx) {
     case 0:
-        cap("QXCNT_PSOPE_NWCNTLST", QRect(4, 0, 400, 18));
+        cap("QXCNT_PSOPE_NWCNTLST", QRect(4, 0, 400, 18), oped::BLUE)->setObjectName(QStringLiteral("Lbl_Psc_Lst"));
         LstVw_PsIf_CntLevLst = oped::cntList(pg, QRect(4, 20, 640, 250));
         Memo_PsIf_CntLev = oped::memo(pg, QRect(4, 276, 640, 280));
         connect(LstVw_PsIf_CntLevLst, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem *it) { show_CntRow(0, it); });
         break;
     case 1:
-        cap("QXCNT_PSOPE_NWCNTLST", QRect(4, 0, 400, 18));
+        cap("QXCNT_PSOPE_NWCNTLST", QRect(4, 0, 400, 18), oped::BLUE)->setObjectName(QStringLiteral("Lbl_Gpc_Lst"));
         LstVw_GrpIf_CntLst = oped::cntList(pg, QRect(4, 20, 640, 250));
-        cap("QXCNT_PSOPE_GPLSTCAP", QRect(4, 274, 300, 18));
+        cap("QXCNT_PSOPE_GPLSTCAP", QRect(4, 274, 300, 18))->setObjectName(QStringLiteral("Lbl_GpIf_GrpCap"));
         LstVw_GrpIf_GrpLst = oped::list(pg, QRect(4, 294, 324, 262),
                                         {QString(), oped::txt("QXCNT_LVCLM_GRPNM"), oped::txt("QXCNT_LVCLM_BCHNAME"),
                                          oped::txt("QXCNT_LVCLM_JSSEQC"), oped::txt("QXCNT_LVCLM_JSSCOR")},
@@ -225,10 +273,12 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
             Edit_UserID->setGeometry(110, 6, 200, 26);
             Edit_UserID->setMaxLength(100);
             Btn_SearchUser = oped::btn(pg, "CAP_SEARCHBYNAME", QRect(316, 4, 100, 30));
+            TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_SearchUser, tenroUi().SFT_NORM, false);
             connect(Btn_SearchUser, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntOpe::Btn_SearchUserClick);
             Lbl_SchUser = new QLabel(pg);
             Lbl_SchUser->setTextFormat(Qt::PlainText); // a nickname is no markup
             Lbl_SchUser->setGeometry(422, 8, 220, 22);
+            oped::paint_Text(Lbl_SchUser, oped::BLUE, false);
         }
         cap(k == 0 ? "QXCNT_PSOPE_SELFINCNTLST" : "QXCNT_PSOPE_SCHUSINCNTLST", QRect(4, top, 400, 18));
         LstVw_If_CtLst[k] = oped::cntList(pg, QRect(4, top + 20, 640, 160));
@@ -237,12 +287,10 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
             oped::list(pg, QRect(4, top + 204, 330, 70),
                        {QString(), oped::txt("USER_WINCT"), oped::txt("USER_FAILCT"), oped::txt("USER_STDOFF")},
                        {330 - 180, 50, 50, 50});
-        cap("QXCNT_PSOPE_CNTOWSCR", QRect(340, top + 204, 140, 20));
-        Lbl_If_CnsOwScr[k] = new QLabel(pg);
-        Lbl_If_CnsOwScr[k]->setGeometry(480, top + 204, 160, 24);
-        cap("QXCNT_PSOPE_CNTOWSEQ", QRect(340, top + 234, 140, 20));
-        Lbl_If_CnsOwSeq[k] = new QLabel(pg);
-        Lbl_If_CnsOwSeq[k]->setGeometry(480, top + 234, 160, 24);
+        cap("QXCNT_PSOPE_CNTOWSCR", QRect(340, top + 204, 140, 24), oped::BLUE, &tenroUi().SFT_BIG);
+        Lbl_If_CnsOwScr[k] = oped::badge(pg, QRect(480, top + 204, 160, 24));
+        cap("QXCNT_PSOPE_CNTOWSEQ", QRect(340, top + 234, 140, 24), oped::BLUE, &tenroUi().SFT_BIG);
+        Lbl_If_CnsOwSeq[k] = oped::badge(pg, QRect(480, top + 234, 160, 24));
         cap("QXCNT_PSOPE_LSTVSTBCAP", QRect(4, top + 278, 300, 18));
         LstVw_If_VsTbl[k] = oped::list(pg, QRect(4, top + 298, 640, 70),
                                        {QString(), oped::txt("QXCNT_LVCLM_CTSET"), oped::txt("QXCNT_LVCLM_SETNM"),
@@ -262,12 +310,15 @@ QWidget *TDlgQXCntOpe::build_Page(int idx)
                                     {1, 160, 160, 100, 80});
         SBtn_Sh_PJSUSList = oped::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 496, 120, 28));
         SBtn_Sh_PJSRst = oped::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(4, 528, 120, 28));
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtn_Sh_PJSRst, tenroUi().SFT_NORM, false);
         SBtn_Sh_PJSUSList->set_S_Enabled(false);
         SBtn_Sh_PJSRst->set_S_Enabled(false);
         Lbl_PSJSUsList_Note = new QLabel(pg);
         Lbl_PSJSUsList_Note->setGeometry(130, 498, 510, 24);
         Lbl_PSJSScr_Note = new QLabel(pg);
         Lbl_PSJSScr_Note->setGeometry(130, 530, 510, 24);
+        oped::paint_Text(Lbl_PSJSUsList_Note, oped::DKRED, true, &tenroUi().SFT_NORM);
+        oped::paint_Text(Lbl_PSJSScr_Note, oped::BLUE, false, &tenroUi().SFT_NORM);
         connect(SBtn_Sh_PJSUSList, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntOpe::SBtn_Sh_PJSUSListClick);
         connect(SBtn_Sh_PJSRst, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntOpe::SBtn_Sh_PJSRstClick);
         connect(LstVw_PsIf_UsLstCnt, &QTreeWidget::currentItemChanged, this,

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <cmath>
 #include <algorithm>
 
 namespace kzqxcntzonelists {
@@ -91,10 +92,29 @@ void TKZQXCntColumnFit::pair(TKZQXCntColumnFit &a, TKZQXCntColumnFit &b)
 
 namespace kzqxcntzonelists {
 
-// A 0x00BBGGRR colour as the lists keep it.
+// A rule's 0xAARRGGBB colour as the list draws it.
 QColor toColor(TKZColor c)
 {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return QColor::fromRgb(QRgb(c & 0xFFFFFFu));
+}
+
+// The platform's pure red, its grey and its mid green read at under 4.5 : 1 on the white rows;
+// such a colour is drawn darkened, in the same hue, until it reads.
+double luminance(const QColor &c)
+{
+    const auto lin = [](int v8) {
+        const double v = v8 / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QRgb rgb = c.rgb();
+    return 0.2126 * lin(qRed(rgb)) + 0.7152 * lin(qGreen(rgb)) + 0.0722 * lin(qBlue(rgb));
+}
+QColor readable_On(QColor ink, const QColor &row)
+{
+    const double lr = luminance(row);
+    for (int i = 0; i < 30 && (std::max(lr, luminance(ink)) + 0.05) / (std::min(lr, luminance(ink)) + 0.05) < 4.5; ++i)
+        ink = ink.darker(108);
+    return ink;
 }
 
 // The picture index a cell asked for, kept so that the picture can be drawn again.
@@ -142,7 +162,9 @@ void fill_Row(QTreeWidgetItem *it, const QVector<TKZQXLvCell> &cells, Style styl
             set_Icon(it, i, cells[i].imgidx, icons);
         const TKZQXLvCellStyle s = style(i);
         if (s.font != CLR_DEFAULT)
-            it->setForeground(i, QBrush(toColor(s.font)));
+            it->setForeground(i, QBrush(readable_On(toColor(s.font),
+                                                    it->treeWidget() ? it->treeWidget()->palette().color(QPalette::Base)
+                                                                     : QColor(Qt::white))));
         it->setFont(i, weights[s.bold ? 1 : 0]);
     }
 }
@@ -350,6 +372,7 @@ QString TKZQXCntCsmTreeView::cnt_Id(const QTreeWidgetItem *item)
 void TKZQXCntRgsTreeView::set_Columns(const QVector<TTenroListViewData::Column> &columns)
 {
     kzqxcntzonelists::set_Columns(m_View, columns);
+    align_Header(m_View, m_View->columnCount());
 }
 
 void TKZQXCntRgsTreeView::clr_Rows()
@@ -381,6 +404,20 @@ void TKZQXCntRgsTreeView::set_Row(TQxCtRgsStsInfo *info, const QStringList &cell
     for (int i = 0; i < cells.size(); ++i)
         it->setText(i, cells[i]);
     set_Icon(it, 2, chsImgIdx, icons); // the game-kind column
+    // Every cell centred on the game kind's shade; the registered count bold in its colour.
+    QFont weights[2];
+    weights[0].setBold(false);
+    weights[1].setBold(true);
+    for (int i = 0; i < m_View->columnCount(); ++i) {
+        TKZColor bk = CLR_DEFAULT, ink = CLR_DEFAULT;
+        bool bold = false;
+        TQxCtRgsStsInfoMngCtrl::get_CellStyle(info, i, bk, ink, bold);
+        const QColor row = bk == CLR_DEFAULT ? m_View->palette().color(QPalette::Base) : toColor(bk);
+        it->setBackground(i, bk == CLR_DEFAULT ? QBrush() : QBrush(row));
+        it->setForeground(i, ink == CLR_DEFAULT ? QBrush() : QBrush(readable_On(toColor(ink), row)));
+        it->setFont(i, weights[bold ? 1 : 0]);
+        it->setTextAlignment(i, Qt::AlignCenter);
+    }
 }
 
 void TKZQXCntRgsTreeView::sort_Rows()

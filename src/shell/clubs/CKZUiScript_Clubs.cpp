@@ -395,11 +395,11 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
     // clubpayid <user id> <amount>: page 8 names the outsider by user id and presses Pay
     if (cmd == QLatin1String("clubpayid")) {
         if (auto *d = mnyDlg()) {
-            d->SBtn[7]->click();
+            d->SBtn[7]->Click();
             d->Rbn_DMyOtUs_ID->click();
             d->Edt_DMyOtUs_ID->setText(a1);
             d->LbEdt_DMyOtUs_Cut->setText(a2);
-            d->SBtn_DMyOtUs->click();
+            d->SBtn_DMyOtUs->Click();
         }
         return true;
     }
@@ -456,9 +456,9 @@ bool TKZUiScript::run_Clubs(const QString &cmd, const QString &arg)
         };
         QStringList pages;
         if (auto *d = mnyDlg())
-            for (const QPushButton *b : d->SBtn)
+            for (const TKZImgGdiBitBtn *b : d->SBtn)
                 if (b && b->isVisibleTo(d))
-                    pages << b->text();
+                    pages << b->Caption();
         qInfo("ui: clubdlgs set=%d mny=%d cnt=%d pages=%s", shown(41), shown(42), shown(TDlgQXGrpJnCnt::DLGTP_GRPCNT),
               qUtf8Printable(uiscript_Word(pages.join(QLatin1Char(',')))));
         return true;

@@ -1,6 +1,8 @@
 #include "CDlgQXCntGuessFst.h"
 
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroLangKey.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +57,13 @@ TDlgQXCntGuessFst::TDlgQXCntGuessFst()
     resize(457, 325);
 
     const TTenroUiEnv &ui = tenroUi();
+    setFont(ui.SFT_BIG);
+    apply_MainSkin();
+    // The choices lie on a light veil: their dark red and grey do not read on the bare skin.
+    Panel_SPF_ContBase->setAutoFillBackground(true);
+    QPalette veil = Panel_SPF_ContBase->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    Panel_SPF_ContBase->setPalette(veil);
     selfnt = ui.SFT_XBIG;
     selfnt.setBold(true);
     nmfnt = ui.SFT_BIG;
@@ -93,9 +101,12 @@ TDlgQXCntGuessFst::TDlgQXCntGuessFst()
     PgsBar_Ctrl->setRange(0, BAR_MAX);
     PgsBar_Ctrl->setTextVisible(false);
     lay->addWidget(PgsBar_Ctrl);
-    Btn_OK = new QPushButton(tenroText("CAP_OK"), Panel_SPF_ContBase);
+    Btn_OK = new TKZImgGdiBitBtn(Panel_SPF_ContBase);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_OK, selfnt, false);
+    Btn_OK->set_Caption(tenroText("CAP_OK"));
+    Btn_OK->setFixedSize(120, 32);
     lay->addWidget(Btn_OK, 0, Qt::AlignHCenter);
-    connect(Btn_OK, &QPushButton::clicked, this, &TDlgQXCntGuessFst::do_SelOk);
+    connect(Btn_OK, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntGuessFst::do_SelOk);
     Timer1 = new QTimer(this);
     Timer1->setInterval(TICK_MS);
     connect(Timer1, &QTimer::timeout, this, &TDlgQXCntGuessFst::do_Tick);
@@ -137,7 +148,8 @@ void TDlgQXCntGuessFst::do_SetSkinBySelIdx(int selidx)
     for (int i = 0; i < 3; ++i) {
         const bool on = i == selidx;
         caps[i]->setFont(on ? selfnt : nmfnt);
-        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#7A7676"));
+        // The grey a shade darker than the platform's 0x76, 0x76, 0x7A, which reads under 4.5 : 1 on the veil.
+        caps[i]->setStyleSheet(on ? QStringLiteral("color:#800000") : QStringLiteral("color:#626266"));
         rds[i]->setFont(on ? selfnt : nmfnt);
         if (on)
             rds[i]->setChecked(true);

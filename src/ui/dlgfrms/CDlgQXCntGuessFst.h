@@ -5,7 +5,7 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
+class TKZImgGdiBitBtn;
 class QRadioButton;
 class QTimer;
 
@@ -39,7 +39,7 @@ public:
     QLabel *Lbl_F = nullptr, *Lbl_S = nullptr, *Lbl_R = nullptr;
     QRadioButton *RdBtn_Fst = nullptr, *RdBtn_Sct = nullptr, *RdBtn_Rdm = nullptr;
     QProgressBar *PgsBar_Ctrl = nullptr;
-    QPushButton *Btn_OK = nullptr;
+    TKZImgGdiBitBtn *Btn_OK = nullptr;
     QTimer *Timer1 = nullptr;
 
 protected:

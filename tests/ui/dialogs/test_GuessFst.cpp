@@ -1,5 +1,9 @@
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 #include "DlgTestEnv.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroUiEnv.h"
+#include "IResources.h"
+#include "CTextContrast.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +101,52 @@ TEST(GuessFst, TextsByKindAndFlag)
     other.set_GusSelSkin(7, true);
     EXPECT_TRUE(other.Lbl_F->text().isEmpty());
     EXPECT_EQ(other.Lbl_R->text(), env.T("QXGM_GSSEL_RDM"));
+}
+
+// The chosen caption large, bold and dark red, the others a bluish grey (a shade darker than
+// 0x76, 0x76, 0x7A, which reads under 4.5 : 1 on the veil); OK wears the light skin in the large
+// bold font.
+TEST(GuessFst, ChoiceColoursAndTheSkinnedOkButton)
+{
+    TDlgEnvGuard env;
+    TDlgQXCntGuessFst d;
+    d.set_GusSelSkin(0, true);
+    d.show();
+    const auto colour = [](QLabel *l) {
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(colour(d.Lbl_F), QColor(128, 0, 0));
+    EXPECT_TRUE(d.Lbl_F->font().bold());
+    for (QLabel *l : {d.Lbl_S, d.Lbl_R}) {
+        EXPECT_EQ(colour(l), QColor(0x62, 0x62, 0x66)) << l->text().toStdString();
+        EXPECT_FALSE(l->font().bold());
+    }
+    auto *ok = d.findChild<TKZImgGdiBitBtn *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Caption(), env.T("CAP_OK"));
+    EXPECT_EQ(ok->S_BKNormPic(), env.res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_TRUE(ok->S_Font().bold());
+    EXPECT_EQ(ok->S_Font().pointSizeF(), tenroUi().SFT_XBIG.pointSizeF());
+    TFinishSpy spy(&d);
+    ok->Click();
+    EXPECT_EQ(spy.results, QVector<int>{1});
+}
+
+// The window wears the main window's skin, and the choices read on it.
+TEST(GuessFst, SkinnedAndTheChoicesRead)
+{
+    TDlgEnvGuard env;
+    TDlgQXCntGuessFst d;
+    EXPECT_FALSE(d.S_SkinBakGdiBmp().isNull());
+    EXPECT_EQ(d.S_SkinBakGdiBmp(), tenroUi().S_SkinBakGdiBmp);
+    d.set_GusSelSkin(0, true);
+    d.show();
+    const QImage shot = d.grab().toImage();
+    for (QLabel *l : {d.Lbl_F, d.Lbl_S, d.Lbl_R}) {
+        const QRect r(l->mapTo(&d, QPoint(0, 0)), l->size());
+        EXPECT_GE(tenro_TextContrast(shot, r), 4.5) << l->text().toStdString();
+    }
 }
 
 TEST(GuessFst, AHiddenMainWindowAnswersTheFirstChoiceAtOnce)
