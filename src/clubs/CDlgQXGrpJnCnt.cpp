@@ -1,5 +1,6 @@
 // The club contest dialog: score-contest registration of a unit and the club's contest history.
 #include "CDlgQXGrpJnCnt.h"
+#include "CCentredCells.h"
 #include "CKZGrpPics.h"
 
 #include "CKZHanvoLogicDef.h"
@@ -22,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,20 +33,6 @@ QString cntTxt(const char *key)
 {
     return tenroText(key);
 }
-
-// Every cell of the dialog's lists is centred, whatever row fills it.
-class TCentredCells : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignCenter;
-    }
-};
 
 QTreeWidget *mkList(QWidget *parent, const QStringList &cols)
 {

@@ -1,4 +1,5 @@
 #include "CDlgQXCntOpe.h"
+#include "CCentredCells.h"
 #include "CTenroUtils.h"
 
 #include "CContestsLog.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace dlgqxcntope_detail {
@@ -51,20 +51,6 @@ TKZImgGdiBitBtn *btn(QWidget *p, const char *key, const QRect &r)
     b->setGeometry(r);
     return b;
 }
-
-// Every cell of the window's lists is centred, whatever row fills it.
-class TCentredCells : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignCenter;
-    }
-};
 
 // Looks of the captions and notes: dark red or blue, bold, in the window's or the big font.
 const QColor DKRED(128, 0, 0), BLUE(0, 0, 255);
