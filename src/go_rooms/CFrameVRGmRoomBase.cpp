@@ -63,13 +63,17 @@ QGroupBox *group(QWidget *parent, const char *name, const char *key, bool big)
     return g;
 }
 
+// The idle clock's grey, a shade darker than the classic 128 so that its white figures read (4.9:1).
+constexpr const char kIdleClock[] = "112,112,112";
+
 QLabel *clockBox(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(26);
-    l->setStyleSheet(QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(128,128,128);"));
+    l->setStyleSheet(QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);")
+                         .arg(QLatin1String(kIdleClock)));
     return l;
 }
 
@@ -706,7 +710,7 @@ void TFrameVRGmRoomBase::upd_GmTimeShow()
 void TFrameVRGmRoomBase::upd_GmTimeTurn()
 {
     const QString base = QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);");
-    const QString grey = base.arg(QStringLiteral("128,128,128")), red = base.arg(QStringLiteral("159,0,0")),
+    const QString grey = base.arg(QLatin1String(kIdleClock)), red = base.arg(QStringLiteral("159,0,0")),
                   blue = base.arg(QStringLiteral("7,66,124"));
     const bool black = brd_IsBlackTurn();
     SShp_BKMTTime->setStyleSheet(black ? red : grey);

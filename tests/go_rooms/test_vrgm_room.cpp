@@ -4,6 +4,7 @@
 #include "IGoStudyDlgHost.h"
 #include "CTenroUiEnv.h"
 #include "CWaitUntil.h"
+#include "TitleBarLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +213,7 @@ TEST(VRGmRoom, TurnChangesMoveTheHighlightButKeepTheRunningPeriodShown)
     for (int i = 0; i < 62; ++i)
         f.do_GmTimeTick(); // black: main time spent, 2 s left of the first period
     ASSERT_EQ(f.SShp_BKMTTime->text(), QStringLiteral("2"));
-    const auto grey = [](const QLabel *l) { return l->styleSheet().contains(QStringLiteral("128,128,128")); };
+    const auto grey = [](const QLabel *l) { return l->styleSheet().contains(QStringLiteral("112,112,112")); };
     EXPECT_FALSE(grey(f.SShp_BKMTTime));
     EXPECT_TRUE(grey(f.SShp_WTMTTime));
     rig.click(3, 3);
@@ -543,4 +544,21 @@ TEST(VRGmRoom, ReturnInByoYomiKeepsTheWholePeriodAndBlankNamesAreNoInformation)
     blank.f().ini_VRGmInfo(info);
     EXPECT_FALSE(blank.f().Is_SDGMInfo);
     EXPECT_FALSE(blank.f().Btn_Regret->isEnabled());
+}
+
+// The idle clock's white figures read on its grey.
+TEST(VRGmRoom, IdleClockFiguresReadOnTheirGround)
+{
+    TVRGmRoomRig rig;
+    rig.prepare();
+    TFrameVitrualGMRoom &f = rig.f();
+    QLabel *idle = f.SShp_WTMTTime; // black is to move
+    idle->resize(80, 30);
+    const QImage shot = idle->grab().toImage();
+    const QRgb ground = shot.pixel(2, 2);
+    double best = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            best = std::max(best, titlebarlook::contrast(shot.pixel(x, y), ground));
+    EXPECT_GE(best, 4.5);
 }
