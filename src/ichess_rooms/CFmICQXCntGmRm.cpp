@@ -238,8 +238,6 @@ void TFmICQXCntGmRm::build_Controls()
         b->set_Caption(QLatin1String(arrows[i++]));
         nav->addWidget(b);
     }
-    // the skin's step pictures, where it has them, in place of the signs
-    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     Pnl_Lft_BtmTlGm = new QWidget(this);
     Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
     auto *gm = new QHBoxLayout(Pnl_Lft_BtmTlGm);
@@ -296,17 +294,15 @@ void TFmICQXCntGmRm::build_Controls()
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), this);
-    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
-    Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), this);
-    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
+    Btn_PreChatMsg = cnt_Btn(this, "Btn_PreChatMsg", "PRECHAT_TITLE");
+    Btn_ChatImgs = cnt_Btn(this, "Btn_ChatImgs", "CAP_CHATIMGS");
     chat->addWidget(Btn_PreChatMsg);
     chat->addWidget(Edit_Chat, 1);
     chat->addWidget(Btn_ChatImgs);
     right->addLayout(chat);
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(m_Host, get_RoomNum(), Btn_PreChatMsg); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::pick_Face(m_Host, Btn_ChatImgs, Edit_Chat); });
     auto *rb = new QHBoxLayout;
     Btn_RStudy = cnt_Btn(this, "Btn_RStudy", "CAP_STUDYGO");
@@ -333,6 +329,7 @@ void TFmICQXCntGmRm::build_Controls()
     Btn_ToLoss->setFont(xbigBold);
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_RExtRoom, Btn_ToStdOff, Btn_RMenu, Btn_RStudy})
         w->setFont(ui.SFT_BIG);
+    set_BtnSkins();
 
     // The room menu: call a manager, or judge the game as one.
     R_UsOptMenu = new QMenu(this);
@@ -422,6 +419,37 @@ void TFmICQXCntGmRm::set_RoomNum(int32_t roomnum)
     Mng_CntGm->Room_ID = roomnum;
     // A user muted in this room number stays muted in it.
     set_CanChat(!(m_Host && m_Host->is_InForbitChatRm(roomnum)));
+}
+
+void TFmICQXCntGmRm::set_BtnSkins()
+{
+    using D = TTenroDrawUtil;
+    const TTenroUiEnv &ui = tenroUi();
+    QFont xbigBold = ui.SFT_XBIG;
+    xbigBold.setBold(true);
+    D::set_GdiBtnSkin_LightB(Btn_ToLoss, xbigBold, false);
+    D::set_GdiBtnSkin_LightB(Btn_RExtRoom, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_RMenu, Btn_RStudy})
+        D::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    D::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    const QList<TKZImgGdiBitBtn *> steps = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (TKZImgGdiBitBtn *b : steps)
+        D::set_GdiBtnSkin_SmBtnA(b, ui.SFT_NORM, false);
+    // the skin's step pictures, where it has them, in place of the signs
+    TBoardCornerBtns::set_StepPictures(steps);
+    for (TKZImgGdiBitBtn *b : steps)
+        b->set_S_ShowPicLayout(blGlyphTop);
+    // The emoticon button shows its picture on the pane's ground; the caption only without one.
+    const QImage face = m_Res && m_Res->SBtnIcnList.size() > 2 ? m_Res->SBtnIcnList.at(2) : QImage();
+    const QImage faceDsb = m_Res && m_Res->SBtnIcnAList.size() > 2 ? m_Res->SBtnIcnAList.at(2) : QImage();
+    D::set_GdiBtnSkin_SmBtnA(Btn_ChatImgs, face, faceDsb, ui.SFT_NORM, true);
+    Btn_ChatImgs->set_DrawBoard(false);
+    Btn_ChatImgs->set_OnlyBdInHot(true);
+    if (!face.isNull()) {
+        Btn_ChatImgs->set_Caption(QString());
+        Btn_ChatImgs->setMinimumSize(24, 24);
+        Btn_ChatImgs->setFixedSize(24, 24);
+    }
 }
 
 void TFmICQXCntGmRm::set_CanChat(bool canchat)

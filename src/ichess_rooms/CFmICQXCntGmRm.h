@@ -100,7 +100,7 @@ public:
     TKZImgGdiBitBtn *Btn_ShowTools = nullptr;
     void Btn_ShowToolsClick();
     // The chat line's preset-line and face buttons.
-    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
     // The room's bets, drawn by the frame base once the room has any.
     QWidget *Panel_Bet = nullptr, *Split_Bet = nullptr;
     QTextEdit *Memo_GmInfo = nullptr;
@@ -202,6 +202,8 @@ public:
     void set_ToolBtns();
     void setSkin_IsLkOn(bool islkon);
     void crt_StudyWindow();
+    // The skins, fonts and pictures of the room's buttons.
+    void set_BtnSkins();
     // The main window's study window while it shows this room's game, else null.
     TDlgIChsQPStudy *Is_NeedRfhStdyDlg() const;
     // Sets the room menu's entries; false when none is visible (no menu opens).

@@ -9,6 +9,8 @@
 #include "IICPlayRoomHost.h"
 #include "CKZDblClickOnce.h"
 
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUiEnv.h"
 
 #include <QAction>
@@ -39,8 +41,11 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     auto *nav = new QHBoxLayout(tools);
     nav->setContentsMargins(2, 2, 2, 2);
     crt_NavBar(tools, nav);
-    Btn_RefreshWithRmOwner = new QPushButton(fmicvrboclkonrm::K("BOC_LKONCAP"), tools);
+    Btn_RefreshWithRmOwner = new TKZImgGdiBitBtn(tools);
     Btn_RefreshWithRmOwner->setObjectName(QStringLiteral("Btn_RefreshWithRmOwner"));
+    Btn_RefreshWithRmOwner->set_Caption(fmicvrboclkonrm::K("BOC_LKONCAP"));
+    Btn_RefreshWithRmOwner->setMinimumHeight(24);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_RefreshWithRmOwner, tenroUi().SFT_NORM, false);
     nav->addWidget(Btn_RefreshWithRmOwner);
     // Under the commentary pane, as the commentator's tools are.
     Lay_GmTab->insertWidget(Lay_GmTab->indexOf(WB_GMVaryMsg) + 1, tools);
@@ -52,11 +57,11 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     for (QAction *a : {Mnu_SynVRGm, Mnu_QPStudy})
         a->setCheckable(true);
     Mnu_SynVRGm->setChecked(true);
-    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
+    connect(Btn_RefreshWithRmOwner, &TKZImgGdiBitBtn::clicked, this,
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { Mnu_SynVRGmClick(); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { Mnu_QPStudyClick(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
 
     auto follow = [this](int32_t idx) { show_GmVaryPage(idx); };
     connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Start()); });

@@ -62,7 +62,7 @@ public:
     void set_RmOwnerUser(const TTenroUserInfo *usinfo);
     void set_RmOwnerUser(const QString &usid);
 
-    QPushButton *Btn_RefreshWithRmOwner = nullptr;
+    TKZImgGdiBitBtn *Btn_RefreshWithRmOwner = nullptr;
     QMenu *PMnu_BocStatus = nullptr;
     QAction *Mnu_SynVRGm = nullptr, *Mnu_QPStudy = nullptr;
 

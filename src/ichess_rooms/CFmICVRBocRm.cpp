@@ -84,7 +84,7 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(fmicvrbocrm::K("BOC_EXTMTRM"));
     Mnu_ExtDelRm = PMU_ExtRm->addAction(fmicvrbocrm::K("BOC_EXTDSRM"));
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] {
         set_ExtMenuState();
         PMU_ExtRm->popup(Btn_RExtRoom->mapToGlobal(QPoint(0, -68)));
     });

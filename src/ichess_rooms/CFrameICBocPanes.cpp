@@ -6,8 +6,11 @@
 #include "CKZICBocMngBase.h"
 #include "CKZICQiPu.h"
 #include "CKZICSmallBDMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
@@ -126,17 +129,22 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
 
     auto *rbtns = new QHBoxLayout;
     rlay->addLayout(rbtns);
-    auto addBtn = [&](const char *cap) {
-        auto *b = new QPushButton(ficbp::K(cap), right);
+    auto addBtn = [&](const char *name, const char *cap) {
+        auto *b = new TKZImgGdiBitBtn(right);
+        b->setObjectName(QLatin1String(name));
+        b->set_Caption(ficbp::K(cap));
+        b->setMinimumHeight(26);
         rbtns->addWidget(b);
         return b;
     };
-    Btn_RStudy = addBtn("BOC_QPSTUDY");
-    Btn_RMenu = addBtn("CAP_MENU");
-    Btn_RExtRoom = addBtn("CAP_EXITROOM");
-    Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
-    Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
-    Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
+    Btn_RStudy = addBtn("Btn_RStudy", "BOC_QPSTUDY");
+    Btn_RMenu = addBtn("Btn_RMenu", "CAP_MENU");
+    Btn_RExtRoom = addBtn("Btn_RExtRoom", "CAP_EXITROOM");
+    // the room buttons in the large font, as the main window shows its own
+    const QFont big = tenroUi().SFT_BIG;
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_RStudy, big, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_RMenu, big, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_RExtRoom, big, false);
 
     R_UsOptMenu = new QMenu(this);
     QMenu *callmng = R_UsOptMenu->addMenu(ficbp::K("MENU_CALLPTMNG"));
@@ -155,7 +163,7 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     crt_UserMenu();
     bind_Panes(WB_GMVaryMsg, WB_ChatInfo);
 
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
     connect(Menu_RmImpolite, &QAction::triggered, this, [this] {
         if (Host)
@@ -168,7 +176,7 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     });
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RMenuClick(); });
     // The small board waits for the room's own choice: the commentator's shows it, the onlookers'
     // only on a manager's menu.
     show_SmallBoard(false);

@@ -24,6 +24,7 @@ class IICBocRoomHost;
 class IICPlayRoomHost;
 class TBoardCornerBtns;
 class TKZICBocMngBase;
+class TKZImgGdiBitBtn;
 class TKZICQiPu;
 class TKZICSmallBDMng;
 class TKZWebBSUtil;
@@ -89,7 +90,7 @@ public:
     // the tool-bar button is the commentator's: null in the viewers' room
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
     QWidget *Panel_Tools = nullptr;
-    QPushButton *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr;
+    TKZImgGdiBitBtn *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;
     QAction *Menu_SaveSGF = nullptr, *Menu_RmImpolite = nullptr, *Mnu_RmNotRmd = nullptr, *Mnu_ShowSmallBD = nullptr,
             *Mnu_HideSmallBD = nullptr;

@@ -106,6 +106,11 @@ struct TCntRoomRig
             rig.res->NormToolsBtnList.append(rig_Solid(16, 16, c));
             rig.res->NormToolsBtnAList.append(rig_Solid(16, 16, c.darker()));
         }
+        // the small icons 0 to 2, the emoticon button's last
+        for (const QColor c : {Qt::cyan, Qt::magenta, Qt::darkCyan}) {
+            rig.res->SBtnIcnList.append(rig_Solid(16, 16, c));
+            rig.res->SBtnIcnAList.append(rig_Solid(16, 16, c.darker()));
+        }
         room = std::make_unique<TFmICQXCntGmRm>(&rig.panel, &host, &cnt, &rig.host, rig.res.get());
         room->set_ClockSource([this] { return ms; });
         reg.room = room.get();

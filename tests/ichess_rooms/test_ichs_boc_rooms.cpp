@@ -1,3 +1,4 @@
+#include "ICSkinPics.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "../ichess/CICBocFakes.h"
 #include "CFmICVRBocLKOnRm.h"
@@ -291,6 +292,34 @@ TEST(ICBocRooms, BoardEdgeButtons)
     EXPECT_FALSE(mng->Panel_Tools->isHidden());
 }
 
+// The room buttons of both broadcast rooms wear their skins in the large font: study and menu
+// light A, leaving light B; the onlookers' follow-the-commentator button the dark skin. Before,
+// they were plain buttons. The menu still opens from its button.
+TEST(ICBocRooms, RoomButtonsWearTheirSkins)
+{
+    using ichs_skin_test::TSkinSeen;
+    ichs_skin_test::TSkinPics pics;
+    TRoomsRig r;
+    TFmICVRBocRm *mng = r.boc(0, 1);
+    ASSERT_NE(mng, nullptr);
+    TFmICVRBocLKOnRm *view = r.lookOn(8, 16, 6);
+    ASSERT_NE(view, nullptr);
+    const int big = tenroUi().SFT_BIG.pointSize(), norm = tenroUi().SFT_NORM.pointSize();
+    for (TFrameICBocPanes *rm : std::initializer_list<TFrameICBocPanes *>{mng, view}) {
+        const char *who = rm == mng ? "commentator" : "viewer";
+        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RStudy), (TSkinSeen{"LightA", big, false})) << who;
+        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RMenu), (TSkinSeen{"LightA", big, false})) << who;
+        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RExtRoom), (TSkinSeen{"LightB", big, false})) << who;
+        EXPECT_EQ(rm->Btn_RMenu->Caption(), tenroText("CAP_MENU")) << who;
+    }
+    EXPECT_EQ(ichs_skin_test::seen(pics, view->Btn_RefreshWithRmOwner), (TSkinSeen{"Dark", norm, false}));
+    EXPECT_EQ(view->Btn_RefreshWithRmOwner->Caption(), tenroText("BOC_LKONCAP"));
+    view->Btn_RMenu->Click();
+    ASSERT_TRUE(view->R_UsOptMenu->isVisible() || view->PMnu_RmMenu->isVisible());
+    view->R_UsOptMenu->hide();
+    view->PMnu_RmMenu->hide();
+}
+
 TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
 {
     TRoomsRig r;
@@ -416,7 +445,7 @@ TEST(ICBocRooms, OnlookersStudyLabelsAndLeaving)
     EXPECT_EQ(rm->commentBoard()->RMW_MODE, 17);
 
     r.env.sent();
-    rm->Btn_RExtRoom->click();
+    rm->Btn_RExtRoom->Click();
     EXPECT_EQ(r.env.sent(), QStringList{"0/31160 [7,8]"});
     EXPECT_EQ(r.bochost.closed, QList<int32_t>{8});
 }

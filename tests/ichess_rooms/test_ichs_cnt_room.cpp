@@ -1,5 +1,6 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
+#include "ICSkinPics.h"
 #include "CClockLook.h"
 #include "CTenroUiEnv.h"
 #include "CWidgetContrast.h"
@@ -82,6 +83,44 @@ TEST(ICCntRoom, ButtonsAndLabelsInTheProgramFonts)
         EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
     for (QWidget *w : std::initializer_list<QWidget *>{rm->Label_LmtmInfo, rm->Edit_Chat, rm->Btn_PreChatMsg})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
+}
+
+// The room's buttons wear the platform's skins in their fonts: resign and leave light B, the other
+// bar buttons light A, the preset messages dark; the steps and the emoticon the small skin A with
+// their pictures. Before, the bar buttons had no skin and the chat buttons were plain buttons.
+TEST(ICCntRoom, ButtonsWearTheirSkinsFontsAndPictures)
+{
+    using ichs_skin_test::TSkinSeen;
+    ichs_skin_test::TSkinPics pics;
+    const TTenroUiEnv &ui = tenroUi();
+    TCntRoomRig r;
+    TFmICQXCntGmRm *rm = r.room.get();
+    const int norm = ui.SFT_NORM.pointSize(), big = ui.SFT_BIG.pointSize(), xbig = ui.SFT_XBIG.pointSize();
+    const std::pair<TKZImgGdiBitBtn *, TSkinSeen> want[] = {
+        {rm->Btn_ToLoss, {"LightB", xbig, true}},    {rm->Btn_RExtRoom, {"LightB", big, false}},
+        {rm->Btn_ToStdOff, {"LightA", big, false}},  {rm->Btn_RMenu, {"LightA", big, false}},
+        {rm->Btn_RStudy, {"LightA", big, false}},    {rm->Btn_PreChatMsg, {"Dark", norm, false}},
+        {rm->Btn_ChatImgs, {"SmBtnA", norm, false}}, {rm->Btn_goStart, {"SmBtnA", norm, false}},
+        {rm->Btn_goNext5, {"SmBtnA", norm, false}},  {rm->Btn_ShowTools, {"SmBtnB", norm, false}},
+    };
+    for (const auto &[b, w] : want)
+        EXPECT_EQ(ichs_skin_test::seen(pics, b), w) << b->objectName().toStdString();
+    EXPECT_EQ(rm->Btn_ChatImgs->S_ShowPic(), r.rig.res->SBtnIcnList.at(2));
+    EXPECT_EQ(rm->Btn_ChatImgs->S_DisableShowPic(), r.rig.res->SBtnIcnAList.at(2));
+    EXPECT_TRUE(rm->Btn_ChatImgs->S_bkTransparent());
+    EXPECT_TRUE(rm->Btn_ChatImgs->S_IsOnlyBdInHot());
+    // the steps show the direction pictures 0 to 5 above their (empty) captions
+    int i = 0;
+    for (TKZImgGdiBitBtn *b :
+         {rm->Btn_goStart, rm->Btn_goPres5, rm->Btn_goPres, rm->Btn_goNext, rm->Btn_goNext5, rm->Btn_goEnd}) {
+        EXPECT_EQ(b->S_ShowPic(), pics.get_ListPicture(QStringLiteral("DirectBtnList"), i++))
+            << b->objectName().toStdString();
+        EXPECT_EQ(b->S_ShowPicLayout(), blGlyphTop);
+    }
+    // the preset messages still open from their button
+    r.open();
+    rm->Btn_PreChatMsg->Click();
+    EXPECT_TRUE(r.host.calls.contains("prechat 9")) << r.host.calls.join(", ").toStdString();
 }
 
 TEST(ICCntRoom, TimeRulesReadOnTheSkin)
@@ -534,9 +573,9 @@ TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)
     r.open("u1", "u2");
     r.host.face = "07";
     r.room->Edit_Chat->setText("hi");
-    r.room->Btn_ChatImgs->click();
+    r.room->Btn_ChatImgs->Click();
     EXPECT_EQ(r.room->Edit_Chat->text(), "hi///07");
-    r.room->Btn_PreChatMsg->click();
+    r.room->Btn_PreChatMsg->Click();
     EXPECT_TRUE(r.host.calls.contains("prechat 9"));
     r.host.canChatAll = false;
     r.room->set_CanChat(true);

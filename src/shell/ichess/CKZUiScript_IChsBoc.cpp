@@ -38,6 +38,7 @@
 #include "CKZICVRGmBocMng.h"
 #include "CKZICVRGmMng.h"
 #include "CKZIChsTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,6 +82,13 @@ void press(QWidget *room, const QString &name)
 {
     if (auto *c = room->findChild<QCheckBox *>(name)) {
         c->setChecked(!c->isChecked());
+        return;
+    }
+    if (auto *s = room->findChild<TKZImgGdiBitBtn *>(name)) {
+        if (!s->isEnabled())
+            qInfo("ui: press %s not possible", qUtf8Printable(name));
+        else
+            s->Click();
         return;
     }
     auto *b = room->findChild<QPushButton *>(name);
