@@ -257,6 +257,14 @@ TEST_F(Tools, ToolBoxMenuFollowsGameKindAndUploadRight)
     ASSERT_NE(acts.front()->menu(), nullptr);
     EXPECT_TRUE(acts.front()->isEnabled()); // Go client
     EXPECT_EQ(acts.back()->isEnabled(), f().USER_INFO->can_UpLoadVod());
+    // The maker's item shows the Go picture of the menu icons; the sub-menu's head none.
+    EXPECT_TRUE(acts.front()->icon().isNull());
+    const QList<QAction *> sub = acts.front()->menu()->actions();
+    ASSERT_FALSE(sub.isEmpty());
+    ASSERT_GE(f().RES_MIX->SMenuIconList.size(), 1);
+    const QImage go = f().RES_MIX->SMenuIconList.at(0).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(sub.front()->icon().isNull());
+    EXPECT_EQ(sub.front()->icon().pixmap(go.size()).toImage().convertToFormat(QImage::Format_ARGB32), go);
 }
 
 TEST_F(Tools, SkinWidthChoosesTiledOrStretched)

@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -167,6 +168,9 @@ void TQXMToolBar::set_RightToolTexts()
     }
     Mnu_CrtSgfMaker->setText(tenroText("USPOS_RMSGFMK"));
     Mnu_CRTQPJ_GO->setText(tenroText("CAP_CPGO"));
+    // The maker opens a Go room: its item wears the Go picture of the menu icons.
+    if (mix)
+        Mnu_CRTQPJ_GO->setIcon(QIcon(QPixmap::fromImage(iconAt(mix->SMenuIconList, 0))));
     Mnu_UpdSVd->setText(tenroText("CAP_UPLDVID"));
     if (m_F.SBtn_CallManager) {
         // Skinned as the other buttons: a clear face would leave its greyed caption to whatever
