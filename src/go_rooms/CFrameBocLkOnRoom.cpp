@@ -12,6 +12,8 @@
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
 #include "CKZDblClickOnce.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroUiEnv.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -46,8 +48,12 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     nav->setSpacing(2);
     Lay_GmTab->insertLayout(0, nav);
     crt_NavBar(gm, nav);
-    Btn_RefreshWithRmOwner = new QPushButton(fbl::K("BOC_LKONCAP"), gm);
-    TTenroDrawUtil::keep_Caption(Btn_RefreshWithRmOwner);
+    // The follow choice heads the bar in the dark skin, square-edged, in the big font.
+    Btn_RefreshWithRmOwner = new TKZImgGdiBitBtn(gm);
+    Btn_RefreshWithRmOwner->setObjectName(QStringLiteral("Btn_RefreshWithRmOwner"));
+    Btn_RefreshWithRmOwner->set_Caption(fbl::K("BOC_LKONCAP"));
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_RefreshWithRmOwner, tenroUi().SFT_BIG, false);
+    Btn_RefreshWithRmOwner->set_DrawRndRectBoard(false);
     nav->addWidget(Btn_RefreshWithRmOwner);
     PMnu_BocStatus = new QMenu(this);
     Mnu_SynVRGm = PMnu_BocStatus->addAction(fbl::K("BOC_SYNBOCSTDY"));
@@ -66,7 +72,7 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     // Only forward steps again on a double click.
     TKZDblClickOnce::set_DblClickAsClick(Btn_goNext, true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
-    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
+    connect(Btn_RefreshWithRmOwner, &TKZImgGdiBitBtn::clicked, this,
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { Mnu_QPStudyClick(); });
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { Mnu_SynVRGmClick(); });
@@ -275,7 +281,8 @@ void TFrameBocLkOnRoom::set_CtrlsByMode()
     const int32_t mod = Boc_BdMng->Now_Mod;
     const bool any = mod != BOCMOD_NONE;
     const bool own = mod == BOCMOD_OWN;
-    for (QPushButton *b : {Btn_RefreshWithRmOwner, Btn_RStudy, Btn_ROrbit, Btn_RShowNum})
+    Btn_RefreshWithRmOwner->set_S_Enabled(any);
+    for (QPushButton *b : {Btn_RStudy, Btn_ROrbit, Btn_RShowNum})
         b->setEnabled(any);
     for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
         b->setEnabled(own);

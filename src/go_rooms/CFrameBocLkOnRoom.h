@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class TKZImgGdiBitBtn;
 class TTenroBocLkOnMng;
 
 // A viewer's broadcast room: a large board that follows the commentator (when the platform lets
@@ -63,7 +64,7 @@ public:
     void set_CtrlsByMode() override;
     bool follows_Study() const;
 
-    QPushButton *Btn_RefreshWithRmOwner = nullptr;
+    TKZImgGdiBitBtn *Btn_RefreshWithRmOwner = nullptr;
     QMenu *PMnu_BocStatus = nullptr;
     QAction *Mnu_SynVRGm = nullptr, *Mnu_QPStudy = nullptr;
 

@@ -1,12 +1,16 @@
 #include "CBocRoomRig.h"
 #include "CToolPictures.h"
 
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
+#include "CTenroUiEnv.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QUrl>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -325,4 +329,30 @@ TEST(BocLkOnRoom, BetPanelShowsWithBetInformation)
     }
     EXPECT_FALSE(viewer.frame->Split_Bet->isHidden());
     EXPECT_TRUE(commentator.frame->Split_Bet->isHidden());
+}
+
+// The viewer's follow choice heads the navigation bar in the dark skin, square-edged, in the big
+// font; pressing it still offers the two ways to watch.
+TEST(BocLkOnRoom, FollowChoiceWearsTheDarkSkinInTheBigFont)
+{
+    TToolPictures pics;
+    pics.res.BTNBKDARK_NM = TToolPictures::pic(QColor(40, 72, 32));
+    TBocRoomRig rig;
+    rig.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TFrameBocLkOnRoom &f = *rig.frame;
+    auto *b = f.findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_RefreshWithRmOwner"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Caption(), QStringLiteral("BOC_LKONCAP"));
+    EXPECT_EQ(b->S_BKNormPic(), pics.res.BTNBKDARK_NM);
+    EXPECT_EQ(b->S_Font(), tenroUi().SFT_BIG);
+    EXPECT_FALSE(b->S_IsBoardRndRect());
+    ASSERT_TRUE(b->isEnabled());
+    b->resize(b->sizeHint());
+    const QPointF at = b->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &press);
+    QCoreApplication::sendEvent(b, &release);
+    EXPECT_TRUE(f.PMnu_BocStatus->isVisible());
+    f.PMnu_BocStatus->hide();
 }

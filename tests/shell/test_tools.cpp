@@ -10,6 +10,8 @@
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
+#include "CDlgCsmCntManage.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CTenroResourceMIX.h"
 #include "params/CKZQXContestDftRuleObj.h"
 #include "CDlgToSrchUser.h"
@@ -257,6 +259,14 @@ TEST_F(Tools, ToolBoxMenuFollowsGameKindAndUploadRight)
     ASSERT_NE(acts.front()->menu(), nullptr);
     EXPECT_TRUE(acts.front()->isEnabled()); // Go client
     EXPECT_EQ(acts.back()->isEnabled(), f().USER_INFO->can_UpLoadVod());
+    // The maker's item shows the Go picture of the menu icons; the sub-menu's head none.
+    EXPECT_TRUE(acts.front()->icon().isNull());
+    const QList<QAction *> sub = acts.front()->menu()->actions();
+    ASSERT_FALSE(sub.isEmpty());
+    ASSERT_GE(f().RES_MIX->SMenuIconList.size(), 1);
+    const QImage go = f().RES_MIX->SMenuIconList.at(0).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(sub.front()->icon().isNull());
+    EXPECT_EQ(sub.front()->icon().pixmap(go.size()).toImage().convertToFormat(QImage::Format_ARGB32), go);
 }
 
 TEST_F(Tools, SkinWidthChoosesTiledOrStretched)
@@ -319,6 +329,27 @@ TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
     dlg->close();
     if (const QString shots = qEnvironmentVariable("TENRO_LAYOUT_SHOTS"); !shots.isEmpty())
         m.grab().save(shots + QStringLiteral("/skin_picked_%1.png").arg(other));
+}
+
+// The organiser console is held open beside the hall: a skin picked meanwhile reaches it too.
+TEST_F(Tools, SkinPickedInTheSettingsReachesTheOrganiserConsole)
+{
+    TQXMForm &m = f();
+    m.toShowDlg_CsmCntManage();
+    ASSERT_NE(m.QXCsmCntDlgs_Links, nullptr);
+    TDlgCsmCntManage *c = m.QXCsmCntDlgs_Links->console();
+    ASSERT_NE(c, nullptr);
+    m.m_Tools.Btn_BaseToolsClick(2);
+    auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_GE(dlg->CBox_SkinSel->count(), 2);
+    const int other = dlg->CBox_SkinSel->currentIndex() == 1 ? 0 : 1;
+    dlg->CBox_SkinSel->setCurrentIndex(other);
+    const QImage &pic = dlg->skbkimg_lst.at(other);
+    EXPECT_EQ(c->S_SkinBakGdiBmp().cacheKey(), pic.cacheKey());
+    EXPECT_EQ(c->S_SBkImgDwStyle(), m.S_SBkImgDwStyle());
+    dlg->close();
+    c->close();
 }
 
 // The skin picked and confirmed with OK is saved: the next start shows it.

@@ -3,9 +3,11 @@
 #include "CQXMClubDesk.h"
 #include "CQXMMailDesk.h"
 #include "CQXMLessonDesk.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CKZLangUrlDic.h"
 #include "CShellLog.h"
 
+#include "CDlgCsmCntManage.h"
 #include "CDlgSelfMnyBox.h"
 #include "CFmQXArea.h"
 #include "CKZDlgRpSkinIntface.h"
@@ -25,6 +27,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -167,6 +170,9 @@ void TQXMToolBar::set_RightToolTexts()
     }
     Mnu_CrtSgfMaker->setText(tenroText("USPOS_RMSGFMK"));
     Mnu_CRTQPJ_GO->setText(tenroText("CAP_CPGO"));
+    // The maker opens a Go room: its item wears the Go picture of the menu icons.
+    if (mix)
+        Mnu_CRTQPJ_GO->setIcon(QIcon(QPixmap::fromImage(iconAt(mix->SMenuIconList, 0))));
     Mnu_UpdSVd->setText(tenroText("CAP_UPLDVID"));
     if (m_F.SBtn_CallManager) {
         // Skinned as the other buttons: a clear face would leave its greyed caption to whatever
@@ -459,8 +465,13 @@ void TQXMToolBar::reDraw_RightTools()
 
 void TQXMToolBar::reDraw_InMemDlgs()
 {
-    // The held skinned dialogs take the new picture; a failure leaves the old one.
-    for (QWidget *w : m_F.m_Boxes.field_Dlgs()) {
+    // The held skinned dialogs take the new picture; a failure leaves the old one. The organiser
+    // console stays open beside the hall as they do.
+    QList<QWidget *> held = m_F.m_Boxes.field_Dlgs();
+    if (m_F.QXCsmCntDlgs_Links)
+        if (TDlgCsmCntManage *c = m_F.QXCsmCntDlgs_Links->console())
+            held << c;
+    for (QWidget *w : held) {
         try {
             if (auto *sk = qobject_cast<TKZDlgRpSkinIntface *>(w)) {
                 sk->set_S_SBkImgDwStyle(m_F.S_SBkImgDwStyle());
