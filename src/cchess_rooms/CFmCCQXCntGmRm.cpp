@@ -283,6 +283,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     QFont xbigBold = ui.SFT_XBIG;
     xbigBold.setBold(true);
     Btn_ToLoss->setFont(xbigBold);
+    Lbl_RdyGm->setFont(xbigBold);
     for (QWidget *w : std::initializer_list<QWidget *>{Btn_RExtRoom, Btn_ToStdOff, Btn_RMenu, Btn_RStudy,
                                                        Label_LmtmInfo, Label_StpTmInfo, Edit_Chat})
         w->setFont(ui.SFT_BIG);

@@ -29,6 +29,7 @@ TVRGmRoomLook cchessLook()
     l.wtInfoKey = "VRGM_RDBSINFO";
     l.wtWinKey = "VRGM_RESTRDWIN";
     l.wtEditStyle = EDTM_STYLE_RDBK;
+    l.normalColumn = true;
     return l;
 }
 } // namespace cframeccvrgm

@@ -5,6 +5,7 @@
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
@@ -236,7 +237,10 @@ void TFrameVRGmRoomBase::crt_Controls()
     auto clocks = [&](bool black) {
         QLabel *&nm = black ? Label_BKUserName : Label_WTUserName;
         nm = label(SShp_GmOpeHint, QString());
-        nm->setStyleSheet(QStringLiteral("color:rgb(0,0,255);font-weight:bold;"));
+        QFont nmf = tenroUi().SFT_BIG;
+        nmf.setBold(true);
+        nm->setFont(nmf);
+        nm->setStyleSheet(QStringLiteral("color:rgb(0,0,255);"));
         (black ? SShp_BKMTTime : SShp_WTMTTime) = clockBox(SShp_GmOpeHint, black ? "SShp_BKMTTime" : "SShp_WTMTTime");
         (black ? SShp_BKSecCT : SShp_WTSecCT) = clockBox(SShp_GmOpeHint, black ? "SShp_BKSecCT" : "SShp_WTSecCT");
     };
@@ -303,6 +307,17 @@ void TFrameVRGmRoomBase::crt_Controls()
     Timer_Gm = new QTimer(this);
     Timer_Gm->setInterval(1000);
 
+    if (Look.normalColumn) {
+        // The column in the normal font (the main window's own is the large one), the outer
+        // groups' captions in the big one; their fields stay normal.
+        // Each control is set: a style-sheeted box does not pass a font on to its fields.
+        Panel_RightBase->setFont(tenroUi().SFT_NORM);
+        for (QWidget *w : Panel_RightBase->findChildren<QWidget *>())
+            if (w != Label_BKUserName && w != Label_WTUserName)
+                w->setFont(tenroUi().SFT_NORM);
+        for (QGroupBox *g : {SShp_GmInfoHint, SShp_GmOpeHint})
+            g->setFont(tenroUi().SFT_BIG);
+    }
     // The panel keeps its width: its controls share it instead of widening it.
     for (QWidget *w : Panel_RightBase->findChildren<QWidget *>()) {
         if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) {

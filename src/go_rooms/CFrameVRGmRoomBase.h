@@ -67,6 +67,8 @@ struct TVRGmRoomLook
     const char *wtWinKey = "VRGM_RESTWTWIN";
     // The clock editor's labels where white's side is shown first.
     int32_t wtEditStyle = 0;
+    // The right column in the normal font rather than the main window's large one.
+    bool normalColumn = false;
 };
 
 // The operator's console of a game played elsewhere, common to the games: the game information,

@@ -18,6 +18,7 @@
 #include "CKZIChsTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 
@@ -47,6 +48,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     : TTenroFrameInterface(aowner), m_BdHost(bdhost), m_Host(host), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
+    setFont(tenroUi().SFT_NORM); // labels, lists and edits: the main window's own font is the large one
     // A gone user's nickname keeps its colour; his other cells turn grey.
     UsLst_GreyNick = false;
     Sort_FQ = true;

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +53,12 @@ TFrameICHSSCLRm::TFrameICHSSCLRm(QWidget *aowner, IICSclRoomHost *host, IICBoard
     : TFrameICHSSclBase(aowner, host, boardhost, resmix, true)
 {
     setObjectName(QStringLiteral("TFrameICHSSCLRm"));
+    // Pages and panels in the normal font (the main window's own is the large one); the record
+    // text and the chat line stay large.
+    setFont(tenroUi().SFT_NORM);
+    Label_RmOwnerInfo->setFont(tenroUi().SFT_NORM); // its style sheet keeps it from following the frame
+    Memo_QPInfo->setFont(tenroUi().SFT_BIG);
+    Edt_Chat->setFont(tenroUi().SFT_BIG);
     Mng_Scl = std::make_unique<TKZICSCLMng>(Panel_LeftBase, ResMix, BoardHost);
     Mng_Scl->on_Box = [this](const QString &key) {
         if (Host)

@@ -14,6 +14,7 @@
 #include "CKZCCVRGmBocMng.h"
 #include "CKZCCVRGmMng.h"
 #include "ICChsBocRoomHost.h"
+#include "CTenroUiEnv.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include <QPlainTextEdit>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <QPointer>
@@ -130,6 +132,29 @@ TEST(CChsVRGmRoom, GameInformationIsCheckedBeforeItGoesOut)
     r.rm->dotrs_NRvGmInfo(true);
     EXPECT_TRUE(r.rm->Btn_GmStart->isEnabled());
     EXPECT_EQ(r.rm->get_FrameTitleInfo(), "ROOM_CCFMTVRGM    G   B VS R");
+}
+
+// The right column is in the normal font; the outer groups' captions and the players' names in the
+// large one, the players' groups in the normal one.
+TEST(CChsVRGmRoom, RightColumnFonts)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG;
+    ui.SFT_NORM.setPointSize(7);
+    ui.SFT_BIG.setPointSize(19);
+    TVRRig r;
+    ui.SFT_NORM = keepN;
+    ui.SFT_BIG = keepB;
+    r.page.show();
+    for (QWidget *w : std::initializer_list<QWidget *>{r.rm->Edit_GMName, r.rm->Edit_RDName, r.rm->Memo_OtherInfo,
+                                                       r.rm->Btn_AuZtn, r.rm->Btn_GmStart, r.rm->SShp_BKInfo})
+        EXPECT_EQ(w->font().pointSize(), 7) << w->objectName().toStdString();
+    for (QWidget *w : std::initializer_list<QWidget *>{r.rm->SShp_GmInfoHint, r.rm->SShp_GmOpeHint})
+        EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
+    for (QLabel *l : {r.rm->Label_BKUserName, r.rm->Label_WTUserName}) {
+        EXPECT_EQ(l->font().pointSize(), 19);
+        EXPECT_TRUE(l->font().bold());
+    }
 }
 
 TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)

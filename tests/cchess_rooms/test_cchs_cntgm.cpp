@@ -446,6 +446,9 @@ TEST(CChsCntGmRoom, ButtonsAndLabelsInTheProgramFonts)
         EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
     EXPECT_EQ(rm->Btn_PreChatMsg->font().pointSize(), 11);
     EXPECT_EQ(rm->Memo_GmInfo->font().pointSize(), 11);
+    // the ready count-down's caption over the board
+    EXPECT_EQ(rm->Lbl_RdyGm->font().pointSize(), 23);
+    EXPECT_TRUE(rm->Lbl_RdyGm->font().bold());
 }
 
 TEST(CChsCntGmRoom, WatcherSeesTheCountdownOfAnAddedGameOnly)

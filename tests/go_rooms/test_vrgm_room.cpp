@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +30,21 @@ TEST(VRGmRoom, NewRoomTakesTheDescriptionAndTheOwnNickname)
     EXPECT_TRUE(rig.f().Btn_SureGmInfo->isEnabled());
     EXPECT_FALSE(rig.f().Btn_GmStart->isEnabled());
     EXPECT_FALSE(rig.f().Btn_Regret->isEnabled());
+}
+
+// The players' names over the clocks are in the big font, bold.
+TEST(VRGmRoom, PlayerNamesInTheBigBoldFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepB = ui.SFT_BIG;
+    ui.SFT_BIG.setPointSize(19);
+    TVRGmRoomRig rig;
+    ui.SFT_BIG = keepB;
+    TFrameVitrualGMRoom &f = rig.f();
+    for (QLabel *l : {f.Label_BKUserName, f.Label_WTUserName}) {
+        EXPECT_EQ(l->font().pointSize(), 19);
+        EXPECT_TRUE(l->font().bold());
+    }
 }
 
 TEST(VRGmRoom, OtherInformationTakesAtMost300Characters)

@@ -1,7 +1,11 @@
 #include "ICPlayRoomRig.h"
 #include "CKZQXRmBetClrInfo.h"
+#include "CTenroUiEnv.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <memory>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -98,4 +102,18 @@ TEST(ICRoomLayout, BetPanelShowsWhileTheRoomHasBets)
     EXPECT_TRUE(r.room.Panel_Bet->isHidden());
 }
 
+} // namespace ichs_room_layout_test
+
+namespace ichs_room_layout_test {
+// Labels, the user list and the chat edit take the normal program font, not the main window's large one.
+TEST(ICRoomLayout, PanesTakeTheNormalFont)
+{
+    const QFont keep = tenroUi().SFT_NORM;
+    tenroUi().SFT_NORM.setPointSize(7);
+    auto r = std::make_unique<TRoomRig>();
+    tenroUi().SFT_NORM = keep;
+    for (QWidget *w : std::initializer_list<QWidget *>{r->room.Label_WTName, r->room.Label_ChgUsNick,
+                                                       r->room.ListView_User, r->room.Edit_Chat})
+        EXPECT_EQ(w->font().pointSize(), 7) << w->objectName().toStdString();
+}
 } // namespace ichs_room_layout_test

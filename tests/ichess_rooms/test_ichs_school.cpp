@@ -615,6 +615,25 @@ TEST_F(ICSchool, RecordingClockIsBoldWhiteOnDark)
     EXPECT_LT(clk->palette().color(clk->backgroundRole()).lightness(), 80);
 }
 
+// The teacher's pages and panels are in the normal font, his record text and chat line in the large
+// one; the pupil's room keeps its own.
+TEST_F(ICSchool, TeacherPagesInTheNormalFontRecordAndChatLarge)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG;
+    ui.SFT_NORM.setPointSize(7);
+    ui.SFT_BIG.setPointSize(19);
+    TFrameICHSSCLRm *t = teacher();
+    ui.SFT_NORM = keepN;
+    ui.SFT_BIG = keepB;
+    EXPECT_EQ(t->PageControl1->font().pointSize(), 7);
+    EXPECT_EQ(t->ListView_UserAll->font().pointSize(), 7);
+    EXPECT_EQ(t->Label_RmOwnerInfo->font().pointSize(), 7);
+    EXPECT_EQ(t->ChkBox_Add->font().pointSize(), 7);
+    EXPECT_EQ(t->Memo_QPInfo->font().pointSize(), 19);
+    EXPECT_EQ(t->Edt_Chat->font().pointSize(), 19);
+}
+
 // The add switch's caption is bold.
 TEST_F(ICSchool, AddSwitchCaptionIsBold)
 {
