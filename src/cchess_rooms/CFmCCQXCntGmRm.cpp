@@ -2,12 +2,13 @@
 #include "CFmCCQXCntGmRm.h"
 
 #include "CRoomDgmLine.h"
-#include "CBoardCornerBtns.h"
+#include "CCChsBtnSkins.h"
 #include "CGoRoomParts.h"
 
 #include "CTenroDrawUtil.h"
 
 #include "CDlgCChsQPStudy.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZCCQXCntGmMng.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CSclRoomTools.h"
@@ -22,18 +23,14 @@
 #include "ICChsPlayRoomHost.h"
 #include "IRoomFrameHost.h"
 #include "IRoomUsersChatHost.h"
-#include "CKZDblClickOnce.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -50,12 +47,7 @@ QLabel *mk_Label(QWidget *parent, const QString &t = QString())
     return l;
 }
 
-QPushButton *mk_Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
+using CChsBtnSkins::crt_Btn;
 
 } // namespace fmccqxcntgmrm
 
@@ -171,31 +163,29 @@ void TFmCCQXCntGmRm::crt_Controls()
     Pnl_GmReady->hide();
 
     // Board buttons at the board's right edge.
-    Btn_FullScreenP = mk_Button(Pnl_GmBoardBase, "Btn_FullScreenP", QString());
-    Btn_TrsBoard = mk_Button(Pnl_GmBoardBase, "Btn_TrsBoard", QString());
-    Btn_ShowCodP = mk_Button(Pnl_GmBoardBase, "Btn_ShowCodP", QString());
-    Btn_ShowTools = mk_Button(Pnl_GmBoardBase, "Btn_ShowTools", QString());
+    Btn_FullScreenP = crt_Btn(Pnl_GmBoardBase, "Btn_FullScreenP", QString());
+    Btn_TrsBoard = crt_Btn(Pnl_GmBoardBase, "Btn_TrsBoard", QString());
+    Btn_ShowCodP = crt_Btn(Pnl_GmBoardBase, "Btn_ShowCodP", QString());
+    Btn_ShowTools = crt_Btn(Pnl_GmBoardBase, "Btn_ShowTools", QString());
     Btn_FullScreenP->setToolTip(tenroText("CAP_FULLSCREEN"));
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
-    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen; the flip
-    // button has a sign of its own.
-    const QList<QImage> pics = ResMix ? ResMix->NormToolsBtnList : QList<QImage>();
-    const auto pic = [&pics](QPushButton *b, int idx, const QString &alt) {
-        if (idx < pics.size() && !pics[idx].isNull())
-            b->setIcon(QIcon(QPixmap::fromImage(pics[idx])));
-        else
-            b->setText(alt);
-    };
-    pic(Btn_FullScreenP, 3, QStringLiteral("F"));
-    pic(Btn_ShowCodP, 2, QStringLiteral("C"));
-    pic(Btn_ShowTools, 1, QStringLiteral("B"));
-    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
-    for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
+    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen, on the small
+    // skin B, bordered only under the mouse; the flip button has a sign of its own. A picture the
+    // skin lacks leaves a letter.
+    GoRoomParts::skin_SideTools(ResMix, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, true);
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, tenroUi().SFT_NORM, true);
+    Btn_TrsBoard->set_DrawBoard(false);
+    Btn_TrsBoard->set_OnlyBdInHot(true);
+    Btn_TrsBoard->set_Caption(QString(QChar(0x21C5)));
+    const std::pair<TKZImgGdiBitBtn *, const char *> alts[] = {
+        {Btn_FullScreenP, "F"}, {Btn_ShowCodP, "C"}, {Btn_ShowTools, "B"}};
+    for (const auto &[b, alt] : alts)
+        if (b->S_ShowPic().isNull())
+            b->set_Caption(QLatin1String(alt));
+    for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
         b->setFixedSize(18, 18);
-        b->setIconSize(QSize(16, 16));
-        b->setFlat(true);
         b->hide();
     }
 
@@ -207,8 +197,8 @@ void TFmCCQXCntGmRm::crt_Controls()
     Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
     auto *glay = new QHBoxLayout(Pnl_Lft_BtmTlGm);
     glay->setContentsMargins(0, 0, 0, 0);
-    Btn_ToStdOff = mk_Button(Pnl_Lft_BtmTlGm, "Btn_ToStdOff", tenroText("CAP_STANDOFF"));
-    Btn_ToLoss = mk_Button(Pnl_Lft_BtmTlGm, "Btn_ToLoss", tenroText("CAP_TOLOSS"));
+    Btn_ToStdOff = crt_Btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff", tenroText("CAP_STANDOFF"));
+    Btn_ToLoss = crt_Btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss", tenroText("CAP_TOLOSS"));
     glay->addWidget(Btn_ToStdOff);
     glay->addWidget(Btn_ToLoss);
     Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
@@ -218,17 +208,13 @@ void TFmCCQXCntGmRm::crt_Controls()
     const char *navhints[] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES",
                               "HINT_GONEXT",  "HINT_GONEXT5", "HINT_GOEND"};
     const char *navcaps[] = {"|<", "<<", "<", ">", ">>", ">|"};
-    QPushButton **nav[] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
+    TKZImgGdiBitBtn **nav[] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
     for (int k = 0; k < 6; ++k) {
-        *nav[k] = mk_Button(Pnl_Lft_BtmTlLkOn, navnames[k], QLatin1String(navcaps[k]));
-        (*nav[k])->setToolTip(tenroText(navhints[k]));
-        nlay->addWidget(*nav[k]);
+        TKZImgGdiBitBtn *b = *nav[k] = crt_Btn(Pnl_Lft_BtmTlLkOn, navnames[k], QLatin1String(navcaps[k]));
+        b->setToolTip(tenroText(navhints[k]));
+        nlay->addWidget(b);
     }
-    // the skin's step pictures, where it has them, in place of the signs, on small square buttons
-    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        if (b->text().isEmpty())
-            b->setFixedSize(24, 24);
+    CChsBtnSkins::skin_Steps({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     blay->addStretch(1);
     blay->addWidget(Pnl_Lft_BtmTlGm);
     blay->addWidget(Pnl_Lft_BtmTlLkOn);
@@ -256,11 +242,11 @@ void TFmCCQXCntGmRm::crt_Controls()
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_PreChatMsg = mk_Button(right, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
-    Btn_ChatImgs = mk_Button(right, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
-    Btn_RStudy = mk_Button(right, "Btn_RStudy", tenroText("CAP_STUDYGO"));
-    Btn_RMenu = mk_Button(right, "Btn_RMenu", tenroText("CAP_MENU"));
-    Btn_RExtRoom = mk_Button(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
+    Btn_PreChatMsg = crt_Btn(right, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
+    Btn_ChatImgs = crt_Btn(right, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
+    Btn_RStudy = crt_Btn(right, "Btn_RStudy", tenroText("CAP_STUDYGO"));
+    Btn_RMenu = crt_Btn(right, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = crt_Btn(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
     auto *chatrow = new QHBoxLayout;
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
@@ -282,12 +268,24 @@ void TFmCCQXCntGmRm::crt_Controls()
     setFont(ui.SFT_NORM);
     QFont xbigBold = ui.SFT_XBIG;
     xbigBold.setBold(true);
-    Btn_ToLoss->setFont(xbigBold);
     Lbl_RdyGm->setFont(xbigBold);
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_RExtRoom, Btn_ToStdOff, Btn_RMenu, Btn_RStudy,
-                                                       Label_LmtmInfo, Label_StpTmInfo, Edit_Chat})
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_LmtmInfo, Label_StpTmInfo, Edit_Chat})
         w->setFont(ui.SFT_BIG);
-    Btn_PreChatMsg->setFont(ui.SFT_NORM);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_ToLoss, xbigBold, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_RExtRoom, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_RMenu, Btn_RStudy})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    // The faces button: its picture, drawn on what lies behind it, bordered only under the mouse.
+    CChsBtnSkins::skin_Faces(Btn_ChatImgs, true);
+    Btn_ChatImgs->set_OnlyBdInHot(true);
+    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_ToLoss})
+        b->setFixedSize(std::max(64, QFontMetrics(b->S_Font()).horizontalAdvance(b->Caption()) + 20), 30);
+    for (TKZImgGdiBitBtn *b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy}) {
+        b->setFixedHeight(28);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    Btn_PreChatMsg->setFixedHeight(24);
 
     Mng_CntGm = std::make_unique<TKZCCQXCntGmMng>(Pnl_GmBoardBase, ResMix, BoardHost);
     Mng_CntGm->on_SelfMove = [this](const QPoint &s, const QPoint &d, int32_t r) { dts_SndGoStone(s, d, r); };
@@ -307,41 +305,45 @@ void TFmCCQXCntGmRm::crt_Controls()
     connect(Timer_GmReady, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
 
-    connect(Btn_ToStdOff, &QPushButton::clicked, this, [this] { dts_SndStdOff(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { to_CloseRoom(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Pres(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { Mng_CntGm->go_Next5(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Mng_CntGm->go_End(); });
+    connect(Btn_ToStdOff, &TKZImgGdiBitBtn::clicked, this, [this] { dts_SndStdOff(); });
+    connect(Btn_ToLoss, &TKZImgGdiBitBtn::clicked, this, [this] { dts_SfGmOver_Snd(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { to_CloseRoom(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { crt_StudyWindow(); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Start(); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Pres(); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next(); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_Next5(); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->go_End(); });
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [this] {
         Mng_CntGm->to_TrsBoard();
         order_PlayerPanels();
     });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [this] {
         // Inside a full-screen window the main window's switch is not this room's.
         if (Host && !(CntHost && CntHost->has_CntFullScrDlg(Room_Num)))
             Host->opt_FullScreen();
     });
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
+    connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this, [this] {
         const bool show = !Pnl_Lft_BtmBase->isVisible();
         Pnl_Lft_BtmBase->setVisible(show);
         Btn_ShowTools->setToolTip(tenroText(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-        if (ResMix && ResMix->NormToolsBtnList.size() > 1 && !ResMix->NormToolsBtnList[show ? 1 : 0].isNull())
-            Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(ResMix->NormToolsBtnList[show ? 1 : 0])));
+        // normal and disabled picture alike: 1 with the bar shown, 0 with it hidden
+        const QImage pic = ResMix ? ResMix->NormToolsBtnList.value(show ? 1 : 0) : QImage();
+        if (!pic.isNull()) {
+            Btn_ShowTools->set_S_ShowPic(pic);
+            Btn_ShowTools->set_S_DisableShowPic(pic);
+        }
     });
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(Host, Room_Num, Btn_PreChatMsg); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (QMenu *m = update_OptionMenu())
             m->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
@@ -555,13 +557,13 @@ void TFmCCQXCntGmRm::set_BdSmBtnPos(bool show)
 {
     const int w = Pnl_GmBoardBase->width(), h = Pnl_GmBoardBase->height();
     if (show)
-        for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
+        for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
             b->show();
     Btn_FullScreenP->move(w - 20, 3);
     Btn_ShowTools->move(w - 20, h - 20);
     Btn_ShowCodP->move(w - 20, h - 46);
     Btn_TrsBoard->move(w - 20, h - 72);
-    for (QPushButton *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
+    for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools})
         b->raise();
 }
 

@@ -17,7 +17,6 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
-class QPushButton;
 class QTextBrowser;
 class QTimer;
 class QTreeWidget;
@@ -30,6 +29,7 @@ class TRoomChatPane;
 class TRoomUserMenu;
 class ICChsPlayRoomHost;
 class TKZCCQXCntGmMng;
+class TKZImgGdiBitBtn;
 class TKZHanvoSmcDgm;
 class TTenroUserInfo;
 
@@ -189,11 +189,11 @@ public:
            *SpTm_DisCnt = nullptr, *Label_LmtmInfo = nullptr, *Label_StpTmInfo = nullptr, *Img_RstF_WT = nullptr,
            *Img_RstF_BK = nullptr, *Img_RstF_EQ = nullptr, *Lbl_RdyGm = nullptr, *STmShow_GmReady = nullptr,
            *Image_RedFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
-    QPushButton *Btn_ToStdOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr,
-                *Btn_RMenu = nullptr, *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_TrsBoard = nullptr,
-                *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
-    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
-                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_ToStdOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr,
+                    *Btn_RMenu = nullptr, *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_TrsBoard = nullptr,
+                    *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                    *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QPlainTextEdit *Memo_GmInfo = nullptr;
     QTreeWidget *LstVw_UsList = nullptr;
     // The room chat pane (everybody) and the players' pane (players and managers during a game).

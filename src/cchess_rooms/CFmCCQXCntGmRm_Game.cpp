@@ -1,6 +1,8 @@
 // The contest room's game: set-up, ready countdown, guess, start, entry, moves, clocks,
 // heartbeat, disconnections, draw offers, resignation, claims and the end of the game.
 #include "CFmCCQXCntGmRm.h"
+
+#include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
 #include "CTenroDrawUtil.h"
 
@@ -24,7 +26,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
@@ -184,8 +185,8 @@ void TFmCCQXCntGmRm::setSkin_IsLkOn(bool lkon)
 void TFmCCQXCntGmRm::refresh_ToolButtons()
 {
     Btn_RExtRoom->setEnabled(true);
-    for (QPushButton *b : {Btn_ToStdOff, Btn_ToLoss, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                           Btn_goEnd, Btn_RStudy, Btn_TrsBoard, Btn_ShowCodP})
+    for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_ToLoss, Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                               Btn_goEnd, Btn_RStudy, Btn_TrsBoard, Btn_ShowCodP})
         b->setEnabled(false);
     // The chat line stays as the permission left it: a line that may not chat would drop what
     // is typed without a word.
@@ -197,7 +198,8 @@ void TFmCCQXCntGmRm::refresh_ToolButtons()
     Btn_ShowCodP->setEnabled(true);
     const bool player = is_SelfGmUser();
     if (Status_CntGm == ST_OVER || (Status_CntGm == ST_PLAY && !player)) {
-        for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_RStudy})
+        for (TKZImgGdiBitBtn *b :
+             {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_RStudy})
             b->setEnabled(true);
         return;
     }

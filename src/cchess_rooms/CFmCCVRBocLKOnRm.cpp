@@ -9,7 +9,10 @@
 #include "CTenroUtils.h"
 #include "ICChsBocRoomHost.h"
 #include "ICChsPlayRoomHost.h"
-#include "CKZDblClickOnce.h"
+#include "CCChsBtnSkins.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +30,9 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     Image_BKFace->show();
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     Split_Bet->show();
-    Btn_RefreshWithRmOwner = new QPushButton(tenroText("BOC_LKONCAP"), this);
+    Btn_RefreshWithRmOwner = CChsBtnSkins::crt_Btn(this, "Btn_RefreshWithRmOwner", tenroText("BOC_LKONCAP"));
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_RefreshWithRmOwner, tenroUi().SFT_BIG, false);
+    Btn_RefreshWithRmOwner->setFixedHeight(24);
     Lay_NavRow->addWidget(Btn_RefreshWithRmOwner);
     PMnu_BocStatus = new QMenu(this);
     Mnu_SynVRGm = PMnu_BocStatus->addAction(tenroText("BOC_SYNBOCSTDY"));
@@ -37,16 +42,16 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     Mnu_SynVRGm->setChecked(true);
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { Mnu_SynVRGmClick(); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { Mnu_QPStudyClick(); });
-    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this,
+    connect(Btn_RefreshWithRmOwner, &TKZImgGdiBitBtn::clicked, this,
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
-    QPushButton *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    TKZImgGdiBitBtn *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     for (int i = 0; i < 6; ++i)
-        connect(nav[i], &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
+        connect(nav[i], &TKZImgGdiBitBtn::clicked, this, [this, i] { Btn_StepClick(i); });
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
     set_BtnState();
 }
 
@@ -251,7 +256,7 @@ void TFmCCVRBocLKOnRm::set_BtnState()
 {
     const int32_t m = Mng_VRBoc->Mng_Mode;
     const bool own = m == TKZCCVRGmBocLkOnMng::BOCMD_OWNVIEW;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
         b->setEnabled(own);
     const bool on = m != TKZCCVRGmBocLkOnMng::BOCMD_NONE;
     Btn_RefreshWithRmOwner->setEnabled(on);

@@ -57,7 +57,7 @@ public:
 
     TKZCCVRGmBocLkOnMng *manager() const { return Mng_VRBoc.get(); }
 
-    QPushButton *Btn_RefreshWithRmOwner = nullptr;
+    TKZImgGdiBitBtn *Btn_RefreshWithRmOwner = nullptr;
     QMenu *PMnu_BocStatus = nullptr;
     QAction *Mnu_SynVRGm = nullptr, *Mnu_QPStudy = nullptr;
 

@@ -2,6 +2,9 @@
 
 #include "CRoomDgmLine.h"
 #include "CBoardCornerBtns.h"
+#include "CCChsBtnSkins.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
@@ -42,11 +45,11 @@
 
 namespace cfmccvrbocpanes {
 
-QPushButton *nav_Btn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
+TKZImgGdiBitBtn *nav_Btn(QWidget *parent, QHBoxLayout *lay, const char *name, const QString &cap, const char *hint)
 {
-    auto *b = new QPushButton(cap, parent);
+    TKZImgGdiBitBtn *b = CChsBtnSkins::crt_Btn(parent, name, cap);
     b->setToolTip(tenroText(hint));
-    b->setFixedWidth(34);
+    b->setFixedSize(34, 24);
     lay->addWidget(b);
     return b;
 }
@@ -112,13 +115,13 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     gl->addWidget(WB_GMVaryMsg, 2);
     Lay_NavRow = new QHBoxLayout;
-    Btn_goStart = nav_Btn(gm, Lay_NavRow, QStringLiteral("|<"), "HINT_GOSTART");
-    Btn_goPres5 = nav_Btn(gm, Lay_NavRow, QStringLiteral("<<"), "HINT_GOPRES5");
-    Btn_goPres = nav_Btn(gm, Lay_NavRow, QStringLiteral("<"), "HINT_GOPRES");
-    Btn_goNext = nav_Btn(gm, Lay_NavRow, QStringLiteral(">"), "HINT_GONEXT");
-    Btn_goNext5 = nav_Btn(gm, Lay_NavRow, QStringLiteral(">>"), "HINT_GONEXT5");
-    Btn_goEnd = nav_Btn(gm, Lay_NavRow, QStringLiteral(">|"), "HINT_GOEND");
-    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    Btn_goStart = nav_Btn(gm, Lay_NavRow, "Btn_goStart", QStringLiteral("|<"), "HINT_GOSTART");
+    Btn_goPres5 = nav_Btn(gm, Lay_NavRow, "Btn_goPres5", QStringLiteral("<<"), "HINT_GOPRES5");
+    Btn_goPres = nav_Btn(gm, Lay_NavRow, "Btn_goPres", QStringLiteral("<"), "HINT_GOPRES");
+    Btn_goNext = nav_Btn(gm, Lay_NavRow, "Btn_goNext", QStringLiteral(">"), "HINT_GONEXT");
+    Btn_goNext5 = nav_Btn(gm, Lay_NavRow, "Btn_goNext5", QStringLiteral(">>"), "HINT_GONEXT5");
+    Btn_goEnd = nav_Btn(gm, Lay_NavRow, "Btn_goEnd", QStringLiteral(">|"), "HINT_GOEND");
+    CChsBtnSkins::skin_Steps({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     Lay_NavRow->addStretch(1);
     gl->addLayout(Lay_NavRow);
     GoRoomParts::add_BetPanel(gm, gl, Split_Bet, Panel_Bet);
@@ -131,20 +134,18 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     gl->addWidget(WB_ChatInfo, 2);
     // The chat line: the prepared lines, the text, the faces.
     auto *chatrow = new QHBoxLayout;
-    Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), gm);
-    Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
+    Btn_PreChatMsg = CChsBtnSkins::crt_Btn(gm, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
     Edit_Chat = new QLineEdit(gm);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(tenroText("CAP_CHATIMGS"), gm);
-    Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
+    Btn_ChatImgs = CChsBtnSkins::crt_Btn(gm, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
     chatrow->addWidget(Btn_ChatImgs);
     gl->addLayout(chatrow);
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
     PageControl1->addTab(gm, tenroText("CAP_GMINFOHINT"));
     PageControl1->addTab(new QWidget(PageControl1), tenroText("CAP_RMINFOHINT"));
@@ -180,14 +181,27 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     PageControl1->addTab(info, tenroText("BOC_GMCLRINFO"));
 
     auto *bot = new QHBoxLayout;
-    Btn_RStudy = new QPushButton(tenroText("BOC_QPSTUDY"), right);
-    Btn_RMenu = new QPushButton(tenroText("CAP_MENU"), right);
-    Btn_RExtRoom = new QPushButton(tenroText("CAP_EXITROOM"), right);
+    Btn_RStudy = CChsBtnSkins::crt_Btn(right, "Btn_RStudy", tenroText("BOC_QPSTUDY"));
+    Btn_RMenu = CChsBtnSkins::crt_Btn(right, "Btn_RMenu", tenroText("CAP_MENU"));
+    Btn_RExtRoom = CChsBtnSkins::crt_Btn(right, "Btn_RExtRoom", tenroText("CAP_EXITROOM"));
     bot->addWidget(Btn_RStudy);
     bot->addWidget(Btn_RMenu);
     bot->addWidget(Btn_RExtRoom);
     rl->addLayout(bot);
     lay->addWidget(right);
+
+    // The buttons' skins: the room buttons light, leaving light B, the prepared lines dark.
+    const TTenroUiEnv &ui = tenroUi();
+    for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_RMenu})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_RExtRoom, ui.SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) {
+        b->setFixedHeight(28);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    Btn_PreChatMsg->setFixedHeight(24);
+    CChsBtnSkins::skin_Faces(Btn_ChatImgs, false);
 
     // Managers get the board menu with the revocation; anybody else the user's options.
     PMnu_RmMenu = new QMenu(this);
@@ -213,11 +227,11 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] {
         QMenu *m = room_Menu();
         m->popup(Btn_RMenu->mapToGlobal(QPoint(0, m == PMnu_RmMenu ? -102 : -68)));
     });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RStudyClick(); });
 
     SWeb_GmVaryInfo = std::make_unique<TKZWebBSUtil>(this, WB_GMVaryMsg);
     SWeb_GmVaryInfo->Report_MainWnd = false;

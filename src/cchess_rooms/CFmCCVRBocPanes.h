@@ -23,6 +23,7 @@ class ICCBoardHost;
 class ICChsPlayRoomHost;
 class ICChsBocRoomHost;
 class TBoardCornerBtns;
+class TKZImgGdiBitBtn;
 class TKZCCBocGameBoard;
 class TKZCCQiPu;
 class TKZCCSmallBDMng;
@@ -115,9 +116,11 @@ public:
     // the commentator's tools under the board; the viewers' room leaves it empty
     QWidget *Panel_Tools = nullptr;
     QHBoxLayout *Lay_Tools = nullptr;
-    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
-                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
-    QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ShowCodP = nullptr;
+    TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                    *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
+    // the board's corner buttons (the shared plain ones)
+    QPushButton *Btn_ShowCodP = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_RedName = nullptr, *Label_BlackName = nullptr;
@@ -130,7 +133,7 @@ public:
     QWidget *Split_Bet = nullptr, *Panel_Bet = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
-    QPushButton *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
+    TKZImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr;
     QPlainTextEdit *Memo_GmInfo = nullptr;
     QMenu *PMnu_RmMenu = nullptr, *R_UsOptMenu = nullptr;
     QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr, *Menu_SaveSGF = nullptr,

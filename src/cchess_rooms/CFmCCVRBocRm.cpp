@@ -10,7 +10,10 @@
 #include "CTenroUtils.h"
 #include "ICChsBocRoomHost.h"
 #include "ICChsPlayRoomHost.h"
-#include "CKZDblClickOnce.h"
+#include "CCChsBtnSkins.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,11 +36,17 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
         if (Host)
             Host->Show_KZFMsgDlg(t);
     };
-    Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
-    Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
-    Btn_ClearMark = new QPushButton(tenroText("CAP_CLEARMARK"), this);
+    Btn_Study = CChsBtnSkins::crt_Btn(this, "Btn_Study", tenroText("CAP_STUDYPAUSE"));
+    Btn_Restore = CChsBtnSkins::crt_Btn(this, "Btn_Restore", tenroText("CAP_STUDYRESTORE"));
+    Btn_ClearMark = CChsBtnSkins::crt_Btn(this, "Btn_ClearMark", tenroText("CAP_CLEARMARK"));
     ChkBox_Add = new QCheckBox(tenroText("BOC_ADDCHART"), this);
-    Btn_UpChange = new QPushButton(tenroText("BOC_UPBOCSTDY"), this);
+    Btn_UpChange = CChsBtnSkins::crt_Btn(this, "Btn_UpChange", tenroText("BOC_UPBOCSTDY"));
+    // the commentary tools light A, sending the commentary light B
+    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClearMark})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_UpChange, tenroUi().SFT_BIG, false);
+    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClearMark, Btn_UpChange})
+        b->setFixedHeight(28);
     Memo_GmVaryText = new QPlainTextEdit(this);
     Memo_GmVaryText->setMaximumHeight(60);
     Label_VryDgmNoteCap = new QLabel(tenroText("BOC_VRYDGMNTCAP"), this);
@@ -48,24 +57,24 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
     Lay_Tools->addWidget(Memo_GmVaryText, 1);
     Lay_Tools->addWidget(Btn_UpChange);
     Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_Tools);
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RestoreClick(); });
+    connect(Btn_ClearMark, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
-    connect(Btn_UpChange, &QPushButton::clicked, this, [this] { Btn_UpChangeClick(); });
-    QPushButton *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    connect(Btn_UpChange, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_UpChangeClick(); });
+    TKZImgGdiBitBtn *nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     for (int i = 0; i < 6; ++i)
-        connect(nav[i], &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
+        connect(nav[i], &TKZImgGdiBitBtn::clicked, this, [this, i] { Btn_StepClick(i); });
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(tenroText("BOC_EXTMTRM"));
     Mnu_ExtDelRm = PMU_ExtRm->addAction(tenroText("BOC_EXTDSRM"));
     connect(Mnu_ExtMtnRm, &QAction::triggered, this, [this] { extRm_BocPause(); });
     connect(Mnu_ExtDelRm, &QAction::triggered, this, [this] { extRm_BocOver(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] {
         Mnu_ExtMtnRm->setEnabled(gm_now_mode != 3);
         Mnu_ExtDelRm->setEnabled(gm_now_mode == 3);
         PMU_ExtRm->popup(Btn_RExtRoom->mapToGlobal(QPoint(0, -68)));
@@ -188,11 +197,11 @@ void TFmCCVRBocRm::set_FmUsOpeByModeChg()
     const int32_t m = Mng_VRBoc->Mng_Mode;
     const bool on = m != TKZCCVRGmBocMng::BOCMD_NONE;
     const bool vary = m == TKZCCVRGmBocMng::BOCMD_VARY;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
         b->setEnabled(on);
-    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
+    for (TKZImgGdiBitBtn *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
         b->setEnabled(on && !vary);
-    for (QPushButton *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
+    for (TKZImgGdiBitBtn *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
         b->setEnabled(vary);
     ChkBox_Add->setChecked(false);
     ChkBox_Add->setEnabled(vary);

@@ -50,7 +50,7 @@ public:
 
     TKZCCVRGmBocMng *manager() const { return Mng_VRBoc.get(); }
 
-    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
+    TKZImgGdiBitBtn *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
     QPlainTextEdit *Memo_GmVaryText = nullptr;
     QLabel *Label_VryDgmNoteCap = nullptr; // caption of the note

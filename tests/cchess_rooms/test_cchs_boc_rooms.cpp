@@ -4,6 +4,7 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "CCChsRoomRig.h"
 #include "CToolPictures.h"
+#include "CCChsSkinPictures.h"
 #include "CFmCCVRBocLKOnRm.h"
 #include "CFmCCVRBocRm.h"
 #include "CFrameCCHSVRGMRm.h"
@@ -444,8 +445,8 @@ TEST(CChsBocLkOnRoom, ChatLineHasPreparedLinesAndFaces)
     r.rm->ini_FstSetInfo(r.st, KZCC_GAMEINFO());
     r.c.chosenFace = "0012";
     r.rm->Edit_Chat->setText("hi ");
-    r.rm->Btn_PreChatMsg->click();
-    r.rm->Btn_ChatImgs->click();
+    r.rm->Btn_PreChatMsg->Click();
+    r.rm->Btn_ChatImgs->Click();
     EXPECT_EQ(r.c.looks, (QStringList{"prechat:41", "faces"}));
     EXPECT_EQ(r.rm->Edit_Chat->text(), "hi ///0012");
     r.rm->set_CanChat(false);
@@ -593,6 +594,49 @@ TEST(CChsBocRoom, DiagramNoteHasItsCaption)
     EXPECT_FALSE(cap->isHidden());
 }
 
+// Both broadcast rooms' buttons wear the platform's skins: study and menu light A, leaving light B,
+// the prepared lines dark, all in their fonts; the step buttons small A with the step pictures, the
+// faces button its picture; the commentator's tools light A and his upload light B, the viewer's
+// follow button dark. Before, they were plain buttons.
+TEST(CChsBocRooms, ButtonsWearTheirSkinsFontsAndPictures)
+{
+    TRoomRig r;
+    TCCSkinPictures skin(*r.c.res);
+    const TTenroResourceMIX &res = *r.c.res;
+    const TTenroUiEnv &ui = tenroUi();
+    auto *mng = new TFmCCVRBocRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    auto *view = new TFmCCVRBocLKOnRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    for (TFmCCVRBocPanes *rm : std::initializer_list<TFmCCVRBocPanes *>{mng, view}) {
+        const char *who = rm == mng ? "commentator" : "viewer";
+        for (TKZImgGdiBitBtn *b : {rm->Btn_RStudy, rm->Btn_RMenu}) {
+            EXPECT_EQ(b->S_BKNormPic(), res.BTNBKLGTA_NM) << who;
+            EXPECT_TRUE(skin.plainIn(b->S_Font(), ui.SFT_BIG)) << who;
+        }
+        EXPECT_EQ(rm->Btn_RExtRoom->S_BKNormPic(), res.BTNBKLGTB_NM) << who;
+        EXPECT_TRUE(skin.plainIn(rm->Btn_RExtRoom->S_Font(), ui.SFT_BIG)) << who;
+        EXPECT_EQ(rm->Btn_RExtRoom->Caption(), tenroText("CAP_EXITROOM")) << who;
+        EXPECT_EQ(rm->Btn_PreChatMsg->S_BKNormPic(), res.BTNBKDARK_NM) << who;
+        EXPECT_TRUE(skin.plainIn(rm->Btn_PreChatMsg->S_Font(), ui.SFT_NORM)) << who;
+        int i = 0;
+        for (TKZImgGdiBitBtn *b :
+             {rm->Btn_goStart, rm->Btn_goPres5, rm->Btn_goPres, rm->Btn_goNext, rm->Btn_goNext5, rm->Btn_goEnd}) {
+            EXPECT_EQ(b->S_BKNormPic(), res.SMBTNList_A.value(0)) << who << i;
+            EXPECT_TRUE(skin.hasIcon(b, res.DirectBtnList, res.DirectBtnAList, i)) << who << i;
+            EXPECT_EQ(b->S_ShowPicLayout(), blGlyphTop) << who << i;
+            ++i;
+        }
+        EXPECT_TRUE(skin.hasIcon(rm->Btn_ChatImgs, res.SBtnIcnList, res.SBtnIcnAList, 2)) << who;
+        EXPECT_EQ(rm->Btn_ChatImgs->toolTip(), tenroText("CAP_CHATIMGS")) << who;
+    }
+    for (TKZImgGdiBitBtn *b : {mng->Btn_Study, mng->Btn_Restore, mng->Btn_ClearMark}) {
+        EXPECT_EQ(b->S_BKNormPic(), res.BTNBKLGTA_NM) << b->objectName().toStdString();
+        EXPECT_TRUE(skin.plainIn(b->S_Font(), ui.SFT_BIG)) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(mng->Btn_UpChange->S_BKNormPic(), res.BTNBKLGTB_NM);
+    EXPECT_EQ(view->Btn_RefreshWithRmOwner->S_BKNormPic(), res.BTNBKDARK_NM);
+    EXPECT_TRUE(skin.plainIn(view->Btn_RefreshWithRmOwner->S_Font(), ui.SFT_BIG));
+}
+
 TEST(CChsBocRooms, BoardEdgeButtons)
 {
     TToolPictures pics;
@@ -604,7 +648,7 @@ TEST(CChsBocRooms, BoardEdgeButtons)
         ASSERT_TRUE(rm->Btn_FullScreenP) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
-        EXPECT_EQ(TToolPictures::stepOf(rm->Btn_goNext5), 4) << who;
+        EXPECT_EQ(rm->Btn_goNext5->S_ShowPic(), pics.res.DirectBtnList.value(4)) << who;
         rm->Panel_BDBase->resize(500, 480);
         rm->Corner_Btns->place(); // the resize event waits for the room to be shown
         EXPECT_EQ(rm->Btn_FullScreenP->pos(), QPoint(480, 3)) << who;

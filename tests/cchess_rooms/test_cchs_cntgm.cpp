@@ -1,6 +1,7 @@
 // The Chinese-chess contest game: the board's eight-ply delay for plain viewers, the handler's
 // full-screen decision and announcement, and the room's game from the ready countdown to the end.
 #include "CCChsCntGmRig.h"
+#include "CCChsSkinPictures.h"
 #include "CClockLook.h"
 #include "CWidgetContrast.h"
 
@@ -19,7 +20,6 @@
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include "CTenroUiEnv.h"
@@ -423,31 +423,68 @@ TEST(CChsCntGmRoom, ReadyCountdownGuessAndStartForTheSecondMover)
     EXPECT_TRUE(rm->get_FrameTitleInfo().startsWith("show g1 nick_u2"));
 }
 
-// The room takes the program's font classes: resign large and bold, the bars and the rule
-// labels large, the prepared-lines button normal.
-TEST(CChsCntGmRoom, ButtonsAndLabelsInTheProgramFonts)
+// The room's buttons wear the platform's skins with their fonts and pictures: resign light B large
+// and bold, leave light B, draw offer, menu and study light A in the big font, the prepared lines
+// dark; the step buttons small A with the step pictures above, the board buttons small B with the
+// tool pictures, the faces button its picture; the rule labels and the chat line in the big font.
+// Before, all of them were plain buttons in the window's font.
+TEST(CChsCntGmRoom, ButtonsWearTheirSkinsFontsAndPictures)
 {
-    TTenroUiEnv &ui = tenroUi();
-    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG, keepX = ui.SFT_XBIG;
-    ui.SFT_NORM.setPointSize(11);
-    ui.SFT_BIG.setPointSize(19);
-    ui.SFT_XBIG.setPointSize(23);
     TCntGame g("u2");
+    TCCSkinPictures skin(*g.c.res);
+    const TTenroResourceMIX &res = *g.c.res;
+    const TTenroUiEnv &ui = tenroUi();
     g.announce(false, 5);
-    ui.SFT_NORM = keepN;
-    ui.SFT_BIG = keepB;
-    ui.SFT_XBIG = keepX;
     TFmCCQXCntGmRm *rm = g.room();
     ASSERT_NE(rm, nullptr);
-    EXPECT_EQ(rm->Btn_ToLoss->font().pointSize(), 23);
-    EXPECT_TRUE(rm->Btn_ToLoss->font().bold());
-    for (QWidget *w : std::initializer_list<QWidget *>{rm->Btn_RExtRoom, rm->Btn_ToStdOff, rm->Btn_RMenu,
-                                                       rm->Btn_RStudy, rm->Label_LmtmInfo, rm->Edit_Chat})
-        EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
-    EXPECT_EQ(rm->Btn_PreChatMsg->font().pointSize(), 11);
-    EXPECT_EQ(rm->Memo_GmInfo->font().pointSize(), 11);
+    EXPECT_EQ(rm->Btn_ToLoss->S_BKNormPic(), res.BTNBKLGTB_NM);
+    EXPECT_TRUE(skin.boldIn(rm->Btn_ToLoss->S_Font(), ui.SFT_XBIG));
+    EXPECT_EQ(rm->Btn_RExtRoom->S_BKNormPic(), res.BTNBKLGTB_NM);
+    EXPECT_TRUE(skin.plainIn(rm->Btn_RExtRoom->S_Font(), ui.SFT_BIG));
+    for (TKZImgGdiBitBtn *b : {rm->Btn_ToStdOff, rm->Btn_RMenu, rm->Btn_RStudy}) {
+        EXPECT_EQ(b->S_BKNormPic(), res.BTNBKLGTA_NM) << b->objectName().toStdString();
+        EXPECT_TRUE(skin.plainIn(b->S_Font(), ui.SFT_BIG)) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(rm->Btn_PreChatMsg->S_BKNormPic(), res.BTNBKDARK_NM);
+    EXPECT_TRUE(skin.plainIn(rm->Btn_PreChatMsg->S_Font(), ui.SFT_NORM));
+    EXPECT_EQ(rm->Btn_RStudy->Caption(), tenroText("CAP_STUDYGO"));
+
+    int i = 0;
+    for (TKZImgGdiBitBtn *b :
+         {rm->Btn_goStart, rm->Btn_goPres5, rm->Btn_goPres, rm->Btn_goNext, rm->Btn_goNext5, rm->Btn_goEnd}) {
+        EXPECT_EQ(b->S_BKNormPic(), res.SMBTNList_A.value(0)) << i;
+        EXPECT_TRUE(skin.hasIcon(b, res.DirectBtnList, res.DirectBtnAList, i)) << i;
+        EXPECT_EQ(b->S_ShowPicLayout(), blGlyphTop) << i;
+        ++i;
+    }
+    i = 1;
+    for (TKZImgGdiBitBtn *b : {rm->Btn_ShowTools, rm->Btn_ShowCodP, rm->Btn_FullScreenP}) {
+        EXPECT_EQ(b->S_BKNormPic(), res.SMBTNList_B.value(0)) << i;
+        EXPECT_TRUE(skin.hasIcon(b, res.NormToolsBtnList, res.NormToolsBtnAList, i)) << i;
+        EXPECT_TRUE(b->S_IsOnlyBdInHot()) << i;
+        ++i;
+    }
+    EXPECT_EQ(rm->Btn_TrsBoard->S_BKNormPic(), res.SMBTNList_B.value(0));
+    EXPECT_TRUE(rm->Btn_TrsBoard->S_IsOnlyBdInHot());
+    EXPECT_TRUE(skin.hasIcon(rm->Btn_ChatImgs, res.SBtnIcnList, res.SBtnIcnAList, 2));
+    EXPECT_TRUE(rm->Btn_ChatImgs->S_bkTransparent());
+
+    // The tool-bar button swaps both its pictures and its hint with the bar.
+    rm->window()->show();
+    rm->Btn_ShowTools->Click();
+    EXPECT_TRUE(rm->Pnl_Lft_BtmBase->isHidden());
+    EXPECT_EQ(rm->Btn_ShowTools->S_ShowPic(), res.NormToolsBtnList.value(0));
+    EXPECT_EQ(rm->Btn_ShowTools->S_DisableShowPic(), res.NormToolsBtnList.value(0));
+    EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
+    rm->Btn_ShowTools->Click();
+    EXPECT_FALSE(rm->Pnl_Lft_BtmBase->isHidden());
+    EXPECT_EQ(rm->Btn_ShowTools->S_ShowPic(), res.NormToolsBtnList.value(1));
+
+    for (QWidget *w : std::initializer_list<QWidget *>{rm->Label_LmtmInfo, rm->Label_StpTmInfo, rm->Edit_Chat})
+        EXPECT_EQ(w->font().pointSize(), ui.SFT_BIG.pointSize()) << w->objectName().toStdString();
+    EXPECT_EQ(rm->Memo_GmInfo->font().pointSize(), ui.SFT_NORM.pointSize());
     // the ready count-down's caption over the board
-    EXPECT_EQ(rm->Lbl_RdyGm->font().pointSize(), 23);
+    EXPECT_EQ(rm->Lbl_RdyGm->font().pointSize(), ui.SFT_XBIG.pointSize());
     EXPECT_TRUE(rm->Lbl_RdyGm->font().bold());
 }
 
@@ -931,9 +968,9 @@ TEST(CChsCntGmRoom, FullScreenWindowTakesADoubleClickOnABoardButtonOnceAndOnASte
     TDlgCtGmFullScrCC dlg(&g.c, &g.c, &g.c.board, g.c.res.get());
     TFmCCQXCntGmRm *rm = dlg.room();
     ASSERT_TRUE(rm);
-    auto clicks = [](QPushButton *b) {
+    auto clicks = [](TKZImgGdiBitBtn *b) {
         int n = 0;
-        const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, b, [&n] { ++n; });
+        const QMetaObject::Connection c = QObject::connect(b, &TKZImgGdiBitBtn::clicked, b, [&n] { ++n; });
         b->resize(24, 24);
         const QPointF at(12, 12);
         for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
@@ -947,11 +984,11 @@ TEST(CChsCntGmRoom, FullScreenWindowTakesADoubleClickOnABoardButtonOnceAndOnASte
         return n;
     };
     // Without a game the room keeps its tools grey; the gesture is what is looked at here.
-    for (QPushButton *b : {rm->Btn_ShowCodP, rm->Btn_goPres})
+    for (TKZImgGdiBitBtn *b : {rm->Btn_ShowCodP, rm->Btn_goPres})
         for (QWidget *w = b; w; w = w->parentWidget())
             w->setEnabled(true);
     // Nor would the room's step leave the button enabled; the clicks are what is counted.
-    QObject::disconnect(rm->Btn_goPres, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::disconnect(rm->Btn_goPres, &TKZImgGdiBitBtn::clicked, nullptr, nullptr);
     EXPECT_EQ(clicks(rm->Btn_ShowCodP), 1);
     EXPECT_EQ(clicks(rm->Btn_goPres), 2);
 }

@@ -4,6 +4,7 @@
 // buttons of the rooms that take a double click as two steps act twice.
 #include "CShellFormEnv.h"
 
+#include "CKZImgGdiBitBtn.h"
 #include "CKZUiScript.h"
 #include "CPexaRoomFactory.h"
 #include "CTenroContext.h"
@@ -29,25 +30,37 @@ void PrintTo(const TBtnCase &c, std::ostream *os)
     *os << c.name;
 }
 
-// The clicks b gives while act runs.
-template <class F> int clicks_During(QAbstractButton *b, F act)
+// The clicks b (a push button or an image button) gives while act runs.
+template <class F> int clicks_During(QWidget *b, F act)
 {
     int n = 0;
-    const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, b, [&n] { ++n; });
+    QMetaObject::Connection c;
+    if (auto *pb = qobject_cast<QAbstractButton *>(b))
+        c = QObject::connect(pb, &QAbstractButton::clicked, b, [&n] { ++n; });
+    else if (auto *ib = qobject_cast<TKZImgGdiBitBtn *>(b))
+        c = QObject::connect(ib, &TKZImgGdiBitBtn::clicked, b, [&n] { ++n; });
     act();
     QObject::disconnect(c);
     return n;
 }
+// A room's button by name, of either kind.
+QWidget *room_Btn(QWidget *room, const QString &name)
+{
+    if (auto *b = room->findChild<QPushButton *>(name))
+        return b;
+    return room->findChild<TKZImgGdiBitBtn *>(name);
+}
 
 const QStringList kFour = {"Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5"};
 // A step button by its hint (some rooms leave them unnamed): Btn_goPres5 has HINT_GOPRES5.
-QPushButton *step_Btn(QWidget *room, const QString &name)
+QWidget *step_Btn(QWidget *room, const QString &name, bool images)
 {
     const QString hint = tenroText(("HINT_GO" + name.mid(6).toUpper()).toLatin1().constData());
     for (QPushButton *b : room->findChildren<QPushButton *>())
         if (b->objectName() == name || (!hint.isEmpty() && b->toolTip() == hint))
             return b;
-    return nullptr;
+    // image step buttons by name, where the case looks at them
+    return images ? room->findChild<TKZImgGdiBitBtn *>(name) : nullptr;
 }
 const QStringList kToggles = {"Btn_ShowCodP", "Btn_FullScreenP", "Btn_ShowTools", "Btn_TrsBoard"};
 
@@ -101,7 +114,7 @@ protected:
     }
 
     // The clicks the room's button gives for one double click.
-    static int clicks_OfDblClick(QPushButton *b)
+    static int clicks_OfDblClick(QWidget *b)
     {
         // Rooms without a game or record keep their tools grey; the gesture is what is looked at.
         for (QWidget *w = b; w; w = w->parentWidget())
@@ -120,7 +133,7 @@ TEST_P(RoomButtonDblClick, TogglesActOnceAndTheRoomsStepButtonsTwice)
     ASSERT_TRUE(frm);
     int toggles = 0;
     for (const QString &n : kToggles) {
-        auto *b = frm->findChild<QPushButton *>(n);
+        QWidget *b = room_Btn(frm, n);
         if (!b)
             continue;
         ++toggles;
@@ -132,20 +145,23 @@ TEST_P(RoomButtonDblClick, TogglesActOnceAndTheRoomsStepButtonsTwice)
     }
     // The step buttons: twice where the room asks for it, once elsewhere.
     for (const QString &n : kFour + QStringList{"Btn_goStart", "Btn_goEnd"}) {
-        QPushButton *b = step_Btn(frm, n);
+        QWidget *b = step_Btn(frm, n, c.game == 1);
         if (c.twiceSteps.contains(n)) {
             ASSERT_TRUE(b) << n.toStdString();
         }
         if (b) {
             // Without a record the room's own step greys the button at once; the clicks are what is
             // counted here (the steps themselves are seen end to end).
-            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            if (auto *pb = qobject_cast<QAbstractButton *>(b))
+                QObject::disconnect(pb, &QAbstractButton::clicked, nullptr, nullptr);
+            else
+                QObject::disconnect(qobject_cast<TKZImgGdiBitBtn *>(b), &TKZImgGdiBitBtn::clicked, nullptr, nullptr);
             EXPECT_EQ(clicks_OfDblClick(b), c.twiceSteps.contains(n) ? 2 : 1) << n.toStdString();
         }
     }
     // A plain click stays one click.
     for (const QString &n : kToggles)
-        if (auto *b = frm->findChild<QPushButton *>(n)) {
+        if (QWidget *b = room_Btn(frm, n)) {
             EXPECT_EQ(clicks_During(b, [b] { uiscript_Click(b); }), 1) << n.toStdString();
             break;
         }
