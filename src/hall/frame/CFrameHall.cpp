@@ -422,6 +422,14 @@ void TFrameHall::ini_HallSkins()
         SBtn_HallUs_Grp->set_S_IsShowIcon(true);
         SBtn_HallUs_Grp->to_rePaint();
     }
+    // The contest games' tab wears the contest zone's menu picture, the same in both states.
+    const QImage cnt = smallIcon(TResName::SMenuIconList, 7);
+    if (!cnt.isNull()) {
+        SBtn_HallRm_Cnt->set_S_ShowPic(cnt);
+        SBtn_HallRm_Cnt->set_S_DisableShowPic(cnt);
+        SBtn_HallRm_Cnt->set_S_IsShowIcon(true);
+        SBtn_HallRm_Cnt->to_rePaint();
+    }
 }
 
 void TFrameHall::ini_HallCtrls()

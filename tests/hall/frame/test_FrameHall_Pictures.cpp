@@ -178,8 +178,8 @@ TEST_F(FrameHallPictures, RowsMadeBeforeTheIconsTakeThemWhenTheyCome)
     EXPECT_EQ(row->text(0), "3") << "the texts stay";
 }
 
-// Every named picture a colour of its own, and icon i of a list an (i + 1)-pixel-wide picture, so a
-// button's pictures tell which ones it was given.
+// Every named picture and list a colour of its own, and icon i of a list an (i + 1)-pixel-wide
+// picture, so a button's pictures tell which ones it was given.
 class TNamedResources : public IResources
 {
 public:
@@ -195,7 +195,7 @@ public:
         if (i < 0 || i >= 40)
             return {};
         QImage img(i + 1, 18, QImage::Format_RGB32);
-        img.fill(list.endsWith(QLatin1Char('A')) ? Qt::gray : Qt::blue);
+        img.fill(list.endsWith(QLatin1Char('A')) ? QColor(Qt::gray) : QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u));
         return img;
     }
     int get_ListCount(const QString &) const override { return 40; }
@@ -259,6 +259,8 @@ TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
         EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_NORM));
     }
     EXPECT_EQ(iconOf(h.SBtn_HallUs_Grp), 27);
+    EXPECT_EQ(iconOf(h.SBtn_HallRm_Cnt), 7);
+    EXPECT_EQ(h.SBtn_HallRm_Cnt->S_ShowPic(), res.get_ListPicture(SMenuIconList, 7));
     // The pressed tab is the page shown, after a click as at the start.
     EXPECT_TRUE(h.SBtn_HallRm_All->Down());
     h.SBtn_HallRm_Cnt->Click();
