@@ -1,6 +1,7 @@
 #include "CFMGOQPPc.h"
 #include "CBoardCornerBtns.h"
 
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CTenroDrawUtil.h"
@@ -32,6 +33,23 @@ QPushButton *button(QWidget *parent, const char *name, const char *cap, const ch
     b->setObjectName(QString::fromLatin1(name));
     if (hint)
         b->setToolTip(tenroText(hint));
+    return b;
+}
+
+// A captioned button of the room in one of the light or dark skins, in the big font.
+enum class TSkin { LightA, LightB, Dark };
+TKZImgGdiBitBtn *skinButton(QWidget *parent, const char *name, const char *cap, TSkin skin)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->set_Caption(tenroText(cap));
+    const QFont &f = tenroUi().SFT_BIG;
+    if (skin == TSkin::LightA)
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    else if (skin == TSkin::LightB)
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
+    else
+        TTenroDrawUtil::set_GdiBtnSkin_Dark(b, f, false);
     return b;
 }
 } // namespace fmgoqppc_detail
@@ -99,9 +117,10 @@ void TFMGOQPPc::crt_Controls()
     Edit_GoJump = new QLineEdit(Panel_SpdToolsBase);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setFixedWidth(44);
-    Btn_Study = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_Study", "CAP_STUDYPAUSE");
-    Btn_Restore = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_Restore", "CAP_STUDYRESTORE");
-    Btn_LoadSGF = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_LoadSGF", "CAP_LOADSGFFILE");
+    using fmgoqppc_detail::TSkin, fmgoqppc_detail::skinButton;
+    Btn_Study = skinButton(Panel_SpdToolsBase, "Btn_Study", "CAP_STUDYPAUSE", TSkin::LightA);
+    Btn_Restore = skinButton(Panel_SpdToolsBase, "Btn_Restore", "CAP_STUDYRESTORE", TSkin::LightA);
+    Btn_LoadSGF = skinButton(Panel_SpdToolsBase, "Btn_LoadSGF", "CAP_LOADSGFFILE", TSkin::LightA);
     for (QWidget *w :
          std::initializer_list<QWidget *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd,
                                           Edit_GoJump, Btn_goJump, Btn_Study, Btn_Restore, Btn_LoadSGF})
@@ -132,15 +151,15 @@ void TFMGOQPPc::crt_Controls()
     rl->setContentsMargins(2, 2, 2, 2);
     auto *tools = new QHBoxLayout;
     tools->setSpacing(2);
-    Btn_RExtRoom = fmgoqppc_detail::button(Panel_RtBase, "Btn_RExtRoom", "CAP_EXITROOM");
-    Btn_RMenu = fmgoqppc_detail::button(Panel_RtBase, "Btn_RMenu", "CAP_MENU");
-    Btn_RStudy = fmgoqppc_detail::button(Panel_RtBase, "Btn_RStudy", "CAP_STUDYGO");
-    Btn_RShowNum = fmgoqppc_detail::button(Panel_RtBase, "Btn_RShowNum", "CAP_SHOWNUM");
-    Btn_ROrbit = fmgoqppc_detail::button(Panel_RtBase, "Btn_ROrbit", "CAP_ORBITJUDGE");
-    for (QPushButton *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom}) {
-        // The board side keeps the room's width; these share what is left.
-        b->setMinimumWidth(30);
-        TTenroDrawUtil::keep_Caption(b);
+    Btn_RExtRoom = skinButton(Panel_RtBase, "Btn_RExtRoom", "CAP_EXITROOM", TSkin::LightB);
+    Btn_RMenu = skinButton(Panel_RtBase, "Btn_RMenu", "CAP_MENU", TSkin::LightA);
+    Btn_RStudy = skinButton(Panel_RtBase, "Btn_RStudy", "CAP_STUDYGO", TSkin::LightA);
+    Btn_RShowNum = skinButton(Panel_RtBase, "Btn_RShowNum", "CAP_SHOWNUM", TSkin::LightA);
+    Btn_ROrbit = skinButton(Panel_RtBase, "Btn_ROrbit", "CAP_ORBITJUDGE", TSkin::LightA);
+    for (TKZImgGdiBitBtn *b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom}) {
+        // The board side keeps the room's width; these share what is left, never less than the
+        // caption needs in its smallest fitting font.
+        b->setMinimumWidth(qMax(30, b->minimumSizeHint().width()));
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tools->addWidget(b);
     }
@@ -153,7 +172,7 @@ void TFMGOQPPc::crt_Controls()
     il->setContentsMargins(0, 0, 0, 0);
     auto *ih = new QHBoxLayout;
     Label_QPBsInfo = new QLabel(tenroText("CAP_SGFINFO"), info);
-    Btn_ClrInfo = fmgoqppc_detail::button(info, "Btn_ClrInfo", "CAP_CLRMEMOINFO");
+    Btn_ClrInfo = skinButton(info, "Btn_ClrInfo", "CAP_CLRMEMOINFO", TSkin::Dark);
     ih->addWidget(Label_QPBsInfo, 1);
     ih->addWidget(Btn_ClrInfo);
     il->addLayout(ih);
@@ -194,14 +213,14 @@ void TFMGOQPPc::crt_Controls()
     connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Btn_goEndClick(); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] { Btn_LoadSGFClick(); });
-    connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
-    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_QPPC->to_paintNum(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RestoreClick(); });
+    connect(Btn_LoadSGF, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_LoadSGFClick(); });
+    connect(Btn_ROrbit, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ROrbitClick(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { show_QPStudyDlg(); });
+    connect(Btn_RShowNum, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_QPPC->to_paintNum(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
+    connect(Btn_ClrInfo, &TKZImgGdiBitBtn::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
     connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { Mnu_LocalSGFClick(); });
     connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });
 }

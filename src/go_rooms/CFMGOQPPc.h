@@ -14,6 +14,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTextBrowser;
 class QWidget;
 class IGoBoardHost;
@@ -108,11 +109,11 @@ public:
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;
     QLineEdit *Edit_GoJump = nullptr;
-    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
-    QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
-                *Btn_ROrbit = nullptr;
+    TKZImgGdiBitBtn *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
+    TKZImgGdiBitBtn *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
+                    *Btn_ROrbit = nullptr;
     QLabel *Label_QPBsInfo = nullptr;
-    QPushButton *Btn_ClrInfo = nullptr;
+    TKZImgGdiBitBtn *Btn_ClrInfo = nullptr;
     QPlainTextEdit *Memo_QPInfo = nullptr;
     QTextBrowser *WB_GMVaryMsg = nullptr;
     TKZWebBSUtil *Web_Util = nullptr;

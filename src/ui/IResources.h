@@ -52,6 +52,7 @@ inline constexpr const char *SclWvBtnList = "SclWvBtnList"; // the school rooms'
 inline constexpr const char *SclWvBtnAList = "SclWvBtnAList";
 inline constexpr const char *KZToolsBtnList = "KZToolsBtnList";
 inline constexpr const char *KZToolsBtnList_A = "KZToolsBtnList_A";
+inline constexpr const char *SMenuIconList = "SMenuIconList"; // menu icons (one list, no disabled faces)
 inline constexpr const char *StoneIconList_GO = "StoneIconList_GO";
 inline constexpr const char *StoneIconList_CC = "StoneIconList_CC";
 inline constexpr const char *StoneIconList_IC = "StoneIconList_IC";

@@ -1,6 +1,7 @@
 // The Go record replay room: server records through its own dialog, local files, replay, trial
 // play, the diagram page per move, the judgement and the title.
 #include "CToolPictures.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CFMGOQPPc.h"
 #include "CTenroQPPcMng.h"
 #include "CTenroSgfRecords.h"
@@ -321,4 +322,38 @@ TEST(QPPcRoom, BoardEdgeAndStepButtons)
     EXPECT_TRUE(r.Btn_goStart->isVisible());
     r.Btn_FullScreenP->click();
     EXPECT_TRUE(rig.host.fullScreen);
+}
+
+// The captioned buttons wear the light skins A and B and the dark skin in the big font, and their
+// clicks still reach the room.
+TEST(QPPcRoom, CaptionedButtonsWearTheirSkinsInTheBigFont)
+{
+    TToolPictures pics;
+    const QImage lightA = TToolPictures::pic(QColor(250, 240, 200)), lightB = TToolPictures::pic(QColor(200, 240, 250)),
+                 dark = TToolPictures::pic(QColor(40, 40, 60));
+    pics.res.BTNBKLGTA_NM = lightA;
+    pics.res.BTNBKLGTB_NM = lightB;
+    pics.res.BTNBKDARK_NM = dark;
+    struct TFonts
+    {
+        const TTenroUiEnv saved = tenroUi();
+        TFonts() { tenroUi().ini_Fonts(QStringLiteral("Sans"), 13); }
+        ~TFonts() { tenroUi() = saved; }
+    } fonts;
+    QPPcRig rig;
+    TFMGOQPPc &r = rig.r();
+    const std::pair<const char *, QImage> skins[] = {
+        {"Btn_Study", lightA},  {"Btn_Restore", lightA},  {"Btn_LoadSGF", lightA},
+        {"Btn_ROrbit", lightA}, {"Btn_RStudy", lightA},   {"Btn_RShowNum", lightA},
+        {"Btn_RMenu", lightA},  {"Btn_RExtRoom", lightB}, {"Btn_ClrInfo", dark}};
+    for (const auto &[name, face] : skins) {
+        const auto *b = r.findChild<TKZImgGdiBitBtn *>(QString::fromLatin1(name));
+        ASSERT_TRUE(b) << name;
+        EXPECT_EQ(b->S_BKNormPic(), face) << name;
+        EXPECT_EQ(b->S_Font().pointSize(), tenroUi().SFT_BIG.pointSize()) << name;
+        EXPECT_FALSE(b->Caption().isEmpty()) << name;
+    }
+    r.Memo_QPInfo->setPlainText(QStringLiteral("note"));
+    r.findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_ClrInfo"))->Click();
+    EXPECT_TRUE(r.Memo_QPInfo->toPlainText().isEmpty());
 }

@@ -1,9 +1,9 @@
 #include "CFmQXArea.h"
 
 #include "CKZImgGdiBitBtn.h"
-#include "CSPanelSkinForm.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroImage.h"
+#include "CTenroTabStrip.h"
 #include "CTenroUiEnv.h"
 #include "IResources.h"
 #include "CKZQXCntZoneLists.h"
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -282,19 +281,9 @@ void TFmQXArea::reSetDown_TabBtns_TopAll(int index)
 
 void TFmQXArea::reReDraw_TabLine_TopAll()
 {
-    const int W = Pnl_FmAll_Top->width();
-    Img_TopAll_Line->setGeometry(0, Pnl_FmAll_Top->height() - 2, W, 2);
-    QImage line(std::max(1, W), 2, QImage::Format_ARGB32_Premultiplied);
-    line.fill(Qt::transparent);
-    QPainter p(&line);
-    p.setPen(QColor(0x86, 0x86, 0x86));
-    p.drawLine(0, 0, W - 2, 0);
-    p.setPen(palette().color(QPalette::Button));
-    for (const TKZImgGdiBitBtn *b : btnlist_topall)
-        if (b->Down())
-            p.drawLine(b->x(), 0, b->x() + b->width(), 0);
-    p.end();
-    Img_TopAll_Line->set_Picture(line);
+    Img_TopAll_Line->setGeometry(0, Pnl_FmAll_Top->height() - 2, Pnl_FmAll_Top->width(), 2);
+    TTenroTabStrip::draw_TabLine(Img_TopAll_Line, QColor(0x86, 0x86, 0x86), palette().color(QPalette::Button),
+                                 QList<TKZImgGdiBitBtn *>(std::begin(btnlist_topall), std::end(btnlist_topall)));
 }
 
 void TFmQXArea::reDraw_SkinImg()
@@ -306,17 +295,7 @@ void TFmQXArea::reDraw_TopBakImg()
 {
     Image_TopBase->setGeometry(0, 0, Pnl_FmAll_Top->width(), std::max(1, Pnl_FmAll_Top->height() - 2));
     // The part of the window's picture under the strip, under a white veil.
-    const TTenroUiEnv &ui = tenroUi();
-    const QWidget *win = ui.MainForm && ui.MainForm->isAncestorOf(this) ? ui.MainForm : window();
-    QImage img(Image_TopBase->size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    if (!ui.S_SkinBakGdiBmp.isNull()) {
-        QPainter p(&img);
-        p.translate(-Image_TopBase->mapTo(win, QPoint(0, 0)));
-        TSPanelSkinForm::draw_SkinPicture(p, ui.S_SkinBakGdiBmp, win->width(), win->height(), ui.S_SBkImgDwStyle);
-    }
-    TTenroDrawUtil::draw_Veil(img, 0xFFFFFF, fmqxarea::kTopVeilAlpha, fmqxarea::kTopVeilBtmAlpha, true);
-    Image_TopBase->set_Picture(img);
+    TTenroTabStrip::draw_SkinUnder(Image_TopBase, fmqxarea::kTopVeilAlpha, fmqxarea::kTopVeilBtmAlpha);
     for (TKZImgGdiBitBtn *b : btnlist_topall)
         b->reDraw_BkChanged();
     reReDraw_TabLine_TopAll();

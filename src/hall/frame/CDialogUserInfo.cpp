@@ -89,10 +89,14 @@ QString levelCaption(int chstype, int level)
     }
 }
 // A game's button picture, normal or disabled: pictures 4 and 5 of its stone icons (gomoku shares
-// Go's); draughts has none here.
+// Go's); draughts has no such pair and shows its menu icon in both states.
 std::pair<QImage, QImage> gameIcons(int g)
 {
     const IResources *r = tenroUi().RES_MIX;
+    if (r && g == 3) {
+        const QImage menu = r->get_ListPicture(QString::fromLatin1(TResName::SMenuIconList), 11);
+        return {menu, menu};
+    }
     const char *list = g == 0 || g == 4 ? TResName::StoneIconList_GO
                        : g == 1         ? TResName::StoneIconList_CC
                        : g == 2         ? TResName::StoneIconList_IC

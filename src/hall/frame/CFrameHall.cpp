@@ -12,6 +12,8 @@
 #include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroImage.h"
+#include "CTenroTabStrip.h"
 #include "IResources.h"
 
 #include <QCursor>
@@ -29,6 +31,11 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// The white veil over the top strip's part of the window's picture, top and bottom.
+constexpr int kTopVeilAlpha = 158, kTopVeilBtmAlpha = 98;
+} // namespace
 
 // ---- construction ----------------------------------------------------------------------------
 
@@ -107,7 +114,12 @@ void TFrameHall::build_Controls()
 
     // Top row: room tab buttons, user tab buttons, pairing and room creation.
     auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("Panel_TopBase"));
     top->setFixedHeight(32);
+    Panel_TopBase = top;
+    // Made first, so that it lies under the buttons.
+    Image_TopBase = new TTenroImage(top);
+    Image_TopBase->setObjectName(QStringLiteral("Image_TopBase"));
     auto *tl = new QHBoxLayout(top);
     tl->setContentsMargins(2, 2, 2, 2);
     tl->setSpacing(2);
@@ -127,6 +139,11 @@ void TFrameHall::build_Controls()
     tl->addWidget(Btn_CreateRoom);
     for (auto *b : {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallUs_Grp})
         tl->addWidget(b);
+    // Made last, so that it lies over the buttons' bottom edge.
+    Img_TopAll_Line = new TTenroImage(top);
+    Img_TopAll_Line->setObjectName(QStringLiteral("Img_TopAll_Line"));
+    Img_TopAll_Line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    top->installEventFilter(this);
     root->addWidget(top);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
@@ -168,6 +185,11 @@ void TFrameHall::build_Controls()
         connect(SBtn_TBSht[i], &TKZImgGdiBitBtn::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
     }
     pl->addStretch(1);
+    Pnl_HIfToolBase = pgbtns;
+    Img_TbBtnLine = new TTenroImage(pgbtns);
+    Img_TbBtnLine->setObjectName(QStringLiteral("Img_TbBtnLine"));
+    Img_TbBtnLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pgbtns->installEventFilter(this);
     il->addWidget(pgbtns);
     PgCtrl_HallIf = new QStackedWidget(info);
     // Page 1: hall chat.
@@ -412,16 +434,14 @@ void TFrameHall::ini_HallSkins()
     const QFont tab = boldOf(ui.SFT_NORM);
     for (TKZImgGdiBitBtn *b : SBtn_TBSht)
         D::set_GdiBtnSkin_TabNm(b, tab, b == SBtn_TBSht[0]);
-    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd,
-                               SBtn_HallUs_Ps, SBtn_HallUs_Grp})
-        D::set_GdiBtnSkin_TabNm(b, tab, b->Down());
-    const QImage grp = smallIcon(TResName::SBtnIcnList, 27), grpDsb = smallIcon(TResName::SBtnIcnAList, 27);
-    if (!grp.isNull()) {
-        SBtn_HallUs_Grp->set_S_ShowPic(grp);
-        SBtn_HallUs_Grp->set_S_DisableShowPic(grpDsb);
-        SBtn_HallUs_Grp->set_S_IsShowIcon(true);
-        SBtn_HallUs_Grp->to_rePaint();
-    }
+    // The top tabs: dark and see-through over the strip's picture; the club tab carries its button
+    // icon, the contest games' tab the contest zone's menu picture (the same in both states).
+    for (TKZImgGdiBitBtn *b : {SBtn_HallRm_All, SBtn_HallRm_VR, SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps})
+        D::set_GdiBtnSkin_TabNm_Dk(b, tab, Image_TopBase, b->Down());
+    D::set_GdiBtnSkin_TabNm_Dk(SBtn_HallUs_Grp, tab, smallIcon(TResName::SBtnIcnList, 27),
+                               smallIcon(TResName::SBtnIcnAList, 27), Image_TopBase, SBtn_HallUs_Grp->Down());
+    const QImage cnt = smallIcon(TResName::SMenuIconList, 7);
+    D::set_GdiBtnSkin_TabNm_Dk(SBtn_HallRm_Cnt, tab, cnt, cnt, Image_TopBase, SBtn_HallRm_Cnt->Down());
 }
 
 void TFrameHall::ini_HallCtrls()
@@ -552,6 +572,7 @@ void TFrameHall::reSet_TabBtnDown(int btidx)
     for (int i = 0; i < 4; ++i)
         SBtn_TBSht[i]->set_Down(i + 1 == btidx);
     PgCtrl_HallIf->setCurrentIndex(btidx - 1);
+    reReDraw_TabLine();
     if (btidx == 3)
         toStop_GpInfoNote(true);
 }
@@ -565,6 +586,7 @@ void TFrameHall::reSet_TabBtnDown_Rm(int idx)
     SBtn_HallRm_Cnt->set_Down(idx == 1);
     SBtn_HallRm_VR->set_Down(idx == 2);
     PgCtrl_Room->setCurrentIndex(idx);
+    reReDraw_TabLine_UsRmTop();
 }
 
 void TFrameHall::reSet_TabBtnDown_Us(int idx)
@@ -585,6 +607,44 @@ void TFrameHall::reSet_TabBtnDown_Us(int idx)
         PgCtrl_User->setCurrentIndex(idx);
     else if (m_GrpFrame)
         PgCtrl_User->setCurrentWidget(m_GrpFrame);
+    reReDraw_TabLine_UsRmTop();
+}
+
+void TFrameHall::reDraw_SkinImg()
+{
+    reDraw_TopSvTrsBakImg();
+}
+
+void TFrameHall::reDraw_TopSvTrsBakImg()
+{
+    Image_TopBase->setGeometry(Panel_TopBase->rect());
+    TTenroTabStrip::draw_SkinUnder(Image_TopBase, kTopVeilAlpha, kTopVeilBtmAlpha);
+    for (TKZImgGdiBitBtn *b : top_Tabs())
+        b->reDraw_BkChanged();
+    reReDraw_TabLine_UsRmTop();
+}
+
+void TFrameHall::reReDraw_TabLine_UsRmTop()
+{
+    Img_TopAll_Line->setGeometry(0, Panel_TopBase->height() - 2, Panel_TopBase->width(), 2);
+    TTenroTabStrip::draw_TabLine(Img_TopAll_Line, QColor(134, 134, 134), palette().color(QPalette::Button), top_Tabs());
+}
+
+void TFrameHall::reReDraw_TabLine()
+{
+    Img_TbBtnLine->setGeometry(0, Pnl_HIfToolBase->height() - 2, Pnl_HIfToolBase->width(), 2);
+    // White under the first pressed page button: the page it opens.
+    QList<TKZImgGdiBitBtn *> pressed;
+    for (TKZImgGdiBitBtn *b : SBtn_TBSht)
+        if (pressed.isEmpty() && b->Down())
+            pressed << b;
+    TTenroTabStrip::draw_TabLine(Img_TbBtnLine, QColor(118, 118, 118), Qt::white, pressed);
+}
+
+QList<TKZImgGdiBitBtn *> TFrameHall::top_Tabs() const
+{
+    return {SBtn_HallRm_All, SBtn_HallRm_Cnt, SBtn_HallRm_VR, SBtn_HallUs_All,
+            SBtn_HallUs_Fd,  SBtn_HallUs_Ps,  SBtn_HallUs_Grp};
 }
 
 int TFrameHall::user_Page() const

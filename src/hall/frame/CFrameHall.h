@@ -23,6 +23,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
 class TKZImgGdiBitBtn;
+class TTenroImage;
 class TKZTxtHoriScrollCtrl;
 class TKZWebBSUtil;
 class TKZWordShield;
@@ -151,6 +152,11 @@ public:
     void reSet_TabBtnDown(int btidx);  // hall information page 1 to 4
     void reSet_TabBtnDown_Rm(int idx); // room page 0 all, 1 contest games, 2 relayed games
     void reSet_TabBtnDown_Us(int idx); // user page 0 all, 1 friends, 2 blocked, 3 club
+    // The top tabs lie on the window's picture: drawn again when the skin changes.
+    void reDraw_SkinImg();
+    void reDraw_TopSvTrsBakImg();
+    void reReDraw_TabLine();         // the line under the information page buttons
+    void reReDraw_TabLine_UsRmTop(); // the line under the top tabs
     // Club attention flash: runs only while the club page is not shown and the hall is the
     // active main tab; ends after 10 ticks.
     void toStart_GpInfoNote();
@@ -313,6 +319,7 @@ public:
     static bool is_WebAddrOpenable(const QString &url);
     void wbEvt_BocToJump(const QString &url);
     bool eventFilter(QObject *o, QEvent *e) override;
+    QList<TKZImgGdiBitBtn *> top_Tabs() const;
 
     // ---- controls
     TKZImgGdiBitBtn *SBtn_HallRm_All = nullptr, *SBtn_HallRm_Cnt = nullptr, *SBtn_HallRm_VR = nullptr;
@@ -320,6 +327,8 @@ public:
                     *SBtn_HallUs_Grp = nullptr;
     TKZImgGdiBitBtn *Btn_AutoReq = nullptr, *Btn_CreateRoom = nullptr;
     TKZImgGdiBitBtn *SBtn_TBSht[4] = {};
+    QWidget *Panel_TopBase = nullptr, *Pnl_HIfToolBase = nullptr;
+    TTenroImage *Image_TopBase = nullptr, *Img_TopAll_Line = nullptr, *Img_TbBtnLine = nullptr;
     TKZImgGdiBitBtn *SBtn_ToSrUser = nullptr, *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr,
                     *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr, *SBtn_MngTools = nullptr, *SBtn_ExtUsGrp = nullptr;
     TKZImgGdiBitBtn *SBtn_DbScr[3] = {};

@@ -67,6 +67,10 @@ void TFrameHall::wbEvt_BocToJump(const QString &url)
 
 bool TFrameHall::eventFilter(QObject *o, QEvent *e)
 {
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && o == Panel_TopBase)
+        reDraw_TopSvTrsBakImg();
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && o == Pnl_HIfToolBase)
+        reReDraw_TabLine();
     if (e->type() == QEvent::Resize
         && ((ListView_RmInfo_All && o == ListView_RmInfo_All->viewport())
             || (ListView_VRRm_ALL && o == ListView_VRRm_ALL->viewport())))

@@ -21,6 +21,7 @@
 #include "CQXMForm.h"
 
 #include "CDialogServSGF.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZPagedListView.h"
 #include "CFMGOQPPc.h"
 #include "CFrameVitrualGMRoom.h"
@@ -52,10 +53,13 @@ template <class T> T *findRoom(TQXMForm *f)
 void press(QWidget *room, const QString &name)
 {
     auto *b = room->findChild<QPushButton *>(name);
-    if (!b || !b->isEnabled())
-        qInfo("ui: press %s not possible", qUtf8Printable(name));
-    else
+    auto *sb = b ? nullptr : room->findChild<TKZImgGdiBitBtn *>(name);
+    if (b && b->isEnabled())
         b->click();
+    else if (sb && sb->isEnabled())
+        uiscript_Click(sb);
+    else
+        qInfo("ui: press %s not possible", qUtf8Printable(name));
 }
 
 // The board's own resize (which repaints its stones) comes first.

@@ -10,6 +10,7 @@
 #include "CDlgCsmCntManage.h"
 #include "CDlgSelfMnyBox.h"
 #include "CFmQXArea.h"
+#include "CFrameHall.h"
 #include "CKZDlgRpSkinIntface.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CSPanelSkinForm.h"
@@ -423,6 +424,8 @@ void TQXMToolBar::reDraw_BkImg(const QImage &skpic)
     reDraw_RightTools();
     if (m_F.frame_area)
         m_F.frame_area->reDraw_SkinImg();
+    if (m_F.frame_hall)
+        m_F.frame_hall->reDraw_SkinImg();
     // The tab strip draws its part of the window's picture when it paints.
     m_F.PageControl_Main->update();
     m_F.PageControl_Main->tabBar()->update();

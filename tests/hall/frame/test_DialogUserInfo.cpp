@@ -220,8 +220,8 @@ public:
     }
 };
 
-// The page buttons carry their game's stone pictures (gomoku Go's, draughts none), the records
-// page and the request buttons their small-button icons; before, every button was a bare caption.
+// The page buttons carry their game's stone pictures (gomoku Go's, draughts its menu icon), the
+// records page and the request buttons their small-button icons.
 TEST_F(DialogUserInfoTest, PageAndRequestButtonsCarryTheirIcons)
 {
     TNamedListRes res;
@@ -237,8 +237,14 @@ TEST_F(DialogUserInfoTest, PageAndRequestButtonsCarryTheirIcons)
     ASSERT_EQ(d.tsbtn_list.size(), 6);
     for (int g = 0; g < 5; ++g) {
         if (!stones[g]) {
-            EXPECT_FALSE(d.tsbtn_list[g]->S_IsShowIcon());
-            EXPECT_FALSE(d.SBtn_ReqRec[size_t(g)]->S_IsShowIcon());
+            // Draughts: menu icon 11, the same in both states.
+            const QImage menu = res.get_ListPicture(QString::fromLatin1(SMenuIconList), 11);
+            for (const TKZImgGdiBitBtn *b : {d.tsbtn_list[g], d.SBtn_ReqRec[size_t(g)]}) {
+                EXPECT_TRUE(b->S_IsShowIcon());
+                EXPECT_EQ(b->S_ShowPic(), menu);
+                EXPECT_EQ(b->S_DisableShowPic(), menu);
+            }
+            EXPECT_EQ(d.tsbtn_list[g]->S_IconMargin(), 12);
             continue;
         }
         EXPECT_TRUE(same(d.tsbtn_list[g], stones[g], 4)) << g;

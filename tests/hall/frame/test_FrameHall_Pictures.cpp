@@ -3,10 +3,12 @@
 #include "CHallFixture.h"
 
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroImage.h"
 #include "CTenroUiEnv.h"
 #include "CTextContrast.h"
 #include "IResources.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -178,8 +180,8 @@ TEST_F(FrameHallPictures, RowsMadeBeforeTheIconsTakeThemWhenTheyCome)
     EXPECT_EQ(row->text(0), "3") << "the texts stay";
 }
 
-// Every named picture a colour of its own, and icon i of a list an (i + 1)-pixel-wide picture, so a
-// button's pictures tell which ones it was given.
+// Every named picture and list a colour of its own, and icon i of a list an (i + 1)-pixel-wide
+// picture, so a button's pictures tell which ones it was given.
 class TNamedResources : public IResources
 {
 public:
@@ -195,7 +197,7 @@ public:
         if (i < 0 || i >= 40)
             return {};
         QImage img(i + 1, 18, QImage::Format_RGB32);
-        img.fill(list.endsWith(QLatin1Char('A')) ? Qt::gray : Qt::blue);
+        img.fill(list.endsWith(QLatin1Char('A')) ? QColor(Qt::gray) : QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u));
         return img;
     }
     int get_ListCount(const QString &) const override { return 40; }
@@ -259,6 +261,8 @@ TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
         EXPECT_TRUE(boldIn(b->S_Font(), ui.SFT_NORM));
     }
     EXPECT_EQ(iconOf(h.SBtn_HallUs_Grp), 27);
+    EXPECT_EQ(iconOf(h.SBtn_HallRm_Cnt), 7);
+    EXPECT_EQ(h.SBtn_HallRm_Cnt->S_ShowPic(), res.get_ListPicture(SMenuIconList, 7));
     // The pressed tab is the page shown, after a click as at the start.
     EXPECT_TRUE(h.SBtn_HallRm_All->Down());
     h.SBtn_HallRm_Cnt->Click();
@@ -269,5 +273,55 @@ TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
     EXPECT_EQ(h.Edit_Chat_Grp->font().pointSize(), ui.SFT_BIG.pointSize());
     EXPECT_TRUE(boldIn(h.Edt_SrchUser->font(), ui.SFT_XBIG));
     EXPECT_EQ(h.ListView_RmInfo_All->font().pointSize(), ui.SFT_NORM.pointSize());
+}
+// The top tabs lie, dark and see-through, on the window's picture under a white veil, over a grey
+// line that opens under the pressed ones; the information page buttons have a line of their own
+// that opens in white under the page shown.
+TEST_F(FrameHallSkins, TabsLieOnTheStripPictureOverLinesThatOpenUnderThePressedOnes)
+{
+    QImage skin(64, 64, QImage::Format_RGB32);
+    skin.fill(QColor(0, 0, 255));
+    tenroUi().S_SkinBakGdiBmp = skin;
+    TFrameHall &h = *hall;
+    h.resize(1200, 700);
+    h.show();
+    QCoreApplication::sendPostedEvents();
+    const auto *topBase = h.findChild<TTenroImage *>(QStringLiteral("Image_TopBase"));
+    const auto *topLine = h.findChild<TTenroImage *>(QStringLiteral("Img_TopAll_Line"));
+    const auto *pgLine = h.findChild<TTenroImage *>(QStringLiteral("Img_TbBtnLine"));
+    ASSERT_TRUE(topBase && topLine && pgLine);
+    for (TKZImgGdiBitBtn *b : {h.SBtn_HallRm_All, h.SBtn_HallRm_Cnt, h.SBtn_HallUs_All, h.SBtn_HallUs_Fd,
+                               h.SBtn_HallUs_Ps, h.SBtn_HallUs_Grp}) {
+        EXPECT_EQ(b->S_BKTimageCtrl(), topBase) << b->objectName().toStdString();
+        EXPECT_TRUE(b->Is_GduDcd) << b->objectName().toStdString();
+    }
+    // The blue picture under a veil: lighter at the top than at the bottom.
+    const QImage &strip = topBase->Picture;
+    ASSERT_EQ(strip.size(), topBase->parentWidget()->size());
+    EXPECT_EQ(strip.pixelColor(0, 0).blue(), 255);
+    EXPECT_NEAR(strip.pixelColor(0, 0).red(), 158, 3);
+    EXPECT_NEAR(strip.pixelColor(0, strip.height() - 1).red(), 98, 6);
+
+    auto lineUnder = [](const TTenroImage *line, const TKZImgGdiBitBtn *b) {
+        const int x = line->mapFromGlobal(b->mapToGlobal(QPoint(b->width() / 2, 0))).x();
+        return line->Picture.pixelColor(x, 0);
+    };
+    const QColor face = h.palette().color(QPalette::Button), grey(134, 134, 134), pgGrey(118, 118, 118);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallRm_All), face);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallRm_Cnt), grey);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallUs_All), face);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallUs_Fd), grey);
+    h.SBtn_HallRm_Cnt->Click();
+    h.SBtn_HallUs_Fd->Click();
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallRm_All), grey);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallRm_Cnt), face);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallUs_All), grey);
+    EXPECT_EQ(lineUnder(topLine, h.SBtn_HallUs_Fd), face);
+
+    EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[0]), QColor(Qt::white));
+    EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[1]), pgGrey);
+    h.SBtn_TBSht[1]->Click();
+    EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[0]), pgGrey);
+    EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[1]), QColor(Qt::white));
 }
 } // namespace hallpictures
