@@ -1,6 +1,7 @@
 #include "DlgTestEnv.h"
 #include "../ui/skin/FakeResources.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRwdIf.h"
 #include "CDlgCsmCtIFCore.h"
@@ -1065,6 +1066,26 @@ TEST_F(CsmCtIfViewTest, ExportByListChoice)
 // A text export that cannot be written is told, and the file it was to replace stays as it was:
 // the pairing list and the registrants alike. The writer's temporary name is one the file system
 // refuses; the old file's own name it takes.
+// The export button pops a menu whose two entries carry the 24-pixel spreadsheet and text pictures.
+TEST_F(CsmCtIfViewTest, ExportMenuEntriesCarryTheirPictures)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->SBtn_DtOut_RgsUs->click();
+    view->PMnu_DtOut->close();
+    EXPECT_EQ(view->dt_ope, 1);
+    int n = 0;
+    for (const QAction *a : view->PMnu_DtOut->actions()) {
+        if (a->isSeparator())
+            continue;
+        ASSERT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        EXPECT_EQ(a->icon().availableSizes().value(0), QSize(24, 24));
+        EXPECT_EQ(a->icon().pixmap(24, 24).toImage(), TCsmDtOutIcons::icon(n).pixmap(24, 24).toImage());
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+}
+
 TEST_F(CsmCtIfViewTest, TextExportThatCannotBeWrittenIsToldAndKeepsTheOldFile)
 {
     TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
