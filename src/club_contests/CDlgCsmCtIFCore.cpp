@@ -18,15 +18,18 @@
 #include "ICsmCtIfHost.h"
 #include "IResources.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -130,6 +133,28 @@ QString memo_Text(const QPlainTextEdit *m)
     return m->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
 }
 constexpr int WAIT_GUARD_MS = 60000;
+// The frame round a side choice of the register-by-nickname page: a press on it chooses the side.
+class TSideFrame : public QFrame
+{
+public:
+    explicit TSideFrame(QRadioButton *choice) : m_Choice(choice)
+    {
+        auto *l = new QHBoxLayout(this);
+        l->setContentsMargins(8, 4, 8, 4);
+        l->addWidget(choice);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_Choice->setChecked(true);
+        QFrame::mousePressEvent(e);
+    }
+
+private:
+    QRadioButton *m_Choice;
+};
 } // namespace csmctif_core
 
 TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
@@ -506,16 +531,26 @@ void TDlgCsmCtIFCore::build_Ui()
     auto *hr = new QHBoxLayout;
     for (int i = 0; i < MAXSIDES; ++i) {
         RBtn_MURgs[size_t(i)] = new QRadioButton;
-        hr->addWidget(RBtn_MURgs[size_t(i)]);
+        Shape_MURgs[size_t(i)] = new csmctif_core::TSideFrame(RBtn_MURgs[size_t(i)]);
+        Shape_MURgs[size_t(i)]->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        hr->addWidget(Shape_MURgs[size_t(i)]);
     }
+    // Each choice in its own frame: one group keeps them exclusive.
+    auto *sides = new QButtonGroup(this);
+    for (QRadioButton *b : RBtn_MURgs)
+        sides->addButton(b);
     RBtn_MURgs[0]->setChecked(true);
-    // The chosen side in its colour and bold: red, blue, green and purple for sides 1 to 4.
+    // The chosen side and its frame in its colour, the caption bold: red, blue, green and purple for
+    // sides 1 to 4; the other frames grey.
     auto mark = [this] {
         static const char *const colours[MAXSIDES] = {"#cc0000", "#0000ff", "#008000", "#800080"};
         for (int i = 0; i < MAXSIDES; ++i) {
             QRadioButton *b = RBtn_MURgs[size_t(i)];
-            b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(QLatin1String(colours[i]))
-                                            : QString());
+            const QLatin1String col(colours[i]);
+            b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(col) : QString());
+            Shape_MURgs[size_t(i)]->setStyleSheet(QStringLiteral("#Shape%1{border:1px solid %2}")
+                                                      .arg(i + 1)
+                                                      .arg(b->isChecked() ? QString(col) : QStringLiteral("#a0a0a4")));
         }
     };
     for (QRadioButton *b : RBtn_MURgs)
@@ -1078,6 +1113,7 @@ void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
     PgCtrl_Mng->setCurrentIndex(0);
     // One choice per side or team; the single-list formats register without one.
     for (int i = 0; i < MAXSIDES; ++i) {
+        Shape_MURgs[size_t(i)]->setVisible(m_Sides >= 2 && i < m_Sides);
         RBtn_MURgs[size_t(i)]->setVisible(m_Sides >= 2 && i < m_Sides);
         // The two-group format names its sides A and B here, not by the group names.
         RBtn_MURgs[size_t(i)]->setText(m_Kind.cttype == CSMCT_PDB && i < 2

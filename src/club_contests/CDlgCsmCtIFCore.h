@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -137,6 +138,7 @@ public:
                     *SBtn_GmStart = nullptr, *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr,
                     *SBtn_GTm_No = nullptr, *SBtn_PlgDwTns = nullptr;
     std::array<QRadioButton *, MAXSIDES> RBtn_MURgs{};
+    std::array<QFrame *, MAXSIDES> Shape_MURgs{}; // the frames round the side choices
     QLineEdit *Edt_PlgDwTns = nullptr;
     QLabel *SLbl_GTmNote = nullptr;
     QGroupBox *SGrp_GTmSet = nullptr;

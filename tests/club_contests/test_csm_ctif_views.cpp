@@ -21,7 +21,10 @@
 
 #include <functional>
 #include <QComboBox>
+#include <QApplication>
 #include <QFormLayout>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -714,6 +717,34 @@ TEST_F(CsmCtIfViewTest, TwoGroupListsKeepTheRecordsOrderAndPlainCaptions)
     view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
     press(view->SBtn_MngUsRgs);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 D1 2 [Ann]"));
+}
+
+// Registering by nickname: each side choice sits in a frame; pressing a frame chooses its side, whose
+// frame turns the side's colour while the other's is grey.
+TEST_F(CsmCtIfViewTest, SideChoiceFramesShowTheChosenSide)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->doMng_ShowMngPage(true);
+    const auto edge = [](QFrame *f) { return f->grab().toImage().pixelColor(0, f->height() / 2); };
+    QFrame *s1 = view->findChild<QFrame *>(QStringLiteral("Shape1"));
+    QFrame *s2 = view->findChild<QFrame *>(QStringLiteral("Shape2"));
+    QFrame *s3 = view->findChild<QFrame *>(QStringLiteral("Shape3"));
+    ASSERT_TRUE(s1 && s2 && s3);
+    ASSERT_TRUE(s1->isVisible() && s2->isVisible());
+    EXPECT_FALSE(s3->isVisible());
+    EXPECT_EQ(edge(s1), QColor(0xcc, 0, 0));
+    EXPECT_EQ(edge(s2), QColor(160, 160, 164));
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), s2->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s2, &down);
+    EXPECT_TRUE(view->RBtn_MURgs[1]->isChecked());
+    EXPECT_EQ(edge(s1), QColor(160, 160, 164));
+    EXPECT_EQ(edge(s2), QColor(0, 0, 0xff));
+    view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
+    press(view->SBtn_MngUsRgs);
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 G1 2 [Ann]"));
 }
 
 // The best-of-N format notes its first-move rule in green beside the draw handling; the other
