@@ -3,6 +3,7 @@
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRwdIf.h"
 #include "CKZHanvoLogicDef.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXContestOBJ.h"
 #include "CKZQXCsmCntClrInfo.h"
@@ -17,18 +18,20 @@
 #include "ICsmCtIfHost.h"
 #include "IResources.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -43,6 +46,32 @@ constexpr int32_t ICON_NMMNGER = 5, ICON_CTMNGER = 16;
 QString K(const char *key)
 {
     return tenroText(key);
+}
+// The views' buttons: light skin B in the window's font; a small-button icon where one is given.
+TKZImgGdiBitBtn *btn(const QString &cap, int icon = -1, bool skinA = false)
+{
+    auto *b = new TKZImgGdiBitBtn;
+    const QImage ic =
+        icon >= 0 && tenroUi().RES_MIX ? tenroUi().RES_MIX->get_ListPicture(TResName::SBtnIcnList, icon) : QImage();
+    const QImage dsb =
+        icon >= 0 && tenroUi().RES_MIX ? tenroUi().RES_MIX->get_ListPicture(TResName::SBtnIcnAList, icon) : QImage();
+    if (skinA)
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ic, dsb, tenroUi().SFT_NORM, false);
+    else
+        TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ic, dsb, tenroUi().SFT_NORM, false);
+    b->set_Caption(cap);
+    b->setMinimumHeight(28);
+    return b;
+}
+// A page button of the left column: the tool skin, held down while its page shows.
+TKZImgGdiBitBtn *pageBtn(const QString &cap)
+{
+    auto *b = new TKZImgGdiBitBtn;
+    TTenroDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, tenroUi().SFT_NORM, false);
+    b->set_s_AlowDown(true);
+    b->set_Caption(cap);
+    b->setMinimumHeight(30);
+    return b;
 }
 const TTenroUserInfo *me()
 {
@@ -104,6 +133,28 @@ QString memo_Text(const QPlainTextEdit *m)
     return m->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
 }
 constexpr int WAIT_GUARD_MS = 60000;
+// The frame round a side choice of the register-by-nickname page: a press on it chooses the side.
+class TSideFrame : public QFrame
+{
+public:
+    explicit TSideFrame(QRadioButton *choice) : m_Choice(choice)
+    {
+        auto *l = new QHBoxLayout(this);
+        l->setContentsMargins(8, 4, 8, 4);
+        l->addWidget(choice);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_Choice->setChecked(true);
+        QFrame::mousePressEvent(e);
+    }
+
+private:
+    QRadioButton *m_Choice;
+};
 } // namespace csmctif_core
 
 TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
@@ -154,17 +205,16 @@ void TDlgCsmCtIFCore::build_Ui()
         const char *key = pgkeys[i];
         if (!m_Kind.nowHisApart && i == PG_VTBHIS)
             key = "QXCSMCT_VTBINFO_CAP";
-        SBtn_Lft[size_t(i)] = new QPushButton(csmctif_core::K(key));
-        SBtn_Lft[size_t(i)]->setCheckable(true);
-        connect(SBtn_Lft[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
+        SBtn_Lft[size_t(i)] = csmctif_core::pageBtn(csmctif_core::K(key));
+        connect(SBtn_Lft[size_t(i)], &TKZImgGdiBitBtn::clicked, this, [this, i] { sel_Page(i); });
         left->addWidget(SBtn_Lft[size_t(i)]);
     }
     SBtn_Lft[PG_VTBNOW]->setVisible(m_Kind.nowHisApart);
     left->addStretch(1);
-    SBtn_Lft_ReFresh = new QPushButton(csmctif_core::K("QXCNT_PSOPE_DOREQ"));
-    SBtn_Lft_ToMng = new QPushButton(csmctif_core::K("QXCSMCT_MNGCAP"));
-    connect(SBtn_Lft_ReFresh, &QPushButton::clicked, this, [this] { doRefresh_SelCnt(); });
-    connect(SBtn_Lft_ToMng, &QPushButton::clicked, this, [this] { doMng_ShowMngPage(false); });
+    SBtn_Lft_ReFresh = csmctif_core::btn(csmctif_core::K("QXCNT_PSOPE_DOREQ"), 22);
+    SBtn_Lft_ToMng = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNGCAP"), 15);
+    connect(SBtn_Lft_ReFresh, &TKZImgGdiBitBtn::clicked, this, [this] { doRefresh_SelCnt(); });
+    connect(SBtn_Lft_ToMng, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_ShowMngPage(false); });
     left->addWidget(SBtn_Lft_ReFresh);
     left->addWidget(SBtn_Lft_ToMng);
     root->addLayout(left);
@@ -201,7 +251,7 @@ void TDlgCsmCtIFCore::build_Ui()
     for (int i = 0; i < MAXSIDES; ++i) {
         Edt_BsIf_Set[size_t(i)] = csmctif_core::ro_Edit();
         Edt_BsIf_UsLmt[size_t(i)] = csmctif_core::ro_Edit();
-        SBtn_BsIf_UsLmt[size_t(i)] = new QPushButton(csmctif_core::K("CAP_ClrInfo_N"));
+        SBtn_BsIf_UsLmt[size_t(i)] = csmctif_core::btn(csmctif_core::K("CAP_ClrInfo_N"));
         RBtn_Rgs[size_t(i)] = new QRadioButton;
         // The best-of-N series draws its two registration choices in the sides' colours.
         if (m_Kind.cttype == CSMCT_FQ && i < 2)
@@ -210,7 +260,7 @@ void TDlgCsmCtIFCore::build_Ui()
         Lbl_BsIf_UsLmt[size_t(i)] = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_USRGSLMT_CAP"));
         Lbl_BsIf_Set[size_t(i)] = csmctif_core::plain_Label();
         Lbl_BsIf_Set[size_t(i)]->hide();
-        connect(SBtn_BsIf_UsLmt[size_t(i)], &QPushButton::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
+        connect(SBtn_BsIf_UsLmt[size_t(i)], &TKZImgGdiBitBtn::clicked, this, [this, i] { doShowDlg_RgsLmt(i); });
         connect(RBtn_Rgs[size_t(i)], &QRadioButton::clicked, this, [this] { upd_RgsBtn(); });
         sidesRow->addWidget(RBtn_Rgs[size_t(i)], i, 0);
         sidesRow->addWidget(Lbl_BsIf_Set[size_t(i)], i, 1);
@@ -253,10 +303,10 @@ void TDlgCsmCtIFCore::build_Ui()
     fb->addRow(csmctif_core::K("QXCNT_OPE_JSALLINFO"), Memo_BsIf_Note);
     fb->addRow(csmctif_core::K("QXCNT_STGIF_CAP"), Memo_BsIf_StgNote);
     auto *rgsRow = new QHBoxLayout;
-    SBtn_BsIf_Rgs = new QPushButton(csmctif_core::K("USGP_CNT_JNCNTSEL"));
-    SBtn_BsIf_RdyGm = new QPushButton(csmctif_core::K("GAME_CTGMRDY"));
-    connect(SBtn_BsIf_Rgs, &QPushButton::clicked, this, [this] { doSnd_AppRgsCt(); });
-    connect(SBtn_BsIf_RdyGm, &QPushButton::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
+    SBtn_BsIf_Rgs = csmctif_core::btn(csmctif_core::K("USGP_CNT_JNCNTSEL"));
+    SBtn_BsIf_RdyGm = csmctif_core::btn(csmctif_core::K("GAME_CTGMRDY"));
+    connect(SBtn_BsIf_Rgs, &TKZImgGdiBitBtn::clicked, this, [this] { doSnd_AppRgsCt(); });
+    connect(SBtn_BsIf_RdyGm, &TKZImgGdiBitBtn::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
     rgsRow->addWidget(Lbl_UsRgsAdIf, 1);
     rgsRow->addWidget(SBtn_BsIf_RdyGm);
     rgsRow->addWidget(SBtn_BsIf_Rgs);
@@ -274,10 +324,10 @@ void TDlgCsmCtIFCore::build_Ui()
     vf->addLayout(ff);
     // The best-of-N series calls its reward table the prize setting.
     SBtn_FdIf_RwdClrIf =
-        new QPushButton(csmctif_core::K(m_Kind.cttype == CSMCT_FQ ? "QXCSMCT_CAP_FDRG" : "QXCSMCT_RWDCLRIF"));
-    connect(SBtn_FdIf_RwdClrIf, &QPushButton::clicked, this, [this] { doShowDlg_RwdInfo(); });
+        csmctif_core::btn(csmctif_core::K(m_Kind.cttype == CSMCT_FQ ? "QXCSMCT_CAP_FDRG" : "QXCSMCT_RWDCLRIF"));
+    connect(SBtn_FdIf_RwdClrIf, &TKZImgGdiBitBtn::clicked, this, [this] { doShowDlg_RwdInfo(); });
     // Betting on a club contest is not open: the button is there, always off.
-    SBtn_FdIf_Bet = new QPushButton(csmctif_core::K("QXCSMCT_BETCNT_CAP"));
+    SBtn_FdIf_Bet = csmctif_core::btn(csmctif_core::K("QXCSMCT_BETCNT_CAP"));
     SBtn_FdIf_Bet->setEnabled(false);
     auto *fb2 = new QHBoxLayout;
     fb2->addWidget(SBtn_FdIf_RwdClrIf);
@@ -308,8 +358,8 @@ void TDlgCsmCtIFCore::build_Ui()
     Lbl_FdIf_SelfDtWin = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_SEFMNYUSID"));
     Edt_FdIf_IJtCut = new QLineEdit(QStringLiteral("0"));
     csmctif_core::money_Edit(Edt_FdIf_IJtCut);
-    SBtn_FdIf_IJtMny = new QPushButton(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
-    connect(SBtn_FdIf_IJtMny, &QPushButton::clicked, this, [this] { doSnd_IjtCt(); });
+    SBtn_FdIf_IJtMny = csmctif_core::btn(csmctif_core::K("QXCSMCT_JTADDMNY_CAP"));
+    connect(SBtn_FdIf_IJtMny, &TKZImgGdiBitBtn::clicked, this, [this] { doSnd_IjtCt(); });
     Lbl_FdIf_IJtCut = csmctif_core::plain_Label(
         csmctif_core::K(m_Kind.cttype == CSMCT_PRT ? "QXCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT"));
     hi->addWidget(CBx_FdIf_IjtSet);
@@ -340,8 +390,8 @@ void TDlgCsmCtIFCore::build_Ui()
         });
     }
     vi->addLayout(gi, 1);
-    SBtn_DtOut_IjtIf = new QPushButton(csmctif_core::K("DTT_OUT"));
-    connect(SBtn_DtOut_IjtIf, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_IjtIf, 5); });
+    SBtn_DtOut_IjtIf = csmctif_core::btn(csmctif_core::K("DTT_OUT"));
+    connect(SBtn_DtOut_IjtIf, &TKZImgGdiBitBtn::clicked, this, [this] { pop_DtOut(SBtn_DtOut_IjtIf, 5); });
     vi->addWidget(SBtn_DtOut_IjtIf, 0, Qt::AlignRight);
     vf->addWidget(Pnl_TshBs_22, 1);
     PgCtrl_All->addWidget(pf);
@@ -374,11 +424,11 @@ void TDlgCsmCtIFCore::build_Ui()
         l->setStyleSheet(QStringLiteral("color:#800000"));
     vu->addWidget(Lbl_GTmLstNt);
     vu->addWidget(Lbl_DwTsNt);
-    SBtn_DtOut_RgsUs = new QPushButton(csmctif_core::K("DTT_OUT"));
-    connect(SBtn_DtOut_RgsUs, &QPushButton::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
+    SBtn_DtOut_RgsUs = csmctif_core::btn(csmctif_core::K("DTT_OUT"));
+    connect(SBtn_DtOut_RgsUs, &TKZImgGdiBitBtn::clicked, this, [this] { pop_DtOut(SBtn_DtOut_RgsUs, 1); });
     // The league's players declare themselves ready from their list as well.
-    SBtn_BsIf_RdyGm2 = new QPushButton(csmctif_core::K("GAME_CTGMRDY"));
-    connect(SBtn_BsIf_RdyGm2, &QPushButton::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
+    SBtn_BsIf_RdyGm2 = csmctif_core::btn(csmctif_core::K("GAME_CTGMRDY"));
+    connect(SBtn_BsIf_RdyGm2, &TKZImgGdiBitBtn::clicked, this, [this] { doSnd_GmRdyOrCnl(); });
     auto *usBtns = new QHBoxLayout;
     usBtns->addStretch(1);
     usBtns->addWidget(SBtn_BsIf_RdyGm2);
@@ -387,7 +437,7 @@ void TDlgCsmCtIFCore::build_Ui()
     PgCtrl_All->addWidget(pu);
 
     // ---- pairings: current and past (or one table)
-    auto pairPage = [this](QTreeWidget *&lv, QCheckBox *&chk, QPushButton *&rm, QPushButton *&out, int list) {
+    auto pairPage = [this](QTreeWidget *&lv, QCheckBox *&chk, TKZImgGdiBitBtn *&rm, TKZImgGdiBitBtn *&out, int list) {
         auto *pg = new QWidget;
         auto *v = new QVBoxLayout(pg);
         lv = csmctif_core::list_View();
@@ -396,15 +446,15 @@ void TDlgCsmCtIFCore::build_Ui()
         v->addWidget(lv, 1);
         auto *h = new QHBoxLayout;
         chk = new QCheckBox(csmctif_core::K("CAP_SELALL"));
-        rm = new QPushButton(csmctif_core::K("CAP_RMNOSV"));
-        out = new QPushButton(csmctif_core::K("DTT_OUT"));
+        rm = csmctif_core::btn(csmctif_core::K("CAP_RMNOSV"), 1, true);
+        out = csmctif_core::btn(csmctif_core::K("DTT_OUT"));
         QTreeWidget *view = lv;
         QCheckBox *box = chk;
-        QPushButton *btn = out;
+        TKZImgGdiBitBtn *btn = out;
         connect(chk, &QCheckBox::clicked, this,
                 [view, box] { TKZQXCsmCntTreeBinding::VtbLstVw_DoSelAllOrNot(view, box->isChecked()); });
-        connect(rm, &QPushButton::clicked, this, [this, view] { doSnd_Mng_RmDel(view); });
-        connect(out, &QPushButton::clicked, this, [this, btn, list] { pop_DtOut(btn, list); });
+        connect(rm, &TKZImgGdiBitBtn::clicked, this, [this, view] { doSnd_Mng_RmDel(view); });
+        connect(out, &TKZImgGdiBitBtn::clicked, this, [this, btn, list] { pop_DtOut(btn, list); });
         connect(lv, &QTreeWidget::itemChanged, this,
                 [](QTreeWidgetItem *it, int) { TKZQXCsmCntTreeBinding::VtbLstVw_DoItemChecked(it); });
         h->addWidget(chk);
@@ -436,14 +486,14 @@ void TDlgCsmCtIFCore::build_Ui()
     });
     fm->addRow(csmctif_core::K("QXCSMCT_MNG_RVKCTRSN"), Memo_CntPreDel);
     auto *hm = new QGridLayout;
-    SBtn_CntPreDel = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTPREDEL"));
-    SBtn_CntDestroy = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTDEL"));
-    SBtn_GdbNmOver = new QPushButton(csmctif_core::K("QXCSMCT_NMOVCNT"));
-    SBtn_Mng_EdRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_EDRGLT"));
-    SBtn_Mng_ToVd = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOVD"));
-    SBtn_Mng_VdOk = new QPushButton(csmctif_core::K("QXCSMCT_MNG_CTTOOK"));
-    SBtn_GmStart = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGBGN"));
-    SBtn_GmStop = new QPushButton(csmctif_core::K("QXCSMCT_CAP_STGSTP"));
+    SBtn_CntPreDel = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_CTPREDEL"));
+    SBtn_CntDestroy = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_CTDEL"));
+    SBtn_GdbNmOver = csmctif_core::btn(csmctif_core::K("QXCSMCT_NMOVCNT"));
+    SBtn_Mng_EdRgs = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_EDRGLT"));
+    SBtn_Mng_ToVd = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_CTTOVD"));
+    SBtn_Mng_VdOk = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_CTTOOK"));
+    SBtn_GmStart = csmctif_core::btn(csmctif_core::K("QXCSMCT_CAP_STGBGN"));
+    SBtn_GmStop = csmctif_core::btn(csmctif_core::K("QXCSMCT_CAP_STGSTP"));
     hm->addWidget(SBtn_CntPreDel, 0, 0);
     hm->addWidget(SBtn_CntDestroy, 0, 1);
     hm->addWidget(SBtn_GdbNmOver, 0, 2);
@@ -460,14 +510,14 @@ void TDlgCsmCtIFCore::build_Ui()
     if (auto *l = qobject_cast<QLabel *>(fm->labelForField(Memo_CntPreDel)))
         l->setStyleSheet(csmctif_core::BLUE_BOLD);
     fm->addRow(destroyNote);
-    connect(SBtn_CntPreDel, &QPushButton::clicked, this, [this] { doMng_PreDel(); });
-    connect(SBtn_CntDestroy, &QPushButton::clicked, this, [this] { doMng_Destroy(); });
-    connect(SBtn_GdbNmOver, &QPushButton::clicked, this, [this] { doMng_NmOver(); });
-    connect(SBtn_Mng_EdRgs, &QPushButton::clicked, this, [this] { doMng_EdRgs(); });
-    connect(SBtn_Mng_ToVd, &QPushButton::clicked, this, [this] { doMng_Vd(1); });
-    connect(SBtn_Mng_VdOk, &QPushButton::clicked, this, [this] { doMng_Vd(2); });
-    connect(SBtn_GmStart, &QPushButton::clicked, this, [this] { doMng_PlgActv(true); });
-    connect(SBtn_GmStop, &QPushButton::clicked, this, [this] { doMng_PlgActv(false); });
+    connect(SBtn_CntPreDel, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_PreDel(); });
+    connect(SBtn_CntDestroy, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_Destroy(); });
+    connect(SBtn_GdbNmOver, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_NmOver(); });
+    connect(SBtn_Mng_EdRgs, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_EdRgs(); });
+    connect(SBtn_Mng_ToVd, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_Vd(1); });
+    connect(SBtn_Mng_VdOk, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_Vd(2); });
+    connect(SBtn_GmStart, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_PlgActv(true); });
+    connect(SBtn_GmStop, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_PlgActv(false); });
     PgCtrl_Mng->addTab(TbSht_MngBase, csmctif_core::K("QXCSMCT_MNG_BASE"));
 
     TbSht_MngUsRgs = new QWidget;
@@ -481,23 +531,33 @@ void TDlgCsmCtIFCore::build_Ui()
     auto *hr = new QHBoxLayout;
     for (int i = 0; i < MAXSIDES; ++i) {
         RBtn_MURgs[size_t(i)] = new QRadioButton;
-        hr->addWidget(RBtn_MURgs[size_t(i)]);
+        Shape_MURgs[size_t(i)] = new csmctif_core::TSideFrame(RBtn_MURgs[size_t(i)]);
+        Shape_MURgs[size_t(i)]->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        hr->addWidget(Shape_MURgs[size_t(i)]);
     }
+    // Each choice in its own frame: one group keeps them exclusive.
+    auto *sides = new QButtonGroup(this);
+    for (QRadioButton *b : RBtn_MURgs)
+        sides->addButton(b);
     RBtn_MURgs[0]->setChecked(true);
-    // The chosen side in its colour and bold: red, blue, green and purple for sides 1 to 4.
+    // The chosen side and its frame in its colour, the caption bold: red, blue, green and purple for
+    // sides 1 to 4; the other frames grey.
     auto mark = [this] {
         static const char *const colours[MAXSIDES] = {"#cc0000", "#0000ff", "#008000", "#800080"};
         for (int i = 0; i < MAXSIDES; ++i) {
             QRadioButton *b = RBtn_MURgs[size_t(i)];
-            b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(QLatin1String(colours[i]))
-                                            : QString());
+            const QLatin1String col(colours[i]);
+            b->setStyleSheet(b->isChecked() ? QStringLiteral("color:%1;font-weight:bold").arg(col) : QString());
+            Shape_MURgs[size_t(i)]->setStyleSheet(QStringLiteral("#Shape%1{border:1px solid %2}")
+                                                      .arg(i + 1)
+                                                      .arg(b->isChecked() ? QString(col) : QStringLiteral("#a0a0a4")));
         }
     };
     for (QRadioButton *b : RBtn_MURgs)
         connect(b, &QRadioButton::toggled, this, mark);
     mark();
-    SBtn_MngUsRgs = new QPushButton(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
-    connect(SBtn_MngUsRgs, &QPushButton::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
+    SBtn_MngUsRgs = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_MUSRG"));
+    connect(SBtn_MngUsRgs, &TKZImgGdiBitBtn::clicked, this, [this] { doSnd_Mng_URgsOpe(); });
     hr->addStretch(1);
     hr->addWidget(SBtn_MngUsRgs);
     vr->addLayout(hr);
@@ -514,10 +574,10 @@ void TDlgCsmCtIFCore::build_Ui()
     Memo_GTmList = csmctif_core::memo(false);
     vg->addWidget(Memo_GTmList, 1);
     auto *hs = new QHBoxLayout;
-    SBtn_GTm_Ok = new QPushButton(csmctif_core::K("QXCSMCT_MNG_SPGTMOK"));
-    SBtn_GTm_No = new QPushButton(csmctif_core::K("QXCSMCT_MNG_SPGTMNO"));
-    connect(SBtn_GTm_Ok, &QPushButton::clicked, this, [this] { doMng_SpcTimes(false); });
-    connect(SBtn_GTm_No, &QPushButton::clicked, this, [this] { doMng_SpcTimes(true); });
+    SBtn_GTm_Ok = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_SPGTMOK"));
+    SBtn_GTm_No = csmctif_core::btn(csmctif_core::K("QXCSMCT_MNG_SPGTMNO"));
+    connect(SBtn_GTm_Ok, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_SpcTimes(false); });
+    connect(SBtn_GTm_No, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_SpcTimes(true); });
     hs->addStretch(1);
     hs->addWidget(SBtn_GTm_Ok);
     hs->addWidget(SBtn_GTm_No);
@@ -527,8 +587,8 @@ void TDlgCsmCtIFCore::build_Ui()
     Edt_PlgDwTns = new QLineEdit;
     Edt_PlgDwTns->setMaxLength(1);
     Edt_PlgDwTns->setMaximumWidth(40);
-    SBtn_PlgDwTns = new QPushButton(csmctif_core::K("CAP_SETTING"));
-    connect(SBtn_PlgDwTns, &QPushButton::clicked, this, [this] { doMng_DwTns(); });
+    SBtn_PlgDwTns = csmctif_core::btn(csmctif_core::K("CAP_SETTING"));
+    connect(SBtn_PlgDwTns, &TKZImgGdiBitBtn::clicked, this, [this] { doMng_DwTns(); });
     hc->addWidget(csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MNG_DWTNS")));
     hc->addWidget(Edt_PlgDwTns);
     hc->addWidget(csmctif_core::plain_Label(QStringLiteral("1~9")));
@@ -619,7 +679,7 @@ void TDlgCsmCtIFCore::sel_Page(int page)
         page = PG_VTBHIS;
     PgCtrl_All->setCurrentIndex(page);
     for (int i = 0; i < 5; ++i)
-        SBtn_Lft[size_t(i)]->setChecked(i == page);
+        SBtn_Lft[size_t(i)]->set_Down(i == page);
 }
 
 int TDlgCsmCtIFCore::cur_Page() const
@@ -701,7 +761,7 @@ void TDlgCsmCtIFCore::to_ShowCntClrInfo(const TKZQXCsmCntClrInfo *cntinfo)
     fill_Pairings(r);
     fill_Mng(r);
     PgCtrl_All->setEnabled(true);
-    for (QPushButton *b : SBtn_Lft)
+    for (TKZImgGdiBitBtn *b : SBtn_Lft)
         b->setEnabled(true);
     sel_Page(PG_BASE);
     // The league opens where its user works: managers on their page, playing registrants on the players.
@@ -855,10 +915,13 @@ void TDlgCsmCtIFCore::upd_PlgBtns(const TKZQXCsmCntClrInfo &r)
     }
     const TKZQXCsmPlgBtnState st = TKZQXCsmCntLvRows::get_PlgSelfSts_Btn(*mut);
     if (!st.captionKey.isEmpty())
-        for (QPushButton *b : {SBtn_BsIf_RdyGm, SBtn_BsIf_RdyGm2}) {
-            b->setText(tenroText(st.captionKey));
+        for (TKZImgGdiBitBtn *b : {SBtn_BsIf_RdyGm, SBtn_BsIf_RdyGm2}) {
+            b->set_Caption(tenroText(st.captionKey));
             // Ready and withdraw each carry their own small icon.
-            TTenroDrawUtil::set_BtnPicture(b, TResName::SBtnIcnList, TResName::SBtnIcnAList, st.icon);
+            if (const IResources *r = tenroUi().RES_MIX) {
+                b->set_S_ShowPic(r->get_ListPicture(TResName::SBtnIcnList, st.icon));
+                b->set_S_DisableShowPic(r->get_ListPicture(TResName::SBtnIcnAList, st.icon));
+            }
         }
     set_RdyBtnsEnabled(st.enabled);
 }
@@ -1050,6 +1113,7 @@ void TDlgCsmCtIFCore::fill_Mng(const TKZQXCsmCntClrInfo &r)
     PgCtrl_Mng->setCurrentIndex(0);
     // One choice per side or team; the single-list formats register without one.
     for (int i = 0; i < MAXSIDES; ++i) {
+        Shape_MURgs[size_t(i)]->setVisible(m_Sides >= 2 && i < m_Sides);
         RBtn_MURgs[size_t(i)]->setVisible(m_Sides >= 2 && i < m_Sides);
         // The two-group format names its sides A and B here, not by the group names.
         RBtn_MURgs[size_t(i)]->setText(m_Kind.cttype == CSMCT_PDB && i < 2
@@ -1094,7 +1158,7 @@ void TDlgCsmCtIFCore::doRefresh_SelCnt()
 {
     int held = -1;
     for (int i = 0; i < 5; ++i)
-        if (SBtn_Lft[size_t(i)]->isChecked()) {
+        if (SBtn_Lft[size_t(i)]->Down()) {
             held = i;
             break;
         }
@@ -1468,8 +1532,8 @@ void TDlgCsmCtIFCore::doMng_ShowMngPage(bool showrgs)
         SBtn_Lft_ToMng->setVisible(false);
         return;
     }
-    for (QPushButton *b : SBtn_Lft)
-        b->setChecked(false);
+    for (TKZImgGdiBitBtn *b : SBtn_Lft)
+        b->set_Down(false);
     PgCtrl_All->setCurrentIndex(PG_MNG);
     PgCtrl_Mng->setCurrentIndex(showrgs && PgCtrl_Mng->isTabVisible(1) ? 1 : 0);
 }

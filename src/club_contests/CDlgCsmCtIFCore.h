@@ -7,12 +7,13 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
+class TKZImgGdiBitBtn;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
@@ -95,8 +96,8 @@ public:
     const TCsmCtIfState &view_State() const { return m_State; }
 
     // ---- controls
-    std::array<QPushButton *, 5> SBtn_Lft{};
-    QPushButton *SBtn_Lft_ReFresh = nullptr, *SBtn_Lft_ToMng = nullptr;
+    std::array<TKZImgGdiBitBtn *, 5> SBtn_Lft{};
+    TKZImgGdiBitBtn *SBtn_Lft_ReFresh = nullptr, *SBtn_Lft_ToMng = nullptr;
     QStackedWidget *PgCtrl_All = nullptr;
     QLabel *Lbl_SysIf = nullptr;
     QLabel *Img_ChsType = nullptr, *Img_MngVd = nullptr; // game-kind icon; the manager's validation mark
@@ -107,36 +108,37 @@ public:
            *Lbl_StdOffNote = nullptr;
     QPlainTextEdit *Memo_BsIf_Note = nullptr, *Memo_BsIf_StgNote = nullptr;
     std::array<QLineEdit *, MAXSIDES> Edt_BsIf_Set{}, Edt_BsIf_UsLmt{};
-    std::array<QPushButton *, MAXSIDES> SBtn_BsIf_UsLmt{};
+    std::array<TKZImgGdiBitBtn *, MAXSIDES> SBtn_BsIf_UsLmt{};
     std::array<QRadioButton *, MAXSIDES> RBtn_Rgs{};
-    QPushButton *SBtn_BsIf_Rgs = nullptr, *SBtn_BsIf_RdyGm = nullptr, *SBtn_BsIf_RdyGm2 = nullptr;
+    TKZImgGdiBitBtn *SBtn_BsIf_Rgs = nullptr, *SBtn_BsIf_RdyGm = nullptr, *SBtn_BsIf_RdyGm2 = nullptr;
     QLineEdit *Edt_FdIf_OwMny = nullptr, *Edt_BsIf_RgsMny = nullptr, *Edt_FdIf_IJtMnyMin = nullptr,
               *Edt_FdIf_OwDtWin = nullptr, *Edt_FdIf_IJtCut = nullptr, *Edt_FdIf_SelfDtWin = nullptr;
     QLabel *Lbl_FdIf_PmtIjt = nullptr, *Lbl_FdIf_OwDtWin = nullptr;
     QWidget *Pnl_TshBs_22 = nullptr;
     QComboBox *CBx_FdIf_IjtSet = nullptr;
-    QPushButton *SBtn_FdIf_IJtMny = nullptr, *SBtn_FdIf_RwdClrIf = nullptr, *SBtn_DtOut_IjtIf = nullptr;
+    TKZImgGdiBitBtn *SBtn_FdIf_IJtMny = nullptr, *SBtn_FdIf_RwdClrIf = nullptr, *SBtn_DtOut_IjtIf = nullptr;
     std::array<QTreeWidget *, MAXSIDES> LstVw_FdIf_IjtIfSet{};
     std::array<QLabel *, MAXSIDES> Lbl_JtMnySum{};
     // The team format shows two injection lists, each of the team its chooser names.
     std::array<QComboBox *, 2> CBx_FdIf_IjtLst{};
     std::array<QTreeWidget *, MAXSIDES> LstVw_UsIf_RgsLst{};
     std::array<QLabel *, MAXSIDES> Lbl_UsTotal{};
-    QPushButton *SBtn_DtOut_RgsUs = nullptr;
+    TKZImgGdiBitBtn *SBtn_DtOut_RgsUs = nullptr;
     QTreeWidget *LstVw_VtbIf_Now = nullptr, *LstVw_VtbIf_His = nullptr;
     QCheckBox *ChkBx_GmVtSelAll_Nw = nullptr, *ChkBx_GmVtSelAll_Hs = nullptr;
-    QPushButton *SBtn_RmDel_Nw = nullptr, *SBtn_RmDel_Hs = nullptr, *SBtn_DtOut_NowVtb = nullptr,
-                *SBtn_DtOut_HisVtb = nullptr;
+    TKZImgGdiBitBtn *SBtn_RmDel_Nw = nullptr, *SBtn_RmDel_Hs = nullptr, *SBtn_DtOut_NowVtb = nullptr,
+                    *SBtn_DtOut_HisVtb = nullptr;
     QLabel *SLbl_CtResult = nullptr;
     QTabWidget *PgCtrl_Mng = nullptr;
     QWidget *TbSht_MngBase = nullptr, *TbSht_MngUsRgs = nullptr, *TbSht_MngCtSpcf = nullptr;
     QLineEdit *Edt_Cnt_SeqId = nullptr;
     QPlainTextEdit *Memo_CntPreDel = nullptr, *Memo_MUsNkLst = nullptr, *Memo_GTmList = nullptr;
-    QPushButton *SBtn_CntPreDel = nullptr, *SBtn_CntDestroy = nullptr, *SBtn_GdbNmOver = nullptr,
-                *SBtn_Mng_EdRgs = nullptr, *SBtn_Mng_ToVd = nullptr, *SBtn_Mng_VdOk = nullptr, *SBtn_GmStart = nullptr,
-                *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr, *SBtn_GTm_No = nullptr,
-                *SBtn_PlgDwTns = nullptr;
+    TKZImgGdiBitBtn *SBtn_CntPreDel = nullptr, *SBtn_CntDestroy = nullptr, *SBtn_GdbNmOver = nullptr,
+                    *SBtn_Mng_EdRgs = nullptr, *SBtn_Mng_ToVd = nullptr, *SBtn_Mng_VdOk = nullptr,
+                    *SBtn_GmStart = nullptr, *SBtn_GmStop = nullptr, *SBtn_MngUsRgs = nullptr, *SBtn_GTm_Ok = nullptr,
+                    *SBtn_GTm_No = nullptr, *SBtn_PlgDwTns = nullptr;
     std::array<QRadioButton *, MAXSIDES> RBtn_MURgs{};
+    std::array<QFrame *, MAXSIDES> Shape_MURgs{}; // the frames round the side choices
     QLineEdit *Edt_PlgDwTns = nullptr;
     QLabel *SLbl_GTmNote = nullptr;
     QGroupBox *SGrp_GTmSet = nullptr;
@@ -147,9 +149,9 @@ public:
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_UsLmt{};
     // The captions of the two-group formats' side-name fields.
     std::array<QLabel *, MAXSIDES> Lbl_BsIf_Set{};
-    QPushButton *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
-    QLabel *Lbl_FdIf_IJtCut = nullptr;    // the caption of the amount to add
-    QLabel *Lbl_FdIf_SelfDtWin = nullptr; // the caption of the player one's money backs
+    TKZImgGdiBitBtn *SBtn_FdIf_Bet = nullptr; // contest betting: shown, never open
+    QLabel *Lbl_FdIf_IJtCut = nullptr;        // the caption of the amount to add
+    QLabel *Lbl_FdIf_SelfDtWin = nullptr;     // the caption of the player one's money backs
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -1,5 +1,6 @@
 #include "CDlgCsmCtIfInterface.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 #include "IDlgMainWnd.h"
@@ -14,9 +15,9 @@ TDlgCsmCtIfInterface::TDlgCsmCtIfInterface(ICsmCtIfHost *host, int32_t dlgtype) 
 {
     set_S_WinIconMaxEnable(false);
     PMnu_DtOut = new QMenu(this);
-    MnuDt_ToXls = PMnu_DtOut->addAction(tenroText("DTT_XLSF"));
+    MnuDt_ToXls = PMnu_DtOut->addAction(TCsmDtOutIcons::icon(0), tenroText("DTT_XLSF"));
     PMnu_DtOut->addSeparator();
-    MnuDt_ToTxt = PMnu_DtOut->addAction(tenroText("DTT_TXTF"));
+    MnuDt_ToTxt = PMnu_DtOut->addAction(TCsmDtOutIcons::icon(1), tenroText("DTT_TXTF"));
     connect(MnuDt_ToXls, &QAction::triggered, this, [this] { MnuDt_ToXlsClick(); });
     connect(MnuDt_ToTxt, &QAction::triggered, this, [this] { MnuDt_ToTxtClick(); });
 }

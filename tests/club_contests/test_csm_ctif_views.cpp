@@ -1,6 +1,7 @@
 #include "DlgTestEnv.h"
 #include "../ui/skin/FakeResources.h"
 
+#include "CCsmDtOutIcons.h"
 #include "CDlgCmRtLmtInfo.h"
 #include "CDlgCmRwdIf.h"
 #include "CDlgCsmCtIFCore.h"
@@ -20,7 +21,10 @@
 
 #include <functional>
 #include <QComboBox>
+#include <QApplication>
 #include <QFormLayout>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +42,13 @@
 #include <gtest/gtest.h>
 
 namespace csmctif_views_test {
+
+// A press as the user's: a switched-off button does nothing.
+void press(TKZImgGdiBitBtn *b)
+{
+    if (b->isEnabled())
+        b->Click();
+}
 
 class CsmCtIfViewTest : public ::testing::Test
 {
@@ -114,7 +125,7 @@ TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
 
     view->RBtn_Rgs[1]->click();
     ASSERT_TRUE(view->SBtn_BsIf_Rgs->isEnabled());
-    view->SBtn_BsIf_Rgs->click();
+    press(view->SBtn_BsIf_Rgs);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 G1 2 []")});
     EXPECT_FALSE(view->RBtn_Rgs[0]->isEnabled());
     view->doRec_AppRgsCtOk();
@@ -125,7 +136,7 @@ TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
     ASSERT_TRUE(view->SBtn_FdIf_IJtMny->isVisible());
     view->CBx_FdIf_IjtSet->setCurrentIndex(1);
     view->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
-    view->SBtn_FdIf_IJtMny->click();
+    press(view->SBtn_FdIf_IJtMny);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3819 G1 0 20000 2"));
     EXPECT_FALSE(view->SBtn_FdIf_IJtMny->isEnabled());
     // An answer for another contest of the kind leaves this one waiting.
@@ -147,7 +158,7 @@ TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
     const int sentBefore = int(zone.sent.size());
     view->CBx_FdIf_IjtSet->setCurrentIndex(0);
     view->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
-    view->SBtn_FdIf_IJtMny->click();
+    press(view->SBtn_FdIf_IJtMny);
     EXPECT_EQ(zone.sent.size(), sentBefore);
 
     view->close();
@@ -202,7 +213,7 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     view->doMng_ShowMngPage(false);
     view->Memo_CntPreDel->setPlainText(QStringLiteral("rain"));
     env->hub.answers = {1};
-    view->SBtn_CntPreDel->click();
+    press(view->SBtn_CntPreDel);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3850 G1 rain"));
     EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
     view->doRec_Mng_CtPreDelOk(QStringLiteral("G2"), QStringLiteral("x"));
@@ -223,7 +234,7 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     view->doRefresh_SelCnt();
     view->doMng_ShowMngPage(true);
     view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann\n\n Bo \nCy"));
-    view->SBtn_MngUsRgs->click();
+    press(view->SBtn_MngUsRgs);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 G1 1 [Ann,Bo,Cy]"));
     view->doRec_Mng_URgsOpe(QStringLiteral("G1"), 1, 0, {QStringLiteral("Ann")},
                             {QStringLiteral("Bo"), QStringLiteral("Cy")});
@@ -242,7 +253,7 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
         l->csmctrgs_dsc = {QStringLiteral("501")};
     }
     view->doRefresh_SelCnt();
-    view->SBtn_Mng_ToVd->click();
+    press(view->SBtn_Mng_ToVd);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3825 G1 1 []"));
     view->doRec_Mng_CtVdErr(QStringLiteral("G1"), 17003);
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
@@ -263,10 +274,10 @@ TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
     ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
     env->hub.answers = {2};
-    view->SBtn_GdbNmOver->click();
+    press(view->SBtn_GdbNmOver);
     EXPECT_TRUE(zone.sent.isEmpty());
     env->hub.answers = {1};
-    view->SBtn_GdbNmOver->click();
+    press(view->SBtn_GdbNmOver);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
     EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
     view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
@@ -291,7 +302,7 @@ TEST_F(CsmCtIfViewTest, ARefusedNormalEndIsToldByTheWindowThatAsked)
     EXPECT_TRUE(view->SBtn_GdbNmOver->isEnabled());
 
     env->hub.answers = {1};
-    view->SBtn_GdbNmOver->click();
+    press(view->SBtn_GdbNmOver);
     ASSERT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
     EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
     const qsizetype asked = env->hub.asked.size();
@@ -359,13 +370,13 @@ TEST_F(CsmCtIfViewTest, ManagerRemovesTheRoomsOfTickedGames)
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
     view->sel_Page(TDlgCsmCtIFCore::PG_VTBHIS);
     ASSERT_EQ(view->LstVw_VtbIf_His->topLevelItemCount(), 1);
-    view->SBtn_RmDel_Hs->click();
+    press(view->SBtn_RmDel_Hs);
     EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_VTNOTSEL"));
     view->ChkBx_GmVtSelAll_Hs->click();
-    view->SBtn_RmDel_Hs->click();
+    press(view->SBtn_RmDel_Hs);
     EXPECT_EQ(lastBox(), T("CAP_RMNOES"));
     zone.rooms = {12, 14};
-    view->SBtn_RmDel_Hs->click();
+    press(view->SBtn_RmDel_Hs);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("2020 G1 [12,14]")});
     view->doRec_Mng_RmDel(QStringLiteral("G1"), 0);
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
@@ -414,13 +425,13 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(stages->text(), T("QXCSMCT_CAP_MXSTG"));
     // The form closed without OK sends nothing.
-    view->SBtn_BsIf_Rgs->click();
+    press(view->SBtn_BsIf_Rgs);
     EXPECT_TRUE(zone.sent.isEmpty());
     zone.contactResult = 1;
     zone.contacts = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("I"),
                      QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("D")};
     view->doRefresh_SelCnt();
-    view->SBtn_BsIf_Rgs->click();
+    press(view->SBtn_BsIf_Rgs);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3816 L1 0 [N,P,I,L,A,D]")});
     // The league view waits behind its wait note, the whole content disabled, until the answer.
     EXPECT_EQ(view->Lbl_SysIf->text(), T("CAP_WAITMSG_DATAREQ"));
@@ -437,7 +448,7 @@ TEST_F(CsmCtIfViewTest, LeagueContactFormReadyAndSettings)
     view->doRefresh_SelCnt();
     ASSERT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
     ASSERT_TRUE(view->SBtn_BsIf_RdyGm2->isEnabled());
-    view->SBtn_BsIf_RdyGm2->click();
+    press(view->SBtn_BsIf_RdyGm2);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3863 L1 1"));
     EXPECT_EQ(view->Lbl_SysIf->text(), T("CAP_WAITMSG_DATAREQ"));
     view->doRec_GmRdyOrCnl(true, 0);
@@ -453,21 +464,82 @@ TEST_F(CsmCtIfViewTest, LeagueWithdrawRestsWhilePlaying)
     addUser(r, "b", "0");
     r.qxcsmct_plgstatus_self = 2;
     open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
-    EXPECT_EQ(view->SBtn_BsIf_RdyGm->text(), T("GAME_CTGMCNL"));
+    EXPECT_EQ(view->SBtn_BsIf_RdyGm->Caption(), T("GAME_CTGMCNL"));
     EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
-    EXPECT_EQ(view->SBtn_BsIf_RdyGm2->text(), T("GAME_CTGMCNL"));
+    EXPECT_EQ(view->SBtn_BsIf_RdyGm2->Caption(), T("GAME_CTGMCNL"));
     zone.gaming << QStringLiteral("L1");
     view->doRefresh_SelCnt();
     EXPECT_FALSE(view->SBtn_BsIf_RdyGm->isEnabled());
     EXPECT_FALSE(view->SBtn_BsIf_RdyGm2->isEnabled());
     EXPECT_EQ(r.qxcsmct_plgstatus_self, 3);
-    view->SBtn_BsIf_RdyGm->click();
+    press(view->SBtn_BsIf_RdyGm);
     EXPECT_TRUE(zone.sent.isEmpty());
     // The game over and ready again (the server's notices): withdrawing is offered again.
     zone.gaming.clear();
     r.qxcsmct_plgstatus_self = 2;
     view->doRefresh_SelCnt();
     EXPECT_TRUE(view->SBtn_BsIf_RdyGm->isEnabled());
+}
+
+// Every kind's view: the page buttons wear the tool skin and the shown page's is held down; refresh
+// and management light skin B with small icons 22 and 15, discarding rooms light skin A with icon 1,
+// the other buttons light skin B.
+TEST_F(CsmCtIfViewTest, ButtonsWearTheirSkinsAndIcons)
+{
+    TSkinEnvGuard skin;
+    QList<QImage> &icons = skin.res.lists[QLatin1String(TResName::SBtnIcnList)];
+    QList<QImage> &dsb = skin.res.lists[QLatin1String(TResName::SBtnIcnAList)];
+    // Small icons whose red channel is their index.
+    icons.clear();
+    dsb.clear();
+    while (icons.size() < 23) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(qRgb(int(icons.size()), 90, 9));
+        icons.append(img);
+        dsb.append(img);
+    }
+    const QImage lightA = skin.res.get_Picture(TResName::BTNBKLGTA_NM);
+    const QImage lightB = skin.res.get_Picture(TResName::BTNBKLGTB_NM);
+    ASSERT_NE(lightA, lightB);
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    twoSided(QStringLiteral("P1"), CSMCT_PDB);
+    twoSided(QStringLiteral("F1"), CSMCT_FQ);
+    const std::vector<std::pair<TDlgCsmCtIFCore *, QString>> kinds{
+        {new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1")},
+        {new TDlgCsmCtIFPsDbSetDt(&zone), QStringLiteral("P1")},
+        {new TDlgCsmCtIFPsFanQi(&zone), QStringLiteral("F1")}};
+    for (const auto &[v, id] : kinds) {
+        open(v, id);
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_TRUE(view->findChildren<QPushButton *>().isEmpty());
+        const auto icon = [](const TKZImgGdiBitBtn *b) {
+            return b->S_ShowPic().isNull() ? -1 : qRed(b->S_ShowPic().pixel(8, 8));
+        };
+        EXPECT_EQ(view->SBtn_Lft_ReFresh->S_BKNormPic(), lightB);
+        EXPECT_EQ(icon(view->SBtn_Lft_ReFresh), 22);
+        EXPECT_EQ(view->SBtn_Lft_ToMng->S_BKNormPic(), lightB);
+        EXPECT_EQ(icon(view->SBtn_Lft_ToMng), 15);
+        for (TKZImgGdiBitBtn *b : {view->SBtn_RmDel_Nw, view->SBtn_RmDel_Hs})
+            if (b) {
+                EXPECT_EQ(b->S_BKNormPic(), lightA) << b->Caption().toStdString();
+                EXPECT_EQ(icon(b), 1);
+            }
+        for (TKZImgGdiBitBtn *b :
+             {view->SBtn_BsIf_Rgs, view->SBtn_FdIf_IJtMny, view->SBtn_FdIf_RwdClrIf, view->SBtn_DtOut_IjtIf,
+              view->SBtn_DtOut_RgsUs, view->SBtn_CntPreDel, view->SBtn_CntDestroy, view->SBtn_MngUsRgs}) {
+            EXPECT_EQ(b->S_BKNormPic(), lightB) << b->Caption().toStdString();
+            EXPECT_EQ(b->S_Font(), tenroUi().SFT_NORM) << b->Caption().toStdString();
+        }
+        for (TKZImgGdiBitBtn *b : view->SBtn_Lft) {
+            EXPECT_TRUE(b->s_AlowDown());
+            EXPECT_NE(b->S_BKNormPic(), lightB);
+        }
+        press(view->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]);
+        EXPECT_EQ(view->cur_Page(), int(TDlgCsmCtIFCore::PG_USER));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(view->SBtn_Lft[size_t(i)]->Down(), i == TDlgCsmCtIFCore::PG_USER) << i;
+    }
 }
 
 // The ready button shows the ready icon; once ready, the withdraw icon goes with its caption.
@@ -487,17 +559,17 @@ TEST_F(CsmCtIfViewTest, LeagueReadyButtonCarriesTheIconOfItsCaption)
     addUser(r, "b", "0");
     r.qxcsmct_plgstatus_self = 1;
     open(new TDlgCsmCtIFPlg(&zone), QStringLiteral("L1"));
-    const auto shown = [](const QPushButton *b) {
-        return b->icon().isNull() ? -1 : qRed(b->icon().pixmap(16, 16).toImage().pixel(8, 8));
+    const auto shown = [](const TKZImgGdiBitBtn *b) {
+        return b->S_ShowPic().isNull() ? -1 : qRed(b->S_ShowPic().pixel(8, 8));
     };
-    for (const QPushButton *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
-        EXPECT_EQ(b->text(), T("GAME_CTGMRDY"));
+    for (const TKZImgGdiBitBtn *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
+        EXPECT_EQ(b->Caption(), T("GAME_CTGMRDY"));
         EXPECT_EQ(shown(b), 19);
     }
     r.qxcsmct_plgstatus_self = 2;
     view->doRefresh_SelCnt();
-    for (const QPushButton *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
-        EXPECT_EQ(b->text(), T("GAME_CTGMCNL"));
+    for (const TKZImgGdiBitBtn *b : {view->SBtn_BsIf_RdyGm, view->SBtn_BsIf_RdyGm2}) {
+        EXPECT_EQ(b->Caption(), T("GAME_CTGMCNL"));
         EXPECT_EQ(shown(b), 20);
     }
 }
@@ -511,20 +583,20 @@ TEST_F(CsmCtIfViewTest, LeagueManagerTimesCountAndGames)
     EXPECT_TRUE(view->SBtn_GmStart->isEnabled());
     EXPECT_FALSE(view->SBtn_GmStop->isEnabled());
     view->Memo_GTmList->setPlainText(QStringLiteral("21:00\n 21:30 "));
-    view->SBtn_GTm_Ok->click();
+    press(view->SBtn_GTm_Ok);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3610 L1 21:00;21:30"));
     r.qxcsmct_NdIsRTmGm = QStringLiteral("21:00;21:30");
     view->doRec_Mng_OpeOk(4, QStringLiteral("L1"), true);
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
     EXPECT_EQ(lastBox(), T("USGP_MNY_OPEOK"));
     view->Memo_GTmList->setPlainText(QStringLiteral("9:00"));
-    view->SBtn_GTm_Ok->click();
+    press(view->SBtn_GTm_Ok);
     EXPECT_EQ(lastBox(), T("MSG_INPUT_ERROR2") + QStringLiteral(" 1 9:00"));
     view->Edt_PlgDwTns->setText(QStringLiteral("5"));
-    view->SBtn_PlgDwTns->click();
+    press(view->SBtn_PlgDwTns);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3613 L1 5"));
     view->doRec_Mng_OpeErr(QStringLiteral("L1"), 17003);
-    view->SBtn_GmStart->click();
+    press(view->SBtn_GmStart);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3865 L1 1"));
     view->dRec_Cmc_PlgActvGm(true, 0);
     EXPECT_FALSE(view->SBtn_GmStart->isEnabled());
@@ -589,16 +661,16 @@ TEST_F(CsmCtIfViewTest, LeagueNotesAndCaptions)
     EXPECT_EQ(view->PgCtrl_Mng->tabText(2), T("QXCSMCT_MNG_SPCAP"));
     EXPECT_EQ(view->SGrp_GTmSet->title().trimmed(), T("QXCSMCT_MNG_SPGTM"));
     EXPECT_EQ(view->SLbl_GTmNote->text().trimmed(), T("QXCSMCT_MNG_SPGTMNT"));
-    EXPECT_EQ(view->SBtn_GTm_Ok->text(), T("QXCSMCT_MNG_SPGTMOK"));
-    EXPECT_EQ(view->SBtn_GTm_No->text(), T("QXCSMCT_MNG_SPGTMNO"));
-    EXPECT_EQ(view->SBtn_PlgDwTns->text(), T("CAP_SETTING"));
+    EXPECT_EQ(view->SBtn_GTm_Ok->Caption(), T("QXCSMCT_MNG_SPGTMOK"));
+    EXPECT_EQ(view->SBtn_GTm_No->Caption(), T("QXCSMCT_MNG_SPGTMNO"));
+    EXPECT_EQ(view->SBtn_PlgDwTns->Caption(), T("CAP_SETTING"));
     for (const char *k : {"QXCSMCT_MNG_SPGTMNT2", "QXCSMCT_MNG_DWTNS", "QXCSMCT_CAP_PGRWN", "QXCSMCT_USRGSLMT_CAP",
                           "QXCSMCT_MNG_SPCAP", "QXCSMCT_MNG_SPGTM", "QXCSMCT_MNG_SPGTMNT", "QXCSMCT_MNG_SPGTMOK",
                           "QXCSMCT_MNG_SPGTMNO", "QXCNT_MSG_USSEQNT"})
         EXPECT_FALSE(T(k).isEmpty()) << k;
     // A new list and count are told again after the manager set them.
     view->Memo_GTmList->setPlainText(QStringLiteral("20:00"));
-    view->SBtn_GTm_Ok->click();
+    press(view->SBtn_GTm_Ok);
     r.qxcsmct_NdIsRTmGm = QStringLiteral("20:00");
     view->doRec_Mng_OpeOk(4, QStringLiteral("L1"), true);
     EXPECT_EQ(view->Lbl_GTmLstNt->text(), T("QXCSMCT_MNG_SPGTMNT2").replace("%1%", "20:00"));
@@ -643,8 +715,36 @@ TEST_F(CsmCtIfViewTest, TwoGroupListsKeepTheRecordsOrderAndPlainCaptions)
     EXPECT_EQ(view->RBtn_MURgs[1]->text(), T("QXCSMCT_DBSTB_N"));
     view->RBtn_MURgs[1]->click();
     view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
-    view->SBtn_MngUsRgs->click();
+    press(view->SBtn_MngUsRgs);
     EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 D1 2 [Ann]"));
+}
+
+// Registering by nickname: each side choice sits in a frame; pressing a frame chooses its side, whose
+// frame turns the side's colour while the other's is grey.
+TEST_F(CsmCtIfViewTest, SideChoiceFramesShowTheChosenSide)
+{
+    asManager();
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    view->doMng_ShowMngPage(true);
+    const auto edge = [](QFrame *f) { return f->grab().toImage().pixelColor(0, f->height() / 2); };
+    QFrame *s1 = view->findChild<QFrame *>(QStringLiteral("Shape1"));
+    QFrame *s2 = view->findChild<QFrame *>(QStringLiteral("Shape2"));
+    QFrame *s3 = view->findChild<QFrame *>(QStringLiteral("Shape3"));
+    ASSERT_TRUE(s1 && s2 && s3);
+    ASSERT_TRUE(s1->isVisible() && s2->isVisible());
+    EXPECT_FALSE(s3->isVisible());
+    EXPECT_EQ(edge(s1), QColor(0xcc, 0, 0));
+    EXPECT_EQ(edge(s2), QColor(160, 160, 164));
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), s2->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s2, &down);
+    EXPECT_TRUE(view->RBtn_MURgs[1]->isChecked());
+    EXPECT_EQ(edge(s1), QColor(160, 160, 164));
+    EXPECT_EQ(edge(s2), QColor(0, 0, 0xff));
+    view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
+    press(view->SBtn_MngUsRgs);
+    EXPECT_EQ(zone.sent.last(), QStringLiteral("3857 G1 2 [Ann]"));
 }
 
 // The best-of-N format notes its first-move rule in green beside the draw handling; the other
@@ -728,7 +828,7 @@ TEST_F(CsmCtIfViewTest, FundsBetButtonAndAmountCaption)
 {
     twoSided(QStringLiteral("G1"), CSMCT_GDB);
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
-    EXPECT_EQ(view->SBtn_FdIf_Bet->text(), T("QXCSMCT_BETCNT_CAP"));
+    EXPECT_EQ(view->SBtn_FdIf_Bet->Caption(), T("QXCSMCT_BETCNT_CAP"));
     EXPECT_FALSE(view->SBtn_FdIf_Bet->isHidden());
     EXPECT_FALSE(view->SBtn_FdIf_Bet->isEnabled());
     EXPECT_EQ(view->Lbl_FdIf_IJtCut->text(), T("USGP_MNY_COUNT"));
@@ -756,7 +856,7 @@ TEST_F(CsmCtIfViewTest, ContestDestroyedWhileContactFormOpen)
         view->doDel_CsmCtClrIf();
         zone.drop(QStringLiteral("L1"));
     };
-    view->SBtn_BsIf_Rgs->click();
+    press(view->SBtn_BsIf_Rgs);
     EXPECT_TRUE(zone.sent.isEmpty());
     EXPECT_FALSE(view->isVisible());
 }
@@ -770,10 +870,10 @@ TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
     ASSERT_TRUE(view->SBtn_Mng_EdRgs->isEnabled());
     zone.editorResult = 2;
-    view->SBtn_Mng_EdRgs->click();
+    press(view->SBtn_Mng_EdRgs);
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
     zone.editorResult = 1;
-    view->SBtn_Mng_EdRgs->click();
+    press(view->SBtn_Mng_EdRgs);
     EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
     view->doRec_Mng_CtVdOk(QStringLiteral("G1"));
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
@@ -782,7 +882,7 @@ TEST_F(CsmCtIfViewTest, LimitEditorWaitsOnlyWhenItSent)
         view->doDel_CsmCtClrIf();
         zone.drop(QStringLiteral("G1"));
     };
-    view->SBtn_Mng_EdRgs->click();
+    press(view->SBtn_Mng_EdRgs);
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
 }
@@ -854,7 +954,7 @@ TEST_F(CsmCtIfViewTest, TeamFormatLaysOutTwoToFourTeams)
                       T("QXCSMCT_USRGSLT_CAP").replace("%1%", QStringLiteral(" 【 Team%1 】").arg(i + 1))
                           + QStringLiteral(" 【 ") + T("CAP_BETTOTAL") + QStringLiteral(" : %1 】").arg(i ? 0 : 2));
         // Shown, every caption has the width it needs: teams 3 and 4 sit under teams 1 and 2.
-        view->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]->click();
+        press(view->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]);
         QCoreApplication::processEvents();
         for (int i = 0; i < teams; ++i)
             EXPECT_GE(view->Lbl_UsTotal[size_t(i)]->width(), view->Lbl_UsTotal[size_t(i)]->sizeHint().width()) << i;
@@ -882,7 +982,7 @@ TEST_F(CsmCtIfViewTest, TeamFormatInjectionListsFollowTheirChoosers)
         r.add_OneIjtInfo(&e);
     }
     open(new TDlgCsmCtIFGrpPsCheg(&zone), QStringLiteral("T4"));
-    view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]->click();
+    press(view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]);
     const QString total = T("CAP_BETTOTAL") + QStringLiteral(" : ");
     for (int k = 0; k < 2; ++k) {
         QComboBox *cb = view->CBx_FdIf_IjtLst[size_t(k)];
@@ -917,7 +1017,7 @@ TEST_F(CsmCtIfViewTest, TeamFormatInjectionListsFollowTheirChoosers)
     // The two-sided formats have no choosers.
     twoSided(QStringLiteral("G1"), CSMCT_GDB);
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
-    view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]->click();
+    press(view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND]);
     EXPECT_TRUE(view->LstVw_FdIf_IjtIfSet[0]->isVisibleTo(view.get()));
     EXPECT_FALSE(view->CBx_FdIf_IjtLst[0]->isVisibleTo(view.get()));
 }
@@ -956,7 +1056,7 @@ TEST_F(CsmCtIfViewTest, TeamFormatRegistersOnBehalfIntoEveryTeam)
             env->hub.asked.clear();
             view->RBtn_MURgs[size_t(team - 1)]->click();
             view->Memo_MUsNkLst->setPlainText(QStringLiteral("Ann"));
-            view->SBtn_MngUsRgs->click();
+            press(view->SBtn_MngUsRgs);
             if (team == teams) {
                 EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3857 %1 %2 [Ann]").arg(id).arg(team)});
                 view->doRec_Mng_URgsOpe(id, team, 0, {QStringLiteral("Ann")}, {});
@@ -1009,10 +1109,10 @@ TEST_F(CsmCtIfViewTest, RoundFormatScoresInTenthsAndInjectionWinner)
     EXPECT_TRUE(view->Edt_FdIf_SelfDtWin->isVisible());
     EXPECT_FALSE(view->CBx_FdIf_IjtSet->isVisible());
     view->Edt_FdIf_IJtCut->setText(QStringLiteral("10,000"));
-    view->SBtn_FdIf_IJtMny->click();
+    press(view->SBtn_FdIf_IJtMny);
     EXPECT_EQ(lastBox(), T("QXCSMCT_MSG_PTIJTMASWIN"));
     view->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" Pat "));
-    view->SBtn_FdIf_IJtMny->click();
+    press(view->SBtn_FdIf_IJtMny);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3819 R1 0 10000 Pat")});
     // Its registrants are offered for export as its results.
     QString asked;
@@ -1065,6 +1165,26 @@ TEST_F(CsmCtIfViewTest, ExportByListChoice)
 // A text export that cannot be written is told, and the file it was to replace stays as it was:
 // the pairing list and the registrants alike. The writer's temporary name is one the file system
 // refuses; the old file's own name it takes.
+// The export button pops a menu whose two entries carry the 24-pixel spreadsheet and text pictures.
+TEST_F(CsmCtIfViewTest, ExportMenuEntriesCarryTheirPictures)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    press(view->SBtn_DtOut_RgsUs);
+    view->PMnu_DtOut->close();
+    EXPECT_EQ(view->dt_ope, 1);
+    int n = 0;
+    for (const QAction *a : view->PMnu_DtOut->actions()) {
+        if (a->isSeparator())
+            continue;
+        ASSERT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        EXPECT_EQ(a->icon().availableSizes().value(0), QSize(24, 24));
+        EXPECT_EQ(a->icon().pixmap(24, 24).toImage(), TCsmDtOutIcons::icon(n).pixmap(24, 24).toImage());
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+}
+
 TEST_F(CsmCtIfViewTest, TextExportThatCannotBeWrittenIsToldAndKeepsTheOldFile)
 {
     TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);

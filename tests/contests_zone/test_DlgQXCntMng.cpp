@@ -272,6 +272,7 @@ TEST_F(ConsoleTest, ClubTeamLevelFillsTeamPagesAndKeepsFinishedPairings)
     EXPECT_EQ(st->topLevelItem(0)->text(2), QStringLiteral("b2"));
     EXPECT_EQ(st->topLevelItem(1)->text(2), QStringLiteral("b1"));
     EXPECT_EQ(st->topLevelItem(2)->text(2), QStringLiteral("b0"));
+    expectCentred(st);
 }
 
 TEST_F(ConsoleTest, ALevelThatFailsToShowSaysSoInTheLog)

@@ -308,6 +308,7 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
                                         {QString(), mngd::txt("QXCNT_LVCLM_GRPNM"), mngd::txt("QXCNT_LVCLM_BCHNAME"),
                                          mngd::txt("QXCNT_LVCLM_JSSEQC"), mngd::txt("QXCNT_LVCLM_JSSCOR")},
                                         {1, 186, 186, 100, 70});
+        mngd::centre(LstVw_GrpIf_GrpLst);
         break;
     case 7: {
         auto *tabs = new QTabWidget(pg);
@@ -1082,6 +1083,7 @@ void TDlgQXCntMng::fill_Page7()
                                          mngd::numOrEmpty(g->group_nowseq, 1), mngd::numOrEmpty(g->group_nowscore, 0)});
             if (m_Host)
                 TDlgCntUsVtbClrInfo::set_CellIcon(rows.last(), 1, m_Host, m_Host->grp_LogoIdx(g->group_id));
+            mngd::centre(rows.last());
         }
     std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
         return CKZQXCntConsoleRules::less_ByOrderThenScoreDesc(a->text(3), a->text(4), b->text(3), b->text(4));

@@ -53,7 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include "CKZImgGdiBitBtn.h"
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -61,6 +61,13 @@
 #include <QTreeWidget>
 
 namespace uiscript_csmviews {
+
+// A press as the user's: a switched-off button does nothing.
+void press(TKZImgGdiBitBtn *b)
+{
+    if (b && b->isEnabled())
+        b->Click();
+}
 
 QString rows(const QTreeWidget *v)
 {
@@ -220,7 +227,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
               qUtf8Printable(lmts.join(QLatin1Char('|'))), qUtf8Printable(looks.join(QLatin1Char('|'))),
               qUtf8Printable(sets.join(QLatin1Char('|'))),
-              qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->text().remove(QLatin1Char(' ')) : QString()),
+              qUtf8Printable(v ? v->SBtn_FdIf_RwdClrIf->Caption().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(rdcut.remove(QLatin1Char(' '))),
               qUtf8Printable(v ? v->Lbl_JtMnySum[0]->text().remove(QLatin1Char(' ')) : QString()),
@@ -253,18 +260,18 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
             v->RBtn_Rgs[size_t(side - 1)]->click();
         // Later: the league's contact form runs its own loop, in which the next commands come.
-        QTimer::singleShot(0, v->SBtn_BsIf_Rgs, [b = v->SBtn_BsIf_Rgs] { b->click(); });
+        QTimer::singleShot(0, v->SBtn_BsIf_Rgs, [b = v->SBtn_BsIf_Rgs] { press(b); });
     } else if (cmd == QLatin1String("csmlmt")) {
         const int side = rest.toInt();
         // Later: the window runs its own loop, in which the next commands come.
         if (side >= 1 && side <= TDlgCsmCtIFCore::MAXSIDES)
             QTimer::singleShot(0, v->SBtn_BsIf_UsLmt[size_t(side - 1)],
-                               [b = v->SBtn_BsIf_UsLmt[size_t(side - 1)]] { b->click(); });
+                               [b = v->SBtn_BsIf_UsLmt[size_t(side - 1)]] { press(b); });
     } else if (cmd == QLatin1String("csmijt")) {
         v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
         v->CBx_FdIf_IjtSet->setCurrentIndex(rest.section(QLatin1Char(' '), 0, 0).toInt() - 1);
         v->Edt_FdIf_IJtCut->setText(rest.section(QLatin1Char(' '), 1, 1));
-        v->SBtn_FdIf_IJtMny->click();
+        press(v->SBtn_FdIf_IJtMny);
     } else if (cmd == QLatin1String("csmijtlst")) {
         v->sel_Page(TDlgCsmCtIFCore::PG_FUND);
         const int k = qBound(0, rest.section(QLatin1Char(' '), 0, 0).toInt() - 1, 1);
@@ -282,14 +289,14 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               qUtf8Printable(rows.join(QLatin1Char(','))));
         return true;
     } else if (cmd == QLatin1String("csmrefresh")) {
-        v->SBtn_Lft_ReFresh->click();
+        press(v->SBtn_Lft_ReFresh);
     } else if (cmd == QLatin1String("csmpredel")) {
         v->doMng_ShowMngPage(false);
         v->Memo_CntPreDel->setPlainText(rest);
-        v->SBtn_CntPreDel->click();
+        press(v->SBtn_CntPreDel);
     } else if (cmd == QLatin1String("csmdestroy")) {
         v->doMng_ShowMngPage(false);
-        v->SBtn_CntDestroy->click();
+        press(v->SBtn_CntDestroy);
     } else if (cmd == QLatin1String("csmurgs")) {
         v->doMng_ShowMngPage(true);
         const int side = rest.section(QLatin1Char(' '), 0, 0).toInt();
@@ -297,7 +304,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
             v->RBtn_MURgs[size_t(side - 1)]->click();
         v->Memo_MUsNkLst->setPlainText(
             rest.section(QLatin1Char(' '), 1).split(QLatin1Char(',')).join(QLatin1Char('\n')));
-        v->SBtn_MngUsRgs->click();
+        press(v->SBtn_MngUsRgs);
         // The report clears the memo and writes its lines there.
         auto *poll = new QTimer(v);
         QObject::connect(poll, &QTimer::timeout, v, [v, poll] {
@@ -310,10 +317,10 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         poll->start(20);
     } else if (cmd == QLatin1String("csmready")) {
         if (rest.trimmed() == QLatin1String("players")) {
-            v->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]->click();
-            v->SBtn_BsIf_RdyGm2->click();
+            press(v->SBtn_Lft[TDlgCsmCtIFCore::PG_USER]);
+            press(v->SBtn_BsIf_RdyGm2);
         } else {
-            v->SBtn_BsIf_RdyGm->click();
+            press(v->SBtn_BsIf_RdyGm);
         }
     } else if (cmd == QLatin1String("csmshot")) {
         v->grab().save(rest);
