@@ -17,13 +17,13 @@ struct TCCSkinPictures
     explicit TCCSkinPictures(TTenroResourceMIX &r) : res(r)
     {
         int n = 0;
-        for (QImage *p : {&res.BTNBKIMG_DSB, &res.BTNBKDARK_NM, &res.BTNBKDARK_HOT, &res.BTNBKDARK_PRS,
-                          &res.BTNBKLGTA_NM, &res.BTNBKLGTA_HOT, &res.BTNBKLGTA_PRS, &res.BTNBKLGTB_NM,
-                          &res.BTNBKLGTB_HOT, &res.BTNBKLGTB_PRS})
+        for (QImage *p :
+             {&res.BTNBKIMG_DSB, &res.BTNBKDARK_NM, &res.BTNBKDARK_HOT, &res.BTNBKDARK_PRS, &res.BTNBKLGTA_NM,
+              &res.BTNBKLGTA_HOT, &res.BTNBKLGTA_PRS, &res.BTNBKLGTB_NM, &res.BTNBKLGTB_HOT, &res.BTNBKLGTB_PRS})
             *p = pic(++n, 60, 24);
-        for (QList<QImage> *l : {&res.SMBTNList_A, &res.SMBTNList_B, &res.SBtnIcnList, &res.SBtnIcnAList,
-                                 &res.NormToolsBtnList, &res.NormToolsBtnAList, &res.DirectBtnList,
-                                 &res.DirectBtnAList}) {
+        for (QList<QImage> *l :
+             {&res.SMBTNList_A, &res.SMBTNList_B, &res.SBtnIcnList, &res.SBtnIcnAList, &res.NormToolsBtnList,
+              &res.NormToolsBtnAList, &res.DirectBtnList, &res.DirectBtnAList}) {
             l->clear();
             for (int i = 0; i < 12; ++i)
                 *l << pic(++n, 16, 16);

@@ -183,8 +183,9 @@ TEST_F(ClubFrameTest, MemberRowsAreFramedInTheDarkerShade)
         for (int c = 0; c < unit->childCount(); ++c) {
             const QRect r = v->visualItemRect(unit->child(c));
             EXPECT_EQ(shot.pixelColor(r.right() - 2, r.top() - 1), shade) << unit->child(c)->text(0).toStdString();
-            if (c + 1 < unit->childCount()) // a unit row below frames its own top in the tree's colour
+            if (c + 1 < unit->childCount()) { // a unit row below frames its own top in the tree's colour
                 EXPECT_EQ(shot.pixelColor(r.right() - 2, r.bottom()), shade) << unit->child(c)->text(0).toStdString();
+            }
             EXPECT_EQ(shot.pixelColor(r.left(), r.center().y()), shade) << unit->child(c)->text(0).toStdString();
             ++members;
         }
