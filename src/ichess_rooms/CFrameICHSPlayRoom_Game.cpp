@@ -973,6 +973,9 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString &, const QString &ovrst)
     Timer_HeatBeat->stop();
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
+    // Neither clock runs any more: neither is shown running.
+    SpTm_Wt_AllTm->setEnabled(false);
+    SpTm_BK_AllTm->setEnabled(false);
     Mng_GamePlay->game_Over();
     show_RstFlags(ovrst);
     const QString judged = Mng_GamePlay->get_SysRuleJd_RstStr();

@@ -355,9 +355,12 @@ void TSPanelSkinForm::limit_CaptionWidth()
     fit_CaptionText();
 }
 
+// A title on two lines keeps this clear above and below: the skin draws the bar's rim there.
+constexpr int kCapEdge = 1;
+
 // A title longer than the room the buttons leave goes on two lines, in the largest type of which
-// two lines fit the title bar; only what two lines cannot hold is shortened with an ellipsis, never
-// cut under a button, and the title bar then shows it whole as its tooltip.
+// two lines fit the title bar within its rim; only what two lines cannot hold is shortened with an
+// ellipsis, never cut under a button, and the title bar then shows it whole as its tooltip.
 void TSPanelSkinForm::fit_CaptionText()
 {
     if (s_title.isEmpty() || (Lab_Caption->text() != s_title && Lab_Caption->text() != cap_Elided))
@@ -372,7 +375,8 @@ void TSPanelSkinForm::fit_CaptionText()
         int px = QFontInfo(base).pixelSize();
         for (; px > CAP_MIN_PX; --px) {
             f.setPixelSize(px);
-            if (QFontMetrics(f).boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("X\nX")).height() <= SPF_TITLE_H)
+            if (QFontMetrics(f).boundingRect(QRect(), Qt::AlignLeft, QStringLiteral("X\nX")).height()
+                <= SPF_TITLE_H - 2 * kCapEdge)
                 break;
         }
         f.setPixelSize(px);

@@ -285,11 +285,17 @@ TEST_F(E2EIChsPlay, AfterTheGameEachReadsClocksResultAndMayReviewOrChallengeAgai
     EXPECT_EQ(studyEnabled(b), "0") << out(b).toStdString();
     EXPECT_EQ(studyEnabled(c), "1") << out(c).toStdString();
 
+    // Black resigns while his own clock runs, as every screen shows it.
+    ASSERT_NO_FATAL_FAILURE(play(a, "g1", "f3", 3));
+    for (int w : {a, b, c})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("lit") == "b"; })) << out(w).toStdString();
     ASSERT_NO_FATAL_FAILURE(resignBlack());
-    // Everybody sees White's win flag on White's pane and Black's time left on his clock.
+    // Everybody sees White's win flag on White's pane and Black's time left on his clock, which
+    // no longer looks running.
     const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     for (int w : {a, b, c}) {
         ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
+        EXPECT_EQ(last.value("lit"), "-") << "screen " << w;
         const TRoom p = dump_State(w, "icpanes", "icpanes");
         EXPECT_EQ(p.value("flag"), "WT") << out(w).toStdString();
         EXPECT_TRUE(clock.match(p.value("bk")).hasMatch()) << p.value("bk").toStdString();

@@ -657,7 +657,7 @@ TEST(DraughtsRoomLayout, BoardAndMoveListShareTheWidth)
 namespace layouttest {
 
 // The drawn title of a long room title on small screens: on two lines in a smaller type, whole at
-// 1024 x 768, before the first title-bar button and inside the title bar; on a screen where two
+// 1024 x 768, before the first title-bar button and within the title bar's rim; on a screen where two
 // lines cannot hold it, shortened with an ellipsis and whole in the title bar's tooltip.
 TEST(MainWindowTitle, LongRoomTitleOnTwoLinesBeforeTheButtonsAndWholeInTheTooltipWhenShortened)
 {
@@ -688,8 +688,9 @@ TEST(MainWindowTitle, LongRoomTitleOnTwoLinesBeforeTheButtonsAndWholeInTheToolti
         EXPECT_LT(cap->geometry().right(), first);
         EXPECT_LE(cap->sizeHint().width(), cap->width());
         EXPECT_LE(cap->sizeHint().height(), cap->height());
-        EXPECT_GE(cap->y(), 0);
-        EXPECT_LT(cap->geometry().bottom(), f->Panel_SPF_TitlBase->height());
+        // Two lines stand clear of the bar's rim, a pixel above and below, where the skin darkens.
+        EXPECT_GE(cap->y(), 1);
+        EXPECT_LT(cap->geometry().bottom(), f->Panel_SPF_TitlBase->height() - 1);
         EXPECT_EQ(f->windowTitle(), title);
         if (!shots.isEmpty())
             f->grab().save(shots + QStringLiteral("/title_%1x%2.png").arg(screen.width()).arg(screen.height()));
