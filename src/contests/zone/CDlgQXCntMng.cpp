@@ -1024,11 +1024,16 @@ void TDlgQXCntMng::fill_Page6()
         sort_PJS();
     }
     upd_PJSCaption();
-    if (LstVw_PJSUsLst->topLevelItemCount() > 0 || l->qxcnt_type != CNTTP_PSJS)
+    if (LstVw_PJSUsLst->topLevelItemCount() > 0)
         return;
-    // Offered only where a click asks the server (from stage 2).
-    SBtn_Sh_PJSUSList->set_S_Enabled(CKZQXCntConsoleRules::can_AskUsList(l->qxcnt_nowstage, true));
-    SBtn_Sh_PJSRst->set_S_Enabled(l->qxcnt_nowstage >= 99);
+    if (l->qxcnt_type == CNTTP_PSJS) {
+        // Offered only where a click asks the server (from stage 2).
+        SBtn_Sh_PJSUSList->set_S_Enabled(CKZQXCntConsoleRules::can_AskUsList(l->qxcnt_nowstage, true));
+        SBtn_Sh_PJSRst->set_S_Enabled(l->qxcnt_nowstage >= 99);
+    }
+    // A chosen level with nothing to show or ask for says so, rather than asking for a choice.
+    if (!SBtn_Sh_PJSUSList->S_Enabled() && !SBtn_Sh_PJSRst->S_Enabled())
+        Lbl_PJSNote->setText(mngd::txt("QXCNT_PSOPE_PSJSUSLSTNULL"));
 }
 
 void TDlgQXCntMng::SBtn_Sh_PJSUSListClick()
