@@ -69,7 +69,7 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
 }
 
 // Each series row shows its game kind's icon; the series the manager clicks and its first level
-// carry the mark picture, the other rows none.
+// carry the mark picture, the other rows none, and nothing else is drawn in the mark column.
 TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
 {
     const int a = runPexa("10001");
@@ -93,6 +93,8 @@ TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
         << out(a).toStdString();
     EXPECT_EQ(st.value("lvmarks"), "1");
     EXPECT_EQ(st.value("kinds"), "0,0");
+    // No frame is drawn in the clicked row's empty mark column.
+    EXPECT_EQ(st.value("plain"), "1");
     EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_marks.png")));
     screen(a, "e2e_cnt_console_marks_screen.png");
 }

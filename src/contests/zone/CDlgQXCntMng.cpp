@@ -151,6 +151,10 @@ TDlgQXCntMng::TDlgQXCntMng(IQXCntConsoleHost *host) : m_Host(host)
         base, QRect(426, 20, 360, 150),
         {mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_USERCOUNT"), mngd::txt("QXCNT_LVCLM_STGRNDCP")},
         {80, 50, 360 - 158});
+    // A click chooses a row; the keys would move the highlight without choosing, and the focus
+    // frame would box the empty mark cell.
+    for (QTreeWidget *lv : {LstVw_JSList, LstVw_CntLvList})
+        lv->setFocusPolicy(Qt::NoFocus);
     connect(LstVw_JSList, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { select_Series(LstVw_JSList->indexOfTopLevelItem(it)); });
     connect(LstVw_CntLvList, &QTreeWidget::itemClicked, this,
