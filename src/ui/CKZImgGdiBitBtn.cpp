@@ -744,10 +744,10 @@ void TKZImgGdiBitBtn::resizeEvent(QResizeEvent *)
 void TKZImgGdiBitBtn::changeEvent(QEvent *e)
 {
     // A parent switched on or off: follow it without pinning the state on the button itself,
-    // or the button would stay disabled after its parent is enabled again.
+    // or the button would stay disabled after its parent is enabled again. A held-down button
+    // (the chosen tab) is held down again when its parent is back.
     if (e->type() == QEvent::EnabledChange && isEnabled() != ss_imgenable) {
         ss_imgenable = isEnabled();
-        ss_Down = false;
         to_rePaint();
     }
     QWidget::changeEvent(e);
