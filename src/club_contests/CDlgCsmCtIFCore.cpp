@@ -156,6 +156,9 @@ void TDlgCsmCtIFCore::build_Ui()
             key = "QXCSMCT_VTBINFO_CAP";
         SBtn_Lft[size_t(i)] = new QPushButton(csmctif_core::K(key));
         SBtn_Lft[size_t(i)]->setCheckable(true);
+        // Only the chosen page's button stands out: no default or focus frame on another one.
+        SBtn_Lft[size_t(i)]->setAutoDefault(false);
+        SBtn_Lft[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         connect(SBtn_Lft[size_t(i)], &QPushButton::clicked, this, [this, i] { sel_Page(i); });
         left->addWidget(SBtn_Lft[size_t(i)]);
     }
@@ -618,8 +621,13 @@ void TDlgCsmCtIFCore::sel_Page(int page)
     if (page == PG_VTBNOW && !m_Kind.nowHisApart)
         page = PG_VTBHIS;
     PgCtrl_All->setCurrentIndex(page);
-    for (int i = 0; i < 5; ++i)
-        SBtn_Lft[size_t(i)]->setChecked(i == page);
+    for (int i = 0; i < 5; ++i) {
+        QPushButton *b = SBtn_Lft[size_t(i)];
+        b->setChecked(i == page);
+        QFont f = b->font();
+        f.setBold(i == page);
+        b->setFont(f);
+    }
 }
 
 int TDlgCsmCtIFCore::cur_Page() const

@@ -154,6 +154,23 @@ TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
     EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
 }
 
+// After a click on another page's button only that button stands out: the first one keeps no
+// default or focus frame and the chosen one is marked.
+TEST_F(CsmCtIfViewTest, OnlyTheChosenPagesButtonStandsOut)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    QPushButton *base = view->SBtn_Lft[TDlgCsmCtIFCore::PG_BASE], *fund = view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND];
+    fund->click();
+    EXPECT_EQ(view->cur_Page(), TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_FALSE(base->isDefault());
+    EXPECT_FALSE(base->hasFocus());
+    EXPECT_EQ(fund->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(fund->isChecked());
+    EXPECT_TRUE(fund->font().bold());
+    EXPECT_FALSE(base->font().bold());
+}
+
 TEST_F(CsmCtIfViewTest, RegistrantsSideAndRefusedRegistration)
 {
     TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);
