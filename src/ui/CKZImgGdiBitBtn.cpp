@@ -264,10 +264,13 @@ void TKZImgGdiBitBtn::set_Caption(const QString &c)
 
 void TKZImgGdiBitBtn::set_S_Enabled(bool e)
 {
+    // Switched on or off itself (the enabled change event has already followed the state), the
+    // button comes back up.
+    const bool was = ss_imgenable;
     setEnabled(e);
     // The look follows the effective state: a disabled parent keeps the button disabled.
     const bool now = isEnabled();
-    if (now == ss_imgenable)
+    if (now == was)
         return;
     ss_imgenable = now;
     ss_Down = false;
