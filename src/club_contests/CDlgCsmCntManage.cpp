@@ -455,9 +455,16 @@ void TDlgCsmCntManage::build_Pages()
         auto *g = new QGridLayout(p);
         Cbx_RgsMng_RmUsLst = new QComboBox(p);
         g->addWidget(Cbx_RgsMng_RmUsLst, 0, 0);
-        auto *rl = new QLabel(mngd::txt("QXCSMCT_RMRGSLST"), p);
-        rl->setStyleSheet(QStringLiteral("color:#0000ff;font-weight:bold"));
-        g->addWidget(rl, 0, 2);
+        // Where there is no team to choose, the left list is captioned instead.
+        Lbl_RgsMng_OriCap = new QLabel(mngd::txt("QXCSMCT_MNG_RGST"), p);
+        Lbl_RgsMng_OriCap->setStyleSheet(QStringLiteral("font-weight:bold"));
+        Lbl_RgsMng_OriCap->hide();
+        g->addWidget(Lbl_RgsMng_OriCap, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+        Lbl_RgsMng_RmUsLst = new QLabel(mngd::txt("QXCSMCT_RMRGSLST"), p);
+        Lbl_RgsMng_RmUsLst->setStyleSheet(QStringLiteral("color:#0000ff;font-weight:bold"));
+        g->addWidget(Lbl_RgsMng_RmUsLst, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
+        // The lists take the height; the captions sit right above them.
+        g->setRowStretch(3, 1);
         LstVw_RgsMng_OriUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
         LstVw_RgsMng_RmvUsLst = mngd::list(p, {QString(), mngd::txt("CAP_USNICK"), QString()});
         // The user id rides along for the requests; the organiser reads the nicknames.
@@ -980,6 +987,7 @@ void TDlgCsmCntManage::fill_Lists(const TKZQXContestInfo &sum, const TKZQXCsmCnt
                 Cbx_RgsMng_RmUsLst->addItem(rec.qxcsmct_gpnmlist.value(i, TKZCsmCrtRules::get_SideCap(k, i)));
         }
         Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
+        Lbl_RgsMng_OriCap->setVisible(Cbx_RgsMng_RmUsLst->isHidden());
     }
     doSel_RgsUsCbx();
     // Participants: everyone, or one side or team.

@@ -70,6 +70,8 @@ public:
     TKZImgGdiBitBtn *SBtn_RgsMng_TnRgt = nullptr, *SBtn_RgsMng_TnLft = nullptr, *SBtn_RgsMng_RmUs = nullptr,
                     *SBtn_RgsUs_ReSet = nullptr, *SBtn_DtOut_RgsUs = nullptr;
     QLabel *Lbl_UsTotal = nullptr;
+    QLabel *Lbl_RgsMng_RmUsLst = nullptr; // the caption of the registrants marked for removal
+    QLabel *Lbl_RgsMng_OriCap = nullptr;  // the registrants' caption where no team box is shown
     // page 4
     QRadioButton *Rbtn_VtbOpe_SysRnd = nullptr, *Rbtn_VtbOpe_SelfOpe = nullptr;
     TKZImgGdiBitBtn *SBtn_SelfOpeUsGmOdr = nullptr, *SBtn_DtOut_NowVtb = nullptr, *SBtn_DtOut_UsScr = nullptr,

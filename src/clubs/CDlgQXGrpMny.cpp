@@ -295,8 +295,16 @@ QWidget *TDlgQXGrpMny::buildPage(int idx)
         g->addWidget(LstVw_DspUsLst, 1, 2, 2, 1);
         // The member search, under the member list.
         LbEdt_SUser_DpMny = new QLineEdit(pg);
-        SBtn_SUser_DpMny = mnyBtn(pg, mnyTxt("USGP_CAP_SRUSER"));
-        TTenroDrawUtil::set_GdiBtnSkin_LightA(SBtn_SUser_DpMny, tenroUi().SFT_NORM, true);
+        // Framed, with the search picture, so that it reads as the button it is.
+        SBtn_SUser_DpMny = mnyBtn(pg, mnyTxt("USGP_CAP_SRUSER"), 80);
+        if (const IResources *r = tenroUi().RES_MIX)
+            TTenroDrawUtil::set_GdiBtnSkin_LightA(
+                SBtn_SUser_DpMny, r->get_ListPicture(QString::fromLatin1(TResName::SBtnIcnList), 22),
+                r->get_ListPicture(QString::fromLatin1(TResName::SBtnIcnAList), 22), tenroUi().SFT_NORM, false);
+        // The member lists take the page's spare height: three members at least, whole.
+        for (QTreeWidget *l : {LstVw_GpUsLst, LstVw_DspUsLst})
+            l->setMinimumHeight(120);
+        g->setRowStretch(2, 1);
         auto *srch = new QHBoxLayout;
         srch->addWidget(LbEdt_SUser_DpMny, 1);
         srch->addWidget(SBtn_SUser_DpMny);

@@ -4,6 +4,7 @@
 #include "CKZGrpPics.h"
 #include "CKZQXGroupListMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
@@ -86,6 +87,12 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     setObjectName(QStringLiteral("DlgQXUsGrpInfoOpe2"));
     resize(650, 520);
     apply_MainSkin();
+    // The captions and the chosen club's details are dark: they read on a light veil, not on the
+    // blue skin.
+    Panel_SPF_ContBase->setAutoFillBackground(true);
+    QPalette veil = Panel_SPF_ContBase->palette();
+    veil.setColor(QPalette::Window, QColor(255, 255, 255, TTenroDrawUtil::LIGHT_VEIL_ALPHA));
+    Panel_SPF_ContBase->setPalette(veil);
     set_S_Title(gtxt("USGP_LISTOPECAP"));
     auto *root = new QVBoxLayout(Panel_SPF_ContBase);
     auto *top = new QHBoxLayout;

@@ -9,6 +9,8 @@
 //                           pic=<0|1 it shows a picture> nextmin=<0|1 it ends just left of the minimise
 //                           picture> title=<the title drawn in the title bar>"
 //   hallcntgm dbl <room>    double-clicks the row of that room in the hall's contest games list
+//   halltabs                prints "ui: halltabs rm=<n> us=<n> page=<n>": which of the hall's room
+//                           tabs, user tabs and page buttons is drawn pressed (from 0, -1 none)
 //   hallrm dbl <room>       shows all rooms and double-clicks the row of that room in the hall's
 //                           room list
 //   remind dump             prints "ui: remind title=<title> text=<text> btn=<button> check=<box>"
@@ -150,6 +152,24 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
                 dbl_Click(v, v->topLevelItem(i));
                 break;
             }
+        return true;
+    }
+    if (cmd == QLatin1String("halltabs")) {
+        // The tab of each row drawn pressed: enabled and held down.
+        const auto pressed = [](std::initializer_list<TKZImgGdiBitBtn *> row) {
+            int i = 0;
+            for (TKZImgGdiBitBtn *b : row) {
+                if (b && b->isEnabled() && b->s_AlowDown() && b->Down())
+                    return i;
+                ++i;
+            }
+            return -1;
+        };
+        const TFrameHall *h = m_Hall;
+        qInfo("ui: halltabs rm=%d us=%d page=%d",
+              h ? pressed({h->SBtn_HallRm_All, h->SBtn_HallRm_Cnt, h->SBtn_HallRm_VR}) : -1,
+              h ? pressed({h->SBtn_HallUs_All, h->SBtn_HallUs_Fd, h->SBtn_HallUs_Ps, h->SBtn_HallUs_Grp}) : -1,
+              h ? pressed({h->SBtn_TBSht[0], h->SBtn_TBSht[1], h->SBtn_TBSht[2], h->SBtn_TBSht[3]}) : -1);
         return true;
     }
     if (cmd == QLatin1String("hallrm") && sub == QLatin1String("dbl")) {

@@ -264,10 +264,13 @@ void TKZImgGdiBitBtn::set_Caption(const QString &c)
 
 void TKZImgGdiBitBtn::set_S_Enabled(bool e)
 {
+    // Switched on or off itself (the enabled change event has already followed the state), the
+    // button comes back up.
+    const bool was = ss_imgenable;
     setEnabled(e);
     // The look follows the effective state: a disabled parent keeps the button disabled.
     const bool now = isEnabled();
-    if (now == ss_imgenable)
+    if (now == was)
         return;
     ss_imgenable = now;
     ss_Down = false;
@@ -744,10 +747,10 @@ void TKZImgGdiBitBtn::resizeEvent(QResizeEvent *)
 void TKZImgGdiBitBtn::changeEvent(QEvent *e)
 {
     // A parent switched on or off: follow it without pinning the state on the button itself,
-    // or the button would stay disabled after its parent is enabled again.
+    // or the button would stay disabled after its parent is enabled again. A held-down button
+    // (the chosen tab) is held down again when its parent is back.
     if (e->type() == QEvent::EnabledChange && isEnabled() != ss_imgenable) {
         ss_imgenable = isEnabled();
-        ss_Down = false;
         to_rePaint();
     }
     QWidget::changeEvent(e);

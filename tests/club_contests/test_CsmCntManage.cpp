@@ -543,6 +543,26 @@ TEST_F(CsmCntManage, RegistrantListsShowNicknamesOnly)
     EXPECT_NEAR(rgs->header()->length(), rgs->viewport()->width(), 2);
 }
 
+// Both registrant lists have their caption right above them: in a round robin, with no team box,
+// the left one is captioned too.
+TEST_F(CsmCntManage, RegistrantListsAreCaptionedRightAboveThem)
+{
+    host.add("c1", CSMCT_PRT, 2);
+    make();
+    dlg->sel_LftToolBtn(3);
+    QApplication::processEvents();
+    const std::pair<QLabel *, QTreeWidget *> pairs[] = {{dlg->Lbl_RgsMng_OriCap, dlg->LstVw_RgsMng_OriUsLst},
+                                                        {dlg->Lbl_RgsMng_RmUsLst, dlg->LstVw_RgsMng_RmvUsLst}};
+    for (const auto &[cap, list] : pairs) {
+        ASSERT_TRUE(cap->isVisible()) << cap->text().toStdString();
+        const int gap = list->geometry().top() - cap->geometry().bottom();
+        EXPECT_GE(gap, 0) << cap->text().toStdString();
+        EXPECT_LE(gap, 12) << cap->text().toStdString();
+        EXPECT_LT(std::abs(cap->geometry().left() - list->geometry().left()), 8) << cap->text().toStdString();
+    }
+    EXPECT_EQ(dlg->Lbl_RgsMng_OriCap->text(), T("QXCSMCT_MNG_RGST"));
+}
+
 // The games list keeps a narrow box and round column and shares the rest equally between the two
 // players and the status.
 TEST_F(CsmCntManage, GameListColumnsShareTheWidth)

@@ -165,6 +165,22 @@ TEST_F(CsmCtIfViewTest, TeamTwoStageRegisterInjectAndClose)
     EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
 }
 
+// After a click on another page's button only that button stands out: the first one keeps no
+// default or focus frame and the chosen one is marked.
+TEST_F(CsmCtIfViewTest, OnlyTheChosenPagesButtonStandsOut)
+{
+    twoSided(QStringLiteral("G1"), CSMCT_GDB);
+    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
+    TKZImgGdiBitBtn *base = view->SBtn_Lft[TDlgCsmCtIFCore::PG_BASE], *fund = view->SBtn_Lft[TDlgCsmCtIFCore::PG_FUND];
+    fund->Click();
+    EXPECT_EQ(view->cur_Page(), TDlgCsmCtIFCore::PG_FUND);
+    EXPECT_TRUE(fund->Down());
+    EXPECT_FALSE(base->Down());
+    // no focus frame left on the page that was shown first
+    EXPECT_FALSE(base->hasFocus());
+    EXPECT_EQ(base->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(CsmCtIfViewTest, RegistrantsSideAndRefusedRegistration)
 {
     TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB);

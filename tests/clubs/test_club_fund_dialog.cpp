@@ -227,6 +227,27 @@ TEST_F(FundDlgTest, ButtonsWearTheSkins)
         EXPECT_EQ(dlg->SBtn[size_t(i)]->Down(), i == 2) << i;
 }
 
+// The payout page: the member search is a framed button with its picture, and the member lists
+// show three members whole.
+TEST_F(FundDlgTest, PayoutPageSearchIsAButtonAndListsHoldThreeMembers)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    grp.group_mnyopeusid = QStringLiteral("crt");
+    dlg->dRec_VdMnyOpeUser(QStringLiteral("crt"));
+    const TDlgFakeRes &res = env->res;
+    dlg->ini_GrpUserListData();
+    dlg->SBtn[6]->Click();
+    ASSERT_EQ(dlg->cur_Page(), 6);
+    QCoreApplication::processEvents();
+    TKZImgGdiBitBtn *srch = dlg->SBtn_SUser_DpMny;
+    EXPECT_EQ(srch->S_BKNormPic(), res.get_Picture(TResName::BTNBKLGTA_NM));
+    EXPECT_FALSE(srch->S_IsNmTransParent());
+    for (const QTreeWidget *l : {dlg->LstVw_GpUsLst, dlg->LstVw_DspUsLst}) {
+        ASSERT_GT(dlg->LstVw_GpUsLst->topLevelItemCount(), 0);
+        EXPECT_GE(l->viewport()->height(), 3 * dlg->LstVw_GpUsLst->sizeHintForRow(0)) << l->viewport()->height();
+    }
+}
+
 TEST_F(FundDlgTest, AnotherClubEmptiesTheHistoriesAndAsksAgain)
 {
     open(QStringLiteral("crt"), USTPGRP_CRT);

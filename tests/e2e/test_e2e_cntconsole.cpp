@@ -69,7 +69,7 @@ TEST_F(E2ECntConsole, ManagerSwitchesTheScoreContestFromTheConsole)
 }
 
 // Each series row shows its game kind's icon; the series the manager clicks and its first level
-// carry the mark picture, the other rows none.
+// carry the mark picture, the other rows none, and nothing else is drawn in the mark column.
 TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
 {
     const int a = runPexa("10001");
@@ -93,8 +93,53 @@ TEST_F(E2ECntConsole, TheChosenSeriesAndLevelCarryTheMark)
         << out(a).toStdString();
     EXPECT_EQ(st.value("lvmarks"), "1");
     EXPECT_EQ(st.value("kinds"), "0,0");
+    // No frame is drawn in the clicked row's empty mark column.
+    EXPECT_EQ(st.value("plain"), "1");
     EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_marks.png")));
     screen(a, "e2e_cnt_console_marks_screen.png");
+}
+
+// On the participants page the manager clicks a level: a level with no list to ask for (the
+// summary's, ended before it opened) says there is none; one whose registration is open offers
+// its participants.
+TEST_F(E2ECntConsole, ClickingALevelOnTheParticipantsPageOffersItsList)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    say(a, "cntbtn");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("shown") == "1"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    say(a, "cntmng page5");
+    const QString none = e2e_LangText("QXCNT_PSOPE_PSJSUSLSTNULL").remove(QLatin1Char(' '));
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng lvpick0", "cntmng", [&](const TE2EState &s) { return s.value("pjsnote") == none; }, st, 20000,
+        "stage"))
+        << st.value("pjsnote").toStdString() << "\n"
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("pjsbtns"), "0,0");
+
+    int mark = frames.size();
+    say(a, "cntmng create");
+    ASSERT_TRUE(frame(true, "10001", 0, 3503, mark)) << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng", "cntmng", [](const TE2EState &s) { return s.value("series") == "2"; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    mark = frames.size();
+    say(a, "cntmng stgope");
+    ASSERT_TRUE(frame(false, "10001", 1, 3508, mark)) << out(a).toStdString();
+    const QString open = e2e_LangText("QXCNT_JSSTAGE_2_1");
+    ASSERT_TRUE(dump_StateIs(
+        a, "cntmng series", "cntmng", [&](const TE2EState &s) { return s.value("stage") == open; }, st, 20000, "stage"))
+        << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "cntmng lvpick0", "cntmng", [](const TE2EState &s) { return s.value("pjsbtns") == "1,0"; }, st, 20000,
+        "stage"))
+        << st.value("pjsbtns").toStdString() << "\n"
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("lvmarks"), "1");
+    screen(a, "e2e_cnt_console_participants_screen.png");
 }
 
 TEST_F(E2ECntConsole, PlayerSeesTheSummarysContestsInTheView)

@@ -88,6 +88,12 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
     ASSERT_TRUE(dump_StateIs(
         a, "wizdump", "wizdump", [](const TE2EState &s) { return s.value("shown") == "0"; }, st, 20000, "status"))
         << out(a).toStdString();
+    // The hall, locked while the server answered, shows its chosen tabs pressed again.
+    EXPECT_TRUE(dump_StateIs(
+        a, "halltabs", "halltabs",
+        [](const TE2EState &s) { return s.value("rm") == "0" && s.value("us") == "0" && s.value("page") == "0"; }, st))
+        << st.value("rm").toStdString() << st.value("us").toStdString() << st.value("page").toStdString() << "\n"
+        << out(a).toStdString();
     say(a, "orgmng");
     ASSERT_TRUE(mng(
         a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))

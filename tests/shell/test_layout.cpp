@@ -21,6 +21,7 @@
 #include "CDlgCmRtLmtUIdAsg.h"
 #include "CDlgCmRwdIf.h"
 #include "CDlgQXGrpMny.h"
+#include "CDlgQXUsGrpInfoOpe2.h"
 #include "CDlgCrtNewRm.h"
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSelfMnyBox.h"
@@ -62,6 +63,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -160,6 +162,20 @@ const QList<TDlgMaker> &dialogs()
          [] {
              // every page button shown, as the club's creator sees them
              auto *d = new TDlgQXGrpMny([] { return static_cast<TKZUserGroup *>(nullptr); }, nullptr);
+             return static_cast<QWidget *>(d);
+         }},
+        {"ClubList",
+         [] {
+             // the applications page, as a club's manager opens it
+             auto *d = new TDlgQXUsGrpInfoOpe2(nullptr, nullptr, nullptr);
+             d->PgCtrl->setCurrentIndex(0);
+             return static_cast<QWidget *>(d);
+         }},
+        {"ClubListAll",
+         [] {
+             // the club list with its details under it
+             auto *d = new TDlgQXUsGrpInfoOpe2(nullptr, nullptr, nullptr);
+             d->PgCtrl->setCurrentIndex(1);
              return static_cast<QWidget *>(d);
          }},
         dlg<TDlgCsmCtMngUpdRgsLmt>("RegistrationLimit"),

@@ -151,6 +151,10 @@ TDlgQXCntMng::TDlgQXCntMng(IQXCntConsoleHost *host) : m_Host(host)
         base, QRect(426, 20, 360, 150),
         {mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_USERCOUNT"), mngd::txt("QXCNT_LVCLM_STGRNDCP")},
         {80, 50, 360 - 158});
+    // A click chooses a row; the keys would move the highlight without choosing, and the focus
+    // frame would box the empty mark cell.
+    for (QTreeWidget *lv : {LstVw_JSList, LstVw_CntLvList})
+        lv->setFocusPolicy(Qt::NoFocus);
     connect(LstVw_JSList, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { select_Series(LstVw_JSList->indexOfTopLevelItem(it)); });
     connect(LstVw_CntLvList, &QTreeWidget::itemClicked, this,
@@ -1025,11 +1029,16 @@ void TDlgQXCntMng::fill_Page6()
         sort_PJS();
     }
     upd_PJSCaption();
-    if (LstVw_PJSUsLst->topLevelItemCount() > 0 || l->qxcnt_type != CNTTP_PSJS)
+    if (LstVw_PJSUsLst->topLevelItemCount() > 0)
         return;
-    // Offered only where a click asks the server (from stage 2).
-    SBtn_Sh_PJSUSList->set_S_Enabled(CKZQXCntConsoleRules::can_AskUsList(l->qxcnt_nowstage, true));
-    SBtn_Sh_PJSRst->set_S_Enabled(l->qxcnt_nowstage >= 99);
+    if (l->qxcnt_type == CNTTP_PSJS) {
+        // Offered only where a click asks the server (from stage 2).
+        SBtn_Sh_PJSUSList->set_S_Enabled(CKZQXCntConsoleRules::can_AskUsList(l->qxcnt_nowstage, true));
+        SBtn_Sh_PJSRst->set_S_Enabled(l->qxcnt_nowstage >= 99);
+    }
+    // A chosen level with nothing to show or ask for says so, rather than asking for a choice.
+    if (!SBtn_Sh_PJSUSList->S_Enabled() && !SBtn_Sh_PJSRst->S_Enabled())
+        Lbl_PJSNote->setText(mngd::txt("QXCNT_PSOPE_PSJSUSLSTNULL"));
 }
 
 void TDlgQXCntMng::SBtn_Sh_PJSUSListClick()

@@ -1,15 +1,19 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh|pick<n>]  clicks the console's score
-//                    contest button, shows its stage page, creates a personal Go series, applies
-//                    the first stage operation to the first level of the last series, selects the
-//                    last series, selects it and clicks its player pairings' refresh button (when
-//                    enabled), or clicks series row n (from 0) with the mouse;
+//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh|pick<n>|lvpick<n>|page<n>]  clicks the
+//                    console's score contest button, shows its stage page, creates a personal Go
+//                    series, applies the first stage operation to the first level of the last
+//                    series, selects the last series, selects it and clicks its player pairings'
+//                    refresh button (when enabled), clicks series row n or level row n (from 0)
+//                    with the mouse, or clicks left page button n (from 0);
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
 //                    kinds=<per series row the game kind its icon shows, -1 none> marks=<per
 //                    series row 1 when it carries the mark picture> lvmarks=<the same per level
 //                    row> levels=<count> vtb=<player pairing rows> vtbnick=<first nickname of the last
 //                    row> vtbst=<its status caption> vtbres=<that caption without its blanks>
+//                    pjsbtns=<participants' and results' buttons enabled, 0|1 each>
+//                    pjsnote=<the participants page's note without its blanks> plain=<1 when the
+//                    chosen series row is drawn in one colour between its mark and its kind's icon>
 //                    ops=<the stage operations offered, joined by
 //                    ","> stage=<stage caption of the first level>"
 //   cntview          prints "ui: cntview shown=<0|1> ps=<personal contests> grp=<team contests>
@@ -29,7 +33,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTreeWidget>
 
 bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
@@ -59,10 +65,13 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
             if (arg == QLatin1String("vtbrefh") && mng->SBtn_VtbRefh[0]->S_Enabled())
                 Q_EMIT mng->SBtn_VtbRefh[0]->clicked();
-        } else if (mng && arg.startsWith(QLatin1String("pick"))) {
-            if (QTreeWidgetItem *it = mng->LstVw_JSList->topLevelItem(arg.mid(4).toInt())) {
-                QWidget *vp = mng->LstVw_JSList->viewport();
-                const QPointF at = mng->LstVw_JSList->visualItemRect(it).center();
+        } else if (mng && arg.startsWith(QLatin1String("page")) && arg.mid(4).toInt() < mng->tsbtn_list.size()) {
+            Q_EMIT mng->tsbtn_list[arg.mid(4).toInt()]->clicked();
+        } else if (mng && (arg.startsWith(QLatin1String("pick")) || arg.startsWith(QLatin1String("lvpick")))) {
+            QTreeWidget *lv = arg.startsWith(QLatin1String("lv")) ? mng->LstVw_CntLvList : mng->LstVw_JSList;
+            if (QTreeWidgetItem *it = lv->topLevelItem(arg.mid(arg.indexOf(QLatin1String("pick")) + 4).toInt())) {
+                QWidget *vp = lv->viewport();
+                const QPointF at = lv->visualItemRect(it).center();
                 for (const auto &[t, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
                                               std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
                     QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
@@ -86,6 +95,17 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
         }
         for (int i = 0; mng && i < mng->LstVw_CntLvList->topLevelItemCount(); ++i)
             lvmarks << QString::number(shows(mng->LstVw_CntLvList->topLevelItem(i)->icon(0), TDlgQXCntMng::MARK_IMG));
+        // The chosen series row as drawn: one colour between its mark and its kind's icon.
+        int plain = -1;
+        if (const QTreeWidgetItem *cur = mng ? mng->LstVw_JSList->currentItem() : nullptr) {
+            const QImage img = mng->LstVw_JSList->viewport()->grab().toImage();
+            const QRect r = mng->LstVw_JSList->visualItemRect(cur);
+            QSet<QRgb> seen;
+            for (int x = 20; x < mng->LstVw_JSList->columnWidth(0); ++x)
+                for (int y = r.top() + 1; y < r.bottom(); ++y)
+                    seen.insert(img.pixel(x, y));
+            plain = seen.size() == 1 ? 1 : 0;
+        }
         const QTreeWidget *lv = mng ? mng->LstVw_CntLvList : nullptr;
         const QTreeWidget *vtb = mng ? mng->LstVw_VsTb[0] : nullptr;
         const QTreeWidgetItem *last =
@@ -94,7 +114,7 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
         for (int i = 0; mng && i < mng->Cmbox_EndOpe->count(); ++i)
             ops << mng->Cmbox_EndOpe->itemText(i);
         qInfo("ui: cntmng shown=%d start=%d stop=%d series=%d kinds=%s marks=%s lvmarks=%s levels=%d vtb=%d vtbnick=%s "
-              "vtbst=%s vtbres=%s ops=%s stage=%s",
+              "vtbst=%s vtbres=%s pjsbtns=%d,%d pjsnote=%s plain=%d ops=%s stage=%s",
               mng && mng->isVisible() ? 1 : 0, mng && mng->SBtn_QXScrCtStart->S_Enabled() ? 1 : 0,
               mng && mng->SBtn_QXScrCtStop->S_Enabled() ? 1 : 0, mng ? mng->LstVw_JSList->topLevelItemCount() : 0,
               qUtf8Printable(kinds.join(QLatin1Char(','))), qUtf8Printable(marks.join(QLatin1Char(','))),
@@ -102,6 +122,8 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
               vtb ? vtb->topLevelItemCount() : 0, qUtf8Printable(last ? last->text(2) : QString()),
               qUtf8Printable(last ? last->text(6) : QString()),
               qUtf8Printable(last ? last->text(6).remove(QLatin1Char(' ')) : QString()),
+              mng && mng->SBtn_Sh_PJSUSList->S_Enabled() ? 1 : 0, mng && mng->SBtn_Sh_PJSRst->S_Enabled() ? 1 : 0,
+              qUtf8Printable(mng ? mng->Lbl_PJSNote->text().remove(QLatin1Char(' ')) : QString()), plain,
               qUtf8Printable(ops.join(QLatin1Char(','))),
               qUtf8Printable(lv && lv->topLevelItemCount() > 0 ? lv->topLevelItem(0)->text(2) : QString()));
         return true;
