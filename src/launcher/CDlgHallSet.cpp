@@ -31,6 +31,9 @@ TDlgHallSet::TDlgHallSet(TQPHall *hall) : m_hall(hall)
     resize(563, 365);
     const TTenroUiEnv &ui = tenroUi();
     setFont(ui.SFT_BIG);
+    QFont cap = ui.SFT_XBIG;
+    cap.setBold(true);
+    Lab_Caption->setFont(cap);
     set_S_Title(tenroText("CAP_SETTING"));
     setWindowTitle(S_Title());
     QWidget *base = Panel_SPF_ContBase;

@@ -305,6 +305,23 @@ TEST(PlayRoomFrame, ToolBarStartsHiddenAndShowsTheBarOfTheReviewState)
     EXPECT_EQ(f.Btn_ShowTools->toolTip(), "HINT_SHOWTOOLBAR");
 }
 
+TEST(PlayRoomFrame, ToolBarLiesOnBackgroundPictureEleven)
+{
+    TPlayRoomRig rig;
+    TFramePlayGoRoom &f = *rig.frame;
+    for (int i = 0; i < 12; ++i) {
+        QImage tile(8, 8, QImage::Format_RGB32);
+        tile.fill(QColor(10 * i, 40, 200 - 10 * i));
+        rig.board.res->bak_bmpList << tile;
+    }
+    f.show();
+    f.Btn_ShowTools->clicked();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.Panel_Bottom->isHidden());
+    EXPECT_TRUE(f.Panel_Bottom->autoFillBackground());
+    EXPECT_EQ(f.Panel_Bottom->palette().brush(QPalette::Window).textureImage(), rig.board.res->bak_bmpList.at(11));
+}
+
 TEST(PlayRoomFrame, LeavingDuringAGameAsksByTheMovesPlayed)
 {
     struct C

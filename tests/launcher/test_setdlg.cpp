@@ -5,6 +5,7 @@
 #include "ILaunchLib.h"
 #include "CQPResourceMIX.h"
 #include "CTENROSettingInfoDic.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUserDirs.h"
 
 #include <QCheckBox>
@@ -45,6 +46,21 @@ TEST_F(HallSetDlg, OkStoresTheChoicesInTheSettingsFile)
     EXPECT_TRUE(read.INFO_HALL_AUTOLOGIN);
     EXPECT_EQ(read.INFO_FONT_NAME, "WenQuanYi Micro Hei");
     EXPECT_EQ(read.INFO_FONT_SIZE, 11);
+}
+
+TEST_F(HallSetDlg, TitleTakesTheLargestFontInBold)
+{
+    bool ran = false;
+    TQPHall::setDlg_Runner = [&ran](TDlgHallSet *d) {
+        ran = true;
+        QFont want = tenroUi().SFT_XBIG;
+        want.setBold(true);
+        EXPECT_EQ(d->Lab_Caption->font(), want);
+        EXPECT_EQ(d->Lab_Caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+        return 0;
+    };
+    hall->doShow_SetDlg();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(HallSetDlg, CancelAfterAPreviewRestoresTheHallBackground)

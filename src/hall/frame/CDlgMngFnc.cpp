@@ -173,6 +173,8 @@ QWidget *TDlgMngFnc::build_SetPage()
 {
     auto *pg = new QWidget;
     auto *cap = new QLabel(QStringLiteral("  ") + tenroText("MNGS_SET_RCMSGCAP") + QStringLiteral("  "), pg);
+    cap->setObjectName(QStringLiteral("SGrp_Set_RcMsg"));
+    cap->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     cap->setGeometry(12, 12, 300, 24);
     Rbtn_Set_RcMsgYes = new QRadioButton(tenroText("MNGS_SET_RCMSGYES"), pg);
     Rbtn_Set_RcMsgYes->setGeometry(24, 40, 300, 24);

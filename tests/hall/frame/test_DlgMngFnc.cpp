@@ -50,6 +50,16 @@ TEST_F(MngFncTest, NoticeNeedsARoomNumberAndTextAndWaitsTwoSeconds)
     EXPECT_TRUE(dlg.Btn_1->S_Enabled());
 }
 
+TEST_F(MngFncTest, SettingsGroupCaptionIsBlueAndBold)
+{
+    auto *cap = dlg.findChild<QLabel *>(QStringLiteral("SGrp_Set_RcMsg"));
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->text().contains(env.T("MNGS_SET_RCMSGCAP")));
+    cap->ensurePolished();
+    EXPECT_TRUE(cap->font().bold());
+    EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
 TEST_F(MngFncTest, LinkOnlyForWebAddressesEncodedAndEscaped)
 {
     dlg.Edt_Link->setText(QStringLiteral("javascript:alert(1)"));
