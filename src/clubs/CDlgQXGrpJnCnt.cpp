@@ -181,6 +181,10 @@ TDlgQXGrpJnCnt::TDlgQXGrpJnCnt(std::function<TKZUserGroup *()> model, IKZGrpCntH
     resize(680, 554);
     apply_MainSkin();
     veil_Content(); // its captions are dark
+    // The skinned base leaves its small caption font: the dialog takes the large one, its buttons
+    // and pages the normal one.
+    setFont(tenroUi().SFT_BIG);
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_NORM);
     set_S_Title(cntTxt("CAP_PTQXCNT"));
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;

@@ -191,6 +191,10 @@ TDlgQXGrpMny::TDlgQXGrpMny(std::function<TKZUserGroup *()> model, IKZGrpMnyNet *
     resize(584, 495);
     apply_MainSkin();
     veil_Content(); // its captions are dark
+    // The skinned base leaves its small caption font: the dialog takes the large one, its buttons
+    // and pages the normal one.
+    setFont(tenroUi().SFT_BIG);
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_NORM);
     auto *root = new QHBoxLayout(Panel_SPF_ContBase);
     auto *left = new QVBoxLayout;
     const char *caps[] = {"USGP_MNY_SENDMNY",  "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS",

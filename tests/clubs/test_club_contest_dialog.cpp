@@ -164,6 +164,19 @@ protected:
     std::unique_ptr<TDlgQXGrpJnCnt> dlg;
 };
 
+// The dialog takes the program's large font, its page buttons and pages the normal one (the skinned
+// base alone would leave them in its small caption font).
+TEST_F(CntDlgTest, PagesInTheNormalFontDialogInTheLarge)
+{
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    EXPECT_EQ(dlg->font().pointSizeF(), tenroUi().SFT_BIG.pointSizeF());
+    EXPECT_EQ(dlg->font().family(), tenroUi().SFT_BIG.family());
+    for (QWidget *w : {static_cast<QWidget *>(dlg->SBtn_Lft[0]), static_cast<QWidget *>(dlg->LstVw_BchLst)}) {
+        EXPECT_EQ(w->font().pointSizeF(), tenroUi().SFT_NORM.pointSizeF()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().family(), tenroUi().SFT_NORM.family()) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(CntDlgTest, RolesDecidePagesAndUnits)
 {
     struct Case

@@ -201,6 +201,18 @@ TEST_F(FundDlgTest, StatusNotesLargeAndReadableRed)
     }
 }
 
+// The dialog takes the program's large font, its pages and left buttons the normal one (the skinned
+// base alone would leave them in its small caption font).
+TEST_F(FundDlgTest, PagesInTheNormalFontDialogInTheLarge)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    EXPECT_EQ(dlg->font().pointSizeF(), tenroUi().SFT_BIG.pointSizeF());
+    EXPECT_EQ(dlg->font().family(), tenroUi().SFT_BIG.family());
+    ASSERT_NE(dlg->LbEdt_GpNowOwn, nullptr);
+    EXPECT_EQ(dlg->LbEdt_GpNowOwn->font().pointSizeF(), tenroUi().SFT_NORM.pointSizeF());
+    EXPECT_EQ(dlg->LbEdt_GpNowOwn->font().family(), tenroUi().SFT_NORM.family());
+}
+
 // The buttons wear the platform's skins: the page buttons the tool skin, the action buttons light
 // skin A, the move buttons small skin A with their arrows, the outside payout light skin B with the
 // OK icon.
