@@ -14,7 +14,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include "CKZImgGdiBitBtn.h"
 #include <QTimer>
 
 namespace cframeccvrgm {
@@ -30,6 +30,7 @@ TVRGmRoomLook cchessLook()
     l.wtWinKey = "VRGM_RESTRDWIN";
     l.wtEditStyle = EDTM_STYLE_RDBK;
     l.normalColumn = true;
+    l.codSkin = TVRGmRoomLook::CodSmallA;
     return l;
 }
 } // namespace cframeccvrgm
@@ -48,7 +49,7 @@ TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     SShp_RDSecCT = SShp_WTSecCT;
     Mng_VirGm = std::make_unique<TKZCCVRGmMng>(Panel_LeftBase, resmix, boardhost);
     Mng_VirGm->on_GoStone = [this](int32_t a, int32_t b, int32_t c, int32_t d) { dts_NSdGoStone(a, b, c, d); };
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
     upd_OpeBtnState();
 }
 

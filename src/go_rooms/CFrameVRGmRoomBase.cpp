@@ -1,6 +1,7 @@
 #include "CFrameVRGmRoomBase.h"
 
 #include "CDlgEditGmTime.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZLostReply.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
@@ -32,10 +33,11 @@
 namespace framevrgmbase {
 // The longest result text the server keeps.
 constexpr int MAX_RESULTLEN = 100;
-QPushButton *button(QWidget *parent, const char *name, const char *key)
+TKZImgGdiBitBtn *button(QWidget *parent, const char *name, const char *key)
 {
-    auto *b = new QPushButton(tenroText(key), parent);
+    auto *b = new TKZImgGdiBitBtn(parent);
     b->setObjectName(QString::fromLatin1(name));
+    b->set_Caption(tenroText(key));
     return b;
 }
 
@@ -132,11 +134,10 @@ void TFrameVRGmRoomBase::crt_Controls()
     lay->setSpacing(0);
     Panel_LeftBase = new QWidget(this);
     Panel_LeftBase->setObjectName(QStringLiteral("Panel_LeftBase"));
-    Btn_ShowCod = new QPushButton(Panel_LeftBase);
+    Btn_ShowCod = new TKZImgGdiBitBtn(Panel_LeftBase);
     Btn_ShowCod->setObjectName(QStringLiteral("Btn_ShowCod"));
     Btn_ShowCod->setFixedSize(18, 18);
     Btn_ShowCod->setToolTip(tenroText("HINT_BOARDCOD"));
-    TTenroDrawUtil::set_BoardEdgeBtns(nullptr, Btn_ShowCod, nullptr);
     Panel_RightBase = new QWidget(this);
     Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
     Panel_RightBase->setFixedWidth(286);
@@ -320,7 +321,7 @@ void TFrameVRGmRoomBase::crt_Controls()
     }
     // The panel keeps its width: its controls share it instead of widening it.
     for (QWidget *w : Panel_RightBase->findChildren<QWidget *>()) {
-        if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) {
+        if (qobject_cast<TKZImgGdiBitBtn *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) {
             w->setMinimumWidth(20);
             w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());
         }
@@ -328,17 +329,17 @@ void TFrameVRGmRoomBase::crt_Controls()
     // An ignored width counts as none in the row: the edit took the whole row and pushed the
     // button past the panel's edge.
     Btn_AuZtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Btn_AuZtn->setFixedWidth(std::max(56, TTenroDrawUtil::caption_Width(Btn_AuZtn)));
-    connect(Btn_SureGmInfo, &QPushButton::clicked, this, [this] { dts_NSdGmInfo(); });
-    connect(Btn_GmStart, &QPushButton::clicked, this, [this] { Btn_GmStartClick(); });
-    connect(Btn_UpGmInfo, &QPushButton::clicked, this, [this] { dts_UpGmMidInfo(); });
-    connect(Btn_GmOver, &QPushButton::clicked, this, [this] { dts_NsdGmOver(); });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_EditTime, &QPushButton::clicked, this, [this] { Btn_EditTimeClick(); });
-    connect(Btn_AuZtn, &QPushButton::clicked, this, [this] { dts_NsdAuthBocUser(); });
-    connect(Btn_UpQP, &QPushButton::clicked, this, [this] { Btn_UpQPClick(); });
-    connect(Btn_ExitRoom, &QPushButton::clicked, this, [this] { Btn_ExitRoomClick(); });
-    connect(Btn_ShowCod, &QPushButton::clicked, this, [this] { brd_PaintCod(); });
+    Btn_AuZtn->setFixedWidth(std::max(56, Btn_AuZtn->sizeHint().width()));
+    connect(Btn_SureGmInfo, &TKZImgGdiBitBtn::clicked, this, [this] { dts_NSdGmInfo(); });
+    connect(Btn_GmStart, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_GmStartClick(); });
+    connect(Btn_UpGmInfo, &TKZImgGdiBitBtn::clicked, this, [this] { dts_UpGmMidInfo(); });
+    connect(Btn_GmOver, &TKZImgGdiBitBtn::clicked, this, [this] { dts_NsdGmOver(); });
+    connect(Btn_Regret, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_EditTime, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_EditTimeClick(); });
+    connect(Btn_AuZtn, &TKZImgGdiBitBtn::clicked, this, [this] { dts_NsdAuthBocUser(); });
+    connect(Btn_UpQP, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_UpQPClick(); });
+    connect(Btn_ExitRoom, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ExitRoomClick(); });
+    connect(Btn_ShowCod, &TKZImgGdiBitBtn::clicked, this, [this] { brd_PaintCod(); });
     connect(ChxBox_GmResult, &QCheckBox::toggled, this, [this](bool on) { CBox_GmResult->setEnabled(on); });
     connect(Mnu_PauseTime, &QAction::triggered, this, [this] { Mnu_PauseTimeClick(); });
     connect(Mnu_EditTime, &QAction::triggered, this, [this] { Mnu_EditTimeClick(); });
@@ -377,6 +378,40 @@ void TFrameVRGmRoomBase::ini_FrameShowInfo()
     for (const char *k : {"VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"})
         CBox_GmResult->addItem(tenroText(k));
     CBox_GmResult->setCurrentIndex(0);
+    skin_Buttons();
+}
+
+void TFrameVRGmRoomBase::skin_Buttons()
+{
+    const TTenroUiEnv &ui = tenroUi();
+    // Chinese chess keeps the operation buttons in the column's normal font.
+    const QFont &ope = Look.normalColumn ? ui.SFT_NORM : ui.SFT_BIG;
+    for (TKZImgGdiBitBtn *b : {Btn_SureGmInfo, Btn_GmStart, Btn_UpGmInfo, Btn_GmOver, Btn_EditTime, Btn_Regret})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ope, false);
+    if (Btn_PassOne)
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_PassOne, ope, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_AuZtn, ope, false);
+    for (TKZImgGdiBitBtn *b : {Btn_UpQP, Btn_ShowNum, Btn_Study})
+        if (b)
+            TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ui.SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_ExitRoom, ui.SFT_BIG, false);
+    auto tool = [this](bool dsb) {
+        const QList<QImage> *l = ResMix ? (dsb ? &ResMix->NormToolsBtnAList : &ResMix->NormToolsBtnList) : nullptr;
+        return l && l->size() > 2 ? l->at(2) : QImage();
+    };
+    switch (Look.codSkin) {
+    case TVRGmRoomLook::CodLightA:
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(Btn_ShowCod, tool(false), tool(true), ui.SFT_NORM, false);
+        break;
+    case TVRGmRoomLook::CodSmallA:
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(Btn_ShowCod, tool(false), tool(true), ui.SFT_NORM, false);
+        break;
+    case TVRGmRoomLook::CodSmallB:
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_ShowCod, tool(false), tool(true), ui.SFT_NORM, true);
+        Btn_ShowCod->set_DrawBoard(false);
+        Btn_ShowCod->set_OnlyBdInHot(true);
+        break;
+    }
 }
 
 void TFrameVRGmRoomBase::hide_FaceCtrls()
@@ -445,7 +480,7 @@ void TFrameVRGmRoomBase::take_ReturnState(const TVRGmReturnState &st)
     Is_SDGMInfo =
         filled(st.gmname) && filled(st.bkname) && filled(st.bklevel) && filled(st.wtname) && filled(st.wtlevel);
     if (Is_SDGMInfo)
-        Btn_SureGmInfo->setText(tenroText("VRGM_EDITGMINFO"));
+        Btn_SureGmInfo->set_Caption(tenroText("VRGM_EDITGMINFO"));
     Edit_LmtTime->setText(QString::number(st.lmtm / 60));
     Edit_LmtSec->setText(QString::number(st.lmsec));
     Edit_SecCt->setText(QString::number(st.secct));
@@ -573,7 +608,7 @@ void TFrameVRGmRoomBase::rcv_GmInfo(bool isok)
     if (!isok)
         return show_Msg("MSG_VRGMINFOUPFAIL");
     Is_SDGMInfo = true;
-    Btn_SureGmInfo->setText(tenroText("VRGM_EDITGMINFO"));
+    Btn_SureGmInfo->set_Caption(tenroText("VRGM_EDITGMINFO"));
     // A late answer never moves a running or ended game back to preparing.
     if (GM_Mode != VRGM_PLAYING && GM_Mode != VRGM_OVER)
         GM_Mode = VRGM_PREPARE;

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
+class TKZImgGdiBitBtn;
 class QTimer;
 class QWidget;
 
@@ -69,6 +69,9 @@ struct TVRGmRoomLook
     int32_t wtEditStyle = 0;
     // The right column in the normal font rather than the main window's large one.
     bool normalColumn = false;
+    // The skin of the coordinates button on the board's edge.
+    enum CodSkin { CodLightA, CodSmallA, CodSmallB };
+    CodSkin codSkin = CodLightA;
 };
 
 // The operator's console of a game played elsewhere, common to the games: the game information,
@@ -152,7 +155,7 @@ public:
     std::function<qint64()> now_Ms;
 
     QWidget *Panel_LeftBase = nullptr, *Panel_RightBase = nullptr, *Panel_RightBotm = nullptr;
-    QPushButton *Btn_ShowCod = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowCod = nullptr;
     QGroupBox *SShp_GmInfoHint = nullptr, *SShp_BKInfo = nullptr, *SShp_WTInfo = nullptr, *SShp_GmOpeHint = nullptr;
     QLineEdit *Edit_GMName = nullptr, *Edit_LmtTime = nullptr, *Edit_LmtSec = nullptr, *Edit_SecCt = nullptr;
     // One of the two, by the look.
@@ -163,16 +166,16 @@ public:
     QPlainTextEdit *Memo_OtherInfo = nullptr;
     QCheckBox *ChxBox_GmResult = nullptr;
     QComboBox *CBox_GmResult = nullptr;
-    QPushButton *Btn_SureGmInfo = nullptr, *Btn_GmStart = nullptr, *Btn_UpGmInfo = nullptr, *Btn_GmOver = nullptr;
+    TKZImgGdiBitBtn *Btn_SureGmInfo = nullptr, *Btn_GmStart = nullptr, *Btn_UpGmInfo = nullptr, *Btn_GmOver = nullptr;
     QLabel *Label_BKUserName = nullptr, *Label_WTUserName = nullptr;
     QLabel *SShp_BKMTTime = nullptr, *SShp_BKSecCT = nullptr, *SShp_WTMTTime = nullptr, *SShp_WTSecCT = nullptr;
-    QPushButton *Btn_EditTime = nullptr, *Btn_Regret = nullptr;
+    TKZImgGdiBitBtn *Btn_EditTime = nullptr, *Btn_Regret = nullptr;
     // Go only.
-    QPushButton *Btn_PassOne = nullptr, *Btn_ShowNum = nullptr;
+    TKZImgGdiBitBtn *Btn_PassOne = nullptr, *Btn_ShowNum = nullptr;
     QLabel *Label_AzUserid = nullptr;
     QLineEdit *Edit_BCUserID = nullptr;
-    QPushButton *Btn_AuZtn = nullptr;
-    QPushButton *Btn_UpQP = nullptr, *Btn_Study = nullptr, *Btn_ExitRoom = nullptr;
+    TKZImgGdiBitBtn *Btn_AuZtn = nullptr;
+    TKZImgGdiBitBtn *Btn_UpQP = nullptr, *Btn_Study = nullptr, *Btn_ExitRoom = nullptr;
     QMenu *PMU_EditTime = nullptr, *PMU_ExtRm = nullptr;
     QAction *Mnu_PauseTime = nullptr, *Mnu_EditTime = nullptr, *Mnu_AuToCntn = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
@@ -231,6 +234,8 @@ private:
     void authBoc_GiveBack();
     void crt_Controls();
     void ini_FrameShowInfo();
+    // The platform's skins on the console's buttons.
+    void skin_Buttons();
     void hide_FaceCtrls();
     void set_TimeFromRule();
     void stop_Clocks();

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
+#include "CKZImgGdiBitBtn.h"
 #include <QTimer>
 
 namespace framevrgm_detail {
@@ -27,9 +27,9 @@ TFrameVitrualGMRoom::TFrameVitrualGMRoom(QWidget *aowner, IGoVRGmRoomHost *host,
     Label_FaceID = Label_BKFace;
     VirGm_Mng = std::make_unique<TTENROVRGmMng>(Panel_LeftBase, 19, ResMix, BoardHost);
     VirGm_Mng->on_GoStone = [this](int32_t x, int32_t y, int32_t col) { dts_NSdGoStone(x, y, col); };
-    connect(Btn_PassOne, &QPushButton::clicked, this, [this] { Btn_PassOneClick(); });
-    connect(Btn_ShowNum, &QPushButton::clicked, this, [this] { Btn_ShowNumClick(); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_PassOne, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_PassOneClick(); });
+    connect(Btn_ShowNum, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ShowNumClick(); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
     upd_OpeBtnState();
 }
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
+#include "CKZImgGdiBitBtn.h"
 #include <QTimer>
 
 namespace frameicvrgm {
@@ -19,6 +19,7 @@ TVRGmRoomLook chessLook()
     l.bkNameObj = "Edit_BkName";
     l.titleKey = "ROOM_ICFMTVRGM";
     l.titleWhiteFirst = false;
+    l.codSkin = TVRGmRoomLook::CodSmallB;
     return l;
 }
 } // namespace frameicvrgm
@@ -34,7 +35,7 @@ TFrameICHSVRGMRm::TFrameICHSVRGMRm(QWidget *aowner, IICBocRoomHost *host, IICBoa
     Mng_VirGm->on_MoveKeyed = [this](int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t bg) {
         dts_NSdGoStone(sx, sy, dx, dy, bg);
     };
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
     upd_OpeBtnState();
 }
 

@@ -16,6 +16,7 @@
 #include "CKZCCVRGmMng.h"
 #include "ICChsBocRoomHost.h"
 #include "CTenroUiEnv.h"
+#include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -158,6 +159,39 @@ TEST(CChsVRGmRoom, RightColumnFonts)
     }
 }
 
+// The console's buttons wear the platform's skins: the operations light A and the broadcast
+// button light B in the column's normal font, the record and study buttons light B and leaving
+// the dark skin in the big one, the coordinates button a small tool button.
+TEST(CChsVRGmRoom, ButtonsWearTheirSkinsAndFonts)
+{
+    TToolPictures pics;
+    pics.res.BTNBKLGTA_NM = TToolPictures::pic(QColor(250, 250, 246));
+    pics.res.BTNBKLGTB_NM = TToolPictures::pic(QColor(186, 208, 232));
+    pics.res.BTNBKDARK_NM = TToolPictures::pic(QColor(40, 72, 32));
+    TVRRig r;
+    TFrameCCHSVRGMRm &f = *r.rm;
+    const QFont &norm = tenroUi().SFT_NORM;
+    const QFont &big = tenroUi().SFT_BIG;
+    const struct
+    {
+        TKZImgGdiBitBtn *b;
+        const QImage &face;
+        const QFont &font;
+    } cases[] = {
+        {f.Btn_SureGmInfo, pics.res.BTNBKLGTA_NM, norm}, {f.Btn_GmStart, pics.res.BTNBKLGTA_NM, norm},
+        {f.Btn_UpGmInfo, pics.res.BTNBKLGTA_NM, norm},   {f.Btn_GmOver, pics.res.BTNBKLGTA_NM, norm},
+        {f.Btn_EditTime, pics.res.BTNBKLGTA_NM, norm},   {f.Btn_Regret, pics.res.BTNBKLGTA_NM, norm},
+        {f.Btn_AuZtn, pics.res.BTNBKLGTB_NM, norm},      {f.Btn_UpQP, pics.res.BTNBKLGTB_NM, big},
+        {f.Btn_Study, pics.res.BTNBKLGTB_NM, big},       {f.Btn_ExitRoom, pics.res.BTNBKDARK_NM, big},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.b->S_BKNormPic(), c.face) << c.b->objectName().toStdString();
+        EXPECT_EQ(c.b->S_Font().pointSize(), c.font.pointSize()) << c.b->objectName().toStdString();
+    }
+    EXPECT_NE(f.Btn_ShowCod->S_BKNormPic(), pics.res.BTNBKLGTA_NM);
+    EXPECT_EQ(f.Btn_ShowCod->toolTip(), tenroText("HINT_BOARDCOD"));
+}
+
 TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)
 {
     TVRRig r;
@@ -219,19 +253,19 @@ TEST(CChsVRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
     r.rm->dts_NRvGmStart(true);
     r.rm->manager()->click_Point({7, 7});
     r.rm->manager()->click_Point({4, 7});
-    r.rm->Btn_Study->click();
+    r.rm->Btn_Study->Click();
     ASSERT_TRUE(r.c.study);
     QPointer<TDlgCChsQPStudy> first = r.c.study.get();
     EXPECT_EQ(first->manager()->record_Moves(), 1);
     first->show();
     first->Btn_goStart->click();
-    r.rm->Btn_Study->click();
+    r.rm->Btn_Study->Click();
     ASSERT_TRUE(first);
     EXPECT_EQ(r.c.study.get(), first.data());
     EXPECT_EQ(first->manager()->Index_QPStep, 0);
     // closed, the next press opens it anew at the end
     first->hide();
-    r.rm->Btn_Study->click();
+    r.rm->Btn_Study->Click();
     ASSERT_TRUE(r.c.study);
     EXPECT_EQ(r.c.study->manager()->Index_QPStep, 1);
 }

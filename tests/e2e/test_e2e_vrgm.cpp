@@ -108,6 +108,7 @@ TEST_F(E2EVRGm, OperatorKeysInAGameComesBackAndAReplayRoomShowsARelayedRecord)
     say(a, "vrgm fill Edit_BCUserID=10002");
     say(a, "vrgm press Btn_AuZtn");
     ASSERT_TRUE(frame(false, "10001", 1, 1118, 0, "10002")) << out(a).toStdString();
+    screen(a, QStringLiteral("vrgm-console.png"));
     say(a, "vrgm memo B+R|Sato wins");
     say(a, "vrgm result 0");
     say(a, "vrgm press Btn_GmOver");

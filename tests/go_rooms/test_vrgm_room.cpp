@@ -1,5 +1,7 @@
 // The relayed-game room: information checks, the game's requests, clocks, result, leaving, return.
 #include "CDialogGameLookOn.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CToolPictures.h"
 #include "CVRGmRoomRig.h"
 #include "IGoStudyDlgHost.h"
 #include "CTenroUiEnv.h"
@@ -117,7 +119,7 @@ TEST(VRGmRoom, InformationGoesOutInSecondsAndTheAnswerOpensTheStart)
     EXPECT_FALSE(rig.f().Is_SDGMInfo);
     rig.f().dts_NRvGmInfo(true);
     EXPECT_EQ(rig.msgs(), QStringList{"MSG_VRGMINFOUPOK"});
-    EXPECT_EQ(rig.f().Btn_SureGmInfo->text(), QStringLiteral("VRGM_EDITGMINFO"));
+    EXPECT_EQ(rig.f().Btn_SureGmInfo->Caption(), QStringLiteral("VRGM_EDITGMINFO"));
     EXPECT_TRUE(rig.f().Btn_GmStart->isEnabled());
     EXPECT_EQ(rig.host.captions, 1);
     EXPECT_EQ(rig.f().get_FrameTitleInfo(), QStringLiteral("ROOM_GOFMTVRGM    final   White VS  Black "));
@@ -304,7 +306,7 @@ TEST(VRGmRoom, AuthorisationWithoutAnAnswerGivesTheButtonBack)
     TFrameVitrualGMRoom &f = rig.f();
     f.Timer_AuthLost->setInterval(0);
     f.Edit_BCUserID->setText("caster");
-    f.Btn_AuZtn->click();
+    f.Btn_AuZtn->Click();
     ASSERT_EQ(rig.sent(), QStringList{"0/1117 [31,\"caster\"]"});
     EXPECT_FALSE(f.Btn_AuZtn->isEnabled());
     EXPECT_FALSE(f.Edit_BCUserID->isEnabled());
@@ -478,10 +480,10 @@ TEST(VRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
     TDialogGameLookOn dlg(&sh);
     rig.host.study = &dlg;
     dlg.show();
-    rig.f().Btn_Study->click();
+    rig.f().Btn_Study->Click();
     EXPECT_TRUE(rig.host.studies.isEmpty());
     dlg.hide();
-    rig.f().Btn_Study->click();
+    rig.f().Btn_Study->Click();
     ASSERT_EQ(rig.host.studies.size(), 1);
     EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:31,0,1:"));
 }
@@ -578,4 +580,38 @@ TEST(VRGmRoom, IdleClockFiguresReadOnTheirGround)
         for (int x = 0; x < shot.width(); ++x)
             best = std::max(best, titlebarlook::contrast(shot.pixel(x, y), ground));
     EXPECT_GE(best, 4.5);
+}
+
+// The console's buttons wear the platform's skins: the game's operations light A, the record,
+// broadcast and board-aid buttons light B, leaving the dark skin, all in the big font; before they
+// were bare captions in the window's style.
+TEST(VRGmRoom, ButtonsWearTheirSkinsInTheBigFont)
+{
+    TToolPictures pics;
+    pics.res.BTNBKLGTA_NM = TToolPictures::pic(QColor(250, 250, 246));
+    pics.res.BTNBKLGTB_NM = TToolPictures::pic(QColor(186, 208, 232));
+    pics.res.BTNBKDARK_NM = TToolPictures::pic(QColor(40, 72, 32));
+    TVRGmRoomRig rig;
+    TFrameVitrualGMRoom &f = rig.f();
+    const QFont &big = tenroUi().SFT_BIG;
+    const struct
+    {
+        TKZImgGdiBitBtn *b;
+        const QImage &face;
+    } cases[] = {
+        {f.Btn_SureGmInfo, pics.res.BTNBKLGTA_NM}, {f.Btn_GmStart, pics.res.BTNBKLGTA_NM},
+        {f.Btn_UpGmInfo, pics.res.BTNBKLGTA_NM},   {f.Btn_GmOver, pics.res.BTNBKLGTA_NM},
+        {f.Btn_EditTime, pics.res.BTNBKLGTA_NM},   {f.Btn_Regret, pics.res.BTNBKLGTA_NM},
+        {f.Btn_PassOne, pics.res.BTNBKLGTA_NM},    {f.Btn_AuZtn, pics.res.BTNBKLGTB_NM},
+        {f.Btn_UpQP, pics.res.BTNBKLGTB_NM},       {f.Btn_ShowNum, pics.res.BTNBKLGTB_NM},
+        {f.Btn_Study, pics.res.BTNBKLGTB_NM},      {f.Btn_ExitRoom, pics.res.BTNBKDARK_NM},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.b, nullptr);
+        EXPECT_EQ(c.b->S_BKNormPic(), c.face) << c.b->objectName().toStdString();
+        EXPECT_EQ(c.b->S_Font().pointSize(), big.pointSize()) << c.b->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Btn_Regret->Caption(), QStringLiteral("CAP_REGRET"));
+    EXPECT_EQ(f.Btn_ShowCod->S_BKNormPic(), pics.res.BTNBKLGTA_NM);
+    EXPECT_EQ(f.Btn_ShowCod->toolTip(), tenroText("HINT_BOARDCOD"));
 }

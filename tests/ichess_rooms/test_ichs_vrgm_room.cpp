@@ -5,6 +5,9 @@
 #include "ICBocMoves.h"
 #include "ICBocRoomRig.h"
 #include "CKZICQiPuSaver.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroUiEnv.h"
+#include "CToolPictures.h"
 #include "IICStudyHost.h"
 
 #include <QCheckBox>
@@ -335,12 +338,44 @@ TEST(ICVRGmRoom, StudyOpensOnceWhileTheWindowIsUp)
     TDlgIChsQPStudy dlg{&sh, r.rig.res.get()};
     r.host.study = &dlg;
     dlg.show();
-    r.f().Btn_Study->click();
+    r.f().Btn_Study->Click();
     EXPECT_TRUE(r.host.studies.isEmpty());
     dlg.hide();
-    r.f().Btn_Study->click();
+    r.f().Btn_Study->Click();
     ASSERT_EQ(r.host.studies.size(), 1);
     EXPECT_TRUE(r.host.studies[0].startsWith("31 0 1 White Black"));
 }
 
 } // namespace ichs_vrgm_room_test
+
+// The console's buttons wear the platform's skins in the big font: the operations light A, the
+// record and broadcast buttons light B, leaving the dark skin; the coordinates button is a small
+// tool button framed only under the mouse.
+TEST(ICVRGmRoom, ButtonsWearTheirSkinsInTheBigFont)
+{
+    TToolPictures pics;
+    pics.res.BTNBKLGTA_NM = TToolPictures::pic(QColor(250, 250, 246));
+    pics.res.BTNBKLGTB_NM = TToolPictures::pic(QColor(186, 208, 232));
+    pics.res.BTNBKDARK_NM = TToolPictures::pic(QColor(40, 72, 32));
+    ichs_vrgm_room_test::TVRRoomRig r;
+    TFrameICHSVRGMRm &f = r.f();
+    const QFont &big = tenroUi().SFT_BIG;
+    const struct
+    {
+        TKZImgGdiBitBtn *b;
+        const QImage &face;
+    } cases[] = {
+        {f.Btn_SureGmInfo, pics.res.BTNBKLGTA_NM}, {f.Btn_GmStart, pics.res.BTNBKLGTA_NM},
+        {f.Btn_UpGmInfo, pics.res.BTNBKLGTA_NM},   {f.Btn_GmOver, pics.res.BTNBKLGTA_NM},
+        {f.Btn_EditTime, pics.res.BTNBKLGTA_NM},   {f.Btn_Regret, pics.res.BTNBKLGTA_NM},
+        {f.Btn_AuZtn, pics.res.BTNBKLGTB_NM},      {f.Btn_UpQP, pics.res.BTNBKLGTB_NM},
+        {f.Btn_Study, pics.res.BTNBKLGTB_NM},      {f.Btn_ExitRoom, pics.res.BTNBKDARK_NM},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.b->S_BKNormPic(), c.face) << c.b->objectName().toStdString();
+        EXPECT_EQ(c.b->S_Font().pointSize(), big.pointSize()) << c.b->objectName().toStdString();
+    }
+    EXPECT_NE(f.Btn_ShowCod->S_BKNormPic(), pics.res.BTNBKLGTA_NM);
+    EXPECT_TRUE(f.Btn_ShowCod->S_IsOnlyBdInHot());
+    EXPECT_EQ(f.Btn_ShowCod->toolTip(), tenroText("HINT_BOARDCOD"));
+}

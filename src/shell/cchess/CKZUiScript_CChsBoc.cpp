@@ -33,6 +33,7 @@
 #include "CKZCCVRGmBocMng.h"
 #include "CKZCCVRGmMng.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 
 #include <QCheckBox>
@@ -91,12 +92,12 @@ void run_VR(TQXMForm *f, const QString &arg)
                 e->setText(v);
         }
     } else if (step == QLatin1String("press")) {
-        const QMap<QString, QPushButton *> btns = {
+        const QMap<QString, TKZImgGdiBitBtn *> btns = {
             {"Btn_SureGmInfo", r->Btn_SureGmInfo}, {"Btn_GmStart", r->Btn_GmStart}, {"Btn_Regret", r->Btn_Regret},
             {"Btn_UpGmInfo", r->Btn_UpGmInfo},     {"Btn_GmOver", r->Btn_GmOver},   {"Btn_UpQP", r->Btn_UpQP},
             {"Btn_AuZtn", r->Btn_AuZtn},           {"Btn_Study", r->Btn_Study}};
-        if (QPushButton *b = btns.value(rest))
-            b->click();
+        if (TKZImgGdiBitBtn *b = btns.value(rest); b && b->isEnabled())
+            uiscript_Click(b);
     } else if (step == QLatin1String("result")) {
         r->ChxBox_GmResult->setChecked(true);
         r->CBox_GmResult->setEnabled(true);
