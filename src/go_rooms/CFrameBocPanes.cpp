@@ -1,4 +1,5 @@
 #include "CFrameBocPanes.h"
+#include "CTenroUiEnv.h"
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
@@ -109,7 +110,8 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Web_GmVaryInfo->setObjectName(QStringLiteral("Web_GmVaryInfo"));
     Lay_GmTab->addWidget(Web_GmVaryInfo, 2);
     Label_BocMngUserInfo = new QLabel(gm);
-    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
+    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
+    Label_BocMngUserInfo->setFont(tenroUi().SFT_BIG);
     Lay_GmTab->addWidget(Label_BocMngUserInfo);
     Lay_GmTab->addWidget(crt_UserList(gm), 1);
     Web_ChatInfo = new QTextBrowser(gm);
@@ -327,6 +329,7 @@ void TFrameBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
     crt_NavBtns(parent, nav, false);
     Edit_GoJump = new QLineEdit(parent);
     Edit_GoJump->setMaximumWidth(40);
+    Edit_GoJump->setFont(tenroUi().SFT_SMALL);
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
     nav->addWidget(Edit_GoJump);
     Btn_goJump = crt_NavBtn(parent, nav, QStringLiteral("Go"), "HINT_GOJUMP");

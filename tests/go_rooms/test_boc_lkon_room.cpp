@@ -395,3 +395,23 @@ TEST(BocRooms, ChatLineAndStepButtonsWearTheirSkins)
     viewer.frame->Btn_PreChatMsg->Click();
     EXPECT_TRUE(viewer.host.calls.contains(QStringLiteral("prechat:31")));
 }
+
+// The jump box in the small font; the status line above the game in the big font, dark red, not
+// bold, in both rooms.
+TEST(BocRooms, JumpBoxAndStatusLineFonts)
+{
+    TBocRoomRig viewer;
+    viewer.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TBocMngRig commentator;
+    commentator.enter(bocMoves(3));
+    for (TFrameBocPanes *f :
+         {static_cast<TFrameBocPanes *>(viewer.frame.get()), static_cast<TFrameBocPanes *>(commentator.frame.get())}) {
+        const char *who = f == viewer.frame.get() ? "viewer" : "commentator";
+        EXPECT_EQ(f->Edit_GoJump->font().pointSize(), tenroUi().SFT_SMALL.pointSize()) << who;
+        const QLabel *l = f->Label_BocMngUserInfo;
+        EXPECT_EQ(l->font().pointSize(), tenroUi().SFT_BIG.pointSize()) << who;
+        EXPECT_FALSE(l->font().bold()) << who;
+        EXPECT_FALSE(l->styleSheet().contains(QStringLiteral("bold"))) << who;
+        EXPECT_TRUE(l->styleSheet().contains(QStringLiteral("#800000"))) << who;
+    }
+}
