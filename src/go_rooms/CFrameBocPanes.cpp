@@ -1,4 +1,5 @@
 #include "CFrameBocPanes.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CTenroUiEnv.h"
 #include "CGoRoomParts.h"
 
@@ -335,6 +336,9 @@ void TFrameBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
     Btn_goJump = crt_NavBtn(parent, nav, QStringLiteral("Go"), "HINT_GOJUMP");
     TBoardCornerBtns::set_StepPictures(
         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+    // the bar's background shows through the Go rooms' step buttons
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->set_S_bkTransparent(true);
 }
 
 void TFrameBocPanes::Btn_RMenuClick()

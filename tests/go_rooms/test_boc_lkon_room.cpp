@@ -389,6 +389,7 @@ TEST(BocRooms, ChatLineAndStepButtonsWearTheirSkins)
                                    f->Btn_goEnd, f->Btn_goJump}) {
             EXPECT_EQ(b->S_BKNormPic(), pics.res.SMBTNList_A.value(0)) << who << i;
             EXPECT_EQ(b->S_ShowPic(), pics.res.DirectBtnList.value(i)) << who << i;
+            EXPECT_TRUE(b->S_bkTransparent()) << who << i;
             ++i;
         }
     }
