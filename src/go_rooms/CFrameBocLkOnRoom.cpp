@@ -11,7 +11,6 @@
 #include "CKZWebBSUtil.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
-#include "CKZDblClickOnce.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroUiEnv.h"
 
@@ -62,15 +61,15 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     Mnu_QPStudy->setCheckable(true);
     Mnu_SynVRGm->setChecked(true);
 
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Start()); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Pres5()); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Pres()); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Next()); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Next5()); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_End()); });
-    connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Start()); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Pres5()); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Pres()); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Next()); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_Next5()); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { show_GmVaryPage(Boc_BdMng->cli_go_End()); });
+    connect(Btn_goJump, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goJumpClick(); });
     // Only forward steps again on a double click.
-    TKZDblClickOnce::set_DblClickAsClick(Btn_goNext, true);
+    Btn_goNext->set_DblClickAsClick(true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
     connect(Btn_RefreshWithRmOwner, &TKZImgGdiBitBtn::clicked, this,
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
@@ -284,8 +283,8 @@ void TFrameBocLkOnRoom::set_CtrlsByMode()
     Btn_RefreshWithRmOwner->set_S_Enabled(any);
     for (QPushButton *b : {Btn_RStudy, Btn_ROrbit, Btn_RShowNum})
         b->setEnabled(any);
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
-        b->setEnabled(own);
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->set_S_Enabled(own);
     Edit_GoJump->setEnabled(own);
 }
 

@@ -1,4 +1,6 @@
 #include "CFrameBocPanes.h"
+#include "CKZImgGdiBitBtn.h"
+#include "CTenroUiEnv.h"
 #include "CGoRoomParts.h"
 
 #include "CBocPaneTexts.h"
@@ -109,7 +111,8 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Web_GmVaryInfo->setObjectName(QStringLiteral("Web_GmVaryInfo"));
     Lay_GmTab->addWidget(Web_GmVaryInfo, 2);
     Label_BocMngUserInfo = new QLabel(gm);
-    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold"));
+    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
+    Label_BocMngUserInfo->setFont(tenroUi().SFT_BIG);
     Lay_GmTab->addWidget(Label_BocMngUserInfo);
     Lay_GmTab->addWidget(crt_UserList(gm), 1);
     Web_ChatInfo = new QTextBrowser(gm);
@@ -327,11 +330,15 @@ void TFrameBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
     crt_NavBtns(parent, nav, false);
     Edit_GoJump = new QLineEdit(parent);
     Edit_GoJump->setMaximumWidth(40);
+    Edit_GoJump->setFont(tenroUi().SFT_SMALL);
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
     nav->addWidget(Edit_GoJump);
     Btn_goJump = crt_NavBtn(parent, nav, QStringLiteral("Go"), "HINT_GOJUMP");
     TBoardCornerBtns::set_StepPictures(
         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+    // the bar's background shows through the Go rooms' step buttons
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->set_S_bkTransparent(true);
 }
 
 void TFrameBocPanes::Btn_RMenuClick()

@@ -102,7 +102,7 @@ public:
     QWidget *Panel_Bet = nullptr, *Split_Bet = nullptr;
     QTextEdit *Memo_GmInfo = nullptr;
     // The jump of the record navigation.
-    QPushButton *Btn_goJump = nullptr;
+    TKZImgGdiBitBtn *Btn_goJump = nullptr;
 
 protected:
     // The navigation buttons and the jump field, added to a tool row.

@@ -1,6 +1,8 @@
 #include "CFrameBocPanesBase.h"
 
+#include "CBoardCornerBtns.h"
 #include "CKZChatPaneGuard.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
@@ -8,18 +10,22 @@
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUiEnv.h"
 #include "CTenroUtils.h"
 #include "IRoomUsersChatHost.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace framebocpanesbase {
 QString K(const char *k)
@@ -67,20 +73,31 @@ QTreeWidget *TFrameBocPanesBase::crt_UserList(QWidget *parent)
 QHBoxLayout *TFrameBocPanesBase::crt_ChatRow(QWidget *parent)
 {
     auto *chatrow = new QHBoxLayout;
-    Btn_PreChatMsg = new QPushButton(fbpb::K("PRECHAT_TITLE"), parent);
+    const TTenroUiEnv &ui = tenroUi();
+    Btn_PreChatMsg = new TKZImgGdiBitBtn(parent);
+    Btn_PreChatMsg->set_Caption(fbpb::K("PRECHAT_TITLE"));
+    TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    Btn_PreChatMsg->setFixedSize(
+        std::max(48, QFontMetrics(Btn_PreChatMsg->S_Font()).horizontalAdvance(Btn_PreChatMsg->Caption()) + 16), 24);
     Edit_Chat = new QLineEdit(parent);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = new QPushButton(QStringLiteral(":)"), parent);
+    Btn_ChatImgs = new TKZImgGdiBitBtn(parent);
+    Btn_ChatImgs->set_Caption(QStringLiteral(":)"));
+    // the faces picture on a transparent small skin, framed only under the mouse
+    TTenroDrawUtil::set_SmallBtn_ChatImg(Btn_ChatImgs);
+    if (!Btn_ChatImgs->S_ShowPic().isNull())
+        Btn_ChatImgs->set_Caption(QString());
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
-    Btn_ChatImgs->setMaximumWidth(28);
+    Btn_ChatImgs->setToolTip(fbpb::K("CAP_CHATIMGS"));
+    Btn_ChatImgs->setFixedSize(24, 24);
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
     chatrow->addWidget(Btn_ChatImgs);
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+    connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(UsHost.get(), get_RoomNum(), Btn_PreChatMsg); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this,
+    connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::pick_Face(UsHost.get(), Btn_ChatImgs, Edit_Chat); });
     return chatrow;
 }
@@ -137,13 +154,13 @@ void TFrameBocPanesBase::bind_Panes(QTextBrowser *vary, QTextBrowser *chat)
     ChatPane->set_Entry(Edit_Chat, [this] { Edit_ChatReturn(); });
 }
 
-QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
+TKZImgGdiBitBtn *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint)
 {
-    auto *b = new QPushButton(cap, parent);
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->set_Caption(cap);
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, tenroUi().SFT_NORM, false);
     b->setToolTip(fbpb::K(hint));
-    b->setMaximumWidth(34);
-    // narrower than the style's hint when the bar is short of room
-    TTenroDrawUtil::keep_Caption(b);
+    b->setFixedSize(24, 24);
     lay->addWidget(b);
     return b;
 }
@@ -151,7 +168,7 @@ QPushButton *TFrameBocPanesBase::crt_NavBtn(QWidget *parent, QHBoxLayout *lay, c
 void TFrameBocPanesBase::crt_NavBtns(QWidget *parent, QHBoxLayout *nav, bool named)
 {
     auto mk = [&](const QString &cap, const char *hint) {
-        QPushButton *b = crt_NavBtn(parent, nav, cap, hint);
+        TKZImgGdiBitBtn *b = crt_NavBtn(parent, nav, cap, hint);
         // Named after its hint: "HINT_GOPRES" names Btn_goPres.
         if (named)
             b->setObjectName(QStringLiteral("Btn_go") + QString::fromLatin1(hint + 7).left(1)
@@ -164,6 +181,7 @@ void TFrameBocPanesBase::crt_NavBtns(QWidget *parent, QHBoxLayout *nav, bool nam
     Btn_goNext = mk(QStringLiteral(">"), "HINT_GONEXT");
     Btn_goNext5 = mk(QStringLiteral(">>"), "HINT_GONEXT5");
     Btn_goEnd = mk(QStringLiteral(">|"), "HINT_GOEND");
+    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
 }
 
 // ---------------------------------------------------------------- frame

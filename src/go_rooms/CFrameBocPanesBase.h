@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTextBrowser;
 class QTreeWidget;
 class IRoomUsersChatHost;
@@ -92,10 +93,10 @@ public:
     TRoomChatPane *ChatPane = nullptr;
     QTreeWidget *ListView_RoomUser = nullptr;
     QLineEdit *Edit_Chat = nullptr;
-    QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    TKZImgGdiBitBtn *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     // The record navigation both rooms show.
-    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
-                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                    *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
 
 protected:
     // ---- parts the game's layout places
@@ -107,9 +108,10 @@ protected:
     // The commentary and chat panes report their links to the room only; the chat line (made
     // before) sends through the chat pane.
     void bind_Panes(QTextBrowser *vary, QTextBrowser *chat);
-    // A small navigation button with its hint, added to a tool row.
-    static QPushButton *crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint);
-    // The six step buttons, added to a tool row (named after their members where asked).
+    // A small navigation button with its hint on small skin A, added to a tool row.
+    static TKZImgGdiBitBtn *crt_NavBtn(QWidget *parent, QHBoxLayout *lay, const QString &cap, const char *hint);
+    // The six step buttons with the skin's step pictures, added to a tool row (named after their
+    // members where asked).
     void crt_NavBtns(QWidget *parent, QHBoxLayout *nav, bool named);
     // The user menu of a row at a place of the screen.
     void popup_UserMenu(const QString &usid, const QPoint &at);

@@ -1,4 +1,5 @@
 #include "CFrameBocRoom.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CBoardCornerBtns.h"
 
 #include "CTENROGameRuleInfo.h"
@@ -9,7 +10,6 @@
 #include "CTenroUtils.h"
 #include "IGoBocRoomHost.h"
 #include "IGoPlayRoomHost.h"
-#include "CKZDblClickOnce.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,16 +80,16 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
     connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
 
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Start()); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Pres5()); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Pres()); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Next()); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_Next5()); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { step(Boc_BdMng->rmw_go_End()); });
-    connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_Start()); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_Pres5()); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_Pres()); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_Next()); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_Next5()); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { step(Boc_BdMng->rmw_go_End()); });
+    connect(Btn_goJump, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goJumpClick(); });
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
     connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
@@ -264,10 +264,13 @@ void TFrameBocRoom::set_CtrlsByMode()
     const bool any = mod != BOCMOD_NONE;
     const bool record = mod == BOCMOD_GAME || mod == BOCMOD_RECORD;
     const bool study = mod == BOCMOD_STUDY;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_ROrbit, Btn_RShowNum, Btn_RStudy})
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        b->set_S_Enabled(any);
+    for (QPushButton *b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy})
         b->setEnabled(any);
-    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Btn_Study})
-        b->setEnabled(record);
+    for (TKZImgGdiBitBtn *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->set_S_Enabled(record);
+    Btn_Study->setEnabled(record);
     Edit_GoJump->setEnabled(record);
     for (QPushButton *b : {Btn_Restore, Btn_ClrMark, Btn_UpChange})
         b->setEnabled(study);

@@ -7,7 +7,6 @@
 #include "CTenroUserOBJ.h"
 #include "IICBocRoomHost.h"
 #include "IICPlayRoomHost.h"
-#include "CKZDblClickOnce.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroDrawUtil.h"
@@ -64,15 +63,15 @@ TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBo
     connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
 
     auto follow = [this](int32_t idx) { show_GmVaryPage(idx); };
-    connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Start()); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Pres5()); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Pres()); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next()); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next5()); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_End()); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Start()); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Pres5()); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Pres()); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next()); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_Next5()); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this, follow] { follow(Mng_VRBoc->cli_go_End()); });
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     if (const TTenroUserInfo *me = tenroCtx().USER_INFO)
         add_user(*me, false);
     upd_Buttons();
@@ -268,8 +267,8 @@ void TFmICVRBocLKOnRm::set_RmOwnerUser(const QString &usid)
 void TFmICVRBocLKOnRm::upd_Buttons()
 {
     const int32_t md = Mng_VRBoc->Mng_Mode;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        b->setEnabled(md == TKZICBocMngBase::MD_OWNSTUDY);
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
+        b->set_S_Enabled(md == TKZICBocMngBase::MD_OWNSTUDY);
     Btn_RefreshWithRmOwner->setEnabled(md != TKZICBocMngBase::MD_NONE);
     Btn_RStudy->setEnabled(md != TKZICBocMngBase::MD_NONE);
 }

@@ -1,4 +1,5 @@
 #include "CFmICVRBocRm.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CBoardCornerBtns.h"
 
 #include "CKZICSmallBDMng.h"
@@ -92,27 +93,27 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     connect(Mnu_ExtDelRm, &QAction::triggered, this, [this] { dts_NsdExtRm(true); });
 
     auto follow = [this](int32_t idx) { show_GmVaryPage(idx); };
-    connect(Btn_goStart, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goStart());
         upd_CtrlStates();
     });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goPres5());
         upd_CtrlStates();
     });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goPres());
         upd_CtrlStates();
     });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goNext(true));
         upd_CtrlStates();
     });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goNext5());
         upd_CtrlStates();
     });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this, follow] {
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this, follow] {
         follow(Mng_VRBoc->doqp_goEnd());
         upd_CtrlStates();
     });
@@ -192,10 +193,10 @@ void TFmICVRBocRm::upd_CtrlStates()
     const int32_t md = Mng_VRBoc->Mng_Mode;
     const bool live = md == TKZICBocMngBase::MD_LIVE, rec = md == TKZICBocMngBase::MD_RECORD,
                study = md == TKZICBocMngBase::MD_STUDY;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
-        b->setEnabled(live || rec || study);
-    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd})
-        b->setEnabled(rec);
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        b->set_S_Enabled(live || rec || study);
+    for (TKZImgGdiBitBtn *b : {Btn_goNext, Btn_goNext5, Btn_goEnd})
+        b->set_S_Enabled(rec);
     Btn_Study->setEnabled(live || rec);
     for (QPushButton *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
         b->setEnabled(study);

@@ -407,7 +407,6 @@ void TFrameICBocPanes::show_SmallBoard(bool isshow)
 void TFrameICBocPanes::crt_NavBar(QWidget *parent, QHBoxLayout *nav)
 {
     crt_NavBtns(parent, nav, true);
-    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
 }
 
 void TFrameICBocPanes::Btn_RMenuClick()

@@ -65,7 +65,7 @@ TEST(BocLkOnRoom, BadRelayedMovesAndJumpTextDoNothing)
     f.ntRc_GmGoSt(3, 3, 0, 0, 0, 0, 0);
     EXPECT_EQ(rig.m().rec_Count(), 4);
     f.Mnu_QPStudyClick();
-    f.Btn_goStart->click();
+    f.Btn_goStart->Click();
     for (const char *text : {"abc", "", "-3", "0"}) {
         f.Edit_GoJump->setText(QString::fromLatin1(text));
         f.Btn_goJumpClick();
@@ -88,8 +88,8 @@ TEST(BocLkOnRoom, OwnBrowsingSwitchesTheControlsAndCatchesUp)
     EXPECT_TRUE(f.Btn_goNext->isEnabled());
     EXPECT_TRUE(f.Mnu_QPStudy->isChecked());
     EXPECT_FALSE(f.Mnu_SynVRGm->isChecked());
-    f.Btn_goNext->click();
-    f.Btn_goNext->click();
+    f.Btn_goNext->Click();
+    f.Btn_goNext->Click();
     EXPECT_EQ(f.Now_StIdx, 2);
     f.ntRc_BC_Next(6);
     EXPECT_EQ(rig.m().St_Index, 2);
@@ -263,8 +263,8 @@ TEST(BocLkOnRoom, BoardEdgeButtons)
     TFrameBocLkOnRoom &f = *rig.frame;
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_FullScreenP), 3);
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowCodP), 2);
-    EXPECT_EQ(TToolPictures::stepOf(f.Btn_goEnd), 5);
-    EXPECT_TRUE(f.Btn_goEnd->text().isEmpty());
+    EXPECT_EQ(f.Btn_goEnd->S_ShowPic(), pics.res.DirectBtnList.value(5));
+    EXPECT_TRUE(f.Btn_goEnd->Caption().isEmpty());
     f.Panel_LftTopBase->resize(500, 400);
     f.Panel_LftTopBaseResize(); // the panel's resize event, held back while the rig is not shown
     EXPECT_EQ(f.Btn_FullScreenP->x(), 480);
@@ -285,12 +285,12 @@ TEST(BocLkOnRoom, ChatFaceAndPresetMessages)
     TFrameBocLkOnRoom &f = *rig.frame;
     f.Edit_Chat->setText(QStringLiteral("hi"));
     rig.host.faceChoice = QStringLiteral("smile");
-    f.Btn_ChatImgs->click();
+    f.Btn_ChatImgs->Click();
     EXPECT_EQ(f.Edit_Chat->text(), QStringLiteral("hi///smile"));
     rig.host.faceChoice.clear();
-    f.Btn_ChatImgs->click();
+    f.Btn_ChatImgs->Click();
     EXPECT_EQ(f.Edit_Chat->text(), QStringLiteral("hi///smile"));
-    f.Btn_PreChatMsg->click();
+    f.Btn_PreChatMsg->Click();
     EXPECT_TRUE(rig.host.calls.contains(QStringLiteral("prechat:31")));
     rig.host.forbidRooms << 31;
     f.set_RoomNum(31);
@@ -305,8 +305,8 @@ TEST(BocLkOnRoom, FaceAfterTheRoomClosedIsDropped)
     rig.enter(bocMoves(1));
     rig.host.faceChoice = QStringLiteral("smile");
     rig.host.duringFace = [&rig] { rig.frame.reset(); };
-    QPushButton *faces = rig.frame->Btn_ChatImgs;
-    faces->click();
+    TKZImgGdiBitBtn *faces = rig.frame->Btn_ChatImgs;
+    faces->Click();
     EXPECT_EQ(rig.frame, nullptr);
 }
 
@@ -355,4 +355,64 @@ TEST(BocLkOnRoom, FollowChoiceWearsTheDarkSkinInTheBigFont)
     QCoreApplication::sendEvent(b, &release);
     EXPECT_TRUE(f.PMnu_BocStatus->isVisible());
     f.PMnu_BocStatus->hide();
+}
+
+// In both Go broadcast rooms the prepared lines wear the dark skin in the normal font, the faces
+// button its picture on a see-through small skin framed only under the mouse, the steps and the
+// jump small skin A with the step pictures. Before, they were plain buttons. A press on the
+// prepared lines still offers them.
+TEST(BocRooms, ChatLineAndStepButtonsWearTheirSkins)
+{
+    TToolPictures pics;
+    pics.res.BTNBKDARK_NM = TToolPictures::pic(QColor(40, 72, 32));
+    pics.res.SMBTNList_A = {TToolPictures::pic(QColor(90, 20, 120))};
+    for (int i = 0; i < 3; ++i) {
+        pics.res.SBtnIcnList << TToolPictures::pic(QColor(10 * i, 200, 30));
+        pics.res.SBtnIcnAList << TToolPictures::pic(QColor(10 * i, 100, 30));
+    }
+    TBocRoomRig viewer;
+    viewer.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TBocMngRig commentator;
+    commentator.enter(bocMoves(3));
+    for (TFrameBocPanes *f :
+         {static_cast<TFrameBocPanes *>(viewer.frame.get()), static_cast<TFrameBocPanes *>(commentator.frame.get())}) {
+        const char *who = f == viewer.frame.get() ? "viewer" : "commentator";
+        EXPECT_EQ(f->Btn_PreChatMsg->S_BKNormPic(), pics.res.BTNBKDARK_NM) << who;
+        EXPECT_EQ(f->Btn_PreChatMsg->S_Font(), tenroUi().SFT_NORM) << who;
+        EXPECT_EQ(f->Btn_PreChatMsg->Caption(), QStringLiteral("PRECHAT_TITLE")) << who;
+        EXPECT_EQ(f->Btn_ChatImgs->S_BKNormPic(), pics.res.SMBTNList_A.value(0)) << who;
+        EXPECT_EQ(f->Btn_ChatImgs->S_ShowPic(), pics.res.SBtnIcnList.value(2)) << who;
+        EXPECT_TRUE(f->Btn_ChatImgs->S_bkTransparent()) << who;
+        EXPECT_TRUE(f->Btn_ChatImgs->S_IsOnlyBdInHot()) << who;
+        int i = 0;
+        for (TKZImgGdiBitBtn *b : {f->Btn_goStart, f->Btn_goPres5, f->Btn_goPres, f->Btn_goNext, f->Btn_goNext5,
+                                   f->Btn_goEnd, f->Btn_goJump}) {
+            EXPECT_EQ(b->S_BKNormPic(), pics.res.SMBTNList_A.value(0)) << who << i;
+            EXPECT_EQ(b->S_ShowPic(), pics.res.DirectBtnList.value(i)) << who << i;
+            EXPECT_TRUE(b->S_bkTransparent()) << who << i;
+            ++i;
+        }
+    }
+    viewer.frame->Btn_PreChatMsg->Click();
+    EXPECT_TRUE(viewer.host.calls.contains(QStringLiteral("prechat:31")));
+}
+
+// The jump box in the small font; the status line above the game in the big font, dark red, not
+// bold, in both rooms.
+TEST(BocRooms, JumpBoxAndStatusLineFonts)
+{
+    TBocRoomRig viewer;
+    viewer.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TBocMngRig commentator;
+    commentator.enter(bocMoves(3));
+    for (TFrameBocPanes *f :
+         {static_cast<TFrameBocPanes *>(viewer.frame.get()), static_cast<TFrameBocPanes *>(commentator.frame.get())}) {
+        const char *who = f == viewer.frame.get() ? "viewer" : "commentator";
+        EXPECT_EQ(f->Edit_GoJump->font().pointSize(), tenroUi().SFT_SMALL.pointSize()) << who;
+        const QLabel *l = f->Label_BocMngUserInfo;
+        EXPECT_EQ(l->font().pointSize(), tenroUi().SFT_BIG.pointSize()) << who;
+        EXPECT_FALSE(l->font().bold()) << who;
+        EXPECT_FALSE(l->styleSheet().contains(QStringLiteral("bold"))) << who;
+        EXPECT_TRUE(l->styleSheet().contains(QStringLiteral("#800000"))) << who;
+    }
 }

@@ -1,3 +1,4 @@
+#include "CKZImgGdiBitBtn.h"
 #include "CBocRoomRig.h"
 #include "CToolPictures.h"
 
@@ -33,7 +34,8 @@ TEST(BocRoom, NotStartedGameKeepsTheBoardControlsOffUntilItStarts)
     TFrameBocRoom &f = *rig.frame;
     EXPECT_EQ(f.get_RoomType(), FRMTP_BROADCAST);
     EXPECT_EQ(rig.m().Now_Mod, BOCMOD_NONE);
-    for (QPushButton *b : {f.Btn_goPres, f.Btn_goNext, f.Btn_Study, f.Btn_Restore, f.Btn_RStudy})
+    for (QWidget *b :
+         std::initializer_list<QWidget *>{f.Btn_goPres, f.Btn_goNext, f.Btn_Study, f.Btn_Restore, f.Btn_RStudy})
         EXPECT_FALSE(b->isEnabled());
     f.ntRc_GmGoSt(3, 3, STONE_BLACK, 0, 0, 0, 0); // before the start: not taken
     EXPECT_EQ(rig.m().rec_Count(), 0);
@@ -60,12 +62,12 @@ TEST(BocRoom, NavigationRequests)
         QStringList sent;
         int32_t index, mode;
     } steps[] = {
-        {"forward in game mode", [&] { f.Btn_goNext->click(); }, {}, 6, BOCMOD_GAME},
-        {"back", [&] { f.Btn_goPres->click(); }, L({"0/1127 [31,15,5]", "0/1135 [31,5]"}), 5, BOCMOD_RECORD},
-        {"forward onto the last move", [&] { f.Btn_goNext->click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
-        {"five back", [&] { f.Btn_goPres5->click(); }, L({"0/1127 [31,15,1]", "0/1137 [31,1]"}), 1, BOCMOD_RECORD},
-        {"forward", [&] { f.Btn_goNext->click(); }, L({"0/1141 [31,2]"}), 2, BOCMOD_RECORD},
-        {"five forward to the end", [&] { f.Btn_goNext5->click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
+        {"forward in game mode", [&] { f.Btn_goNext->Click(); }, {}, 6, BOCMOD_GAME},
+        {"back", [&] { f.Btn_goPres->Click(); }, L({"0/1127 [31,15,5]", "0/1135 [31,5]"}), 5, BOCMOD_RECORD},
+        {"forward onto the last move", [&] { f.Btn_goNext->Click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
+        {"five back", [&] { f.Btn_goPres5->Click(); }, L({"0/1127 [31,15,1]", "0/1137 [31,1]"}), 1, BOCMOD_RECORD},
+        {"forward", [&] { f.Btn_goNext->Click(); }, L({"0/1141 [31,2]"}), 2, BOCMOD_RECORD},
+        {"five forward to the end", [&] { f.Btn_goNext5->Click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
         {"jump from game mode",
          [&] {
              f.Edit_GoJump->setText("3");
@@ -86,11 +88,11 @@ TEST(BocRoom, NavigationRequests)
              f.Btn_goJumpClick();
          },
          L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
-        {"back to the start", [&] { f.Btn_goStart->click(); }, L({"0/1127 [31,15,0]", "0/1139 31"}), 0, BOCMOD_RECORD},
-        {"back at move 0", [&] { f.Btn_goPres->click(); }, {}, 0, BOCMOD_RECORD},
-        {"five back at move 0", [&] { f.Btn_goPres5->click(); }, {}, 0, BOCMOD_RECORD},
-        {"start at move 0", [&] { f.Btn_goStart->click(); }, {}, 0, BOCMOD_RECORD},
-        {"end", [&] { f.Btn_goEnd->click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
+        {"back to the start", [&] { f.Btn_goStart->Click(); }, L({"0/1127 [31,15,0]", "0/1139 31"}), 0, BOCMOD_RECORD},
+        {"back at move 0", [&] { f.Btn_goPres->Click(); }, {}, 0, BOCMOD_RECORD},
+        {"five back at move 0", [&] { f.Btn_goPres5->Click(); }, {}, 0, BOCMOD_RECORD},
+        {"start at move 0", [&] { f.Btn_goStart->Click(); }, {}, 0, BOCMOD_RECORD},
+        {"end", [&] { f.Btn_goEnd->Click(); }, L({"0/1127 [31,14,6]"}), 6, BOCMOD_GAME},
     };
     for (const Step &s : steps) {
         s.act();
@@ -100,12 +102,12 @@ TEST(BocRoom, NavigationRequests)
         EXPECT_EQ(f.Now_StIdx, s.index) << s.name;
     }
     // A move of the relayed game in record mode only extends the record.
-    f.Btn_goPres->click();
+    f.Btn_goPres->Click();
     rig.sent();
     f.ntRc_GmGoSt(12, 12, STONE_BLACK, 0, 0, 0, 0);
     EXPECT_EQ(rig.m().St_Index, 5);
     EXPECT_EQ(rig.colourAt(12, 12), STONE_EMPTY);
-    f.Btn_goEnd->click();
+    f.Btn_goEnd->Click();
     EXPECT_EQ(rig.sent(), L({"0/1127 [31,14,7]"}));
     EXPECT_EQ(rig.colourAt(12, 12), STONE_BLACK);
 }
@@ -121,7 +123,7 @@ TEST(BocRoom, StudyBackByFiveAndTheSideToMove)
         EXPECT_FALSE(rig.frame->Btn_goNext->isEnabled());
         studyStones(rig, n);
         EXPECT_EQ(rig.sent().size(), n);
-        rig.frame->Btn_goPres5->click();
+        rig.frame->Btn_goPres5->Click();
         EXPECT_EQ(rig.sent(), n == 5 ? L({"0/1139 31"}) : L({"0/1137 [31,6]"})) << n;
         EXPECT_EQ(rig.m().St_AddStones.size(), n == 5 ? 0 : 1) << n;
         EXPECT_EQ(rig.m().Logic_Board->get_History().stone_id.size(), n == 5 ? 6u : 7u) << n;
@@ -132,7 +134,7 @@ TEST(BocRoom, StudyBackByFiveAndTheSideToMove)
     rig.frame->Btn_StudyClick();
     studyStones(rig, 2);
     EXPECT_EQ(rig.m().St_AddStones[0].st_color, STONE_BLACK);
-    rig.frame->Btn_goPres->click();
+    rig.frame->Btn_goPres->Click();
     rig.sent();
     ASSERT_TRUE(rig.m().go_StudyStone(9, 0));
     EXPECT_EQ(rig.sent(), L({"0/1129 [31,[1,9,0]]"}));
@@ -164,7 +166,7 @@ TEST(BocRoom, RelayedTakeBacksWhileBrowsingAndStudying)
     {
         TBocMngRig rig; // on the move that remains after the take-back
         rig.enter(bocMoves(6));
-        rig.frame->Btn_goPres->click();
+        rig.frame->Btn_goPres->Click();
         rig.sent();
         rig.frame->ntRc_GmRegretOne();
         EXPECT_EQ(rig.sent(), L({"0/1127 [31,14,5]"}));
@@ -174,7 +176,7 @@ TEST(BocRoom, RelayedTakeBacksWhileBrowsingAndStudying)
     {
         TBocMngRig rig; // earlier
         rig.enter(bocMoves(6));
-        rig.frame->Btn_goPres5->click();
+        rig.frame->Btn_goPres5->Click();
         rig.sent();
         rig.frame->ntRc_GmRegretOne();
         EXPECT_TRUE(rig.sent().isEmpty());
@@ -337,10 +339,10 @@ TEST(BocRoom, EdgeAndStepButtonsWithTheSkinsPictures)
         EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
     }
     int i = 0;
-    for (QPushButton *b :
+    for (TKZImgGdiBitBtn *b :
          {f.Btn_goStart, f.Btn_goPres5, f.Btn_goPres, f.Btn_goNext, f.Btn_goNext5, f.Btn_goEnd, f.Btn_goJump}) {
-        EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
-        EXPECT_TRUE(b->text().isEmpty()) << i;
+        EXPECT_EQ(b->S_ShowPic(), pics.res.DirectBtnList.value(i)) << i;
+        EXPECT_TRUE(b->Caption().isEmpty()) << i;
         EXPECT_FALSE(b->toolTip().isEmpty()) << i;
         ++i;
     }

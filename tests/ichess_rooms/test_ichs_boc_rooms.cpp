@@ -1,3 +1,4 @@
+#include "CKZImgGdiBitBtn.h"
 #include "ICSkinPics.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "../ichess/CICBocFakes.h"
@@ -213,8 +214,8 @@ TEST(ICBocRooms, TakeBackWhileWalkingTheRecordAddsTheBareNote)
     r.feed(31123, "8");
     for (int i = 1; i <= 3; ++i)
         r.move(game(i).last());
-    rm->Btn_goPres->click();
-    rm->Btn_goPres->click();
+    rm->Btn_goPres->Click();
+    rm->Btn_goPres->Click();
     ASSERT_EQ(rm->commentBoard()->Mng_Mode, TKZICBocMngBase::MD_RECORD);
     const QString before = rm->WB_GMVaryMsg->toPlainText();
     r.feed(31125, "8");
@@ -271,7 +272,7 @@ TEST(ICBocRooms, BoardEdgeButtons)
         const char *who = rm == mng ? "commentator" : "viewer";
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
-        EXPECT_EQ(TToolPictures::stepOf(rm->Btn_goEnd), 5) << who;
+        EXPECT_EQ(rm->Btn_goEnd->S_ShowPic(), pics.res.DirectBtnList.value(5)) << who;
         EXPECT_TRUE(rm->Btn_FullScreenP->text().isEmpty()) << who;
         rm->Panel_BDBase->resize(500, 480);
         rm->Corner_Btns->place(); // the resize event waits for the room to be shown
@@ -293,8 +294,10 @@ TEST(ICBocRooms, BoardEdgeButtons)
 }
 
 // The room buttons of both broadcast rooms wear their skins in the large font: study and menu
-// light A, leaving light B; the onlookers' follow-the-commentator button the dark skin. Before,
-// they were plain buttons. The menu still opens from its button.
+// light A, leaving light B; the onlookers' follow-the-commentator button the dark skin; the
+// prepared lines dark in the normal font, the faces button its picture on a see-through small
+// skin framed only under the mouse, the steps small skin A with the step pictures. Before, they
+// were plain buttons. The menu still opens from its button.
 TEST(ICBocRooms, RoomButtonsWearTheirSkins)
 {
     using ichs_skin_test::TSkinSeen;
@@ -314,6 +317,24 @@ TEST(ICBocRooms, RoomButtonsWearTheirSkins)
     }
     EXPECT_EQ(ichs_skin_test::seen(pics, view->Btn_RefreshWithRmOwner), (TSkinSeen{"Dark", norm, false}));
     EXPECT_EQ(view->Btn_RefreshWithRmOwner->Caption(), tenroText("BOC_LKONCAP"));
+    // The chat line and the step buttons come from the shared broadcast panes.
+    for (TFrameICBocPanes *rm : std::initializer_list<TFrameICBocPanes *>{mng, view}) {
+        const char *who = rm == mng ? "commentator" : "viewer";
+        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_PreChatMsg), (TSkinSeen{"Dark", norm, false})) << who;
+        EXPECT_EQ(rm->Btn_PreChatMsg->Caption(), tenroText("PRECHAT_TITLE")) << who;
+        EXPECT_EQ(pics.skinOf(rm->Btn_ChatImgs), QStringLiteral("SmBtnA")) << who;
+        EXPECT_EQ(rm->Btn_ChatImgs->S_ShowPic(), pics.get_ListPicture(QStringLiteral("SBtnIcnList"), 2)) << who;
+        EXPECT_TRUE(rm->Btn_ChatImgs->S_bkTransparent()) << who;
+        EXPECT_TRUE(rm->Btn_ChatImgs->S_IsOnlyBdInHot()) << who;
+        int i = 0;
+        for (TKZImgGdiBitBtn *b :
+             {rm->Btn_goStart, rm->Btn_goPres5, rm->Btn_goPres, rm->Btn_goNext, rm->Btn_goNext5, rm->Btn_goEnd}) {
+            EXPECT_EQ(pics.skinOf(b), QStringLiteral("SmBtnA")) << who << i;
+            EXPECT_EQ(b->S_ShowPic(), pics.get_ListPicture(QStringLiteral("DirectBtnList"), i)) << who << i;
+            EXPECT_FALSE(b->toolTip().isEmpty()) << who << i;
+            ++i;
+        }
+    }
     view->Btn_RMenu->Click();
     ASSERT_TRUE(view->R_UsOptMenu->isVisible() || view->PMnu_RmMenu->isVisible());
     view->R_UsOptMenu->hide();
@@ -325,7 +346,7 @@ TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
     TRoomsRig r;
     TFmICVRBocRm *rm = r.boc(6);
     ASSERT_NE(rm, nullptr);
-    rm->Btn_goPres->click();
+    rm->Btn_goPres->Click();
     EXPECT_EQ(rm->Now_StIdx, 5);
     rm->Btn_Study->click();
     EXPECT_TRUE(rm->Btn_UpChange->isEnabled());
@@ -423,7 +444,7 @@ TEST(ICBocRooms, OnlookersStudyLabelsAndLeaving)
     EXPECT_FALSE(rm->Btn_goNext->isEnabled());
     ASSERT_TRUE(rm->Mnu_QPStudyClick());
     EXPECT_TRUE(rm->Btn_goNext->isEnabled());
-    rm->Btn_goNext5->click();
+    rm->Btn_goNext5->Click();
     EXPECT_EQ(rm->commentBoard()->Index_QPStep, 5);
     EXPECT_EQ(rm->Now_StIdx, 5);
     r.feed(31142, "[8,4]"); // recorded only

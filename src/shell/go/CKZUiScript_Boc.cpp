@@ -10,6 +10,7 @@
 //                           marks=<letters> page=<commentary page> stones=<x,y,c;...>"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
+#include "CKZImgGdiBitBtn.h"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CTENRONETTransActionRoot.h"
@@ -23,6 +24,13 @@
 #include <QTextEdit>
 
 namespace uiscript_boc {
+// As the user's press: a switched-off button does nothing.
+void press(TKZImgGdiBitBtn *b)
+{
+    if (b->isEnabled())
+        b->Click();
+}
+
 TFrameBocPanes *bocRoom(TQXMForm *f)
 {
     for (int i = 0; i < f->PageControl_Main->count(); ++i)
@@ -73,19 +81,22 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
     const QString step = arg.section(QLatin1Char(' '), 0, 0);
     const QString a1 = arg.section(QLatin1Char(' '), 1, 1), a2 = arg.section(QLatin1Char(' '), 2, 2);
     if (auto *m = dynamic_cast<TFrameBocRoom *>(r)) {
-        QPushButton *btn = step == QLatin1String("pres")      ? m->Btn_goPres
-                           : step == QLatin1String("pres5")   ? m->Btn_goPres5
-                           : step == QLatin1String("next")    ? m->Btn_goNext
-                           : step == QLatin1String("next5")   ? m->Btn_goNext5
-                           : step == QLatin1String("start")   ? m->Btn_goStart
-                           : step == QLatin1String("end")     ? m->Btn_goEnd
-                           : step == QLatin1String("study")   ? m->Btn_Study
+        TKZImgGdiBitBtn *nav = step == QLatin1String("pres")    ? m->Btn_goPres
+                               : step == QLatin1String("pres5") ? m->Btn_goPres5
+                               : step == QLatin1String("next")  ? m->Btn_goNext
+                               : step == QLatin1String("next5") ? m->Btn_goNext5
+                               : step == QLatin1String("start") ? m->Btn_goStart
+                               : step == QLatin1String("end")   ? m->Btn_goEnd
+                                                                : nullptr;
+        QPushButton *btn = step == QLatin1String("study")     ? m->Btn_Study
                            : step == QLatin1String("restore") ? m->Btn_Restore
                            : step == QLatin1String("clrmark") ? m->Btn_ClrMark
                            : step == QLatin1String("upload")  ? m->Btn_UpChange
                            : step == QLatin1String("rstudy")  ? m->Btn_RStudy
                                                               : nullptr;
-        if (btn)
+        if (nav)
+            ub::press(nav);
+        else if (btn)
             btn->click();
         else if (step == QLatin1String("jump")) {
             m->Edit_GoJump->setText(a1);
@@ -105,9 +116,9 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
         else if (step == QLatin1String("sync"))
             v->Mnu_SynVRGmClick();
         else if (step == QLatin1String("vnext"))
-            v->Btn_goNext->click();
+            ub::press(v->Btn_goNext);
         else if (step == QLatin1String("vstart"))
-            v->Btn_goStart->click();
+            ub::press(v->Btn_goStart);
         else if (step == QLatin1String("vstudy"))
             v->Btn_RStudy->click();
     }

@@ -165,7 +165,7 @@ bool runBoc(TQXMForm *f, const QString &sub, const QString &rest)
         r->Edit_Chat->setText(rest);
         emit r->Edit_Chat->returnPressed();
     } else if (sub == QLatin1String("prechat")) {
-        r->Btn_PreChatMsg->click();
+        r->Btn_PreChatMsg->Click();
         QMenu *pre = f->m_Chat.preset_Menu();
         QAction *a = pre ? pre->findChild<QAction *>(QStringLiteral("pcmsg_") + rest) : nullptr;
         if (a)
