@@ -1,5 +1,6 @@
 // The Chinese-chess record list dialogs with a fake sender: searches, paging, row colours and bad
 // pages.
+#include "CQPListColors.h"
 #include "CDlgCChsSvQPList.h"
 #include "CDlgCChsUsQPList.h"
 #include "CKZPagedListView.h"
@@ -222,7 +223,7 @@ TEST(CChsSvQPList, RowColours)
 {
     SvRig r;
     const QColor maroon(0x80, 0, 0), blue(0, 0, 0xFF);
-    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor grey = qplistcolors::greyed_Text(); // its contrast is checked with the Go lists
     const QColor plain = QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
     struct Case
     {

@@ -5,6 +5,7 @@
 #include "CKZPagedListView.h"
 #include "CTenroSgfRecords.h"
 #include "CTenroVaryListMng.h"
+#include "CTextContrast.h"
 #include "DlgTestEnv.h"
 #include "IGoQPListHost.h"
 
@@ -114,14 +115,14 @@ TEST(GoServSGF, RequestsByListAndRoom)
 }
 
 // A white win listed for white is dark red, for black grey; a draw blue for both; an undecided
-// game grey for both.
+// game grey for both. The grey still reads 4.5 : 1 on the list's rows.
 TEST(GoServSGF, RowColoursFromEitherSide)
 {
     TDlgEnvGuard env;
     FGoHost host;
     TDialogServSGF dlg(&host);
     const QColor maroon(0x80, 0, 0), blue(0, 0, 0xFF);
-    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor grey; // a readable grey, checked below
     struct Case
     {
         const char *id, *result, *black, *white;
@@ -136,14 +137,25 @@ TEST(GoServSGF, RowColoursFromEitherSide)
     for (const Case &c : cases)
         rows << gorec(c.id, c.result, c.black, c.white);
     dlg.add_SgfListInfo("me", rows);
+    const auto expect = [](const QTreeWidget *list, const QTreeWidgetItem *row, const Case &c) {
+        const QColor got = row->foreground(1).color();
+        if (c.expect.isValid()) {
+            EXPECT_EQ(got, c.expect) << c.id;
+            return;
+        }
+        EXPECT_TRUE(got.red() == got.green() && got.green() == got.blue()) << c.id << " not grey";
+        EXPECT_NE(got, list->palette().color(QPalette::Text)) << c.id << " not greyed";
+        for (QPalette::ColorRole back : {QPalette::Base, QPalette::AlternateBase})
+            EXPECT_GE(tenro_Contrast(got.rgb(), list->palette().color(back).rgb()), 4.5) << c.id;
+    };
     for (const Case &c : cases)
-        EXPECT_EQ(dlg.Lists[0]->row_Of(c.id)->foreground(1).color(), c.expect) << c.id;
+        expect(dlg.Lists[0], dlg.Lists[0]->row_Of(c.id), c);
     // the same from the user list, listed for "me"
     TDialogUserSGF ul(&host);
     ul.set_UserId("me");
     ul.add_SgfListInfo(rows);
     for (const Case &c : cases)
-        EXPECT_EQ(ul.LstVw_UserSGF->row_Of(c.id)->foreground(1).color(), c.expect) << c.id;
+        expect(ul.LstVw_UserSGF, ul.LstVw_UserSGF->row_Of(c.id), c);
 }
 
 // 28 rows, a scroll asks for page 1; a short page ends the listing; an empty later page ends it

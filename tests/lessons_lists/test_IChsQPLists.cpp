@@ -1,4 +1,5 @@
 // The chess twins: the same lists with chess columns, colours and requests.
+#include "CQPListColors.h"
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CKZPagedListView.h"
@@ -105,7 +106,7 @@ TEST(IChsSvQPList, RowColours)
     FICHost host;
     TDlgIChsSvQPList dlg(&host);
     const QColor maroon(0x80, 0, 0), blue(0, 0, 0xFF);
-    const QColor grey = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor grey = qplistcolors::greyed_Text(); // its contrast is checked with the Go lists
     const QColor plain = QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
     struct Case
     {

@@ -41,7 +41,7 @@ TQPListRow to_Row(const TenroSGF_Info &e)
     r.blackNick = e.sgf_bknick;
     r.blackOutcome = black_Outcome(e.sgf_result);
     if (r.blackOutcome == qplistcolors::OC_VOID)
-        r.ownColor = QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        r.ownColor = qplistcolors::greyed_Text();
     else
         r.colored = true;
     return r;

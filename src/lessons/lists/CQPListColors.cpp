@@ -61,9 +61,15 @@ QColor outcome_Color(TOutcome oc)
     switch (oc) {
     case OC_WIN: return QColor(0x80, 0, 0);
     case OC_DRAW: return QColor(0, 0, 0xFF);
-    case OC_LOSS: return QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    case OC_LOSS: return greyed_Text();
     default: return QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
     }
+}
+
+QColor greyed_Text()
+{
+    // (the palette's disabled text is too light on white to be read)
+    return QColor(0x6e, 0x6e, 0x6e);
 }
 
 } // namespace qplistcolors

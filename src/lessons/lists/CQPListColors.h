@@ -18,5 +18,7 @@ TOutcome ic_BlackOutcome(const QString &code);
 TOutcome listed_Outcome(TOutcome black, const QString &listedId, const QString &blackId);
 // Maroon for a win, blue for a draw, grey for a loss, the plain text colour for a void game.
 QColor outcome_Color(TOutcome oc);
+// The grey of greyed rows: dark enough to read on the white and the alternate rows.
+QColor greyed_Text();
 
 } // namespace qplistcolors
