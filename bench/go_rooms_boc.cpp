@@ -4,7 +4,8 @@
 #include "../tests/go_rooms/CBocRoomRig.h"
 #include "CGoRoomsBench.h"
 
-#include <QPushButton>
+#include "CKZImgGdiBitBtn.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,7 +68,7 @@ void BM_BocViewerCatchesUp300(benchmark::State &state)
     rig.enter(moves, BOCMOD_STUDY, 150, study, {bocMark(0, 0, 'A')}, dgms200());
     for (auto _ : state) {
         rig.frame->Mnu_QPStudyClick(); // own browsing from the start
-        rig.frame->Btn_goEnd->click();
+        rig.frame->Btn_goEnd->Click();
         rig.frame->Mnu_SynVRGmClick(); // back to the commentator's study at move 150
         benchmark::DoNotOptimize(rig.m().St_Index);
     }
