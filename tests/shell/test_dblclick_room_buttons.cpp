@@ -53,20 +53,24 @@ QWidget *room_Btn(QWidget *room, const QString &name)
 
 const QStringList kFour = {"Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5"};
 // A step button by its hint (some rooms leave them unnamed): Btn_goPres5 has HINT_GOPRES5.
-QWidget *step_Btn(QWidget *room, const QString &name, bool images)
+QWidget *step_Btn(QWidget *room, const QString &name)
 {
     const QString hint = tenroText(("HINT_GO" + name.mid(6).toUpper()).toLatin1().constData());
     for (QPushButton *b : room->findChildren<QPushButton *>())
         if (b->objectName() == name || (!hint.isEmpty() && b->toolTip() == hint))
             return b;
-    // image step buttons by name, where the case looks at them
-    return images ? room->findChild<TKZImgGdiBitBtn *>(name) : nullptr;
+    for (TKZImgGdiBitBtn *b : room->findChildren<TKZImgGdiBitBtn *>())
+        if (b->objectName() == name || (!hint.isEmpty() && b->toolTip() == hint))
+            return b;
+    return nullptr;
 }
+// Draughts rooms have four steps, each stepping again on a double click.
+const QStringList kPDSteps = {"Btn_goStart", "Btn_goPres", "Btn_goNext", "Btn_goEnd"};
 const QStringList kToggles = {"Btn_ShowCodP", "Btn_FullScreenP", "Btn_ShowTools", "Btn_TrsBoard"};
 
 const TBtnCase kCases[] = {
-    {"PlayGo", TRoomKind::PlayGo, 0, {}},
-    {"CntGmGo", TRoomKind::CntGmGo, 0, {}},
+    {"PlayGo", TRoomKind::PlayGo, 0, kFour},
+    {"CntGmGo", TRoomKind::CntGmGo, 0, kFour},
     {"VRGmGo", TRoomKind::VRGmGo, 0, {}},
     {"BocGo", TRoomKind::BocGo, 0, kFour},
     {"BocLkOnGo", TRoomKind::BocLkOnGo, 0, {"Btn_goNext"}},
@@ -86,16 +90,16 @@ const TBtnCase kCases[] = {
     {"SchoolCC", TRoomKind::SchoolCC, 1, kFour},
     {"SchoolLkOnCC", TRoomKind::SchoolLkOnCC, 1, {}},
     {"PlayIC", TRoomKind::PlayIC, 2, {}},
-    {"CntGmIC", TRoomKind::CntGmIC, 2, {}},
+    {"CntGmIC", TRoomKind::CntGmIC, 2, kFour},
     {"VRGmIC", TRoomKind::VRGmIC, 2, {}},
     {"BocIC", TRoomKind::BocIC, 2, {}},
     {"BocLkOnIC", TRoomKind::BocLkOnIC, 2, kFour},
     {"QPPcIC", TRoomKind::QPPcIC, 2, kFour},
     {"SchoolIC", TRoomKind::SchoolIC, 2, kFour},
     {"SchoolLkOnIC", TRoomKind::SchoolLkOnIC, 2, {}},
-    {"PlayPD", TRoomKind::PlayPD, 3, {}},
-    {"CntGmPD", TRoomKind::CntGmPD, 3, {}},
-    {"QPPcPD", TRoomKind::QPPcPD, 3, {}},
+    {"PlayPD", TRoomKind::PlayPD, 3, kPDSteps},
+    {"CntGmPD", TRoomKind::CntGmPD, 3, kPDSteps},
+    {"QPPcPD", TRoomKind::QPPcPD, 3, kPDSteps},
 };
 
 class RoomButtonDblClick : public ::testing::TestWithParam<TBtnCase>
@@ -145,7 +149,7 @@ TEST_P(RoomButtonDblClick, TogglesActOnceAndTheRoomsStepButtonsTwice)
     }
     // The step buttons: twice where the room asks for it, once elsewhere.
     for (const QString &n : kFour + QStringList{"Btn_goStart", "Btn_goEnd"}) {
-        QWidget *b = step_Btn(frm, n, c.game == 1);
+        QWidget *b = step_Btn(frm, n);
         if (c.twiceSteps.contains(n)) {
             ASSERT_TRUE(b) << n.toStdString();
         }
