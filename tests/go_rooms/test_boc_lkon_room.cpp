@@ -1,4 +1,5 @@
 #include "CBocRoomRig.h"
+#include "CFileLangDic.h"
 #include "CToolPictures.h"
 
 #include "CKZImgGdiBitBtn.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QUrl>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -493,6 +495,31 @@ TEST(BocRooms, StepBarsLieOnTheirBackgroundPictures)
         const QImage seen = bar->grab().toImage();
         const QPoint corner = f->Btn_goStart->mapTo(bar, QPoint(1, 1));
         EXPECT_EQ(seen.pixelColor(corner), tile(pic)) << pic;
+    }
+}
+
+// In the program's own words, the five room buttons share the right-hand column at its narrowest
+// in both rooms, and every caption is drawn whole inside its button (plain buttons cut them on a
+// screen 1024 wide).
+TEST(BocRooms, RoomButtonCaptionsFitTheNarrowestColumn)
+{
+    TBocRigBase base;
+    TFileLangDic texts;
+    tenroCtx().LANG_DIC = &texts;
+    TFrameBocRoom mng(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, base.board.res.get());
+    TFrameBocLkOnRoom view(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, base.board.res.get());
+    base.board.parent.show();
+    for (TFrameBocPanes *f : {static_cast<TFrameBocPanes *>(&mng), static_cast<TFrameBocPanes *>(&view)}) {
+        f->resize(700, 600);
+        f->raise();
+        QCoreApplication::processEvents();
+        ASSERT_LE(f->Panel_RtBase->width(), 310);
+        for (TKZImgGdiBitBtn *b : {f->Btn_RStudy, f->Btn_ROrbit, f->Btn_RShowNum, f->Btn_RMenu, f->Btn_RExtRoom}) {
+            const std::string cap = b->Caption().toStdString();
+            ASSERT_FALSE(cap.empty()) << b->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(b->fit_Font()).horizontalAdvance(b->Caption()), b->width() - 2) << cap;
+            EXPECT_TRUE(f->Panel_RtBase->rect().contains(b->geometry())) << cap;
+        }
     }
 }
 
