@@ -42,13 +42,16 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
     Split_Bet->show();
 
     // The viewer's navigation bar heads the commentary tab.
-    QWidget *gm = Web_GmVaryInfo->parentWidget();
-    auto *nav = new QHBoxLayout;
+    Panel_LBTlsBase = new QWidget(Web_GmVaryInfo->parentWidget());
+    Panel_LBTlsBase->setObjectName(QStringLiteral("Panel_LBTlsBase"));
+    auto *nav = new QHBoxLayout(Panel_LBTlsBase);
+    nav->setContentsMargins(2, 2, 2, 2);
     nav->setSpacing(2);
-    Lay_GmTab->insertLayout(0, nav);
-    crt_NavBar(gm, nav);
+    Lay_GmTab->insertWidget(0, Panel_LBTlsBase);
+    crt_NavBar(Panel_LBTlsBase, nav);
+    set_BarPicture(Panel_LBTlsBase, 8);
     // The follow choice heads the bar in the dark skin, square-edged, in the big font.
-    Btn_RefreshWithRmOwner = new TKZImgGdiBitBtn(gm);
+    Btn_RefreshWithRmOwner = new TKZImgGdiBitBtn(Panel_LBTlsBase);
     Btn_RefreshWithRmOwner->setObjectName(QStringLiteral("Btn_RefreshWithRmOwner"));
     Btn_RefreshWithRmOwner->set_Caption(fbl::K("BOC_LKONCAP"));
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_RefreshWithRmOwner, tenroUi().SFT_BIG, false);
@@ -75,7 +78,7 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(QWidget *aowner, IGoPlayRoomHost *host, IGo
             [this] { PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68))); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { Mnu_QPStudyClick(); });
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { Mnu_SynVRGmClick(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
     // Viewers see the live game on their large board; the small one stays hidden.
     show_SmallBoard(false);
     set_CtrlsByMode();
@@ -281,8 +284,8 @@ void TFrameBocLkOnRoom::set_CtrlsByMode()
     const bool any = mod != BOCMOD_NONE;
     const bool own = mod == BOCMOD_OWN;
     Btn_RefreshWithRmOwner->set_S_Enabled(any);
-    for (QPushButton *b : {Btn_RStudy, Btn_ROrbit, Btn_RShowNum})
-        b->setEnabled(any);
+    for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_ROrbit, Btn_RShowNum})
+        b->set_S_Enabled(any);
     for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
         b->set_S_Enabled(own);
     Edit_GoJump->setEnabled(own);

@@ -64,6 +64,8 @@ public:
     void set_CtrlsByMode() override;
     bool follows_Study() const;
 
+    // The navigation bar over the commentary pane.
+    QWidget *Panel_LBTlsBase = nullptr;
     TKZImgGdiBitBtn *Btn_RefreshWithRmOwner = nullptr;
     QMenu *PMnu_BocStatus = nullptr;
     QAction *Mnu_SynVRGm = nullptr, *Mnu_QPStudy = nullptr;

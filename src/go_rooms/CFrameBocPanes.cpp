@@ -9,6 +9,7 @@
 #include "CTenroBocBoardMng.h"
 #include "CTenroBocSmallBdMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
@@ -54,7 +55,7 @@ namespace fbp = frameboc_detail;
 
 TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
                                TTenroResourceMIX *resmix)
-    : TFrameBocPanesBase(aowner, fbp::usersChat(host), 0, 0), Host(host), BocHost(bochost)
+    : TFrameBocPanesBase(aowner, fbp::usersChat(host), 0, 0), Host(host), BocHost(bochost), ResMix(resmix)
 {
     auto *top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -91,16 +92,23 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
 
     auto *rbtns = new QHBoxLayout;
     rlay->addLayout(rbtns);
-    auto addBtn = [&](const char *cap) {
-        auto *b = new QPushButton(fbp::K(cap), right);
-        rbtns->addWidget(b);
-        return b;
-    };
-    Btn_RStudy = addBtn("BOC_QPSTUDY");
-    Btn_ROrbit = addBtn("CAP_ORBITJUDGE");
-    Btn_RShowNum = addBtn("CAP_SHOWNUM");
-    Btn_RMenu = addBtn("CAP_MENU");
-    Btn_RExtRoom = addBtn("CAP_EXITROOM");
+    GoRoomParts::add_Buttons(right, rbtns,
+                             {{&Btn_RStudy, "Btn_RStudy"},
+                              {&Btn_ROrbit, "Btn_ROrbit"},
+                              {&Btn_RShowNum, "Btn_RShowNum"},
+                              {&Btn_RMenu, "Btn_RMenu"},
+                              {&Btn_RExtRoom, "Btn_RExtRoom"}});
+    const std::pair<TKZImgGdiBitBtn *, const char *> rcaps[] = {{Btn_RStudy, "BOC_QPSTUDY"},
+                                                                {Btn_ROrbit, "CAP_ORBITJUDGE"},
+                                                                {Btn_RShowNum, "CAP_SHOWNUM"},
+                                                                {Btn_RMenu, "CAP_MENU"},
+                                                                {Btn_RExtRoom, "CAP_EXITROOM"}};
+    for (const auto &[b, cap] : rcaps)
+        b->set_Caption(fbp::K(cap));
+    // the room's tools light A, leaving light B
+    for (TKZImgGdiBitBtn *b : {Btn_RStudy, Btn_ROrbit, Btn_RShowNum, Btn_RMenu})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_RExtRoom, tenroUi().SFT_BIG, false);
 
     Page_Info = new QTabWidget(right);
     rlay->addWidget(Page_Info, 1);
@@ -144,16 +152,16 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     crt_UserMenu();
     bind_Panes(Web_GmVaryInfo, Web_ChatInfo);
 
-    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { bigBoard()->to_paintNum(); });
-    connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { toshow_OrbitJudge(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_RShowNum, &TKZImgGdiBitBtn::clicked, this, [this] { bigBoard()->to_paintNum(); });
+    connect(Btn_ROrbit, &TKZImgGdiBitBtn::clicked, this, [this] { toshow_OrbitJudge(); });
+    connect(Btn_RStudy, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
     connect(Menu_RmImpolite, &QAction::triggered, this, [this] { Host->dotrs_USCallNTMNG(get_RoomNum(), 2); });
     connect(Mnu_RmNotRmd, &QAction::triggered, this, [this] {
         BocHost->dts_BocRevokeRm(Relat_RMId, get_RoomNum());
         Mnu_RmNotRmd->setEnabled(false);
     });
-    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+    connect(Btn_RMenu, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RMenuClick(); });
 }
 
 TFrameBocPanes::~TFrameBocPanes() = default;
@@ -162,8 +170,11 @@ TFrameBocPanes::~TFrameBocPanes() = default;
 
 void TFrameBocPanes::reset_GoImg(TTenroResourceMIX *resmix)
 {
+    ResMix = resmix;
     bigBoard()->reset_GoImg(resmix);
     Boc_SmallBdMng->reset_GoImg(resmix);
+    for (const auto &[bar, idx] : Bar_Pics)
+        GoRoomParts::lay_BakPicture(bar, ResMix, idx);
 }
 
 void TFrameBocPanes::set_StoneSoundAffect(bool issd)
@@ -348,6 +359,12 @@ void TFrameBocPanes::Btn_RMenuClick()
         PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -(PMnu_RmMenu->sizeHint().height() + 2))));
     else
         R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -68)));
+}
+
+void TFrameBocPanes::set_BarPicture(QWidget *bar, int idx)
+{
+    Bar_Pics.append({bar, idx});
+    GoRoomParts::lay_BakPicture(bar, ResMix, idx);
 }
 
 bool TFrameBocPanes::eventFilter(QObject *obj, QEvent *ev)

@@ -4,10 +4,12 @@
 #include "CTenroVaryListMng.h"
 #include "IGoRooms.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QHBoxLayout;
@@ -87,8 +89,8 @@ public:
     QLabel *Label_Hint = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
     QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
-    QPushButton *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ROrbit = nullptr, *Btn_RShowNum = nullptr,
-                *Btn_RStudy = nullptr;
+    TKZImgGdiBitBtn *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ROrbit = nullptr, *Btn_RShowNum = nullptr,
+                    *Btn_RStudy = nullptr;
     QMenu *R_UsOptMenu = nullptr;
     QMenu *PMnu_RmMenu = nullptr;
     QAction *Menu_SaveSGF = nullptr, *Menu_RmImpolite = nullptr, *Mnu_RmNotRmd = nullptr, *Mnu_ShowSmallBD = nullptr,
@@ -107,6 +109,9 @@ public:
 protected:
     // The navigation buttons and the jump field, added to a tool row.
     void crt_NavBar(QWidget *parent, QHBoxLayout *nav);
+    // The bar lies on background picture idx, tiled (the see-through step buttons show it); a new
+    // resource set lays it again.
+    void set_BarPicture(QWidget *bar, int idx);
     void show_GameInfo(const TENRO_GAMEINFO &gminfo);
     QString get_DgmLevelString(const TTenroUserInfo &u) const override;
     void show_DgmStudy(const TKZHanvoSmcDgm &dgm) override;
@@ -121,4 +126,8 @@ protected:
     IGoPlayRoomHost *Host = nullptr;
     IGoBocRoomHost *BocHost = nullptr;
     std::unique_ptr<TTenroBocSmallBdMng> Boc_SmallBdMng;
+
+private:
+    TTenroResourceMIX *ResMix = nullptr;
+    QList<std::pair<QWidget *, int>> Bar_Pics;
 };

@@ -6,6 +6,9 @@
 #include "CTenroBocPSDMng.h"
 #include "CTenroBocSmallBdMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
+#include "CGoRoomParts.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IGoBocRoomHost.h"
@@ -53,12 +56,21 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     nav->addStretch();
     auto *study = new QHBoxLayout;
     tlay->addLayout(study);
-    Btn_Study = new QPushButton(fbr::K("CAP_STUDYPAUSE"), tools);
-    Btn_Restore = new QPushButton(fbr::K("CAP_STUDYRESTORE"), tools);
-    Btn_ClrMark = new QPushButton(fbr::K("CAP_CLEARMARK"), tools);
-    Btn_UpChange = new QPushButton(fbr::K("BOC_UPBOCSTDY"), tools);
-    for (QPushButton *b : {Btn_Study, Btn_Restore, Btn_ClrMark, Btn_UpChange})
-        study->addWidget(b);
+    GoRoomParts::add_Buttons(tools, study,
+                             {{&Btn_Study, "Btn_Study"},
+                              {&Btn_Restore, "Btn_Restore"},
+                              {&Btn_ClrMark, "Btn_ClrMark"},
+                              {&Btn_UpChange, "Btn_UpChange"}});
+    const std::pair<TKZImgGdiBitBtn *, const char *> caps[] = {{Btn_Study, "CAP_STUDYPAUSE"},
+                                                               {Btn_Restore, "CAP_STUDYRESTORE"},
+                                                               {Btn_ClrMark, "CAP_CLEARMARK"},
+                                                               {Btn_UpChange, "BOC_UPBOCSTDY"}};
+    for (const auto &[b, key] : caps)
+        b->set_Caption(fbr::K(key));
+    // the study tools light A, publishing light B
+    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClrMark})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_UpChange, tenroUi().SFT_BIG, false);
     auto *cap = new QLabel(fbr::K("BOC_VRYDGMNTCAP"), tools);
     cap->setStyleSheet(QStringLiteral("color:#800000"));
     tlay->addWidget(cap);
@@ -67,6 +79,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     Memo_GmVaryText->setFixedHeight(48);
     tlay->addWidget(Memo_GmVaryText);
     Lay_Left->addWidget(tools);
+    set_BarPicture(tools, 11);
 
     Btn_ShowTools = Corner_Btns->add_ToolsBtn(Panel_LftBtmBase);
 
@@ -91,10 +104,10 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         b->set_DblClickAsClick(true);
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
-    connect(Btn_ClrMark, &QPushButton::clicked, this, [this] { Btn_ClrMarkClick(); });
-    connect(Btn_UpChange, &QPushButton::clicked, this, [this] { to_uploadGMStudy(); });
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RestoreClick(); });
+    connect(Btn_ClrMark, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ClrMarkClick(); });
+    connect(Btn_UpChange, &TKZImgGdiBitBtn::clicked, this, [this] { to_uploadGMStudy(); });
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
     connect(Memo_GmVaryText, &QTextEdit::textChanged, this, [this] {
         const QString t = Memo_GmVaryText->toPlainText();
@@ -103,7 +116,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
             Memo_GmVaryText->moveCursor(QTextCursor::End);
         }
     });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
+    connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] {
         Mnu_ExtMtnRm->setEnabled(gm_now_mode != 3);
         Mnu_ExtDelRm->setEnabled(gm_now_mode == 3);
         PMU_ExtRm->popup(Btn_RExtRoom->mapToGlobal(QPoint(0, -68)));
@@ -266,14 +279,14 @@ void TFrameBocRoom::set_CtrlsByMode()
     const bool study = mod == BOCMOD_STUDY;
     for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
         b->set_S_Enabled(any);
-    for (QPushButton *b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy})
-        b->setEnabled(any);
+    for (TKZImgGdiBitBtn *b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy})
+        b->set_S_Enabled(any);
     for (TKZImgGdiBitBtn *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
         b->set_S_Enabled(record);
-    Btn_Study->setEnabled(record);
+    Btn_Study->set_S_Enabled(record);
     Edit_GoJump->setEnabled(record);
-    for (QPushButton *b : {Btn_Restore, Btn_ClrMark, Btn_UpChange})
-        b->setEnabled(study);
+    for (TKZImgGdiBitBtn *b : {Btn_Restore, Btn_ClrMark, Btn_UpChange})
+        b->set_S_Enabled(study);
     if (!study || !ChkBox_Add->isEnabled())
         ChkBox_Add->setChecked(false);
     ChkBox_Add->setEnabled(study);
@@ -294,7 +307,7 @@ void TFrameBocRoom::to_uploadGMStudy()
         return;
     d->sdgm_note = note;
     // Open again when the server echoes the diagram.
-    Btn_UpChange->setEnabled(false);
+    Btn_UpChange->set_S_Enabled(false);
     Memo_GmVaryText->setReadOnly(true);
     BocHost->dts_BocMngScmDgm(get_RoomNum(), *d);
 }
@@ -303,7 +316,7 @@ void TFrameBocRoom::on_BocDgm(const TKZHanvoSmcDgm &)
 {
     if (Boc_BdMng->Now_Mod != BOCMOD_STUDY)
         return;
-    Btn_UpChange->setEnabled(true);
+    Btn_UpChange->set_S_Enabled(true);
     Memo_GmVaryText->clear();
     Memo_GmVaryText->setReadOnly(false);
 }

@@ -53,7 +53,7 @@ public:
     void set_ShowUsRmOwnerInfo();
 
     QCheckBox *ChkBox_Add = nullptr;
-    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClrMark = nullptr, *Btn_UpChange = nullptr;
+    TKZImgGdiBitBtn *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClrMark = nullptr, *Btn_UpChange = nullptr;
     QTextEdit *Memo_GmVaryText = nullptr;
     QWidget *Panel_LftBtmBase = nullptr;
     QPushButton *Btn_ShowTools = nullptr;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 
@@ -143,6 +144,16 @@ void GoRoomParts::ini_PlayerPics(const TTenroResourceMIX *res, const QList<QImag
     for (int i = 0; i < 2; ++i)
         if (stones[i] && i < sideicons.size() && !sideicons[i].isNull())
             stones[i]->setPixmap(QPixmap::fromImage(sideicons[i]));
+}
+
+void GoRoomParts::lay_BakPicture(QWidget *bar, const TTenroResourceMIX *res, int idx)
+{
+    if (!res || idx < 0 || idx >= res->bak_bmpList.size() || res->bak_bmpList.at(idx).isNull())
+        return;
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setBrush(QPalette::Window, QBrush(res->bak_bmpList.at(idx)));
+    bar->setPalette(pal);
 }
 
 QLabel *GoRoomParts::crt_SideIcon(QLabel *face, const char *name)

@@ -159,8 +159,9 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     say(view, "bocic sync");
     same_Boards(mng, view, "back to the commentator");
 
-    // The onlookers' room with its commentary pane.
+    // The onlookers' room with its commentary pane, and the commentator's in his study.
     EXPECT_TRUE(shot_Taken(view, "shot", e2e_Artifact("e2e_ichs_boc_onlooker.png")));
+    EXPECT_TRUE(shot_Taken(mng, "shot", e2e_Artifact("e2e_ichs_boc_commentator.png")));
 
     // The study ends; the game goes on, ends and is saved.
     say(mng, "bocic press Btn_Restore");

@@ -1,4 +1,5 @@
 #include "CBocRoomRig.h"
+#include "CFileLangDic.h"
 #include "CToolPictures.h"
 
 #include "CKZImgGdiBitBtn.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QUrl>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,7 +217,7 @@ TEST(BocLkOnRoom, TitleAndLeaving)
     f.ntRc_GmOver(QStringLiteral("<i>B+R</i>"), QStringLiteral("note"));
     EXPECT_TRUE(f.get_FrameTitleInfo().endsWith(QStringLiteral("<i>B+R</i>")));
     EXPECT_TRUE(rig.page().contains(QStringLiteral("<i>B+R</i>")));
-    f.Btn_RExtRoom->click();
+    f.Btn_RExtRoom->Click();
     EXPECT_EQ(rig.bocHost.calls, QStringList{QStringLiteral("ext:30,31")});
     EXPECT_EQ(rig.host.closed, QList<int32_t>{31});
 }
@@ -395,6 +397,130 @@ TEST(BocRooms, ChatLineAndStepButtonsWearTheirSkins)
     }
     viewer.frame->Btn_PreChatMsg->Click();
     EXPECT_TRUE(viewer.host.calls.contains(QStringLiteral("prechat:31")));
+}
+
+namespace {
+// A left press and release on the button, as the mouse gives them.
+void mousePress(TKZImgGdiBitBtn *b)
+{
+    b->resize(b->sizeHint());
+    const QPointF at = b->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &press);
+    QCoreApplication::sendEvent(b, &release);
+}
+} // namespace
+
+// The room buttons of both Go broadcast rooms and the commentator's study buttons wear light skin A
+// in the big font on an opaque ground, leaving and publishing light skin B (they were plain
+// buttons). A press on the real button still does the button's work.
+TEST(BocRooms, RoomAndStudyButtonsWearTheLightSkinsInTheBigFont)
+{
+    TToolPictures pics;
+    pics.res.BTNBKLGTA_NM = TToolPictures::pic(QColor(230, 220, 180));
+    pics.res.BTNBKLGTB_NM = TToolPictures::pic(QColor(200, 230, 240));
+    TBocRoomRig viewer;
+    viewer.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TBocMngRig commentator;
+    commentator.enter(bocMoves(3));
+    TFrameBocRoom &c = *commentator.frame;
+    struct Want
+    {
+        TKZImgGdiBitBtn *btn;
+        const char *name, *caption;
+        bool lightB;
+    };
+    std::vector<Want> want{{c.Btn_Study, "Btn_Study", "CAP_STUDYPAUSE", false},
+                           {c.Btn_Restore, "Btn_Restore", "CAP_STUDYRESTORE", false},
+                           {c.Btn_ClrMark, "Btn_ClrMark", "CAP_CLEARMARK", false},
+                           {c.Btn_UpChange, "Btn_UpChange", "BOC_UPBOCSTDY", true}};
+    for (TFrameBocPanes *f :
+         {static_cast<TFrameBocPanes *>(viewer.frame.get()), static_cast<TFrameBocPanes *>(commentator.frame.get())})
+        want.insert(want.end(), {{f->Btn_RStudy, "Btn_RStudy", "BOC_QPSTUDY", false},
+                                 {f->Btn_ROrbit, "Btn_ROrbit", "CAP_ORBITJUDGE", false},
+                                 {f->Btn_RShowNum, "Btn_RShowNum", "CAP_SHOWNUM", false},
+                                 {f->Btn_RMenu, "Btn_RMenu", "CAP_MENU", false},
+                                 {f->Btn_RExtRoom, "Btn_RExtRoom", "CAP_EXITROOM", true}});
+    for (const Want &w : want) {
+        const std::string who = std::to_string(&w - want.data()) + " " + w.name;
+        EXPECT_EQ(w.btn->objectName(), QLatin1String(w.name)) << who;
+        EXPECT_EQ(w.btn->Caption(), QLatin1String(w.caption)) << who;
+        EXPECT_EQ(w.btn->S_BKNormPic(), w.lightB ? pics.res.BTNBKLGTB_NM : pics.res.BTNBKLGTA_NM) << who;
+        EXPECT_EQ(w.btn->S_Font(), tenroUi().SFT_BIG) << who;
+        EXPECT_FALSE(w.btn->S_bkTransparent()) << who;
+    }
+
+    ASSERT_TRUE(c.Btn_Study->isEnabled());
+    mousePress(c.Btn_Study);
+    EXPECT_EQ(commentator.m().Now_Mod, BOCMOD_STUDY);
+    EXPECT_TRUE(c.Btn_Restore->isEnabled());
+    EXPECT_FALSE(c.Btn_Study->isEnabled());
+    mousePress(c.Btn_Restore);
+    EXPECT_NE(commentator.m().Now_Mod, BOCMOD_STUDY);
+    mousePress(viewer.frame->Btn_RExtRoom);
+    EXPECT_EQ(viewer.bocHost.calls, QStringList{QStringLiteral("ext:30,31")});
+}
+
+// The commentator's tool bar lies on background picture 11, the viewer's navigation bar on picture 8;
+// the see-through step buttons show it round their pictures. The main window hands a room the
+// resource set again when the skin changes.
+TEST(BocRooms, StepBarsLieOnTheirBackgroundPictures)
+{
+    TBocRoomRig viewer;
+    viewer.enter(bocMoves(3), BOCMOD_RECORD, 3);
+    TBocMngRig commentator;
+    commentator.enter(bocMoves(3));
+    const auto tile = [](int i) { return QColor(10 * i, 90, 200 - 10 * i); };
+    for (TTenroResourceMIX *res : {viewer.board.res.get(), commentator.board.res.get()})
+        for (int i = 0; i < 12; ++i) {
+            QImage t(8, 8, QImage::Format_RGB32);
+            t.fill(tile(i));
+            res->bak_bmpList << t;
+        }
+    viewer.frame->reset_GoImg(viewer.board.res.get());
+    commentator.frame->reset_GoImg(commentator.board.res.get());
+    const struct
+    {
+        TFrameBocPanes *frame;
+        QWidget *bar;
+        int pic;
+    } bars[] = {{commentator.frame.get(), commentator.frame->Panel_LftBtmBase, 11},
+                {viewer.frame.get(), viewer.frame->Panel_LBTlsBase, 8}};
+    for (const auto &[f, bar, pic] : bars) {
+        f->window()->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible()) << pic;
+        EXPECT_TRUE(bar->autoFillBackground()) << pic;
+        const QImage seen = bar->grab().toImage();
+        const QPoint corner = f->Btn_goStart->mapTo(bar, QPoint(1, 1));
+        EXPECT_EQ(seen.pixelColor(corner), tile(pic)) << pic;
+    }
+}
+
+// In the program's own words, the five room buttons share the right-hand column at its narrowest
+// in both rooms, and every caption is drawn whole inside its button (plain buttons cut them on a
+// screen 1024 wide).
+TEST(BocRooms, RoomButtonCaptionsFitTheNarrowestColumn)
+{
+    TBocRigBase base;
+    TFileLangDic texts;
+    tenroCtx().LANG_DIC = &texts;
+    TFrameBocRoom mng(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, base.board.res.get());
+    TFrameBocLkOnRoom view(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, base.board.res.get());
+    base.board.parent.show();
+    for (TFrameBocPanes *f : {static_cast<TFrameBocPanes *>(&mng), static_cast<TFrameBocPanes *>(&view)}) {
+        f->resize(700, 600);
+        f->raise();
+        QCoreApplication::processEvents();
+        ASSERT_LE(f->Panel_RtBase->width(), 310);
+        for (TKZImgGdiBitBtn *b : {f->Btn_RStudy, f->Btn_ROrbit, f->Btn_RShowNum, f->Btn_RMenu, f->Btn_RExtRoom}) {
+            const std::string cap = b->Caption().toStdString();
+            ASSERT_FALSE(cap.empty()) << b->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(b->fit_Font()).horizontalAdvance(b->Caption()), b->width() - 2) << cap;
+            EXPECT_TRUE(f->Panel_RtBase->rect().contains(b->geometry())) << cap;
+        }
+    }
 }
 
 // The jump box in the small font; the status line above the game in the big font, dark red, not

@@ -241,13 +241,13 @@ TEST(BocRoom, LeavingPausesOrEndsTheBroadcast)
 {
     TBocMngRig rig;
     rig.enter(bocMoves(2));
-    rig.frame->Btn_RExtRoom->click();
+    rig.frame->Btn_RExtRoom->Click();
     EXPECT_TRUE(rig.frame->Mnu_ExtMtnRm->isEnabled());
     EXPECT_FALSE(rig.frame->Mnu_ExtDelRm->isEnabled());
     rig.frame->Mnu_ExtDelRm->trigger(); // refused while the game runs
     EXPECT_TRUE(rig.bocHost.calls.isEmpty());
     rig.frame->ntRc_GmOver(QStringLiteral("B+R"), QString());
-    rig.frame->Btn_RExtRoom->click();
+    rig.frame->Btn_RExtRoom->Click();
     EXPECT_FALSE(rig.frame->Mnu_ExtMtnRm->isEnabled());
     rig.frame->Mnu_ExtDelRm->trigger();
     rig.frame->exit_Room(); // the tab is closing already: nothing twice
@@ -379,7 +379,7 @@ TEST(BocRoom, SmallBoardItemsOnlyInTheManagersMenu)
     TBocMngRig rig;
     rig.enter(bocMoves(1));
     TFrameBocRoom &f = *rig.frame;
-    f.Btn_RMenu->click();
+    f.Btn_RMenu->Click();
     QMenu *shown = f.R_UsOptMenu->isVisible() ? f.R_UsOptMenu : nullptr;
     ASSERT_TRUE(shown);
     EXPECT_FALSE(texts(shown).contains("BOC_SHOWSMALLBD"));
@@ -387,7 +387,7 @@ TEST(BocRoom, SmallBoardItemsOnlyInTheManagersMenu)
     shown->hide();
 
     rig.me.ustp_ptf = USTPPTF_MNG;
-    f.Btn_RMenu->click();
+    f.Btn_RMenu->Click();
     ASSERT_TRUE(f.PMnu_RmMenu->isVisible());
     EXPECT_TRUE(texts(f.PMnu_RmMenu).contains("BOC_SHOWSMALLBD"));
     EXPECT_TRUE(texts(f.PMnu_RmMenu).contains("BOC_HIDESMALLBD"));

@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTextEdit>
 
 namespace uiscript_boc {
@@ -88,16 +87,16 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
                                : step == QLatin1String("start") ? m->Btn_goStart
                                : step == QLatin1String("end")   ? m->Btn_goEnd
                                                                 : nullptr;
-        QPushButton *btn = step == QLatin1String("study")     ? m->Btn_Study
-                           : step == QLatin1String("restore") ? m->Btn_Restore
-                           : step == QLatin1String("clrmark") ? m->Btn_ClrMark
-                           : step == QLatin1String("upload")  ? m->Btn_UpChange
-                           : step == QLatin1String("rstudy")  ? m->Btn_RStudy
-                                                              : nullptr;
+        TKZImgGdiBitBtn *btn = step == QLatin1String("study")     ? m->Btn_Study
+                               : step == QLatin1String("restore") ? m->Btn_Restore
+                               : step == QLatin1String("clrmark") ? m->Btn_ClrMark
+                               : step == QLatin1String("upload")  ? m->Btn_UpChange
+                               : step == QLatin1String("rstudy")  ? m->Btn_RStudy
+                                                                  : nullptr;
         if (nav)
             ub::press(nav);
         else if (btn)
-            btn->click();
+            ub::press(btn);
         else if (step == QLatin1String("jump")) {
             m->Edit_GoJump->setText(a1);
             m->Btn_goJumpClick();
@@ -120,7 +119,7 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
         else if (step == QLatin1String("vstart"))
             ub::press(v->Btn_goStart);
         else if (step == QLatin1String("vstudy"))
-            v->Btn_RStudy->click();
+            ub::press(v->Btn_RStudy);
     }
     if (step == QLatin1String("dump")) {
         ub::dump(r);
