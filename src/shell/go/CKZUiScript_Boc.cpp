@@ -7,7 +7,8 @@
 //                           vnext, vstart, vstudy (the viewer); dump prints "ui: boc type=<5|6>
 //                           mode=<board mode> rmw=<commentator's mode> idx=<move index>
 //                           rec=<record moves> hist=<moves on the board> study=<study stones>
-//                           marks=<letters> page=<commentary page> stones=<x,y,c;...>"
+//                           marks=<letters> page=<commentary page> tabs=<tabs of the right
+//                           column> chattab=<the tab the chat is on> stones=<x,y,c;...>"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CKZImgGdiBitBtn.h"
@@ -18,6 +19,8 @@
 #include "CTenroBocPSDMng.h"
 #include "CTenroTrsBean.h"
 
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +53,16 @@ void dump(TFrameBocPanes *r)
         for (int y = 0; y < n; ++y)
             if (const int c = b->Logic_Board->get_StoneColor(x, y); c == STONE_BLACK || c == STONE_WHITE)
                 st << QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(c);
-    qInfo("ui: boc type=%d mode=%d rmw=%d idx=%d rec=%d hist=%d study=%d marks=%d page=%d stones=%s", r->get_RoomType(),
-          b->Now_Mod, lk ? lk->RMW_MODE : b->Now_Mod, b->St_Index, b->rec_Count(),
+    // The tabs of the right column and the one the chat is on.
+    int chattab = -1;
+    for (int i = 0; i < r->Page_Info->count(); ++i)
+        if (r->Page_Info->widget(i)->isAncestorOf(r->Web_ChatInfo))
+            chattab = i;
+    qInfo("ui: boc type=%d mode=%d rmw=%d idx=%d rec=%d hist=%d study=%d marks=%d page=%d tabs=%d chattab=%d "
+          "stones=%s",
+          r->get_RoomType(), b->Now_Mod, lk ? lk->RMW_MODE : b->Now_Mod, b->St_Index, b->rec_Count(),
           int(b->Logic_Board->get_History().stone_id.size()), int(b->St_AddStones.size()), int(b->St_Marks.size()),
-          r->Now_StIdx, qUtf8Printable(st.join(QLatin1Char(';'))));
+          r->Now_StIdx, r->Page_Info->count(), chattab, qUtf8Printable(st.join(QLatin1Char(';'))));
 }
 } // namespace uiscript_boc
 
