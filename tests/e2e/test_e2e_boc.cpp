@@ -216,6 +216,10 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     // Screenshots of both rooms at the end of the study.
     for (auto [who, name] : {std::pair{mng, "e2e_boc_commentator.png"}, std::pair{view, "e2e_boc_viewer.png"}})
         EXPECT_TRUE(shot_Taken(who, "shot", e2e_Artifact(name))) << name;
+    // And the commentator's users and chat tab.
+    say(mng, "boc tab 1");
+    EXPECT_TRUE(shot_Taken(mng, "shot", e2e_Artifact("e2e_boc_commentator_users.png")));
+    say(mng, "boc tab 0");
 
     // The viewer browses on his own again: the commentator's change of mode turns his commentary
     // page to the commentator's move and leaves his board where he put it.

@@ -4,11 +4,12 @@
 //   boc <step> [args]       a step in the open broadcast room: pres, pres5, next, next5, start,
 //                           end, jump <n>, study, restore, clrmark, letters, stone <x> <y>,
 //                           mark <x> <y>, note <text>, upload, rstudy (the commentator); own, sync,
-//                           vnext, vstart, vstudy (the viewer); dump prints "ui: boc type=<5|6>
-//                           mode=<board mode> rmw=<commentator's mode> idx=<move index>
-//                           rec=<record moves> hist=<moves on the board> study=<study stones>
-//                           marks=<letters> page=<commentary page> tabs=<tabs of the right
-//                           column> chattab=<the tab the chat is on> stones=<x,y,c;...>"
+//                           vnext, vstart, vstudy (the viewer); tab <n> (either room); dump
+//                           prints "ui: boc type=<5|6> mode=<board mode> rmw=<commentator's mode>
+//                           idx=<move index> rec=<record moves> hist=<moves on the board>
+//                           study=<study stones> marks=<letters> page=<commentary page>
+//                           tabs=<tabs of the right column> chattab=<the tab the chat is on>
+//                           stones=<x,y,c;...>"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CKZImgGdiBitBtn.h"
@@ -19,11 +20,11 @@
 #include "CTenroBocPSDMng.h"
 #include "CTenroTrsBean.h"
 
-#include <QTabWidget>
-#include <QTextBrowser>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace uiscript_boc {
@@ -89,6 +90,9 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
     }
     const QString step = arg.section(QLatin1Char(' '), 0, 0);
     const QString a1 = arg.section(QLatin1Char(' '), 1, 1), a2 = arg.section(QLatin1Char(' '), 2, 2);
+    // A tab of the right column clicked, as a user picks it.
+    if (step == QLatin1String("tab") && a1.toInt() >= 0 && a1.toInt() < r->Page_Info->count())
+        r->Page_Info->setCurrentIndex(a1.toInt());
     if (auto *m = dynamic_cast<TFrameBocRoom *>(r)) {
         TKZImgGdiBitBtn *nav = step == QLatin1String("pres")    ? m->Btn_goPres
                                : step == QLatin1String("pres5") ? m->Btn_goPres5
