@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 
 TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
                                    ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
@@ -30,6 +31,8 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     Image_BKFace->show();
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
     Split_Bet->show();
+    // The viewer's tabs in the normal type, not the main window's big one.
+    PageControl1->setFont(tenroUi().SFT_NORM);
     Btn_RefreshWithRmOwner = CChsBtnSkins::crt_Btn(this, "Btn_RefreshWithRmOwner", tenroText("BOC_LKONCAP"));
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_RefreshWithRmOwner, tenroUi().SFT_BIG, false);
     Btn_RefreshWithRmOwner->setFixedHeight(24);

@@ -54,7 +54,7 @@ std::unique_ptr<IRoomUsersChatHost> usersChat(IGoPlayRoomHost *host)
 namespace fbp = frameboc_detail;
 
 TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
-                               TTenroResourceMIX *resmix)
+                               TTenroResourceMIX *resmix, bool rmtab)
     : TFrameBocPanesBase(aowner, fbp::usersChat(host), 0, 0), Host(host), BocHost(bochost), ResMix(resmix)
 {
     auto *top = new QHBoxLayout(this);
@@ -122,14 +122,23 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color:#800000"));
     Label_BocMngUserInfo->setFont(tenroUi().SFT_BIG);
     Lay_GmTab->addWidget(Label_BocMngUserInfo);
-    Lay_GmTab->addWidget(crt_UserList(gm), 1);
-    Web_ChatInfo = new QTextBrowser(gm);
+    QWidget *rm = gm;
+    QVBoxLayout *rmlay = Lay_GmTab;
+    if (rmtab) {
+        rm = new QWidget;
+        rmlay = new QVBoxLayout(rm);
+        rmlay->setContentsMargins(1, 1, 1, 1);
+    }
+    rmlay->addWidget(crt_UserList(rm), 1);
+    Web_ChatInfo = new QTextBrowser(rm);
     Web_ChatInfo->setObjectName(QStringLiteral("Web_ChatInfo"));
-    Lay_GmTab->addWidget(Web_ChatInfo, 2);
-    Lay_GmTab->addLayout(crt_ChatRow(gm));
-    // The bet panel under the chat: hidden until bet information for the room comes.
+    rmlay->addWidget(Web_ChatInfo, 2);
+    rmlay->addLayout(crt_ChatRow(rm));
+    // The bet panel at the foot of the commentary tab: hidden until bet information for the room comes.
     GoRoomParts::add_BetPanel(gm, Lay_GmTab, Split_Bet, Panel_Bet);
     Page_Info->addTab(gm, fbp::K("CAP_GMINFOHINT"));
+    if (rmtab)
+        Page_Info->addTab(rm, fbp::K("CAP_RMINFOHINT"));
 
     auto *info = new QWidget;
     auto *ilay = new QVBoxLayout(info);

@@ -39,8 +39,10 @@ class TTenroBocSmallBdMng;
 class TFrameBocPanes : public TFrameBocPanesBase, public IGoBocRoom, public IOrbitJudgeRoom
 {
 public:
+    // rmtab: the user list and the chat on a tab of their own (the commentator's room); the
+    // viewers' room has them under the commentary.
     TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
-                   TTenroResourceMIX *resmix);
+                   TTenroResourceMIX *resmix, bool rmtab = false);
     ~TFrameBocPanes() override;
 
     // The room's large board.

@@ -38,7 +38,7 @@ namespace fbr = frameboc_room_detail;
 
 TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomHost *bochost, IGoBoardHost *boardhost,
                              TTenroResourceMIX *resmix)
-    : TFrameBocPanes(aowner, host, bochost, boardhost, resmix)
+    : TFrameBocPanes(aowner, host, bochost, boardhost, resmix, true)
 {
     Boc_BdMng = std::make_unique<TTenroBocPSDMng>(Panel_LftTopBase, 19, resmix, boardhost);
     Boc_BdMng->Label_Hint = Label_Hint;

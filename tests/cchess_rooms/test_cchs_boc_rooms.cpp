@@ -30,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -669,6 +671,23 @@ TEST(CChsBocRooms, ButtonsWearTheirSkinsFontsAndPictures)
     EXPECT_EQ(mng->Btn_UpChange->S_BKNormPic(), res.BTNBKLGTB_NM);
     EXPECT_EQ(view->Btn_RefreshWithRmOwner->S_BKNormPic(), res.BTNBKDARK_NM);
     EXPECT_TRUE(skin.plainIn(view->Btn_RefreshWithRmOwner->S_Font(), ui.SFT_BIG));
+}
+
+// The viewer's tabs (commentary, users and chat, game information) take the normal font, not the
+// main window's big one.
+TEST(CChsBocLkOnRoom, TabsInTheNormalFont)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keepN = ui.SFT_NORM, keepB = ui.SFT_BIG;
+    ui.SFT_NORM.setPointSize(7);
+    ui.SFT_BIG.setPointSize(19);
+    TRoomRig r;
+    r.page.setFont(ui.SFT_BIG);
+    auto *view = new TFmCCVRBocLKOnRm(&r.page, &r.c, &r.boc, &r.c.board, r.c.res.get());
+    ui.SFT_NORM = keepN;
+    ui.SFT_BIG = keepB;
+    EXPECT_EQ(view->PageControl1->font().pointSize(), 7);
+    EXPECT_EQ(view->ListView_RoomUser->font().pointSize(), 7);
 }
 
 TEST(CChsBocRooms, BoardEdgeButtons)

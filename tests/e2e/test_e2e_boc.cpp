@@ -133,6 +133,12 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     say(view, QStringLiteral("enter %1").arg(room));
     ASSERT_TRUE(bocIs(view, [](const TBoc &b) { return b.value("type") == "6" && b.value("rmw") == "14"; }))
         << out(view).toStdString();
+    // The commentator has the users and the chat on a tab of their own (the second of three); the
+    // viewer has them under the commentary (two tabs).
+    EXPECT_EQ(dump(mng).value("tabs"), "3");
+    EXPECT_EQ(dump(mng).value("chattab"), "1");
+    EXPECT_EQ(dump(view).value("tabs"), "2");
+    EXPECT_EQ(dump(view).value("chattab"), "0");
 
     // Four moves, a pass and its take-back, then a fifth move, keyed in on the operator's board.
     for (const char *p : {"3 3", "15 15", "3 15", "15 3"})
@@ -210,6 +216,10 @@ TEST_F(E2EBoc, CommentatorStudiesAndPublishesWhileAViewerFollowsTheRelayedGame)
     // Screenshots of both rooms at the end of the study.
     for (auto [who, name] : {std::pair{mng, "e2e_boc_commentator.png"}, std::pair{view, "e2e_boc_viewer.png"}})
         EXPECT_TRUE(shot_Taken(who, "shot", e2e_Artifact(name))) << name;
+    // And the commentator's users and chat tab.
+    say(mng, "boc tab 1");
+    EXPECT_TRUE(shot_Taken(mng, "shot", e2e_Artifact("e2e_boc_commentator_users.png")));
+    say(mng, "boc tab 0");
 
     // The viewer browses on his own again: the commentator's change of mode turns his commentary
     // page to the commentator's move and leaves his board where he put it.

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,6 +326,29 @@ TEST(BocRoom, UserMenuByRoom)
     view.frame->USID_SHOW = QStringLiteral("77777"); // not in the hall
     view.frame->set_MenuOpe();
     EXPECT_FALSE(view.frame->MenuUs_Usinfo->isEnabled());
+}
+
+// The commentator's room has the user list and the chat on a tab of their own, between the
+// commentary and the game information; the viewers' room keeps them under the commentary.
+TEST(BocRoom, UsersAndChatOnTheirOwnTabInTheCommentatorsRoom)
+{
+    TBocMngRig mng;
+    mng.enter(bocMoves(1));
+    QTabWidget *pages = mng.frame->Page_Info;
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), tenroText("CAP_GMINFOHINT"));
+    EXPECT_EQ(pages->tabText(1), tenroText("CAP_RMINFOHINT"));
+    EXPECT_EQ(pages->tabText(2), tenroText("BOC_GMCLRINFO"));
+    EXPECT_TRUE(pages->widget(0)->isAncestorOf(mng.frame->Web_GmVaryInfo));
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{mng.frame->ListView_RoomUser, mng.frame->Web_ChatInfo, mng.frame->Edit_Chat})
+        EXPECT_TRUE(pages->widget(1)->isAncestorOf(w)) << w->objectName().toStdString();
+
+    TBocRoomRig view;
+    view.enter(bocMoves(1));
+    ASSERT_EQ(view.frame->Page_Info->count(), 2);
+    EXPECT_TRUE(view.frame->Page_Info->widget(0)->isAncestorOf(view.frame->Web_ChatInfo));
+    EXPECT_EQ(view.frame->Page_Info->tabText(1), tenroText("BOC_GMCLRINFO"));
 }
 
 // The board's edge buttons and the step buttons show the skin's pictures; the tool-bar button

@@ -4,10 +4,12 @@
 //   boc <step> [args]       a step in the open broadcast room: pres, pres5, next, next5, start,
 //                           end, jump <n>, study, restore, clrmark, letters, stone <x> <y>,
 //                           mark <x> <y>, note <text>, upload, rstudy (the commentator); own, sync,
-//                           vnext, vstart, vstudy (the viewer); dump prints "ui: boc type=<5|6>
-//                           mode=<board mode> rmw=<commentator's mode> idx=<move index>
-//                           rec=<record moves> hist=<moves on the board> study=<study stones>
-//                           marks=<letters> page=<commentary page> stones=<x,y,c;...>"
+//                           vnext, vstart, vstudy (the viewer); tab <n> (either room); dump
+//                           prints "ui: boc type=<5|6> mode=<board mode> rmw=<commentator's mode>
+//                           idx=<move index> rec=<record moves> hist=<moves on the board>
+//                           study=<study stones> marks=<letters> page=<commentary page>
+//                           tabs=<tabs of the right column> chattab=<the tab the chat is on>
+//                           stones=<x,y,c;...>"
 #include "CFrameBocLkOnRoom.h"
 #include "CFrameBocRoom.h"
 #include "CKZImgGdiBitBtn.h"
@@ -20,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 namespace uiscript_boc {
@@ -49,10 +53,16 @@ void dump(TFrameBocPanes *r)
         for (int y = 0; y < n; ++y)
             if (const int c = b->Logic_Board->get_StoneColor(x, y); c == STONE_BLACK || c == STONE_WHITE)
                 st << QStringLiteral("%1,%2,%3").arg(x).arg(y).arg(c);
-    qInfo("ui: boc type=%d mode=%d rmw=%d idx=%d rec=%d hist=%d study=%d marks=%d page=%d stones=%s", r->get_RoomType(),
-          b->Now_Mod, lk ? lk->RMW_MODE : b->Now_Mod, b->St_Index, b->rec_Count(),
+    // The tabs of the right column and the one the chat is on.
+    int chattab = -1;
+    for (int i = 0; i < r->Page_Info->count(); ++i)
+        if (r->Page_Info->widget(i)->isAncestorOf(r->Web_ChatInfo))
+            chattab = i;
+    qInfo("ui: boc type=%d mode=%d rmw=%d idx=%d rec=%d hist=%d study=%d marks=%d page=%d tabs=%d chattab=%d "
+          "stones=%s",
+          r->get_RoomType(), b->Now_Mod, lk ? lk->RMW_MODE : b->Now_Mod, b->St_Index, b->rec_Count(),
           int(b->Logic_Board->get_History().stone_id.size()), int(b->St_AddStones.size()), int(b->St_Marks.size()),
-          r->Now_StIdx, qUtf8Printable(st.join(QLatin1Char(';'))));
+          r->Now_StIdx, r->Page_Info->count(), chattab, qUtf8Printable(st.join(QLatin1Char(';'))));
 }
 } // namespace uiscript_boc
 
@@ -79,6 +89,9 @@ bool TKZUiScript::run_Boc(const QString &cmd, const QString &arg)
     }
     const QString step = arg.section(QLatin1Char(' '), 0, 0);
     const QString a1 = arg.section(QLatin1Char(' '), 1, 1), a2 = arg.section(QLatin1Char(' '), 2, 2);
+    // A tab of the right column clicked, as a user picks it.
+    if (step == QLatin1String("tab") && a1.toInt() >= 0 && a1.toInt() < r->Page_Info->count())
+        r->Page_Info->setCurrentIndex(a1.toInt());
     if (auto *m = dynamic_cast<TFrameBocRoom *>(r)) {
         TKZImgGdiBitBtn *nav = step == QLatin1String("pres")    ? m->Btn_goPres
                                : step == QLatin1String("pres5") ? m->Btn_goPres5
