@@ -148,7 +148,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     // The ready panel over the board.
     Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
     Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setStyleSheet(QStringLiteral("background:#f4e4c0;border:1px solid #8b5a2b;"));
+    Pnl_GmReady->setAutoFillBackground(true);
     auto *rlayr = new QVBoxLayout(Pnl_GmReady);
     Lbl_RdyGm = mk_Label(Pnl_GmReady, tenroText("QXGM_GMPYVSRDY"));
     STmShow_GmReady = mk_Label(Pnl_GmReady, QStringLiteral("0"));
@@ -276,6 +276,9 @@ void TFmCCQXCntGmRm::crt_Controls()
     for (TKZImgGdiBitBtn *b : {Btn_ToStdOff, Btn_RMenu, Btn_RStudy})
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
+    // The bottom bar lies on background picture 11, the ready panel on picture 6.
+    GoRoomParts::lay_BakPicture(ResMix, 11, Pnl_Lft_BtmBase);
+    GoRoomParts::lay_BakPicture(ResMix, 6, Pnl_GmReady);
     // The faces button: its picture, drawn on what lies behind it, bordered only under the mouse.
     CChsBtnSkins::skin_Faces(Btn_ChatImgs, true);
     Btn_ChatImgs->set_OnlyBdInHot(true);

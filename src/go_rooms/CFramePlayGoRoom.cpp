@@ -489,13 +489,8 @@ void TFramePlayGoRoom::set_PanelBtmSkin()
 {
     if (Panel_Bottom->isHidden())
         return;
-    // background picture 11 under the tool bars, tiled as the bar grows
-    if (ResMix && ResMix->bak_bmpList.size() > 11 && !ResMix->bak_bmpList[11].isNull()) {
-        Panel_Bottom->setAutoFillBackground(true);
-        QPalette pal = Panel_Bottom->palette();
-        pal.setBrush(QPalette::Window, QBrush(ResMix->bak_bmpList[11]));
-        Panel_Bottom->setPalette(pal);
-    }
+    // background picture 11 under the tool bars
+    GoRoomParts::lay_BakPicture(ResMix, 11, Panel_Bottom);
     QWidget *bar = Is_Discuss ? Panel_ToDiscussBase : Panel_LeftBtomTools;
     QWidget *other = Is_Discuss ? Panel_LeftBtomTools : Panel_ToDiscussBase;
     other->hide();

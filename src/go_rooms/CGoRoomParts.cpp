@@ -192,6 +192,17 @@ void GoRoomParts::skin_SideTools(const TTenroResourceMIX *res, std::initializer_
     }
 }
 
+void GoRoomParts::lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel)
+{
+    const QImage pic = res ? res->bak_bmpList.value(idx) : QImage();
+    if (!panel || pic.isNull())
+        return;
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setBrush(QPalette::Window, QBrush(pic));
+    panel->setPalette(pal);
+}
+
 bool GoRoomParts::ask_Query(const QString &title, const QString &text)
 {
     TKZBoxAsk a;

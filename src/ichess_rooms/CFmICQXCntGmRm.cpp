@@ -218,6 +218,7 @@ void TFmICQXCntGmRm::build_Controls()
     rdy->addWidget(STmShow_GmReady);
     Pnl_GmReady->resize(240, 110);
     Pnl_GmReady->hide();
+    GoRoomParts::lay_BakPicture(m_Res, 6, Pnl_GmReady);
 
     Pnl_Lft_BtmBase = new QWidget(this);
     Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
@@ -251,6 +252,8 @@ void TFmICQXCntGmRm::build_Controls()
     tools->addStretch(1);
     left->addWidget(Pnl_Lft_BtmBase);
     lay->addLayout(left, 3);
+    // the bottom bar lies on background picture 11
+    GoRoomParts::lay_BakPicture(m_Res, 11, Pnl_Lft_BtmBase);
 
     // Right: memo, users, the two chat panes, the chat line and the room's buttons.
     auto *right = new QVBoxLayout;

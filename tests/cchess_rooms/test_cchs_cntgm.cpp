@@ -488,6 +488,29 @@ TEST(CChsCntGmRoom, ButtonsWearTheirSkinsFontsAndPictures)
     EXPECT_TRUE(rm->Lbl_RdyGm->font().bold());
 }
 
+// The bottom bar lies on background picture 11 and the ready count-down's panel on picture 6, as
+// they show around their controls; before, the bar had the bare frame and the panel a beige ground
+// of its own.
+TEST(CChsCntGmRoom, BottomBarAndReadyPanelLieOnTheirBackgroundPictures)
+{
+    TCntGame g("u2");
+    QList<QImage> &bak = g.c.res->bak_bmpList;
+    bak.clear();
+    for (int i = 0; i < 12; ++i)
+        bak << TCCSkinPictures::pic(100 + i, 8, 8);
+    g.announce(false, 5);
+    TFmCCQXCntGmRm *rm = g.room();
+    ASSERT_NE(rm, nullptr);
+    rm->window()->show();
+    ASSERT_TRUE(rm->Pnl_GmReady->isVisible());
+    ASSERT_TRUE(rm->Pnl_Lft_BtmBase->isVisible());
+    const QImage bar = rm->Pnl_Lft_BtmBase->grab().toImage(), ready = rm->Pnl_GmReady->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(1, 1), bak[11].pixelColor(0, 0));
+    EXPECT_EQ(bar.pixelColor(1, bar.height() - 2), bak[11].pixelColor(0, 0));
+    EXPECT_EQ(ready.pixelColor(1, 1), bak[6].pixelColor(0, 0));
+    EXPECT_EQ(ready.pixelColor(ready.width() - 2, ready.height() - 2), bak[6].pixelColor(0, 0));
+}
+
 TEST(CChsCntGmRoom, WatcherSeesTheCountdownOfAnAddedGameOnly)
 {
     for (bool added : {false, true}) {

@@ -111,6 +111,9 @@ struct TCntRoomRig
             rig.res->SBtnIcnList.append(rig_Solid(16, 16, c));
             rig.res->SBtnIcnAList.append(rig_Solid(16, 16, c.darker()));
         }
+        // the background pictures 0 to 11, each a light colour of its own
+        for (int i = 0; i < 12; ++i)
+            rig.res->bak_bmpList.append(rig_Solid(8, 8, QColor(200 + 4 * i, 220, 240)));
         room = std::make_unique<TFmICQXCntGmRm>(&rig.panel, &host, &cnt, &rig.host, rig.res.get());
         room->set_ClockSource([this] { return ms; });
         reg.room = room.get();

@@ -619,6 +619,25 @@ TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)
     EXPECT_TRUE(r.room->Panel_Bet->isHidden());
 }
 
+// The bottom bar lies on background picture 11 and the ready count-down's panel on picture 6, as
+// they show around their controls; before, both had the window's plain ground.
+TEST(ICCntRoom, BottomBarAndReadyPanelLieOnTheirBackgroundPictures)
+{
+    TCntRoomRig r;
+    r.rig.panel.resize(1000, 700);
+    r.room->resize(1000, 700);
+    r.open("u1", "10001", 10);
+    r.rig.panel.show();
+    const QList<QImage> &bak = r.rig.res->bak_bmpList;
+    ASSERT_TRUE(r.room->Pnl_GmReady->isVisible());
+    ASSERT_TRUE(r.room->Pnl_Lft_BtmBase->isVisible());
+    const QImage bar = r.room->Pnl_Lft_BtmBase->grab().toImage(), ready = r.room->Pnl_GmReady->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(1, 1), bak[11].pixelColor(0, 0));
+    EXPECT_EQ(bar.pixelColor(1, bar.height() - 2), bak[11].pixelColor(0, 0));
+    EXPECT_EQ(ready.pixelColor(1, 1), bak[6].pixelColor(0, 0));
+    EXPECT_EQ(ready.pixelColor(ready.width() - 2, ready.height() - 2), bak[6].pixelColor(0, 0));
+}
+
 // Closing while playing asks and stays on refusal; a viewer leaves at once.
 TEST(ICCntRoom, ClosingAsksThePlayer)
 {

@@ -1419,6 +1419,8 @@ TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
         return t->Mnu_Scl_SelPw->isVisible() && t->Mnu_Scl_SelPw->isEnabled();
     };
     EXPECT_FALSE(t->SBtn_SdSet_RcPw->isEnabled()) << "the teacher holds it";
+    // the microphone's picture marks a pupil who holds it, never the teacher's own row
+    EXPECT_EQ(t->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
     EXPECT_FALSE(offered("u2")) << "no raised hand";
     t->dNet_SclRc_UsACHnd("u2", true);
     EXPECT_TRUE(offered("u2"));
@@ -1462,6 +1464,8 @@ TEST_F(ICSchool, TeacherGivesTheMicrophoneToARaisedHandAndTakesItBack)
     EXPECT_EQ(t->Usid_Mic, "10001");
     EXPECT_FALSE(t->SBtn_SdSet_RcPw->isEnabled());
     t->dNet_SclRc_WhoMicPw("10001", 3);
+    EXPECT_EQ(t->role_Icon("10001"), TSclClassCtrl::ICON_NONE);
+    EXPECT_EQ(t->role_Icon("u2"), TSclClassCtrl::ICON_NONE);
     EXPECT_FALSE(main.playing);
     EXPECT_TRUE(t->pane_Html().contains("SCM_PUNT10"));
     EXPECT_FALSE(t->choose_RecvMode(true));

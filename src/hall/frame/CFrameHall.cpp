@@ -35,6 +35,8 @@
 namespace {
 // The white veil over the top strip's part of the window's picture, top and bottom.
 constexpr int kTopVeilAlpha = 158, kTopVeilBtmAlpha = 98;
+// the page buttons' strip: the window's picture under an even white veil
+constexpr int kPgStripVeilAlpha = 218;
 } // namespace
 
 // ---- construction ----------------------------------------------------------------------------
@@ -178,6 +180,10 @@ void TFrameHall::build_Controls()
     pgbtns->setFixedHeight(27);
     auto *pl = new QHBoxLayout(pgbtns);
     pl->setContentsMargins(2, 0, 2, 0);
+    // Made first, so that it lies under the buttons.
+    ImgBk_HallBtmBtns = new TTenroImage(pgbtns);
+    ImgBk_HallBtmBtns->setObjectName(QStringLiteral("ImgBk_HallBtmBtns"));
+    ImgBk_HallBtmBtns->setAttribute(Qt::WA_TransparentForMouseEvents);
     const char *pgkeys[4] = {"CAP_HALLCHATMSGWINDOW", "QXCNT_LVCLM_RGSSTSIFCAP", "CAP_GRPCHAT", "QXCSMCT_CAP_N"};
     for (int i = 0; i < 4; ++i) {
         SBtn_TBSht[i] = make_Btn(pgbtns, QString::fromLatin1(pgkeys[i]), 100, 25);
@@ -192,6 +198,8 @@ void TFrameHall::build_Controls()
     pgbtns->installEventFilter(this);
     il->addWidget(pgbtns);
     PgCtrl_HallIf = new QStackedWidget(info);
+    // the pages grow and shrink as the splitter above moves the strip over the window's picture
+    PgCtrl_HallIf->installEventFilter(this);
     // Page 1: hall chat.
     auto *p1 = new QWidget(PgCtrl_HallIf);
     auto *p1l = new QVBoxLayout(p1);
@@ -613,6 +621,13 @@ void TFrameHall::reSet_TabBtnDown_Us(int idx)
 void TFrameHall::reDraw_SkinImg()
 {
     reDraw_TopSvTrsBakImg();
+    reDraw_RgsGmBtnsImg();
+}
+
+void TFrameHall::reDraw_RgsGmBtnsImg()
+{
+    ImgBk_HallBtmBtns->setGeometry(Pnl_HIfToolBase->rect());
+    TTenroTabStrip::draw_SkinUnder(ImgBk_HallBtmBtns, kPgStripVeilAlpha, kPgStripVeilAlpha);
 }
 
 void TFrameHall::reDraw_TopSvTrsBakImg()

@@ -156,6 +156,7 @@ public:
     void reDraw_SkinImg();
     void reDraw_TopSvTrsBakImg();
     void reReDraw_TabLine();         // the line under the information page buttons
+    void reDraw_RgsGmBtnsImg();      // the strip under the information page buttons
     void reReDraw_TabLine_UsRmTop(); // the line under the top tabs
     // Club attention flash: runs only while the club page is not shown and the hall is the
     // active main tab; ends after 10 ticks.
@@ -328,7 +329,8 @@ public:
     TKZImgGdiBitBtn *Btn_AutoReq = nullptr, *Btn_CreateRoom = nullptr;
     TKZImgGdiBitBtn *SBtn_TBSht[4] = {};
     QWidget *Panel_TopBase = nullptr, *Pnl_HIfToolBase = nullptr;
-    TTenroImage *Image_TopBase = nullptr, *Img_TopAll_Line = nullptr, *Img_TbBtnLine = nullptr;
+    TTenroImage *Image_TopBase = nullptr, *Img_TopAll_Line = nullptr, *Img_TbBtnLine = nullptr,
+                *ImgBk_HallBtmBtns = nullptr;
     TKZImgGdiBitBtn *SBtn_ToSrUser = nullptr, *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr,
                     *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr, *SBtn_MngTools = nullptr, *SBtn_ExtUsGrp = nullptr;
     TKZImgGdiBitBtn *SBtn_DbScr[3] = {};

@@ -69,8 +69,12 @@ bool TFrameHall::eventFilter(QObject *o, QEvent *e)
 {
     if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && o == Panel_TopBase)
         reDraw_TopSvTrsBakImg();
-    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && o == Pnl_HIfToolBase)
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && o == Pnl_HIfToolBase) {
+        reDraw_RgsGmBtnsImg();
         reReDraw_TabLine();
+    }
+    if (e->type() == QEvent::Resize && o == PgCtrl_HallIf)
+        reDraw_RgsGmBtnsImg();
     if (e->type() == QEvent::Resize
         && ((ListView_RmInfo_All && o == ListView_RmInfo_All->viewport())
             || (ListView_VRRm_ALL && o == ListView_VRRm_ALL->viewport())))

@@ -324,4 +324,29 @@ TEST_F(FrameHallSkins, TabsLieOnTheStripPictureOverLinesThatOpenUnderThePressedO
     EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[0]), pgGrey);
     EXPECT_EQ(lineUnder(pgLine, h.SBtn_TBSht[1]), QColor(Qt::white));
 }
+
+// The information page buttons' strip shows the window's picture under an even white veil of
+// alpha 218, drawn again when the skin changes; before, the strip had the frame's plain ground.
+TEST_F(FrameHallSkins, PageButtonsLieOnTheWindowsPictureUnderAnEvenWhiteVeil)
+{
+    QImage skin(64, 64, QImage::Format_RGB32);
+    skin.fill(QColor(0, 0, 255));
+    tenroUi().S_SkinBakGdiBmp = skin;
+    TFrameHall &h = *hall;
+    h.resize(1200, 700);
+    h.show();
+    QCoreApplication::sendPostedEvents();
+    QWidget *strip = h.SBtn_TBSht[0]->parentWidget();
+    // right of the last page button, above the line under them
+    auto seen = [strip](int y) { return strip->grab().toImage().pixelColor(strip->width() - 4, y); };
+    auto near = [](const QColor &c, int r, int g, int b) {
+        return std::abs(c.red() - r) <= 1 && std::abs(c.green() - g) <= 1 && std::abs(c.blue() - b) <= 1;
+    };
+    for (int y : {1, strip->height() - 3})
+        EXPECT_TRUE(near(seen(y), 218, 218, 255)) << y << " " << seen(y).name().toStdString();
+    skin.fill(QColor(255, 0, 0));
+    tenroUi().S_SkinBakGdiBmp = skin;
+    h.reDraw_SkinImg();
+    EXPECT_TRUE(near(seen(1), 255, 218, 218)) << seen(1).name().toStdString();
+}
 } // namespace hallpictures
