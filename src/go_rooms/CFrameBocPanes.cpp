@@ -183,7 +183,7 @@ void TFrameBocPanes::reset_GoImg(TTenroResourceMIX *resmix)
     bigBoard()->reset_GoImg(resmix);
     Boc_SmallBdMng->reset_GoImg(resmix);
     for (const auto &[bar, idx] : Bar_Pics)
-        GoRoomParts::lay_BakPicture(bar, ResMix, idx);
+        GoRoomParts::lay_BakPicture(ResMix, idx, bar);
 }
 
 void TFrameBocPanes::set_StoneSoundAffect(bool issd)
@@ -373,7 +373,7 @@ void TFrameBocPanes::Btn_RMenuClick()
 void TFrameBocPanes::set_BarPicture(QWidget *bar, int idx)
 {
     Bar_Pics.append({bar, idx});
-    GoRoomParts::lay_BakPicture(bar, ResMix, idx);
+    GoRoomParts::lay_BakPicture(ResMix, idx, bar);
 }
 
 bool TFrameBocPanes::eventFilter(QObject *obj, QEvent *ev)

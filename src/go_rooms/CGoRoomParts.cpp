@@ -146,16 +146,6 @@ void GoRoomParts::ini_PlayerPics(const TTenroResourceMIX *res, const QList<QImag
             stones[i]->setPixmap(QPixmap::fromImage(sideicons[i]));
 }
 
-void GoRoomParts::lay_BakPicture(QWidget *bar, const TTenroResourceMIX *res, int idx)
-{
-    if (!res || idx < 0 || idx >= res->bak_bmpList.size() || res->bak_bmpList.at(idx).isNull())
-        return;
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setBrush(QPalette::Window, QBrush(res->bak_bmpList.at(idx)));
-    bar->setPalette(pal);
-}
-
 QLabel *GoRoomParts::crt_SideIcon(QLabel *face, const char *name)
 {
     QLabel *l = lbl(face, name);

@@ -59,9 +59,6 @@ void ini_ResultFlags(const TTenroResourceMIX *res, QLabel *bk, QLabel *wt, QLabe
 // first and second side's icons (entries 0 and 1 of the game's side icons) on their labels.
 void ini_PlayerPics(const TTenroResourceMIX *res, const QList<QImage> &sideicons, std::initializer_list<QLabel *> faces,
                     QLabel *fststone, QLabel *sctstone);
-// A bar lies on background picture idx of the resources' list, tiled as the bar grows (nothing
-// without the picture).
-void lay_BakPicture(QWidget *bar, const TTenroResourceMIX *res, int idx);
 // A side's icon in the top left corner of its player's face, where it marks whose face it is.
 QLabel *crt_SideIcon(QLabel *face, const char *name);
 // The three timers of a game: the clocks' second, the 30-second heartbeat, the disconnection second.
