@@ -164,6 +164,9 @@ TDlgCsmCtIFCore::TDlgCsmCtIFCore(ICsmCtIfHost *host, const TKind &kind)
                 + QStringLiteral(" 】"));
     resize(720, 590);
     veil_Content(); // its captions and notes are dark
+    // The window takes the program's large font, its pages the normal one.
+    setFont(tenroUi().SFT_BIG);
+    Panel_SPF_ContBase->setFont(tenroUi().SFT_NORM);
     build_Ui();
     m_WaitGuard = new QTimer(this);
     m_WaitGuard->setSingleShot(true);
@@ -285,7 +288,8 @@ void TDlgCsmCtIFCore::build_Ui()
     m_BaseForm = fb;
     // The best-of-N format notes its first-move rule beside the draw handling.
     Lbl_StdOffNote = csmctif_core::plain_Label(csmctif_core::K("QXCSMCT_MSG_STFNT_FQ"));
-    Lbl_StdOffNote->setStyleSheet(QStringLiteral("color:#008000"));
+    // A shade darker than plain green, which read 4 : 1 on the veiled skin.
+    Lbl_StdOffNote->setStyleSheet(QStringLiteral("color:#006400"));
     Lbl_StdOffNote->setVisible(m_Kind.cttype == CSMCT_FQ);
     auto *soffRow = new QHBoxLayout;
     soffRow->addWidget(Edt_BsIf_SOffOpe, 1);

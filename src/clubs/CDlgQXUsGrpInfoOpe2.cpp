@@ -87,6 +87,8 @@ TDlgQXUsGrpInfoOpe2::TDlgQXUsGrpInfoOpe2(TKZQXGroupListMng *clubs, TKZQXGroupOpe
     setObjectName(QStringLiteral("DlgQXUsGrpInfoOpe2"));
     resize(650, 520);
     apply_MainSkin();
+    // The skinned base leaves its small caption font: the dialog and all its pages take the large one.
+    setFont(tenroUi().SFT_BIG);
     // The captions and the chosen club's details are dark: they read on a light veil, not on the
     // blue skin.
     Panel_SPF_ContBase->setAutoFillBackground(true);

@@ -113,6 +113,19 @@ void TQPDrawUtil::set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QFont &btnfo
     btn->set_S_PrsFontColor(trs_VclColor(0));
 }
 
+void TQPDrawUtil::set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &btnfont, TTenroImage *bkimgctrl,
+                                           bool isdown)
+{
+    if (!btn)
+        return;
+    TTenroDrawUtil::set_GdiBtnSkin_TabNm_Dcd(btn, btnfont, bkimgctrl, isdown);
+    if (const TQPResourceMIX *r = CQPDrawUtil::g_res)
+        btn->set_S_BKPressPic(r->BTNBKLGTB_PRS);
+    btn->Is_PrsGduDraw = false;
+    btn->Is_GduDcd = false;
+    btn->to_rePaint();
+}
+
 void TQPDrawUtil::draw_LkLabel(QLabel *slbl, const QFont *sfnt)
 {
     if (!slbl)

@@ -21,6 +21,10 @@ public:
     static void set_GdiBtnSkin_Text(TKZImgGdiBitBtn *btn, const QFont &btnfont);
     static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &btnfont, bool isTransparent);
     static void set_GdiBtnSkin_LightB(TKZImgGdiBitBtn *btn, const QFont &btnfont, bool isTransparent);
+    // The see-through tab skin of the client, pressed on the launcher's light picture B and without
+    // the gradient decoding.
+    static void set_GdiBtnSkin_TabNm_Dcd(TKZImgGdiBitBtn *btn, const QFont &btnfont, TTenroImage *bkimgctrl,
+                                         bool isdown);
     // A link label: hand cursor, link colour; bold and blue while hovered. No font: SFT_NORM.
     static void draw_LkLabel(QLabel *slbl, const QFont *sfnt = nullptr);
     // The big number fonts (copies of SFT_XBIG): +3 bold and +8; their colour is BIGNUM_COL.

@@ -3,6 +3,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroImage.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "IDlgMainWnd.h"
@@ -19,14 +20,19 @@ TDlgToSrchUser::TDlgToSrchUser()
     set_S_WinIconMaxEnable(false);
     set_S_BoardSizeable(false);
     set_S_Title(tenroText("CAP_SEARCHBYNAME"));
+    resize(403, 236);
     QWidget *base = Panel_SPF_ContBase;
+    // the content panel's size once shown (a hidden window is laid out at its first showing)
+    const int cw = width() - 2 * SPF_CONT_INSET, ch = height() - SPF_CONT_TOP - SPF_CONT_INSET;
+    Img_BkBs = new TTenroImage(base);
+    Img_BkBs->setGeometry(2, 2, cw - 4, 138);
+    Img_BkBtm = new TTenroImage(base);
+    Img_BkBtm->setGeometry(2, ch - 2 - 58, cw - 4, 58);
     const QString bold = QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;");
     Lbl_Note = new QLabel(tenroText("CAP_SUSRNOTE"), base);
-    // black: a dark red did not read on the blue skin
-    const QString note = QStringLiteral("color: black; font-weight: bold;");
     Lbl_Note->setGeometry(20, 18, 360, 44);
     Lbl_Note->setWordWrap(true);
-    Lbl_Note->setStyleSheet(note);
+    Lbl_Note->setStyleSheet(bold);
     Edit_SData = new QLineEdit(base);
     Edit_SData->setObjectName(QStringLiteral("Edit_SData"));
     Edit_SData->setGeometry(20, 74, 237, 28);
@@ -52,7 +58,6 @@ TDlgToSrchUser::TDlgToSrchUser()
     connect(Btn_ToSrCh, &TKZImgGdiBitBtn::clicked, this, &TDlgToSrchUser::Btn_ToSrChClick);
     connect(Edit_SData, &QLineEdit::returnPressed, this, &TDlgToSrchUser::Btn_ToSrChClick);
     connect(Btn_Close, &TKZImgGdiBitBtn::clicked, this, &QWidget::close);
-    resize(403 + 2 * SPF_CONT_INSET, 236 + SPF_CONT_TOP + SPF_CONT_INSET);
 }
 
 TDlgToSrchUser::~TDlgToSrchUser() = default;
@@ -60,6 +65,10 @@ TDlgToSrchUser::~TDlgToSrchUser() = default;
 void TDlgToSrchUser::showEvent(QShowEvent *e)
 {
     TSPanelSkinForm::showEvent(e);
+    Img_BkBs->size_PictureToCtrl();
+    Img_BkBtm->size_PictureToCtrl();
+    TTenroDrawUtil::copy_BakImg(Image_Bak, Img_BkBs, 218, false);
+    TTenroDrawUtil::copy_BakImg(Image_Bak, Img_BkBtm, 98, false);
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     const bool mng = me && me->ustype_IsQXCntMng();
     RdBtn_UsNick->setVisible(mng);

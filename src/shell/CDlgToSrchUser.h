@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TKZImgGdiBitBtn;
+class TTenroImage;
 
 // Asks the server for a user's information by nickname or, for official-contest managers, by id.
 class TDlgToSrchUser : public TSPanelSkinForm
@@ -28,6 +29,8 @@ public:
     QLineEdit *Edit_SData = nullptr;
     TKZImgGdiBitBtn *Btn_ToSrCh = nullptr, *Btn_Close = nullptr;
     QRadioButton *RdBtn_UsNick = nullptr, *RdBtn_UsId = nullptr;
+    // The skin under a strong white veil above, a light one in the button strip below.
+    TTenroImage *Img_BkBs = nullptr, *Img_BkBtm = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;

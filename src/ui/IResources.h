@@ -40,6 +40,7 @@ inline constexpr const char *BTNTABRP_HOT = "BTNTABRP_HOT";
 inline constexpr const char *BTNTABRP_PRS = "BTNTABRP_PRS";
 inline constexpr const char *BTNTABRP_HOT_2 = "BTNTABRP_HOT_2";
 inline constexpr const char *BTNTABRP_HOT_3 = "BTNTABRP_HOT_3";
+inline constexpr const char *SPgCtrlTabSelBk_Png = "SPgCtrlTabSelBk_Png";
 // picture lists
 inline constexpr const char *SMBTNList_A = "SMBTNList_A"; // small buttons: 0 normal, 1 hot, 2 pressed
 inline constexpr const char *SMBTNList_B = "SMBTNList_B";

@@ -771,7 +771,7 @@ TEST_F(CsmCtIfViewTest, BestOfNNotesItsFirstMoveRule)
     open(new TDlgCsmCtIFPsFanQi(&zone), QStringLiteral("F1"));
     ASSERT_TRUE(view->Lbl_StdOffNote->isVisible());
     EXPECT_EQ(view->Lbl_StdOffNote->text(), T("QXCSMCT_MSG_STFNT_FQ"));
-    EXPECT_EQ(view->Lbl_StdOffNote->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(view->Lbl_StdOffNote->palette().color(QPalette::WindowText), QColor(0, 100, 0)); // green that reads
     // Beside the draw handling, on its row.
     const QRect note = view->Lbl_StdOffNote->geometry(), field = view->Edt_BsIf_SOffOpe->geometry();
     EXPECT_GT(note.left(), field.right());
@@ -780,6 +780,22 @@ TEST_F(CsmCtIfViewTest, BestOfNNotesItsFirstMoveRule)
     twoSided(QStringLiteral("G1"), CSMCT_GDB);
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
     EXPECT_FALSE(view->Lbl_StdOffNote->isVisible());
+}
+
+// The best-of-N view takes the program's large font, its pages the normal one.
+TEST_F(CsmCtIfViewTest, BestOfNInTheLargeFontItsPagesInTheNormal)
+{
+    twoSided(QStringLiteral("F1"), CSMCT_FQ);
+    open(new TDlgCsmCtIFPsFanQi(&zone), QStringLiteral("F1"));
+    const QFont &big = tenroUi().SFT_BIG, &norm = tenroUi().SFT_NORM;
+    ASSERT_NE(big.pointSizeF(), norm.pointSizeF());
+    EXPECT_EQ(view->font().family(), big.family());
+    EXPECT_EQ(view->font().pointSizeF(), big.pointSizeF());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{view->Panel_SPF_ContBase, view->Lbl_SysIf, view->Edt_BsIf_CtNm}) {
+        EXPECT_EQ(w->font().family(), norm.family()) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSizeF(), norm.pointSizeF()) << w->metaObject()->className();
+    }
 }
 
 // Captions and notes in their looks, in the three two-sided views: the status line and the

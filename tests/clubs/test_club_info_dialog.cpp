@@ -256,11 +256,28 @@ TEST_F(ClubInfoDlgTest, NoChoiceHintStandsOutAndADescriptionReadsPlain)
     QTextEdit *m = dlg->Memo_QXGrpClrInfo;
     EXPECT_TRUE(m->toPlainText().contains(env->T("USGP_MSG_SELGPTOCMIN")));
     EXPECT_TRUE(m->font().bold());
-    EXPECT_GT(m->font().pointSizeF(), dlg->font().pointSizeF());
+    EXPECT_GT(m->font().pointSizeF(), tenroUi().SFT_NORM.pointSizeF());
     EXPECT_EQ(m->palette().color(QPalette::Text), QColor(128, 0, 0));
     dlg->LstVw_GrpList->topLevelItem(0)->setSelected(true);
     EXPECT_FALSE(m->font().bold());
+    EXPECT_EQ(m->font().pointSizeF(), tenroUi().SFT_NORM.pointSizeF());
     EXPECT_NE(m->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
+// The dialog and everything on its pages take the program's large font (the skinned base alone
+// would leave them in its small caption font).
+TEST_F(ClubInfoDlgTest, DialogAndItsPagesInTheLargeFont)
+{
+    open(USTPGRP_NONE);
+    const QFont &big = tenroUi().SFT_BIG;
+    EXPECT_EQ(dlg->font().family(), big.family());
+    EXPECT_EQ(dlg->font().pointSizeF(), big.pointSizeF());
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg->SBtn_Top[1], dlg->LstVw_GrpList, dlg->Lbl_GpIf_GpNm,
+                                                       dlg->Btn_Gplist_AppJn, dlg->Memo_AppInfo, dlg->Edt_ApByNm,
+                                                       dlg->RBtn_SrGp_Name, dlg->LstVw_BeAppList}) {
+        EXPECT_EQ(w->font().family(), big.family()) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSizeF(), big.pointSizeF()) << w->metaObject()->className();
+    }
 }
 
 TEST_F(ClubInfoDlgTest, ChosenClubShowsItsLogo)

@@ -216,6 +216,30 @@ TEST_F(HallLook, SkinnedDialogMaximisesRectangularAndRestoresItsOutline)
     EXPECT_LE(f.Img_Close->geometry().right(), f.Panel_SPF_TitlBase->width());
 }
 
+// The launcher's see-through tab skin: pressed on its own light picture B, raised when down, a
+// gradient redraw on state changes but no gradient decoding, captions black and dark red pressed.
+TEST_F(HallLook, TabSkinPressesOnTheLightPictureWithoutGradientDecoding)
+{
+    ASSERT_TRUE(hall->RES_MIX);
+    const QImage &prs = hall->RES_MIX->BTNBKLGTB_PRS;
+    ASSERT_FALSE(prs.isNull());
+    TTenroImage bak;
+    TKZImgGdiBitBtn b;
+    TQPDrawUtil::set_GdiBtnSkin_TabNm_Dcd(&b, tenroUi().SFT_BIG, &bak, true);
+    EXPECT_EQ(b.S_BKPressPic(), prs);
+    EXPECT_EQ(b.S_BKTimageCtrl(), &bak);
+    EXPECT_EQ(b.S_Font(), tenroUi().SFT_BIG);
+    EXPECT_TRUE(b.s_AlowDown() && b.Down());
+    EXPECT_TRUE(b.S_IsBoardRndRect());
+    EXPECT_TRUE(b.S_IsHotTransParent() && b.S_IsNmTransParent());
+    EXPECT_TRUE(b.is_GduChgDraw);
+    EXPECT_FALSE(b.Is_GduDcd);
+    EXPECT_FALSE(b.Is_PrsGduDraw);
+    EXPECT_EQ(b.S_FontColor(), QColor(Qt::black));
+    EXPECT_EQ(b.S_HotFontColor(), QColor(Qt::black));
+    EXPECT_EQ(b.S_PrsFontColor(), QColor(128, 0, 0));
+}
+
 TEST(DialogVeils, TitleBandAndBodyAreWhiteGradients)
 {
     QImage bk(100, 100, QImage::Format_ARGB32_Premultiplied);

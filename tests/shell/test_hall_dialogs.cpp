@@ -9,9 +9,12 @@
 #include "CQXMForm.h"
 #include "CShellFormEnv.h"
 #include "CTenroContext.h"
+#include "CTenroImage.h"
 #include "CTenroUserOBJ.h"
+#include "TitleBarLook.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -79,6 +82,46 @@ TEST(HallDialogs, SearchNeedsTextAndComesBackOnlyWithTheServersRefusal)
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->Edit_SData->text().isEmpty());
     EXPECT_TRUE(again->Btn_ToSrCh->S_Enabled());
+}
+
+// The search dialog lays the skin under a strong white veil above and a light one in the button
+// strip below; its dark red note reads on the upper part.
+TEST(HallDialogs, SearchDialogVeilsItsSkinAboveAndInTheButtonStrip)
+{
+    TLoadedForm env;
+    ASSERT_TRUE(env.load());
+    TQXMForm &f = *env.form;
+    f.m_HallDlgs.show_SearchUser();
+    auto *d = qobject_cast<TDlgToSrchUser *>(f.QXMDlg_Mnger->get_Dlg(DGTP_SRCHUSER));
+    ASSERT_TRUE(d && d->isVisible());
+    QWidget *c = d->Panel_SPF_ContBase;
+    EXPECT_EQ(d->size(), QSize(403, 236));
+    ASSERT_TRUE(d->Img_BkBs && d->Img_BkBtm);
+    EXPECT_EQ(d->Img_BkBs->geometry(), QRect(2, 2, c->width() - 4, 138));
+    EXPECT_EQ(d->Img_BkBtm->geometry(), QRect(2, c->height() - 60, c->width() - 4, 58));
+    EXPECT_TRUE(d->Img_BkBs->geometry().contains(d->Btn_ToSrCh->geometry()));
+    EXPECT_TRUE(d->Img_BkBtm->geometry().contains(d->Btn_Close->geometry()));
+    // Each picture is the skin under it washed with white at its alpha.
+    const struct
+    {
+        TTenroImage *img;
+        int alpha;
+    } veils[] = {{d->Img_BkBs, 218}, {d->Img_BkBtm, 98}};
+    for (const auto &v : veils) {
+        const QImage &pic = v.img->Picture;
+        ASSERT_EQ(pic.size(), v.img->size());
+        const QImage under = d->Image_Bak->part_Under(v.img);
+        for (const QPoint pt : {QPoint(5, 5), QPoint(pic.width() / 2, pic.height() / 2)}) {
+            const QRgb s = under.pixel(pt), got = pic.pixel(pt);
+            auto veiled = [&](int ch) { return (ch * (255 - v.alpha) + 255 * v.alpha) / 255; };
+            EXPECT_NEAR(qRed(got), veiled(qRed(s)), 2) << v.alpha;
+            EXPECT_NEAR(qGreen(got), veiled(qGreen(s)), 2) << v.alpha;
+            EXPECT_NEAR(qBlue(got), veiled(qBlue(s)), 2) << v.alpha;
+        }
+    }
+    const QRgb ground = d->Img_BkBs->Picture.pixel(d->Lbl_Note->geometry().center() - QPoint(2, 2));
+    EXPECT_EQ(d->Lbl_Note->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_GE(titlebarlook::contrast(qRgb(128, 0, 0), ground), 4.5);
 }
 
 TEST(HallDialogs, LoginFrameMadeAnewWithTheLoginAreaAndFreedWithTheHall)

@@ -715,14 +715,19 @@ void TFrameHall::toStop_GpInfoNote(bool isnmbtn)
 
 void TFrameHall::setFlaBtn(bool isnmbtn)
 {
+    // The highlight is the selected-tab picture; the pressed button keeps the plain tab picture.
+    // That picture is light: a white caption vanished on it, a dark red one reads.
     const bool normal = isnmbtn || SBtn_TBSht[2]->Down();
-    SBtn_TBSht[2]->set_S_FontColor(normal ? QColor(Qt::black) : QColor(Qt::red));
-    SBtn_TBSht[2]->update();
+    if (const IResources *r = tenroUi().RES_MIX)
+        SBtn_TBSht[2]->set_S_BKNormPic(
+            r->get_Picture(QString::fromLatin1(normal ? TResName::BTNTABRP_NM : TResName::SPgCtrlTabSelBk_Png)));
+    SBtn_TBSht[2]->set_S_FontColor(normal ? QColor(Qt::black) : GRP_FLASH_CAPTION);
+    SBtn_TBSht[2]->to_rePaint();
 }
 
 bool TFrameHall::is_GrpBtnHighlighted() const
 {
-    return SBtn_TBSht[2]->S_FontColor() == QColor(Qt::red);
+    return SBtn_TBSht[2]->S_FontColor() == GRP_FLASH_CAPTION;
 }
 
 void TFrameHall::flash_Tick()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QIcon>
 #include "IHallLookup.h"
 
@@ -164,6 +165,7 @@ public:
     void toStop_GpInfoNote(bool isnmbtn);
     void setFlaBtn(bool isnmbtn);
     bool is_GrpBtnHighlighted() const;
+    static inline const QColor GRP_FLASH_CAPTION{0xC0, 0x00, 0x00};
     int room_Page() const { return m_RoomPage; }
     int info_Page() const { return m_InfoPage; }
     int user_PageIdx() const { return m_UserPage; }

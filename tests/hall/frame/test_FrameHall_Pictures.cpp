@@ -274,6 +274,35 @@ TEST_F(FrameHallSkins, ButtonsAndEditsTakeTheirSkinsFontsAndIcons)
     EXPECT_TRUE(boldIn(h.Edt_SrchUser->font(), ui.SFT_XBIG));
     EXPECT_EQ(h.ListView_RmInfo_All->font().pointSize(), ui.SFT_NORM.pointSize());
 }
+// The club attention flash alternates the club page button between the plain tab picture with a
+// black caption and the selected-tab picture with a dark red one, and ends on the latter.
+TEST_F(FrameHallSkins, ClubFlashAlternatesTheTabAndTheSelectedTabPictures)
+{
+    using namespace TResName;
+    TFrameHall &h = *hall;
+    TKZImgGdiBitBtn *b = h.SBtn_TBSht[2];
+    const QImage plain = res.get_Picture(BTNTABRP_NM), lit = res.get_Picture(SPgCtrlTabSelBk_Png);
+    ASSERT_NE(plain, lit);
+    h.set_GpPageVisible(true);
+    h.set_HallTabActive(true);
+    EXPECT_EQ(b->S_BKNormPic(), plain);
+    h.qxgrp_Web_RecChatMsg("<div>from the club</div>");
+    ASSERT_TRUE(h.Timer_GrpAtten->isActive());
+    QList<bool> looks{b->S_BKNormPic() == lit && b->S_FontColor() == QColor(0xC0, 0, 0)};
+    while (h.Timer_GrpAtten->isActive() && looks.size() < 20) {
+        QMetaObject::invokeMethod(h.Timer_GrpAtten, "timeout", Qt::DirectConnection);
+        const bool isLit = b->S_BKNormPic() == lit && b->S_FontColor() == QColor(0xC0, 0, 0);
+        const bool isPlain = b->S_BKNormPic() == plain && b->S_FontColor() == QColor(Qt::black);
+        EXPECT_TRUE(isLit || isPlain) << looks.size();
+        looks << isLit;
+    }
+    EXPECT_EQ(looks, (QList<bool>{true, false, true, false, true, false, true, false, true, false, true}));
+    // Opening the club page ends it on the plain picture.
+    h.reSet_TabBtnDown(3);
+    EXPECT_EQ(b->S_BKNormPic(), plain);
+    EXPECT_EQ(b->S_FontColor(), QColor(Qt::black));
+}
+
 // The top tabs lie, dark and see-through, on the window's picture under a white veil, over a grey
 // line that opens under the pressed ones; the information page buttons have a line of their own
 // that opens in white under the page shown.
