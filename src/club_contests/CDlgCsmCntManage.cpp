@@ -318,6 +318,8 @@ TDlgCsmCntManage::TDlgCsmCntManage(ICsmCntMngHost *host) : m_Host(host)
     LstVw_SfCmc->setColumnWidth(0, 1);
     LstVw_SfCmc->setColumnWidth(2, 300);
     LstVw_SfCmc->setFixedHeight(130);
+    // A click chooses a contest; with the keyboard focus the list would box its empty first cell.
+    LstVw_SfCmc->setFocusPolicy(Qt::NoFocus);
     right->addWidget(LstVw_SfCmc);
     connect(LstVw_SfCmc, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *cur) { doSel_OneCnt(mngd::rowId(cur)); });

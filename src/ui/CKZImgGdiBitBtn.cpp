@@ -1,4 +1,5 @@
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroImage.h"
 
 #include <QEnterEvent>
@@ -13,17 +14,7 @@
 #include <utility>
 
 namespace {
-double luminance(const QColor &c)
-{
-    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+constexpr auto contrast = &TTenroDrawUtil::contrast;
 
 // A greyed caption still has to be read: the disabled colour, moved towards black or white
 // (whichever lies further from the face under the caption) until it stands out 4.5 : 1 against
@@ -646,10 +637,17 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
         const QFontMetrics fm(font);
         const QRect cap(lay.cap_left + off, lay.cap_top + off, qMax(1, fm.horizontalAdvance(ss_caption) + 2),
                         fm.height());
-        const QColor c = stidx == FACE_DISABLE ? readableOn(out, cap, col_dsb, palette().color(backgroundRole()))
-                         : stidx == FACE_NORM  ? col_nm
-                         : stidx == FACE_HOT   ? col_hot
-                                               : col_prs;
+        // A see-through face shows the window's own ground, whatever the button's palette says.
+        QImage seen;
+        if (stidx == FACE_DISABLE && ss_bktrspt && !bk_imgctrl) {
+            seen = ground_Under();
+            QPainter(&seen).drawImage(0, 0, out);
+        }
+        const QColor c = stidx == FACE_DISABLE
+                             ? readableOn(seen.isNull() ? out : seen, cap, col_dsb, palette().color(backgroundRole()))
+                         : stidx == FACE_NORM ? col_nm
+                         : stidx == FACE_HOT  ? col_hot
+                                              : col_prs;
         g.setFont(font);
         g.setPen(c);
         // Slanted and emboldened glyphs reach past their advance: the rectangle places the
@@ -668,8 +666,31 @@ void TKZImgGdiBitBtn::Click()
     emit clicked();
 }
 
+QImage TKZImgGdiBitBtn::ground_Under()
+{
+    QImage g(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    g.fill(palette().color(backgroundRole()));
+    QWidget *top = window();
+    if (in_groundGrab || top == this)
+        return g;
+    if (in_paint) {
+        // the window cannot be drawn from inside the button's own painting: the face is made
+        // again right after it
+        QMetaObject::invokeMethod(
+            this, [this] { to_rePaint(); }, Qt::QueuedConnection);
+        return g;
+    }
+    in_groundGrab = true;
+    top->render(&g, QPoint(), QRegion(QRect(mapTo(top, QPoint()), size())),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    in_groundGrab = false;
+    return g;
+}
+
 void TKZImgGdiBitBtn::paintEvent(QPaintEvent *)
 {
+    if (in_groundGrab)
+        return;
     is_pt_start = true;
     if (is_fstpnt || is_resized) {
         is_fstpnt = false;

@@ -191,6 +191,7 @@ private:
     void draw_CornerDots(QPainter &g, int grey);
     void draw_GduChgBkImg(QPainter &g, int f);
     void draw_Lines3D(QPainter &g, bool raised, bool rounded, int lightAlpha);
+    QImage ground_Under();
 
     QString ss_caption;
     QFont btfont;
@@ -208,6 +209,7 @@ private:
     int now_img = FACE_NORM;
     bool is_fstpnt = true, is_resized = false, is_pt_start = false, mouse_in = false, in_paint = false;
     bool is_DblAsClick = false, in_dblclk = false; // in_dblclk: the release that ends a double click
+    bool in_groundGrab = false;                    // the window is drawn under the button, without it
     QPointer<TTenroImage> bk_imgctrl;
     TKZBtnLayoutOut lay;
     QPolygon rndtpt_out, rndtpt_in;

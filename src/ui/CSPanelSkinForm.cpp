@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <future>
 #include <system_error>
 #include <utility>
@@ -498,6 +499,50 @@ void TSPanelSkinForm::draw_SkinPicture(QPainter &p, const QImage &pic, int W, in
     }
 }
 
+// The black laid over the skin under the title bar: TITLE_SHADE_ALPHA, or more where the skin is
+// so light there that the white title would not read on the lighter parts of the band.
+int TSPanelSkinForm::title_ShadeAlpha(const QImage &skin, int W, int H, TSPnlSkFmImgDwStyle st)
+{
+    struct TKey
+    {
+        qint64 pic;
+        int W, H, st;
+        bool operator==(const TKey &) const = default;
+    };
+    // backgrounds are drawn on a thread of their own too
+    thread_local TKey last{0, -1, -1, -1};
+    thread_local int lastAlpha = TITLE_SHADE_ALPHA;
+    const TKey key{skin.cacheKey(), W, H, int(st)};
+    if (key == last)
+        return lastAlpha;
+    QImage band(qMax(1, W), SPF_TITLE_H + 1, QImage::Format_RGB32);
+    band.fill(Qt::black);
+    {
+        QPainter bp(&band);
+        draw_SkinPicture(bp, skin, W, H, st);
+    }
+    QVector<QColor> px;
+    for (int y = 0; y < band.height(); y += 2)
+        for (int x = 0; x < band.width(); x += 3)
+            px << QColor(band.pixel(x, y));
+    // the lightest tenth of the band
+    const auto light = px.begin() + px.size() * 9 / 10;
+    std::nth_element(px.begin(), light, px.end(), [](const QColor &a, const QColor &b) {
+        return TTenroDrawUtil::luminance(a) < TTenroDrawUtil::luminance(b);
+    });
+    int alpha = TITLE_SHADE_ALPHA;
+    const auto shaded = [c = *light](int a) {
+        const float f = 1 - a / 255.0f;
+        return QColor::fromRgbF(c.redF() * f, c.greenF() * f, c.blueF() * f);
+    };
+    // 5 : 1, with room for the softened edges of the title's strokes
+    while (alpha < 224 && TTenroDrawUtil::contrast(Qt::white, shaded(alpha)) < 5.0)
+        alpha += 8;
+    last = key;
+    lastAlpha = alpha;
+    return alpha;
+}
+
 void TSPanelSkinForm::paint_SkinBak(QPainter &p) const
 {
     paint_SkinBak(p, pic_SkinBakImage, size(), FS_SBkImgDwStyle, is_max);
@@ -510,7 +555,7 @@ void TSPanelSkinForm::paint_SkinBak(QPainter &p, const QImage &skin, QSize size,
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         draw_SkinPicture(p, skin, W, H, st);
         // The title bar a shade darker than the skin: the white title reads on light skins too.
-        p.fillRect(QRect(0, 0, W, SPF_TITLE_H + 1), QColor(0, 0, 0, TITLE_SHADE_ALPHA));
+        p.fillRect(QRect(0, 0, W, SPF_TITLE_H + 1), QColor(0, 0, 0, title_ShadeAlpha(skin, W, H, st)));
         const QPen outPen(QColor(96, 96, 96, 188), 1), inPen(QColor(232, 232, 232, 98), 1);
         p.setBrush(Qt::NoBrush);
         if (isMax) {
@@ -564,7 +609,7 @@ void TSPanelSkinForm::draw_SkinBakImg()
 {
     if (pic_SkinBakImage.isNull())
         return;
-    // white on the skin's shaded title bar (TITLE_SHADE_ALPHA), whatever the skin
+    // white on the skin's shaded title bar (title_ShadeAlpha), whatever the skin
     QPalette cp = Lab_Caption->palette();
     cp.setColor(QPalette::WindowText, Qt::white);
     Lab_Caption->setPalette(cp);

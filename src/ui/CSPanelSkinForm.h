@@ -58,7 +58,7 @@ public:
     static constexpr int SPF_CONT_TOP = 31;  // content panel's top
     static constexpr int SPF_TITLE_H = 30;
     static constexpr int CAP_MIN_PX = 10;        // the smallest type a long title is set in
-    static constexpr int TITLE_SHADE_ALPHA = 72; // black over the skin under the title bar
+    static constexpr int TITLE_SHADE_ALPHA = 72; // black over the skin under the title bar, at least
 
     explicit TSPanelSkinForm(QWidget *parent = nullptr);
     ~TSPanelSkinForm() override;
@@ -127,6 +127,8 @@ public:
     static QPolygon outline_Region(int W, int H);
     // The skin picture drawn over a W x H surface in a style.
     static void draw_SkinPicture(QPainter &p, const QImage &pic, int W, int H, TSPnlSkFmImgDwStyle st);
+    // The alpha of the black over that picture under the title bar.
+    static int title_ShadeAlpha(const QImage &skin, int W, int H, TSPnlSkFmImgDwStyle st);
     // The background (skin and outline) is painted where it shows instead of kept as a picture of
     // the window's size; for a large window that nothing copies the background from.
     void set_BakOnDemand(bool on) { bak_OnDemand = on; }

@@ -96,6 +96,9 @@ public:
     static QColor trs_DfColorToGDIColor(int alpha, unsigned int col);
     static QColor trs_DfColorToGDIColor(unsigned int col);
     static unsigned int trs_DfColorToDepper(unsigned int col);
+    // Relative luminance (0 black .. 1 white) and the contrast ratio of two colours (1 .. 21).
+    static double luminance(const QColor &c);
+    static double contrast(const QColor &a, const QColor &b);
     // The grey of a user row whose user is gone (no longer in the hall's list, or offline): a
     // shade darker than the plain grey, so that even the thin strokes of a short name read at
     // 4.5 : 1 on white rows.

@@ -3,6 +3,8 @@
 #include "CTenroImage.h"
 
 #include <QLinearGradient>
+#include <algorithm>
+#include <cmath>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -447,6 +449,18 @@ QColor TTenroDrawUtil::trs_DfColorToGDIColor(int alpha, unsigned int col)
 QColor TTenroDrawUtil::trs_DfColorToGDIColor(unsigned int col)
 {
     return trs_VclColor(col, 255);
+}
+
+double TTenroDrawUtil::luminance(const QColor &c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double TTenroDrawUtil::contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 unsigned int TTenroDrawUtil::trs_DfColorToDepper(unsigned int col)

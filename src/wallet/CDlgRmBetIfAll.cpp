@@ -108,9 +108,14 @@ TDlgRmBetIfAll::TDlgRmBetIfAll()
     auto *pgBet = new QWidget(Notebook);
     auto *lb = new QVBoxLayout(pgBet);
     Pnl_Top = new QWidget(pgBet);
+    // the skin darkened under the names and the area caption, so their yellows read
+    Pnl_Top->setAutoFillBackground(true);
+    QPalette shade = Pnl_Top->palette();
+    shade.setColor(QPalette::Window, QColor(0, 0, 0, 88));
+    Pnl_Top->setPalette(shade);
     auto *tg = new QGridLayout(Pnl_Top);
     Lbl_Bet_Area = plain(Pnl_Top);
-    Lbl_Bet_Area->setStyleSheet(QStringLiteral("color: rgb(200,160,0)"));
+    Lbl_Bet_Area->setStyleSheet(QStringLiteral("color: yellow"));
     Lbl_Bet_UsFst = plain(Pnl_Top);
     Lbl_Bet_UsSct = plain(Pnl_Top);
     SBtn_Bet_Fst = new QPushButton(Pnl_Top);
@@ -463,7 +468,7 @@ void TDlgRmBetIfAll::do_SetBet_Sel(int32_t selwt)
         return;
     }
     (selwt == 1 ? SBtn_Bet_Fst : SBtn_Bet_Sct)->setEnabled(true);
-    const QString on = QStringLiteral("color: rgb(220,200,0); font-weight: bold");
+    const QString on = QStringLiteral("color: yellow; font-weight: bold");
     const QString off = QStringLiteral("color: rgb(249,247,189); font-weight: bold");
     Lbl_Bet_UsFst->setStyleSheet(selwt == 1 ? on : off);
     Lbl_Bet_UsSct->setStyleSheet(selwt == 2 ? on : off);

@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QSet>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -353,6 +355,43 @@ TEST_F(CsmCntManage, ContestRowsShowTheGameKind)
         ASSERT_FALSE(ic.isNull()) << i;
         EXPECT_EQ(qRed(ic.pixmap(18, 18).toImage().pixel(0, 0)), get_ChessTypeImgIdx(i)) << i;
     }
+}
+
+// Opened on a contest, the console draws no focus frame in the contest list: the chosen row's
+// empty first cell is all one colour, before and after a click on the row.
+TEST_F(CsmCntManage, ContestListDrawsNoFocusFrame)
+{
+    host.add("c1", CSMCT_GDB, 2);
+    host.add("c2", CSMCT_FQ, 2);
+    make();
+    dlg->activateWindow();
+    QApplication::setActiveWindow(dlg.get());
+    QCoreApplication::processEvents();
+    QTreeWidget *lv = dlg->LstVw_SfCmc;
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+    const auto plainFirstCell = [lv] {
+        QTreeWidgetItem *cur = lv->currentItem();
+        if (!cur)
+            return false;
+        const QImage img = lv->viewport()->grab().toImage();
+        const QRect cell = lv->visualRect(lv->model()->index(lv->indexOfTopLevelItem(cur), 0));
+        QSet<QRgb> seen;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                seen.insert(img.pixel(x, y));
+        return seen.size() == 1;
+    };
+    EXPECT_TRUE(plainFirstCell()) << "opened";
+    const QPoint at = lv->visualItemRect(lv->topLevelItem(1)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, lv->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, lv->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(lv->viewport(), &down);
+    QApplication::sendEvent(lv->viewport(), &up);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dlg->sel_id, QStringLiteral("c2"));
+    EXPECT_TRUE(plainFirstCell()) << "clicked";
 }
 
 // A contest deleted while its record was pending no longer blocks the console.

@@ -9,6 +9,8 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
+#include "CTextContrast.h"
+#include "TitleBarLook.h"
 #include "IMainWndLookup.h"
 #include "IRcdListHost.h"
 
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -227,6 +231,37 @@ TEST(RcdLists, ClubPanelOpensOnlyWhileTicked)
     EXPECT_EQ(f->LstVw_Grps->width(), f->width() - 4);
     f->ChkBox_LmGrp->click();
     EXPECT_EQ(f->height(), f->hgt_min);
+}
+
+// On the default set's skin the club box's caption reads at 4.5 : 1 or more, ticked (bold, in
+// its red) and not.
+TEST(RcdLists, ClubBoxCaptionReadsOnTheSkin)
+{
+    RcdRig r;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    r.dlg.apply_MainSkin();
+    r.dlg.resize(900, 600);
+    r.dlg.show();
+    std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> clubs;
+    auto c = std::make_unique<TKZGrpOwnRdUnCut>();
+    c->grp_id = 401;
+    clubs.push_back(std::move(c));
+    r.dlg.do_RecGpOwnIfLst(clubs);
+    QCheckBox *box = r.dlg.fm_lmtgp->ChkBox_LmGrp;
+    ASSERT_TRUE(box->isVisible());
+    for (bool ticked : {true, false}) {
+        box->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(box->isChecked(), ticked);
+        QStyleOptionButton o;
+        o.initFrom(box);
+        o.text = box->text();
+        const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, box);
+        EXPECT_GE(tenro_TextContrast(r.dlg.grab().toImage(), text.translated(box->mapTo(&r.dlg, QPoint()))), 4.5)
+            << (ticked ? "ticked" : "not ticked");
+    }
 }
 
 // A type search sends the dictionary's prefix and the type number as they are.

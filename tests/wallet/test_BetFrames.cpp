@@ -6,8 +6,11 @@
 #include "CFmListViewSf.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "CTenroContext.h"
+#include "CWidgetContrast.h"
+#include "TitleBarLook.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -378,6 +381,36 @@ TEST(DlgRmBetIfAll, FillingByStatus)
         }
         EXPECT_EQ(d.Lbl_BetStats->text(), QString::fromUtf8(c.stats));
         EXPECT_EQ(d.bet_rmid, 12);
+    }
+}
+
+// On the default set's skin the bet page's area caption and both players' names, the chosen one
+// and the other, read at 4.5 : 1 or more.
+TEST(DlgRmBetIfAll, BetPageCaptionsReadOnTheSkin)
+{
+    BetEnv env;
+    struct UiBack
+    {
+        TTenroUiEnv saved = tenroUi();
+        ~UiBack() { tenroUi() = saved; }
+    } back;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    tenroUi().RES_MIX = real.mix.get();
+    env.user.omny_copp = 100000;
+    TDlgRmBetIfAll d;
+    auto r = rec(2, 3, 2, 3);
+    d.iniData_BetIf(*r);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(d.Lbl_Bet_Area->text().isEmpty());
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        (side == 1 ? d.SBtn_Bet_Fst : d.SBtn_Bet_Sct)->click();
+        QCoreApplication::processEvents();
+        for (QLabel *l : {d.Lbl_Bet_Area, d.Lbl_Bet_UsFst, d.Lbl_Bet_UsSct})
+            EXPECT_GE(tenro_WidgetTextContrast(&d, l), 4.5) << l->text().toStdString();
     }
 }
 

@@ -284,6 +284,8 @@ TEST_F(WalletBoxTest, TitleBarShowsTheIconAndAVisibleCloseButton)
         EXPECT_GE(titlebarlook::visiblePixels(b, shot, w->geometry()), 16);
     }
     EXPECT_LT(b.Img_Icon->geometry().right(), b.Lab_Caption->x());
+    // the white title reads on the band
+    EXPECT_GE(tenro_TextContrast(shot, b.Lab_Caption->geometry().translated(b.Panel_SPF_TitlBase->pos())), 4.5);
     b.Img_Close->clicked();
     QCoreApplication::processEvents();
     EXPECT_FALSE(b.isVisible());

@@ -146,11 +146,12 @@ QWidget *TDlgMngFnc::build_UserPage(int k)
     CBx_Tm[k]->setCurrentIndex(0);
     RBtn_OK[k] = new QRadioButton(tenroText(k == 0 ? "MENU_FBTMSGALL" : "MENU_TICKOFFPTFM"), pg);
     RBtn_OK[k]->setGeometry(12, 106, 190, 24);
-    RBtn_OK[k]->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    // pure red and green do not read on the veil: a shade darker of each
+    RBtn_OK[k]->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     RBtn_OK[k]->setChecked(true);
     RBtn_NO[k] = new QRadioButton(tenroText(k == 0 ? "MNGS_FBTMSG_DEL" : "MNGS_TIKOFF_DEL"), pg);
     RBtn_NO[k]->setGeometry(210, 106, 190, 24);
-    RBtn_NO[k]->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+    RBtn_NO[k]->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
     connect(RBtn_NO[k], &QRadioButton::toggled, this, [this, k](bool lift) {
         LbEdt_OpTm[k]->setEnabled(!lift);
         if (lift)

@@ -118,7 +118,8 @@ void TFmSchLmtGrp::do_ReSelGps(bool on)
         QFont f = ChkBox_LmGrp->font();
         f.setBold(on);
         ChkBox_LmGrp->setFont(f);
-        ChkBox_LmGrp->setStyleSheet(on ? QStringLiteral("color: red;") : QString());
+        // pure red does not read on the blue skin: the shade of it that does
+        ChkBox_LmGrp->setStyleSheet(on ? QStringLiteral("color: #600000;") : QString());
     } else {
         Pnl_GrpBase->hide();
         ChkBox_LmGrp->setChecked(false);

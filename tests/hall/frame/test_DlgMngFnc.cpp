@@ -4,6 +4,8 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroUserOBJ.h"
 #include "DlgTestEnv.h"
+#include "TitleBarLook.h"
+#include "CTextContrast.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -58,6 +63,31 @@ TEST_F(MngFncTest, SettingsGroupCaptionIsBlueAndBold)
     cap->ensurePolished();
     EXPECT_TRUE(cap->font().bold());
     EXPECT_EQ(cap->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// On the default set's skin under the pages' veil, the mute and kick pages' captions of the two
+// choices read at 4.5 : 1 or more.
+TEST(MngFncLook, MuteAndKickChoicesReadOnTheVeil)
+{
+    TDlgEnvGuard env;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    real.apply();
+    TDlgMngFnc dlg;
+    dlg.show();
+    for (int k = 0; k < 2; ++k) {
+        dlg.PageControl1->setCurrentIndex(1 + k);
+        QCoreApplication::processEvents();
+        const QImage shot = dlg.grab().toImage();
+        for (QRadioButton *b : {dlg.RBtn_OK[k], dlg.RBtn_NO[k]}) {
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            const QRect text = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+            EXPECT_GE(tenro_TextContrast(shot, text.translated(b->mapTo(&dlg, QPoint()))), 4.5)
+                << "page " << k << ": " << b->text().toStdString();
+        }
+    }
 }
 
 TEST_F(MngFncTest, LinkOnlyForWebAddressesEncodedAndEscaped)

@@ -4,6 +4,10 @@
 #include "FakeResources.h"
 #include "SkinTestUtil.h"
 #include "CTextContrast.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
+#include "TitleBarLook.h"
+#include "CWaitUntil.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -318,6 +322,68 @@ TEST_F(ImgBtnFace, DisabledButtonPlainlyRecedesYetReads)
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(btn, &leave);
     }
+}
+
+namespace {
+// A room's panel that draws its own ground (a picture), whatever its palette says.
+class TPaintedGround : public QWidget
+{
+public:
+    QColor ground;
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), ground); }
+};
+} // namespace
+
+// The light skins of the default set, disabled, on the grounds rooms lay them on: the caption
+// reads at 4.5 : 1 or more, face drawn or see-through.
+TEST(ImgBtnLightSkins, DisabledCaptionReadsOnItsGround)
+{
+    struct UiBack
+    {
+        TTenroUiEnv saved = tenroUi();
+        ~UiBack() { tenroUi() = saved; }
+    } back;
+    titlebarlook::TDefaultTitlePics real;
+    ASSERT_TRUE(real.load());
+    tenroUi().RES_MIX = real.mix.get();
+    const struct
+    {
+        const char *name;
+        QColor ground;
+    } grounds[] = {{"dark skin", QColor(7, 66, 124)},
+                   {"bar picture", QColor(184, 193, 219)},
+                   {"white page", QColor(Qt::white)},
+                   {"mid blue", QColor(58, 110, 165)}};
+    using TSkin = void (*)(TKZImgGdiBitBtn *, const QFont &, bool);
+    const std::pair<const char *, TSkin> skins[] = {
+        {"light A", static_cast<TSkin>(&TTenroDrawUtil::set_GdiBtnSkin_LightA)},
+        {"light B", static_cast<TSkin>(&TTenroDrawUtil::set_GdiBtnSkin_LightB)}};
+    for (const auto &g : grounds)
+        for (const auto &[skinName, skin] : skins)
+            for (bool seeThrough : {false, true}) {
+                SCOPED_TRACE(std::string(g.name) + ", " + skinName + (seeThrough ? ", see-through" : ""));
+                TPaintedGround host;
+                host.ground = g.ground;
+                host.resize(200, 60);
+                auto *b = new TKZImgGdiBitBtn(&host);
+                b->setGeometry(10, 10, 90, 30);
+                skin(b, tenroUi().SFT_BIG, seeThrough);
+                b->set_Caption(QStringLiteral("恢复"));
+                b->set_S_Enabled(false);
+                host.show();
+                double seen = 0;
+                // the face that shows once the window is drawn
+                tenro_WaitUntil(
+                    [&] {
+                        const QImage shot = host.grab(b->geometry()).toImage();
+                        const TKZBtnLayoutOut lay = b->LabelPos();
+                        const QFontMetrics fm(b->fit_Font());
+                        const QRect cap(lay.cap_left, lay.cap_top, fm.horizontalAdvance(b->Caption()), fm.height());
+                        return (seen = tenro_TextContrast(shot, cap)) >= 4.5;
+                    },
+                    2000);
+                EXPECT_GE(seen, 4.5);
+            }
 }
 
 // A caption whose glyphs reach past their advance (slanted or emboldened letters) is drawn whole,

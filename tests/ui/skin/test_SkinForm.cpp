@@ -3,6 +3,7 @@
 #include "CSPanelSkinForm.h"
 #include "FakeResources.h"
 #include "SkinTestUtil.h"
+#include "CTextContrast.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -234,6 +235,31 @@ TEST(SkinFormDraw, ASkinForAWindowNotShownYetIsDrawnWhenItIsShown)
     tenroUi().S_SkinBakGdiBmp = other;
     form.apply_MainSkinWhenShown();
     EXPECT_EQ(form.Image_Bak->Picture.pixelColor(200, 150), QColor(Qt::green));
+}
+
+// The white title reads at 4.5 : 1 or more on the title bar of any skin: the dark blue one, the
+// lighter blue the wallet showed its title on, a pale one; drawn ahead or at the show.
+TEST(SkinFormDraw, TheTitleReadsOnDarkAndLightSkins)
+{
+    TSkinEnvGuard env;
+    for (const QColor &skin : {QColor(7, 66, 124), QColor(104, 171, 237), QColor(225, 233, 245)})
+        for (bool ahead : {false, true}) {
+            SCOPED_TRACE(skin.name().toStdString() + (ahead ? ", drawn ahead" : ""));
+            QImage pic(64, 64, QImage::Format_RGB32);
+            pic.fill(skin);
+            tenroUi().S_SkinBakGdiBmp = pic;
+            TSPanelSkinForm form;
+            form.resize(810, 506);
+            form.apply_MainSkinWhenShown();
+            form.set_S_Title(QStringLiteral("我的钱包和道具箱"));
+            if (ahead)
+                form.prepare_SkinBak();
+            form.show();
+            QApplication::processEvents();
+            const QImage shot = form.grab().toImage();
+            EXPECT_GE(tenro_TextContrast(shot, form.Lab_Caption->geometry().translated(form.Panel_SPF_TitlBase->pos())),
+                      4.5);
+        }
 }
 
 // The resize that comes with the first show draws nothing: that show draws the skin once.
