@@ -7,6 +7,7 @@
 #include "CKZUserGroup.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUtils.h"
 #include "IKZGrpFrameHost.h"
 
@@ -282,7 +283,8 @@ TKZColor TFrameUsGrp::grpTree_Color() const
 
 TKZColor TFrameUsGrp::grpTree_UsRowColor() const
 {
-    return kzRgb(0xE8E8E8);
+    // A shade of the tree's own colour, so that member rows read as framed on any tree colour.
+    return kzRgb(TTenroDrawUtil::trs_DfColorToDepper(grpTree_Color() & 0xFFFFFFu));
 }
 
 void TFrameUsGrp::grpTree_Repaint()

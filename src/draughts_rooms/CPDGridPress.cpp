@@ -1,4 +1,5 @@
 #include "CPDGridPress.h"
+#include "CTenroDrawUtil.h"
 #include "CKZPDQPStudyMnger.h"
 #include "CKZPDQiPuGrid.h"
 #include "CTenroContext.h"
@@ -104,6 +105,6 @@ void pd_SetUpBox(TKZPDQPStudyMnger &m, QTableWidget *grid, bool on, bool &noted,
         return;
     noted = true;
     memo->append(QStringLiteral("==="));
-    memo->append(QStringLiteral("<span style=\"color:#800000\">") + tenroText("MSG_PD_ADDSTNT").toHtmlEscaped()
-                 + QStringLiteral("</span>"));
+    // The note stands out as every status line of the boxes does: bold, a little larger, dark red.
+    TTenroDrawUtil::Add_RichEdtStr(memo, tenroText("MSG_PD_ADDSTNT"), 128);
 }

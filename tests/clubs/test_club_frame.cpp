@@ -174,7 +174,8 @@ TEST_F(ClubFrameTest, MemberRowsAreFramedInTheDarkerShade)
     v->show();
     QCoreApplication::processEvents();
     const QImage shot = v->viewport()->grab().toImage();
-    const QColor shade(0xE8, 0xE8, 0xE8), tree(Qt::white);
+    // The shade is the tree's white with each channel 6 lower.
+    const QColor shade(0xF9, 0xF9, 0xF9), tree(Qt::white);
     int members = 0;
     for (int i = 0; i < v->topLevelItemCount(); ++i) {
         QTreeWidgetItem *unit = v->topLevelItem(i);

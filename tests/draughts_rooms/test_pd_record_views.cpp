@@ -12,10 +12,27 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace pd_record_views_test {
 using pd_cnt_room_test::gameMoves;
+
+// The set-up note's line stands out from the box's text: bold, larger, dark red.
+void expectNoteStandsOut(const QTextEdit *box)
+{
+    const QTextDocument *doc = box->document();
+    const QTextBlock note = doc->find(QStringLiteral("<MSG_PD_ADDSTNT>")).block();
+    ASSERT_TRUE(note.isValid());
+    const QTextCharFormat f = note.begin().fragment().charFormat();
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.foreground().color(), QColor(128, 0, 0));
+    EXPECT_GT(f.fontPointSize(), box->font().pointSizeF());
+    EXPECT_NE(note.previous().text(), QString()) << "the === line stays before it";
+    EXPECT_NE(note.previous().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
 
 class TFakeRecWnds : public IPDQPPcHost, public IPDStudyDlgHost
 {
@@ -135,6 +152,7 @@ TEST(PDQPPcRoom, ControlsByMode)
         t.room.do_CBST_StSet();
     }
     EXPECT_EQ(t.room.info_Text().count("<MSG_PD_ADDSTNT>"), 1);
+    expectNoteStandsOut(t.room.REdIf_Scl);
     EXPECT_EQ(t.room.PdCtrl_Mnger->Mng_Mode, PDMNG_NONE);
     // A record loaded while setting up ends with the box unticked, no set-up run.
     t.room.ChkBox_Add->setChecked(true);
@@ -304,6 +322,7 @@ TEST(PDStudyDlg, SaveSetUpAndOwner)
         t.dlg->do_CBST_StSet();
     }
     EXPECT_EQ(t.dlg->info_Text().count("<MSG_PD_ADDSTNT>"), 1);
+    expectNoteStandsOut(t.dlg->REdt_QPInfo);
 
     QWidget list;
     list.setObjectName("list");

@@ -10,6 +10,8 @@
 #include "CStandinPDCntGame.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -159,6 +161,35 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
                  + frames[i].text.left(80) + "\n";
         return s.toStdString();
     }();
+}
+
+// In the record room the set-up box, clicked, starts placing pieces and writes its note once into
+// the information box; the note's line stands out: bold, larger than the record's lines, dark red.
+TEST_F(E2EPDCnt, RecordRoomSetUpNoteStandsOut)
+{
+    const int a = runPexa("10001", kDraughts);
+    ASSERT_TRUE(frame(false, "10001", 1, 115));
+    say(a, "boxes yes");
+    QString pdn = QStringLiteral("[Event \"e2e\"]\n");
+    const QList<QPair<int, int>> sq = game_Squares(2);
+    ASSERT_EQ(sq.size(), 2);
+    pdn += QStringLiteral("1. %1-%2 %3-%4 *\n").arg(sq[0].first).arg(sq[0].second).arg(sq[1].first).arg(sq[1].second);
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("setup.pdn"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(pdn.toUtf8());
+    f.close();
+    say(a, "pdqppc " + file);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(a)]->has_Text("ui: pdqppc mode=6 moves=2"); }, 10000))
+        << out(a).toStdString();
+    const TRoom note = dump_State(a, QStringLiteral("pdqppcadd"), QStringLiteral("pdqppcadd"));
+    EXPECT_EQ(note.value("ticked"), "1") << out(a).toStdString();
+    EXPECT_EQ(note.value("note"), "1");
+    EXPECT_EQ(note.value("bold"), "1");
+    EXPECT_EQ(note.value("color"), "#800000");
+    EXPECT_EQ(note.value("larger"), "1");
 }
 
 // White's link stalls on his turn, his move goes into it and is lost on the way, then the link

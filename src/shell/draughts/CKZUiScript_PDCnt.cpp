@@ -13,12 +13,17 @@
 //   pdcshot <file>         the contest room's window saved to the file
 //   pdqppc <file>          the record room opened and the local PDN file loaded; prints
 //                          "ui: pdqppc mode=<n> moves=<n>"
+//   pdqppcadd              the record room's set-up box clicked; prints "ui: pdqppcadd ticked=<0|1>
+//                          note=<1 when the set-up note stands in the information box> bold=<0|1>
+//                          color=<#rrggbb> larger=<1 when larger than the box's other text>" of the
+//                          note's line, or "ui: pdqppcadd none" without the room
 //   pdstudyfile <file>     the study window opened on the PDN file
 //   pdstudy                prints "ui: pdstudy mode=<n> moves=<n> room=<n>" or "ui: pdstudy none"
 //   pdstudyhall            the study window begins a study and sends its board to the hall
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMPDDesk.h"
+#include "CTenroContext.h"
 
 #include "CDlgPDQPStudy.h"
 #include "CFMPDQPPc.h"
@@ -32,7 +37,11 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QScreen>
+#include <QCheckBox>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace uiscriptpdcnt_detail {
 // The draughts contest room on a tab or in a full-screen window; a visible one first.
@@ -81,8 +90,8 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptpdcnt_detail;
     // Only these: the play room's commands share the prefix.
-    static const QStringList mine = {"pdcroom", "pdcclick", "pdcpress",    "pdcguess", "pdcstudy",
-                                     "pdcshot", "pdqppc",   "pdstudyfile", "pdstudy",  "pdstudyhall"};
+    static const QStringList mine = {"pdcroom", "pdcclick",  "pdcpress",    "pdcguess", "pdcstudy",   "pdcshot",
+                                     "pdqppc",  "pdqppcadd", "pdstudyfile", "pdstudy",  "pdstudyhall"};
     if (!mine.contains(cmd))
         return false;
     if (cmd == QLatin1String("pdcguess")) {
@@ -105,6 +114,28 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         rm->load_LocalQPFile(arg);
         qInfo("ui: pdqppc mode=%d moves=%d", rm->PdCtrl_Mnger->Mng_Mode,
               int(rm->PdCtrl_Mnger->qp_obj->stone_id.size()));
+        return true;
+    }
+    if (cmd == QLatin1String("pdqppcadd")) {
+        TFMPDQPPc *rm = nullptr;
+        for (TTenroFrameInterface *f : m_Form->m_Tabs.all_Frames())
+            if (!rm)
+                rm = dynamic_cast<TFMPDQPPc *>(f);
+        if (!rm) {
+            qInfo("ui: pdqppcadd none");
+            return true;
+        }
+        if (rm->ChkBox_Add->isEnabled())
+            rm->ChkBox_Add->click();
+        const QTextBlock note = rm->REdIf_Scl->document()->find(tenroText("MSG_PD_ADDSTNT")).block();
+        const QTextCharFormat f = note.isValid() ? note.begin().fragment().charFormat() : QTextCharFormat();
+        const QTextCharFormat prev = note.isValid() ? note.previous().begin().fragment().charFormat() : f;
+        qInfo("ui: pdqppcadd ticked=%d note=%d bold=%d color=%s larger=%d", rm->ChkBox_Add->isChecked() ? 1 : 0,
+              note.isValid() ? 1 : 0, f.fontWeight() >= QFont::Bold ? 1 : 0,
+              qUtf8Printable(f.foreground().color().name()),
+              f.fontPointSize() > (prev.fontPointSize() > 0 ? prev.fontPointSize() : rm->REdIf_Scl->font().pointSizeF())
+                  ? 1
+                  : 0);
         return true;
     }
     if (cmd == QLatin1String("pdstudyfile")) {
