@@ -9,6 +9,7 @@
 #include "CTenroBocBoardMng.h"
 #include "CTenroBocSmallBdMng.h"
 #include "CTenroContext.h"
+#include "CTenroResourceMIX.h"
 #include "CTenroDrawUtil.h"
 #include "CTenroSGFInfo.h"
 #include "CTenroUserOBJ.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace frameboc_detail {
 QString K(const char *k)
@@ -140,16 +144,38 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     if (rmtab)
         Page_Info->addTab(rm, fbp::K("CAP_RMINFOHINT"));
 
-    auto *info = new QWidget;
+    // The players side by side on background picture 7: each face, under it the side's stone and
+    // the name; the game information below.
+    auto *info = TbSht_GmInfo = GoRoomParts::pnl(nullptr, "TbSht_GmInfo");
     auto *ilay = new QVBoxLayout(info);
-    Label_BlackName = new QLabel(info);
-    Label_WhiteName = new QLabel(info);
+    auto *players = new QGridLayout;
+    Label_BlackName = GoRoomParts::lbl(info, "Label_BlackName");
+    Label_WhiteName = GoRoomParts::lbl(info, "Label_WhiteName");
+    int col = 0;
+    for (auto [face, stone, name, fcname, stname] :
+         {std::tuple{&Image_BKFace, &ImgStone_F, Label_BlackName, "Image_BKFace", "ImgStone_F"},
+          std::tuple{&Image_WTFace, &ImgStone_S, Label_WhiteName, "Image_WTFace", "ImgStone_S"}}) {
+        *face = GoRoomParts::lbl(info, fcname);
+        (*face)->setFixedSize(80, 80);
+        (*face)->setScaledContents(true);
+        *stone = GoRoomParts::lbl(info, stname);
+        (*stone)->setFixedSize(16, 16);
+        (*stone)->setScaledContents(true);
+        name->setTextFormat(Qt::PlainText);
+        players->addWidget(*face, 0, col, 1, 2, Qt::AlignHCenter);
+        players->addWidget(*stone, 1, col);
+        players->addWidget(name, 1, col + 1);
+        players->setColumnStretch(col + 1, 1);
+        col += 2;
+    }
+    GoRoomParts::ini_PlayerPics(resmix, resmix ? resmix->StoneIconList_GO : QList<QImage>(),
+                                {Image_BKFace, Image_WTFace}, ImgStone_F, ImgStone_S);
+    ilay->addLayout(players);
     Memo_GmInfo = new QTextEdit(info);
     Memo_GmInfo->setReadOnly(true);
-    ilay->addWidget(Label_BlackName);
-    ilay->addWidget(Label_WhiteName);
     ilay->addWidget(Memo_GmInfo, 1);
     Page_Info->addTab(info, fbp::K("BOC_GMCLRINFO"));
+    set_BarPicture(info, 7);
 
     R_UsOptMenu = new QMenu(this);
     QMenu *callmng = R_UsOptMenu->addMenu(fbp::K("MENU_CALLPTMNG"));

@@ -101,6 +101,9 @@ public:
     QVBoxLayout *Lay_GmTab = nullptr;
     QTextBrowser *Web_GmVaryInfo = nullptr, *Web_ChatInfo = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_BlackName = nullptr, *Label_WhiteName = nullptr;
+    // The game-information tab and the players' faces and stones on it.
+    QWidget *TbSht_GmInfo = nullptr;
+    QLabel *Image_BKFace = nullptr, *Image_WTFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;
     QLineEdit *Edit_GoJump = nullptr;
     // The room's bet controls (the commentator's room has no splitter over them).
     QWidget *Panel_Bet = nullptr, *Split_Bet = nullptr;

@@ -1,6 +1,9 @@
 #include "CFmICVRBocRm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CBoardCornerBtns.h"
+#include "CGoRoomParts.h"
+#include "CTenroDrawUtil.h"
+#include "CTenroUiEnv.h"
 
 #include "CKZICSmallBDMng.h"
 #include "CKZICVRGmBocMng.h"
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace fmicvrbocrm {
@@ -46,14 +48,8 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     crt_NavBar(tools, nav);
     tl->addLayout(nav);
     auto *st = new QHBoxLayout;
-    auto mk = [&](const char *key) {
-        auto *b = new QPushButton(fmicvrbocrm::K(key), tools);
-        st->addWidget(b);
-        return b;
-    };
-    Btn_Study = mk("CAP_STUDYPAUSE");
-    Btn_Restore = mk("CAP_STUDYRESTORE");
-    Btn_ClearMark = mk("CAP_CLEARMARK");
+    GoRoomParts::add_Buttons(
+        tools, st, {{&Btn_Study, "Btn_Study"}, {&Btn_Restore, "Btn_Restore"}, {&Btn_ClearMark, "Btn_ClearMark"}});
     ChkBox_Add = new QCheckBox(fmicvrbocrm::K("BOC_ADDCHART"), tools);
     st->addWidget(ChkBox_Add);
     tl->addLayout(st);
@@ -63,18 +59,23 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     auto *dg = new QHBoxLayout;
     Memo_GmVaryText = new QPlainTextEdit(tools);
     Memo_GmVaryText->setFixedHeight(48);
-    Btn_UpChange = new QPushButton(fmicvrbocrm::K("BOC_UPBOCSTDY"), tools);
     dg->addWidget(Memo_GmVaryText, 1);
-    dg->addWidget(Btn_UpChange);
+    GoRoomParts::add_Buttons(tools, dg, {{&Btn_UpChange, "Btn_UpChange"}});
+    const std::pair<TKZImgGdiBitBtn *, const char *> caps[] = {{Btn_Study, "CAP_STUDYPAUSE"},
+                                                               {Btn_Restore, "CAP_STUDYRESTORE"},
+                                                               {Btn_ClearMark, "CAP_CLEARMARK"},
+                                                               {Btn_UpChange, "BOC_UPBOCSTDY"}};
+    for (const auto &[b, key] : caps)
+        b->set_Caption(fmicvrbocrm::K(key));
+    // the study tools light A, posting the commentary light B
+    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClearMark})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_UpChange, tenroUi().SFT_BIG, false);
     tl->addLayout(dg);
     Lay_Left->addWidget(tools);
     Btn_ShowTools = Corner_Btns->add_ToolsBtn(tools);
-    for (auto [w, name] : {std::pair<QWidget *, const char *>{Btn_Study, "Btn_Study"},
-                           {Btn_Restore, "Btn_Restore"},
-                           {Btn_ClearMark, "Btn_ClearMark"},
-                           {Btn_UpChange, "Btn_UpChange"},
-                           {ChkBox_Add, "ChkBox_Add"},
-                           {Memo_GmVaryText, "Memo_GmVaryText"}})
+    for (auto [w, name] :
+         {std::pair<QWidget *, const char *>{ChkBox_Add, "ChkBox_Add"}, {Memo_GmVaryText, "Memo_GmVaryText"}})
         w->setObjectName(QString::fromLatin1(name));
     connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo_GmVaryText->toPlainText();
@@ -117,18 +118,18 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
         follow(Mng_VRBoc->doqp_goEnd());
         upd_CtrlStates();
     });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] {
+    connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] {
         Mng_VRBoc->set_ToStudy(true);
         upd_CtrlStates();
     });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
+    connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] {
         if (Mng_VRBoc->set_ToStudy(false))
             show_GmVaryPage(Mng_VRBoc->Index_QPStep);
         upd_CtrlStates();
     });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
+    connect(Btn_ClearMark, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
     connect(ChkBox_Add, &QCheckBox::toggled, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
-    connect(Btn_UpChange, &QPushButton::clicked, this, [this] { Btn_UpChangeClick(); });
+    connect(Btn_UpChange, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_UpChangeClick(); });
     upd_CtrlStates();
 }
 
@@ -180,7 +181,7 @@ void TFmICVRBocRm::rec_ScmDgmByBoc(const TKZHanvoSmcDgm &sminfo)
     rec_ScmDgmByBoc_Panes(sminfo);
     // The posted diagram came back: the next one may be written.
     if (Mng_VRBoc->Mng_Mode == TKZICBocMngBase::MD_STUDY) {
-        Btn_UpChange->setEnabled(true);
+        Btn_UpChange->set_S_Enabled(true);
         Memo_GmVaryText->clear();
         Memo_GmVaryText->setReadOnly(false);
     }
@@ -197,9 +198,9 @@ void TFmICVRBocRm::upd_CtrlStates()
         b->set_S_Enabled(live || rec || study);
     for (TKZImgGdiBitBtn *b : {Btn_goNext, Btn_goNext5, Btn_goEnd})
         b->set_S_Enabled(rec);
-    Btn_Study->setEnabled(live || rec);
-    for (QPushButton *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
-        b->setEnabled(study);
+    Btn_Study->set_S_Enabled(live || rec);
+    for (TKZImgGdiBitBtn *b : {Btn_Restore, Btn_UpChange, Btn_ClearMark})
+        b->set_S_Enabled(study);
     ChkBox_Add->setChecked(false);
     ChkBox_Add->setEnabled(study);
     Btn_RStudy->setEnabled(live || rec || study);
@@ -219,7 +220,7 @@ void TFmICVRBocRm::Btn_UpChangeClick()
         }
     std::unique_ptr<TKZHanvoSmcDgm> d = Mng_VRBoc->get_NowScmDgm();
     d->sdgm_note = note;
-    Btn_UpChange->setEnabled(false);
+    Btn_UpChange->set_S_Enabled(false);
     Memo_GmVaryText->setReadOnly(true);
     if (TKZIChsTrsBean *b = ichsTrsBean())
         b->dts_ICAppBOCMngScmDgm(get_RoomNum(), d.get());

@@ -49,7 +49,7 @@ public:
     // Leaves pausing the broadcast, or ending it (only once the game is over).
     void dts_NsdExtRm(bool isover);
 
-    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
+    TKZImgGdiBitBtn *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr, *Btn_UpChange = nullptr;
     QCheckBox *ChkBox_Add = nullptr;
     QPlainTextEdit *Memo_GmVaryText = nullptr;
     QLabel *Label_VryDgmNoteCap = nullptr; // caption of the note

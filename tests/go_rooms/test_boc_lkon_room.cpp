@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QUrl>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QLabel>
@@ -495,6 +496,59 @@ TEST(BocRooms, StepBarsLieOnTheirBackgroundPictures)
         const QImage seen = bar->grab().toImage();
         const QPoint corner = f->Btn_goStart->mapTo(bar, QPoint(1, 1));
         EXPECT_EQ(seen.pixelColor(corner), tile(pic)) << pic;
+    }
+}
+
+// The game-information tab of both rooms shows the players' default faces with the black and
+// white stone icons beside their names, on background picture 7 (the tab was a bare list of names).
+TEST(BocRooms, GameInfoTabShowsThePlayersOnItsPicture)
+{
+    TBocRigBase base;
+    TTenroResourceMIX *res = base.board.res.get();
+    const auto tile = [](int i) { return QColor(10 * i, 90, 200 - 10 * i); };
+    for (int i = 0; i < 12; ++i) {
+        QImage t(8, 8, QImage::Format_RGB32);
+        t.fill(tile(i));
+        res->bak_bmpList << t;
+    }
+    for (QColor c : {QColor(Qt::black), QColor(Qt::white)}) {
+        QImage st(16, 16, QImage::Format_RGB32);
+        st.fill(c);
+        res->StoneIconList_GO << st;
+    }
+    ASSERT_TRUE(QDir().mkpath(res->pic_path + "other/usfaces"));
+    QImage face(80, 80, QImage::Format_RGB32);
+    face.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(face.save(res->pic_path + "other/usfaces/U10001.png", "PNG"));
+    TFrameBocRoom mng(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, res);
+    TFrameBocLkOnRoom view(&base.board.parent, &base.host, &base.bocHost, &base.boardHost, res);
+    base.board.parent.show();
+    for (TFrameBocPanes *f : {static_cast<TFrameBocPanes *>(&mng), static_cast<TFrameBocPanes *>(&view)}) {
+        const char *who = f == &mng ? "commentator" : "viewer";
+        TENRO_GAMEINFO gi;
+        gi.bk_name = QStringLiteral("kuro");
+        gi.wt_name = QStringLiteral("shiro");
+        f->ntRc_GmInfoChg(gi);
+        f->resize(900, 700);
+        f->raise();
+        f->Page_Info->setCurrentWidget(f->TbSht_GmInfo);
+        QCoreApplication::processEvents();
+        QWidget *tab = f->TbSht_GmInfo;
+        ASSERT_TRUE(tab->isVisible()) << who;
+        const QImage seen = tab->grab().toImage();
+        const auto at = [&](QWidget *w) { return seen.pixelColor(w->mapTo(tab, w->rect().center())); };
+        EXPECT_EQ(seen.pixelColor(1, 1), tile(7)) << who;
+        EXPECT_EQ(at(f->Image_BKFace), QColor(200, 40, 40)) << who;
+        EXPECT_EQ(at(f->Image_WTFace), QColor(200, 40, 40)) << who;
+        EXPECT_EQ(at(f->ImgStone_F), QColor(Qt::black)) << who;
+        EXPECT_EQ(at(f->ImgStone_S), QColor(Qt::white)) << who;
+        // each stone beside its player's name
+        EXPECT_LE(std::abs(f->ImgStone_F->geometry().center().y() - f->Label_BlackName->geometry().center().y()), 4)
+            << who;
+        EXPECT_LT(f->ImgStone_F->x(), f->Label_BlackName->x()) << who;
+        EXPECT_LT(f->Label_BlackName->x(), f->ImgStone_S->x()) << who;
+        EXPECT_EQ(f->Label_BlackName->text(), "kuro") << who;
+        EXPECT_EQ(f->Label_WhiteName->text(), "shiro") << who;
     }
 }
 

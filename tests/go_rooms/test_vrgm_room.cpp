@@ -35,6 +35,20 @@ TEST(VRGmRoom, NewRoomTakesTheDescriptionAndTheOwnNickname)
 }
 
 // The players' names over the clocks are in the big font, bold.
+// The right-hand panel with the game's information lies on background picture 7, tiled.
+TEST(VRGmRoom, RightPanelLiesOnBackgroundPictureSeven)
+{
+    TVRGmRoomRig rig;
+    for (int i = 0; i < 12; ++i) {
+        QImage tile(8, 8, QImage::Format_RGB32);
+        tile.fill(QColor(10 * i, 40, 200 - 10 * i));
+        rig.board.res->bak_bmpList << tile;
+    }
+    TFrameVitrualGMRoom f(&rig.board.parent, &rig.host, &rig.boardHost, rig.board.res.get());
+    EXPECT_TRUE(f.Panel_RightBase->autoFillBackground());
+    EXPECT_EQ(f.Panel_RightBase->palette().brush(QPalette::Window).textureImage(), rig.board.res->bak_bmpList.at(7));
+}
+
 TEST(VRGmRoom, PlayerNamesInTheBigBoldFont)
 {
     TTenroUiEnv &ui = tenroUi();

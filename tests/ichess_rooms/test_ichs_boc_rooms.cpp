@@ -341,6 +341,46 @@ TEST(ICBocRooms, RoomButtonsWearTheirSkins)
     view->PMnu_RmMenu->hide();
 }
 
+// The commentator's study tools wear light skin A in the large font, posting the study light B
+// (they were plain buttons, whose disabled captions hardly showed); they keep their captions and
+// follow the board's mode: studying opens the others and closes itself, restoring turns it back.
+TEST(ICBocRooms, CommentatorsStudyButtonsWearTheLightSkins)
+{
+    using ichs_skin_test::TSkinSeen;
+    ichs_skin_test::TSkinPics pics;
+    TRoomsRig r;
+    TFmICVRBocRm *rm = r.boc(6);
+    ASSERT_NE(rm, nullptr);
+    const int big = tenroUi().SFT_BIG.pointSize();
+    const struct
+    {
+        TKZImgGdiBitBtn *btn;
+        const char *name, *cap, *skin;
+    } tools[] = {{rm->Btn_Study, "Btn_Study", "CAP_STUDYPAUSE", "LightA"},
+                 {rm->Btn_Restore, "Btn_Restore", "CAP_STUDYRESTORE", "LightA"},
+                 {rm->Btn_ClearMark, "Btn_ClearMark", "CAP_CLEARMARK", "LightA"},
+                 {rm->Btn_UpChange, "Btn_UpChange", "BOC_UPBOCSTDY", "LightB"}};
+    for (const auto &t : tools) {
+        EXPECT_EQ(ichs_skin_test::seen(pics, t.btn), (TSkinSeen{QLatin1String(t.skin), big, false})) << t.name;
+        EXPECT_EQ(t.btn->Caption(), tenroText(t.cap)) << t.name;
+        EXPECT_EQ(rm->findChild<TKZImgGdiBitBtn *>(QLatin1String(t.name)), t.btn) << t.name;
+        EXPECT_FALSE(t.btn->S_bkTransparent()) << t.name;
+    }
+    const auto shown = [&] {
+        QString s;
+        for (const auto &t : tools)
+            s += t.btn->S_Enabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s.toStdString();
+    };
+    EXPECT_EQ(shown(), "1000");
+    rm->Btn_Study->Click();
+    EXPECT_EQ(rm->commentBoard()->Mng_Mode, TKZICBocMngBase::MD_STUDY);
+    EXPECT_EQ(shown(), "0111");
+    rm->Btn_Restore->Click();
+    EXPECT_NE(rm->commentBoard()->Mng_Mode, TKZICBocMngBase::MD_STUDY);
+    EXPECT_EQ(shown(), "1000");
+}
+
 TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
 {
     TRoomsRig r;
@@ -348,11 +388,11 @@ TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
     ASSERT_NE(rm, nullptr);
     rm->Btn_goPres->Click();
     EXPECT_EQ(rm->Now_StIdx, 5);
-    rm->Btn_Study->click();
+    rm->Btn_Study->Click();
     EXPECT_TRUE(rm->Btn_UpChange->isEnabled());
     rm->Memo_GmVaryText->setPlainText("see <here>");
     r.env.sent();
-    rm->Btn_UpChange->click();
+    rm->Btn_UpChange->Click();
     const QStringList sent = r.env.sent();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(sent[0].startsWith(R"(0/31149 [8,5,"10001","",)")) << sent[0].toStdString();
