@@ -82,7 +82,7 @@ void TFMCCQPPc::crt_Controls()
     TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     // the board's own buttons stand at its right edge, turned 26 pixels apart
     Corner_Btns = new TBoardCornerBtns(
-        Panel_BDBase,
+        Panel_BDBase, TBoardCornerBtns::SmallB,
         [this] {
             if (Host)
                 Host->opt_FullScreen();

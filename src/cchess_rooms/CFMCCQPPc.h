@@ -14,6 +14,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTextBrowser;
 class TBoardCornerBtns;
 class TKZCCQPStudyMng;
@@ -113,7 +114,8 @@ public:
     QWidget *Panel_Bottom = nullptr; // the tool bar under the board
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr,
+                    *Btn_TrsBoard = nullptr;
     QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_ClrInfo = nullptr;
     QLabel *Label_QPBsInfo = nullptr;
     QPlainTextEdit *Memo_QPInfo = nullptr;

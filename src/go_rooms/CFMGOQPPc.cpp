@@ -132,7 +132,7 @@ void TFMGOQPPc::crt_Controls()
     TBoardCornerBtns::set_StepPictures(
         {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
     Corner_Btns = new TBoardCornerBtns(
-        Panel_BDBase,
+        Panel_BDBase, TBoardCornerBtns::SmallA,
         [this] {
             if (Host)
                 Host->opt_FullScreen();
@@ -507,7 +507,7 @@ void TFMGOQPPc::Btn_RestoreClick()
 
 void TFMGOQPPc::Btn_ShowToolsClick()
 {
-    Btn_ShowTools->click();
+    Btn_ShowTools->Click();
 }
 
 // ---------------------------------------------------------------- judgement
