@@ -306,12 +306,18 @@ TEST(QPPcRoom, BoardEdgeAndStepButtons)
     for (TKZImgGdiBitBtn *b : {r.Btn_ShowTools, r.Btn_ShowCodP, r.Btn_FullScreenP})
         EXPECT_EQ(TToolPictures::edgeLook(b), "A top hot clear") << b->objectName().toStdString();
     int i = 0;
-    for (QPushButton *b :
+    for (TKZImgGdiBitBtn *b :
          {r.Btn_goStart, r.Btn_goPres5, r.Btn_goPres, r.Btn_goNext, r.Btn_goNext5, r.Btn_goEnd, r.Btn_goJump}) {
         EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
-        EXPECT_TRUE(b->text().isEmpty()) << i;
+        EXPECT_TRUE(b->Caption().isEmpty()) << i;
+        EXPECT_EQ(TToolPictures::smallSkinOf(b), 'A') << i;
+        EXPECT_TRUE(b->S_bkTransparent()) << i;
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_NORM) << i;
         ++i;
     }
+    // back and forward step again on a double click
+    for (TKZImgGdiBitBtn *b : {r.Btn_goPres5, r.Btn_goPres, r.Btn_goNext, r.Btn_goNext5})
+        EXPECT_TRUE(b->DblClickAsClick()) << b->objectName().toStdString();
     const QSize panel = r.Btn_FullScreenP->parentWidget()->size();
     EXPECT_EQ(r.Btn_FullScreenP->pos(), QPoint(panel.width() - 20, 3));
     EXPECT_EQ(r.Btn_ShowTools->pos(), QPoint(panel.width() - 20, panel.height() - 20));

@@ -145,7 +145,8 @@ TEST_P(RoomButtonDblClick, TogglesActOnceAndTheRoomsStepButtonsTwice)
     }
     // The step buttons: twice where the room asks for it, once elsewhere.
     for (const QString &n : kFour + QStringList{"Btn_goStart", "Btn_goEnd"}) {
-        QWidget *b = step_Btn(frm, n, c.game == 1);
+        // image step buttons: the Chinese-chess rooms' and the Go record viewer's
+        QWidget *b = step_Btn(frm, n, c.game == 1 || c.kind == TRoomKind::QPPcGo);
         if (c.twiceSteps.contains(n)) {
             ASSERT_TRUE(b) << n.toStdString();
         }

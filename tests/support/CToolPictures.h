@@ -79,6 +79,13 @@ struct TToolPictures
             return {};
         return img.pixelColor(img.width() / 2, img.height() / 2);
     }
+    static int stepOf(const TKZImgGdiBitBtn *b)
+    {
+        for (int i = 0; i < 9; ++i)
+            if (shown(b) == step(i))
+                return i;
+        return -1;
+    }
     static int toolOf(const TKZImgGdiBitBtn *b)
     {
         for (int i = 0; i < 14; ++i)
