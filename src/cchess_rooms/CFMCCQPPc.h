@@ -109,8 +109,8 @@ public:
     bool is_server = false;
 
     QWidget *Panel_BDBase = nullptr;
-    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
-                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                    *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QWidget *Panel_Bottom = nullptr; // the tool bar under the board
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;

@@ -146,8 +146,15 @@ TEST(CChsQPPc, BoardEdgeButtons)
         EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     EXPECT_EQ(pc.Btn_TrsBoard->toolTip(), tenroText("HINT_TRSBOARD"));
     int i = 0;
-    for (QPushButton *b : {pc.Btn_goStart, pc.Btn_goPres5, pc.Btn_goPres, pc.Btn_goNext, pc.Btn_goNext5, pc.Btn_goEnd})
-        EXPECT_EQ(TToolPictures::stepOf(b), i++);
+    for (TKZImgGdiBitBtn *b :
+         {pc.Btn_goStart, pc.Btn_goPres5, pc.Btn_goPres, pc.Btn_goNext, pc.Btn_goNext5, pc.Btn_goEnd}) {
+        EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
+        EXPECT_TRUE(b->Caption().isEmpty()) << i;
+        EXPECT_EQ(TToolPictures::smallSkinOf(b), 'A') << i;
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_NORM) << i;
+        EXPECT_EQ(b->DblClickAsClick(), i != 0 && i != 5) << i;
+        ++i;
+    }
     pc.Panel_BDBase->resize(500, 500);
     pc.Corner_Btns->place(); // the resize event waits for the room to be shown
     EXPECT_EQ(pc.Btn_FullScreenP->pos(), QPoint(480, 3));
