@@ -59,19 +59,20 @@ void TFMCCQPPc::crt_Controls()
     const char *hints[6] = {"HINT_GOSTART", "HINT_GOPRES5", "HINT_GOPRES", "HINT_GONEXT", "HINT_GONEXT5", "HINT_GOEND"};
     const char *caps[6] = {"|<", "<<", "<", ">", ">>", ">|"};
     const char *names[6] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_goNext", "Btn_goNext5", "Btn_goEnd"};
-    QPushButton **steps[6] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
+    TKZImgGdiBitBtn **steps[6] = {&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd};
     for (int i = 0; i < 6; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(caps[i]), this);
+        auto *b = new TKZImgGdiBitBtn(this);
+        b->set_Caption(QString::fromLatin1(caps[i]));
         b->setToolTip(tenroText(hints[i]));
         b->setObjectName(QString::fromLatin1(names[i]));
-        b->setMaximumWidth(34);
-        connect(b, &QPushButton::clicked, this, [this, i] { Btn_StepClick(i); });
+        b->setFixedSize(24, 24);
+        connect(b, &TKZImgGdiBitBtn::clicked, this, [this, i] { Btn_StepClick(i); });
         bar->addWidget(b);
         *steps[i] = b;
     }
     // A double click on a step button steps twice; start and end stay where they are.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     Btn_Study = new QPushButton(tenroText("CAP_STUDYPAUSE"), this);
     Btn_Restore = new QPushButton(tenroText("CAP_STUDYRESTORE"), this);
     Btn_LoadSGF = new QPushButton(tenroText("CAP_LOADSGFFILE"), this);
@@ -79,10 +80,11 @@ void TFMCCQPPc::crt_Controls()
         bar->addWidget(b);
     bar->addStretch(1);
     left->addWidget(Panel_Bottom);
-    TBoardCornerBtns::set_StepPictures({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
+    TBoardCornerBtns::set_StepPictures(
+        QList<TKZImgGdiBitBtn *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd});
     // the board's own buttons stand at its right edge, turned 26 pixels apart
     Corner_Btns = new TBoardCornerBtns(
-        Panel_BDBase,
+        Panel_BDBase, TBoardCornerBtns::SmallB,
         [this] {
             if (Host)
                 Host->opt_FullScreen();
@@ -363,9 +365,9 @@ void TFMCCQPPc::set_BtnState()
 {
     const int32_t mode = Mng_QPPC->Mng_Mode;
     const bool record = mode == KZCC_QPMODE_RECORD, study = mode == KZCC_QPMODE_STUDY;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres})
         b->setEnabled(record || study);
-    for (QPushButton *b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
+    for (QWidget *b : std::initializer_list<QWidget *>{Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
         b->setEnabled(record);
     Btn_Restore->setEnabled(study);
     Btn_LoadSGF->setEnabled(!study);

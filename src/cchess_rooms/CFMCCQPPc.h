@@ -14,6 +14,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTextBrowser;
 class TBoardCornerBtns;
 class TKZCCQPStudyMng;
@@ -108,12 +109,13 @@ public:
     bool is_server = false;
 
     QWidget *Panel_BDBase = nullptr;
-    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
-                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
+    TKZImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                    *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     QWidget *Panel_Bottom = nullptr; // the tool bar under the board
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_LoadSGF = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr,
+                    *Btn_TrsBoard = nullptr;
     QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_ClrInfo = nullptr;
     QLabel *Label_QPBsInfo = nullptr;
     QPlainTextEdit *Memo_QPInfo = nullptr;

@@ -53,7 +53,7 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICC
     // Back and forward step again on a double click.
     for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         b->set_DblClickAsClick(true);
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
     connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] { exit_Room(); });
     set_BtnState();
 }

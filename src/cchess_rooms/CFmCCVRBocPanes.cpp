@@ -79,7 +79,7 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Panel_BDBase->setMinimumSize(400, 440);
     Lay_Left->addWidget(Panel_BDBase, 1);
     // the coordinates are the room's board's: each room connects the button
-    Corner_Btns = new TBoardCornerBtns(Panel_BDBase,
+    Corner_Btns = new TBoardCornerBtns(Panel_BDBase, TBoardCornerBtns::SmallA,
                                        [this] {
                                            if (BocHost)
                                                BocHost->opt_FullScreen();

@@ -120,9 +120,9 @@ public:
                     *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr;
     TKZImgGdiBitBtn *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
     // the board's corner buttons (the shared plain ones)
-    QPushButton *Btn_ShowCodP = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowCodP = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
     QLabel *Label_BocMngUserInfo = nullptr, *Label_RedName = nullptr, *Label_BlackName = nullptr;
     // The game information's players: faces (hidden but in the viewers' room) and side pieces.
     QLabel *Image_RDFace = nullptr, *Image_BKFace = nullptr, *ImgStone_F = nullptr, *ImgStone_S = nullptr;

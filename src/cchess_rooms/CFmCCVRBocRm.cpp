@@ -68,7 +68,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
     // Back and forward step again on a double click.
     for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
         b->set_DblClickAsClick(true);
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [this] { Mng_VRBoc->to_PaintBoardCod(); });
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(tenroText("BOC_EXTMTRM"));
     Mnu_ExtDelRm = PMU_ExtRm->addAction(tenroText("BOC_EXTDSRM"));

@@ -276,7 +276,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
 void TFrameCCHSPlayRoom::crt_BoardButtons()
 {
     Corner_Btns = new TBoardCornerBtns(
-        Panel_LeftTopBase,
+        Panel_LeftTopBase, TBoardCornerBtns::SmallB,
         [this] {
             if (Host)
                 Host->opt_FullScreen();
@@ -294,7 +294,7 @@ void TFrameCCHSPlayRoom::crt_BoardButtons()
 
 void TFrameCCHSPlayRoom::Btn_ShowToolsClick()
 {
-    Btn_ShowTools->click();
+    Btn_ShowTools->Click();
 }
 
 void TFrameCCHSPlayRoom::show_ToolBar()

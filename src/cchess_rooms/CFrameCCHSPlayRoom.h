@@ -21,6 +21,7 @@ class QCheckBox;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class TBoardCornerBtns;
 class QTextBrowser;
 class QTimer;
@@ -273,7 +274,8 @@ public:
     // The board's corner buttons: full screen at the top; the tool bar, the coordinates and the
     // board's turn from the bottom up.
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_TrsBoard = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr,
+                    *Btn_TrsBoard = nullptr;
     QPushButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QPushButton *Btn_Regret = nullptr, *Btn_StandOff = nullptr, *Btn_ToLoss = nullptr, *Btn_RExtRoom = nullptr,
                 *Btn_RMenu = nullptr;

@@ -55,7 +55,7 @@ TFrameCCHSSclRoomBase::TFrameCCHSSclRoomBase(QWidget *aowner, ICChsPlayRoomHost 
     Panel_LeftTopBase->setMinimumSize(360, 400);
     Lay_Left->addWidget(Panel_LeftTopBase, 1);
     Corner_Btns = new TBoardCornerBtns(
-        Panel_LeftTopBase,
+        Panel_LeftTopBase, TBoardCornerBtns::SmallB,
         [this] {
             if (Host)
                 Host->opt_FullScreen();

@@ -15,6 +15,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -170,7 +171,7 @@ public:
     QPushButton *Btn_RStudy = nullptr;
     // full screen and board coordinates, at the board's edge
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
     QPushButton *Btn_RExtRoom = nullptr;
     // The sound bar: volume, microphone volume, the room's own buttons, settings.
     QHBoxLayout *Lay_SdBar = nullptr;

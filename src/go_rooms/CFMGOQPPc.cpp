@@ -36,6 +36,16 @@ QPushButton *button(QWidget *parent, const char *name, const char *cap, const ch
     return b;
 }
 
+// A step button: an image button with its hint; its picture comes with the skin.
+TKZImgGdiBitBtn *stepButton(QWidget *parent, const char *name, const char *hint)
+{
+    auto *b = new TKZImgGdiBitBtn(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tenroText(hint));
+    b->setFixedSize(24, 24);
+    return b;
+}
+
 // A captioned button of the room in one of the light or dark skins, in the big font.
 enum class TSkin { LightA, LightB, Dark };
 TKZImgGdiBitBtn *skinButton(QWidget *parent, const char *name, const char *cap, TSkin skin)
@@ -98,22 +108,20 @@ void TFMGOQPPc::crt_Controls()
     Panel_SpdToolsBase = new QWidget(Panel_Bottom);
     auto *sl = new QHBoxLayout(Panel_SpdToolsBase);
     sl->setContentsMargins(0, 0, 0, 0);
-    Btn_goStart = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goStart", nullptr, "HINT_GOSTART");
-    Btn_goPres5 = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goPres5", nullptr, "HINT_GOPRES5");
-    Btn_goPres = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goPres", nullptr, "HINT_GOPRES");
-    Btn_goNext = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goNext", nullptr, "HINT_GONEXT");
-    Btn_goNext5 = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goNext5", nullptr, "HINT_GONEXT5");
-    Btn_goEnd = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goEnd", nullptr, "HINT_GOEND");
-    Btn_goJump = fmgoqppc_detail::button(Panel_SpdToolsBase, "Btn_goJump", nullptr, "HINT_GOJUMP");
+    Btn_goStart = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goStart", "HINT_GOSTART");
+    Btn_goPres5 = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goPres5", "HINT_GOPRES5");
+    Btn_goPres = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goPres", "HINT_GOPRES");
+    Btn_goNext = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goNext", "HINT_GONEXT");
+    Btn_goNext5 = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goNext5", "HINT_GONEXT5");
+    Btn_goEnd = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goEnd", "HINT_GOEND");
+    Btn_goJump = fmgoqppc_detail::stepButton(Panel_SpdToolsBase, "Btn_goJump", "HINT_GOJUMP");
     const char *marks[] = {"|<", "<<", "<", ">", ">>", ">|", "->"};
     int k = 0;
-    for (QPushButton *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump}) {
-        b->setText(QString::fromLatin1(marks[k++]));
-        b->setFixedWidth(34);
-    }
+    for (TKZImgGdiBitBtn *b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->set_Caption(QString::fromLatin1(marks[k++]));
     // Back and forward step again on a double click.
-    for (QPushButton *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
-        TKZDblClickOnce::set_DblClickAsClick(b, true);
+    for (TKZImgGdiBitBtn *b : {Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5})
+        b->set_DblClickAsClick(true);
     Edit_GoJump = new QLineEdit(Panel_SpdToolsBase);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setFixedWidth(44);
@@ -129,10 +137,12 @@ void TFMGOQPPc::crt_Controls()
     bl->addWidget(Panel_SpdToolsBase);
     bl->addStretch(1);
     ll->addWidget(Panel_Bottom);
+    // small skin A over the bar's picture
     TBoardCornerBtns::set_StepPictures(
-        {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+        QList<TKZImgGdiBitBtn *>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump},
+        true);
     Corner_Btns = new TBoardCornerBtns(
-        Panel_BDBase,
+        Panel_BDBase, TBoardCornerBtns::SmallA,
         [this] {
             if (Host)
                 Host->opt_FullScreen();
@@ -205,13 +215,13 @@ void TFMGOQPPc::crt_Controls()
     Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"));
     Mnu_ServerSGF = PopMn_GetSGF->addAction(tenroText("MENU_SERVERSGF"));
 
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { Btn_goStartClick(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { Btn_goPres5Click(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { Btn_goPresClick(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { Btn_goNextClick(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { Btn_goNext5Click(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { Btn_goEndClick(); });
-    connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    connect(Btn_goStart, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goStartClick(); });
+    connect(Btn_goPres5, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goPres5Click(); });
+    connect(Btn_goPres, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goPresClick(); });
+    connect(Btn_goNext, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goNextClick(); });
+    connect(Btn_goNext5, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goNext5Click(); });
+    connect(Btn_goEnd, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goEndClick(); });
+    connect(Btn_goJump, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_goJumpClick(); });
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, [this] { Btn_goJumpClick(); });
     connect(Btn_Study, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_StudyClick(); });
     connect(Btn_Restore, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_RestoreClick(); });
@@ -507,7 +517,7 @@ void TFMGOQPPc::Btn_RestoreClick()
 
 void TFMGOQPPc::Btn_ShowToolsClick()
 {
-    Btn_ShowTools->click();
+    Btn_ShowTools->Click();
 }
 
 // ---------------------------------------------------------------- judgement

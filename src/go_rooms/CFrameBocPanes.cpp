@@ -74,7 +74,8 @@ TFrameBocPanes::TFrameBocPanes(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoo
     Label_Hint->setStyleSheet(QStringLiteral("background:#ffffe0;border:1px solid gray"));
     Label_Hint->hide();
     Corner_Btns = new TBoardCornerBtns(
-        Panel_LftTopBase, [this] { Host->opt_FullScreen(); }, [this] { bigBoard()->draw_boardcod(); });
+        Panel_LftTopBase, TBoardCornerBtns::SmallB, [this] { Host->opt_FullScreen(); },
+        [this] { bigBoard()->draw_boardcod(); });
     Btn_FullScreenP = Corner_Btns->Btn_FullScreenP;
     Btn_ShowCodP = Corner_Btns->Btn_ShowCodP;
     Panel_LftTopBase->installEventFilter(this);

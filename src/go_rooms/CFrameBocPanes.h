@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTabWidget;
 class QTextBrowser;
 class QTextEdit;
@@ -90,7 +91,7 @@ public:
     QWidget *Panel_BocBd = nullptr;
     QLabel *Label_Hint = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr;
     TKZImgGdiBitBtn *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ROrbit = nullptr, *Btn_RShowNum = nullptr,
                     *Btn_RStudy = nullptr;
     QMenu *R_UsOptMenu = nullptr;

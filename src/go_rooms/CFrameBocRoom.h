@@ -56,7 +56,7 @@ public:
     TKZImgGdiBitBtn *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClrMark = nullptr, *Btn_UpChange = nullptr;
     QTextEdit *Memo_GmVaryText = nullptr;
     QWidget *Panel_LftBtmBase = nullptr;
-    QPushButton *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowTools = nullptr;
     QMenu *PMU_ExtRm = nullptr;
     QAction *Mnu_ExtMtnRm = nullptr, *Mnu_ExtDelRm = nullptr;
 

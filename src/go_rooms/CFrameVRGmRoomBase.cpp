@@ -1,5 +1,7 @@
 #include "CFrameVRGmRoomBase.h"
 
+#include "CGoRoomParts.h"
+
 #include "CDlgEditGmTime.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZLostReply.h"
@@ -352,13 +354,7 @@ void TFrameVRGmRoomBase::crt_Controls()
 
 void TFrameVRGmRoomBase::ini_FrameShowInfo()
 {
-    // Background picture 7, tiled.
-    if (ResMix && ResMix->bak_bmpList.size() > 7 && !ResMix->bak_bmpList[7].isNull()) {
-        Panel_RightBase->setAutoFillBackground(true);
-        QPalette pal = Panel_RightBase->palette();
-        pal.setBrush(QPalette::Window, QBrush(ResMix->bak_bmpList[7]));
-        Panel_RightBase->setPalette(pal);
-    }
+    GoRoomParts::lay_BakPicture(ResMix, 7, Panel_RightBase);
     for (QLineEdit *e : {Edit_GMName, Edit_BKName, Edit_WTName, Edit_BKFace, Edit_WTFace})
         e->clear();
     if (Look.stepTime) {

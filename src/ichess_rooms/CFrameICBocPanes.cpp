@@ -68,7 +68,7 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     Panel_BDBase->setMinimumSize(360, 360);
     Lay_Left->addWidget(Panel_BDBase, 1);
     Corner_Btns = new TBoardCornerBtns(
-        Panel_BDBase,
+        Panel_BDBase, TBoardCornerBtns::SmallB,
         [this] {
             if (BocHost)
                 BocHost->opt_FullScreen();

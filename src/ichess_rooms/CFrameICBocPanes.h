@@ -88,7 +88,7 @@ public:
     QWidget *Panel_VRRmBase = nullptr;
     TBoardCornerBtns *Corner_Btns = nullptr;
     // the tool-bar button is the commentator's: null in the viewers' room
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
     QWidget *Panel_Tools = nullptr;
     TKZImgGdiBitBtn *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_RStudy = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;

@@ -54,7 +54,7 @@ TFrameICHSSclBase::TFrameICHSSclBase(QWidget *aowner, IICSclRoomHost *host, IICB
     Panel_Tools->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
     left->addWidget(Panel_LeftBase, 1);
     Corner_Btns = new TBoardCornerBtns(
-        Panel_LeftBase,
+        Panel_LeftBase, TBoardCornerBtns::SmallB,
         [this] {
             if (IICPlayRoomHost *h = Host ? Host->room_Host() : nullptr)
                 h->opt_FullScreen();

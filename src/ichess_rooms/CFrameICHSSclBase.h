@@ -27,6 +27,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
+class TKZImgGdiBitBtn;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -224,7 +225,7 @@ public:
     QPushButton *Btn_RStudy = nullptr, *Btn_RExtRoom = nullptr;
     // full screen and board coordinates, at the board's edge
     TBoardCornerBtns *Corner_Btns = nullptr;
-    QPushButton *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr;
     QLineEdit *Edt_Chat = nullptr;
     bool is_CanChatMsg = true;
     // Sends the chat edit's text; empty texts and texts the word filter catches are not sent.

@@ -8,16 +8,36 @@
 #include <QPushButton>
 #include <QWidget>
 
-TBoardCornerBtns::TBoardCornerBtns(QWidget *panel, std::function<void()> fullscreen, std::function<void()> coordinates)
-    : QObject(panel), Panel(panel)
+namespace {
+QImage toolPic(const char *list, int i)
+{
+    const IResources *r = tenroUi().RES_MIX;
+    return r && i >= 0 ? r->get_ListPicture(QLatin1String(list), i) : QImage();
+}
+
+void setToolPic(TKZImgGdiBitBtn *b, int i)
+{
+    const QImage icon = toolPic(TResName::NormToolsBtnList, i), dsb = toolPic(TResName::NormToolsBtnAList, i);
+    if (icon.isNull() || dsb.isNull())
+        return;
+    b->set_S_ShowPic(icon);
+    b->set_S_DisableShowPic(dsb);
+    b->set_S_IsShowIcon(true);
+    b->to_rePaint();
+}
+} // namespace
+
+TBoardCornerBtns::TBoardCornerBtns(QWidget *panel, Skin skin, std::function<void()> fullscreen,
+                                   std::function<void()> coordinates)
+    : QObject(panel), Panel(panel), Look(skin)
 {
     Btn_FullScreenP = make("Btn_FullScreenP", "CAP_FULLSCREEN", 3);
     Btn_ShowCodP = make("Btn_ShowCodP", "HINT_BOARDCOD", 2);
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [f = std::move(fullscreen)] {
+    connect(Btn_FullScreenP, &TKZImgGdiBitBtn::clicked, this, [f = std::move(fullscreen)] {
         if (f)
             f();
     });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [f = std::move(coordinates)] {
+    connect(Btn_ShowCodP, &TKZImgGdiBitBtn::clicked, this, [f = std::move(coordinates)] {
         if (f)
             f();
     });
@@ -25,23 +45,32 @@ TBoardCornerBtns::TBoardCornerBtns(QWidget *panel, std::function<void()> fullscr
     place();
 }
 
-QPushButton *TBoardCornerBtns::make(const char *name, const char *hint, int pic)
+TKZImgGdiBitBtn *TBoardCornerBtns::make(const char *name, const char *hint, int pic)
 {
-    auto *b = new QPushButton(Panel);
+    auto *b = new TKZImgGdiBitBtn(Panel);
     b->setObjectName(QLatin1String(name));
     b->setFixedSize(18, 18);
     b->setToolTip(tenroText(hint));
     b->setFocusPolicy(Qt::NoFocus);
-    if (pic >= 0)
-        TTenroDrawUtil::set_BtnPicture(b, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, pic);
+    // over the board: the panel shows through, a frame only under the mouse
+    const QFont &f = tenroUi().SFT_NORM;
+    if (Look == SmallB)
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, true);
+    else
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, f, true);
+    b->set_S_ShowPicLayout(blGlyphTop);
+    b->set_DrawBoard(false);
+    b->set_OnlyBdInHot(true);
+    b->set_HotTransParent(true);
+    setToolPic(b, pic);
     return b;
 }
 
-QPushButton *TBoardCornerBtns::add_ToolsBtn(QWidget *bar, std::function<void()> toggled)
+TKZImgGdiBitBtn *TBoardCornerBtns::add_ToolsBtn(QWidget *bar, std::function<void()> toggled)
 {
     Bar = bar;
     Btn_ShowTools = make("Btn_ShowTools", "HINT_HIDETOOLBAR", 1);
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this, f = std::move(toggled)] {
+    connect(Btn_ShowTools, &TKZImgGdiBitBtn::clicked, this, [this, f = std::move(toggled)] {
         Bar->setVisible(Bar->isHidden());
         sync_ToolsBtn();
         if (f)
@@ -52,12 +81,13 @@ QPushButton *TBoardCornerBtns::add_ToolsBtn(QWidget *bar, std::function<void()> 
     return Btn_ShowTools;
 }
 
-QPushButton *TBoardCornerBtns::add_TurnBtn(std::function<void()> turn)
+TKZImgGdiBitBtn *TBoardCornerBtns::add_TurnBtn(std::function<void()> turn)
 {
-    // The tool pictures have no turn: the button keeps its sign.
-    Btn_TrsBoard = make("Btn_TrsBoard", "HINT_TRSBOARD", -1);
-    Btn_TrsBoard->setText(QString(QChar(0x21C5)));
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [f = std::move(turn)] {
+    // Tool picture 13 turns the board; a skin without it leaves the button its sign.
+    Btn_TrsBoard = make("Btn_TrsBoard", "HINT_TRSBOARD", 13);
+    if (!Btn_TrsBoard->S_IsShowIcon())
+        Btn_TrsBoard->set_Caption(QString(QChar(0x21C5)));
+    connect(Btn_TrsBoard, &TKZImgGdiBitBtn::clicked, this, [f = std::move(turn)] {
         if (f)
             f();
     });
@@ -77,12 +107,12 @@ void TBoardCornerBtns::sync_ToolsBtn()
         show_ToolsState(Btn_ShowTools, !Bar->isHidden());
 }
 
-void TBoardCornerBtns::show_ToolsState(QPushButton *btn, bool barShown)
+void TBoardCornerBtns::show_ToolsState(TKZImgGdiBitBtn *btn, bool barShown)
 {
     if (!btn)
         return;
     btn->setToolTip(tenroText(barShown ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    TTenroDrawUtil::set_BtnPicture(btn, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, barShown ? 1 : 0);
+    setToolPic(btn, barShown ? 1 : 0);
 }
 
 void TBoardCornerBtns::set_StepPictures(const QList<QPushButton *> &btns)
@@ -98,17 +128,21 @@ void TBoardCornerBtns::set_StepPictures(const QList<QPushButton *> &btns)
     }
 }
 
-void TBoardCornerBtns::set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns)
+void TBoardCornerBtns::set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns, bool transparent)
 {
     const IResources *r = tenroUi().RES_MIX;
     int i = 0;
     for (TKZImgGdiBitBtn *b : btns) {
         const int k = i++;
-        const QImage pic = b && r ? r->get_ListPicture(QStringLiteral("DirectBtnList"), k) : QImage();
-        if (pic.isNull())
+        if (!b)
             continue;
+        const QImage pic = r ? r->get_ListPicture(QStringLiteral("DirectBtnList"), k) : QImage();
+        if (pic.isNull()) {
+            TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, tenroUi().SFT_NORM, transparent);
+            continue;
+        }
         TTenroDrawUtil::set_GdiBtnSkin_SmBtnA(b, pic, r->get_ListPicture(QStringLiteral("DirectBtnAList"), k),
-                                              tenroUi().SFT_NORM, false);
+                                              tenroUi().SFT_NORM, transparent);
         b->set_Caption(QString());
     }
 }
@@ -119,12 +153,12 @@ void TBoardCornerBtns::place()
     Btn_FullScreenP->move(w - 20, 3);
     // the coordinates keep their place above the toggle's, whether the room has the toggle or not
     int y = h - 20;
-    for (QPushButton *b : {Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) {
+    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) {
         if (b)
             b->move(w - 20, y);
         y -= Step;
     }
-    for (QPushButton *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
+    for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
         if (b)
             b->raise();
 }

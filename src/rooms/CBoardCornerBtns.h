@@ -9,34 +9,38 @@ class TKZImgGdiBitBtn;
 
 // The small buttons at a board panel's right edge that every room has: full screen at the top,
 // the tool-bar toggle at the foot, board coordinates one step above where the toggle sits and,
-// in rooms that turn their board, the turn button one step above that. They take the skin's tool
-// pictures, are placed again on every resize of the panel and stay above the board drawn in it.
+// in rooms that turn their board, the turn button one step above that. They wear a small-button
+// skin (which one is the room's choice) with the tool pictures above the caption, framed only
+// while hot; they are placed again on every resize of the panel and stay above the board drawn in it.
 class TBoardCornerBtns : public QObject
 {
 public:
-    TBoardCornerBtns(QWidget *panel, std::function<void()> fullscreen, std::function<void()> coordinates);
+    enum Skin { SmallA, SmallB };
 
-    QPushButton *Btn_FullScreenP = nullptr;
-    QPushButton *Btn_ShowCodP = nullptr;
-    QPushButton *Btn_ShowTools = nullptr;
-    QPushButton *Btn_TrsBoard = nullptr;
+    TBoardCornerBtns(QWidget *panel, Skin skin, std::function<void()> fullscreen, std::function<void()> coordinates);
+
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowCodP = nullptr;
+    TKZImgGdiBitBtn *Btn_ShowTools = nullptr;
+    TKZImgGdiBitBtn *Btn_TrsBoard = nullptr;
 
     // The toggle that shows or hides bar; toggled (may be empty) runs after each change.
-    QPushButton *add_ToolsBtn(QWidget *bar, std::function<void()> toggled = {});
-    QPushButton *add_TurnBtn(std::function<void()> turn);
+    TKZImgGdiBitBtn *add_ToolsBtn(QWidget *bar, std::function<void()> toggled = {});
+    TKZImgGdiBitBtn *add_TurnBtn(std::function<void()> turn);
     // The distance between the lower buttons' tops: 25 unless a room's board wants more.
     void set_Step(int step);
     // After the room showed or hid the bar itself: the toggle's picture and hint follow.
     void sync_ToolsBtn();
     // A toggle's picture and hint for a bar shown or hidden: the press does the other.
-    static void show_ToolsState(QPushButton *btn, bool barShown);
+    static void show_ToolsState(TKZImgGdiBitBtn *btn, bool barShown);
 
     // Step buttons in the order start, back five, back, forward, forward five, end (and jump):
     // the skin's direction pictures 0 onwards. A button whose picture the skin lacks keeps its sign.
     // A null entry keeps its place: rooms with four steps pass start, -, back, forward, -, end.
     static void set_StepPictures(const QList<QPushButton *> &btns);
-    // The same for the image buttons, on the small skin A.
-    static void set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns);
+    // The same for the image buttons, on the small skin A (see-through where the bar's picture
+    // should show around the arrows).
+    static void set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns, bool transparent = false);
 
     void place();
 
@@ -44,8 +48,9 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    QPushButton *make(const char *name, const char *hint, int pic);
+    TKZImgGdiBitBtn *make(const char *name, const char *hint, int pic);
     QWidget *Panel;
+    Skin Look;
     QWidget *Bar = nullptr;
     int Step = 25;
 };

@@ -142,6 +142,12 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
                 uiscript_Click(b);
         } else if (a.size() > 2 && a[2] == QLatin1String("dblpress"))
             uiscript_DblClick(b);
+        // The pointer moves on: an image button drops its hot face, and the board below is
+        // compared as the player sees it once he has looked away.
+        if (a.size() > 2 && qobject_cast<TKZImgGdiBitBtn *>(b)) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(b, &leave);
+        }
         QWidget *panel = b->parentWidget();
         const bool shown = b->isVisibleTo(f) && panel->rect().contains(b->geometry());
         const QImage pic = panel->grab().toImage();

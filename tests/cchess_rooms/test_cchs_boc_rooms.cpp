@@ -701,27 +701,30 @@ TEST(CChsBocRooms, BoardEdgeButtons)
         ASSERT_TRUE(rm->Btn_FullScreenP) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
+        for (TKZImgGdiBitBtn *b : {rm->Btn_FullScreenP, rm->Btn_ShowCodP})
+            EXPECT_EQ(TToolPictures::edgeLook(b), "A top hot clear") << who << b->objectName().toStdString();
         EXPECT_EQ(rm->Btn_goNext5->S_ShowPic(), pics.res.DirectBtnList.value(4)) << who;
         rm->Panel_BDBase->resize(500, 480);
         rm->Corner_Btns->place(); // the resize event waits for the room to be shown
         EXPECT_EQ(rm->Btn_FullScreenP->pos(), QPoint(480, 3)) << who;
         EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435)) << who;
-        rm->Btn_FullScreenP->click();
+        rm->Btn_FullScreenP->Click();
         EXPECT_TRUE(r.boc.fullScreen) << who;
-        rm->Btn_FullScreenP->click();
+        rm->Btn_FullScreenP->Click();
         EXPECT_FALSE(r.boc.fullScreen) << who;
     }
     EXPECT_FALSE(view->Btn_ShowTools);
     ASSERT_TRUE(mng->Btn_ShowTools);
     EXPECT_EQ(mng->Btn_ShowTools->pos(), QPoint(480, 460));
     EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 1);
+    EXPECT_EQ(TToolPictures::edgeLook(mng->Btn_ShowTools), "A top hot clear");
     EXPECT_FALSE(mng->Panel_Tools->isHidden());
     EXPECT_EQ(mng->Btn_Study->parentWidget(), mng->Panel_Tools);
-    mng->Btn_ShowTools->click();
+    mng->Btn_ShowTools->Click();
     EXPECT_TRUE(mng->Panel_Tools->isHidden());
     EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 0);
     EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    mng->Btn_ShowTools->click();
+    mng->Btn_ShowTools->Click();
     EXPECT_FALSE(mng->Panel_Tools->isHidden());
     EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
 }

@@ -41,7 +41,7 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
         EXPECT_GE(tenro_TextContrast(shot, at), 4.5) << waiting->text().toStdString();
     }
 
-    r->Btn_FullScreenP->click();
+    r->Btn_FullScreenP->Click();
     r->Btn_PreChatMsg->click();
     EXPECT_EQ(g.a.looks, (QStringList{"fullscreen", "prechat:7"}));
     // A chosen face is appended to the chat line; none chosen leaves it as it was.
@@ -53,8 +53,8 @@ TEST(CChsLook, FacesAndButtonsOfThePlayRoom)
     r->Btn_ChatImgs->click();
     EXPECT_EQ(r->Edit_Chat->text(), "hi///F12");
     // The coordinates toggle on the board and back without touching the game.
-    r->Btn_ShowCodP->click();
-    r->Btn_ShowCodP->click();
+    r->Btn_ShowCodP->Click();
+    r->Btn_ShowCodP->Click();
     EXPECT_EQ(r->manager()->get_HisStoneMVCount(), 0);
     EXPECT_TRUE(g.a.take().filter("20020").isEmpty());
 

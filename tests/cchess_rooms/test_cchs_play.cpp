@@ -5,6 +5,7 @@
 #include "CKZCCQPStudyMng.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZWebBSUtil.h"
+#include "CToolPictures.h"
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include "CTenroUserOBJ.h"
@@ -857,6 +858,35 @@ TEST(CChsPlay, BadInputDropsWithoutHalfBuiltRooms)
     EXPECT_TRUE(c.room(7)->Memo_ResultInfo->toPlainText().contains("<img src=x>"));
 }
 
+// The board's four edge buttons wear the small skin B with the tool pictures above, framed only
+// under the mouse: turn 13, coordinates 2, full screen 3 and the bar's toggle 1 or 0 as the bar
+// shows, its hint following.
+TEST(CChsPlay, EdgeButtonsOnTheSmallSkinB)
+{
+    TToolPictures pics;
+    Game g;
+    TFrameCCHSPlayRoom *rm = g.a.room(Game::RM);
+    const std::pair<TKZImgGdiBitBtn *, const char *> hints[] = {{rm->Btn_TrsBoard, "HINT_TRSBOARD"},
+                                                                {rm->Btn_ShowCodP, "HINT_BOARDCOD"},
+                                                                {rm->Btn_FullScreenP, "CAP_FULLSCREEN"}};
+    for (const auto &[b, hint] : hints) {
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << hint;
+        EXPECT_EQ(b->toolTip(), tenroText(hint));
+        EXPECT_TRUE(b->Caption().isEmpty()) << hint;
+    }
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_TrsBoard), 13);
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2);
+    EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3);
+    EXPECT_EQ(TToolPictures::edgeLook(rm->Btn_ShowTools), "B top hot clear");
+    for (int i = 0; i < 2; ++i) {
+        const bool shown = !rm->Panel_LeftBotmBase->isHidden();
+        EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowTools), shown ? 1 : 0);
+        EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText(shown ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+        rm->Btn_ShowTools->Click();
+        EXPECT_EQ(rm->Panel_LeftBotmBase->isHidden(), shown);
+    }
+}
+
 // In the narrowest main window (800 wide) the board's four edge buttons stay inside the room and
 // clear of the right column, with the tool bar shown and hidden.
 TEST(CChsPlay, EdgeButtonsClearOfTheRightColumnWhenNarrow)
@@ -869,11 +899,11 @@ TEST(CChsPlay, EdgeButtonsClearOfTheRightColumnWhenNarrow)
     for (int w : {720, 1024}) {
         for (bool bar : {true, false}) {
             if (rm->Panel_LeftBotmBase->isHidden() == bar)
-                rm->Btn_ShowTools->click();
+                rm->Btn_ShowTools->Click();
             rm->resize(w, 560);
             QApplication::processEvents();
             const QRect right(rm->Panel_Right->mapTo(rm, QPoint()), rm->Panel_Right->size());
-            for (QPushButton *b : {rm->Btn_FullScreenP, rm->Btn_ShowTools, rm->Btn_ShowCodP, rm->Btn_TrsBoard}) {
+            for (TKZImgGdiBitBtn *b : {rm->Btn_FullScreenP, rm->Btn_ShowTools, rm->Btn_ShowCodP, rm->Btn_TrsBoard}) {
                 const QRect r(b->mapTo(rm, QPoint()), b->size());
                 const std::string name = b->objectName().toStdString() + " at " + std::to_string(w);
                 EXPECT_TRUE(b->isVisible()) << name;
@@ -914,7 +944,7 @@ TEST(CChsPlay, LeavingEndsTheFullScreen)
         ASSERT_TRUE(r) << c.name;
         ASSERT_EQ(r->is_InPlyGming(), c.player) << c.name;
         if (c.full)
-            r->Btn_FullScreenP->click();
+            r->Btn_FullScreenP->Click();
         who.looks.clear();
         who.queryAnswers = {c.answer};
         r->Btn_RExtRoom->click();

@@ -140,11 +140,21 @@ TEST(CChsQPPc, BoardEdgeButtons)
     EXPECT_EQ(TToolPictures::toolOf(pc.Btn_FullScreenP), 3);
     EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowCodP), 2);
-    EXPECT_FALSE(pc.Btn_TrsBoard->text().isEmpty());
+    EXPECT_EQ(TToolPictures::toolOf(pc.Btn_TrsBoard), 13);
+    EXPECT_TRUE(pc.Btn_TrsBoard->Caption().isEmpty());
+    for (TKZImgGdiBitBtn *b : {pc.Btn_TrsBoard, pc.Btn_ShowTools, pc.Btn_ShowCodP, pc.Btn_FullScreenP})
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     EXPECT_EQ(pc.Btn_TrsBoard->toolTip(), tenroText("HINT_TRSBOARD"));
     int i = 0;
-    for (QPushButton *b : {pc.Btn_goStart, pc.Btn_goPres5, pc.Btn_goPres, pc.Btn_goNext, pc.Btn_goNext5, pc.Btn_goEnd})
-        EXPECT_EQ(TToolPictures::stepOf(b), i++);
+    for (TKZImgGdiBitBtn *b :
+         {pc.Btn_goStart, pc.Btn_goPres5, pc.Btn_goPres, pc.Btn_goNext, pc.Btn_goNext5, pc.Btn_goEnd}) {
+        EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
+        EXPECT_TRUE(b->Caption().isEmpty()) << i;
+        EXPECT_EQ(TToolPictures::smallSkinOf(b), 'A') << i;
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_NORM) << i;
+        EXPECT_EQ(b->DblClickAsClick(), i != 0 && i != 5) << i;
+        ++i;
+    }
     pc.Panel_BDBase->resize(500, 500);
     pc.Corner_Btns->place(); // the resize event waits for the room to be shown
     EXPECT_EQ(pc.Btn_FullScreenP->pos(), QPoint(480, 3));
@@ -153,19 +163,19 @@ TEST(CChsQPPc, BoardEdgeButtons)
     EXPECT_EQ(pc.Btn_TrsBoard->pos(), QPoint(480, 428));
 
     EXPECT_EQ(pc.Btn_goStart->parentWidget(), pc.Panel_Bottom);
-    pc.Btn_ShowTools->click();
+    pc.Btn_ShowTools->Click();
     EXPECT_TRUE(pc.Panel_Bottom->isHidden());
     EXPECT_EQ(TToolPictures::toolOf(pc.Btn_ShowTools), 0);
     EXPECT_EQ(pc.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    pc.Btn_ShowTools->click();
+    pc.Btn_ShowTools->Click();
     EXPECT_FALSE(pc.Panel_Bottom->isHidden());
     EXPECT_EQ(pc.Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
 
     const bool red = pc.manager()->get_IsRedDown();
-    pc.Btn_TrsBoard->click();
+    pc.Btn_TrsBoard->Click();
     EXPECT_NE(pc.manager()->get_IsRedDown(), red);
 
-    pc.Btn_FullScreenP->click();
+    pc.Btn_FullScreenP->Click();
     EXPECT_TRUE(r.host.fullScreen);
     pc.exit_Room();
     EXPECT_FALSE(r.host.fullScreen);

@@ -137,10 +137,10 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     // Turning the board by hand takes the panels along, and turning it back brings them back.
     for (TClient *c : g.all) {
         const bool before = redBelow(g.rm(*c));
-        g.rm(*c).Btn_TrsBoard->click();
+        g.rm(*c).Btn_TrsBoard->Click();
         EXPECT_EQ(g.mng(*c).get_IsRedDown(), !before);
         EXPECT_EQ(redBelow(g.rm(*c)), !before);
-        g.rm(*c).Btn_TrsBoard->click();
+        g.rm(*c).Btn_TrsBoard->Click();
         EXPECT_EQ(redBelow(g.rm(*c)), before);
     }
     g.rm(g.a).Btn_BgDiscuss->click();
@@ -224,8 +224,8 @@ TEST(CChsReview, PermissionBringsBackTheOwnersToolBar)
     Review g;
     TFrameCCHSPlayRoom &own = g.rm(g.a), &other = g.rm(g.b);
     ASSERT_FALSE(own.Panel_LeftBotmBase->isHidden()) << "the game start showed it";
-    own.Btn_ShowTools->click();
-    other.Btn_ShowTools->click();
+    own.Btn_ShowTools->Click();
+    other.Btn_ShowTools->Click();
     ASSERT_TRUE(own.Panel_LeftBotmBase->isHidden());
     EXPECT_EQ(own.Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
     g.a.bean->dts_CChsRecSvCFP_FP(Review::RM);

@@ -1509,19 +1509,21 @@ TEST_F(CChsSchoolClass, TeacherToolBarButton)
     EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2);
     EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3);
+    for (TKZImgGdiBitBtn *b : {rm->Btn_ShowTools, rm->Btn_ShowCodP, rm->Btn_FullScreenP})
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     rm->Panel_LeftTopBase->resize(500, 480);
     rm->Corner_Btns->place(); // the resize event waits for the room to be shown
     EXPECT_EQ(rm->Btn_ShowTools->pos(), QPoint(480, 460));
     EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435));
     EXPECT_FALSE(rm->Panel_Tools->isHidden());
-    rm->Btn_ShowTools->click();
+    rm->Btn_ShowTools->Click();
     EXPECT_TRUE(rm->Panel_Tools->isHidden());
     EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowTools), 0);
     EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    rm->Btn_ShowTools->click();
+    rm->Btn_ShowTools->Click();
     EXPECT_FALSE(rm->Panel_Tools->isHidden());
     EXPECT_EQ(rm->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
-    rm->Btn_FullScreenP->click();
+    rm->Btn_FullScreenP->Click();
     EXPECT_TRUE(t.fullScreen);
 
     TSclClient l("l");

@@ -50,6 +50,7 @@ TEST_F(E2ELoginStates, FullScreenAndTheClubListEndWithTheLogin)
         },
         st))
         << out(a).toStdString();
+    screen(a, "e2e_loginstates_qppc_fullscreen.png");
 
     // The server's notice of a user's logout, its body a list where his id belongs.
     const int mark = int(frames.size());

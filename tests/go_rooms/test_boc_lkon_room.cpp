@@ -266,15 +266,17 @@ TEST(BocLkOnRoom, BoardEdgeButtons)
     TFrameBocLkOnRoom &f = *rig.frame;
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_FullScreenP), 3);
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowCodP), 2);
+    for (TKZImgGdiBitBtn *b : {f.Btn_FullScreenP, f.Btn_ShowCodP})
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     EXPECT_EQ(f.Btn_goEnd->S_ShowPic(), pics.res.DirectBtnList.value(5));
     EXPECT_TRUE(f.Btn_goEnd->Caption().isEmpty());
     f.Panel_LftTopBase->resize(500, 400);
     f.Panel_LftTopBaseResize(); // the panel's resize event, held back while the rig is not shown
     EXPECT_EQ(f.Btn_FullScreenP->x(), 480);
     EXPECT_EQ(f.Btn_ShowCodP->y(), 355); // where the commentator's room has it, above its tool-bar toggle
-    f.Btn_FullScreenP->click();
+    f.Btn_FullScreenP->Click();
     EXPECT_TRUE(rig.host.fullScreen);
-    f.Btn_ShowCodP->click();
+    f.Btn_ShowCodP->Click();
     EXPECT_EQ(rig.m().St_Index, 3);
     // leaving turns full screen off
     f.exit_Room();

@@ -359,10 +359,12 @@ TEST(BocRoom, EdgeAndStepButtonsWithTheSkinsPictures)
     TBocMngRig rig;
     rig.enter(bocMoves(1));
     TFrameBocRoom &f = *rig.frame;
-    const std::pair<QPushButton *, int> edge[] = {{f.Btn_ShowTools, 1}, {f.Btn_ShowCodP, 2}, {f.Btn_FullScreenP, 3}};
+    const std::pair<TKZImgGdiBitBtn *, int> edge[] = {
+        {f.Btn_ShowTools, 1}, {f.Btn_ShowCodP, 2}, {f.Btn_FullScreenP, 3}};
     for (const auto &[b, pic] : edge) {
         EXPECT_EQ(TToolPictures::toolOf(b), pic) << b->objectName().toStdString();
-        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     }
     int i = 0;
     for (TKZImgGdiBitBtn *b :
@@ -374,11 +376,11 @@ TEST(BocRoom, EdgeAndStepButtonsWithTheSkinsPictures)
     }
 
     EXPECT_FALSE(f.Panel_LftBtmBase->isHidden());
-    f.Btn_ShowTools->click();
+    f.Btn_ShowTools->Click();
     EXPECT_TRUE(f.Panel_LftBtmBase->isHidden());
     EXPECT_EQ(f.Btn_ShowTools->toolTip(), QStringLiteral("HINT_SHOWTOOLBAR"));
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowTools), 0);
-    f.Btn_ShowTools->click();
+    f.Btn_ShowTools->Click();
     EXPECT_FALSE(f.Panel_LftBtmBase->isHidden());
     EXPECT_EQ(f.Btn_ShowTools->toolTip(), QStringLiteral("HINT_HIDETOOLBAR"));
     EXPECT_EQ(TToolPictures::toolOf(f.Btn_ShowTools), 1);
@@ -388,7 +390,7 @@ TEST(BocRoom, EdgeAndStepButtonsWithTheSkinsPictures)
     EXPECT_EQ(f.Btn_FullScreenP->pos(), QPoint(480, 3));
     EXPECT_EQ(f.Btn_ShowTools->pos(), QPoint(480, 380));
     EXPECT_EQ(f.Btn_ShowCodP->pos(), QPoint(480, 355));
-    f.Btn_FullScreenP->click();
+    f.Btn_FullScreenP->Click();
     EXPECT_TRUE(rig.host.fullScreen);
 }
 

@@ -293,7 +293,7 @@ TEST(QPPcRoom, LeavingPostsTheCloseOutOfFullScreen)
     EXPECT_TRUE(rig.sent().isEmpty());
 }
 
-// The board's edge buttons from the shared piece, with the skin's pictures; the tool-bar button
+// The board's edge buttons from the shared piece, on the small skin A with the skin's pictures; the tool-bar button
 // hides the step bar and swaps picture and hint; the step buttons show their pictures.
 TEST(QPPcRoom, BoardEdgeAndStepButtons)
 {
@@ -303,24 +303,32 @@ TEST(QPPcRoom, BoardEdgeAndStepButtons)
     EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowCodP), 2);
     EXPECT_EQ(TToolPictures::toolOf(r.Btn_FullScreenP), 3);
+    for (TKZImgGdiBitBtn *b : {r.Btn_ShowTools, r.Btn_ShowCodP, r.Btn_FullScreenP})
+        EXPECT_EQ(TToolPictures::edgeLook(b), "A top hot clear") << b->objectName().toStdString();
     int i = 0;
-    for (QPushButton *b :
+    for (TKZImgGdiBitBtn *b :
          {r.Btn_goStart, r.Btn_goPres5, r.Btn_goPres, r.Btn_goNext, r.Btn_goNext5, r.Btn_goEnd, r.Btn_goJump}) {
         EXPECT_EQ(TToolPictures::stepOf(b), i) << i;
-        EXPECT_TRUE(b->text().isEmpty()) << i;
+        EXPECT_TRUE(b->Caption().isEmpty()) << i;
+        EXPECT_EQ(TToolPictures::smallSkinOf(b), 'A') << i;
+        EXPECT_TRUE(b->S_bkTransparent()) << i;
+        EXPECT_EQ(b->S_Font(), tenroUi().SFT_NORM) << i;
         ++i;
     }
+    // back and forward step again on a double click
+    for (TKZImgGdiBitBtn *b : {r.Btn_goPres5, r.Btn_goPres, r.Btn_goNext, r.Btn_goNext5})
+        EXPECT_TRUE(b->DblClickAsClick()) << b->objectName().toStdString();
     const QSize panel = r.Btn_FullScreenP->parentWidget()->size();
     EXPECT_EQ(r.Btn_FullScreenP->pos(), QPoint(panel.width() - 20, 3));
     EXPECT_EQ(r.Btn_ShowTools->pos(), QPoint(panel.width() - 20, panel.height() - 20));
     EXPECT_EQ(r.Btn_ShowCodP->pos(), QPoint(panel.width() - 20, panel.height() - 45));
-    r.Btn_ShowTools->click();
+    r.Btn_ShowTools->Click();
     EXPECT_FALSE(r.Btn_goStart->isVisible());
     EXPECT_EQ(TToolPictures::toolOf(r.Btn_ShowTools), 0);
     EXPECT_EQ(r.Btn_ShowTools->toolTip(), "HINT_SHOWTOOLBAR");
-    r.Btn_ShowTools->click();
+    r.Btn_ShowTools->Click();
     EXPECT_TRUE(r.Btn_goStart->isVisible());
-    r.Btn_FullScreenP->click();
+    r.Btn_FullScreenP->Click();
     EXPECT_TRUE(rig.host.fullScreen);
 }
 

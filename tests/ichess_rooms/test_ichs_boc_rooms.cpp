@@ -272,24 +272,26 @@ TEST(ICBocRooms, BoardEdgeButtons)
         const char *who = rm == mng ? "commentator" : "viewer";
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_FullScreenP), 3) << who;
         EXPECT_EQ(TToolPictures::toolOf(rm->Btn_ShowCodP), 2) << who;
+        for (TKZImgGdiBitBtn *b : {rm->Btn_FullScreenP, rm->Btn_ShowCodP})
+            EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << who << b->objectName().toStdString();
         EXPECT_EQ(rm->Btn_goEnd->S_ShowPic(), pics.res.DirectBtnList.value(5)) << who;
-        EXPECT_TRUE(rm->Btn_FullScreenP->text().isEmpty()) << who;
+        EXPECT_TRUE(rm->Btn_FullScreenP->Caption().isEmpty()) << who;
         rm->Panel_BDBase->resize(500, 480);
         rm->Corner_Btns->place(); // the resize event waits for the room to be shown
         EXPECT_EQ(rm->Btn_ShowCodP->pos(), QPoint(480, 435)) << who;
-        rm->Btn_FullScreenP->click();
+        rm->Btn_FullScreenP->Click();
         EXPECT_TRUE(r.bochost.fullScreen) << who;
-        rm->Btn_FullScreenP->click();
+        rm->Btn_FullScreenP->Click();
     }
     EXPECT_FALSE(view->Btn_ShowTools);
     ASSERT_TRUE(mng->Btn_ShowTools);
     EXPECT_EQ(mng->Btn_ShowTools->pos(), QPoint(480, 460));
     EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 1);
-    mng->Btn_ShowTools->click();
+    mng->Btn_ShowTools->Click();
     EXPECT_TRUE(mng->Panel_Tools->isHidden());
     EXPECT_EQ(TToolPictures::toolOf(mng->Btn_ShowTools), 0);
     EXPECT_EQ(mng->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    mng->Btn_ShowTools->click();
+    mng->Btn_ShowTools->Click();
     EXPECT_FALSE(mng->Panel_Tools->isHidden());
 }
 

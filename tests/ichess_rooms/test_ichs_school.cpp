@@ -584,18 +584,20 @@ TEST_F(ICSchool, TeacherToolBarButton)
     ASSERT_TRUE(t->Btn_ShowTools);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 1);
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_FullScreenP), 3);
+    for (TKZImgGdiBitBtn *b : {t->Btn_ShowTools, t->Btn_ShowCodP, t->Btn_FullScreenP})
+        EXPECT_EQ(TToolPictures::edgeLook(b), "B top hot clear") << b->objectName().toStdString();
     int i = 0;
     for (QPushButton *b : {t->Btn_goStart, t->Btn_goPres5, t->Btn_goPres, t->Btn_goNext, t->Btn_goNext5, t->Btn_goEnd})
         EXPECT_EQ(TToolPictures::stepOf(b), i++) << b->objectName().toStdString();
     EXPECT_FALSE(t->Panel_Tools->isHidden());
-    t->Btn_ShowTools->click();
+    t->Btn_ShowTools->Click();
     EXPECT_TRUE(t->Panel_Tools->isHidden());
     EXPECT_EQ(TToolPictures::toolOf(t->Btn_ShowTools), 0);
     EXPECT_EQ(t->Btn_ShowTools->toolTip(), tenroText("HINT_SHOWTOOLBAR"));
-    t->Btn_ShowTools->click();
+    t->Btn_ShowTools->Click();
     EXPECT_FALSE(t->Panel_Tools->isHidden());
     EXPECT_EQ(t->Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
-    t->Btn_FullScreenP->click();
+    t->Btn_FullScreenP->Click();
     EXPECT_EQ(main.roomHost.calls.last(), "fullscreen");
 }
 

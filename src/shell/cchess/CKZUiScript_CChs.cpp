@@ -268,12 +268,16 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
               qUtf8Printable(mk.join(QLatin1Char(';'))), m->paint_ctrl->Is_RedDown() ? 1 : 0,
               qUtf8Printable(position(*m->the_board)));
     } else if (cmd == QLatin1String("ccpress")) {
-        auto *b = r->findChild<QPushButton *>(arg);
+        QWidget *b = r->findChild<QPushButton *>(arg);
+        if (!b)
+            b = r->findChild<TKZImgGdiBitBtn *>(arg);
         // A button out of sight (the hidden tool bar's) is as out of reach as a disabled one.
         if (!b || !b->isEnabled() || !b->isVisibleTo(r) || blocked)
             qInfo("ui: ccpress %s not possible", qUtf8Printable(arg));
+        else if (auto *pb = qobject_cast<QPushButton *>(b))
+            pb->click();
         else
-            b->click();
+            uiscript_Click(b);
     } else {
         QStringList mv;
         for (const CSCCMovPs &s : m->the_board->play_history.stone_movs)
