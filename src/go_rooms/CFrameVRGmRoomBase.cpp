@@ -169,8 +169,16 @@ void TFrameVRGmRoomBase::crt_Controls()
     gl->addWidget(Edit_LmtSec, 1, 3);
     gl->addWidget(named("VRGM_LMTSECCT"), 2, 0);
     gl->addWidget(Edit_SecCt, 2, 1);
-    gl->addWidget(named(Look.stepTime ? "VRGM_STPLMT" : "VRGM_BKYETCT"), 2, 2);
-    gl->addWidget(extra, 2, 3);
+    // The komi is a text, longer than the times beside it: it gets a row of its own, or its
+    // first characters were scrolled out of sight.
+    const int k = Look.stepTime ? 0 : 1;
+    if (Look.stepTime) {
+        gl->addWidget(named("VRGM_STPLMT"), 2, 2);
+        gl->addWidget(extra, 2, 3);
+    } else {
+        gl->addWidget(named("VRGM_BKYETCT"), 3, 0);
+        gl->addWidget(extra, 3, 1, 1, 3);
+    }
 
     auto side = [&](QGroupBox *&g, const char *name, const char *key, QLineEdit *&nm, QLineEdit *&face, QLineEdit *&lev,
                     QLabel *&facelbl, const char *nmn, const char *fcn, const char *lvn) {
@@ -204,9 +212,9 @@ void TFrameVRGmRoomBase::crt_Controls()
         bkSide();
         wtSide();
     }
-    gl->addWidget(Look.whiteFirst ? SShp_WTInfo : SShp_BKInfo, 3, 0, 1, 2);
-    gl->addWidget(Look.whiteFirst ? SShp_BKInfo : SShp_WTInfo, 3, 2, 1, 2);
-    gl->addWidget(label(SShp_GmInfoHint, tenroText("VRGM_OTHERINFO")), 4, 0, 1, 4);
+    gl->addWidget(Look.whiteFirst ? SShp_WTInfo : SShp_BKInfo, 3 + k, 0, 1, 2);
+    gl->addWidget(Look.whiteFirst ? SShp_BKInfo : SShp_WTInfo, 3 + k, 2, 1, 2);
+    gl->addWidget(label(SShp_GmInfoHint, tenroText("VRGM_OTHERINFO")), 4 + k, 0, 1, 4);
     Memo_OtherInfo = new QPlainTextEdit(SShp_GmInfoHint);
     Memo_OtherInfo->setObjectName(QStringLiteral("Memo_OtherInfo"));
     Memo_OtherInfo->setFixedHeight(60);
@@ -216,21 +224,21 @@ void TFrameVRGmRoomBase::crt_Controls()
             if (t.size() > Look.memoMax)
                 Memo_OtherInfo->setPlainText(t.left(Look.memoMax));
         });
-    gl->addWidget(Memo_OtherInfo, 5, 0, 1, 4);
+    gl->addWidget(Memo_OtherInfo, 5 + k, 0, 1, 4);
     ChxBox_GmResult = new QCheckBox(tenroText("VRGM_RESTCAP"), SShp_GmInfoHint);
     ChxBox_GmResult->setObjectName(QStringLiteral("ChxBox_GmResult"));
     CBox_GmResult = new QComboBox(SShp_GmInfoHint);
     CBox_GmResult->setObjectName(QStringLiteral("CBox_GmResult"));
-    gl->addWidget(ChxBox_GmResult, 6, 0, 1, 2);
-    gl->addWidget(CBox_GmResult, 6, 2, 1, 2);
+    gl->addWidget(ChxBox_GmResult, 6 + k, 0, 1, 2);
+    gl->addWidget(CBox_GmResult, 6 + k, 2, 1, 2);
     Btn_SureGmInfo = button(SShp_GmInfoHint, "Btn_SureGmInfo", "VRGM_SUREGMINFO");
     Btn_GmStart = button(SShp_GmInfoHint, "Btn_GmStart", "VRGM_GMSTART");
     Btn_UpGmInfo = button(SShp_GmInfoHint, "Btn_UpGmInfo", "VRGM_UPGMINFO");
     Btn_GmOver = button(SShp_GmInfoHint, "Btn_GmOver", "VRGM_GMOVER");
-    gl->addWidget(Btn_SureGmInfo, 7, 0, 1, 2);
-    gl->addWidget(Btn_GmStart, 7, 2, 1, 2);
-    gl->addWidget(Btn_UpGmInfo, 8, 0, 1, 2);
-    gl->addWidget(Btn_GmOver, 8, 2, 1, 2);
+    gl->addWidget(Btn_SureGmInfo, 7 + k, 0, 1, 2);
+    gl->addWidget(Btn_GmStart, 7 + k, 2, 1, 2);
+    gl->addWidget(Btn_UpGmInfo, 8 + k, 0, 1, 2);
+    gl->addWidget(Btn_GmOver, 8 + k, 2, 1, 2);
     rl->addWidget(SShp_GmInfoHint);
 
     SShp_GmOpeHint = group(Panel_RightBase, "SShp_GmOpeHint", "VRGM_GMOPEHINT", true);

@@ -193,6 +193,40 @@ TEST_F(E2ECChessBoc, TakeBackNoticeOnlyAfterATakeBack)
         })) << out(who).toStdString();
 }
 
+// The relayed game's own room is listed apart, red and black in their columns and the operator
+// counted; a viewer who may not watch relayed games does not see it, and coming in by its number
+// asks nothing: only the operator keys the game in.
+TEST_F(E2ECChessBoc, RelayedRoomIsListedApartAndAViewerCannotComeIn)
+{
+    const int op = runPexa("10001", 1);
+    const int mng = runPexa("10002", 1);
+    const int view = runPexa("10003", 1);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(event(QStringLiteral("game 2001: %1 logged in").arg(uid)) && frame(false, uid, 1, 115))
+            << events.join('\n').toStdString();
+    for (int who : {op, mng, view})
+        say(who, "boxes yes");
+    int vroom = -1, room = -1;
+    ASSERT_NO_FATAL_FAILURE(ccRelay_Commented(op, mng, vroom, room));
+
+    const QString num = QString::number(vroom);
+    const QString row = QStringLiteral("shown=0 type=%1 users=1 status=%2 white=Red black=Black")
+                            .arg(e2e_LangText("ROOM_VRGMRM"), e2e_LangText("ROOM_BOCPY"));
+    QString seen;
+    EXPECT_TRUE(line_Is(
+        view, "hallvr " + num, [&](const QString &l) { return l.contains(row); }, seen))
+        << seen.toStdString();
+    EXPECT_EQ(answer(view, "hallroom " + num, "hallroom " + num).toStdString(),
+              ("hallroom " + num + " none").toStdString());
+
+    const int mark = int(frames.size());
+    say(view, "enter " + num);
+    say(view, "chat after the relayed room");
+    ASSERT_TRUE(frame(true, "10003", 2, 902, mark, "after the relayed room")) << out(view).toStdString();
+    EXPECT_EQ(count(true, "10003", 0, 904, mark), 0);
+    EXPECT_EQ(answer(view, "ccvr dump", "ccvr ").toStdString(), "ccvr none");
+}
+
 // The server-record list opened from the record viewer goes with the viewer's tab.
 TEST_F(E2ECChessBoc, RecordViewersServerListClosesWithItsTab)
 {

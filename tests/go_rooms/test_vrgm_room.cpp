@@ -629,3 +629,30 @@ TEST(VRGmRoom, ButtonsWearTheirSkinsInTheBigFont)
     EXPECT_EQ(f.Btn_ShowCod->S_BKNormPic(), pics.res.BTNBKLGTA_NM);
     EXPECT_EQ(f.Btn_ShowCod->toolTip(), tenroText("HINT_BOARDCOD"));
 }
+
+// The komi field shows its default text whole, in the program's words, at the column's width:
+// the first character was cut off.
+TEST(VRGmRoom, KomiFieldShowsItsDefaultWhole)
+{
+    TVRGmRoomRig rig;
+    rig.dic.texts = {{QStringLiteral("VRGM_GOBKYETDFT"), QStringLiteral("黑贴3又3/4子")},
+                     {QStringLiteral("VRGM_NAME"), QStringLiteral("对局名称")},
+                     {QStringLiteral("VRGM_LMTTIME"), QStringLiteral("基本时间(分)")},
+                     {QStringLiteral("VRGM_LMTSEC"), QStringLiteral("读秒(秒)")},
+                     {QStringLiteral("VRGM_LMTSECCT"), QStringLiteral("读秒次数")},
+                     {QStringLiteral("VRGM_BKYETCT"), QStringLiteral("贴目")}};
+    rig.frame =
+        std::make_unique<TFrameVitrualGMRoom>(&rig.board.parent, &rig.host, &rig.boardHost, rig.board.res.get());
+    rig.frame->resize(900, 680);
+    rig.frame->show();
+    rig.frame->ini_VRGmInfo(QStringLiteral("final"));
+    QLineEdit *e = rig.f().Edit_BKYet;
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(tenro_WaitUntil([&] { return e->isVisible() && e->width() > 0; }));
+    EXPECT_EQ(e->text(), QStringLiteral("黑贴3又3/4子"));
+    // The frame and the line edit's own margins on both sides.
+    const int room = e->contentsRect().width() - 8;
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room) << "field " << e->width();
+    // The panel keeps its width: nothing goes beyond it.
+    EXPECT_LE(e->mapTo(rig.frame->Panel_RightBase, QPoint(e->width(), 0)).x(), rig.frame->Panel_RightBase->width());
+}

@@ -10,7 +10,8 @@
 namespace standin_bocrelay {
 constexpr int BC_NoSuchRoom = 9004;
 constexpr int BC_NotAllowed = 9005;
-constexpr int RMTP_Virtual = 7;
+// Hall room types: the relayed game's room is listed apart from the others.
+constexpr int RMTP_Virtual = 9;
 constexpr int RMTP_Broadcast = 5;
 constexpr int Mode_None = -1, Mode_Game = 14, Mode_Study = 16;
 
@@ -110,10 +111,11 @@ struct TCall
     }
     void open_Room(int num, int type, const QString &pwd, const QString &desc)
     {
+        // The maker is in before the room is listed, so the hall counts him.
+        q.srv.srv_States[size_t(q.conn.srvIdx)]->rooms[num].users << q.conn.uid;
         q.srv.announce_Room(
             q.conn.srvIdx,
             TStandinRoom{.kind = f.roomKind, .num = num, .type = type, .pwd = pwd, .desc = desc, .gmid = {}});
-        q.srv.srv_States[size_t(q.conn.srvIdx)]->rooms[num].users << q.conn.uid;
     }
 
     TStandinBocMove read_Move(const TTENRONETSERSequenceObject &m) const
@@ -244,6 +246,8 @@ void vg_Info(TCall &c)
     g->nums = in.nums;
     g->strs = in.strs;
     c.reply(c.f.base + 3, ser_Seq(ser_Int(room), ser_Bool(true)));
+    // The hall lists the game's players as the room's: a broadcast user who plays may come in.
+    c.q.srv.room_Players(c.q.conn.srvIdx, room, {g->texts[0], g->texts[2]}, {g->texts[3], g->texts[5]});
     c.to_Bocs(*g, 22, [&](int b) {
         auto s = ser_Seq(ser_Int(b));
         c.add_Info(*s, *g);

@@ -586,9 +586,9 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
     };
     // A Go room without a game: the entrant watches it wait, its first user being its owner.
     if (!g) {
-        // Broadcast (5) and relayed-game (7) rooms send their own state on entry.
+        // Broadcast (5) and relayed-game (9) rooms send their own state on entry.
         const TStandinRoom cfg = st ? st->rooms.value(room).cfg : TStandinRoom{};
-        if (st && cfg.kind == 0 && cfg.type != 5 && cfg.type != 7 && !us.isEmpty())
+        if (st && cfg.kind == 0 && cfg.type != 5 && cfg.type != 9 && !us.isEmpty())
             q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(us.first())));
         return;
     }

@@ -175,6 +175,23 @@ void TStandinServer::room_GameOn(int srvIdx, int room, const QString &first, con
              .arg(first, second));
 }
 
+void TStandinServer::room_Players(int srvIdx, int room, const QStringList &first, const QStringList &second)
+{
+    if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size() || first.size() < 2 || second.size() < 2)
+        return;
+    const auto r = srv_States[size_t(srvIdx)]->rooms.find(room);
+    if (r == srv_States[size_t(srvIdx)]->rooms.end())
+        return;
+    r->first = first[0];
+    r->firstLv = first[1];
+    r->second = second[0];
+    r->secondLv = second[1];
+    auto prop = [](int n, const QString &v) { return ser_Seq(ser_Int(n), ser_Str(v)); };
+    send_ToSrv(srvIdx, 1, 119,
+               *ser_Seq(ser_Seq(ser_Int(room), ser_Seq(prop(21, first[0]), prop(22, first[1]), prop(31, second[0]),
+                                                       prop(32, second[1])))));
+}
+
 void TStandinServer::room_GameOver(int srvIdx, int room, int won)
 {
     if (srvIdx < 0 || size_t(srvIdx) >= srv_States.size())

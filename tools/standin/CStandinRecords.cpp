@@ -50,9 +50,10 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r
 {
     const auto nick = [&](const QString &uid) { return uid.isEmpty() ? QString() : player_Nick(uid); };
     return ser_Seq(ser_Int(r.cfg.num), ser_Int(r.cfg.type), ser_Int(int(r.users.size())), ser_Int(r.cfg.kind),
-                   ser_Str(nick(r.first)), ser_Str(player_Level(r.first)), ser_Int(0), ser_Str(nick(r.second)),
-                   ser_Str(player_Level(r.second)), ser_Int(0), ser_Int(r.status), ser_Str(r.cfg.desc), ser_Bool(false),
-                   ser_Int(0), ser_Str(r.cfg.gmid), ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()),
+                   ser_Str(nick(r.first)), ser_Str(r.firstLv.isEmpty() ? player_Level(r.first) : r.firstLv), ser_Int(0),
+                   ser_Str(nick(r.second)), ser_Str(r.secondLv.isEmpty() ? player_Level(r.second) : r.secondLv),
+                   ser_Int(0), ser_Int(r.status), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(r.cfg.gmid),
+                   ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()),
                    ser_Bool(cfg.params.contains(QStringLiteral("fee.%1").arg(r.cfg.num))), ser_Int(0));
 }
 

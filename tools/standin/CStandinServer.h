@@ -97,6 +97,7 @@ public:
         // The players of its game as the hall lists them (the first is black in Go, red or white
         // in the other games) and the game's state: 0 none yet, 3 playing, 4 over.
         QString first, second;
+        QString firstLv, secondLv; // a relayed game's players: their levels as it gives them
         int status = 0;
     };
     struct TSrvState
@@ -151,6 +152,9 @@ public:
     // A game began in a room: everyone on the server sees its players and that it is played
     // (1/119), and the players' status becomes playing (1/118).
     void room_GameOn(int srvIdx, int room, const QString &first, const QString &second);
+    // The players a relayed game names, by name and level (no accounts of the platform):
+    // everyone on the server sees them listed as the room's (1/119).
+    void room_Players(int srvIdx, int room, const QStringList &first, const QStringList &second);
     // The game of a room ended (won: 1 by its first player, 2 by its second, 0 drawn, -1 no
     // result): it is listed as over, its players as waiting again, and a result counts in both
     // players' records of the room's game kind, which everyone on the server hears (1/118).

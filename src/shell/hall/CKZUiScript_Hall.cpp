@@ -21,6 +21,9 @@
 //                           white=<white (red) player column> black=<black player column>
 //                           text=<room text column>" of its row in the hall's room list, or
 //                           "ui: hallroom <room> none" without one
+//   hallvr <room>           prints "ui: hallvr <room> shown=<0|1 the user is shown the relayed-game
+//                           list> type=... users=... status=... white=... black=..." of its row in
+//                           that list, or "ui: hallvr <room> none shown=<0|1>" without one
 //   hallrow <room>          prints "ui: hallrow <room> users=<people column> kind=<game kind whose
 //                           picture the game-kind column shows, -1 for none of them>"
 //   halluser <usid>         prints "ui: halluser <usid> status=<status column>" of his row in the
@@ -187,6 +190,22 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
                 return true;
             }
         qInfo("ui: hallroom %s none", qUtf8Printable(sub));
+        return true;
+    }
+    if (cmd == QLatin1String("hallvr")) {
+        // The relayed-game list's row, and whether the user is shown that list at all.
+        if (!hall)
+            return true;
+        QTreeWidget *v = hall->ListView_VRRm_ALL;
+        const int shown = hall->SBtn_HallRm_VR && !hall->SBtn_HallRm_VR->isHidden() ? 1 : 0;
+        for (int i = 0; i < v->topLevelItemCount(); ++i)
+            if (const QTreeWidgetItem *it = v->topLevelItem(i); it->text(0) == sub) {
+                qInfo("ui: hallvr %s shown=%d type=%s users=%s status=%s white=%s black=%s", qUtf8Printable(sub), shown,
+                      qUtf8Printable(it->text(1)), qUtf8Printable(it->text(3)), qUtf8Printable(it->text(8)),
+                      qUtf8Printable(it->text(4)), qUtf8Printable(it->text(6)));
+                return true;
+            }
+        qInfo("ui: hallvr %s none shown=%d", qUtf8Printable(sub), shown);
         return true;
     }
     if (cmd == QLatin1String("hallrow")) {
