@@ -61,16 +61,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
                               {&Btn_Restore, "Btn_Restore"},
                               {&Btn_ClrMark, "Btn_ClrMark"},
                               {&Btn_UpChange, "Btn_UpChange"}});
-    const std::pair<TKZImgGdiBitBtn *, const char *> caps[] = {{Btn_Study, "CAP_STUDYPAUSE"},
-                                                               {Btn_Restore, "CAP_STUDYRESTORE"},
-                                                               {Btn_ClrMark, "CAP_CLEARMARK"},
-                                                               {Btn_UpChange, "BOC_UPBOCSTDY"}};
-    for (const auto &[b, key] : caps)
-        b->set_Caption(fbr::K(key));
-    // the study tools light A, publishing light B
-    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClrMark})
-        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
-    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_UpChange, tenroUi().SFT_BIG, false);
+    GoRoomParts::skin_BocStudyTools(Btn_Study, Btn_Restore, Btn_ClrMark, Btn_UpChange);
     auto *cap = new QLabel(fbr::K("BOC_VRYDGMNTCAP"), tools);
     cap->setStyleSheet(QStringLiteral("color:#800000"));
     tlay->addWidget(cap);

@@ -2,16 +2,13 @@
 
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
-#include "CTenroDrawUtil.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
-
-#include <QBoxLayout>
-#include <QPushButton>
 #include "IGoPlayRoomHost.h"
 
 #include <QAction>
@@ -21,6 +18,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 
 TKZImgGdiBitBtn *GoRoomParts::btn(QWidget *parent, const char *name)
@@ -191,6 +189,18 @@ void GoRoomParts::lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget 
     QPalette pal = panel->palette();
     pal.setBrush(QPalette::Window, QBrush(pic));
     panel->setPalette(pal);
+}
+
+void GoRoomParts::skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *restore, TKZImgGdiBitBtn *clear,
+                                     TKZImgGdiBitBtn *post)
+{
+    const std::pair<TKZImgGdiBitBtn *, const char *> caps[] = {
+        {study, "CAP_STUDYPAUSE"}, {restore, "CAP_STUDYRESTORE"}, {clear, "CAP_CLEARMARK"}, {post, "BOC_UPBOCSTDY"}};
+    for (const auto &[b, key] : caps)
+        b->set_Caption(tenroText(QLatin1String(key)));
+    for (TKZImgGdiBitBtn *b : {study, restore, clear})
+        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
+    TTenroDrawUtil::set_GdiBtnSkin_LightB(post, tenroUi().SFT_BIG, false);
 }
 
 bool GoRoomParts::ask_Query(const QString &title, const QString &text)

@@ -70,6 +70,11 @@ void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGd
 // its own.
 void lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel);
 
+// A commentator's study tools, captioned: study, restore and clear marks on light skin A, posting the
+// study on light skin B, all in the big font.
+void skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *restore, TKZImgGdiBitBtn *clear,
+                        TKZImgGdiBitBtn *post);
+
 // A question in a modal box of the main window: true for yes.
 bool ask_Query(const QString &title, const QString &text);
 // The main window's self-closing message box (20 seconds) as a notice over a room whose clock may

@@ -61,16 +61,7 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     Memo_GmVaryText->setFixedHeight(48);
     dg->addWidget(Memo_GmVaryText, 1);
     GoRoomParts::add_Buttons(tools, dg, {{&Btn_UpChange, "Btn_UpChange"}});
-    const std::pair<TKZImgGdiBitBtn *, const char *> caps[] = {{Btn_Study, "CAP_STUDYPAUSE"},
-                                                               {Btn_Restore, "CAP_STUDYRESTORE"},
-                                                               {Btn_ClearMark, "CAP_CLEARMARK"},
-                                                               {Btn_UpChange, "BOC_UPBOCSTDY"}};
-    for (const auto &[b, key] : caps)
-        b->set_Caption(fmicvrbocrm::K(key));
-    // the study tools light A, posting the commentary light B
-    for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClearMark})
-        TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
-    TTenroDrawUtil::set_GdiBtnSkin_LightB(Btn_UpChange, tenroUi().SFT_BIG, false);
+    GoRoomParts::skin_BocStudyTools(Btn_Study, Btn_Restore, Btn_ClearMark, Btn_UpChange);
     tl->addLayout(dg);
     Lay_Left->addWidget(tools);
     Btn_ShowTools = Corner_Btns->add_ToolsBtn(tools);
