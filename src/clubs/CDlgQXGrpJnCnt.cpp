@@ -43,6 +43,8 @@ QTreeWidget *mkList(QWidget *parent, const QStringList &cols)
     l->setColumnCount(int(cols.size()));
     l->setHeaderLabels(cols);
     l->setHeaderHidden(cols.size() == 1 && cols.front().isEmpty());
+    // Every caption and cell is read whole: each column is as wide as its longest text.
+    l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setIconSize(QSize(20, 20));
     return l;

@@ -28,6 +28,7 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -109,6 +110,8 @@ QTreeWidget *mnyList(QWidget *p, const QStringList &cols)
     auto *l = new QTreeWidget(p);
     l->setRootIsDecorated(false);
     l->setHeaderLabels(cols);
+    // Dates, names and amounts are read whole: each column is as wide as its longest text.
+    l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setIconSize(QSize(20, 20));
     return l;

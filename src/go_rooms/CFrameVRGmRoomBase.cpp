@@ -481,6 +481,8 @@ void TFrameVRGmRoomBase::take_ReturnState(const TVRGmReturnState &st)
     Edit_GMName->setText(st.gmname);
     UserNm_BK = st.bkname;
     UserNm_WT = st.wtname;
+    UserLv_BK = st.bklevel;
+    UserLv_WT = st.wtlevel;
     Is_SDGMInfo =
         filled(st.gmname) && filled(st.bkname) && filled(st.bklevel) && filled(st.wtname) && filled(st.wtlevel);
     if (Is_SDGMInfo)
@@ -604,6 +606,8 @@ void TFrameVRGmRoomBase::dts_NSdGmInfo()
     LmtSct_Rule = in.secct;
     UserNm_BK = in.bkname;
     UserNm_WT = in.wtname;
+    UserLv_BK = in.bklevel;
+    UserLv_WT = in.wtlevel;
     show_Msg("MSG_UPVRGMWTSRV");
 }
 

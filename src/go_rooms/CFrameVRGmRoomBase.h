@@ -151,6 +151,7 @@ public:
     int32_t LmtTm_BK = 0, LmtSec_BK = 0, LmtSct_BK = 0;
     int32_t LmtTm_WT = 0, LmtSec_WT = 0, LmtSct_WT = 0;
     QString UserNm_BK, UserNm_WT;
+    QString UserLv_BK, UserLv_WT; // the levels sent or received with the names
     // Milliseconds of a steady clock for the elapsed-time clocks; tests set their own.
     std::function<qint64()> now_Ms;
 

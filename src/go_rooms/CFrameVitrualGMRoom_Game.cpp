@@ -75,6 +75,9 @@ void TFrameVitrualGMRoom::Btn_StudyClick()
         return;
     rec->game_black = UserNm_BK;
     rec->game_white = UserNm_WT;
+    // The levels too, so the study names the players as the room does.
+    rec->game_blacklevel = UserLv_BK;
+    rec->game_whitelevel = UserLv_WT;
     Host->toShowStudyDlg_Go(rec->create_SgfString(), get_RoomNum(), false, int32_t(rec->stone_id.size()));
 }
 

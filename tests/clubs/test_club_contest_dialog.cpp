@@ -229,8 +229,9 @@ TEST_F(CntDlgTest, ListsCentred)
     l->topLevelItem(0)->setText(1, QStringLiteral("x"));
     l->clearSelection();
     l->setCurrentItem(nullptr);
+    QCoreApplication::processEvents(); // the column fits its caption
     const QRect cell = l->visualRect(l->model()->index(0, 1));
-    ASSERT_GT(cell.width(), 60);
+    ASSERT_GT(cell.width(), 40);
     const QImage shot = l->viewport()->grab(cell).toImage();
     const QRgb bg = shot.pixel(0, shot.height() / 2);
     int left = -1;
@@ -592,6 +593,25 @@ TEST_F(CntDlgTest, GameKindsAndMembersShowPictures)
     ASSERT_GT(l->topLevelItemCount(), 0);
     for (int i = 0; i < l->topLevelItemCount(); ++i)
         EXPECT_EQ(picOf(l->topLevelItem(i)->icon(0)), "tree 16") << i; // offline plain members
+}
+
+// The knockout page shows every caption of its lists whole, inside the list: no column beyond the edge.
+TEST_F(CntDlgTest, KnockoutListCaptionsWholeInsideTheList)
+{
+    open(QStringLiteral("me"), USTPGRP_CRT);
+    dlg->sel_Page(TDlgQXGrpJnCnt::PG_JS);
+    QCoreApplication::processEvents(); // the lists lay themselves out
+    for (QTreeWidget *l : {dlg->LstVw_CntLst, dlg->LstVw_BchLst_JSAP}) {
+        const QHeaderView *h = l->header();
+        const QFontMetrics fm(h->font());
+        int right = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            const QString cap = l->headerItem()->text(c);
+            EXPECT_GE(h->sectionSize(c), fm.horizontalAdvance(cap) + 2) << cap.toStdString();
+            right = std::max(right, h->sectionViewportPosition(c) + fm.horizontalAdvance(cap));
+        }
+        EXPECT_LE(right, l->viewport()->width()) << l->objectName().toStdString();
+    }
 }
 
 } // namespace clubcntdlg_test

@@ -186,6 +186,33 @@ TEST_F(FundDlgTest, HistoriesAskOnceAndAShortPageEndsThem)
     EXPECT_TRUE(dlg->SBtn_HisMore[2]->isEnabled());
 }
 
+// A received page is read whole: the date and time, the names and the notes fit their columns.
+TEST_F(FundDlgTest, HistoryColumnsShowTheirTextsWhole)
+{
+    open(QStringLiteral("crt"), USTPGRP_CRT);
+    dlg->sel_Page(1);
+    TKZQXGroupRcMnyObj r;
+    r.sdmy_usernick = QStringLiteral("捐赠者");
+    r.sdmy_mytp = 1;
+    r.sdmy_count = QStringLiteral("1000000");
+    r.sdmy_dttm = QStringLiteral("2026-01-01 12:34:56");
+    r.sdmy_note = QStringLiteral("for the new season");
+    QList<TKZQXGroupRcMnyObj *> page{&r};
+    grp.GpFnd_Mnger->dRec_HisRcMnyRcd(&page);
+    dlg->dRec_HisRcMnyRcd(page);
+    QTreeWidget *l = dlg->LstVw_His[TDlgQXGrpMny::HIS_RCM];
+    ASSERT_EQ(l->topLevelItemCount(), 1);
+    QCoreApplication::processEvents(); // the list lays its rows out
+    const QFontMetrics cells(l->font());
+    const QFontMetrics caps(l->header()->font());
+    for (int c = 0; c < l->columnCount(); ++c) {
+        const QString cap = l->headerItem()->text(c);
+        const QString cell = l->topLevelItem(0)->text(c);
+        EXPECT_GE(l->header()->sectionSize(c), caps.horizontalAdvance(cap) + 2) << cap.toStdString();
+        EXPECT_GE(l->header()->sectionSize(c), cells.horizontalAdvance(cell) + 2) << cell.toStdString();
+    }
+}
+
 // The status notes are large and in a red that reads on the light veil.
 TEST_F(FundDlgTest, StatusNotesLargeAndReadableRed)
 {

@@ -457,15 +457,16 @@ TEST(VRGmRoom, ClockEditorTakesValuesOverOnlyOnOk)
     EXPECT_TRUE(f.Timer_Gm->isActive());
 }
 
-TEST(VRGmRoom, StudyGetsTheRecordWithTheNames)
+TEST(VRGmRoom, StudyGetsTheRecordWithTheNamesAndLevels)
 {
     TVRGmRoomRig rig;
     rig.prepare();
     rig.click(3, 3);
-    rig.f().Btn_StudyClick();
+    rig.f().Btn_Study->Click();
     ASSERT_EQ(rig.host.studies.size(), 1);
     EXPECT_TRUE(rig.host.studies[0].startsWith("sgf:31,0,1:"));
-    EXPECT_TRUE(rig.host.studies[0].contains("PB[Black]"));
+    for (const char *prop : {"PB[Black]", "BR[9d]", "PW[White]", "WR[8d]"})
+        EXPECT_TRUE(rig.host.studies[0].contains(QLatin1String(prop))) << prop;
 }
 
 // A study window with nowhere to send or save anything.

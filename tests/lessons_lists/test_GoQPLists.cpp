@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
@@ -242,4 +244,32 @@ TEST(GoServSGF, AllKeyShowsTheEmptyTextItSends)
     ASSERT_EQ(host.sent.size(), 1);
     EXPECT_EQ(host.sent[0], QStringLiteral("1702:1003,,%1,0").arg(dlg.room_Id()));
     EXPECT_EQ(dlg.Edit_UserId->text(), QString()) << "the box shows the text that went";
+}
+
+// A full page of each list shows every column, the move count last, without sideways scrolling.
+TEST(GoServSGF, FullPagesShowEveryColumnWithoutSidewaysScrolling)
+{
+    TDlgEnvGuard env;
+    FGoHost host;
+    TDialogServSGF dlg(&host);
+    dlg.set_ServQPAll(true);
+    dlg.show();
+    dlg.add_SgfListInfo("me", page(1, 28, "me"));
+    QList<TenroVRGmQPList_Info> relays;
+    for (int i = 1; i <= 28; ++i)
+        relays << gorelay(QStringLiteral("v%1").arg(i));
+    dlg.add_VRGmQPListInfo(relays);
+    dlg.add_BocQPListInfo(relays);
+    for (int i : {0, 2, 3}) {
+        QTreeWidget *l = dlg.Lists[i];
+        QTabWidget *tabs = dlg.PgCtrl_SgfList;
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->widget(t) == l || tabs->widget(t)->isAncestorOf(l))
+                tabs->setCurrentIndex(t);
+        ASSERT_TRUE(l->isVisible()) << i;
+        QCoreApplication::processEvents(); // the page lays its list out
+        const int last = l->columnCount() - 1;
+        EXPECT_LE(l->header()->sectionViewportPosition(last) + l->header()->sectionSize(last), l->viewport()->width())
+            << i;
+    }
 }

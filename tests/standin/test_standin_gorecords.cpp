@@ -97,6 +97,9 @@ TEST_F(StandinGoRecords, RecordsCarryTheirDiagrams)
     m = game.next(1, 1411);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->get_BdSeq().get_Seq(2).count(), 1);
+    // The text carries the date and the levels its list row shows.
+    for (const char *prop : {"DT[2026-03-01]", "PB[Kim]BR[9p]", "PW[Sato]WR[9p]"})
+        EXPECT_TRUE(m->get_BdSeq().get_Str(1).contains(QLatin1String(prop))) << prop;
 
     game.send(0, 1406, ser_Seq(ser_Int(-102), ser_Str("c2")));
     m = game.next(1, 1407);

@@ -225,6 +225,9 @@ TEST_F(StandinTrade, StoredRecords)
     ASSERT_TRUE(go);
     EXPECT_EQ(go->get_BdSeq().count(), 3);
     EXPECT_EQ(go->get_BdSeq().get_Seq(0).count(), 13);
+    // A whole date and a known game type (a friendly game), as a stored record has.
+    EXPECT_EQ(go->get_BdSeq().get_Seq(0).get_Str(1), QStringLiteral("2026-01-02"));
+    EXPECT_EQ(go->get_BdSeq().get_Seq(0).get_Int(8), 2);
     ga.send(0, 411, ser_Seq(ser_Str("10001"), ser_Int(3), ser_Int(0)));
     auto pd = ga.next(1, 412);
     ASSERT_TRUE(pd);

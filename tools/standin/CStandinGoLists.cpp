@@ -21,12 +21,12 @@ std::unique_ptr<TTENRONETSERSequenceObject> user_Page(TStandinReq &q, const QStr
     auto list = ser_Seq();
     for (int n = page * kPage + 1; page >= 0 && n <= qMin(total, (page + 1) * kPage); ++n) {
         const bool white = n % 2 == 0;
-        list->add(
-            ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-%1").arg(n % 28 + 1)),
-                    ser_Str(white ? uid : QStringLiteral("10009")), ser_Str(white ? uid : QStringLiteral("rival")),
-                    ser_Int(5), ser_Str(white ? QStringLiteral("10009") : uid),
-                    ser_Str(white ? QStringLiteral("rival") : uid), ser_Int(5), ser_Int(0), ser_Int(1),
-                    ser_Str(n % 3 == 0 ? QStringLiteral("ST") : QStringLiteral("BC+3.5")), ser_Int(120), ser_Int(0)));
+        list->add(ser_Seq(
+            ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-%1").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))),
+            ser_Str(white ? uid : QStringLiteral("10009")), ser_Str(white ? uid : QStringLiteral("rival")), ser_Int(5),
+            ser_Str(white ? QStringLiteral("10009") : uid), ser_Str(white ? QStringLiteral("rival") : uid), ser_Int(5),
+            ser_Int(2), ser_Int(1), ser_Str(n % 3 == 0 ? QStringLiteral("ST") : QStringLiteral("BC+3.5")), ser_Int(120),
+            ser_Int(0)));
     }
     return list;
 }

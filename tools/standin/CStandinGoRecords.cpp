@@ -39,10 +39,12 @@ const TGoRecDgm kDgms[] = {
     {"b1", 2, "d21", "(;SZ[19];B[pd];W[dd])", "B", "the key move"},
 };
 
+// The stored text carries what the list row shows: the date and both players' levels too.
 QString sgf_Of(const TGoRec &r)
 {
-    return QStringLiteral("(;GM[1]FF[4]SZ[19]GN[%1]PB[%2]PW[%3]RE[%4];B[pd];W[dp];B[qf])")
-        .arg(QString::fromUtf8(r.game), QString::fromUtf8(r.bk), QString::fromUtf8(r.wt), QString::fromUtf8(r.result));
+    return QStringLiteral("(;GM[1]FF[4]SZ[19]GN[%1]DT[%2]PB[%3]BR[%4]PW[%5]WR[%6]RE[%7];B[pd];W[dp];B[qf])")
+        .arg(QString::fromUtf8(r.game), QString::fromUtf8(r.date), QString::fromUtf8(r.bk), QString::fromUtf8(r.bklv),
+             QString::fromUtf8(r.wt), QString::fromUtf8(r.wtlv), QString::fromUtf8(r.result));
 }
 
 const TGoRec *find_Rec(TGoRecKind kind, const QString &id)

@@ -104,7 +104,8 @@ TDialogServSGF::TDialogServSGF(IGoQPListHost *host) : Host(host)
     Lists[LS_OTHER]->set_Columns(goqplistrows::user_Columns());
     Lists[LS_VRGM]->set_Columns(goqplistrows::relay_Columns());
     Lists[LS_BOC]->set_Columns(goqplistrows::relay_Columns());
-    resize(800, 590);
+    // Wide enough for the relayed lists' columns beside a full page's scroll bar.
+    resize(820, 590);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
