@@ -2,7 +2,8 @@
 // relays every review request to the whole room, the sender included. Red's study window, opened
 // during the game, follows the moves and one agreed take-back; the owner (black) reviews: back
 // five, study, two study moves and a mark, then passes the right; red ends the study and steps
-// forward; the owner ends the review. Both boards and their marks agree at each step, and no
+// forward; the owner ends the review. Two watchers come in while it runs, one in the replay, one
+// in the study, and join it where it stands. All boards and their marks agree at each step, and no
 // client answers a notice with a request. The record viewer opens the record red saved.
 #include "CE2EGames.h"
 #include "CTenroUserDirs.h"
@@ -49,17 +50,31 @@ protected:
             ASSERT_TRUE(roomIs(w, [&](const TRv &r) { return r.value("moves").endsWith(tail); }))
                 << out(w).toStdString();
     }
-    // Both clients show the same review: step, study, marks and board.
+    // Every client in the room shows the same review: step, study, marks and board.
     void same(const char *where, const std::function<bool(const TRv &)> &pred)
     {
         ASSERT_TRUE(reviewIs(b, pred)) << where << "\n" << out(b).toStdString();
         const TRv rb = last;
-        ASSERT_TRUE(reviewIs(a, pred)) << where << "\n" << out(a).toStdString();
-        for (const char *k : {"discuss", "holder", "mode", "idx", "std", "marks", "board"})
-            EXPECT_EQ(last.value(k), rb.value(k)) << where << " " << k;
+        for (int w : {a, c, d}) {
+            if (w < 0)
+                continue;
+            ASSERT_TRUE(reviewIs(w, pred)) << where << "\n" << out(w).toStdString();
+            for (const char *k : {"discuss", "holder", "mode", "idx", "std", "marks", "board"})
+                EXPECT_EQ(last.value(k), rb.value(k)) << where << " " << k;
+        }
+    }
+    // A watcher who comes in while the review runs joins it where it stands, his title saying so.
+    void lateWatcher(const char *uid, int room, int &w)
+    {
+        ASSERT_NO_FATAL_FAILURE(watcher_Enters(1, uid, room, w, "boxes yes"));
+        TRv title;
+        EXPECT_TRUE(dump_StateIs(
+            w, "wintitle", "wintitle",
+            [](const TRv &r) { return r.value("title").contains(e2e_LangText("FMT_FUPAN")); }, title, 10000, "title"))
+            << uid << ": " << title.value("title").toStdString();
     }
     TRv last;
-    int a = -1, b = -1;
+    int a = -1, b = -1, c = -1, d = -1;
 };
 
 TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
@@ -133,6 +148,11 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_goPres5", 20245));
     ASSERT_NO_FATAL_FAILURE(same("back five", [](const TRv &r) { return r.value("idx") == "1"; }));
+    // A watcher comes in at this step.
+    ASSERT_NO_FATAL_FAILURE(lateWatcher("10003", game.room, c));
+    ASSERT_NO_FATAL_FAILURE(same("the first late watcher in", [](const TRv &r) {
+        return r.value("discuss") == "1" && r.value("idx") == "1" && r.value("holder") == "10001";
+    }));
 
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccpress Btn_Study", 20255));
     ASSERT_NO_FATAL_FAILURE(same("study", [](const TRv &r) { return r.value("mode") == "6"; }));
@@ -144,6 +164,11 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccclick 4 4", 20265));
     ASSERT_NO_FATAL_FAILURE(same("study moves and a mark",
                                  [](const TRv &r) { return r.value("std") == "2" && r.value("marks") == "A@4,4"; }));
+    // Another comes in during the study: its moves and the mark are on his board too.
+    ASSERT_NO_FATAL_FAILURE(lateWatcher("10004", game.room, d));
+    ASSERT_NO_FATAL_FAILURE(same("the second late watcher in", [](const TRv &r) {
+        return r.value("mode") == "6" && r.value("std") == "2" && r.value("marks") == "A@4,4";
+    }));
 
     const QString shot = e2e_Artifact("e2e_cchess_review.png");
     EXPECT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));

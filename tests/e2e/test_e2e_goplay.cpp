@@ -24,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace e2egoplay {
 
@@ -758,6 +757,57 @@ TEST_F(E2EGoPlay, TheTerritoryJudgementLeavesTheBoardOnceThePositionChanges)
     say(a, "press Btn_BgDiscuss");
     EXPECT_TRUE(roomIs(a, [&](const TRoom &r) { return r.value("discuss") == "1" && clean(r); }))
         << last.value("squares").toStdString();
+}
+
+// Watchers who come in while the owner reviews the game join the review where it stands: one in
+// the browsing at the owner's move, his title saying so, who follows the next step; another in the
+// trial play, with its stone on his board.
+TEST_F(E2EGoPlay, LateWatchersJoinTheReviewWhereItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    play(a, "10001", 2, 6);
+    say(b, "press Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 706)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 0, 1249));
+    ASSERT_TRUE(button_Enabled(a, roomNum, "Btn_BgDiscuss")) << out(a).toStdString();
+    say(a, "press Btn_BgDiscuss");
+    ASSERT_TRUE(frame(true, "10001", 0, 1250)) << out(a).toStdString();
+    for (int i = 0; i < 2; ++i)
+        say(a, "press Btn_goNext");
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return moveCount(r) == 2; })) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 1258) == 2; }, 15000));
+
+    int c = -1, d = -1;
+    const auto inReview = [&](int w, int mode) {
+        const TRoom ra = room(a);
+        EXPECT_TRUE(roomIs(w,
+                           [&](const TRoom &r) {
+                               return r.value("type") == "3" && r.value("discuss") == "1"
+                                      && r.value("mode") == QString::number(mode)
+                                      && r.value("moves") == ra.value("moves") && r.value("power") == "0";
+                           }))
+            << ra.value("moves").toStdString() << "\n"
+            << out(w).toStdString();
+        EXPECT_TRUE(last.value("wtitle").contains(e2e_LangText("FMT_FUPAN"))) << last.value("wtitle").toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(0, "10003", roomNum, c, "boxes yes"));
+    inReview(c, 10);
+    say(a, "press Btn_goNext");
+    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return moveCount(r) == 3; })) << out(c).toStdString();
+
+    // Trial play with one stone; the next watcher comes in.
+    say(a, "press Btn_Study");
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("mode") == "11"; })) << out(c).toStdString();
+    say(a, "click 4 4");
+    ASSERT_TRUE(frame(true, "10001", 0, 1268)) << out(a).toStdString();
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return moveCount(r) == 4; })) << out(c).toStdString();
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(0, "10004", roomNum, d, "boxes yes"));
+    inReview(d, 11);
+    EXPECT_EQ(moveCount(last), 4);
 }
 
 // A watcher who comes in the middle of a game shows the players' clocks and lights the clock of

@@ -98,6 +98,9 @@ void standin_CChsRoomGone(TStandinServer &srv, int srvIdx, int room);
 // the request was a review request.
 void standin_CChsReviewMayStart(TStandinServer &srv, int srvIdx, int room, const QString &owner);
 bool standin_CChsReview(TStandinReq &q);
+// The review as the room's clients follow a request of its holder (0/20241 ... 0/20269), kept
+// for those who enter meanwhile.
+void standin_CChsFollowReview(TStandinServer &srv, int srvIdx, int room, int head, const TTENRONETSERObject &bd);
 
 // Relayed games and broadcasts (CStandinCChsBoc.cpp): the operator's room, the commentator's
 // and the viewers' rooms, the relayed records. True when the request was one of theirs.

@@ -12,8 +12,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace standincchsgame_detail {
 
@@ -41,6 +43,16 @@ struct TCCGame
     int rematchForm = 0, rematchType = 0;
     QString rematchRed;
     int rematchAgree[2] = {-1, -1};
+    // The review of the finished game as its holder runs it, for those who enter meanwhile: who
+    // holds the move right, the record step shown, and in study its moves and the marks.
+    struct TReview
+    {
+        bool on = false, study = false;
+        QString holder;
+        int step = 0;
+        KZCCMovPsList moves;
+        QList<std::tuple<QString, int, int>> marks; // text, x, y
+    } review;
     int side_Of(const QString &uid) const { return uid == red ? 0 : uid == black ? 1 : -1; }
 
     int to_Move() const { return board.play_history.stone_movs.size() % 2 == 0 ? 0 : 1; }
@@ -604,6 +616,27 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
         const TStandinAccount *a = q.srv.cfg.find_ById(uid);
         return a ? a->level : 0;
     };
+    const QStringList inRoom = q.srv.room_Users(q.conn.srvIdx, room);
+    if (const TCCGame::TReview &rv = g->review; g->over && rv.on && inRoom.contains(g->owner)) {
+        // A review runs: the entrant joins it where its holder is, in study with its moves and
+        // marks.
+        auto body = ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(nick(g->red)),
+                            ser_Int(lev(g->red)), ser_Str(nick(g->black)), ser_Int(lev(g->black)), ser_Str(g->result),
+                            ser_Str(g->owner), ser_Str(rv.holder), ser_Int(rv.step));
+        if (rv.study) {
+            auto stdy = ser_Seq();
+            for (const CSCCMovPs &m : rv.moves)
+                stdy->add(ser_Seq(ser_Int(m.src_pos.x()), ser_Int(m.src_pos.y()), ser_Int(m.dst_pos.x()),
+                                  ser_Int(m.dst_pos.y())));
+            auto mks = ser_Seq();
+            for (const auto &[text, x, y] : rv.marks)
+                mks->add(ser_Seq(ser_Str(text), ser_Int(x), ser_Int(y)));
+            body->add(std::move(stdy));
+            body->add(std::move(mks));
+        }
+        send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, rv.study ? 20206 : 20205, *body);
+        return;
+    }
     if (g->over) {
         // [rule block, moves, users, red nick, red level, black nick, black level, result, owner]
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20204,
@@ -625,6 +658,68 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
     if (g->regAsked || g->drawAsked)
         send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 2, g->regAsked ? 20122 : 20128,
                 *ser_Seq(ser_Int(room), ser_Str(g->askedBy)));
+}
+
+void standin_CChsFollowReview(TStandinServer &srv, int srvIdx, int room, int head, const TTENRONETSERObject &bd)
+{
+    using namespace standincchsgame_detail;
+    TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || !g->over)
+        return;
+    TCCGame::TReview &r = g->review;
+    const bool seq = bd.get_Type() == SER_TAG_SEQUENCE;
+    const auto arg = [&](int i) { return seq ? bd.to_Seq().get_Int(i) : 0; };
+    // Steps back in study take back its moves; in the replay they name the step reached.
+    const auto back = [&](int n) {
+        if (r.study)
+            r.moves.resize(std::max<qsizetype>(0, r.moves.size() - n));
+        else if (seq)
+            r.step = arg(1);
+        r.marks.clear();
+    };
+    switch (head) {
+    case 20241:
+        r = {};
+        r.on = true;
+        r.holder = g->owner;
+        r.step = int(g->board.play_history.stone_movs.size());
+        break;
+    case 20243: back(1); break;
+    case 20245: back(5); break;
+    case 20247:
+        r.moves.clear();
+        if (!r.study)
+            r.step = 0;
+        r.marks.clear();
+        break;
+    case 20249:
+    case 20251:
+    case 20253:
+        if (!r.study)
+            r.step = arg(1);
+        break;
+    case 20255: r.study = true; break;
+    case 20257:
+        r.study = false;
+        r.moves.clear();
+        r.marks.clear();
+        break;
+    case 20259: r.holder = bd.to_Seq().get_Str(1); break;
+    case 20261: r.holder = g->owner; break;
+    case 20263: {
+        const auto &m = bd.to_Seq().get_Seq(1);
+        r.moves.append(CSCCMovPs({m.get_Int(0), m.get_Int(1)}, {m.get_Int(2), m.get_Int(3)}));
+        break;
+    }
+    case 20265: {
+        const auto &m = bd.to_Seq().get_Seq(1);
+        r.marks.append({m.get_Str(0), m.get_Int(1), m.get_Int(2)});
+        break;
+    }
+    case 20267: r.marks.clear(); break;
+    case 20269: r = {}; break;
+    default: break;
+    }
 }
 
 int standin_CChsTurnWait(TStandinReq &q, int room)

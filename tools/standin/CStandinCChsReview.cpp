@@ -75,6 +75,7 @@ bool standin_CChsReview(TStandinReq &q)
     if (!us.contains(q.conn.uid))
         return true;
     q.srv.note(QStringLiteral("cchess room %1: review %2 from %3").arg(room).arg(head).arg(q.conn.uid));
+    standin_CChsFollowReview(q.srv, q.conn.srvIdx, room, head, bd);
     for (const QString &uid : us)
         standin_CChsNotify(q.srv, uid, 1, head + 1, TTENRONETSERCodeUtils::decodeSEROBJ(bd.get_Encoded()));
     return true;

@@ -146,6 +146,7 @@ void start_Game(TGame &g, const QString &black)
     g.endScore.clear();
     g.regretAsker.clear();
     g.drawAsker.clear();
+    g.review = {};
     replay(g);
     g.turn.start();
 }
@@ -607,6 +608,25 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
         return a ? a->level : 0;
     };
     const QString bk = gg_Nick(q.srv, g->black), wt = gg_Nick(q.srv, g->white);
+    if (const TGame::TReview &r = g->review; g->over && r.on && us.contains(g->owner)) {
+        // A review runs: the entrant joins it where its holder is, in trial play with its stones
+        // and marks.
+        auto body = ser_Seq(std::move(block), ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt),
+                            ser_Int(level(g->white)), ser_Str(g->endWinner), ser_Str(g->endScore), std::move(stones),
+                            list(us), ser_Str(g->owner), ser_Str(r.holder), ser_Int(r.step));
+        if (r.play) {
+            auto trial = ser_Seq();
+            for (const TGame::TMove &m : r.stones)
+                trial->add(ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y)));
+            auto marks = ser_Seq();
+            for (const auto &[text, x, y] : r.marks)
+                marks->add(ser_Seq(ser_Str(text), ser_Int(x), ser_Int(y)));
+            body->add(std::move(trial));
+            body->add(std::move(marks));
+        }
+        q.srv.send(q.conn, 1, r.play ? 1281 : 1280, std::move(body));
+        return;
+    }
     if (g->over) {
         q.srv.send(q.conn, 1, 908,
                    ser_Seq(std::move(block), ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt),
@@ -639,6 +659,98 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
     q.srv.send(q.conn, 2, 822, ser_Seq(ser_Int(room), ser_Str(answerer), ser_Bool(true)));
     for (const auto &[head, m] : std::as_const(g->countMarks))
         q.srv.send(q.conn, 2, head + 20, ser_Seq(ser_Int(room), ser_Seq(ser_Int(m.col), ser_Int(m.x), ser_Int(m.y))));
+}
+
+void standin_GoReview(TStandinReq &q, int room, int head)
+{
+    using namespace standingogame_detail;
+    TSrv *st = gg_Srv(q);
+    TGame *g = st ? gg_Game(*st, room) : nullptr;
+    if (!g || !g->over)
+        return;
+    TGame::TReview &r = g->review;
+    const TTENRONETSERObject &bd = q.msg.get_Bd();
+    const bool seq = bd.get_Type() == SER_TAG_SEQUENCE;
+    const int n = int(g->moves.size());
+    const bool handicap = g->handicap >= 2;
+    // A step forward first shows the handicap stones, a step back from the first move hides them.
+    const auto next = [&](int k) {
+        for (; k > 0; --k) {
+            if (handicap && !r.setup)
+                r.setup = true;
+            else if (r.step < n)
+                ++r.step;
+        }
+    };
+    const auto back = [&](int k) {
+        for (; k > 0; --k) {
+            if (r.play) {
+                if (!r.stones.isEmpty())
+                    r.stones.removeLast();
+            } else if (r.step > 0)
+                --r.step;
+            else
+                r.setup = false;
+        }
+    };
+    switch (head) {
+    case 1250:
+        r = {};
+        r.on = true;
+        r.holder = g->owner;
+        r.setup = handicap;
+        break;
+    case 1252: back(1); break;
+    case 1254: back(5); break;
+    case 1256:
+        if (r.play)
+            r.stones.clear();
+        else {
+            r.step = 0;
+            r.setup = false;
+        }
+        break;
+    case 1258:
+        if (!r.play)
+            next(1);
+        break;
+    case 1260:
+        if (!r.play)
+            next(5);
+        break;
+    case 1262:
+        if (seq && !r.play && bd.to_Seq().get_Int(1) > 0) {
+            r.step = qMin(n, bd.to_Seq().get_Int(1));
+            r.setup = handicap;
+        }
+        break;
+    case 1264:
+    case 1266:
+        r.play = head == 1264;
+        r.stones.clear();
+        break;
+    case 1268:
+        if (seq) {
+            const auto &m = bd.to_Seq().get_Seq(1);
+            r.stones.append(TGame::TMove{m.get_Int(0), m.get_Int(1), m.get_Int(2)});
+        }
+        break;
+    case 1270:
+        if (seq) {
+            const auto &m = bd.to_Seq().get_Seq(1);
+            r.marks.append({m.get_Str(0), m.get_Int(1), m.get_Int(2)});
+        }
+        return; // a mark leaves the others
+    case 1274:
+        if (seq)
+            r.holder = bd.to_Seq().get_Str(1);
+        return;
+    case 1276: r.holder = g->owner; return;
+    case 1278: r = {}; return;
+    default: break;
+    }
+    // Every other step takes the marks away.
+    r.marks.clear();
 }
 
 int standin_GoTurnWait(TStandinReq &q, int room)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
 #include <utility>
 
 class TStandinServer;
@@ -50,6 +51,18 @@ struct TStandinGoGame
     QString countAsker;
     bool countAgreed = false;
     QList<std::pair<int, TMove>> countMarks;
+
+    // The review of the finished game as its holder runs it, for those who enter meanwhile: who
+    // holds the power, the record moves shown (and whether the handicap stones are), and in trial
+    // play its stones; the marks as they were sent ([text, x, y]).
+    struct TReview
+    {
+        bool on = false, play = false, setup = false;
+        QString holder;
+        int step = 0;
+        QList<TMove> stones;
+        QList<std::tuple<QString, int, int>> marks;
+    } review;
 
     int colour_Of(const QString &uid) const { return uid == black ? 1 : uid == white ? 2 : 0; }
     // The time the side to move has used, the running turn included.
@@ -97,3 +110,5 @@ void standin_GoWatcherIn(TStandinReq &q, int room);
 // Milliseconds until the running turn of the room's game reaches its next whole second, where the
 // players' clocks tick; 0 when no turn runs or it is at one.
 int standin_GoTurnWait(TStandinReq &q, int room);
+// A review request of a room's user (0/1250 ... 0/1278), followed here as the clients follow it.
+void standin_GoReview(TStandinReq &q, int room, int head);

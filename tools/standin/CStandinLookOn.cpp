@@ -100,6 +100,7 @@ template <int Head> void review_Step(TStandinReq &q)
     QStringList us = room_Users(q, room);
     if (us.isEmpty())
         return;
+    standin_GoReview(q, room, Head);
     us.removeAll(q.conn.uid);
     send_To(q, us, 1, Head + 1, q.msg.get_Bd());
 }
