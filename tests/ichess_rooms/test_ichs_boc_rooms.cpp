@@ -1,5 +1,5 @@
 #include "CKZImgGdiBitBtn.h"
-#include "ICSkinPics.h"
+#include "CSkinPics.h"
 #include "CKZQXRmBetClrInfo.h"
 #include "../ichess/CICBocFakes.h"
 #include "CFmICVRBocLKOnRm.h"
@@ -302,8 +302,8 @@ TEST(ICBocRooms, BoardEdgeButtons)
 // were plain buttons. The menu still opens from its button.
 TEST(ICBocRooms, RoomButtonsWearTheirSkins)
 {
-    using ichs_skin_test::TSkinSeen;
-    ichs_skin_test::TSkinPics pics;
+    using skin_test::TSkinSeen;
+    skin_test::TSkinPics pics;
     TRoomsRig r;
     TFmICVRBocRm *mng = r.boc(0, 1);
     ASSERT_NE(mng, nullptr);
@@ -312,17 +312,17 @@ TEST(ICBocRooms, RoomButtonsWearTheirSkins)
     const int big = tenroUi().SFT_BIG.pointSize(), norm = tenroUi().SFT_NORM.pointSize();
     for (TFrameICBocPanes *rm : std::initializer_list<TFrameICBocPanes *>{mng, view}) {
         const char *who = rm == mng ? "commentator" : "viewer";
-        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RStudy), (TSkinSeen{"LightA", big, false})) << who;
-        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RMenu), (TSkinSeen{"LightA", big, false})) << who;
-        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_RExtRoom), (TSkinSeen{"LightB", big, false})) << who;
+        EXPECT_EQ(skin_test::seen(pics, rm->Btn_RStudy), (TSkinSeen{"LightA", big, false})) << who;
+        EXPECT_EQ(skin_test::seen(pics, rm->Btn_RMenu), (TSkinSeen{"LightA", big, false})) << who;
+        EXPECT_EQ(skin_test::seen(pics, rm->Btn_RExtRoom), (TSkinSeen{"LightB", big, false})) << who;
         EXPECT_EQ(rm->Btn_RMenu->Caption(), tenroText("CAP_MENU")) << who;
     }
-    EXPECT_EQ(ichs_skin_test::seen(pics, view->Btn_RefreshWithRmOwner), (TSkinSeen{"Dark", norm, false}));
+    EXPECT_EQ(skin_test::seen(pics, view->Btn_RefreshWithRmOwner), (TSkinSeen{"Dark", norm, false}));
     EXPECT_EQ(view->Btn_RefreshWithRmOwner->Caption(), tenroText("BOC_LKONCAP"));
     // The chat line and the step buttons come from the shared broadcast panes.
     for (TFrameICBocPanes *rm : std::initializer_list<TFrameICBocPanes *>{mng, view}) {
         const char *who = rm == mng ? "commentator" : "viewer";
-        EXPECT_EQ(ichs_skin_test::seen(pics, rm->Btn_PreChatMsg), (TSkinSeen{"Dark", norm, false})) << who;
+        EXPECT_EQ(skin_test::seen(pics, rm->Btn_PreChatMsg), (TSkinSeen{"Dark", norm, false})) << who;
         EXPECT_EQ(rm->Btn_PreChatMsg->Caption(), tenroText("PRECHAT_TITLE")) << who;
         EXPECT_EQ(pics.skinOf(rm->Btn_ChatImgs), QStringLiteral("SmBtnA")) << who;
         EXPECT_EQ(rm->Btn_ChatImgs->S_ShowPic(), pics.get_ListPicture(QStringLiteral("SBtnIcnList"), 2)) << who;
@@ -348,8 +348,8 @@ TEST(ICBocRooms, RoomButtonsWearTheirSkins)
 // follow the board's mode: studying opens the others and closes itself, restoring turns it back.
 TEST(ICBocRooms, CommentatorsStudyButtonsWearTheLightSkins)
 {
-    using ichs_skin_test::TSkinSeen;
-    ichs_skin_test::TSkinPics pics;
+    using skin_test::TSkinSeen;
+    skin_test::TSkinPics pics;
     TRoomsRig r;
     TFmICVRBocRm *rm = r.boc(6);
     ASSERT_NE(rm, nullptr);
@@ -363,7 +363,7 @@ TEST(ICBocRooms, CommentatorsStudyButtonsWearTheLightSkins)
                  {rm->Btn_ClearMark, "Btn_ClearMark", "CAP_CLEARMARK", "LightA"},
                  {rm->Btn_UpChange, "Btn_UpChange", "BOC_UPBOCSTDY", "LightB"}};
     for (const auto &t : tools) {
-        EXPECT_EQ(ichs_skin_test::seen(pics, t.btn), (TSkinSeen{QLatin1String(t.skin), big, false})) << t.name;
+        EXPECT_EQ(skin_test::seen(pics, t.btn), (TSkinSeen{QLatin1String(t.skin), big, false})) << t.name;
         EXPECT_EQ(t.btn->Caption(), tenroText(t.cap)) << t.name;
         EXPECT_EQ(rm->findChild<TKZImgGdiBitBtn *>(QLatin1String(t.name)), t.btn) << t.name;
         EXPECT_FALSE(t.btn->S_bkTransparent()) << t.name;

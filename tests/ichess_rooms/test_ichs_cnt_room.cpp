@@ -1,6 +1,6 @@
 #include "CKZQXRmBetClrInfo.h"
 #include "ICCntRoomRig.h"
-#include "ICSkinPics.h"
+#include "CSkinPics.h"
 #include "CClockLook.h"
 #include "CTenroUiEnv.h"
 #include "CWidgetContrast.h"
@@ -90,8 +90,8 @@ TEST(ICCntRoom, ButtonsAndLabelsInTheProgramFonts)
 // their pictures. Before, the bar buttons had no skin and the chat buttons were plain buttons.
 TEST(ICCntRoom, ButtonsWearTheirSkinsFontsAndPictures)
 {
-    using ichs_skin_test::TSkinSeen;
-    ichs_skin_test::TSkinPics pics;
+    using skin_test::TSkinSeen;
+    skin_test::TSkinPics pics;
     const TTenroUiEnv &ui = tenroUi();
     TCntRoomRig r;
     TFmICQXCntGmRm *rm = r.room.get();
@@ -104,7 +104,7 @@ TEST(ICCntRoom, ButtonsWearTheirSkinsFontsAndPictures)
         {rm->Btn_goNext5, {"SmBtnA", norm, false}},  {rm->Btn_ShowTools, {"SmBtnB", norm, false}},
     };
     for (const auto &[b, w] : want)
-        EXPECT_EQ(ichs_skin_test::seen(pics, b), w) << b->objectName().toStdString();
+        EXPECT_EQ(skin_test::seen(pics, b), w) << b->objectName().toStdString();
     EXPECT_EQ(rm->Btn_ChatImgs->S_ShowPic(), r.rig.res->SBtnIcnList.at(2));
     EXPECT_EQ(rm->Btn_ChatImgs->S_DisableShowPic(), r.rig.res->SBtnIcnAList.at(2));
     EXPECT_TRUE(rm->Btn_ChatImgs->S_bkTransparent());

@@ -1,6 +1,7 @@
 // Pictures and colours of the hall's list rows: icons come from the main window's icon list by
 // the record's own icon numbers, levels take their rank's colour.
 #include "CHallFixture.h"
+#include "CSkinPics.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroImage.h"
@@ -182,45 +183,12 @@ TEST_F(FrameHallPictures, RowsMadeBeforeTheIconsTakeThemWhenTheyCome)
 
 // Every named picture and list a colour of its own, and icon i of a list an (i + 1)-pixel-wide
 // picture, so a button's pictures tell which ones it was given.
-class TNamedResources : public IResources
-{
-public:
-    QImage get_ProgramPng(int) const override { return {}; }
-    QImage get_Picture(const QString &name) const override
-    {
-        QImage img(4, 4, QImage::Format_RGB32);
-        img.fill(QColor::fromRgb(QRgb(qHash(name)) | 0xFF000000u));
-        return img;
-    }
-    QImage get_ListPicture(const QString &list, int i) const override
-    {
-        if (i < 0 || i >= 40)
-            return {};
-        QImage img(i + 1, 18, QImage::Format_RGB32);
-        img.fill(list.endsWith(QLatin1Char('A')) ? QColor(Qt::gray) : QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u));
-        return img;
-    }
-    int get_ListCount(const QString &) const override { return 40; }
-};
-
-// The main window's fonts and pictures while a test runs, the old ones back afterwards.
+// The main window's fonts and pictures while a test runs, the old ones back afterwards: icon lists
+// long enough for the hall's icons, their disabled forms grey.
 class FrameHallSkins : public HallFixture
 {
 protected:
-    TNamedResources res;
-    TTenroUiEnv saved;
-    void SetUp() override
-    {
-        saved = tenroUi();
-        tenroUi().RES_MIX = &res;
-        tenroUi().ini_Fonts(QStringLiteral("Sans"), 9);
-        HallFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        HallFixture::TearDown();
-        tenroUi() = saved;
-    }
+    skin_test::TSkinPics res{40, 18, true};
     static int iconOf(const TKZImgGdiBitBtn *b) { return b->S_IsShowIcon() ? b->S_ShowPic().width() - 1 : -1; }
     static bool boldIn(const QFont &f, const QFont &base) { return f.bold() && f.pointSize() == base.pointSize(); }
 };

@@ -2,7 +2,8 @@
 
 // The main window's pictures and fonts for a test's life: every named picture a colour of its own
 // and entry i of a list an (i + 1)-pixel-wide picture, so a button's background tells which skin it
-// wears; the font classes each a size of their own.
+// wears and its icon which entry it shows; the font classes each a size of their own. Lists hold
+// count entries of the given height; with greyA the lists whose name ends in "A" are grey.
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroUiEnv.h"
 #include "IResources.h"
@@ -11,12 +12,13 @@
 #include <QHash>
 #include <QImage>
 
-namespace ichs_skin_test {
+namespace skin_test {
 
 class TSkinPics : public IResources
 {
 public:
-    TSkinPics() : saved(tenroUi())
+    explicit TSkinPics(int count = 12, int height = 2, bool greyA = false)
+        : saved(tenroUi()), Count(count), Height(height), GreyA(greyA)
     {
         tenroUi().RES_MIX = this;
         tenroUi().ini_Fonts(QStringLiteral("Sans"), 9);
@@ -34,13 +36,14 @@ public:
     }
     QImage get_ListPicture(const QString &list, int i) const override
     {
-        if (i < 0 || i >= 12)
+        if (i < 0 || i >= Count)
             return {};
-        QImage img(i + 1, 2, QImage::Format_RGB32);
-        img.fill(QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u));
+        QImage img(i + 1, Height, QImage::Format_RGB32);
+        img.fill(GreyA && list.endsWith(QLatin1Char('A')) ? QColor(Qt::gray)
+                                                          : QColor::fromRgb(QRgb(qHash(list)) | 0xFF000000u));
         return img;
     }
-    int get_ListCount(const QString &) const override { return 12; }
+    int get_ListCount(const QString &) const override { return Count; }
 
     // The skin a button wears, by its normal background: "LightA", "LightB", "Dark", "SmBtnA",
     // "SmBtnB" or "" for none of them.
@@ -63,6 +66,8 @@ public:
 
 private:
     TTenroUiEnv saved;
+    int Count, Height;
+    bool GreyA;
 };
 
 // What a skinned button shows: skin, font size and weight.
@@ -84,4 +89,4 @@ inline std::ostream &operator<<(std::ostream &o, const TSkinSeen &s)
     return o << s.skin.toStdString() << " " << s.pt << (s.bold ? " bold" : "");
 }
 
-} // namespace ichs_skin_test
+} // namespace skin_test
