@@ -1479,7 +1479,7 @@ void gen_UiLibs(TResOut &out)
         // The board tools: 1 tool bar, 2 board coordinates, 3 full screen, 4 add black, 5 add
         // white, 6 letter marks, 7 digit marks, 8 black and white in turn; the stone tools show
         // their stones. The glyphs are dark: white ones fade into these light badges.
-        QVector<QImage> tools = badges(14, 20, chars("⚙☰#A#↺A1★⚑▣◎✂⌫"), 0.1, false, QColor(28, 28, 28));
+        QVector<QImage> tools = badges(14, 20, chars("⚙☰#A#↺A1★⚑▣◎✂⇅"), 0.1, false, QColor(28, 28, 28));
         auto stones = [&](int i, std::initializer_list<bool> blacks) {
             QPainter p(&tools[i]);
             const int n = int(blacks.size()), d = n == 1 ? 14 : 11;
@@ -1496,6 +1496,23 @@ void gen_UiLibs(TResOut &out)
         stones(4, {true});
         stones(5, {false});
         stones(8, {true, false});
+        // 13 turns the board over: an arrow up beside an arrow down, drawn rather than set in a
+        // font, as not every font holds the sign.
+        tools[13] = badge(20, QString(), hsv(0.1 + 13 * 0.061, 0.62, 0.85));
+        {
+            QPainter p(&tools[13]);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(28, 28, 28), 1.8, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(QColor(28, 28, 28));
+            for (int k = 0; k < 2; ++k) {
+                // k 0: up on the left; k 1: the same turned by half round the centre.
+                const auto at = [k](double x, double y) { return k ? QPointF(20 - x, 20 - y) : QPointF(x, y); };
+                p.drawLine(at(7, 8), at(7, 16));
+                p.setPen(Qt::NoPen);
+                p.drawPolygon(QPolygonF({at(3.5, 8.5), at(10.5, 8.5), at(7, 3.5)}));
+                p.setPen(QPen(QColor(28, 28, 28), 1.8, Qt::SolidLine, Qt::FlatCap));
+            }
+        }
         putPair(out, "TENROC", 12050, 12150, tools);
     }
     putPair(out, "TENROC", 8001, 8301, badges(6, 24, chars("⚖✎☰⚑⊙✉"), 0.75));

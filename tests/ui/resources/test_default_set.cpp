@@ -401,6 +401,47 @@ TEST(DefaultSet, BoardSideToolGlyphsStandOutOfTheirBadges)
     }
 }
 
+// Tool picture 13 turns the board over: an arrow up beside an arrow down, a shape that looks
+// the same after a half turn (an erase key does not).
+TEST(DefaultSet, TurnBoardToolShowsOppositeArrows)
+{
+    auto c = TTenroResLib::open(tenro_ShippedDir() + QStringLiteral("TENROC.rcc"));
+    ASSERT_TRUE(c);
+    const QImage ic = QImage::fromData(c->get_Data("PNG", 12063)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(ic.isNull());
+    const int w = ic.width(), h = ic.height();
+    // Dark pixels inside the rim.
+    const auto ink = [&](int x, int y) {
+        return x > 1 && y > 1 && x < w - 2 && y < h - 2 && qAlpha(ic.pixel(x, y)) == 255 && qGray(ic.pixel(x, y)) < 70;
+    };
+    const auto overlap = [&](auto other) {
+        int both = 0, either = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool a = ink(x, y), b = other(x, y);
+                both += a && b;
+                either += a || b;
+            }
+        return either ? double(both) / either : 0.0;
+    };
+    EXPECT_GT(overlap([&](int x, int y) { return ink(w - 1 - x, h - 1 - y); }), 0.6);
+    // The heads are the widest rows of each half: the left one's above the middle, the right
+    // one's below it.
+    const auto widestRow = [&](int x0, int x1) {
+        int best = -1, bestN = 0;
+        for (int y = 0; y < h; ++y) {
+            int n = 0;
+            for (int x = x0; x < x1; ++x)
+                n += ink(x, y);
+            if (n > bestN)
+                best = y, bestN = n;
+        }
+        return best;
+    };
+    EXPECT_LT(widestRow(0, w / 2), h / 2);
+    EXPECT_GE(widestRow(w / 2, w), h / 2);
+}
+
 // The small button pictures 19 and 20 mean ready and withdraw: a white check on a green plate,
 // a white arrow leaving to the left on a red one, the mark standing out of its plate.
 TEST(DefaultSet, ReadyAndWithdrawPicturesShowTheirMeaning)
