@@ -77,8 +77,8 @@ QLabel *clockBox(QWidget *parent, const char *name)
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(26);
-    l->setStyleSheet(QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);")
-                         .arg(QLatin1String(kIdleClock)));
+    l->setFont(tenroUi().SFT_BIG);
+    l->setStyleSheet(QStringLiteral("color:white;font-weight:bold;background:rgb(%1);").arg(QLatin1String(kIdleClock)));
     return l;
 }
 
@@ -329,6 +329,9 @@ void TFrameVRGmRoomBase::crt_Controls()
         for (QGroupBox *g : {SShp_GmInfoHint, SShp_GmOpeHint})
             g->setFont(tenroUi().SFT_BIG);
     }
+    // The clocks are read across the room: the main window's big font in every column.
+    for (QLabel *c : {SShp_WTMTTime, SShp_WTSecCT, SShp_BKMTTime, SShp_BKSecCT})
+        c->setFont(tenroUi().SFT_BIG);
     // The panel keeps its width: its controls share it instead of widening it.
     for (QWidget *w : Panel_RightBase->findChildren<QWidget *>()) {
         if (qobject_cast<TKZImgGdiBitBtn *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) {
@@ -767,7 +770,7 @@ void TFrameVRGmRoomBase::upd_GmTimeShow()
 
 void TFrameVRGmRoomBase::upd_GmTimeTurn()
 {
-    const QString base = QStringLiteral("color:white;font-weight:bold;font-size:15px;background:rgb(%1);");
+    const QString base = QStringLiteral("color:white;font-weight:bold;background:rgb(%1);");
     const QString grey = base.arg(QLatin1String(kIdleClock)), red = base.arg(QStringLiteral("159,0,0")),
                   blue = base.arg(QStringLiteral("7,66,124"));
     const bool black = brd_IsBlackTurn();

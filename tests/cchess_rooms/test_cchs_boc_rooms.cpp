@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -192,6 +193,20 @@ TEST(CChsVRGmRoom, ButtonsWearTheirSkinsAndFonts)
     }
     EXPECT_NE(f.Btn_ShowCod->S_BKNormPic(), pics.res.BTNBKLGTA_NM);
     EXPECT_EQ(f.Btn_ShowCod->toolTip(), tenroText("HINT_BOARDCOD"));
+}
+
+// The four clocks are in the big font, bold, though the column around them is in the normal one.
+TEST(CChsVRGmRoom, ClocksInTheBigBoldFont)
+{
+    TVRRig r;
+    TFrameCCHSVRGMRm &f = *r.rm;
+    const QFont &big = tenroUi().SFT_BIG;
+    for (QLabel *c : {f.SShp_RDMTTime, f.SShp_RDSecCT, f.SShp_BKMTTime, f.SShp_BKSecCT}) {
+        c->ensurePolished();
+        const QFontInfo fi(c->font());
+        EXPECT_EQ(fi.pixelSize(), QFontInfo(big).pixelSize()) << c->objectName().toStdString();
+        EXPECT_TRUE(fi.bold()) << c->objectName().toStdString();
+    }
 }
 
 TEST(CChsVRGmRoom, MovesClocksTakeBacksAndTheEnd)

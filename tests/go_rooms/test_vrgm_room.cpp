@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -595,6 +596,22 @@ TEST(VRGmRoom, IdleClockFiguresReadOnTheirGround)
         for (int x = 0; x < shot.width(); ++x)
             best = std::max(best, titlebarlook::contrast(shot.pixel(x, y), ground));
     EXPECT_GE(best, 4.5);
+}
+
+// The clocks are in the main window's big font, bold, while idle and while running; before
+// they were a fixed 15 px face whatever the font setting.
+TEST(VRGmRoom, ClocksInTheBigBoldFont)
+{
+    TVRGmRoomRig rig;
+    rig.prepare();
+    TFrameVitrualGMRoom &f = rig.f();
+    const QFont &big = tenroUi().SFT_BIG;
+    for (QLabel *c : {f.SShp_WTMTTime, f.SShp_WTSecCT, f.SShp_BKMTTime, f.SShp_BKSecCT}) {
+        c->ensurePolished();
+        const QFontInfo fi(c->font());
+        EXPECT_EQ(fi.pixelSize(), QFontInfo(big).pixelSize()) << c->objectName().toStdString();
+        EXPECT_TRUE(fi.bold()) << c->objectName().toStdString();
+    }
 }
 
 // The console's buttons wear the platform's skins: the game's operations light A, the record,
