@@ -1,5 +1,6 @@
 #include "CFMGOQPPc.h"
 #include "CBoardCornerBtns.h"
+#include "CGoRoomParts.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
@@ -70,6 +71,8 @@ TFMGOQPPc::TFMGOQPPc(QWidget *aowner, IGoVRGmRoomHost *host, IGoBoardHost *board
     setObjectName(QStringLiteral("TFMGOQPPc"));
     TTenroFrameInterface::set_RoomNum(QPPC_GO_ROOMID);
     crt_Controls();
+    // background picture 11 under the tool bar
+    GoRoomParts::lay_BakPicture(ResMix, 11, Panel_Bottom);
     Mng_QPPC = std::make_unique<TTenroQPPcMng>(Panel_BDBase, 19, ResMix, BoardHost);
     Panel_BDBase->installEventFilter(this);
     set_BtnState();
@@ -258,6 +261,7 @@ bool TFMGOQPPc::eventFilter(QObject *obj, QEvent *ev)
 void TFMGOQPPc::reset_GoImg(TTenroResourceMIX *resmix)
 {
     ResMix = resmix;
+    GoRoomParts::lay_BakPicture(ResMix, 11, Panel_Bottom);
     Mng_QPPC->reset_GoImg(resmix);
     Mng_QPPC->to_Repaint();
 }

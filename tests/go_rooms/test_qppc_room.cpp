@@ -8,6 +8,7 @@
 #include "CTenroVaryListMng.h"
 #include "CVRGmRoomRig.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -364,4 +365,38 @@ TEST(QPPcRoom, CaptionedButtonsWearTheirSkinsInTheBigFont)
     r.Memo_QPInfo->setPlainText(QStringLiteral("note"));
     r.findChild<TKZImgGdiBitBtn *>(QStringLiteral("Btn_ClrInfo"))->Click();
     EXPECT_TRUE(r.Memo_QPInfo->toPlainText().isEmpty());
+}
+
+// The tool bar stands on the resources' background picture 11, and a new resource set brings its own.
+TEST(QPPcRoom, ToolBarStandsOnTheBackgroundPictureOfEachResourceSet)
+{
+    auto tiles = [](TTenroResourceMIX &res, QColor c) {
+        res.bak_bmpList.clear();
+        for (int i = 0; i < 12; ++i) {
+            QImage t(8, 8, QImage::Format_RGB32);
+            t.fill(i == 11 ? c : QColor(Qt::gray));
+            res.bak_bmpList << t;
+        }
+    };
+    QPPcRig rig;
+    tiles(*rig.board.res, QColor(20, 90, 160));
+    rig.room = std::make_unique<TFMGOQPPc>(&rig.board.parent, &rig.host, &rig.boardHost, rig.board.res.get());
+    rig.room->resize(900, 680);
+    rig.room->show();
+    auto shows = [&rig](QColor c) {
+        QCoreApplication::processEvents();
+        QWidget *bar = rig.r().Panel_Bottom;
+        const QImage g = bar->grab().toImage();
+        // the gaps either side of the centred tools show the picture
+        int n = 0;
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x)
+                n += g.pixelColor(x, y) == c;
+        return n * 4 > g.width() * g.height();
+    };
+    EXPECT_TRUE(shows(QColor(20, 90, 160)));
+    tiles(*rig.board.res, QColor(150, 60, 30));
+    rig.r().reset_GoImg(rig.board.res.get());
+    EXPECT_TRUE(shows(QColor(150, 60, 30)));
+    rig.room.reset();
 }

@@ -233,6 +233,32 @@ TEST(RcdLists, ClubPanelOpensOnlyWhileTicked)
     EXPECT_EQ(f->height(), f->hgt_min);
 }
 
+// The club-name row is a caption of its own, left of the edit and whole, not a hint inside the edit
+// that vanishes once the player types.
+TEST(RcdLists, ClubNameRowHasItsOwnCaption)
+{
+    RcdRig r;
+    r.dlg.resize(900, 600);
+    r.dlg.show();
+    std::vector<std::unique_ptr<TKZGrpOwnRdUnCut>> clubs;
+    auto c = std::make_unique<TKZGrpOwnRdUnCut>();
+    c->grp_id = 401;
+    clubs.push_back(std::move(c));
+    r.dlg.do_RecGpOwnIfLst(clubs);
+    TFmSchLmtGrp *f = r.dlg.fm_lmtgp;
+    f->ChkBox_LmGrp->click();
+    QLabel *lbl = f->findChild<QLabel *>(QStringLiteral("Lbl_GpName"));
+    ASSERT_NE(lbl, nullptr);
+    ASSERT_TRUE(lbl->isVisible());
+    EXPECT_EQ(lbl->text(), tenroText(QStringLiteral("CAP_SGFUTNAME")));
+    EXPECT_EQ(lbl->font(), tenroUi().SFT_NORM);
+    EXPECT_GE(lbl->width(), lbl->sizeHint().width()) << "caption cut";
+    EXPECT_LT(lbl->geometry().right(), f->Edt_GpName->x());
+    EXPECT_EQ(lbl->y(), f->Edt_GpName->y());
+    EXPECT_TRUE(f->Edt_GpName->placeholderText().isEmpty());
+    EXPECT_LT(f->Edt_GpName->geometry().right(), f->Btn_SrchGrp->x());
+}
+
 // On the default set's skin the club box's caption reads at 4.5 : 1 or more, ticked (bold, in
 // its red) and not.
 TEST(RcdLists, ClubBoxCaptionReadsOnTheSkin)

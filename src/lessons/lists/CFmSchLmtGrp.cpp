@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -25,8 +26,10 @@ TFmSchLmtGrp::TFmSchLmtGrp(QWidget *parent, int32_t srdtype, int32_t srdchstype)
     Btn_Fresh->set_Caption(tenroText(QStringLiteral("CAP_REFRESH")));
     Btn_Fresh->setEnabled(false);
     Pnl_GrpBase = new QWidget(this);
+    Lbl_GpName = new QLabel(tenroText(QStringLiteral("CAP_SGFUTNAME")), Pnl_GrpBase);
+    Lbl_GpName->setObjectName(QStringLiteral("Lbl_GpName"));
+    Lbl_GpName->setFont(tenroUi().SFT_NORM);
     Edt_GpName = new QLineEdit(Pnl_GrpBase);
-    Edt_GpName->setPlaceholderText(tenroText(QStringLiteral("CAP_SGFUTNAME")));
     Btn_SrchGrp = new TKZImgGdiBitBtn(Pnl_GrpBase);
     Btn_SrchGrp->set_Caption(tenroText(QStringLiteral("CAP_SEARCHBYNAME_BTN")));
     LstVw_Grps = new QTreeWidget(Pnl_GrpBase);
@@ -58,7 +61,9 @@ void TFmSchLmtGrp::lay_Out()
     ChkBox_LmGrp->setGeometry(2, 2, w - 80, 24);
     Btn_Fresh->setGeometry(w - 74, 2, 72, 24);
     Pnl_GrpBase->setGeometry(0, 28, w, qMax(0, height() - 28));
-    Edt_GpName->setGeometry(2, 2, w - 80, 24);
+    const int lw = Lbl_GpName->sizeHint().width();
+    Lbl_GpName->setGeometry(2, 2, lw, 24);
+    Edt_GpName->setGeometry(lw + 6, 2, qMax(20, w - 80 - lw - 4), 24);
     Btn_SrchGrp->setGeometry(w - 74, 2, 72, 24);
     LstVw_Grps->setGeometry(2, 30, w - 4, qMax(0, Pnl_GrpBase->height() - 32));
     LstVw_Grps->setColumnWidth(0, 26);

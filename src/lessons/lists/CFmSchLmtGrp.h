@@ -6,6 +6,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -24,6 +25,7 @@ public:
     QCheckBox *ChkBox_LmGrp = nullptr;
     TKZImgGdiBitBtn *Btn_Fresh = nullptr;
     QWidget *Pnl_GrpBase = nullptr;
+    QLabel *Lbl_GpName = nullptr;
     QLineEdit *Edt_GpName = nullptr;
     TKZImgGdiBitBtn *Btn_SrchGrp = nullptr;
     QTreeWidget *LstVw_Grps = nullptr;
