@@ -120,11 +120,14 @@ void TFmCCQXCntGmRm::crt_Controls()
     for (QWidget *w : {static_cast<QWidget *>(Image_BKFace), static_cast<QWidget *>(Label_BlackName),
                        static_cast<QWidget *>(SpTm_Bk_AllTm), static_cast<QWidget *>(Img_RstF_BK)})
         Panel_SctUser->layout()->addWidget(w);
+    // the clocks' font classes, as every room's game and countdown clocks
+    QFont clkfont = tenroUi().SFT_XBIG;
+    clkfont.setBold(true);
+    QFont cntfont = clkfont;
+    cntfont.setPointSizeF(cntfont.pointSizeF() + 3);
+    SpTm_DisCnt->setFont(cntfont);
     for (QLabel *clk : {SpTm_Rd_AllTm, SpTm_Bk_AllTm}) {
-        QFont f = clk->font();
-        f.setPointSize(f.pointSize() + 6);
-        f.setBold(true);
-        clk->setFont(f);
+        clk->setFont(clkfont);
         clk->setEnabled(false);
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     }

@@ -69,8 +69,8 @@ QLabel *cnt_Label(QWidget *parent, const char *name)
 QLabel *cnt_Clock(QWidget *parent, const char *name)
 {
     QLabel *l = cnt_Label(parent, name);
-    QFont f = l->font();
-    f.setPointSize(f.pointSize() + 8);
+    // the game clocks' font class, as every room's clocks
+    QFont f = tenroUi().SFT_XBIG;
     f.setBold(true);
     l->setFont(f);
     l->setText(QStringLiteral("00:00:00"));

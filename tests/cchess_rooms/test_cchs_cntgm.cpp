@@ -426,8 +426,8 @@ TEST(CChsCntGmRoom, ReadyCountdownGuessAndStartForTheSecondMover)
 // The room's buttons wear the platform's skins with their fonts and pictures: resign light B large
 // and bold, leave light B, draw offer, menu and study light A in the big font, the prepared lines
 // dark; the step buttons small A with the step pictures above, the board buttons small B with the
-// tool pictures, the faces button its picture; the rule labels and the chat line in the big font.
-// Before, all of them were plain buttons in the window's font.
+// tool pictures, the faces button its picture; the rule labels and the chat line in the big font;
+// the clocks extra large and bold. Before, all of them were plain buttons in the window's font.
 TEST(CChsCntGmRoom, ButtonsWearTheirSkinsFontsAndPictures)
 {
     TCntGame g("u2");
@@ -468,6 +468,10 @@ TEST(CChsCntGmRoom, ButtonsWearTheirSkinsFontsAndPictures)
     EXPECT_TRUE(rm->Btn_TrsBoard->S_IsOnlyBdInHot());
     EXPECT_TRUE(skin.hasIcon(rm->Btn_ChatImgs, res.SBtnIcnList, res.SBtnIcnAList, 2));
     EXPECT_TRUE(rm->Btn_ChatImgs->S_bkTransparent());
+    // the clocks in the game clocks' class, the disconnection countdown three points larger
+    for (QLabel *clk : {rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm})
+        EXPECT_TRUE(skin.boldIn(clk->font(), ui.SFT_XBIG)) << clk->objectName().toStdString();
+    EXPECT_EQ(rm->SpTm_DisCnt->font().pointSizeF(), ui.SFT_XBIG.pointSizeF() + 3);
 
     // The tool-bar button swaps both its pictures and its hint with the bar.
     rm->window()->show();

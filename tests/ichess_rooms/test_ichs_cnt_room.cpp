@@ -63,7 +63,7 @@ TEST(ICCntRoom, OpeningReadyGuessAndStart)
 // the server only resets the own clock; the opponent's move is played and sets his clock.
 // In the full-screen window the room lies on the skin picture: the time rules read on its dark blue.
 // The room takes the program's font classes: resign large and bold, the other bar buttons
-// large, the rule labels and the chat edit the frame's normal font.
+// large, the rule labels and the chat edit the frame's normal font, the clocks extra large and bold.
 TEST(ICCntRoom, ButtonsAndLabelsInTheProgramFonts)
 {
     TTenroUiEnv &ui = tenroUi();
@@ -83,6 +83,11 @@ TEST(ICCntRoom, ButtonsAndLabelsInTheProgramFonts)
         EXPECT_EQ(w->font().pointSize(), 19) << w->objectName().toStdString();
     for (QWidget *w : std::initializer_list<QWidget *>{rm->Label_LmtmInfo, rm->Edit_Chat, rm->Btn_PreChatMsg})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
+    // the clocks in the game clocks' class, bold
+    for (QLabel *clk : {rm->SpTm_Wt_AllTm, rm->SpTm_BK_AllTm}) {
+        EXPECT_EQ(clk->font().pointSize(), 23) << clk->objectName().toStdString();
+        EXPECT_TRUE(clk->font().bold()) << clk->objectName().toStdString();
+    }
 }
 
 // The room's buttons wear the platform's skins in their fonts: resign and leave light B, the other
