@@ -227,7 +227,9 @@ TEST(LoaderCases, ChessSetsOrderAndTheDraughtsClient)
 
 TEST(LoaderCases, ChineseChessSelections)
 {
-    TTenroResourceMIX mix(QString(), 1, false);
+    // a folder of its own: the loader makes its cache folders under the program folder it is given
+    TProgramDir dir;
+    TTenroResourceMIX mix(dir.path(), 1, false);
     const struct
     {
         int in, shadow, board3d;
