@@ -2,8 +2,10 @@
 // each, half club contests) and 3,000 games go into the zone's lists and the hall's, with one
 // notice per contest in the zone's pane. In the first case the games show no nicknames and share
 // their room; in the second every game has its own room and two players of their own, as on a
-// busy platform, so that no text of those columns repeats.
+// busy platform, so that no text of those columns repeats. The "Shown" cases add what the player
+// waits for after that: the zone's first show with its lists laid out and painted.
 #include "CFmQXArea.h"
+#include "CKZQXCntZoneLists.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
@@ -11,6 +13,7 @@
 #include "CTenroUserOBJ.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -86,7 +89,7 @@ void ensure_App()
     static QApplication app(argc, argv);
 }
 
-void zone_Login(benchmark::State &state, bool ownPlayers)
+void zone_Login(benchmark::State &state, bool ownPlayers, bool show = false)
 {
     ensure_App();
     TTenroUserInfo me;
@@ -115,6 +118,7 @@ void zone_Login(benchmark::State &state, bool ownPlayers)
         }
     }
     TBenchZoneHost host;
+    double showMs = 0, restMs = 0;
     for (auto _ : state) {
         // A login fills lists that are there already; taking them down after is no part of it.
         state.PauseTiming();
@@ -137,16 +141,43 @@ void zone_Login(benchmark::State &state, bool ownPlayers)
             mng.add_NewContestGame(&scr[i], l);
             area.add_Notice(QStringLiteral("<b>%1</b>").arg(scr[i].qxcnt_seqid));
         }
+        if (show) {
+            QElapsedTimer shown_in;
+            shown_in.start();
+            // The zone's tab at the size it has in a 1024 x 768 window, opened onto its games and
+            // painted once.
+            area.reSetDown_TabBtns_TopAll(1);
+            area.resize(1000, 640);
+            area.show();
+            QCoreApplication::sendPostedEvents();
+            area.repaint();
+            // The show's own part, for judging where the time goes.
+            showMs += double(shown_in.nsecsElapsed()) / 1e6;
+        }
         benchmark::DoNotOptimize(area.LstVw_GmInfoList_All->topLevelItemCount());
         state.counters["games"] = area.LstVw_GmInfoList_All->topLevelItemCount();
         state.counters["clubs"] = area.LstVw_CsmCnt_All->topLevelItemCount();
         state.PauseTiming();
+        if (show) {
+            // The rows out of sight are measured in slices after the first picture; their time,
+            // spread over the next moments, is told beside it.
+            QElapsedTimer rest;
+            rest.start();
+            const auto *rows = static_cast<const TKZQXCntGmTreeView *>(area.gmView());
+            while (rows->unfit_Count() > 0)
+                QCoreApplication::processEvents();
+            restMs += double(rest.nsecsElapsed()) / 1e6;
+        }
         area.core().set_Manager(nullptr);
         made.reset();
         shown.reset();
         hallGames.reset();
         hallClubs.reset();
         state.ResumeTiming();
+    }
+    if (show) {
+        state.counters["show_ms"] = benchmark::Counter(showMs, benchmark::Counter::kAvgIterations);
+        state.counters["rest_ms"] = benchmark::Counter(restMs, benchmark::Counter::kAvgIterations);
     }
     tenroCtx().USER_INFO = nullptr;
 }
@@ -162,5 +193,17 @@ void BM_ZoneLoginOwnPlayers(benchmark::State &state)
     zone_Login(state, true);
 }
 BENCHMARK(BM_ZoneLoginOwnPlayers)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneLoginShown(benchmark::State &state)
+{
+    zone_Login(state, false, true);
+}
+BENCHMARK(BM_ZoneLoginShown)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneLoginOwnPlayersShown(benchmark::State &state)
+{
+    zone_Login(state, true, true);
+}
+BENCHMARK(BM_ZoneLoginOwnPlayersShown)->Unit(benchmark::kMillisecond);
 
 } // namespace zonebench

@@ -1334,6 +1334,17 @@ void TDlgCsmCtIFCore::doRec_IjtCtErr(const QString &cntid, int32_t errcode)
 
 // ---- management answers
 
+void TDlgCsmCtIFCore::set_MngVdBtns()
+{
+    const TKZQXCsmCntClrInfo *r = rec();
+    if (!r || m_Kind.cttype != CSMCT_GDB)
+        return;
+    const TCsmCtIfState s = TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true));
+    SBtn_Mng_EdRgs->setEnabled(s.edRgs && host() && host()->has_LimitEditor());
+    SBtn_Mng_ToVd->setEnabled(s.toVd);
+    SBtn_Mng_VdOk->setEnabled(s.vdOk);
+}
+
 void TDlgCsmCtIFCore::doRec_Mng_CtPreDelOk(const QString &cntid, const QString &)
 {
     if (!mine(cntid))
@@ -1344,13 +1355,7 @@ void TDlgCsmCtIFCore::doRec_Mng_CtPreDelOk(const QString &cntid, const QString &
     SBtn_CntPreDel->setEnabled(false);
     SBtn_CntDestroy->setEnabled(true);
     SBtn_GdbNmOver->setEnabled(false);
-    if (const TKZQXCsmCntClrInfo *r = rec(); r && m_Kind.cttype == CSMCT_GDB) {
-        const TCsmCtIfIn in = TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true);
-        const TCsmCtIfState s = TKZCsmCtIfRules::view_State(in);
-        SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
-        SBtn_Mng_ToVd->setEnabled(s.toVd);
-        SBtn_Mng_VdOk->setEnabled(s.vdOk);
-    }
+    set_MngVdBtns();
     msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
@@ -1385,13 +1390,9 @@ void TDlgCsmCtIFCore::doRec_Mng_CtVdOk(const QString &cntid)
     if (!mine(cntid) || m_Kind.cttype != CSMCT_GDB)
         return;
     end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
-    if (const TKZQXCsmCntClrInfo *r = rec()) {
-        const TCsmCtIfState s = TKZCsmCtIfRules::view_State(TKZCsmCtIfRules::in_Of(*r, QString(), QString(), true));
-        SBtn_Mng_EdRgs->setEnabled(s.edRgs && host()->has_LimitEditor());
-        SBtn_Mng_ToVd->setEnabled(s.toVd);
-        SBtn_Mng_VdOk->setEnabled(s.vdOk);
+    set_MngVdBtns();
+    if (const TKZQXCsmCntClrInfo *r = rec())
         mngvd_setVdImg(*r);
-    }
     msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 
@@ -1484,6 +1485,8 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
     SBtn_CntPreDel->setEnabled(false);
     SBtn_GdbNmOver->setEnabled(false);
     SBtn_CntDestroy->setEnabled(true);
+    // An ended contest may have its subsidy granted now.
+    set_MngVdBtns();
     if (asked)
         msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }

@@ -164,6 +164,8 @@ private:
     void build_Ui();
     void fill_Base(const TKZQXCsmCntClrInfo &r);
     void mngvd_setVdImg(const TKZQXCsmCntClrInfo &r);
+    // The subsidy buttons of the management page from the record's stage and validation state.
+    void set_MngVdBtns();
     void fill_Funds(const TKZQXCsmCntClrInfo &r);
     void fill_Users(const TKZQXCsmCntClrInfo &r);
     void fill_Pairings(const TKZQXCsmCntClrInfo &r);

@@ -72,6 +72,8 @@ TKZCsmMngView TKZCsmMngRules::get_View(const TKZCsmMngSel &s)
     if (plg) {
         if (s.stage == 2) {
             registration(v, s);
+            // A league starts whether or not players may still register.
+            v.start = true;
             v.rgsLists = true;
             v.adjust = false;
         } else if (s.stage == 3) {
@@ -157,8 +159,12 @@ QStringList TKZCsmMngRules::pick_GmIds(int32_t opmark, const std::vector<std::pa
         bool take = false;
         switch (opmark) {
         case 4: take = st >= 0 && st <= 2; break;
-        // Every checked early-opened room, wherever it stands in the list.
-        case 5: take = st == 3; break;
+        // Early-opened rooms up to the first checked game that is not one.
+        case 5:
+            if (st != 3)
+                return ids;
+            take = true;
+            break;
         case 6: take = st >= 0 && st <= 3; break;
         default: break;
         }

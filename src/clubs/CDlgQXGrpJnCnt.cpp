@@ -520,9 +520,11 @@ void TDlgQXGrpJnCnt::ini_DlgData_ScrApp()
     showUnit();
     if (!open) {
         SBtn_JnUtScr->setEnabled(false);
-        // A waiting registration may still be withdrawn; the press says why it cannot.
-        if (const KZUsGrp_GUnit *u = selUnit())
-            SBtn_CancelScrCnt->setEnabled(u->gunit_cnt_scr.ctgrp_cntstus == GRPCTST_WAIT);
+        // A unit leader has nothing to press; the creator and deputies see a waiting
+        // registration's cancel, and the press says why it cannot be.
+        const bool leader = me && me->ustype_IsQXGroupBrchMng();
+        const KZUsGrp_GUnit *u = selUnit();
+        SBtn_CancelScrCnt->setEnabled(!leader && u && u->gunit_cnt_scr.ctgrp_cntstus == GRPCTST_WAIT);
     }
 }
 

@@ -200,6 +200,9 @@ TEST(CsmMngRules, SelectionTable)
         {CSMCT_GDB, 2, true, false, false, "1110000", 1, "str"},
         {CSMCT_GDB, 3, false, true, false, "1111111", 4, "ngao"},
         {CSMCT_GDB, 3, false, true, true, "1111111", 4, "nga"},
+        // A league starts from registration, open or stopped.
+        {CSMCT_PLG, 2, true, false, false, "1110000", 1, "str"},
+        {CSMCT_PLG, 2, false, false, false, "1110000", 1, "ctr"},
         {CSMCT_PLG, 3, false, false, false, "1110111", 1, "n"},
         {CSMCT_PLG, 99, false, false, false, "0000011", 6, ""},
         // Not open yet: nothing of the previous contest stays usable.
@@ -255,8 +258,10 @@ TEST(CsmMngRules, GameOperationsTakeTheirStatuses)
 {
     const std::vector<std::pair<int32_t, QString>> rows = {{3, "a"}, {0, "b"}, {3, "c"}, {4, "d"}, {2, "e"}};
     EXPECT_EQ(TKZCsmMngRules::pick_GmIds(4, rows), (QStringList{"b", "e"}));
-    // Every checked early-opened room, not only those before the first other one.
-    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(5, rows), (QStringList{"a", "c"}));
+    // Early-opened rooms are revoked up to the first checked game that is not one.
+    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(5, rows), (QStringList{"a"}));
+    EXPECT_EQ(TKZCsmMngRules::pick_GmIds(5, {{3, "a"}, {3, "c"}, {0, "b"}}), (QStringList{"a", "c"}));
+    EXPECT_TRUE(TKZCsmMngRules::pick_GmIds(5, {{0, "b"}, {3, "a"}}).isEmpty());
     EXPECT_EQ(TKZCsmMngRules::pick_GmIds(6, rows), (QStringList{"a", "b", "c", "e"}));
     for (int32_t st : {4, 5, 8})
         EXPECT_FALSE(TKZCsmMngRules::is_Checkable(st));
@@ -476,11 +481,22 @@ TEST_F(CsmCntManage, GameOperations)
     check({"g4"});
     EXPECT_TRUE(dlg->get_NowSelGmIds().isEmpty());
 
-    check({"g1", "g2", "g3"});
+    check({"g1", "g3"});
     dlg->doOpeVtb(5);
     EXPECT_EQ(sent(), QStringList{"0/3833 [\"c1\",5,F,\"\",[\"g1\",\"g3\"]]"});
     dlg->dRec_CmC_VtbOpe("c1", 5, false);
     EXPECT_FALSE(dlg->is_Waiting());
+    // Revoking stops at the first checked game whose room is not open early, as the statuses
+    // stand now: rows of 3, 0, 3 send the first game only.
+    net.m_Frames.clear();
+    r->get_OneVtbInfo_NowVtb("g2")->usvt_gmstus = 3;
+    r->get_OneVtbInfo_NowVtb("g1")->usvt_gmstus = 0;
+    check({"g1", "g2", "g3"});
+    dlg->doOpeVtb(5);
+    EXPECT_EQ(sent(), QStringList{"0/3833 [\"c1\",5,F,\"\",[\"g2\"]]"});
+    r->get_OneVtbInfo_NowVtb("g2")->usvt_gmstus = 0;
+    r->get_OneVtbInfo_NowVtb("g1")->usvt_gmstus = 3;
+    dlg->dRec_CmC_VtbOpe("c1", 5, false);
 
     net.m_Frames.clear();
     TDlgCsmCntManage::modal_Runner = [](QDialog *d) {

@@ -286,9 +286,11 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
 TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
 {
     asManager();
-    twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
+    r.qxcsmct_mngvdst = 1; // counted in the subsidy statistics
     open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
     ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
+    EXPECT_FALSE(view->SBtn_Mng_VdOk->isEnabled());
     env->hub.answers = {2};
     press(view->SBtn_GdbNmOver);
     EXPECT_TRUE(zone.sent.isEmpty());
@@ -296,11 +298,15 @@ TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
     press(view->SBtn_GdbNmOver);
     EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
     EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
+    // The zone has put the contest over before it tells the view.
+    r.qxcsmct_nowstage = 99;
     view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
     EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
     EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled());
     EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
     EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
+    // The subsidy may be granted at once, without a refresh.
+    EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled());
     EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
 }
 

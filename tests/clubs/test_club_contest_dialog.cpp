@@ -356,6 +356,24 @@ TEST_F(CntDlgTest, WaitingUnitWhileRegistrationClosed)
     EXPECT_EQ(host.sent, QStringList{QStringLiteral("his 500")});
 }
 
+// A unit leader whose unit is registered and waiting, while registration is closed: he sees the
+// registration, and neither button is live; his cancel would only be refused.
+TEST_F(CntDlgTest, UnitLeaderWhileRegistrationClosedHasNothingToPress)
+{
+    tenroCtx().PT_GM_TYPE = CHSTP_CCHS;
+    QStringList reg = {"lead"};
+    grp.getUnitRcd(2)->GrpScrCt_AppOk(&reg);
+    host.open = false;
+    open(QStringLiteral("lead"), USTPGRP_BRCHMNG);
+    EXPECT_TRUE(dlg->Lbl_SctStNote->isVisibleTo(dlg.get()));
+    EXPECT_EQ(ids(dlg->LstVw_BhScrCtUsApp), QStringList{QStringLiteral("lead")});
+    for (const QWidget *w : {static_cast<QWidget *>(dlg->LstVw_BchLst), static_cast<QWidget *>(dlg->LstVw_BhScrCtUsLst),
+                             static_cast<QWidget *>(dlg->LstVw_BhScrCtUsApp)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(dlg->SBtn_JnUtScr->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_CancelScrCnt->isEnabled());
+}
+
 TEST_F(CntDlgTest, ServerRefusalsShowTheirTextAndRebuild)
 {
     open(QStringLiteral("me"), USTPGRP_CRT);

@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -234,6 +236,32 @@ TEST_F(ConsoleTest, PlayerPairingOperationsRefuseMixedStatuses)
     EXPECT_TRUE(dlg->LstVw_JSList->isEnabled());
     EXPECT_EQ(up->topLevelItemCount(), 3);
     EXPECT_EQ(dlg->LstVw_VsTb_Ope[0]->topLevelItemCount(), 0);
+}
+
+// Both pairing lists of the player and the team page show every column without scrolling
+// sideways, also with rows enough for the upright scroll bar, and the console fits a 1024 x 768
+// screen.
+TEST_F(ConsoleTest, PairingListsShowEveryColumnAndTheConsoleFitsTheScreen)
+{
+    make();
+    dlg->show();
+    for (int k = 0; k < 2; ++k) {
+        dlg->press_LftBtn(3 + k);
+        ASSERT_TRUE(dlg->LstVw_VsTb_Ope[k]->isVisible()) << "page " << 3 + k;
+        for (QTreeWidget *l : {dlg->LstVw_VsTb[k], dlg->LstVw_VsTb_Ope[k]}) {
+            for (int i = 0; i < 30; ++i)
+                new QTreeWidgetItem(l, QStringList{QStringLiteral("x")});
+            // Until the list has laid out its rows and taken its upright scroll bar.
+            for (int i = 0; i < 20 && !l->verticalScrollBar()->isVisible(); ++i)
+                QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(l->verticalScrollBar()->isVisible()) << "page " << 3 + k;
+            EXPECT_LE(l->header()->length(), l->viewport()->width()) << "page " << 3 + k;
+            EXPECT_EQ(l->horizontalScrollBar()->maximum(), 0) << "page " << 3 + k;
+        }
+    }
+    EXPECT_LE(dlg->frameGeometry().width(), 1024);
+    EXPECT_LE(dlg->frameGeometry().height(), 768 - 40);
 }
 
 TEST_F(ConsoleTest, ClubTeamLevelFillsTeamPagesAndKeepsFinishedPairings)

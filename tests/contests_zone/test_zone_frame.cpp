@@ -7,6 +7,7 @@
 #include "CTenroImage.h"
 #include "CKZQXContestInfo.h"
 #include "CKZQXGameInfo.h"
+#include "CKZQXCntZoneLists.h"
 #include "IQXCntListViews.h"
 
 #include <QKeyEvent>
@@ -259,6 +260,57 @@ TEST_F(ZoneFrame, ALoginsGamesAreMeasuredOnceWhenShownAndTheColumnsFitTheirTexts
     hallGames.show();
     EXPECT_EQ(hallGames.topLevelItemCount(), GAMES - 1);
     EXPECT_EQ(hallGames.columnWidth(6), before);
+}
+
+// A login of more games than one slice: the show measures the rows in sight, the rest follows in
+// slices while the window stays live (also after the list was hidden meanwhile),
+// and the columns end as wide as their widest texts, a row far out of sight included.
+TEST_F(ZoneFrame, ManyGamesAreMeasuredInSightFirstAndTheRestInSlices)
+{
+    TFmQXArea area(nullptr, &host);
+    TKZQXCntGmMng games(area.gmView(), area.hallGmView(), area.csmViews());
+    auto *rows = static_cast<TKZQXCntGmTreeView *>(area.gmView());
+    constexpr int GAMES = 3 * TKZQXCntGmTreeView::FIT_SLICE;
+    const TKZQXContestInfo cnt(QStringLiteral("2~1~0~3~2026~1"));
+    std::vector<TKZQXGameInfo> gm(GAMES);
+    TKZQXCntGmMng::TGameList list;
+    for (int i = 0; i < GAMES; ++i) {
+        gm[size_t(i)].qxgm_cntseqid = cnt.qxcnt_seqid;
+        gm[size_t(i)].qxgm_seqid = QStringLiteral("g%1").arg(i);
+        gm[size_t(i)].qxgm_rmid = 100 + i;
+        gm[size_t(i)].qxgm_fstusnick = QStringLiteral("Player %1").arg(i);
+        list.push_back(&gm[size_t(i)]);
+    }
+    // In sight at the top, and far down.
+    gm[0].qxgm_sctusnick = QStringLiteral("A long nickname in sight");
+    gm[GAMES - 1].qxgm_sctusnick = QStringLiteral("The longest nickname of all, far down the list");
+    games.add_NewContestGame(&cnt, list);
+    QTreeWidget *view = area.LstVw_GmInfoList_All;
+    const QAbstractItemView *asView = view;
+    ASSERT_EQ(view->topLevelItem(0)->text(8), gm[0].qxgm_sctusnick);
+    ASSERT_EQ(rows->unfit_Count(), GAMES);
+
+    Q_EMIT area.btnlist_topall[1]->clicked();
+    area.resize(800, 500);
+    area.show();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_LT(rows->unfit_Count(), GAMES);
+    EXPECT_GT(rows->unfit_Count(), GAMES - TKZQXCntGmTreeView::FIT_SLICE);
+    EXPECT_GE(view->columnWidth(8), view->fontMetrics().horizontalAdvance(gm[0].qxgm_sctusnick));
+
+    // Hidden before the slices are done: they wait for the next show.
+    area.hide();
+    const int waiting = rows->unfit_Count();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows->unfit_Count(), waiting);
+    area.show();
+    for (int i = 0; i < 100 && rows->unfit_Count() > 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(rows->unfit_Count(), 0);
+    const int last = view->topLevelItemCount() - 1;
+    ASSERT_EQ(view->topLevelItem(last)->text(8), gm[GAMES - 1].qxgm_sctusnick);
+    EXPECT_EQ(view->columnWidth(8), asView->sizeHintForIndex(view->model()->index(last, 8)).width());
+    EXPECT_GT(view->columnWidth(8), view->fontMetrics().horizontalAdvance(gm[0].qxgm_sctusnick));
 }
 
 // A hall list that draws its cells wider than the zone's (its own style) does not take the zone's

@@ -133,6 +133,23 @@ TEST_F(GameEnd, KnockoutGameOverOffersTheNextAndRechecksAfterTheQuestion)
     EXPECT_TRUE(host.only("js").isEmpty());
 }
 
+// A knockout game of a kind without knockout levels of its own (draughts) counts as chess for
+// the waiting state, but OK readies the player nowhere: not in his chess level.
+TEST_F(GameEnd, AKnockoutGameOfAnotherKindReadiesNothing)
+{
+    add(4, 1);
+    self.self_jscntid_ic = CNT;
+    host.answer = 1;
+    core.doMsg_CntGmOver(3, CNT, GM, true, false);
+    EXPECT_EQ(core.jsState(2), 4);
+    EXPECT_EQ(host.only("query"), QStringList{"query 15 <QXGMOV_CNPQXS>"});
+    EXPECT_TRUE(host.only("js").isEmpty());
+    // The chess game itself still readies him.
+    host.log.clear();
+    core.doMsg_CntGmOver(2, CNT, GM, true, false);
+    EXPECT_EQ(host.only("js"), QStringList{"jsrdy " + CNT});
+}
+
 TEST_F(GameEnd, AKnockoutGameOverLeavesTheListsOnlyItsPlayersWait)
 {
     add(4, 1);

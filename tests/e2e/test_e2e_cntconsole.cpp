@@ -259,6 +259,11 @@ TEST_F(E2ECntConsole, RefreshedPairingsShowTheServersNewList)
         << out(a).toStdString();
     EXPECT_EQ(st.value("vtbnick"), "alpha2");
     EXPECT_EQ(st.value("vtbst"), e2e_LangText("QXCNT_VTBST_4"));
+    // Both pairings chosen for an operation: the operation list shows every column.
+    say(a, "cntmng page3");
+    say(a, "cntmng vtbdown");
+    EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_pairings.png")));
+    screen(a, "e2e_cnt_console_pairings_screen.png");
     standin_CntOfclPairings(0, 0);
 }
 // A game of a knockout level ends: the level's pairing of that game shows its result without a

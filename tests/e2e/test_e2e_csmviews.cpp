@@ -690,4 +690,33 @@ TEST_F(E2ECsmViews, RoundFormatReadsItsRoundsScoresAndBackers)
     EXPECT_EQ(st.value("hisrnd"), "2,1,1");
 }
 
+// A league organiser may start his contest while players still register: with registration open
+// the console offers stop, start and revoke.
+TEST_F(E2ECsmViews, LeagueOrganiserMayStartWhileRegistrationIsOpen)
+{
+    const QString id = QStringLiteral("2~0~0~76~10002~20260504~1002");
+    const int b = login("10002");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, "2~0~0~76~10002~20260504~1002", CSMCT_PLG);
+    r.qxcsmct_name = QStringLiteral("春季联赛");
+    r.qxcsmct_owuserid = QStringLiteral("10002");
+    r.qxcsmct_owusernick = QStringLiteral("棋友乙");
+    r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    base.qxcnt_csm_ownusid = QStringLiteral("10002");
+    base.qxcnt_stg_Isactive = true;
+    standin_CsmViewsSeed(srv, r, base);
+
+    say(b, "orgmng");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        b, "orgmng", "orgmng", [&](const TE2EState &s) { return s.value("enabled") == "1" && s.value("sel") == id; },
+        st, 20000, "status"))
+        << out(b).toStdString();
+    EXPECT_EQ(st.value("page"), "1");
+    EXPECT_EQ(st.value("btns"), "str");
+    screen(b, "e2e_csm_league_console_rgs.png");
+}
+
 } // namespace e2ecsmviews

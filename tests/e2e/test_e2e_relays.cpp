@@ -141,4 +141,16 @@ TEST_F(E2ERelays, ScoreButtonIsOffForAPlayerOfTheRunningContest)
     EXPECT_EQ(dump_Value(a, "scorebtn="), cancel + " enabled=0") << out(a).toStdString();
     EXPECT_EQ(dump_Value(c, "scorebtn="), join + " enabled=1") << out(c).toStdString();
 }
+// A manager runs contests and plays in none: his score button is off from the login on, also
+// after the zone has set the buttons from his scores and money.
+TEST_F(E2ERelays, ScoreButtonIsOffForAManagerFromTheStart)
+{
+    const int m = runPexa("10010");
+    ASSERT_TRUE(loggedIn("10010")) << out(m).toStdString();
+    const QString join = e2e_LangText("USGP_CNT_JNSCRCT");
+    ASSERT_TRUE(dump_Has(m, "scorebtn=", join)) << out(m).toStdString();
+    ASSERT_TRUE(dump_Has(m, "users=", srv.config().find_ById("10010")->nick)) << out(m).toStdString();
+    EXPECT_EQ(dump_Value(m, "scorebtn="), join + " enabled=0") << out(m).toStdString();
+    screen(m, "e2e_hall_manager_scorebtn.png");
+}
 } // namespace e2erelays

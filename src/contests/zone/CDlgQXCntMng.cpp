@@ -37,6 +37,10 @@ const char *const kLftCaps[8] = {"QXCNT_OPE_CRTNEWJS",     "QXCNT_OPE_UPDINFO", 
                                  "QXCNT_OPE_GMVSTABLE_PS", "QXCNT_OPE_GMVSTABLE_GRP", "QXCNT_OPE_JSUSLST",
                                  "QXCNT_OPE_JSGRPSCR",     "QXCNT_CAP_OPEOTHER"};
 
+// The pages are taller than the designed 330 pixels, so that the pairing pages hold both their
+// lists at the full width of their columns; the console stays within a 1024 x 768 screen.
+constexpr int kPgExtra = 64;
+
 QString txt(const char *key)
 {
     return tenroText(key);
@@ -160,13 +164,13 @@ TDlgQXCntMng::TDlgQXCntMng(IQXCntConsoleHost *host) : m_Host(host)
     connect(LstVw_CntLvList, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *it) { select_Level(LstVw_CntLvList->indexOfTopLevelItem(it)); });
     PgCtrl_All = new QStackedWidget(base);
-    PgCtrl_All->setGeometry(120, 176, 666, 330);
+    PgCtrl_All->setGeometry(120, 176, 666, 330 + mngd::kPgExtra);
     for (int i = 0; i < 8; ++i) {
         QWidget *pg = build_Page(i);
         tbsht_list << pg;
         PgCtrl_All->addWidget(pg);
     }
-    resize(800, 548);
+    resize(800, 548 + mngd::kPgExtra);
     press_LftBtn(0);
 }
 
@@ -196,9 +200,9 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         g2->addButton(RdBtn_JsGrp);
         RdBtn_JsPs->setChecked(true);
         mngd::label(pg, "QXCNT_OPE_JSALLINFO", QRect(4, 56, 300, 20));
-        Memo_CrtNote = mngd::memo(pg, QRect(4, 78, 656, 200));
+        Memo_CrtNote = mngd::memo(pg, QRect(4, 78, 656, 200 + mngd::kPgExtra));
         Memo_CrtNote->setPlainText(QStringLiteral("    ") + mngd::txt("QXCNT_OPE_CRTNOTE"));
-        SBtn_CrtOk = mngd::btn(pg, "QXCNT_OPE_CRTOK", QRect(560, 288, 100, 30));
+        SBtn_CrtOk = mngd::btn(pg, "QXCNT_OPE_CRTOK", QRect(560, 288 + mngd::kPgExtra, 100, 30));
         connect(SBtn_CrtOk, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_CrtOkClick);
         break;
     }
@@ -208,8 +212,8 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         mngd::label(pg, "QXCNT_OPE_JSSTAGEINFO", QRect(334, 2, 320, 18));
         Memo_IfUp_Stg = mngd::memo(pg, QRect(334, 20, 326, 130));
         mngd::label(pg, "QXCNT_OPE_CTLVINFO", QRect(4, 154, 320, 18));
-        Memo_IfUp_SubCt = mngd::memo(pg, QRect(4, 172, 656, 110));
-        SBtn_UpdInfo = mngd::btn(pg, "QXCNT_OPE_BTNUPDINFO", QRect(560, 288, 100, 30));
+        Memo_IfUp_SubCt = mngd::memo(pg, QRect(4, 172, 656, 110 + mngd::kPgExtra));
+        SBtn_UpdInfo = mngd::btn(pg, "QXCNT_OPE_BTNUPDINFO", QRect(560, 288 + mngd::kPgExtra, 100, 30));
         connect(SBtn_UpdInfo, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_UpdInfoClick);
         break;
     case 2: {
@@ -231,7 +235,7 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         Cmbox_EndOpe = new QComboBox(pg);
         Cmbox_EndOpe->setGeometry(110, 98, 246, 26);
         SBtn_Stg_StgOpe = mngd::btn(pg, "QXCNT_OPE_SUREOPE", QRect(362, 96, 100, 28));
-        Memo_CtOpe_SubInfo = mngd::memo(pg, QRect(4, 132, 656, 190));
+        Memo_CtOpe_SubInfo = mngd::memo(pg, QRect(4, 132, 656, 190 + mngd::kPgExtra));
         Memo_CtOpe_SubInfo->setReadOnly(true);
         connect(SBtn_Stg_EndAll, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_Stg_EndAllClick);
         connect(SBtn_Stg_EndLv, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_Stg_EndLvClick);
@@ -261,20 +265,21 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
                                     : mngd::txt("QXCNT_OPE_GMVSTABLE") + QStringLiteral(" ( ")
                                           + mngd::txt("QXCNT_OPE_VTCLRIFDBCK") + QStringLiteral(" ) "),
                              pg);
-        l->setGeometry(4, 0, 600, 18);
-        LstVw_VsTb[k] = mngd::list(pg, QRect(4, 18, 656, 120), caps, w, true);
-        SBtn_TsDw[k] = mngd::btn(pg, nullptr, QRect(4, 142, 40, 24));
+        l->setGeometry(4, 0, 550, 18);
+        // Both lists as wide as their columns; the note and the operation under them.
+        LstVw_VsTb[k] = mngd::list(pg, QRect(4, 18, 656, 140), caps, w, true);
+        SBtn_TsDw[k] = mngd::btn(pg, nullptr, QRect(4, 162, 40, 24));
         SBtn_TsDw[k]->set_Caption(QStringLiteral("\u25bc"));
-        SBtn_TsUp[k] = mngd::btn(pg, nullptr, QRect(48, 142, 40, 24));
+        SBtn_TsUp[k] = mngd::btn(pg, nullptr, QRect(48, 162, 40, 24));
         SBtn_TsUp[k]->set_Caption(QStringLiteral("\u25b2"));
-        mngd::label(pg, "QXCNT_OPE_GMVSTABLEOPE", QRect(96, 144, 300, 18));
-        LstVw_VsTb_Ope[k] = mngd::list(pg, QRect(4, 170, 440, 120), caps, w, true);
-        mngd::label(pg, "QXCNT_VTBST_NTCAP", QRect(450, 170, 200, 18));
-        Memo_VtNote[k] = mngd::memo(pg, QRect(450, 188, 210, 70));
+        mngd::label(pg, "QXCNT_OPE_GMVSTABLEOPE", QRect(96, 164, 300, 18));
+        SBtn_VtbRefh[k] = mngd::btn(pg, "QXCNT_PSOPE_DOREQ", QRect(560, 160, 100, 28));
+        LstVw_VsTb_Ope[k] = mngd::list(pg, QRect(4, 192, 656, 110), caps, w, true);
+        mngd::label(pg, "QXCNT_VTBST_NTCAP", QRect(4, 306, 300, 18));
+        Memo_VtNote[k] = mngd::memo(pg, QRect(4, 324, 440, 64));
         CmBox_VtbOpe[k] = new QComboBox(pg);
-        CmBox_VtbOpe[k]->setGeometry(450, 262, 210, 24);
-        SBtn_VtbOpe[k] = mngd::btn(pg, "QXCNT_OPE_SUREOPE", QRect(560, 292, 100, 28));
-        SBtn_VtbRefh[k] = mngd::btn(pg, "QXCNT_PSOPE_DOREQ", QRect(4, 294, 100, 28));
+        CmBox_VtbOpe[k]->setGeometry(450, 324, 210, 24);
+        SBtn_VtbOpe[k] = mngd::btn(pg, "QXCNT_OPE_SUREOPE", QRect(560, 358, 100, 28));
         QVector<int32_t> codes;
         const QStringList opes =
             k == 0 ? CKZQXContestOBJ::get_VtbOpeList_US(codes) : CKZQXContestOBJ::get_VtbOpeList_GRP(codes);
@@ -296,19 +301,19 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         break;
     }
     case 5:
-        LstVw_PJSUsLst = mngd::list(pg, QRect(4, 4, 656, 270),
+        LstVw_PJSUsLst = mngd::list(pg, QRect(4, 4, 656, 270 + mngd::kPgExtra),
                                     {QString(), mngd::txt("CAP_USNICK"), mngd::txt("CAP_USERID"),
                                      mngd::txt("QXCNT_LVCLM_JSSCOR"), mngd::txt("QXCNT_LVCLM_JSSEQC")},
                                     {1, 186, 186, 100, 70});
         mngd::centre(LstVw_PJSUsLst);
-        SBtn_Sh_PJSUSList = mngd::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 282, 120, 30));
-        SBtn_Sh_PJSRst = mngd::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(130, 282, 120, 30));
-        Lbl_PJSNote = mngd::label(pg, "QXCNT_OPE_IFPLSSELSUBSEE", QRect(260, 286, 400, 22));
+        SBtn_Sh_PJSUSList = mngd::btn(pg, "QXCNT_OPE_USLISTSRH", QRect(4, 282 + mngd::kPgExtra, 120, 30));
+        SBtn_Sh_PJSRst = mngd::btn(pg, "QXCNT_OPE_CTRTSCRSH", QRect(130, 282 + mngd::kPgExtra, 120, 30));
+        Lbl_PJSNote = mngd::label(pg, "QXCNT_OPE_IFPLSSELSUBSEE", QRect(260, 286 + mngd::kPgExtra, 400, 22));
         connect(SBtn_Sh_PJSUSList, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_Sh_PJSUSListClick);
         connect(SBtn_Sh_PJSRst, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_Sh_PJSRstClick);
         break;
     case 6:
-        LstVw_GrpIf_GrpLst = mngd::list(pg, QRect(4, 4, 656, 316),
+        LstVw_GrpIf_GrpLst = mngd::list(pg, QRect(4, 4, 656, 316 + mngd::kPgExtra),
                                         {QString(), mngd::txt("QXCNT_LVCLM_GRPNM"), mngd::txt("QXCNT_LVCLM_BCHNAME"),
                                          mngd::txt("QXCNT_LVCLM_JSSEQC"), mngd::txt("QXCNT_LVCLM_JSSCOR")},
                                         {1, 186, 186, 100, 70});
@@ -316,7 +321,7 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         break;
     case 7: {
         auto *tabs = new QTabWidget(pg);
-        tabs->setGeometry(4, 4, 656, 316);
+        tabs->setGeometry(4, 4, 656, 316 + mngd::kPgExtra);
         auto *t1 = new QWidget;
         SBtn_QXScrCtStart = mngd::btn(t1, "QXCNT_CAP_QXSCRCTSTART", QRect(10, 10, 140, 30));
         SBtn_QXScrCtStop = mngd::btn(t1, "QXCNT_CAP_QXSCRCTSTOP", QRect(160, 10, 140, 30));
@@ -325,11 +330,11 @@ QWidget *TDlgQXCntMng::build_Page(int idx)
         tabs->addTab(t1, mngd::txt("QXCNT_CAP_SRCSTPBG"));
         auto *t2 = new QWidget;
         LstVw_GrpScrRgs = mngd::list(
-            t2, QRect(4, 4, 640, 240),
+            t2, QRect(4, 4, 640, 240 + mngd::kPgExtra),
             {mngd::txt("QXCNT_LVCLM_CHSTP"), mngd::txt("QXCNT_LVCLM_LEVEL"), mngd::txt("QXCNT_LVCLM_BERGSCAP")},
             {30, 80, 640 - 140});
         mngd::centre(LstVw_GrpScrRgs);
-        SBtn_GetGrpScrRgs = mngd::btn(t2, "CAP_REFRESH", QRect(4, 250, 100, 28));
+        SBtn_GetGrpScrRgs = mngd::btn(t2, "CAP_REFRESH", QRect(4, 250 + mngd::kPgExtra, 100, 28));
         connect(SBtn_GetGrpScrRgs, &TKZImgGdiBitBtn::clicked, this, &TDlgQXCntMng::SBtn_GetGrpScrRgsClick);
         tabs->addTab(t2, mngd::txt("QXCNT_CAP_GRPRGSIF"));
         break;

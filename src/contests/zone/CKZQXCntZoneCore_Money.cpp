@@ -136,10 +136,13 @@ void TKZQXCntZoneCore::doMsg_CntGmOver(int32_t chstype, const QString &cntid, co
     }
     case GMOVER_JS: {
         const int32_t k = chstype == 0 || chstype == 1 ? chstype : 2;
+        // Only Go, Chinese chess and chess have knockout levels to be readied in; a game of
+        // another kind waits like a chess one but readies nothing.
+        const bool hasLevel = chstype >= 0 && chstype <= 2;
         setJsState(k, 4, jsStoredId(k));
         m_Host->ask_Query(tenroText("QXGMOV_CNPQXS"), tenroText("CAP_STPUS_YES"), JS_ASK_SECONDS,
-                          [this, k](int32_t ok) {
-                              const QString id = jsStoredId(k);
+                          [this, k, hasLevel](int32_t ok) {
+                              const QString id = hasLevel ? jsStoredId(k) : QString();
                               if (ok == 1 && m_Host->can_OpenNewRoom() && !id.isEmpty() && get_ContestInfo(id)) {
                                   m_Host->snd_JSRdy(id);
                                   setJsBtn(k, nullptr, false);

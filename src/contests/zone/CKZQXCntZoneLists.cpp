@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
+#include <QScrollBar>
+#include <QTimer>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -200,20 +202,57 @@ private:
 } // namespace kzqxcntzonelists
 
 TKZQXCntGmTreeView::TKZQXCntGmTreeView(QTreeWidget *view)
-    : m_View(view), m_ShowWatch(std::make_unique<TShowWatch>([this] { fit_Unfit(); }))
+    : m_View(view), m_ShowWatch(std::make_unique<TShowWatch>([this] { fit_Unfit(); })),
+      m_FitLater(std::make_unique<QTimer>())
 {
     set_Columns(view, TKZQXCntLstVwRules::get_GmLstColumns());
     align_Header(view, GM_LEFTCOL);
     view->installEventFilter(m_ShowWatch.get());
+    m_FitLater->setSingleShot(true);
+    m_FitLater->setInterval(0);
+    // Bound to the list: a list gone first takes the call with it.
+    QObject::connect(m_FitLater.get(), &QTimer::timeout, view, [this] { fit_Slice(); });
 }
 
 TKZQXCntGmTreeView::~TKZQXCntGmTreeView() = default;
 
+void TKZQXCntGmTreeView::fit_Some(int most)
+{
+    for (auto it = m_Unfit.begin(); it != m_Unfit.end() && most > 0; --most) {
+        m_Fit.fit_Row(m_View, *it);
+        it = m_Unfit.erase(it);
+    }
+}
+
 void TKZQXCntGmTreeView::fit_Unfit()
 {
-    for (const QTreeWidgetItem *it : std::as_const(m_Unfit))
-        m_Fit.fit_Row(m_View, it);
-    m_Unfit.clear();
+    // A few rows are measured at once. Of a login's thousands of games the rows in sight are,
+    // so that the first picture has them at their width; the rest in slices after it while the
+    // window stays live. A column may then still grow a little for a row out of sight.
+    if (m_Unfit.size() <= FIT_SLICE) {
+        fit_Some(FIT_SLICE);
+        return;
+    }
+    // Told from the scroll bar without laying the rows out: that is the paint's to do.
+    const int line = std::max(1, m_View->fontMetrics().height());
+    const int at = m_View->verticalScrollBar()->value();
+    const int first = m_View->verticalScrollMode() == QAbstractItemView::ScrollPerItem ? at : at / line;
+    const int rows = m_View->viewport()->height() / line + 1;
+    for (int i = first; i < first + rows && i < m_View->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *it = m_View->topLevelItem(i); m_Unfit.remove(it))
+            m_Fit.fit_Row(m_View, it);
+    if (!m_Unfit.isEmpty())
+        m_FitLater->start();
+}
+
+void TKZQXCntGmTreeView::fit_Slice()
+{
+    // A list hidden meanwhile goes on when it is shown again.
+    if (!m_View->isVisible())
+        return;
+    fit_Some(FIT_SLICE);
+    if (!m_Unfit.isEmpty())
+        m_FitLater->start();
 }
 
 void TKZQXCntGmTreeView::begin_Update()

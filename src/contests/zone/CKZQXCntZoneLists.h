@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -61,10 +62,17 @@ public:
     static QString gm_Id(const QTreeWidgetItem *item);
     // The other list of the same games: each measures a text the other has measured no more.
     void share_Widths(TKZQXCntGmTreeView &other) { TKZQXCntColumnFit::pair(m_Fit, other.m_Fit); }
+    // Rows put in or changed while the list was hidden and not measured yet.
+    int unfit_Count() const { return int(m_Unfit.size()); }
+    // Rows measured in each slice after a show has measured those in sight.
+    static constexpr int FIT_SLICE = 250;
 
 private:
-    // Fits the columns to the rows put in or changed while the list was hidden.
+    // Fits the columns to the rows put in or changed while the list was hidden: those in sight
+    // at once, the rest in slices.
     void fit_Unfit();
+    void fit_Some(int most);
+    void fit_Slice();
 
     QTreeWidget *m_View;
     QHash<QString, QTreeWidgetItem *> m_Rows;
@@ -74,6 +82,7 @@ private:
     // and the hall's with thousands of games while both may stay out of sight.
     QSet<QTreeWidgetItem *> m_Unfit;
     std::unique_ptr<QObject> m_ShowWatch;
+    std::unique_ptr<QTimer> m_FitLater;
 };
 
 // The club contest rows in a tree view, in the rules' order.

@@ -163,7 +163,9 @@ void TFrameHall::reSet_PsCntBtn(int chstp, bool isincnt, const QString &capstr, 
     Q_UNUSED(chstp);
     Q_UNUSED(isincnt);
     SBtn_AppPSCt->set_Caption(capstr);
-    SBtn_AppPSCt->set_S_Enabled(enbd);
+    // Managers run contests and play in none: the button stays off for them.
+    const TTenroUserInfo *me = ownUser();
+    SBtn_AppPSCt->set_S_Enabled(enbd && !(me && me->ustype_CanMnyQXCntRm()));
     SBtn_AppPSCt->update();
 }
 

@@ -1,11 +1,12 @@
 // Test commands of the official contest console and the participants' view:
 //   cntbtn           clicks the contest button of the tool bar
-//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh|pick<n>|lvpick<n>|page<n>]  clicks the
-//                    console's score contest button, shows its stage page, creates a personal Go
-//                    series, applies the first stage operation to the first level of the last
-//                    series, selects the last series, selects it and clicks its player pairings'
-//                    refresh button (when enabled), clicks series row n or level row n (from 0)
-//                    with the mouse, or clicks left page button n (from 0);
+//   cntmng [start|stop|stgpage|create|stgope|series|vtbrefh|vtbdown|pick<n>|lvpick<n>|page<n>]
+//                    clicks the console's score contest button, shows its stage page, creates a
+//                    personal Go series, applies the first stage operation to the first level of
+//                    the last series, selects the last series, selects it and clicks its player
+//                    pairings' refresh button (when enabled), moves every player pairing into the
+//                    operation list, clicks series row n or level row n (from 0) with the mouse,
+//                    or clicks left page button n (from 0);
 //                    prints "ui: cntmng shown=<0|1> start=<0|1> stop=<0|1> series=<count>
 //                    kinds=<per series row the game kind its icon shows, -1 none> marks=<per
 //                    series row 1 when it carries the mark picture> lvmarks=<the same per level
@@ -65,6 +66,9 @@ bool TKZUiScript::run_CntConsole(const QString &cmd, const QString &arg)
             mng->select_Series(mng->LstVw_JSList->topLevelItemCount() - 1);
             if (arg == QLatin1String("vtbrefh") && mng->SBtn_VtbRefh[0]->S_Enabled())
                 Q_EMIT mng->SBtn_VtbRefh[0]->clicked();
+        } else if (mng && arg == QLatin1String("vtbdown")) {
+            mng->LstVw_VsTb[0]->selectAll();
+            Q_EMIT mng->SBtn_TsDw[0]->clicked();
         } else if (mng && arg.startsWith(QLatin1String("page")) && arg.mid(4).toInt() < mng->tsbtn_list.size()) {
             Q_EMIT mng->tsbtn_list[arg.mid(4).toInt()]->clicked();
         } else if (mng && (arg.startsWith(QLatin1String("pick")) || arg.startsWith(QLatin1String("lvpick")))) {

@@ -10,7 +10,8 @@
 //                     gmclick <row> (a mouse click on that game row's player A); prints
 //                     "ui: orgmng shown=<0|1> rows=<n> sel=<id> page=<n> enabled=<0|1> wait=<0|1>
 //                     games=<rows> users=<rows> fin=<finished games> his=<past pairings>
-//                     stage=<stage caption> chk=<checked game rows> gicons=<game rows with
+//                     stage=<stage caption> btns=<the stage buttons a press reaches: s stop,
+//                     c continue, t start, r revoke> chk=<checked game rows> gicons=<game rows with
 //                     a picture beside both players> looks=<game rows>
 //                     scr=<the results rows, "nick/score/order", ";" between>
 //                     hisrnd=<the rounds of the past pairings, "," between>
@@ -233,6 +234,12 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
     }
     for (int i = 0; c && i < c->LstVw_VtbIf_His->topLevelItemCount(); ++i)
         hisrnd << c->LstVw_VtbIf_His->topLevelItem(i)->text(1);
+    QString btns;
+    if (c)
+        for (const auto &[b, letter] : {std::pair{c->SBtn_BsMng_RgsStop, 's'}, std::pair{c->SBtn_BsMng_RgsCntn, 'c'},
+                                        std::pair{c->SBtn_BsMng_CtStart, 't'}, std::pair{c->SBtn_BsMng_RvcCnt, 'r'}})
+            if (b->S_Enabled() && b->isVisibleTo(c))
+                btns += QLatin1Char(letter);
     QStringList rwd, rwdnote;
     for (int i = 0; c && i < c->LstVw_RwdPrew->topLevelItemCount(); ++i) {
         QStringList cells;
@@ -245,14 +252,15 @@ bool TKZUiScript::run_CsmCntDlgs(const QString &cmd, const QString &arg)
             rwdnote << l->text();
     qInfo(
         "ui: orgmng shown=%d rows=%d sel=%s page=%d enabled=%d wait=%d games=%d users=%d fin=%d his=%d stage=%s rmv=%d "
-        "chk=%d gicons=%d looks=%s scr=%s hisrnd=%s rwd=%s rwdnote=%s status=%s",
+        "btns=%s chk=%d gicons=%d looks=%s scr=%s hisrnd=%s rwd=%s rwdnote=%s status=%s",
         c && c->isVisible() ? 1 : 0, c ? c->LstVw_SfCmc->topLevelItemCount() : 0,
         qUtf8Printable(c ? c->sel_id : QString()), c ? c->get_ShownPage() : 0, c && c->Pnl_Content->isEnabled() ? 1 : 0,
         c && c->is_Waiting() ? 1 : 0, c ? c->LstVw_GmMng_VtbLst->topLevelItemCount() : 0,
         c ? c->LstVw_RgsMng_OriUsLst->topLevelItemCount() : 0, fin, c ? c->LstVw_VtbIf_His->topLevelItemCount() : 0,
-        qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0, chk,
-        gicons, qUtf8Printable(looks.join(QLatin1Char('/'))), qUtf8Printable(scr.join(QLatin1Char(';'))),
-        qUtf8Printable(hisrnd.join(QLatin1Char(','))), qUtf8Printable(rwd.join(QLatin1Char(';'))),
-        qUtf8Printable(rwdnote.join(QLatin1Char('|'))), qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
+        qUtf8Printable(row ? row->text(3) : QString()), c ? c->LstVw_RgsMng_RmvUsLst->topLevelItemCount() : 0,
+        qUtf8Printable(btns), chk, gicons, qUtf8Printable(looks.join(QLatin1Char('/'))),
+        qUtf8Printable(scr.join(QLatin1Char(';'))), qUtf8Printable(hisrnd.join(QLatin1Char(','))),
+        qUtf8Printable(rwd.join(QLatin1Char(';'))), qUtf8Printable(rwdnote.join(QLatin1Char('|'))),
+        qUtf8Printable(c ? c->Lbl_SfNoOwnCsmCt->text() : QString()));
     return true;
 }

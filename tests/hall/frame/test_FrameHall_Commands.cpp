@@ -519,8 +519,12 @@ TEST_F(FrameHallCmds, ContestButtonsReachTheZoneForPlayersOnly)
     EXPECT_FALSE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
     EXPECT_FALSE(hall->SBtn_GmRdy_All->isEnabledTo(hall.get()));
 
+    // The zone's refresh changes the caption but leaves a manager's button off.
     hall->reSet_PsCntBtn(2, true, QStringLiteral("cancel"), true);
     EXPECT_EQ(hall->SBtn_AppPSCt->Caption(), "cancel");
+    EXPECT_FALSE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
+    me.ustp_ptf = 0;
+    hall->reSet_PsCntBtn(2, false, QStringLiteral("join"), true);
     EXPECT_TRUE(hall->SBtn_AppPSCt->isEnabledTo(hall.get()));
 }
 
