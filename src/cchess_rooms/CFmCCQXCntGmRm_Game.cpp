@@ -616,8 +616,9 @@ bool TFmCCQXCntGmRm::Is_NeedRfhStdyDlg() const
 void TFmCCQXCntGmRm::crt_StudyWindow()
 {
     std::unique_ptr<TKZCCQiPu> qp = Mng_CntGm->get_NowStdyManulChs();
+    // At the move the room's board shows.
     if (qp && Host)
-        Host->toShowStudyDlg_CC(*qp, Room_Num, is_CanDgmMsg, Now_QPNumID);
+        Host->toShowStudyDlg_CC(*qp, Room_Num, is_CanDgmMsg, Now_QPNumID, Mng_CntGm->St_Index);
 }
 
 // ---- clocks and heartbeat -----------------------------------------------------------------

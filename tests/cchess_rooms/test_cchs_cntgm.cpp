@@ -1154,4 +1154,22 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
 }
 
+// The study window opens at the move the room's board shows, not at the record's end.
+TEST(CChsCntGmRoom, StudyOpensAtTheMoveBeingViewed)
+{
+    TCntGame g("w");
+    g.announce();
+    g.start("u1");
+    TFmCCQXCntGmRm *rm = g.room();
+    for (int i = 0; i < 12; ++i)
+        g.rec_Ply(i, i % 2 ? "u2" : "u1");
+    g.c.bean->dts_CCQXGm_RecGameOver(30, 1, "RL+");
+    ASSERT_EQ(rm->manager()->St_Index, 12);
+    rm->Btn_goPres5->Click();
+    ASSERT_EQ(rm->manager()->St_Index, 7);
+    rm->Btn_RStudy->Click();
+    ASSERT_TRUE(g.c.study);
+    EXPECT_EQ(g.c.study->manager()->record_Moves(), 12);
+    EXPECT_EQ(g.c.study->manager()->Index_QPStep, 7);
+
 } // namespace test_cchs_cntgm
