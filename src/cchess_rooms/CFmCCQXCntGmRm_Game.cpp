@@ -519,12 +519,8 @@ void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_
     // The mover's clock: the manager has already passed the turn on.
     const bool redmoved = !Mng_CntGm->Is_GmFstTurn;
     TKZHanvoGmTmMng &clk = redmoved ? GmTm_Fst : GmTm_Sct;
-    if (clk.tm_remall < 0) {
-        // Out of time before the move: no step time, the own time-out is claimed at once.
-        GmTmMng_OnlyShow(redmoved, false);
-        dts_SfGmOver_TmFw();
-        return;
-    }
+    // A move in the clock's last shown second goes out with its step time too: the server, which
+    // keeps the time, decides whether it came in time.
     Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     const int32_t t = clk.tm_remall + clk.tm_stp;
     GmTmMng_ReSetTmVal(redmoved, t);

@@ -591,7 +591,9 @@ TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_MOVENOTSENT"));
 }
 
-TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)
+// A move in the last shown second (the clock spent, its time -1) goes out with the step time
+// added, as any move; no time-out is claimed: the server decides.
+TEST(CChsCntGmRoom, OwnMoveInTheLastShownSecondIsSentWithItsStepTime)
 {
     TCntGame g("u1");
     g.announce();
@@ -601,9 +603,10 @@ TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)
     rm->GmTm_Fst.tm_remall = -1;
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
-    EXPECT_EQ(g.c.take(), QStringList{"20203:30"});
-    EXPECT_EQ(rm->GmTm_Fst.tm_remall, -1);
-    EXPECT_EQ(rm->manager()->Mng_Mode, M::MD_PAUSE);
+    EXPECT_EQ(g.c.take(), QStringList{"20200:30,9,0,9,0,8"});
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 9);
+    EXPECT_EQ(rm->manager()->Mng_Mode, M::MD_PLAY);
+    EXPECT_EQ(rm->manager()->get_NowStCount(), 1);
 }
 
 TEST(CChsCntGmRoom, TimeOutClaimLeavesOnTheTickAfterZeroAndOnlyForTheOwnClock)
