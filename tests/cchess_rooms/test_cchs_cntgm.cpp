@@ -1134,7 +1134,8 @@ TEST(CChsCntGmRoom, RuleNoticesFromTheSixthPlyToThePlayersPaneOrTheBox)
 }
 
 // The side to move's clock is lit, the other greyed and still read, after each move, at the
-// alarm (its own colour) and in the full-screen window's content as on a tab.
+// alarm (red while it runs, grey while it waits) and in the full-screen window's content as on a
+// tab.
 TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
 {
     TCntGame g("u1");
@@ -1145,16 +1146,23 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     rm->window()->show();
     QApplication::processEvents();
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move";
+    const auto text = [](const QLabel *l, QPalette::ColorGroup g) {
+        return l->palette().color(g, QPalette::WindowText);
+    };
+    const QColor waitGrey = text(rm->SpTm_Bk_AllTm, QPalette::Disabled), alarm(0xb1, 0x00, 0x06);
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Bk_AllTm, rm->SpTm_Rd_AllTm), "") << "black to move";
     g.rec_Ply(0, "u1", 605);
     g.rec_Ply(1, "u2", 8);
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move, black's low";
+    EXPECT_EQ(text(rm->SpTm_Bk_AllTm, QPalette::Disabled), waitGrey) << "black waits at the alarm";
     rm->GmTm_Fst.tm_remall = 9;
     rm->Timer_CalTimer();
     EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "8");
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
+    EXPECT_EQ(text(rm->SpTm_Rd_AllTm, QPalette::Active), alarm);
+    EXPECT_EQ(text(rm->SpTm_Bk_AllTm, QPalette::Disabled), waitGrey);
 }
 
 // The study window opens at the move the room's board shows, not at the record's end.
@@ -1174,5 +1182,6 @@ TEST(CChsCntGmRoom, StudyOpensAtTheMoveBeingViewed)
     ASSERT_TRUE(g.c.study);
     EXPECT_EQ(g.c.study->manager()->record_Moves(), 12);
     EXPECT_EQ(g.c.study->manager()->Index_QPStep, 7);
+}
 
 } // namespace test_cchs_cntgm
