@@ -519,12 +519,8 @@ void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_
     // The mover's clock: the manager has already passed the turn on.
     const bool redmoved = !Mng_CntGm->Is_GmFstTurn;
     TKZHanvoGmTmMng &clk = redmoved ? GmTm_Fst : GmTm_Sct;
-    if (clk.tm_remall < 0) {
-        // Out of time before the move: no step time, the own time-out is claimed at once.
-        GmTmMng_OnlyShow(redmoved, false);
-        dts_SfGmOver_TmFw();
-        return;
-    }
+    // A move in the clock's last shown second goes out with its step time too: the server, which
+    // keeps the time, decides whether it came in time.
     Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
     const int32_t t = clk.tm_remall + clk.tm_stp;
     GmTmMng_ReSetTmVal(redmoved, t);
@@ -616,8 +612,9 @@ bool TFmCCQXCntGmRm::Is_NeedRfhStdyDlg() const
 void TFmCCQXCntGmRm::crt_StudyWindow()
 {
     std::unique_ptr<TKZCCQiPu> qp = Mng_CntGm->get_NowStdyManulChs();
+    // At the move the room's board shows.
     if (qp && Host)
-        Host->toShowStudyDlg_CC(*qp, Room_Num, is_CanDgmMsg, Now_QPNumID);
+        Host->toShowStudyDlg_CC(*qp, Room_Num, is_CanDgmMsg, Now_QPNumID, Mng_CntGm->St_Index);
 }
 
 // ---- clocks and heartbeat -----------------------------------------------------------------
@@ -627,11 +624,12 @@ void TFmCCQXCntGmRm::GmTmMng_OnlyShow(bool red, bool enabled)
     QLabel *disp = red ? SpTm_Rd_AllTm : SpTm_Bk_AllTm;
     const int32_t v = std::max(0, (red ? GmTm_Fst : GmTm_Sct).tm_remall);
     // The alarm colours the text through the palette: a style sheet would let the style take the
-    // clock's own plate away once it polishes the label.
+    // clock's own plate away once it polishes the label. Only the running clock reads red; the
+    // waiting one keeps its grey.
     TTenroDrawUtil::keep_WaitingClockReadable(disp);
     if (v <= ALARM_SECS) {
         QPalette p = disp->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             p.setColor(g, QPalette::WindowText, QColor(0xb1, 0x00, 0x06));
         disp->setPalette(p);
     }

@@ -619,7 +619,7 @@ void TFmCCVRBocPanes::Btn_RStudyClick()
     if (step >= 0 && BocHost)
         BocHost->show_StudyAtStep(qp->get_SaveQiPuString(), get_RoomNum(), is_CanDgmMsg, step);
     else
-        Host->toShowStudyDlg_CC(*qp, get_RoomNum(), is_CanDgmMsg, 0);
+        Host->toShowStudyDlg_CC(*qp, get_RoomNum(), is_CanDgmMsg, 0, -1);
 }
 
 void TFmCCVRBocPanes::Menu_SaveSGFClick()

@@ -518,7 +518,7 @@ void TFrameCCHSPlayRoom::Btn_RStudyClick()
         return;
     TKZCCQiPu rec;
     fill_GameRecord(rec);
-    Host->toShowStudyDlg_CC(rec, Room_Num, is_CanDgmMsg, Now_QPNumID);
+    Host->toShowStudyDlg_CC(rec, Room_Num, is_CanDgmMsg, Now_QPNumID, -1);
 }
 
 TDlgCChsQPStudy *TFrameCCHSPlayRoom::followed_StudyDlg() const

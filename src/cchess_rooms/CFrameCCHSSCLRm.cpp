@@ -360,7 +360,6 @@ void TFrameCCHSSCLRm::NtRc_SvSingQP(const QString &qpinfo)
         show_Loaded();
         return;
     }
-    add_RmNote(tenroText("ERR_SGFERROR"));
     set_ButtonOpe();
 }
 

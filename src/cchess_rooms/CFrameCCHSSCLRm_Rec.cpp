@@ -8,6 +8,7 @@
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroUserOBJ.h"
+#include "CTenroUtils.h"
 #include "ICChsSclRoomHost.h"
 #include "ICChsPlayRoomHost.h"
 #include "dlgfrms/CDlgStrInput.h"
@@ -150,7 +151,7 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     }
     str_sv_fname = path;
     Rec.start(ini_Action());
-    ShpLabel_RecTime->setText(QStringLiteral("00:00"));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(0));
     Timer_Rec->start();
     set_RecButtons();
     upd_Capture();
@@ -194,9 +195,7 @@ void TFrameCCHSSCLRm::do_PauseRec(bool on)
 void TFrameCCHSSCLRm::Timer_RecTimer()
 {
     const bool stop = Rec.tick();
-    const int32_t s = Rec.tm_mark / 10;
-    ShpLabel_RecTime->setText(
-        QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(Rec.tm_mark / 10));
     if (stop)
         do_StopRec(1);
 }

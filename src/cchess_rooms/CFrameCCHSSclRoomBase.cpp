@@ -677,7 +677,7 @@ void TFrameCCHSSclRoomBase::open_Study()
     TKZCCQiPu rec;
     if (rec.loadFromString(b->get_NowStdyDlgQPString()) < 0)
         return;
-    Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0);
+    Host->toShowStudyDlg_CC(rec, Room_Num, can_SendDgm(), 0, -1);
 }
 
 void TFrameCCHSSclRoomBase::show_RecordInfo()

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include "CKZImgGdiBitBtn.h"
 #include <QTimer>
 
@@ -110,11 +111,15 @@ void TFrameCCHSVRGMRm::ini_VRGmInfo(const TCCVRGmState &st)
     Edit_LmtStpTM->setText(QString::number(st.lmstptm));
     LmtStpTm_Rule = st.lmstptm;
     take_ReturnState(rs);
-    // The other information, and the result on a line of its own.
+    // The other information, and the result on a line of its own; what the server kept is shown
+    // whole, the length limit being the operator's typing.
     QString other = st.gmotherinfo;
     if (!st.gmresult.isEmpty())
         other += QLatin1Char('\n') + st.gmresult;
-    Memo_OtherInfo->setPlainText(other);
+    {
+        const QSignalBlocker whole(Memo_OtherInfo);
+        Memo_OtherInfo->setPlainText(other);
+    }
     if (GM_Mode == VRGM_PREPARE)
         return;
     Mng_VirGm->set_MngIniInfo(true, st.strec);
@@ -202,12 +207,10 @@ void TFrameCCHSVRGMRm::snd_RoomReq(TVRGmReq req)
 
 void TFrameCCHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty)
 {
-    Timer_Gm->stop();
-    if (TKZCChsTrsBean *b = bean())
-        b->dts_CCAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, LmtTm_RD, LmtSct_RD, LmtTm_BK, LmtSct_BK);
-    upd_GmTimeShow();
-    if (OPTM_AutoGo)
-        run_Clocks();
+    send_Move([&] {
+        if (TKZCChsTrsBean *b = bean())
+            b->dts_CCAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, LmtTm_RD, LmtSct_RD, LmtTm_BK, LmtSct_BK);
+    });
 }
 
 void TFrameCCHSVRGMRm::snd_MidInfo(int32_t stidx, const QString &text)
@@ -288,5 +291,5 @@ void TFrameCCHSVRGMRm::Btn_StudyClick()
     qp.game_blacklevel = Edit_BKLevel->text();
     qp.game_name = Edit_GMName->text();
     qp.set_StepList(&Mng_VirGm->the_board->play_history.stone_movs);
-    Host->toShowStudyDlg_CC(qp, get_RoomNum(), false, 0);
+    Host->toShowStudyDlg_CC(qp, get_RoomNum(), false, 0, -1);
 }

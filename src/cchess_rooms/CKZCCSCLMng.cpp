@@ -141,10 +141,9 @@ bool TKZCCSCLMng::doqp_LoadFromFile(const QString &path)
 bool TKZCCSCLMng::doqp_LoadFromString(const QString &qpstr, bool issend)
 {
     if (!do_LoadQP(qpstr)) {
-        // A record the server sent is answered in the room's pane, not by a box that would hold
-        // up every message behind it.
-        if (issend)
-            msg("ERR_SGFERROR");
+        // The teacher picked this record, from a file or from the server's list: one that does
+        // not read is told in a box, not in a room notice that scrolls away.
+        msg("ERR_SGFERROR");
         return false;
     }
     if (issend && Trs_Bean)

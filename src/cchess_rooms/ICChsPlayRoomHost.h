@@ -54,7 +54,8 @@ public:
     // The Chinese-chess handler, for the own moves and the claims it carries.
     virtual TKZCChsTrsBean *cchsTrsBean() = 0;
     // The study window on a room's game (one at a time), and the one open now or null.
-    virtual void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // stidx: the move the window opens at; -1 for the record's end.
+    virtual void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum, int32_t stidx) = 0;
     virtual void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
     virtual TDlgCChsQPStudy *get_CChsStudyDlg() = 0;
 

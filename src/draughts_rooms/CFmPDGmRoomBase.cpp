@@ -832,21 +832,17 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
     // The manager has passed the turn: the mover is the side not to move now.
     const bool moverfst = !mng->Is_GmFstTurn;
     TKZHanvoGmTmMng &t = moverfst ? GmTm_Fst : GmTm_Sct;
-    // A clock already run out earns no increment: the time-out follows the move at once.
-    const bool overtime = t.tm_remall < 0;
-    const int32_t newtm = overtime ? t.tm_remall : t.tm_remall + GM_RuleInfo.time_adsec;
+    // A move in the clock's last shown second goes out with its increment too: the server, which
+    // keeps the time, decides whether it came in time.
+    const int32_t newtm = t.tm_remall + GM_RuleInfo.time_adsec;
     GmTmMng_ReSetTmVal(moverfst, newtm);
     const QString smp = mng->get_LastMvPdnStr(true);
     if (!smp.isEmpty())
         TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, smp, true);
     if (TKZPDTrsBean *b = bean())
-        (b->*Sends.mvStn)(get_RoomNum(), own_Id(), overtime ? 0 : newtm, mng->get_LastMvPdnStr(false));
+        (b->*Sends.mvStn)(get_RoomNum(), own_Id(), newtm, mng->get_LastMvPdnStr(false));
     Link_Delay.sent(Own_Unconfirmed);
     ++Own_Unconfirmed;
-    if (overtime) {
-        dts_SfGmOver_TmFw();
-        return;
-    }
     do_Verdict();
 }
 

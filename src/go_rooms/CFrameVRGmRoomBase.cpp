@@ -218,12 +218,11 @@ void TFrameVRGmRoomBase::crt_Controls()
     Memo_OtherInfo = new QPlainTextEdit(SShp_GmInfoHint);
     Memo_OtherInfo->setObjectName(QStringLiteral("Memo_OtherInfo"));
     Memo_OtherInfo->setFixedHeight(60);
-    if (Look.memoMax > 0)
-        connect(Memo_OtherInfo, &QPlainTextEdit::textChanged, this, [this] {
-            const QString t = Memo_OtherInfo->toPlainText();
-            if (t.size() > Look.memoMax)
-                Memo_OtherInfo->setPlainText(t.left(Look.memoMax));
-        });
+    connect(Memo_OtherInfo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = Memo_OtherInfo->toPlainText();
+        if (t.size() > VRGM_MEMO_MAX)
+            Memo_OtherInfo->setPlainText(t.left(VRGM_MEMO_MAX));
+    });
     gl->addWidget(Memo_OtherInfo, 5 + k, 0, 1, 4);
     ChxBox_GmResult = new QCheckBox(tenroText("VRGM_RESTCAP"), SShp_GmInfoHint);
     ChxBox_GmResult->setObjectName(QStringLiteral("ChxBox_GmResult"));
@@ -697,6 +696,17 @@ void TFrameVRGmRoomBase::settle_Mover()
     // The turn has passed already: the time gone was the mover's.
     if (Look.elapsedClocks && Timer_Gm->isActive())
         catch_Up(!brd_IsBlackTurn());
+}
+
+void TFrameVRGmRoomBase::send_Move(const std::function<void()> &snd)
+{
+    settle_Mover();
+    Timer_Gm->stop();
+    snd();
+    // The mover's running period stays as it is: a relayed clock is not reset by a move.
+    upd_GmTimeTurn();
+    if (OPTM_AutoGo)
+        run_Clocks();
 }
 
 void TFrameVRGmRoomBase::do_GmTimeTick()

@@ -18,6 +18,9 @@ class TKZImgGdiBitBtn;
 class QTimer;
 class QWidget;
 
+// The longest other information the operator may type.
+constexpr int VRGM_MEMO_MAX = 300;
+
 // Modes of the relayed-game room.
 constexpr int32_t VRGM_PREPARE = 1;
 constexpr int32_t VRGM_PLAYING = 2;
@@ -54,8 +57,6 @@ struct TVRGmRoomLook
     bool passAndNumbers = false;
     // The clocks count the whole seconds of a steady clock rather than the timer's firings.
     bool elapsedClocks = false;
-    // The longest other information the memo takes; 0 for no limit.
-    int memoMax = 0;
     // The object name of black's name field.
     const char *bkNameObj = "Edit_BKName";
     // The first words of the tab title.
@@ -219,6 +220,9 @@ protected:
     void run_Clocks();
     // Brings the mover's clock (the side not to move now) up to the time gone, before a move is sent.
     void settle_Mover();
+    // A move keyed in and the turn passed on the board: the mover's clock brought up to now, the
+    // move sent by snd with the clocks as they stand, the highlight handed on and the clocks run on.
+    void send_Move(const std::function<void()> &snd);
     void show_Msg(const char *key) const;
     virtual void show_MsgText(const QString &text) const;
     // A question before leaving: true for yes.

@@ -14,7 +14,6 @@ TVRGmRoomLook goLook()
     TVRGmRoomLook l;
     l.passAndNumbers = true;
     l.titleKey = "ROOM_GOFMTVRGM";
-    l.memoMax = 300;
     return l;
 }
 } // namespace framevrgm_detail

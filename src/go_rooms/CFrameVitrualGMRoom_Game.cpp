@@ -31,12 +31,9 @@ void TFrameVitrualGMRoom::snd_RoomReq(TVRGmReq req)
 
 void TFrameVitrualGMRoom::dts_NSdGoStone(int32_t posx, int32_t posy, int32_t stcol)
 {
-    settle_Mover();
-    Timer_Gm->stop();
-    goTrsBean()->dts_GOAppVRGmGoSt(get_RoomNum(), stcol, posx, posy, LmtTm_BK, LmtSct_BK, LmtTm_WT, LmtSct_WT);
-    upd_GmTimeTurn();
-    if (OPTM_AutoGo)
-        run_Clocks();
+    send_Move([&] {
+        goTrsBean()->dts_GOAppVRGmGoSt(get_RoomNum(), stcol, posx, posy, LmtTm_BK, LmtSct_BK, LmtTm_WT, LmtSct_WT);
+    });
 }
 
 void TFrameVitrualGMRoom::Btn_PassOneClick()

@@ -708,7 +708,8 @@ void TFmICQXCntGmRm::crt_StudyWindow()
     std::unique_ptr<TKZICQiPu> rec = Mng_CntGm->get_NowStdyManulChs();
     if (!rec || !m_Host)
         return;
-    m_Host->toShowStudyDlg_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_QPNumID);
+    // At the move the room's board shows.
+    m_Host->toShowStudyDlgAt_IC(*rec, get_RoomNum(), is_CanDgmMsg, Now_QPNumID, Mng_CntGm->St_Index);
 }
 
 TDlgIChsQPStudy *TFmICQXCntGmRm::Is_NeedRfhStdyDlg() const

@@ -15,7 +15,6 @@ TVRGmRoomLook chessLook()
     l.whiteFirst = true;
     l.stepTime = true;
     l.elapsedClocks = true;
-    l.memoMax = 300;
     l.bkNameObj = "Edit_BkName";
     l.titleKey = "ROOM_ICFMTVRGM";
     l.titleWhiteFirst = false;

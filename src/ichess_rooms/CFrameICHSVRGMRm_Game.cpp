@@ -36,15 +36,11 @@ void TFrameICHSVRGMRm::snd_RoomReq(TVRGmReq req)
 
 void TFrameICHSVRGMRm::dts_NSdGoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
 {
-    // The mover's clock is brought up to now, so that the values sent are those shown; the side
-    // now to move counts from here.
-    settle_Mover();
-    Timer_Gm->stop();
-    if (TKZIChsTrsBean *b = ichsTrsBean())
-        b->dts_ICAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, bgchg, LmtTm_WT, LmtSct_WT, LmtTm_BK, LmtSct_BK);
-    upd_GmTimeShow();
-    if (OPTM_AutoGo)
-        run_Clocks();
+    send_Move([&] {
+        if (TKZIChsTrsBean *b = ichsTrsBean())
+            b->dts_ICAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, bgchg, LmtTm_WT, LmtSct_WT, LmtTm_BK,
+                                 LmtSct_BK);
+    });
 }
 
 void TFrameICHSVRGMRm::snd_MidInfo(int32_t stidx, const QString &text)

@@ -61,6 +61,9 @@ public:
 
     // Opens the chess study window on a copy of the room's game (the window does not keep rec).
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // The same, opened at move jumpidx of the record (the move the room's board shows).
+    virtual void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum,
+                                     int32_t jumpidx) = 0;
     // The study window the main window holds, null when none; a room keeps it in step with its
     // game while it shows that game.
     virtual TDlgIChsQPStudy *get_IChsStudyDlg() = 0;

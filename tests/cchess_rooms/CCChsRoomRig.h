@@ -291,11 +291,13 @@ public:
     bool is_RuleNoteInDlg() const override { return ruleDlg; }
     void show_RuleNoteDlg(const QString &text) override { ruleDlgs << text; }
     TKZCChsTrsBean *cchsTrsBean() override { return bean.get(); }
-    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override
+    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum, int32_t stidx) override
     {
         studyHost.res = res.get();
         study = std::make_unique<TDlgCChsQPStudy>(&studyHost);
-        study->ini_QUInfo(&rec, true);
+        study->ini_QUInfo(&rec, stidx < 0);
+        if (stidx >= 0)
+            study->doGoJump_DxShow(stidx);
         study->set_RoomNum(rmid);
         study->set_CanSdDgm(cansddgm);
         study->Now_QPNumID = qpnum;

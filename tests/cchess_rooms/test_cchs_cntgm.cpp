@@ -591,7 +591,9 @@ TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_MOVENOTSENT"));
 }
 
-TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)
+// A move in the last shown second (the clock spent, its time -1) goes out with the step time
+// added, as any move; no time-out is claimed: the server decides.
+TEST(CChsCntGmRoom, OwnMoveInTheLastShownSecondIsSentWithItsStepTime)
 {
     TCntGame g("u1");
     g.announce();
@@ -601,9 +603,10 @@ TEST(CChsCntGmRoom, OwnClockBelowZeroAddsNothingAndClaimsAtOnce)
     rm->GmTm_Fst.tm_remall = -1;
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
-    EXPECT_EQ(g.c.take(), QStringList{"20203:30"});
-    EXPECT_EQ(rm->GmTm_Fst.tm_remall, -1);
-    EXPECT_EQ(rm->manager()->Mng_Mode, M::MD_PAUSE);
+    EXPECT_EQ(g.c.take(), QStringList{"20200:30,9,0,9,0,8"});
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 9);
+    EXPECT_EQ(rm->manager()->Mng_Mode, M::MD_PLAY);
+    EXPECT_EQ(rm->manager()->get_NowStCount(), 1);
 }
 
 TEST(CChsCntGmRoom, TimeOutClaimLeavesOnTheTickAfterZeroAndOnlyForTheOwnClock)
@@ -1131,7 +1134,8 @@ TEST(CChsCntGmRoom, RuleNoticesFromTheSixthPlyToThePlayersPaneOrTheBox)
 }
 
 // The side to move's clock is lit, the other greyed and still read, after each move, at the
-// alarm (its own colour) and in the full-screen window's content as on a tab.
+// alarm (red while it runs, grey while it waits) and in the full-screen window's content as on a
+// tab.
 TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
 {
     TCntGame g("u1");
@@ -1142,16 +1146,42 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     rm->window()->show();
     QApplication::processEvents();
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move";
+    const auto text = [](const QLabel *l, QPalette::ColorGroup g) {
+        return l->palette().color(g, QPalette::WindowText);
+    };
+    const QColor waitGrey = text(rm->SpTm_Bk_AllTm, QPalette::Disabled), alarm(0xb1, 0x00, 0x06);
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Bk_AllTm, rm->SpTm_Rd_AllTm), "") << "black to move";
     g.rec_Ply(0, "u1", 605);
     g.rec_Ply(1, "u2", 8);
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move, black's low";
+    EXPECT_EQ(text(rm->SpTm_Bk_AllTm, QPalette::Disabled), waitGrey) << "black waits at the alarm";
     rm->GmTm_Fst.tm_remall = 9;
     rm->Timer_CalTimer();
     EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "8");
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
+    EXPECT_EQ(text(rm->SpTm_Rd_AllTm, QPalette::Active), alarm);
+    EXPECT_EQ(text(rm->SpTm_Bk_AllTm, QPalette::Disabled), waitGrey);
+}
+
+// The study window opens at the move the room's board shows, not at the record's end.
+TEST(CChsCntGmRoom, StudyOpensAtTheMoveBeingViewed)
+{
+    TCntGame g("w");
+    g.announce();
+    g.start("u1");
+    TFmCCQXCntGmRm *rm = g.room();
+    for (int i = 0; i < 12; ++i)
+        g.rec_Ply(i, i % 2 ? "u2" : "u1");
+    g.c.bean->dts_CCQXGm_RecGameOver(30, 1, "RL+");
+    ASSERT_EQ(rm->manager()->St_Index, 12);
+    rm->Btn_goPres5->Click();
+    ASSERT_EQ(rm->manager()->St_Index, 7);
+    rm->Btn_RStudy->Click();
+    ASSERT_TRUE(g.c.study);
+    EXPECT_EQ(g.c.study->manager()->record_Moves(), 12);
+    EXPECT_EQ(g.c.study->manager()->Index_QPStep, 7);
 }
 
 } // namespace test_cchs_cntgm

@@ -411,6 +411,21 @@ TEST(CChsLessonRec, NoticesWithCountDownsAndTheFolder)
     delete room;
 }
 
+// The recording's clock reads minutes and seconds as the other games' lesson rooms show them.
+TEST(CChsLessonRec, ClockReadsMinutesAndSecondsApart)
+{
+    TRigEnv env;
+    TTeacher t;
+    auto *room = t.open_Room();
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("clock")));
+    EXPECT_FALSE(room->ShpLabel_RecTime->isHidden());
+    EXPECT_EQ(room->ShpLabel_RecTime->text(), QStringLiteral("0"));
+    t.ticks(830);
+    EXPECT_EQ(room->ShpLabel_RecTime->text(), QStringLiteral("01 : 23"));
+    room->do_StopRec(0);
+    delete room;
+}
+
 // A lesson recorded in the teacher's room plays back in the replay room to the teacher's board;
 // the file is game kind 2 with the actions as sent, under a cleaned name, never over another.
 TEST(CChsLessonRec, RecordedLessonPlaysBackToTheSameBoard)

@@ -1656,4 +1656,23 @@ TEST_F(CChsSchoolClass, LeavingTheRoom)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// A record the teacher fetched from the server's list that does not read is told to him in a box,
+// as a bad file is, not as a room notice that scrolls away; the board stays and nothing is sent.
+TEST_F(CChsSchoolClass, ServerRecordThatDoesNotReadIsToldInABox)
+{
+    TSclClient t("t");
+    t.sclHost = &host;
+    t.bean->dotrs_CChsCrtSCLRm(31, true);
+    auto *rm = dynamic_cast<TFrameCCHSSCLRm *>(t.scl.value(0).data());
+    ASSERT_TRUE(rm);
+    const int32_t mode = rm->manager()->Mng_Mode;
+    sent();
+    t.boxes.clear();
+    EXPECT_TRUE(t.bean->school_LoadQP(31, QStringLiteral("<not a record")));
+    EXPECT_EQ(t.boxes, QStringList{"ERR_SGFERROR"});
+    EXPECT_FALSE(rm->WB_RmOwnerMsg->toPlainText().contains(QStringLiteral("ERR_SGFERROR")));
+    EXPECT_EQ(rm->manager()->Mng_Mode, mode);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 } // namespace test_cchs_school

@@ -87,9 +87,9 @@ TEST(PDCntRoom, User1SecondGivesWhiteUser2sTime)
     EXPECT_TRUE(t.r().get_FrameTitleInfo().contains(QStringLiteral("Nu1【<CAP_BLACK>】 VS  Nu2【<CAP_WHITE>】")));
 }
 
-// The own move: 45 s with an increment of 3 shows and sends 48, the full move text; a clock
-// already below zero earns nothing and the time-out goes at once.
-TEST(PDCntRoom, OwnMoveIncrementAndOvertime)
+// The own move: 45 s with an increment of 3 shows and sends 48, the full move text; a move in
+// the last shown second is sent with its increment, no time-out claimed.
+TEST(PDCntRoom, OwnMoveIncrementAndTheLastSecond)
 {
     TPDCntRig t;
     t.start(kMe, kU2, kMe, 45, 3);
@@ -102,10 +102,11 @@ TEST(PDCntRoom, OwnMoveIncrementAndOvertime)
     t.r().doGm_GoStn_Other(QStringLiteral("19-23"), 77);
     EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 77);
     EXPECT_TRUE(t.m().Game_Turn);
+    // A move in the clock's last shown second goes out with its increment; the server decides.
     t.r().GmTm_Fst.tm_remall = -1;
     t.play(28, 19); // the capture is forced
-    EXPECT_EQ(t.sent(), (QStringList{R"(0/42001 [9,"u77",0,"28x19"])", "0/42007 9"}));
-    EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPAUSE);
+    EXPECT_EQ(t.sent(), (QStringList{R"(0/42001 [9,"u77",2,"28x19"])"}));
+    EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPLAY);
 }
 
 // A move lost on a dead line takes its clocks with it: the own clock without the move's increment

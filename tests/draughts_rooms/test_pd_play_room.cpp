@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TClockCase{"three", true, 3, "0", false}, TClockCase{"four", true, 4, "0", true},
                       TClockCase{"ten", true, 10, "0", true}, TClockCase{"opponent", false, 10, "0", false}));
 
-// A move made on a clock already run out earns no increment and the time-out follows at once;
-// a watcher's clock only stops.
-TEST(PDPlayRoom, MoveOnRunOutClockTimesOutAtOnce)
+// A move made in the clock's last shown second (its time -1) goes out with its increment, as any
+// move; no time-out is claimed: the server decides. A watcher's clock only stops.
+TEST(PDPlayRoom, MoveInTheLastShownSecondIsSentWithItsIncrement)
 {
     TPDRoomRig r;
     r.start(true, 2, 10);
@@ -149,9 +149,9 @@ TEST(PDPlayRoom, MoveOnRunOutClockTimesOutAtOnce)
         r.pass();
     ASSERT_EQ(r.r().GmTm_Fst.tm_remall, -1);
     r.play(32, 28);
-    EXPECT_EQ(r.sent(), (QStringList{R"(0/40020 [7,"u77",0,"32-28"])", "0/40041 7"}));
-    EXPECT_EQ(r.r().GmTm_Fst.tm_remall, -1);
-    EXPECT_EQ(r.m().Mng_Mode, PDMNG_GMPAUSE);
+    EXPECT_EQ(r.sent(), (QStringList{R"(0/40020 [7,"u77",9,"32-28"])"}));
+    EXPECT_EQ(r.r().GmTm_Fst.tm_remall, 9);
+    EXPECT_NE(r.m().Mng_Mode, PDMNG_GMPAUSE);
 
     TPDRoomRig w;
     w.watch(1);

@@ -299,6 +299,47 @@ TEST_F(E2ECChessSchool, TheServerRecordListShowsTheTeachersOwnGamesAndLoadsOne)
     ASSERT_NO_FATAL_FAILURE(agree("server record", [](const TSc &r) { return r.value("mode") == "6"; }));
 }
 
+// A record the teacher fetches from the server's list that does not read is told to him in a box,
+// as a bad file is, not as a line of his room's pane; his board stays idle.
+TEST_F(E2ECChessSchool, AServerRecordThatDoesNotReadIsToldInABox)
+{
+    const QString dir = folder.path + QStringLiteral("ccrecs/");
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("games")));
+    const QString file = dir + QStringLiteral("games/g00.ccf");
+    TKZCCQiPu qp;
+    qp.game_red = QStringLiteral("10001");
+    qp.game_black = QStringLiteral("Blacky");
+    ASSERT_TRUE(qp.writeRecordFile(file));
+    TStandinConfig c = srv.config();
+    c.params.insert(QStringLiteral("cchs_records"), dir);
+    srv.set_Config(c);
+
+    int l1 = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open_Lesson(l1, room));
+    ASSERT_TRUE(frame(false, "10002", 1, 20334)) << out(l1).toStdString();
+    const int mark = frames.size();
+    say(t, "roomitem " + room + " Mnu_ServerSGF trigger");
+    TSc list;
+    ASSERT_TRUE(dump_StateIs(
+        t, "svqplist", "svqplist",
+        [](const TSc &s) { return s.value("shown") == "1" && s.value("rows").startsWith("1,"); }, list))
+        << out(t).toStdString();
+    // The record spoils on the server after the list was sent.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<?xml version=\"1.0\"?><qipu");
+    f.close();
+    say(t, "svqplist open 0 0");
+    ASSERT_TRUE(frame(false, "10001", 1, 20339, mark)) << out(t).toStdString();
+    const QString told = e2e_LangText("ERR_SGFERROR");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(t).contains(QStringLiteral("ui: box ") + told); }, 20000))
+        << out(t).toStdString();
+    EXPECT_TRUE(answer(t, "roomhas " + room + ' ' + told, "roomhas ").endsWith(QStringLiteral(" no")))
+        << out(t).toStdString();
+    EXPECT_TRUE(sclIs(t, [](const TSc &r) { return r.value("mode") != "6"; })) << out(t).toStdString();
+}
+
 // The record viewer's server-record list is a window of its own, named after the viewer: while it
 // is up, the teacher's school room still opens its list, which asks for his records for that room;
 // both stay up.

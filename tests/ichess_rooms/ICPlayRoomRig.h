@@ -112,6 +112,12 @@ public:
         studyMoves = int(rec.stone_id.size());
         calls << QStringLiteral("study %1 ").arg(rm) + rec.game_result;
     }
+    int studyAt = -1;
+    void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rm, bool can, int32_t qpnum, int32_t at) override
+    {
+        toShowStudyDlg_IC(rec, rm, can, qpnum);
+        studyAt = at;
+    }
     void set_UsOpeMenuRec(int32_t rm, const QString &us) override { calls << QStringLiteral("menu %1 ").arg(rm) + us; }
     bool is_UserInList(int32_t kind, const QString &us) const override
     {

@@ -733,6 +733,22 @@ TEST(ICCntRoom, FinishedGameEntry)
     EXPECT_TRUE(r.memo().contains("【 <b>bold</b> 】")) << r.memo().toStdString();
 }
 
+// The study window opens at the move the room's board shows, not at the record's end.
+TEST(ICCntRoom, StudyOpensAtTheMoveBeingViewed)
+{
+    TCntRoomRig r;
+    TICCntGmPlayInfo e;
+    e.rmid = 9, e.cntid = "c1", e.gmid = "g1", e.us1id = "u1", e.us2id = "u2", e.us1isfst = true;
+    e.gmstus = 4, e.gmwiner = 1, e.winscr = "WM+", e.stmall = 300, e.us1lftm = 12, e.us2lftm = 34;
+    e.strec = moves(20);
+    ASSERT_TRUE(r.room->dts_RecIniGmPlayRm(e));
+    r.room->Btn_goPres5->Click();
+    ASSERT_EQ(r.room->Mng_CntGm->St_Index, 15);
+    r.room->Btn_RStudy->Click();
+    EXPECT_EQ(r.host.studyMoves, 20);
+    EXPECT_EQ(r.host.studyAt, 15);
+}
+
 // Hostile contest messages through the dispatcher: nothing crashes, no room is half set.
 TEST(ICCntRoom, HostileMessages)
 {

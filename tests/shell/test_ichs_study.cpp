@@ -14,6 +14,7 @@
 #include "CKZICQiPu.h"
 #include "CDlgCChsQPStudy.h"
 #include "CQXMCChsDesk.h"
+#include "CKZCCQPStudyMng.h"
 #include "CKZCCQiPu.h"
 #include "CKZShellGrpFrameLinks.h"
 #include "CQXMClubDesk.h"
@@ -22,6 +23,7 @@
 #include "ITenroAudio.h"
 
 #include <QApplication>
+#include <array>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
@@ -178,6 +180,39 @@ TEST(IChsStudy, DiagramRightFollowsTheMutes)
     EXPECT_TRUE(dlg->is_CanDgmMsg);
     f.m_Mod.set_CanChatAll(false, false);
     EXPECT_FALSE(dlg->is_CanDgmMsg);
+}
+
+// A contest room's game opens in the study window at the move the room's board shows, or at its
+// end when the room asks none; the window follows the room's game by its number.
+TEST(IChsStudy, RoomGameOpensAtTheMoveTheRoomShows)
+{
+    {
+        TLoadedForm env;
+        ASSERT_TRUE(env.load(2));
+        TQXMForm &f = *env.form;
+        TKZICQiPu rec;
+        ASSERT_GE(rec.loadFromString(game(4)), 0);
+        f.ichs_Desk()->toShowStudyDlgAt_IC(rec, 7, true, 3, 2);
+        ASSERT_TRUE(f.ichs_Desk()->get_IChsStudyDlg());
+        EXPECT_EQ(f.ichs_Desk()->get_IChsStudyDlg()->manager()->Index_QPStep, 2);
+        EXPECT_EQ(f.ichs_Desk()->get_IChsStudyDlg()->Now_QPNumID, 3);
+        f.ichs_Desk()->toShowStudyDlg_IC(rec, 7, true, 3);
+        EXPECT_EQ(f.ichs_Desk()->get_IChsStudyDlg()->manager()->Index_QPStep, 4);
+    }
+    TLoadedForm env;
+    ASSERT_TRUE(env.load(1));
+    TQXMForm &f = *env.form;
+    TKZCCQiPu rec;
+    KZCCMovPsList mvs;
+    for (const auto &m : {std::array<int, 4>{7, 7, 4, 7}, {7, 0, 6, 2}, {7, 9, 6, 7}})
+        mvs << CSCCMovPs(QPoint(m[0], m[1]), QPoint(m[2], m[3]));
+    rec.set_StepList(&mvs);
+    f.cchs_Desk()->toShowStudyDlg_CC(rec, 7, true, 3, 1);
+    ASSERT_TRUE(f.cchs_Desk()->get_CChsStudyDlg());
+    EXPECT_EQ(f.cchs_Desk()->get_CChsStudyDlg()->manager()->Index_QPStep, 1);
+    EXPECT_EQ(f.cchs_Desk()->get_CChsStudyDlg()->Now_QPNumID, 3);
+    f.cchs_Desk()->toShowStudyDlg_CC(rec, 7, true, 3, -1);
+    EXPECT_EQ(f.cchs_Desk()->get_CChsStudyDlg()->manager()->Index_QPStep, 3);
 }
 
 // A diagram link on the club page opens the study window of its own game, in a client of that

@@ -10,6 +10,7 @@
 //   ccvr click <x> <y>             a click on that board point
 //   ccvr tick                      one clock tick
 //   ccvr exit <keep|delete>        leaves the room
+//   ccvr memo|clocks|keep|delete   as the Go console's "vrgm" commands
 //   ccvr dump                      prints "ui: ccvr room=<n> info=<0|1> mode=<1-3> moves=<n> red=<0|1>
 //                                  rdtm=<secs> bktm=<secs> saved=<0|1>"
 //   ccboccrt <virtual room>        asks for a broadcast room of that game
@@ -28,6 +29,7 @@
 #include "CFmCCVRBocLKOnRm.h"
 #include "CFmCCVRBocRm.h"
 #include "CFrameCCHSVRGMRm.h"
+#include "CKZUiScript_VRGm.h"
 #include "CKZCCSmallBDMng.h"
 #include "CKZCCVRGmBocLkOnMng.h"
 #include "CKZCCVRGmBocMng.h"
@@ -116,6 +118,8 @@ void run_VR(TQXMForm *f, const QString &arg)
         qInfo("ui: ccvr room=%d info=%d mode=%d moves=%d red=%d rdtm=%d bktm=%d saved=%d", r->get_RoomNum(),
               r->Is_SDGMInfo ? 1 : 0, r->GM_Mode, r->manager()->get_HisStoneMVCount(),
               r->manager()->is_RedStTurn() ? 1 : 0, r->LmtTm_RD, r->LmtTm_BK, r->Is_QPSaved ? 1 : 0);
+    } else {
+        uiscriptvrgm::run_Console(r, "ccvr", step, rest);
     }
 }
 

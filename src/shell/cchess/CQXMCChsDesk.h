@@ -116,7 +116,7 @@ public:
     // The rule note's do-not-remind mark as its box went: it turns the rule-note boxes off.
     static void take_RuleNoteMark(bool nomore);
     TKZCChsTrsBean *cchsTrsBean() override { return m_Bean.get(); }
-    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
+    void toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum, int32_t stidx) override;
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     TDlgCChsQPStudy *get_CChsStudyDlg() override;
     void dotrs_SendChatTxtMsg(int32_t rmid, const QString &text) override;

@@ -67,7 +67,7 @@ public:
     {
         TKZCCQiPu rec;
         if (rec.loadFromString(qptext) >= 0)
-            m_Desk.toShowStudyDlg_CC(rec, rmid, cansddgm, 0);
+            m_Desk.toShowStudyDlg_CC(rec, rmid, cansddgm, 0, -1);
     }
     void toShowStudyDlg_CC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override
     {

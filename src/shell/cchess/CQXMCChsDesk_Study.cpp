@@ -309,10 +309,12 @@ TDlgCChsQPStudy *new_StudyDlg(TQXMCChsDesk &desk, int32_t rmid, bool cansddgm)
 
 } // namespace qxmcchsdesk_study
 
-void TQXMCChsDesk::toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum)
+void TQXMCChsDesk::toShowStudyDlg_CC(const TKZCCQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum, int32_t stidx)
 {
     TDlgCChsQPStudy *dlg = new_StudyDlg(*this, rmid, cansddgm);
-    dlg->ini_QUInfo(&rec, true);
+    dlg->ini_QUInfo(&rec, stidx < 0);
+    if (stidx >= 0)
+        dlg->doGoJump_DxShow(stidx);
     dlg->Now_QPNumID = qpnum;
     m_Records.reg_Study(kStudyIndex, dlg);
 }

@@ -6,6 +6,9 @@
 //   vrgm press <button>         a click on the room's button of that name
 //   vrgm click <x> <y>          a left click on that point of the room's board
 //   vrgm keep | vrgm delete     the two items of the room's leave menu
+//   vrgm clocks                 prints "ui: vrgm clocks bk=<main box>/<periods box> wt=<main box>/<periods box>
+//                               bkbg=<r,g,b of black's main box> wtbg=<r,g,b of white's> memo=<memo's characters>"
+//                               (the Chinese-chess and chess consoles answer it too, red and white as wt)
 //   vrgm state                  prints "ui: vrgm room=<number> info=<0|1> mode=<1|2|3> moves=<x,y,colour;...> turn=<1 black|2>
 //                               bk=<main/periods> wt=<main/periods> saved=<0|1> auth=<user>
 //                               title=<title>" or "ui: vrgm none"
@@ -33,6 +36,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -170,6 +174,16 @@ bool uiscriptvrgm::run_Console(TFrameVRGmRoomBase *r, const char *tag, const QSt
     } else if (sub == QLatin1String("result")) {
         r->ChxBox_GmResult->setChecked(true);
         r->CBox_GmResult->setCurrentIndex(rest.toInt());
+    } else if (sub == QLatin1String("clocks")) {
+        const auto ground = [](const QLabel *l) {
+            const QString s = l->styleSheet(), head = QStringLiteral("background:rgb(");
+            const int at = s.indexOf(head);
+            return at < 0 ? QString() : s.mid(at + head.size(), s.indexOf(QLatin1Char(')'), at) - at - head.size());
+        };
+        qInfo("ui: %s clocks bk=%s/%s wt=%s/%s bkbg=%s wtbg=%s memo=%d", tag, qUtf8Printable(r->SShp_BKMTTime->text()),
+              qUtf8Printable(r->SShp_BKSecCT->text()), qUtf8Printable(r->SShp_WTMTTime->text()),
+              qUtf8Printable(r->SShp_WTSecCT->text()), qUtf8Printable(ground(r->SShp_BKMTTime)),
+              qUtf8Printable(ground(r->SShp_WTMTTime)), int(r->Memo_OtherInfo->toPlainText().size()));
     } else if (sub == QLatin1String("keep") || sub == QLatin1String("delete")) {
         r->set_ExtMenuState();
         QAction *a = sub == QLatin1String("keep") ? r->Mnu_ExtMtnRm : r->Mnu_ExtDelRm;

@@ -110,6 +110,8 @@ public:
     int show_ModalDlg(QDialog *dlg) override;
     void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) override;
     void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t jumpidx) override;
+    void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum,
+                             int32_t jumpidx) override;
     void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) override;
     void dts_BocRevokeRm(int32_t vrrmid, int32_t bcrmid) override;
     bool is_BocFollowStudy() const override;

@@ -328,6 +328,12 @@ void TQXMIChsDesk::toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool 
     crt_StudyDlg(QString(), rmid, cansddgm, jumpidx, -1, &rec);
 }
 
+void TQXMIChsDesk::toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum,
+                                       int32_t jumpidx)
+{
+    crt_StudyDlg(QString(), rmid, cansddgm, jumpidx, qpnum, &rec);
+}
+
 void TQXMIChsDesk::toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm)
 {
     crt_StudyDlg(QString(), rmid, cansddgm, -1, -1, nullptr, &dgm);
