@@ -521,8 +521,7 @@ bool TFramePlayGoRoom::show_ReGameQueryDlg(int32_t kind)
     const char *key = pgreview::reGameText(kind);
     if (!key)
         return false;
-    const QString title =
-        tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(get_RoomNum()) + tenroText("USPOS_GMRMNMGO"));
+    const QString title = TTenroUtils::get_ReGmQryTitle(get_RoomNum(), tenroText("USPOS_GMRMNMGO"));
     return ask_Query(title, tenroText(key));
 }
 

@@ -36,6 +36,8 @@ public:
     virtual TDialogGameLookOn *get_GoStudyDlg() const = 0;
     // The room link of a diagram page: asks to enter that room.
     virtual void dotrs_AppComInRoom(int32_t rmid) = 0;
+    // A recorded text as the window's chat line (escaped, faces drawn).
+    virtual QString get_ShowChatMsg(const QString &text) = 0;
     // A file-open dialog for a Go record, starting in the record folder; empty when none was chosen.
     virtual QString choose_GoSgfFile(QWidget *parent) = 0;
     // The replay room's own server record dialog (an IGoSvSgfDlg window serving rmid, freed with

@@ -570,8 +570,7 @@ void TKZIChsTrsBean::rematch_Ask(int32_t rmid, bool ct, int32_t gmtp, const QStr
         newcol = selfwhite ? 1 : 2;
         key = selfwhite ? "MSG_REGM_SELFYD" : "MSG_REGM_OTHERYD";
     }
-    const QString title =
-        tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(rmid) + tenroText("USPOS_GMRMNMICHS"));
+    const QString title = TTenroUtils::get_ReGmQryTitle(rmid, tenroText("USPOS_GMRMNMICHS"));
     const int32_t serial = rm->get_GmSerial();
     m_RematchAsking.insert(rmid);
     w->ask_Query_IC(title, tenroText(key), [this, rmid, serial, ct, gmtp, newcol](bool yes) {

@@ -224,9 +224,10 @@ QString TKZSysMailListMng::SMail_MCont(const QString &command, const QString &co
     case 15: {
         if (!needs(6))
             return QString();
-        QString s = fill(tenroText("USGP_SDMNY_MAIL"),
-                         {p[1], p[3] + TTenroUtils::get_ParenStr(tenroText("USGP_JNVT_VTGPID") + QChar(0xFF1A) + p[2]),
-                          money(p[4]), tenroText("MNY_COPPER")});
+        QString s = fill(
+            tenroText("USGP_SDMNY_MAIL"),
+            {p[1], p[3] + TTenroUtils::get_BlankParenStr(tenroText("USGP_JNVT_VTGPID") + QStringLiteral(" : ") + p[2]),
+             money(p[4]), tenroText("MNY_COPPER")});
         bool ok = false;
         p[5].toLongLong(&ok);
         if (ok)

@@ -60,6 +60,11 @@ public:
     // An id, level or count after a name, in the one style of the dialogs: full-width brackets
     // without inner spaces ("小明（10086）").
     static QString get_ParenStr(const QString &inner);
+    // The notes, mails and diagram captions that other users' clients show too keep the platform's
+    // own form: ASCII brackets with a blank inside (" ( 10086 )").
+    static QString get_BlankParenStr(const QString &inner);
+    // The rematch question's title in every game: "MSG_REGM( 7 <room word> )".
+    static QString get_ReGmQryTitle(int64_t rmid, const QString &roomWord);
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);

@@ -87,12 +87,15 @@ QString dgmLink(const QString &dgmid, const QString &caption)
 
 QString roomDgmCaption(const QString &dgmid)
 {
-    return TTenroUtils::get_ParenStr(tenroText("CAP_SCMDGM") + QLatin1Char('-') + TTenroUtils::esc_HtmlText(dgmid));
+    return TTenroUtils::get_BlankParenStr(tenroText("CAP_SCMDGM") + QLatin1Char('-')
+                                          + TTenroUtils::esc_HtmlText(dgmid));
 }
 
 QString hallDgmCaption(const QString &dgmid, int32_t chstype)
 {
-    return TTenroUtils::get_ParenStr(tenroText("CAP_SCMDGM") + QChar(0xFF1A) + TTenroUtils::esc_HtmlText(dgmid))
+    return QLatin1Char(' ')
+           + TTenroUtils::get_BlankParenStr(tenroText("CAP_SCMDGM") + QStringLiteral(" : ")
+                                            + TTenroUtils::esc_HtmlText(dgmid))
            + QString::fromUtf8("【 * ") + get_ChessTypeCaption(chstype, false) + QString::fromUtf8(" * 】");
 }
 

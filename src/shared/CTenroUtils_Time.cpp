@@ -248,3 +248,14 @@ QString TTenroUtils::get_ParenStr(const QString &inner)
 {
     return QChar(0xFF08) + inner.trimmed() + QChar(0xFF09);
 }
+
+QString TTenroUtils::get_BlankParenStr(const QString &inner)
+{
+    return QStringLiteral(" ( ") + inner + QStringLiteral(" )");
+}
+
+QString TTenroUtils::get_ReGmQryTitle(int64_t rmid, const QString &roomWord)
+{
+    return tenroText("MSG_REGM") + QStringLiteral("( ") + QString::number(rmid) + QLatin1Char(' ') + roomWord
+           + QStringLiteral(" )");
+}

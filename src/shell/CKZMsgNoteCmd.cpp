@@ -23,7 +23,7 @@ QString get_UsPsNoteStr(const QString &usid, const QString &usnick, const QStrin
             tmpl = dic ? dic->get_String(QLatin1String(n.key)) : QString();
             break;
         }
-    const QString who = usnick + TTenroUtils::get_ParenStr(usid);
+    const QString who = usnick + TTenroUtils::get_BlankParenStr(usid);
     return tmpl.replace(QStringLiteral("%1%"), who, Qt::CaseInsensitive);
 }
 } // namespace CKZMsgNoteCmd

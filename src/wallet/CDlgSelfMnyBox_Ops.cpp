@@ -501,10 +501,11 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TWltGrpMnyRec &rec, const QStr
     t = TTenroUtils::fill_Pmt(t, 4, mnyCaption(rec.mny_kind));
     t = TTenroUtils::fill_Pmt(t, 3, TTenroUtils::to_splitMoneyStr(rec.mny_count));
     QString name;
-    const QString club =
-        m_host && m_host->club_Find(grpId, name)
-            ? name + TTenroUtils::get_ParenStr(tenroText("USGP_JNVT_VTGPID") + QChar(0xFF1A) + QString::number(grpId))
-            : QString::number(grpId);
+    const QString club = m_host && m_host->club_Find(grpId, name)
+                             ? name
+                                   + TTenroUtils::get_BlankParenStr(tenroText("USGP_JNVT_VTGPID")
+                                                                    + QStringLiteral(" : ") + QString::number(grpId))
+                             : QString::number(grpId);
     t = TTenroUtils::fill_Pmt(t, 2, club);
     // The commission text carries its own brackets.
     t += TTenroUtils::fill_Pmt(tenroText("MNY_COMMSIN"), 1, TTenroUtils::to_splitMoneyStr(commission));

@@ -126,7 +126,7 @@ void TDlgSysRdRwdIf::Timer1Timer()
         close();
         return;
     }
-    SBtn_Close->set_Caption(CanCelBtn_Caption + TTenroUtils::get_ParenStr(QString::number(Show_Time)));
+    SBtn_Close->set_Caption(CanCelBtn_Caption + QStringLiteral(" (") + QString::number(Show_Time) + QLatin1Char(')'));
 }
 
 void TDlgSysRdRwdIf::SBtn_CloseClick()

@@ -226,7 +226,7 @@ TEST(CChsSetup, RematchBothForms)
     t.b.room(7)->do_RecGmOverRst("", "RL+");
     // First form at the challenger: another game type is stored and the colour turned.
     t.b.bean->dotrs_CChsRecQyReGm(7, 1);
-    EXPECT_EQ(t.b.queries.last(), "MSG_REGM（7USPOS_GMRMNMCCHS）");
+    EXPECT_EQ(t.b.queries.last(), "MSG_REGM( 7 USPOS_GMRMNMCCHS )");
     EXPECT_EQ(t.b.take(), QStringList{"20032:7,1"});
     EXPECT_EQ(t.b.room(7)->get_GmRule()->game_type, 1);
     EXPECT_EQ(t.b.room(7)->get_GmRule()->stone_col, 2);

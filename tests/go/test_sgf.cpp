@@ -503,7 +503,7 @@ TEST_F(GoSgf, CaptionsAndCourseware)
     r.game_result = QStringLiteral("BM+");
     const QStringList lines = r.get_SGFBaseInfoList();
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[0], QStringLiteral("<CAP_BLACK>: b（）"));
+    EXPECT_EQ(lines[0], QStringLiteral("<CAP_BLACK>: b(  )"));
     EXPECT_EQ(lines[2], QStringLiteral("<QXCNT_JSCTCAP>"));
     EXPECT_EQ(lines[3], QStringLiteral("<CAP_RULE_CHN>"));
     EXPECT_EQ(lines[5], QStringLiteral("<GAME_YIELDCAP> : 3<MSG_GAMEOVERCHN>"));

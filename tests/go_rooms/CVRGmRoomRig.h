@@ -40,6 +40,11 @@ public:
     TDialogGameLookOn *study = nullptr; // the study window the program holds
     TDialogGameLookOn *get_GoStudyDlg() const override { return study; }
     void dotrs_AppComInRoom(int32_t rmid) override { entered << QString::number(rmid); }
+    // The window's chat line of a bare text, marked so a test sees who formatted it.
+    QString get_ShowChatMsg(const QString &text) override
+    {
+        return QStringLiteral("<p>chat: ") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    }
     QString sgfFile; // what the file-open dialog answers
     QString choose_GoSgfFile(QWidget *) override { return sgfFile; }
     // The replay room's record dialog (none by default) and the room it was made for.

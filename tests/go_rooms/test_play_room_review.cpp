@@ -302,7 +302,7 @@ TEST(PlayRoomReview, RematchAnswerByKindAndRole)
             prv::finishedGame(rig, role);
             rig.frame->dotrs_RecQueryReGame(c.kind);
             ASSERT_EQ(rig.boxes.asked.size(), 1);
-            EXPECT_EQ(rig.boxes.asked[0].title, "MSG_REGM（7USPOS_GMRMNMGO）");
+            EXPECT_EQ(rig.boxes.asked[0].title, "MSG_REGM( 7 USPOS_GMRMNMGO )");
             EXPECT_EQ(rig.boxes.asked[0].text, QString::fromLatin1(c.text));
             const QString head = QString::fromLatin1(role == prv::Role::Owner ? c.owner : c.challenger);
             EXPECT_EQ(rig.sent(), QStringList{head + " [7,T]"}) << c.kind;

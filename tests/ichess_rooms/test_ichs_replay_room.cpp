@@ -6,6 +6,7 @@
 #include "CKZICSclLkOnMng.h"
 #include "CPlayProgress.h"
 #include "CTenroRecdUtils.h"
+#include "CToolPictures.h"
 #include "FakeLangDic.h"
 #include "ITenroAudio.h"
 #include "IVoiceEnv.h"
@@ -175,16 +176,24 @@ TEST(ICReplayRoom, NoSoundDeviceReplaysTheBoard)
     EXPECT_FALSE(r.room->is_Playing());
 }
 
-// Pause stops both the sound and the clock; resume continues both.
+// Pause stops both the sound and the clock; resume continues both. The sound bar shows the lesson
+// rooms' pictures: start again 0, pause 1 (continue 2 while paused), volume 3.
 TEST(ICReplayRoom, PauseAndResume)
 {
+    TToolPictures pics;
     TReplayRig r;
+    EXPECT_EQ(TToolPictures::waveOf(r.room->SBtn_RePlay), 0);
+    EXPECT_EQ(TToolPictures::waveOf(r.room->SBtn_SdVolum), 3);
+    for (QPushButton *b : {r.room->SBtn_RePlay, r.room->SBtn_Pause, r.room->SBtn_SdVolum})
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
     ASSERT_TRUE(r.room->load_Recording(lesson()));
+    EXPECT_EQ(TToolPictures::waveOf(r.room->SBtn_Pause), 1);
     r.ticks(5);
     r.room->SBtn_PauseClick();
     EXPECT_FALSE(r.room->is_Playing());
     EXPECT_EQ(r.audio.log.pauses, 1);
     EXPECT_EQ(r.room->SBtn_Pause->toolTip(), "<CAP_PLAYRECCONTINUE>");
+    EXPECT_EQ(TToolPictures::waveOf(r.room->SBtn_Pause), 2);
     r.room->SBtn_PauseClick();
     EXPECT_TRUE(r.room->is_Playing());
     EXPECT_EQ(r.audio.log.resumes, 1);

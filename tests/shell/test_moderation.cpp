@@ -290,7 +290,7 @@ TEST_F(Moderation, NotesAndRoomMembership)
     f->do_ReceiveUsCmd("20002", "ps_04");
     f->do_ReceiveUsCmd("20002", "ps_99");
     ASSERT_EQ(env.asks.size(), 1);
-    EXPECT_TRUE(env.asks[0].text.contains("<i>Bob（20002）")) << env.asks[0].text.toStdString();
+    EXPECT_TRUE(env.asks[0].text.contains("<i>Bob ( 20002 )")) << env.asks[0].text.toStdString();
 
     f->hall_Desk()->dotrs_UserEnterRoom(25, "20002");
     f->hall_Desk()->dotrs_UserEnterRoom(25, "99999"); // unknown: not added

@@ -102,7 +102,7 @@ TEST(MsgNoteCmd, CommandsToNotes)
     FakeLangDic dic;
     dic.texts["MSG_USPS_NOTSDMSG"] = "%1% blocks, %1% again";
     dic.texts["MSG_USPS_NOTRCMSG"] = "no placeholder";
-    EXPECT_EQ(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "ps_01", &dic), "Ann（77） blocks, Ann（77） again");
+    EXPECT_EQ(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "ps_01", &dic), "Ann ( 77 ) blocks, Ann ( 77 ) again");
     EXPECT_EQ(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "ps_02", &dic), "no placeholder");
     EXPECT_EQ(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "ps_04", &dic), "<MSG_USPS_NOTRCGMAPP>");
     EXPECT_TRUE(CKZMsgNoteCmd::get_UsPsNoteStr("77", "Ann", "PS_01", &dic).isEmpty());

@@ -800,7 +800,7 @@ TEST_F(Tools, MailButtonWaitsForTheFirstListAndWritesOnlyToKnownUnblockedUsers)
     const int asked = int(env.asks.size());
     m.mail_Desk()->dotrs_ToWriteMail("50005"); // blocked: the note, no mailbox
     ASSERT_EQ(env.asks.size(), asked + 1);
-    EXPECT_TRUE(env.asks.last().text.contains("pest（50005）"));
+    EXPECT_TRUE(env.asks.last().text.contains("pest ( 50005 )"));
     EXPECT_EQ(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL), nullptr);
     m.mail_Desk()->dotrs_ToWriteMail("20002");
     auto *box = qobject_cast<TDlgQXUserMail *>(m.m_Boxes.reg_Dlg(DGTP_QXUSERMAIL));

@@ -25,6 +25,10 @@ struct TToolPictures
             res.NormToolsBtnList << pic(tool(i));
             res.NormToolsBtnAList << pic(tool(i).darker());
         }
+        for (int i = 0; i < 4; ++i) {
+            res.SclWvBtnList << pic(wave(i));
+            res.SclWvBtnAList << pic(wave(i).darker());
+        }
         for (int i = 0; i < 9; ++i) {
             res.DirectBtnList << pic(step(i));
             res.DirectBtnAList << pic(step(i).darker());
@@ -40,6 +44,7 @@ struct TToolPictures
 
     static QColor tool(int i) { return QColor(20 + i * 15, 200, 40); }
     static QColor step(int i) { return QColor(40, 20 + i * 20, 220); }
+    static QColor wave(int i) { return QColor(230, 120 + i * 30, 20); }
     static QColor skinA() { return QColor(150, 60, 60); }
     static QColor skinB() { return QColor(60, 60, 150); }
     static QImage pic(const QColor &c)
@@ -61,6 +66,14 @@ struct TToolPictures
     {
         for (int i = 0; i < 14; ++i)
             if (shown(b) == tool(i))
+                return i;
+        return -1;
+    }
+    // Which picture of the lesson rooms' sound bar the button shows, -1 for none of them.
+    static int waveOf(const QPushButton *b)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (shown(b) == wave(i))
                 return i;
         return -1;
     }

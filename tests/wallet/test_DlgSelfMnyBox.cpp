@@ -539,8 +539,8 @@ TEST_F(WalletBoxTest, CopperToAClubCollectsEveryReasonInOneLogEntry)
     QString mail = TTenroUtils::fill_Pmt(T("USGP_SDMNY_MAIL"), 1, QString());
     mail = TTenroUtils::fill_Pmt(mail, 4, T("MNY_COPPER"));
     mail = TTenroUtils::fill_Pmt(mail, 3, QStringLiteral("12,000,000"));
-    mail =
-        TTenroUtils::fill_Pmt(mail, 2, QStringLiteral("Go Club（") + T("USGP_JNVT_VTGPID") + QStringLiteral("：401）"));
+    mail = TTenroUtils::fill_Pmt(mail, 2,
+                                 QStringLiteral("Go Club ( ") + T("USGP_JNVT_VTGPID") + QStringLiteral(" : 401 )"));
     // The commission text brackets itself: no second pair around it.
     mail += TTenroUtils::fill_Pmt(T("MNY_COMMSIN"), 1, QStringLiteral("600,000"));
     EXPECT_FALSE(mail.contains(QStringLiteral("(（")));

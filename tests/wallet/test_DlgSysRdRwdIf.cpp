@@ -87,7 +87,7 @@ TEST_F(RewardNoticeTest, CountsDownOnItsCloseButtonThenCloses)
         captions << dlg.SBtn_Close->Caption();
     }
     EXPECT_EQ(captions,
-              (QStringList{QStringLiteral("Close（2）"), QStringLiteral("Close（1）"), QStringLiteral("Close（0）")}));
+              (QStringList{QStringLiteral("Close (2)"), QStringLiteral("Close (1)"), QStringLiteral("Close (0)")}));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(mainWnd.dropped.isEmpty());
     dlg.Timer1Timer(); // one second after 0

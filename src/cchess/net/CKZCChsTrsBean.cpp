@@ -768,7 +768,7 @@ void TKZCChsTrsBean::rematch_Query(int32_t rmid, bool ctform, int32_t gmtp, cons
         text = tenroText(redusid == own_Id() ? "MSG_REGM_OTHERYD" : "MSG_REGM_SELFYD");
     else
         text = tenroText(gmtp != rm->get_GmRule()->game_type ? "MSG_REGM_COLGMTPCG" : "MSG_REGM_BWTRS");
-    const QString cap = tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(num(rmid) + tenroText("USPOS_GMRMNMCCHS"));
+    const QString cap = TTenroUtils::get_ReGmQryTitle(rmid, tenroText("USPOS_GMRMNMCCHS"));
     const int32_t qp = rm->get_QPNumID();
     const bool ok = Wnd->ask_Query(cap, text);
     m_RematchAsking.remove(rmid);

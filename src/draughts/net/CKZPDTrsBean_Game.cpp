@@ -317,8 +317,7 @@ void TKZPDTrsBean::dRec_NGm_ReGmQry(int32_t rmid, const QString &fstusid, int32_
         return;
     const QString lastfst = rm->get_GmFstUserId();
     const char *key = !fstusid.isEmpty() && fstusid == lastfst ? "MSG_REGM_BWTRS" : "MSG_REGM_BWSAME";
-    const QString title =
-        tenroText("MSG_REGM") + TTenroUtils::get_ParenStr(QString::number(rmid) + tenroText("USPOS_GMRMNMPD"));
+    const QString title = TTenroUtils::get_ReGmQryTitle(rmid, tenroText("USPOS_GMRMNMPD"));
     const int32_t serial = rm->get_GmSerial();
     w->ask_Query_PD(title, tenroText(key), [this, rmid, serial](bool yes) {
         // Only for the game the question was asked about.

@@ -231,10 +231,10 @@ QString TTenroSGFInfo::get_ResultString() const
 QStringList TTenroSGFInfo::get_SGFBaseInfoList() const
 {
     QStringList out;
-    out << tenroText(QStringLiteral("CAP_BLACK")) + QStringLiteral(": ") + game_black
-               + TTenroUtils::get_ParenStr(game_blacklevel);
-    out << tenroText(QStringLiteral("CAP_WHITE")) + QStringLiteral(": ") + game_white
-               + TTenroUtils::get_ParenStr(game_whitelevel);
+    out << tenroText(QStringLiteral("CAP_BLACK")) + QStringLiteral(": ") + game_black + QStringLiteral("( ")
+               + game_blacklevel + QStringLiteral(" )");
+    out << tenroText(QStringLiteral("CAP_WHITE")) + QStringLiteral(": ") + game_white + QStringLiteral("( ")
+               + game_whitelevel + QStringLiteral(" )");
     bool isType = false;
     const int type = game_name.toInt(&isType);
     out << (isType ? get_GMTypeString(type) : game_name);

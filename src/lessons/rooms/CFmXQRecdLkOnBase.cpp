@@ -9,6 +9,7 @@
 #include "CTenroContext.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroUtils.h"
+#include "IResources.h"
 #include "IVoiceCodec.h"
 
 #include <QEvent>
@@ -114,9 +115,9 @@ void TFmXQRecdLkOnBase::crt_Controls()
     SBtn_SdVolum = button(right, "SBtn_SdVolum", nullptr, "CAP_SOUNDVOLUME");
     SBtn_RePlay = button(right, "SBtn_RePlay", nullptr, "CAP_PLAYREREPLAY");
     SBtn_Pause = button(right, "SBtn_Pause", nullptr, "CAP_PLAYRECPAUSE");
-    SBtn_RePlay->setText(QStringLiteral("|<"));
-    SBtn_Pause->setText(QStringLiteral("||"));
-    SBtn_SdVolum->setText(QStringLiteral("V"));
+    set_PlayPicture(SBtn_RePlay, 0, QStringLiteral("|<"));
+    set_PauseLook(true);
+    set_PlayPicture(SBtn_SdVolum, 3, QStringLiteral("V"));
     PlayPgs_Ctrl = new TPlayProgress(right);
     PlayPgs_Ctrl->set_Min(0);
     PlayPgs_Ctrl->set_Max(100);
@@ -215,6 +216,9 @@ bool TFmXQRecdLkOnBase::eventFilter(QObject *obj, QEvent *ev)
 
 void TFmXQRecdLkOnBase::reset_GoImg(TTenroResourceMIX *resmix)
 {
+    set_PlayPicture(SBtn_RePlay, 0, QStringLiteral("|<"));
+    set_PauseLook(Look_Pausing);
+    set_PlayPicture(SBtn_SdVolum, 3, QStringLiteral("V"));
     board_Resize();
 }
 
@@ -444,10 +448,20 @@ bool TFmXQRecdLkOnBase::is_Playing() const
     return Timer_Rec->isActive();
 }
 
+// The sound bar's pictures of the lesson rooms; a glyph stands in only where a resource set lacks one.
+void TFmXQRecdLkOnBase::set_PlayPicture(QPushButton *btn, int i, const QString &glyph)
+{
+    btn->setIcon(QIcon());
+    TTenroDrawUtil::set_BtnPicture(btn, TResName::SclWvBtnList, TResName::SclWvBtnAList, i);
+    btn->setText(btn->icon().isNull() ? glyph : QString());
+}
+
 void TFmXQRecdLkOnBase::set_PauseLook(bool pausing)
 {
+    Look_Pausing = pausing;
     SBtn_Pause->setToolTip(tenroText(pausing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
-    SBtn_Pause->setText(pausing ? QStringLiteral("||") : QStringLiteral(">"));
+    // pause picture 1 while playing, continue picture 2 while paused
+    set_PlayPicture(SBtn_Pause, pausing ? 1 : 2, pausing ? QStringLiteral("||") : QStringLiteral(">"));
 }
 
 void TFmXQRecdLkOnBase::SBtn_PauseClick()

@@ -164,6 +164,8 @@ private:
     void move_ActionsTo(int32_t t, bool toEnd = false);
     void show_RecordInfo();
     void set_PauseLook(bool pausing);
+    void set_PlayPicture(QPushButton *btn, int i, const QString &glyph);
+    bool Look_Pausing = true; // the pause button shows "pause" (playing), else "continue"
     int32_t frame_Bytes() const;
 
     int Recd_Kind = 0;

@@ -111,7 +111,8 @@ TFrameRecordLookOn::TFrameRecordLookOn(QWidget *aowner, IGoVRGmRoomHost *host, I
     set_Pictures();
     Mng_LookOn = std::make_unique<TTenroStudyRMLookOnMng>(Panel_LeftBase, ResMix, 19, BoardHost);
     Mng_LookOn->on_Text = [this](const QString &t) {
-        add_ChatMsg(TTenroUtils::get_HtmlTextFromMsgString(t));
+        // a recorded line reads as the listeners saw it: the window's chat line, faces drawn
+        add_ChatMsg(Host ? Host->get_ShowChatMsg(t) : TTenroUtils::get_HtmlTextFromMsgString(t));
         Web_Util->scroll_AutoToBottom();
     };
     Mng_LookOn->on_SmcDgm = [this](const TKZHanvoSmcDgm &d) {

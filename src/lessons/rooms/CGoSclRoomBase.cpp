@@ -8,6 +8,7 @@
 #include "CSclRoomTools.h"
 #include "CTenroContext.h"
 #include "CTenroSGFInfo.h"
+#include "CRoomDgmLine.h"
 #include "CTenroStudyRMLookOnMng.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
@@ -393,11 +394,8 @@ bool TGoSclRoomBase::put_ScmDgm(TKZHanvoSmcDgm &d)
     List_ShowDgm.add_SmcDgm(&d);
     const QString owner = pane_OwnerId();
     const bool own = !d.sdgm_usid.isEmpty() && d.sdgm_usid == owner;
-    // the builder escapes the id, the sender and his nickname itself
-    (own ? Web_Owner : Web_Chat)
-        ->add_WebShowMsg(TTenroUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                                    d.sdgm_uslvstr.toHtmlEscaped(),
-                                                                    d.sdgm_note.toHtmlEscaped(), QString(), own));
+    // the sender's icon and score level come from the window, as in every other room kind
+    (own ? Web_Owner : Web_Chat)->add_WebShowMsg(room_DgmLine(LecHost, 0, d, own));
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     // alone, as the teacher's lines of his own pane read
     virtual QString get_ChatLine(const QString &usid, const QString &msg, bool plain) = 0;
     virtual QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) = 0;
+    // A user's score level text and icon tag for a game kind, as the panes show them beside his name.
+    virtual void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) = 0;
     // The hall's notice of the room as a plain chat line; empty when it has none.
     virtual QString get_RoomNotice(int32_t rmid) = 0;
 

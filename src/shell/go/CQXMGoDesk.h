@@ -211,6 +211,7 @@ public:
     bool save_GoRecord(const TTenroSGFInfo &rec) override;
     bool is_InForbitChatRm(int32_t rmid) const override;
     void dotrs_AppComInRoom(int32_t rmid) override;
+    QString get_ShowChatMsg(const QString &text) override { return m_Chat.plain(text); }
     QString get_GMApplyWebStr_Go(const TTenroUserInfo *usinfo) const override;
     void do_ReceiveUsCmd(const QString &usid, const QString &cmd) override;
     int show_ModalDlg(QDialog *dlg) override;

@@ -48,6 +48,10 @@ public:
     QString get_ChatLine(const QString &usid, const QString &msg, bool plain) override;
     QString get_ChatLine(const QString &usid, int32_t msgid, bool plain) override;
     QString get_RoomNotice(int32_t rmid) override { return m_Chat.room_Notice(rmid); }
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override
+    {
+        m_Chat.level_AndIcon(usid, chstype, levstr, icimg);
+    }
     TACMWaveOut *voice_Out() override;
     std::unique_ptr<TACMWaveIn> crt_WaveIn(QObject *parent) override;
     std::unique_ptr<IVoiceCodec> crt_VoiceCodec() override;

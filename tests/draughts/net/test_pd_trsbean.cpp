@@ -373,13 +373,13 @@ TEST_F(PDTrsBean, RematchQuestion)
     rm->fstuser = "10001";
     main.answers = {1};
     feed(40050, R"([7,"10001",2])");
-    EXPECT_EQ(main.calls, QStringList{"ask query <MSG_REGM>（7<USPOS_GMRMNMPD>） | <MSG_REGM_BWTRS>"});
+    EXPECT_EQ(main.calls, QStringList{"ask query <MSG_REGM>( 7 <USPOS_GMRMNMPD> ) | <MSG_REGM_BWTRS>"});
     EXPECT_EQ(sent(), QStringList{"0/40051 [7,T]"});
 
     main.calls.clear();
     main.answers = {0};
     feed(40050, R"([7,"u2",2])");
-    EXPECT_EQ(main.calls, QStringList{"ask query <MSG_REGM>（7<USPOS_GMRMNMPD>） | <MSG_REGM_BWSAME>"});
+    EXPECT_EQ(main.calls, QStringList{"ask query <MSG_REGM>( 7 <USPOS_GMRMNMPD> ) | <MSG_REGM_BWSAME>"});
     EXPECT_EQ(sent(), QStringList{"0/40051 [7,F]"});
 
     // The game moved on while the box was open.

@@ -76,6 +76,12 @@ public:
     {
         return get_ChatLine(usid, QStringLiteral("#%1").arg(msgid), plain);
     }
+    // A sender's level and icon as the window gives them, naming whom and which game kind.
+    void doSet_UsWebScrLvAndIcImgUrl(const QString &usid, int32_t chstype, QString &levstr, QString &icimg) override
+    {
+        levstr = QStringLiteral("lv%1k%2").arg(usid).arg(chstype);
+        icimg = QStringLiteral("<img src=\"ic%1\">").arg(usid);
+    }
     // The hall's notice of each room, as a plain line.
     QMap<int32_t, QString> notices;
     QString get_RoomNotice(int32_t rmid) override

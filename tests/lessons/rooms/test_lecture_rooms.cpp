@@ -745,6 +745,7 @@ TEST(LectureRooms, ChatButtonsAndRoomMenuServeTheRoom)
     EXPECT_FALSE(l->Tools->Menu_CallMng->isEnabled());
 }
 
+// ... with his Go score level and his icon, as in every other room kind.
 TEST(LectureRooms, DiagramSendersNicknameShownAsWritten)
 {
     for (bool teacher : {false, true}) {
@@ -768,8 +769,11 @@ TEST(LectureRooms, DiagramSendersNicknameShownAsWritten)
         d.sdgm_usid = QStringLiteral("10005");
         d.sdgm_note = QStringLiteral("a & b");
         scl->rec_UsScmDgm(d);
-        const QString text = room->findChild<QTextBrowser *>(QStringLiteral("WB_ChatInfo"))->toPlainText();
+        const auto *pane = room->findChild<QTextBrowser *>(QStringLiteral("WB_ChatInfo"));
+        const QString text = pane->toPlainText();
         EXPECT_TRUE(text.contains(QStringLiteral("A&B <x>"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("lv10005k0"))) << text.toStdString();
+        EXPECT_TRUE(pane->toHtml().contains(QStringLiteral("ic10005"))) << pane->toHtml().toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("a & b"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("&amp;"))) << text.toStdString();
     }

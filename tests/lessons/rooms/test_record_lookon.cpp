@@ -144,8 +144,8 @@ TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
     EXPECT_EQ(g.m().St_Index, 2);
     g.at(3500);
     EXPECT_EQ(g.m().St_Index, 3);
-    // Texts and diagram notes reach the pane as text, not as markup.
-    EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("<b>look</b> here")));
+    // Texts and diagram notes reach the pane as text, not as markup; a text as the window's chat line.
+    EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("chat: <b>look</b> here")));
     EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("a <i>note</i>")));
     g.at(60000);
     EXPECT_EQ(g.m().St_Index, 4);

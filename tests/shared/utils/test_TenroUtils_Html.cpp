@@ -60,14 +60,14 @@ TEST(TenroUtilsHtml, DiagramLines)
     d.texts = {{"CAP_SCMDGM", "Dgm"}, {"CAP_CPGO", "Go"}};
     EXPECT_EQ(TTenroUtils::get_HtmlUsScmDgmMsgString("D1", "7", "Ann", "1D", "my note", true),
               kBlock + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;my&nbsp;note</span>)" + kBlue
-                  + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("D1")>（Dgm-D1）</a></span></div>)"));
+                  + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("D1")> ( Dgm-D1 )</a></span></div>)"));
     EXPECT_EQ(TTenroUtils::get_HtmlUsScmDgmMsgString_New("D1", "7", "Ann", "", "n", "", false),
               kBlock + kBlue + R"(<a style=cursor:hand onclick=set_pm("7")><u>Ann</u>)" + kEnd + "n" + kBlue
-                  + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("D1")>（Dgm-D1）</a></span></div>)"));
+                  + QString::fromUtf8(R"(<a  style=cursor:hand onclick=set_scdg("D1")> ( Dgm-D1 )</a></span></div>)"));
     EXPECT_EQ(TTenroUtils::get_HtmlUsScmDgmMsgString_InHaGp("D1", "7", "Ann", "n", CHSTP_GO),
               kBlock + kBlue + R"(<a  style=cursor:hand onclick=set_pm("7")><u>Ann</u>)" + kEnd + "n" + kBlue
                   + QString::fromUtf8(
-                      R"(<a  style=cursor:hand onclick=set_scdg("D1")>（Dgm：D1）【 * Go * 】</a></span></div>)"));
+                      R"(<a  style=cursor:hand onclick=set_scdg("D1")>  ( Dgm : D1 )【 * Go * 】</a></span></div>)"));
 }
 
 TEST(TenroUtilsHtml, UserValuesNeverBecomeMarkup)
