@@ -50,7 +50,8 @@ TEST_P(ViewerOwnList, CaptionStartsWithTheViewersName)
         if (auto *d = qobject_cast<TDlgSvQPListBase *>(w); d && d->room_Id() == c.roomid)
             titles << d->S_Title();
     ASSERT_EQ(titles.size(), 1) << titles.join('|').toStdString();
-    EXPECT_TRUE(titles.first().startsWith(tenroText("QP_QPAPPC") + QStringLiteral("  "))) << titles.first().toStdString();
+    EXPECT_TRUE(titles.first().startsWith(tenroText("QP_QPAPPC") + QStringLiteral("  ")))
+        << titles.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ViewerOwnList,
