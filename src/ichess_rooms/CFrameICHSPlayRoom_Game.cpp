@@ -472,6 +472,7 @@ void TFrameICHSPlayRoom::set_GmStart()
     cal_Start();
     Timer_HeatBeat->start();
     set_ButtonOpe();
+    show_ToolBar();
     Mng_GamePlay->Manul_Chs->game_result.clear();
     ++Now_QPNumID;
     if (m_Host)
@@ -855,6 +856,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool usiso
     if (Gm_InGaming && !Timer_Cal->isActive())
         cal_Start();
     time_discont = kDisconSecs;
+    bring_AppToFront();
     const QString text = us->user_nickname + QStringLiteral(" ") + tenroText("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == RMTP_PLAY && m_Host)
         // The own clock runs again: the board stays the player's.
@@ -901,6 +903,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t wtlftm, int32_t bklftm, 
     cal_Start();
     Timer_HeatBeat->start();
     set_ButtonOpe();
+    show_ToolBar();
 }
 
 // ---- the end of a game

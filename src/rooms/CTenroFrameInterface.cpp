@@ -9,6 +9,7 @@
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
@@ -627,4 +628,15 @@ QString TTenroFrameInterface::get_RmBetErr_ShowMsg(int32_t errcd)
     case 19004: return fail + tenroText(QStringLiteral("ERR_CSCT_19004"));
     default: return QString();
     }
+}
+
+void TTenroFrameInterface::bring_AppToFront()
+{
+    if (QApplication::activeWindow())
+        return;
+    QWidget *w = window();
+    if (w->isMinimized())
+        w->showNormal();
+    w->raise();
+    w->activateWindow();
 }

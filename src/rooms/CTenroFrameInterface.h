@@ -250,6 +250,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // An opponent back at the board: a player busy elsewhere sees the game waits for him.
+    void bring_AppToFront();
 
 private:
     void fill_Row(QTreeWidgetItem *item, const TTenroUserInfo &usinfo);

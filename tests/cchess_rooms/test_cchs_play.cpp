@@ -363,6 +363,22 @@ TEST(CChsPlay, DisconnectionCountdownAndReturns)
     EXPECT_EQ(r->gm_ovrst, "RT-");
 }
 
+// The opponent back at the board brings the program forward when the player is elsewhere: the
+// window he laid down comes up again.
+TEST(CChsPlay, OpponentBackBringsTheProgramForward)
+{
+    Game g;
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    QWidget *w = r->window();
+    w->showMinimized();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(w->isMinimized());
+    g.a.bean->dotrs_CChsSNDisConnect(7, "b", "nick_b");
+    g.a.bean->dotrs_CChsUsCmBackToGmOther(7, "b", false, false, 500, 400);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST(CChsPlay, OwnReturnRebuildsTurnFromParityOrStopsOnARefusedMove)
 {
     TRigEnv env;

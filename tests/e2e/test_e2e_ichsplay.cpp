@@ -376,6 +376,9 @@ TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+" && r.value("moves") == "2"; }))
         << out(c).toStdString();
     readsTheGame(c);
+    // Both players' rows carry their side's mark, the loser's too, white first.
+    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("marked") == "10001,10002"; }))
+        << last.value("marked").toStdString();
     say(c, "raise");
     screen(c, "e2e_ichs_late_watcher.png");
 }

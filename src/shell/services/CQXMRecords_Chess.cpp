@@ -174,6 +174,8 @@ public:
         desk->set_SvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
             auto *dlg = new TDlgIChsSvQPList(this);
             dlg->set_RoomID(rmid);
+            // Named after the viewer, so that it is not taken for the school rooms' list.
+            dlg->set_S_Title(tenroText(QStringLiteral("QP_QPAPPC")) + QStringLiteral("  ") + dlg->S_Title());
             QPointer<TDlgIChsSvQPList> held(dlg);
             if (owner)
                 QObject::connect(owner, &QObject::destroyed, dlg, [held] { delete held.data(); });
