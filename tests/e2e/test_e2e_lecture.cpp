@@ -119,6 +119,10 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     // Written whole before the program is killed below.
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text(QStringLiteral("ui: shot")); }, 10000));
 
+    // A listener raises his hand: the teacher sees it.
+    say(a, QStringLiteral("roombtn %1 SBtn_SdSet_PHand press").arg(room));
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("hands") == "10002"; })) << out(t).toStdString();
+
     // The teacher's program dies: the listeners are told to wait for him.
     const int gone = int(frames.size());
     progs[size_t(t)]->proc.kill();
@@ -140,6 +144,9 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << last.value("board").toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("users").contains("10001"); }))
         << out(a).toStdString();
+    // The hand raised before he went is still up, on his list as on the listener's button.
+    EXPECT_TRUE(lectureIs(t2, [](const TE2EState &s) { return s.value("hands") == "10002"; })) << out(t2).toStdString();
+    EXPECT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("hand") == "1"; })) << out(a).toStdString();
     // His own hall and the others' count him in again.
     for (int who : {t2, a})
         EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(who, room) == "users=3 kind=0"; }, 15000))
