@@ -1,5 +1,6 @@
 // Test commands of the Go lecture rooms (the teacher's and the listener's):
-//   lecture create <0|1>   asks for a lecture room, with voice or without (request 1501)
+//   lecture create <0|1> [<money kind> <fee>]   asks for a lecture room, with voice or without,
+//                          and with the entry fee given (request 1501)
 //   lecture click <x> <y>  the teacher's board clicked at a point with the chosen tool
 //   lecture tool <20-24>   the teacher's click tool
 //   lecture press <name>   a button of the teacher's room clicked (Btn_Study, Btn_goStart, ...)
@@ -99,10 +100,12 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0);
     const QString rest = arg.section(QLatin1Char(' '), 1);
     if (sub == QLatin1String("create")) {
+        const QStringList a = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto num = [&](int i) { return QString::number(a.value(i).toInt()); };
         TTENRONETTransActionRoot::do_SendTrs(
-            1501, {QStringLiteral("lecture"),
-                   rest.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"), QString(),
-                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+            1501,
+            {QStringLiteral("lecture"), a.value(0) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"),
+             QString(), QStringLiteral("0"), num(1), num(2)});
         return true;
     }
     TTenroFrameInterface *r = lectureRoom(m_Form);
