@@ -1448,6 +1448,29 @@ TEST_F(E2EGoPlay, PlayerWhoLeftHisGameEntersItAgainAsItsPlayer)
     expectSameClocks({a, b});
 }
 
+// A game lost on time before its first move was never played: it ends as a loss on time, and no
+// player is paid the reward of a normal game.
+TEST_F(E2EGoPlay, AGameLostOnTimeBeforeItsFirstMovePaysNoReward)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(
+        startGame({{0, "terms game_road=9 time_base=first time_sec=10 time_count=1 stone_col=idx:0", 0, 601},
+                   {1, "terms agree", 1, 602}}));
+    // Black's one period of ten seconds runs out on his screen.
+    ASSERT_TRUE(frame(true, "10001", 0, 712, mark, {}, 60000)) << out(a).toStdString();
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 0, 1249, mark)) << uid;
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "BT-"; })) << out(w).toStdString();
+    // The reward would have gone with the end, before anything else.
+    for (const char *uid : {"10001", "10002"})
+        EXPECT_EQ(count(false, uid, 1, 40, mark), 0) << uid;
+}
+
 // B's program dies in the middle of a game: A sees the countdown; B starts again, gets the game back
 // on a fresh tab with every move, and both finish it.
 TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
