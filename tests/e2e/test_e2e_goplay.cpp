@@ -1430,10 +1430,19 @@ TEST_F(E2EGoPlay, PlayerWhoLeftHisGameEntersItAgainAsItsPlayer)
     ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return room(b).isEmpty(); }, 15000)) << out(b).toStdString();
     const QString standing = room(a).value("wtclk");
+    // One who comes to watch meanwhile reads that B is awaited, as A did.
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
+    const QString awaited = e2e_LangText("MSG_DISCONNECTSONE");
+    ASSERT_FALSE(awaited.isEmpty());
+    EXPECT_TRUE(roomIs(c, [&](const TRoom &r) {
+        return r.value("type") == "3" && moveCount(r) == 3 && r.value("memo").contains(awaited.section(' ', 0, 0));
+    })) << last.value("memo").toStdString();
 
     say(b, QStringLiteral("enter %1").arg(roomNum));
     ASSERT_TRUE(frame(false, "10002", 0, 1201, gone)) << out(b).toStdString();
     ASSERT_TRUE(frame(false, "10001", 0, 1202, gone)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 0, 1202, gone)) << out(c).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TRoom &r) {
         return r.value("type") == "2" && r.value("mode") == "2" && moveCount(r) == 3 && r.value("turn") == "1";
     })) << out(b).toStdString();
@@ -1442,10 +1451,10 @@ TEST_F(E2EGoPlay, PlayerWhoLeftHisGameEntersItAgainAsItsPlayer)
         << "his clock took up where it stood: " << last.value("wtclk").toStdString() << " against "
         << standing.toStdString();
     cameBack(b, "10002", gone);
-    expectSameClocks({a, b});
-    play(b, "10002", 6, 2);
-    play(a, "10001", 4, 4);
-    expectSameClocks({a, b});
+    expectSameClocks({a, b, c});
+    play(b, "10002", 6, 2, {c});
+    play(a, "10001", 4, 4, {c});
+    expectSameClocks({a, b, c});
 }
 
 // A game lost on time before its first move was never played: it ends as a loss on time, and no

@@ -597,7 +597,9 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
             q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(us.first())));
         return;
     }
-    if (us.indexOf(q.conn.uid) < 2)
+    // The players are not watchers: those of a running game by their colours (one who left it no
+    // longer stands among the first two), the two first users otherwise.
+    if (g->running && !g->over ? g->colour_Of(q.conn.uid) != 0 : us.indexOf(q.conn.uid) < 2)
         return;
     if (!g->running) {
         q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(g->owner)));
