@@ -400,6 +400,7 @@ TEST_P(E2ETakeBack, RefusingPlayerReadsHisOwnAnswerAsTheWatcherDoes)
     EXPECT_TRUE(reads(answerer, drawLine)) << out(answerer).toStdString();
     for (int w : screens)
         EXPECT_EQ(moves(room(w)), 2) << "screen " << w;
+    picture(answerer, QStringLiteral("takeback_%1_refused_answerer").arg(QLatin1String(k().name)), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ETakeBack, ::testing::ValuesIn(kCases),
