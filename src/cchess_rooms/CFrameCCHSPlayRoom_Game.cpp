@@ -455,6 +455,7 @@ void TFrameCCHSPlayRoom::ask_RegApp()
     if (ok)
         take_BackTwo();
     send_Room(TRS_REGRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    add_GameInfo(get_AnswerLine(get_OwnNick(), false, ok));
     if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
         Timer_Cal->start();
     set_ButtonOpe();
@@ -488,8 +489,7 @@ void TFrameCCHSPlayRoom::do_RecRegApp(const QString &usid)
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
-    add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
-                 + tenroText(agree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, false, agree));
     if (Is_InGaming)
         Timer_Cal->start();
     if (agree && Mng_GamePlay->get_HisStoneMVCount() > 1) {
@@ -553,6 +553,7 @@ void TFrameCCHSPlayRoom::ask_StdOffApp()
     else if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
         Timer_Cal->start();
     send_Room(TRS_STDOFFRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    add_GameInfo(get_AnswerLine(get_OwnNick(), true, ok));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree)
@@ -580,8 +581,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString &usid)
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
-    add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
-                 + tenroText(agree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, true, agree));
     // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
     if (!agree && Is_InGaming)
         Timer_Cal->start();

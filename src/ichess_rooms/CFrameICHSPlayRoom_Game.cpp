@@ -647,6 +647,7 @@ void TFrameICHSPlayRoom::do_RecRegApp()
             rm->do_GmRegret();
         rm->release_ClockAfterQuestion();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->add_GameInfo(get_AnswerLine(get_OwnNick(), false, yes));
     });
 }
 
@@ -687,7 +688,7 @@ void TFrameICHSPlayRoom::do_RecRegApp(const QString &usid)
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString &usid)
 {
-    add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GameInfo(get_AnswerLine(nick_Of(usid), false, isagree));
     if (isagree)
         do_GmRegret();
     release_ClockAfterQuestion();
@@ -727,6 +728,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp()
         else
             rm->release_ClockAfterQuestion();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->add_GameInfo(get_AnswerLine(get_OwnNick(), true, yes));
     });
 }
 
@@ -750,7 +752,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp(const QString &usid)
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString &usid)
 {
-    add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    add_GameInfo(get_AnswerLine(nick_Of(usid), true, isagree));
     // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
     if (!isagree)
         release_ClockAfterQuestion();

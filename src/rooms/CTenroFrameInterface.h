@@ -227,6 +227,12 @@ public:
     void do_RmBet_RecToBetErr(int32_t errcd) override;
     QString get_BetDrt_ShowStr(int32_t btdrt) const;
     static QString get_RmBetErr_ShowMsg(int32_t errcd);
+    // The game line of an answer to a take-back question (draw false) or a draw offer: the
+    // answerer's name, two blanks and what he answered. The watchers read it, and so does the
+    // answerer himself, whose answer the server does not echo.
+    static QString get_AnswerLine(const QString &name, bool draw, bool agree);
+    // The logged-in user's nickname (empty before the login).
+    static QString get_OwnNick();
     void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }
     void SBtn_BetInfo_Click(QObject *Sender) { do_RmBet_ReqClrIf(2); }
 
