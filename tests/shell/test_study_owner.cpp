@@ -24,8 +24,10 @@ struct TKindCase
 {
     int kind;
     const char *name;
-    QString record;                           // a record of the kind, as list and diagram carry it
-    std::function<void(TQXMForm &, const QString &)> from_List; // the record the own list asked for arrives
+    // a record of the kind, as the list and the diagram carry it
+    QString record;
+    // the record the own list asked for arrives
+    std::function<void(TQXMForm &, const QString &)> from_List;
 };
 
 QString cc_Record()
