@@ -370,8 +370,8 @@ void TQXMRecords::set_StudyOwner(int chstype, QWidget *owner)
     QWidget *dlg = study_Dlg(chstype);
     if (!dlg || !owner)
         return;
-    if (!put_DlgOwner(dlg, owner))
-        m_F.StudyDlgOwner[chstype] = owner;
+    if (!put_DlgOwner(dlg, owner) && m_F.StudyDlgOwner[chstype])
+        *m_F.StudyDlgOwner[chstype] = owner;
 }
 
 QWidget *TQXMRecords::study_Owner(int chstype) const
@@ -381,7 +381,8 @@ QWidget *TQXMRecords::study_Owner(int chstype) const
         return nullptr;
     if (QWidget *o = dlg_Owner(dlg))
         return o;
-    return m_F.StudyDlgOwner[chstype].data();
+    const std::shared_ptr<QPointer<QWidget>> &cell = m_F.StudyDlgOwner[chstype];
+    return cell ? cell->data() : nullptr;
 }
 
 QWidget *TQXMRecords::study_Dlg(int index) const
@@ -416,13 +417,13 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
             info->hide();
     }
     m_F.StudyDlg[chstype] = dlg;
-    m_F.StudyDlgOwner[chstype] = nullptr;
+    m_F.StudyDlgOwner[chstype] = std::make_shared<QPointer<QWidget>>();
     if (carryowner && owner && !dlg_Owner(dlg))
         set_StudyOwner(chstype, owner);
     // Closing a Go study dialog brings back the list it was opened from.
-    QObject::connect(dlg, &QObject::destroyed, &m_F, [this, chstype] {
-        if (QWidget *back = std::exchange(m_F.StudyDlgOwner[chstype], nullptr))
-            back->show();
+    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = m_F.StudyDlgOwner[chstype]] {
+        if (QWidget *w = std::exchange(*back, nullptr))
+            w->show();
     });
     if (chstype == 1 && m_F.CtGmDlg_List && m_F.CtGmDlg_List->get_DlgCount() > 0)
         TKZFormStyle::set_StayOnTop(dlg, true);
