@@ -508,7 +508,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
     if (AppStdOff_Count >= STDOFF_MAX) {
         Btn_StandOff->setEnabled(false);
         add_GameInfo(tenroText("MSG_GMRMSTDOFFOVF"));
-        add_ChatMsg(TTenroUtils::esc_HtmlText(tenroText("MSG_GMRMSTDOFFOVF")));
+        add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(tenroText("MSG_GMRMSTDOFFOVF"), true));
         return;
     }
     const int32_t qp = Now_QPNumID;
@@ -525,7 +525,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
                                    .replace(QLatin1String("%1%"), QString::number(STDOFF_MAX))
                                    .replace(QLatin1String("%2%"), QString::number(STDOFF_MAX - AppStdOff_Count))
                              : tenroText("MSG_GMRMSTDOFFOVF");
-    add_ChatMsg(TTenroUtils::esc_HtmlText(line));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(line, true));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp()
@@ -704,7 +704,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     if (!verdict.isEmpty())
         line += QStringLiteral(" ( ") + verdict + QStringLiteral(" )");
     add_GameInfo(line);
-    add_ChatMsg(QStringLiteral("<b>") + TTenroUtils::esc_HtmlText(line) + QStringLiteral("</b>"));
+    add_ChatMsg(TKZWebMsgUtil::get_GmRstNtWebMsg(line));
     if (Host && flash > 0)
         Host->showDlg_Flash(flash);
     set_ButtonOpe();

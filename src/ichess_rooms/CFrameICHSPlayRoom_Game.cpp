@@ -1045,8 +1045,7 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
     // The tool bar takes the width of the buttons it now shows.
     place_ToolPanels();
     Btn_DiscussOver->setEnabled(Is_InDiscuss && is_SelfRMOwner());
-    // A player does not study his own game while it runs.
-    Btn_RStudy->setEnabled(Is_InDiscuss || !(is_InPlyGming() && is_SelfGmUser()));
+    Btn_RStudy->setEnabled(can_StudyRoomGame(Is_InDiscuss, is_InPlyGming() && is_SelfGmUser()));
     if (Is_InDiscuss) {
         Btn_RecPower->setEnabled(is_SelfRMOwner());
         // Only the holder of the review power steps through the record.

@@ -48,6 +48,9 @@ public:
     static IRoomFrameHost *get_FrameHost();
     // A school room's sound mark: the main window's sound-room or no-sound picture.
     static void show_SoundMark(QLabel *l, bool issound);
+    // A play room's study window on its game: open to everybody during the review, else to all but
+    // the two players while their game runs.
+    static bool can_StudyRoomGame(bool inreview, bool selfplaying) { return inreview || !selfplaying; }
 
     // ---- what every room implements
     virtual void reset_GoImg(TTenroResourceMIX *resmix) = 0;

@@ -317,6 +317,18 @@ TShellQPLists *TQXMRecords::qp_Lists()
     return m_QPLists;
 }
 
+QWidget *TQXMRecords::own_RecordList(int chstype) const
+{
+    if (!m_QPLists)
+        return nullptr;
+    switch (chstype) {
+    case 1: return m_QPLists->USCCHS_QPDLG.data();
+    case 2: return m_QPLists->USICHS_QPDLG.data();
+    case 3: return m_QPLists->USQPDLG_PD.data();
+    default: return nullptr;
+    }
+}
+
 void TQXMRecords::free_QPLists()
 {
     delete std::exchange(m_QPLists, nullptr);
