@@ -185,7 +185,7 @@ public:
     // panel.
     static void keep_WaitingClockReadable(QWidget *clk);
     // The last seconds of a timed game: the clock takes the count-down font (the extra-large one,
-    // three points larger, bold) and the running side's figures turn dark red; a waiting clock
+    // or the clock's own when that is larger, three points larger, bold) and the running side's figures turn dark red; a waiting clock
     // stays readable grey. Off, the clock gets its game font and colours back. A clock that is
     // already in the asked style is left alone.
     static void show_ClockAlarm(QWidget *clk, bool alarm);

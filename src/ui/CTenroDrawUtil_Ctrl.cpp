@@ -185,8 +185,9 @@ void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
         return;
     if (alarm) {
         clk->setProperty(CLOCK_GAME_FONT, clk->font());
+        // Three points above the extra-large font, and never smaller than the figures it replaces.
         QFont f = tenroUi().SFT_XBIG;
-        f.setPointSizeF((f.pointSizeF() > 0 ? f.pointSizeF() : clk->font().pointSizeF()) + 3);
+        f.setPointSizeF(std::max(f.pointSizeF(), clk->font().pointSizeF()) + 3);
         f.setBold(true);
         clk->setFont(f);
     } else {

@@ -52,7 +52,7 @@ protected:
     }
     static QString clock_Key(QChar side)
     {
-        return side == QLatin1Char('r') ? QStringLiteral("rdclock")
+        return side == QLatin1Char('r')   ? QStringLiteral("rdclock")
                : side == QLatin1Char('w') ? QStringLiteral("wtclock")
                                           : QStringLiteral("bkclock");
     }
