@@ -83,7 +83,6 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ShpLabel_DisCont->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
     Label_RedName = mklabel();
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00:00"));
-    Clk_Font = SpTm_Rd_AllTm->font();
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     Img_RstF_WT = mklabel();

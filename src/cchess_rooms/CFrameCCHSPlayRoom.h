@@ -339,7 +339,6 @@ private:
     // One clock: the seconds alone in the alarm style at 10 or less of a timed game.
     void show_Clock(QLabel *clk, bool &alarm, int32_t secs);
     bool Alarm_Rd = false, Alarm_Bk = false;
-    QFont Clk_Font;
     void set_ClocksFromRule();
     void hide_ResultPics();
     void stop_Timers();

@@ -53,19 +53,8 @@ QString TFrameCCHSPlayRoom::show_Time(int32_t secs) const
 void TFrameCCHSPlayRoom::show_Clock(QLabel *clk, bool &alarm, int32_t secs)
 {
     const int32_t s = secs < 0 ? 0 : secs;
-    const bool want = GM_RuleInfo.time_base > 0 && s <= 10;
-    if (want != alarm) {
-        alarm = want;
-        if (want) {
-            QFont f = tenroUi().SFT_XBIG;
-            f.setPointSizeF(f.pointSizeF() + 3);
-            clk->setFont(f);
-            clk->setStyleSheet(QStringLiteral("QLabel:disabled { color: #808080; }"));
-        } else {
-            clk->setFont(Clk_Font);
-            clk->setStyleSheet(QString());
-        }
-    }
+    alarm = GM_RuleInfo.time_base > 0 && s <= 10;
+    TTenroDrawUtil::show_ClockAlarm(clk, alarm);
     clk->setText(alarm ? TKZTimeShow::get_TmText(s, 1) : show_Time(s));
 }
 

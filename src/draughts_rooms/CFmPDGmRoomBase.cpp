@@ -1097,6 +1097,7 @@ void TFmPDGmRoomBase::GmTmMng_OnlyShow(bool isfst, bool isenb)
     if (isenb && t.tm_remall <= 9 && (t.tm_remall >= 0 || Look.overtimeOneField))
         onefield = true;
     l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield ? 1 : Look.clockFields));
+    TTenroDrawUtil::show_ClockAlarm(l, onefield);
     l->setEnabled(isenb);
 }
 

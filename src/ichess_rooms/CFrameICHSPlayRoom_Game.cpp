@@ -246,6 +246,9 @@ void TFrameICHSPlayRoom::show_Clocks()
 {
     SpTm_Wt_AllTm->setText(clock_Text(Time_WT_Base));
     SpTm_BK_AllTm->setText(clock_Text(Time_BK_Base));
+    // A clock without a limit never comes to its last seconds.
+    TTenroDrawUtil::show_ClockAlarm(SpTm_Wt_AllTm, !Time_NoLimit && Time_WT_Base <= 10);
+    TTenroDrawUtil::show_ClockAlarm(SpTm_BK_AllTm, !Time_NoLimit && Time_BK_Base <= 10);
     // While a game runs the clock of the side to move is the active one; after the game both
     // stay as they were.
     if (Gm_InGaming) {

@@ -3,6 +3,7 @@
 
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CTenroDrawUtil.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
@@ -100,6 +101,19 @@ QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clo
         // its own state: a room that takes no input greys all of it
         if (w && w->isVisibleTo(w->window()) && !w->testAttribute(Qt::WA_ForceDisabled))
             s += QLatin1Char(c);
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+QString uiscript_Alarm(std::initializer_list<std::pair<char, const QWidget *>> clocks)
+{
+    QString s;
+    for (const auto &[c, w] : clocks) {
+        if (!w || !w->isVisibleTo(w->window()))
+            continue;
+        const QPalette::ColorGroup g = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        if (w->palette().color(g, w->foregroundRole()) == TTenroDrawUtil::get_ClockAlarmColor())
+            s += QLatin1Char(c);
+    }
     return s.isEmpty() ? QStringLiteral("-") : s;
 }
 

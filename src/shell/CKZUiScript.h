@@ -22,6 +22,8 @@ void uiscript_DblClick(QWidget *w);
 QString uiscript_Word(QString s);
 // The letters of the clocks set running (enabled themselves), in the order given; "-" when none is.
 QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks);
+// The letters of the clocks whose figures are painted in the last seconds' dark red; "-" when none.
+QString uiscript_Alarm(std::initializer_list<std::pair<char, const QWidget *>> clocks);
 // What the commands look for: the visible top-level window of type D, and the room frame of type
 // R below root (a visible one first, else the last one found).
 template <class D> D *uiscript_Shown()

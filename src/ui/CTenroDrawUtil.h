@@ -184,6 +184,14 @@ public:
     // The waiting side's clock is drawn greyed (disabled), yet dark enough to be read on a light
     // panel.
     static void keep_WaitingClockReadable(QWidget *clk);
+    // The last seconds of a timed game: the clock takes the count-down font (the extra-large one,
+    // or the clock's own when that is larger, three points larger, bold) and the running side's figures turn dark red; a waiting clock
+    // stays readable grey. Off, the clock gets its game font and colours back. A clock that is
+    // already in the asked style is left alone.
+    static void show_ClockAlarm(QWidget *clk, bool alarm);
+    static bool is_ClockAlarm(const QWidget *clk);
+    // The count-down style's dark red; it reads at 8.5 : 1 on the running clock's white plate.
+    static QColor get_ClockAlarmColor() { return QColor(159, 0, 0); }
     // A game's result picture shown on a label, with the verdict's words as its tip (and as its
     // text when the picture is missing).
     static void show_ResultPicture(QLabel *l, const QImage *img, const QString &text);

@@ -177,6 +177,38 @@ void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
     clk->setAutoFillBackground(true);
 }
 
+static const char *const CLOCK_GAME_FONT = "tenroClockGameFont";
+
+void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
+{
+    if (!clk || is_ClockAlarm(clk) == alarm)
+        return;
+    if (alarm) {
+        clk->setProperty(CLOCK_GAME_FONT, clk->font());
+        // Three points above the extra-large font, and never smaller than the figures it replaces.
+        QFont f = tenroUi().SFT_XBIG;
+        f.setPointSizeF(std::max(f.pointSizeF(), clk->font().pointSizeF()) + 3);
+        f.setBold(true);
+        clk->setFont(f);
+    } else {
+        clk->setFont(clk->property(CLOCK_GAME_FONT).value<QFont>());
+        clk->setProperty(CLOCK_GAME_FONT, QVariant());
+    }
+    keep_WaitingClockReadable(clk);
+    if (alarm) {
+        QPalette p = clk->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
+                p.setColor(g, r, get_ClockAlarmColor());
+        clk->setPalette(p);
+    }
+}
+
+bool TTenroDrawUtil::is_ClockAlarm(const QWidget *clk)
+{
+    return clk && clk->property(CLOCK_GAME_FONT).isValid();
+}
+
 void TTenroDrawUtil::show_ResultPicture(QLabel *l, const QImage *img, const QString &text)
 {
     if (!l)

@@ -1,6 +1,7 @@
 #include "PDCntRoomRig.h"
 #include "CWidgetContrast.h"
 #include "CKZHanvoLogicDef.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroUserOBJ.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,30 @@ TEST(PDCntRoom, TimeOutFromOwnerOnly)
         EXPECT_EQ(t.sent(), mine ? QStringList{"0/42007 9"} : QStringList{});
         EXPECT_FALSE(t.r().Timer_Cal->isActive());
     }
+}
+
+// The running clock counts its last nine seconds alone in the count-down's dark red; the waiting
+// clock keeps its grey.
+TEST(PDCntRoom, RunningClockCountsItsLastSecondsInRed)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe, 11, 0);
+    QLabel *wt = t.r().SpTm_Wt_AllTm, *bk = t.r().SpTm_BK_AllTm;
+    const QColor red = TTenroDrawUtil::get_ClockAlarmColor();
+    const auto shown = [](const QLabel *l) {
+        return l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, l->foregroundRole());
+    };
+    t.r().Timer_CalTimer();
+    EXPECT_EQ(wt->text(), QStringLiteral("00:00:10"));
+    EXPECT_NE(shown(wt), red);
+    const QFont game = wt->font();
+    t.r().Timer_CalTimer();
+    EXPECT_EQ(wt->text(), QStringLiteral("9"));
+    EXPECT_EQ(shown(wt), red);
+    EXPECT_GT(wt->font().pointSizeF(), game.pointSizeF());
+    EXPECT_TRUE(wt->font().bold());
+    EXPECT_NE(shown(bk), red);
+    EXPECT_EQ(bk->font(), game);
 }
 
 // Three draw offers; not off turn; not during the disconnection count-down; the refusal resumes

@@ -15,7 +15,7 @@
 //                             red=<id> black=<id> moves=<fx,fy,tx,ty;...> rd=<secs> bk=<secs>
 //                             rdclock=<shown> bkclock=<shown> rdname=<red name label> bkname=<black
 //                             name label> result=<code> memo=<last memo line> lit=<clocks shown
-//                             running: r, b or ->"
+//                             running: r, b or -> alarm=<clocks in the last seconds' red>"
 //   ccreview                  prints "ui: ccreview discuss=<0|1> holder=<id> mode=<board mode>
 //                             idx=<record step> std=<study moves> marks=<A@x,y;...> reddown=<0|1 red
 //                             drawn at the bottom> board=<position>"
@@ -289,14 +289,15 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
                       .arg(s.dst_pos.y());
         const QStringList memo = r->Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         qInfo("ui: ccroom=%d type=%d mode=%d turn=%d red=%s black=%s moves=%s rd=%d bk=%d rdclock=%s bkclock=%s "
-              "result=%s memo=%s rdname=%s bkname=%s lit=%s",
+              "result=%s memo=%s rdname=%s bkname=%s lit=%s alarm=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, qUtf8Printable(r->gm_usid_rd),
               qUtf8Printable(r->gm_usid_bk), qUtf8Printable(mv.join(QLatin1Char(';'))), r->Time_RD_Base,
               r->Time_BK_Base, qUtf8Printable(word(r->SpTm_Rd_AllTm->text())),
               qUtf8Printable(word(r->SpTm_BK_AllTm->text())), qUtf8Printable(word(r->gm_ovrst)),
               qUtf8Printable(memo.isEmpty() ? QString() : word(memo.last())),
               qUtf8Printable(word(r->Label_RedName->text())), qUtf8Printable(word(r->Label_BlackName->text())),
-              qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_BK_AllTm}})));
+              qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+              qUtf8Printable(uiscript_Alarm({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_BK_AllTm}})));
     }
     return true;
 }

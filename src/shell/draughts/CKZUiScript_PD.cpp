@@ -12,6 +12,7 @@
 //                          a clock as the player reads it, "hidden" when it is not shown; then
 //                          "resign=<w>x<h>", the size of the shown 认输 button, and "tab=<the room's tab
 //                          caption>" (blanks as "_"), "lit=<clocks shown running: w, b or ->",
+//                          "alarm=<clocks in the last seconds' red: w, b or ->",
 //                          "uscap=<the user list's first column caption>" (blanks as "_")
 //   pdshot <file>          the play room's picture saved to the file
 //   pdinfo                 prints "ui: pdinfo text=<the room's pane as the player reads it>"
@@ -140,7 +141,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
         const TKZPDQiPu *qp = r->qp_Record();
         auto shown = [](const QLabel *l) { return l->isVisibleTo(l->window()) ? l->text() : QStringLiteral("hidden"); };
         qInfo("ui: pdroom room=%d type=%d status=%d mode=%d turn=%d self=%d moves=%d pos=%s grid=%s result=%s wt=%d "
-              "bk=%d users=%d wtclock=%s bkclock=%s resign=%dx%d tab=%s lit=%s uscap=%s",
+              "bk=%d users=%d wtclock=%s bkclock=%s resign=%dx%d tab=%s lit=%s alarm=%s uscap=%s",
               r->get_RoomNum(), r->get_RoomType(), r->Status_CntGm, m->Mng_Mode, m->Game_Turn ? 1 : 0,
               r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0, qUtf8Printable(position(*m)),
               qUtf8Printable(r->grid_Text().isEmpty() ? QStringLiteral("-") : r->grid_Text()),
@@ -149,6 +150,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
               qUtf8Printable(shown(r->SpTm_Wt_AllTm)), qUtf8Printable(shown(r->SpTm_BK_AllTm)), r->Btn_ToLoss->width(),
               r->Btn_ToLoss->height(), qUtf8Printable(tab_Caption(r).replace(QLatin1Char(' '), QLatin1Char('_'))),
               qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+              qUtf8Printable(uiscript_Alarm({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
               qUtf8Printable(r->LstVw_UsList->headerItem()->text(0).replace(QLatin1Char(' '), QLatin1Char('_'))));
     } else if (cmd == QLatin1String("pdpoint")) {
         const QRect c = m->paint_ctrl->get_CellRect(CKZPDLogicDef::get_SquarePt(arg.toInt()));

@@ -1,7 +1,8 @@
 // Test commands of the chess play room:
 //   icinvite <usid>        the main window's chess invitation to that user
-//   icterms <agree|edit|refuse> [white|black|random] [regret]  the shown consultation dialog,
-//                          its colour (the proposer's side) and take-backs (3) set first;
+//   icterms <agree|edit|refuse> [white|black|random] [regret] [minute]  the shown consultation
+//                          dialog, its colour (the proposer's side), take-backs (3) and a one-minute
+//                          clock without increment set first;
 //                          "icterms shown" prints "ui: icterms shown=<0|1>", whether it is shown
 //   icclick <square>       a click on that square of the play room's board ("e2")
 //   icpromote <q|r|b|n> [file]  the next promotion dialog, once shown, gets that piece and OK
@@ -19,7 +20,8 @@
 //                          moving=<0|1> castle=<the castlings the board still allows, as in
 //                          FEN> users=<ids of the user list, in row order> marked=<ids of the
 //                          rows with a side's mark, in row order, "-" none> wtclock=<shown>
-//                          bkclock=<shown> lit=<clocks shown running: w, b or ->" (a piece still
+//                          bkclock=<shown> lit=<clocks shown running: w, b or ->
+//                          alarm=<clocks in the last seconds' red: w, b or ->" (a piece still
 //                          sliding, or a check still being shown, takes no click)
 //                          or "ui: icroom none"
 //   icinfo                 prints "ui: icinfo text=<the game information pane as the player reads it>"
@@ -124,6 +126,11 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         if (arg.contains(QLatin1String("regret"))) {
             d->CkBox_Regret->setChecked(true);
             d->CBox_RegCount->setCurrentIndex(1);
+        }
+        // one minute, nothing added per move
+        if (arg.contains(QLatin1String("minute"))) {
+            d->CBox_AllTime->setCurrentIndex(0);
+            d->CBox_StepTime->setCurrentIndex(0);
         }
         const QString act = arg.section(QLatin1Char(' '), 0, 0);
         (act == QLatin1String("edit")     ? d->Btn_Edit
@@ -287,7 +294,7 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
                 marked << TTenroFrameInterface::doUs_LstVw_getUsid(it);
         }
         qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d "
-              "castle=%s users=%s marked=%s wtclock=%s bkclock=%s lit=%s",
+              "castle=%s users=%s marked=%s wtclock=%s bkclock=%s lit=%s alarm=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
               int(m->the_board->play_history.stone_movs.size()),
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
@@ -298,7 +305,8 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
               qUtf8Printable(marked.isEmpty() ? QStringLiteral("-") : marked.join(QLatin1Char(','))),
               qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
               qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
-              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
+              qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+              qUtf8Printable(uiscript_Alarm({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
     } else {
         return false;
     }
