@@ -102,6 +102,7 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
         return s.value("chosen") == "1001" && s.value("chosenpic") == "1" && s.value("framed") == "0";
     })) << out(a).toStdString();
+    say(a, "raise");
     screen(a, QStringLiteral("e2e_lottery_props_chosen.png"));
     say(a, "lot propspic 0");
     ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
