@@ -18,10 +18,18 @@ protected:
         TStandinConfig cfg;
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         const int kind = GetParam();
-        cfg.rooms << TStandinRoom{.kind = kind, .num = LOCKED_ROOM, .type = 1, .pwd = QStringLiteral("2468"),
-                                  .desc = QStringLiteral("围棋课堂"), .gmid = {}}
-                  << TStandinRoom{.kind = kind, .num = PAID_ROOM, .type = 1, .pwd = {},
-                                  .desc = QStringLiteral("收费课堂"), .gmid = {}};
+        cfg.rooms << TStandinRoom{.kind = kind,
+                                  .num = LOCKED_ROOM,
+                                  .type = 1,
+                                  .pwd = QStringLiteral("2468"),
+                                  .desc = QStringLiteral("围棋课堂"),
+                                  .gmid = {}}
+                  << TStandinRoom{.kind = kind,
+                                  .num = PAID_ROOM,
+                                  .type = 1,
+                                  .pwd = {},
+                                  .desc = QStringLiteral("收费课堂"),
+                                  .gmid = {}};
         cfg.params.insert(QStringLiteral("fee.%1").arg(PAID_ROOM), QStringLiteral("1:300"));
         cfg.params.insert(QStringLiteral("owner.%1").arg(PAID_ROOM), QStringLiteral("10002"));
         start_Standin(&cfg);
@@ -81,9 +89,8 @@ TEST_P(E2EClassEntry, RefusedOrDeclinedEntryLeavesTheHallUsable)
     EXPECT_TRUE(gameEvent("10001 entered room 1")) << events.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, E2EClassEntry, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int> &i) {
-                             return std::string(i.param == 0 ? "Go" : i.param == 1 ? "CChess" : "Chess");
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EClassEntry, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int> &i) {
+    return std::string(i.param == 0 ? "Go" : i.param == 1 ? "CChess" : "Chess");
+});
 
 } // namespace e2eclassentry

@@ -28,9 +28,10 @@ class StudyLooks : public ::testing::TestWithParam<TKindCase>
 // The settings' board picture of the game kind, flipped to another one.
 void flip_Board(TTENROSettingInfoDic &s, int kind)
 {
-    int32_t &b = kind == 0 ? s.INFO_SKIN_BOARD : kind == 1 ? s.INFO_CCSKIN_BOARD
-                                             : kind == 2 ? s.INFO_ICSKIN_BOARD
-                                                         : s.INFO_PD_BOARD;
+    int32_t &b = kind == 0   ? s.INFO_SKIN_BOARD
+                 : kind == 1 ? s.INFO_CCSKIN_BOARD
+                 : kind == 2 ? s.INFO_ICSKIN_BOARD
+                             : s.INFO_PD_BOARD;
     b = b == 1 ? 0 : 1;
 }
 
