@@ -563,3 +563,9 @@ void TDlgCChsQPStudy::closeEvent(QCloseEvent *e)
     release_Owner();
     QDialog::closeEvent(e);
 }
+
+void TDlgCChsQPStudy::reset_GoImg(TTenroResourceMIX *)
+{
+    if (Mng_QPStudy)
+        Mng_QPStudy->reset_GoImg();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "IStudyLooks.h"
 #include "CKZCCLogicDef.h"
 
 #include <QDialog>
@@ -21,9 +22,10 @@ class TKZHanvoSmcDgm;
 // as .ccf and sending the study as a diagram. Opened by the main window (one at a time) on a
 // room's game, a record text or a diagram; a play room appends the moves and take-backs of its
 // running game to it.
-class TDlgCChsQPStudy : public QDialog
+class TDlgCChsQPStudy : public QDialog, public IStudyLooks
 {
 public:
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
     explicit TDlgCChsQPStudy(ICChsStudyDlgHost *host);
     ~TDlgCChsQPStudy() override;
 

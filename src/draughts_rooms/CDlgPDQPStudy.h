@@ -1,4 +1,5 @@
 #pragma once
+#include "IStudyLooks.h"
 #include "CKZDlgRpSkinIntface.h"
 
 #include <QPointer>
@@ -23,7 +24,7 @@ class TTenroResourceMIX;
 // The free-standing draughts study window: a record replayed, studied, a position set up or the
 // start position, saved as PDN, a local PDN opened, and the board sent as a diagram with a note
 // to the room, the hall or the own club. The main window holds one at a time.
-class TDlgPDQPStudy : public TKZDlgRpSkinIntface
+class TDlgPDQPStudy : public TKZDlgRpSkinIntface, public IStudyLooks
 {
 public:
     TDlgPDQPStudy(IPDStudyDlgHost *host, IPDBoardHost *bdhost, TTenroResourceMIX *resmix);
@@ -71,7 +72,7 @@ public:
     void toSndScmDgm_ToGroup();
     void do_CBST_StSet();
     void do_CBST_NewDftGm();
-    void reset_GoImg(TTenroResourceMIX *resmix);
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
     void set_BtnState();
     // The send menu's items as they are before it pops up.
     void prepare_SendMenu();

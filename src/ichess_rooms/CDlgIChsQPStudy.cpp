@@ -621,3 +621,11 @@ void TDlgIChsQPStudy::closeEvent(QCloseEvent *ev)
     ownerdlg = nullptr;
     QDialog::closeEvent(ev);
 }
+
+void TDlgIChsQPStudy::reset_GoImg(TTenroResourceMIX *resmix)
+{
+    if (resmix)
+        Res = resmix;
+    if (Mng_QPStudy)
+        Mng_QPStudy->reset_GoImg();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "IStudyLooks.h"
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
@@ -39,9 +40,10 @@ public:
 // The free-floating chess study window: steps through a record, studies variations with letter
 // marks, builds positions, saves the record and sends the studied position as a diagram. The
 // main window holds one at a time; a play room keeps it in step with its live game.
-class TDlgIChsQPStudy : public QDialog
+class TDlgIChsQPStudy : public QDialog, public IStudyLooks
 {
 public:
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
     TDlgIChsQPStudy(IICStudyDlgHost *host, TTenroResourceMIX *resmix, QWidget *parent = nullptr);
     ~TDlgIChsQPStudy() override;
 

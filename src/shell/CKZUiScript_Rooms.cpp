@@ -20,7 +20,7 @@
 //                    ("... none" without the room or the item)
 //   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
 //                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>
-//                    rooms=<room tabs open>"
+//                    rooms=<room tabs open> icons=<room:picture index of each room tab, "," between>"
 //   roomframes <off|on>  with off no room can be shown on a tab (as when its frame cannot be made);
 //                    on gives the program's rooms back
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
@@ -161,10 +161,18 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("layout")) {
-        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d page=%d rooms=%d",
+        QStringList icons;
+        for (int i = 2; i < m_Form->PageControl_Main->count(); ++i) {
+            const TTenroFrameInterface *f = m_Form->m_Tabs.frame_At(i);
+            icons << QStringLiteral("%1:%2")
+                         .arg(f ? f->get_RoomNum() : 0)
+                         .arg(m_Form->PageControl_Main->tabBar()->tabData(i).toInt());
+        }
+        qInfo("ui: layout titlebar=%d tabs=%d tools=%d fullscr=%d page=%d rooms=%d icons=%s",
               m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, m_Form->PageControl_Main->tabBar()->isHidden() ? 0 : 1,
               m_Form->Panel_RightTools->isHidden() ? 0 : 1, m_Form->m_Tabs.is_FullScreen() ? 1 : 0,
-              m_Form->PageControl_Main->currentIndex(), qMax(0, m_Form->PageControl_Main->count() - 2));
+              m_Form->PageControl_Main->currentIndex(), qMax(0, m_Form->PageControl_Main->count() - 2),
+              qUtf8Printable(icons.join(QLatin1Char(','))));
         return true;
     }
     if (cmd == QLatin1String("roomitem")) {

@@ -366,7 +366,6 @@ public:
     int32_t Sv_UdpPort = 0;
     QString us_sys_hardid, us_sys_idmark, us_sys_usid, us_sys_uspwd;
     int32_t fbtmsg_dwct = 0;
-    QString QXUSLoginJmp_Html;
     // ISessionRelay: the login's replies (TQXMConnection)
     void optLogin_RecNmPort(int nmport) override;
     void optLogin_RecExPortReCnt() override;

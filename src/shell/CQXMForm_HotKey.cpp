@@ -4,6 +4,7 @@
 
 #include "dlgfrms/CDialogWaitSvInfo.h"
 #include "CKZDlgListMng.h"
+#include "CDlgCtGmFullScrInterface.h"
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroHotKeyGrab.h"
@@ -40,8 +41,9 @@ void TQXMForm::to_ShowHideAll()
         trsdlgshowhd_list.clear();
         // Every window of the client goes with it, whoever holds it (the desks' record, list,
         // bet and console dialogs, the hall's own); menus and tips only close.
+        // The full-screen contest windows and their boxes stay: a game runs there with its clock.
         for (QWidget *d : QApplication::topLevelWidgets()) {
-            if (d == this || !d->isVisible())
+            if (d == this || !d->isVisible() || TDlgCtGmFullScrInterface::is_OwnWindow(d))
                 continue;
             if (d->windowType() != Qt::Popup && d->windowType() != Qt::ToolTip)
                 trsdlgshowhd_list.append(d);

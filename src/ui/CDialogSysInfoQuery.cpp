@@ -322,6 +322,8 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
     if (box3 && !a.notRemindCaption.isEmpty())
         box3->set_NotNtChkStr(a.notRemindCaption);
     TKZFormStyle::set_StayOnTop(box, a.stayOnTop);
+    if (a.ownWindow)
+        box->setProperty(TDlgCtGmFullScrInterface::OWN_WINDOW, true);
     set_DlgInScreenCenter(box);
     const QWidget *host = aside ? nullptr : a.over && a.over->window()->isVisible() ? a.over->window() : boxHost(box);
     if (host) {

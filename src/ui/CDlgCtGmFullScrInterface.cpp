@@ -89,9 +89,15 @@ void TDlgCtGmFullScrInterface::changeEvent(QEvent *e)
         TKZFormStyle::set_StayOnTop(this, isActiveWindow());
 }
 
+bool TDlgCtGmFullScrInterface::is_OwnWindow(const QWidget *w)
+{
+    return w && (qobject_cast<const TDlgCtGmFullScrInterface *>(w) || w->property(OWN_WINDOW).toBool());
+}
+
 int TDlgCtGmFullScrInterface::showModelDlg_InCenter(const QString &scapstr, const QString &showstr)
 {
     TKZBoxAsk a;
+    a.ownWindow = true;
     a.title = scapstr;
     a.text = showstr;
     return tenro_AskBox(a);
@@ -101,6 +107,7 @@ int TDlgCtGmFullScrInterface::showModelDlg_InCenter(const QString &scapstr, cons
                                                     const QString &okbtncap, const QString &canbtncap)
 {
     TKZBoxAsk a;
+    a.ownWindow = true;
     a.title = scapstr;
     a.text = showstr;
     a.okCaption = okbtncap;
@@ -112,6 +119,7 @@ int TDlgCtGmFullScrInterface::showModelDlg_InCenter(const QString &scapstr, cons
                                                     const QString &noselstr, int showtm, bool &ischk)
 {
     TKZBoxAsk a;
+    a.ownWindow = true;
     a.kind = TKZBoxAsk::kNotRemind;
     a.title = scapstr;
     a.text = showstr;
@@ -131,13 +139,35 @@ QWidget *TDlgCtGmFullScrInterface::notice_Over()
 
 void TDlgCtGmFullScrInterface::Show_KZFMsgDlg(const QString &text)
 {
-    tenro_ShowNotice(text, notice_Over(), TKZBoxAsk::kOwnerless);
+    if (text.isEmpty())
+        return;
+    TKZBoxAsk a;
+    a.ownWindow = true;
+    a.text = text;
+    a.onlyOk = true;
+    a.showTime = 20;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = notice_Over();
+    tenro_AskBox(a);
 }
 
 void TDlgCtGmFullScrInterface::show_RuleNote(const QString &scapstr, const QString &showstr, const QString &noselstr,
                                              int showtm, std::function<void(bool)> done)
 {
-    tenro_ShowNotRemindNotice(scapstr, showstr, noselstr, showtm, notice_Over(), std::move(done));
+    TKZBoxAsk a;
+    a.ownWindow = true;
+    a.kind = TKZBoxAsk::kNotRemind;
+    a.title = scapstr;
+    a.text = showstr;
+    a.onlyOk = true;
+    a.showTime = showtm;
+    a.notRemindCaption = noselstr;
+    a.noWait = true;
+    a.modeless = true;
+    a.over = notice_Over();
+    a.notRemindDone = std::move(done);
+    tenro_AskBox(a);
 }
 
 int TDlgCtGmFullScrInterface::show_GuessFstDlg(int chstype, bool isfst)

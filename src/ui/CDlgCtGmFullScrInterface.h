@@ -13,6 +13,8 @@ class TDlgCtGmFullScrInterface : public TSPanelSkinForm
     Q_OBJECT
 public:
     static constexpr int NO_ROOM = -10000;
+    // The property of the boxes raised for such a window.
+    static constexpr const char *OWN_WINDOW = "tenroOwnWindow";
 
     TDlgCtGmFullScrInterface();
 
@@ -49,6 +51,9 @@ public:
     // Closes and frees a room-bet dialog still registered, and makes a new one for the caller to
     // register and show (null when there is no maker).
     QDialog *crt_BetClrIfDlg();
+
+    // A full-screen window or a box raised for one: neither goes with the main window.
+    static bool is_OwnWindow(const QWidget *w);
 
     // The monitor of the main window (nearest its top-left corner): whole and without panels.
     static QRect main_ScreenRect(bool workArea);

@@ -27,6 +27,9 @@ struct TKZBoxAsk
     QWidget *over = nullptr;
     // With noWait and kNotRemind: gets the do-not-remind mark's state when the box goes.
     std::function<void(bool)> notRemindDone;
+    // A box of a window of its own (the full-screen contest window), not of the main window: it is
+    // shown while the main window is hidden, and the hot key leaves it where it is.
+    bool ownWindow = false;
 
     // filled by the box
     bool notRemind = false;

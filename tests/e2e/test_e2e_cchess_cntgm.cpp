@@ -8,6 +8,7 @@
 #include "CTenroUserDirs.h"
 #include "CKZCCQiPu.h"
 #include "CStandinCChs.h"
+#include "CTENROSEROBJ.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -165,6 +166,39 @@ TEST_F(E2ECChessCntGm, MoveLostOnADeadLinkIsToldAndTakenOffTheBoard)
     EXPECT_EQ(count(true, "10001", 0, 22001), sent);
     say(a, "failbox");
     EXPECT_TRUE(progs[size_t(a)]->wait_Ended(30000)) << out(a).toStdString();
+}
+
+// Red hides the client by the hot key while his contest game runs: his full-screen window stays,
+// and black's draw offer is put to him there (his own box, not the main window's) and agreed.
+TEST_F(E2ECChessCntGm, HotKeyLeavesTheGameWindowWhoseQuestionsStillAsk)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(a, "10001", {0, 9}, {0, 8}, 1);
+    say(a, "sethotkey");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: hotkey set=1"); }, 10000)) << out(a).toStdString();
+    say(a, "hotkey");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const qsizetype mark = out(a).size();
+            say(a, "tools");
+            return e2e_WaitUntil([&] { return out(a).indexOf("ui: tools ", mark) >= 0; }, 5000)
+                   && out(a).mid(out(a).indexOf("ui: tools ", mark)).section('\n', 0, 0).contains(" shown=0");
+        },
+        20000))
+        << out(a).toStdString();
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("full") == "1" && r.value("visible") == "1"; }))
+        << out(a).toStdString();
+
+    const int mark = frames.size();
+    const qsizetype said = out(a).size();
+    ASSERT_TRUE(standin_CChsNotify(srv, "10001", 1, 22004, ser_Seq(ser_Int(RM), ser_Str("10002"))));
+    ASSERT_TRUE(frame(true, "10001", 0, 22005, mark)) << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 22005, mark, "true"), 1) << out(a).toStdString();
+    // The question was put to him, not answered for him.
+    EXPECT_TRUE(out(a).mid(said).contains(" -> yes")) << out(a).toStdString();
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
+    EXPECT_EQ(last.value("visible"), "1");
 }
 
 // Red's chariot checks black's king again and again from a10 and a9 while the king steps between

@@ -66,14 +66,49 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     const int a = start("10001");
     const int b = start("10002");
 
+    // A lottery room the server has and A's hall does not list: its entry notice opens nothing.
+    const int sidx = srv.game_SrvOf("10001", 0);
+    ASSERT_GE(sidx, 0);
+    srv.srv_States[size_t(sidx)]->rooms[LOT_ROOM + 2].cfg =
+        TStandinRoom{.num = LOT_ROOM + 2, .type = 21, .pwd = {}, .desc = QStringLiteral("未列"), .gmid = {}};
+    const int mark = frames.size();
+    say(a, QStringLiteral("trs 1410 %1|").arg(LOT_ROOM + 2));
+    ASSERT_TRUE(frame(false, "10001", 1, 210, mark)) << out(a).toStdString();
+
     // Both enter the lottery room; A buys 200 stones on symbol 2 with a bet props, B 100 on 1.
     say(a, QStringLiteral("enter %1").arg(LOT_ROOM));
     say(b, QStringLiteral("enter %1").arg(LOT_ROOM));
+    // The listed room's tab, with the lottery's picture (8); none for the unlisted one.
+    ASSERT_TRUE(is(a, "layout", "layout", [](const TE2EState &s) { return s.value("rooms") != "0"; }))
+        << out(a).toStdString();
+    EXPECT_EQ(last.value("icons"), QStringLiteral("%1:8").arg(LOT_ROOM)) << out(a).toStdString();
     ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }))
         << out(a).toStdString();
     ASSERT_TRUE(is(b, "lot dump", "lot", [](const TE2EState &s) { return s.value("canbuy") == "1"; }));
-    for (const char *line : {"lot sym 2", "lot amt 0", "lot amt 0", "lot props 0"})
+    // B, with copper and no bet props, reads the room's rules in its chat: the price of a stone,
+    // the kinds and the stones a turn allows.
+    for (const char *key : {"LTRD_LTMSG_NTPRICE", "LTRD_LTMSG_MXKDNT", "LTRD_LTMSG_LVBUYCT_2"}) {
+        const QString head = e2e_LangText(key).section("%1%", 0, 0).trimmed();
+        const qsizetype mark = out(b).size();
+        say(b, QStringLiteral("roomhas %1 %2").arg(LOT_ROOM).arg(head));
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf(" " + head + " yes", mark) >= 0; }, 10000))
+            << key << "\n"
+            << out(b).toStdString();
+    }
+    // The props is chosen by a click on its picture: shown beside the used-props line, its slot
+    // framed; a second click takes it back, a third chooses it again.
+    for (const char *line : {"lot sym 2", "lot amt 0", "lot amt 0", "lot propspic 0"})
         say(a, line);
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
+        return s.value("chosen") == "1001" && s.value("chosenpic") == "1" && s.value("framed") == "0";
+    })) << out(a).toStdString();
+    say(a, "raise");
+    screen(a, QStringLiteral("e2e_lottery_props_chosen.png"));
+    say(a, "lot propspic 0");
+    ASSERT_TRUE(is(a, "lot dump", "lot", [](const TE2EState &s) {
+        return s.value("chosen") == "0" && s.value("chosenpic") == "0" && s.value("framed") == "-";
+    })) << out(a).toStdString();
+    say(a, "lot propspic 0");
     ASSERT_TRUE(
         is(a, "lot dump", "lot", [](const TE2EState &s) { return s.value("now") == "200" && s.value("sel") == "2"; }));
     say(a, "lot buy");
@@ -112,6 +147,10 @@ TEST_F(E2EWallet, LotteryRewardBoxAndNickname)
     say(b, QStringLiteral("enter %1").arg(RWD_ROOM));
     ASSERT_TRUE(is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("room") == "51"; }))
         << out(b).toStdString();
+    // The reward room's tab has its own picture (9).
+    ASSERT_TRUE(is(b, "layout", "layout", [](const TE2EState &s) { return s.value("icons").contains("51:"); }));
+    EXPECT_TRUE(last.value("icons").split(',').contains(QStringLiteral("%1:9").arg(RWD_ROOM)))
+        << last.value("icons").toStdString();
     ASSERT_TRUE(standin_RewardTurn(srv, RWD_ROOM, 2));
     ASSERT_TRUE(
         is(b, "rwd dump", "rwd", [](const TE2EState &s) { return s.value("all") == "2" && s.value("open") == "0"; }));
@@ -162,6 +201,21 @@ TEST_F(E2EWallet, BetsAndTheWebBroadcastRoom)
     const int a = start("10001");
     const int b = start("10002");
     const int m = start("10003");
+
+    // The record of a room A is not in: the reply is dropped, no betting dialog comes.
+    int mark = frames.size();
+    say(a, QStringLiteral("bet req %1 1").arg(BET_ROOM));
+    ASSERT_TRUE(frame(false, "10001", 1, 3103, mark)) << out(a).toStdString();
+    // Both go into the room; its tab opens after the reply (one connection, in order).
+    for (int who : {a, b})
+        say(who, QStringLiteral("enter %1").arg(BET_ROOM));
+    for (int who : {a, b})
+        ASSERT_TRUE(is(who, "layout", "layout", [](const TE2EState &s) {
+            return s.value("icons").split(',').contains(QStringLiteral("%1:0").arg(BET_ROOM));
+        })) << out(who).toStdString();
+    ASSERT_TRUE(is(
+        a, "bet dump", "bet", [](const TE2EState &s) { return s.value("shown") == "0"; }, "note"))
+        << out(a).toStdString();
 
     // A backs the first player, B the second; the stand-in checks each bet.
     say(a, QStringLiteral("bet req %1 1").arg(BET_ROOM));

@@ -40,6 +40,8 @@ protected:
         f->m_IChsDesk = std::make_unique<TQXMIChsDesk>(f->m_Session, f->m_Tabs, f->m_Entry, f->m_Boxes, f->m_Chat,
                                                        f->m_Mod, f->m_Sound, f->m_Cnt, f->m_Settings, f->m_Records);
         f->show();
+        // The window as a login's end leaves it: usable (there is no login here).
+        f->m_Boxes.close_Wait(true);
         real = std::make_unique<TPexaRoomFactory>(f);
         env.factory.maker = [this](TRoomKind k, QWidget *p) { return real->crt_RoomFrame(k, p); };
     }
@@ -137,17 +139,6 @@ TEST_F(LectureLeave, ChineseChessTeacherAskedAndForcedCloseAsksNothing)
     env.asks.clear();
     EXPECT_TRUE(f->m_Connection.to_LeaveAllRooms(true));
     EXPECT_TRUE(env.asks.isEmpty());
-}
-
-TEST_F(LectureLeave, TeacherBackThroughTheHallsEntryUnlocksTheWindow)
-{
-    // the hall's entry into a class room waits with the window locked
-    f->m_KeepAlive.dotrs_PreCntSvByUdp();
-    ASSERT_TRUE(f->is_WaitDlgShown());
-    f->m_Entry.open_SchoolRoom(40, false);
-    ASSERT_TRUE(f->m_Tabs.frame(40));
-    EXPECT_FALSE(f->is_WaitDlgShown());
-    EXPECT_TRUE(f->PageControl_Main->isEnabled());
 }
 
 } // namespace lectureleave

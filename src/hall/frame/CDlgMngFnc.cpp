@@ -249,17 +249,34 @@ void TDlgMngFnc::send(const QString &op, const QStringList &args)
         b->dSnd_MngTickOffUsPtFm(args[0], args[1].toInt(), args[2] == QLatin1String("1"));
 }
 
+namespace {
+// A script link would run in the notice pane of everyone who reads the notice. Browsers ignore
+// blanks and control characters inside the scheme, so they are dropped before the look.
+bool is_ScriptLink(const QString &link)
+{
+    QString bare;
+    for (const QChar c : link)
+        if (c.unicode() > 0x20)
+            bare += c.toLower();
+    for (const char *s : {"javascript:", "vbscript:", "data:"})
+        if (bare.startsWith(QLatin1String(s)))
+            return true;
+    return false;
+}
+} // namespace
+
 void TDlgMngFnc::Btn_AddUrlLInkClick()
 {
-    // Only a web address becomes a link: encoded in the attribute, escaped as text.
+    // The link goes in as typed; only the HTML's own characters are escaped.
     const QString typed = Edt_Link->text().trimmed();
-    const QUrl url(typed);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (typed.isEmpty())
         return;
-    const QString href = QString::fromLatin1(url.toEncoded()).toHtmlEscaped();
-    Memo_MsgCnt->appendPlainText(
-        QStringLiteral("<a href=\"%1\"  target=\"_blank\"> %2 </a>").arg(href, typed.toHtmlEscaped()));
+    if (is_ScriptLink(typed)) {
+        refuse(tenroText("MNGS_LINKSCRIPT"));
+        return;
+    }
+    const QString l = typed.toHtmlEscaped();
+    Memo_MsgCnt->appendPlainText(QStringLiteral("<a href=\"%1\"  target=\"_blank\"> %1 </a>").arg(l));
 }
 
 bool TDlgMngFnc::toSnd_SysNtMsg()

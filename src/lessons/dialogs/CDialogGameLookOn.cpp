@@ -675,3 +675,11 @@ void TDialogGameLookOn::set_BtnState()
         break;
     }
 }
+
+void TDialogGameLookOn::reset_GoImg(TTenroResourceMIX *resmix)
+{
+    if (!Mng_LookOn)
+        return;
+    Mng_LookOn->reset_GoImg(resmix);
+    Mng_LookOn->to_RepaintAll();
+}

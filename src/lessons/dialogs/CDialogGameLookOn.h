@@ -1,4 +1,5 @@
 #pragma once
+#include "IStudyLooks.h"
 #include "CKZHanvoSmcDgm.h"
 
 #include <QDialog>
@@ -33,9 +34,10 @@ struct TGoCalcCounts
 // The Go study window: one record stepped through, trials, counting under both countings, the
 // territory judgement, saving, and the current trial sent as a diagram with a note. One at a
 // time, held by the main window; it can follow a watched game's moves and take-backs.
-class TDialogGameLookOn : public QDialog
+class TDialogGameLookOn : public QDialog, public IStudyLooks
 {
 public:
+    void reset_GoImg(TTenroResourceMIX *resmix) override;
     explicit TDialogGameLookOn(IGoStudyDlgHost *host);
     ~TDialogGameLookOn() override;
 

@@ -199,9 +199,6 @@ IRoomFrame *TQXMCChsDesk::crt_CChsSclRoomTab(int32_t rmid, int32_t rmtype, const
         m_Tabs.open_Tab(rmtype == 1 ? TRoomKind::SchoolCC : TRoomKind::SchoolLkOnCC, rmid, caption, 1, false);
     if (!frm)
         return nullptr;
-    // the entry was awaited with the window locked (a class room's entry): it came
-    if (rmtype == 4)
-        m_Boxes.close_Wait();
     m_Tabs.show_LastPage();
     return frm;
 }

@@ -154,9 +154,5 @@ IICSclRoomHost *TQXMIChsDesk::scl_Host()
 
 IRoomFrame *TQXMIChsDesk::crt_IChsSclRoomTab(int32_t roomid, const QString &caption, bool teacher)
 {
-    IRoomFrame *frm = m_Tabs.open_Tab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
-    // a pupil's entry was awaited with the window locked (a class room's entry): it came
-    if (frm && !teacher)
-        m_Boxes.close_Wait(true);
-    return frm;
+    return m_Tabs.open_Tab(teacher ? TRoomKind::SchoolIC : TRoomKind::SchoolLkOnIC, roomid, caption, 0);
 }

@@ -56,8 +56,9 @@ bool TQXMBoxes::is_Shown() const
 int TQXMBoxes::ask(TKZBoxAsk &a)
 {
     TTenroFailBox::log_Text(a.text);
-    // Modal boxes are not shown while the main window is hidden: the answer is "no".
-    if (!m_F.Is_SelfShowWnd || !m_F.isVisible())
+    // The main window's boxes are not shown while it is hidden: the answer is "no". A window of
+    // its own (a full-screen contest game) still asks.
+    if (!a.ownWindow && (!m_F.Is_SelfShowWnd || !m_F.isVisible()))
         return 2;
     // A box nobody waits for stays on top by itself; the small dialogs keep their place.
     const bool tosetdgs = a.kind == TKZBoxAsk::kMain && !a.noWait;

@@ -461,10 +461,6 @@ void TQXMConnection::dotrs_RecInfoOver(bool isclosedlg)
     m_F.EntRwdRm_DwCt = pt.pmt_etipt;
     m_F.Timer_RwdRm_DwCt->start();
 
-    if (m_F.RES_MIX && m_F.USER_INFO)
-        m_F.QXUSLoginJmp_Html = QString(m_F.RES_MIX->QXUSLoginJmp_Html)
-                                    .replace(QStringLiteral("%1%"), m_F.USER_INFO->user_nickname)
-                                    .replace(QStringLiteral("%2%"), m_F.USER_INFO->user_pwd);
     m_F.update_FormCaption();
     m_F.m_Session.req_ServerCounts();
 }

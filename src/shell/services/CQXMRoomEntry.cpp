@@ -68,8 +68,10 @@ void TQXMRoomEntry::come_In(int32_t rmid)
     QPointer<TQXMForm> self(&f);
     if (!may_Enter(rm, pwd) || !self)
         return;
+    // The voice of a class room comes to the address the server last heard from; nothing waits
+    // for an answer, so a refusal or a declined fee leaves the hall as it was.
     if (rm.room_type == RMTP_CLASS)
-        f.m_KeepAlive.dotrs_PreCntSvByUdp();
+        f.m_Sound.send_UdpHello();
     TTENRONETTransActionRoot::do_SendTrs(1410, {QString::number(rmid), pwd});
 }
 
@@ -122,8 +124,6 @@ void TQXMRoomEntry::open_SchoolRoom(int32_t rmid, bool issound)
         TRoomKind::SchoolGo, rmid, QString::number(rmid) + txt("USPOS_ROOMHD") + txt("USPOS_RMCLASS"), 0);
     if (!frm)
         return;
-    // a teacher back through the hall's entry waited with the window locked: the room came
-    m_F.m_Boxes.close_Wait(true);
     frm->set_IsSound(issound);
     if (m_F.USER_INFO)
         frm->add_user(*m_F.USER_INFO, true);
@@ -135,8 +135,6 @@ TTenroFrameInterface *TQXMRoomEntry::open_StudyLookOn(int32_t rmid)
         TRoomKind::SchoolLkOnGo, rmid, QString::number(rmid) + txt("USPOS_ROOMHD") + txt("USPOS_RMCLASS"), 0);
     if (!frm)
         return nullptr;
-    // the entry was awaited with the window locked (a class room's entry): it came
-    m_F.m_Boxes.close_Wait(true);
     if (m_F.USER_INFO)
         frm->add_user(*m_F.USER_INFO, false);
     return frm;

@@ -1,4 +1,5 @@
 #include "CQXMSettings.h"
+#include "IStudyLooks.h"
 #include "CQXMForm.h"
 
 #include "CTENROSettingInfoDic.h"
@@ -175,9 +176,13 @@ void TQXMSettings::apply_UserSettings()
         f->reset_GoImg(m_F.RES_MIX.get());
         f->reset_WebFont();
     }
+    // An open study window takes the new pictures too.
     for (QPointer<QWidget> &d : m_F.StudyDlg)
-        if (d && d->isVisible())
+        if (d && d->isVisible()) {
+            if (auto *looks = dynamic_cast<IStudyLooks *>(d.data()))
+                looks->reset_GoImg(m_F.RES_MIX.get());
             d->update();
+        }
     if (m_F.USER_INFO) {
         m_F.USER_INFO->is_invated = s.INFO_USER_IsGmInvate;
         m_F.USER_INFO->us_cchs_isinvated = s.INFO_USER_CCHSInvate;

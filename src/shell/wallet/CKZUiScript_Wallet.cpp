@@ -1,9 +1,11 @@
 // Test commands of the betting dialog, the entertainment rooms and the props dialogs:
-//   lot <step>      the open lottery room: sym <1-3>, amt <button 0-6>, zero, props <slot 0-3>,
+//   lot <step>      the open lottery room: sym <1-3>, amt <button 0-6>, zero, props <slot 0-3> (its
+//                   box), propspic <slot 0-3> (a click on its picture),
 //                   buy; dump prints "ui: lot room=<n> turn=<t> canbuy=<0|1> sel=<symbol>
 //                   own=<own stones> now=<chosen> all=<all stones> pool=<pool or -> last=<symbol>
 //                   shares=<s1,s2,s3> buy=<0|1> used=<props used> dim=<the weakest contrast of
-//                   the panel's greyed texts>"
+//                   the panel's greyed texts> chosen=<props chosen> chosenpic=<0|1 its picture
+//                   shown> framed=<slot the frame stands round, or ->"
 //   rwd <step>      the open reward-box room: open, box (the box picture); dump prints "ui: rwd
 //                   room=<n> turn=<t> all=<boxes> left=<left> own=<own boxes> open=<0|1>
 //                   box=<1 when the box picture is the loader's> pics=<ok|no|- for each result
@@ -45,12 +47,15 @@
 #include "CQXMForm.h"
 #include "CQXMWalletDesk.h"
 #include "CQXPropsTMnger.h"
+#include "CTenroImage.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CWltStsCart.h"
 #include "CWltStsPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,7 +157,18 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
             uw::click(r->SBtn_ToBet_ZERO);
         else if (step == QLatin1String("props"))
             uw::click(r->stsckbx_list.value(a1.toInt()));
-        else if (step == QLatin1String("buy"))
+        else if (step == QLatin1String("propspic")) {
+            // A left click on the slot's picture, as the mouse gives it.
+            if (TTenroImage *img = r->stsimg_list.value(a1.toInt())) {
+                const QPointF at(img->width() / 2.0, img->height() / 2.0);
+                QMouseEvent down(QEvent::MouseButtonPress, at, img->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QMouseEvent up(QEvent::MouseButtonRelease, at, img->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                               Qt::NoModifier);
+                QApplication::sendEvent(img, &down);
+                QApplication::sendEvent(img, &up);
+            }
+        } else if (step == QLatin1String("buy"))
             uw::click(r->SBtn_Buy);
         else if (step == QLatin1String("dump")) {
             QStringList shares;
@@ -174,6 +190,15 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
             const auto shownPic = [&](const QLabel *l) {
                 return l->isHidden() ? QStringLiteral("-") : picOf(l->pixmap().toImage());
             };
+            // Which slot the frame stands round ("-" when hidden).
+            const auto framedSlot = [&] {
+                if (!r->Img_Sts_Bk->isVisible())
+                    return QStringLiteral("-");
+                for (int i = 0; i < r->stsimg_list.size(); ++i)
+                    if (r->Img_Sts_Bk->geometry().contains(r->stsimg_list[i]->geometry()))
+                        return QString::number(i);
+                return QStringLiteral("?");
+            };
             // The weakest greyed text of the panel: an amount button, a count, the note.
             double dim = 99;
             for (const QWidget *w : {static_cast<const QWidget *>(r->sbtn_list.value(0)),
@@ -182,7 +207,7 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                 if (w)
                     dim = std::min(dim, uw::dim_Contrast(w));
             qInfo("ui: lot room=%d turn=%d canbuy=%d sel=%d own=%lld now=%lld all=%s pool=%s last=%d shares=%s buy=%d "
-                  "pics=%s lastpic=%s ownpic=%s used=%d dim=%.1f",
+                  "pics=%s lastpic=%s ownpic=%s used=%d dim=%.1f chosen=%d chosenpic=%d framed=%s",
                   r->get_RoomNum(), r->loty_turn, uw::b(r->loty_canbuy), r->sel_st_idx, qint64(r->loty_selfbuy_all),
                   qint64(r->loty_selfbuy_now), qUtf8Printable(r->loty_allct),
                   qUtf8Printable(r->Pnl_PrStBase->isHidden()
@@ -190,7 +215,8 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                                      : r->Lbl_PrStCt->text() + QLatin1Char('/') + r->LblBCtSt_PstAll->text()),
                   r->loty_lstst, qUtf8Printable(shares.join(QLatin1Char(','))), uw::b(r->SBtn_Buy->isEnabled()),
                   qUtf8Printable(pics.join(QLatin1Char(','))), qUtf8Printable(shownPic(r->Img_Lst_St)),
-                  qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid, dim);
+                  qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid, dim, r->bet_stsid,
+                  uw::b(r->Img_Self_Buy->isVisible() && r->Img_Self_Buy->has_Picture()), qUtf8Printable(framedSlot()));
         }
         return true;
     }

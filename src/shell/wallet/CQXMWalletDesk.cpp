@@ -10,6 +10,7 @@
 #include "CQXMSettings.h"
 #include "CQXMToolBar.h"
 
+#include "CDlgCtGmFullScrInterface.h"
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSysRdRwdIf.h"
@@ -602,7 +603,12 @@ void TQXMWalletDesk::dts_QXMny_RspRmidToBet(int rmid, int, int mnytp, const QStr
 {
     if (errcode <= 0)
         set_Balances(hold);
-    m_Boxes.show_Msg(get_BetToBetText(rmid, mnytp, amount, errcode), 20);
+    const QString text = get_BetToBetText(rmid, mnytp, amount, errcode);
+    // A room played full screen has the box in its own window, not behind it.
+    if (TDlgCtGmFullScrInterface *full = m_Cnt.fullScr_Dlg(rmid))
+        full->Show_KZFMsgDlg(text);
+    else
+        m_Boxes.show_Msg(text, 20);
 }
 
 void TQXMWalletDesk::dts_QXMny_RecBetPftLos(int rmid, int outcome, int mnytp, const QString &betamt,

@@ -80,13 +80,18 @@ void TQXMWalletDesk::on_Loaded()
 void TQXMWalletDesk::crtDlg_RmBetIf(int32_t usopmark, const TKZQXRmBetClrInfo &btclrif)
 {
     int idx = -1;
-    if (TTenroFrameInterface *fm = m_Tabs.tab_Frame(btclrif.rbtcrf_rmid, idx))
-        fm->do_RmBet_RecClrIf(usopmark, btclrif);
+    TTenroFrameInterface *fm = m_Tabs.tab_Frame(btclrif.rbtcrf_rmid, idx);
+    // A reply for a room no longer open is dropped.
+    if (!fm)
+        return;
+    fm->do_RmBet_RecClrIf(usopmark, btclrif);
     showDlg_RmBetIf(usopmark, btclrif);
 }
 
 void TQXMWalletDesk::showDlg_RmBetIf(int32_t opemark, const TKZQXRmBetClrInfo &btclrif)
 {
+    if (!m_Tabs.frame(btclrif.rbtcrf_rmid))
+        return;
     TDlgRmBetIfAll *d = nullptr;
     TQXMDlgMnger *reg = m_Boxes.dlg_Register();
     if (TDlgCtGmFullScrInterface *full = m_Cnt.fullScr_Dlg(btclrif.rbtcrf_rmid)) {
@@ -130,6 +135,9 @@ void TQXMWalletDesk::open_LotteryRm(int32_t rmid, int32_t nowst, bool cancbuy, i
                                     const QStringList &rmuslist, const TKZLotList &allbuyst,
                                     const TKZLotList &selfbulist)
 {
+    // Only a room the hall lists.
+    if (!room_InHall(rmid))
+        return;
     int idx = -1;
     auto *fm = dynamic_cast<TFmEntLottery2 *>(m_Tabs.tab_Frame(rmid, idx));
     if (fm)
@@ -147,13 +155,15 @@ void TQXMWalletDesk::open_RewardRm(int32_t rmid, int32_t nowst, int32_t allbox, 
                                    const QStringList &rmuslist,
                                    const std::vector<std::unique_ptr<TKZUserRewardInfo>> &rwduslist)
 {
+    if (!room_InHall(rmid))
+        return;
     int idx = -1;
     auto *fm = dynamic_cast<TFmEntRndReward *>(m_Tabs.tab_Frame(rmid, idx));
     if (fm)
         m_Tabs.set_Active(idx);
     else
         fm = dynamic_cast<TFmEntRndReward *>(m_Tabs.open_Tab(
-            TRoomKind::Reward, rmid, TTenroUtils::fill_Pmt(tenroText("LTRD_PGTP_RW"), 1, QString::number(rmid)), 8));
+            TRoomKind::Reward, rmid, TTenroUtils::fill_Pmt(tenroText("LTRD_PGTP_RW"), 1, QString::number(rmid)), 9));
     if (!fm)
         return;
     fm->ini_RwdRmInfo(rmid, nowst, allbox, rmdbox, rmuslist, rwduslist);

@@ -18,11 +18,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 
@@ -77,6 +79,34 @@ void put_SymbolPic(QLabel *img, int32_t symbol)
     img->setPixmap(pic);
     img->setVisible(!pic.isNull());
 }
+
+// A left click on a props picture, as the player sees it: the slot's box toggled. The frame
+// round the chosen slot follows the slot when the panel is laid out again.
+class TSlotPics : public QObject
+{
+public:
+    TSlotPics(QObject *parent, std::function<void(int)> click, std::function<void()> moved)
+        : QObject(parent), m_Click(std::move(click)), m_Moved(std::move(moved))
+    {
+    }
+    QList<QObject *> pics;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const int i = int(pics.indexOf(o));
+        if (i >= 0 && e->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            m_Click(i);
+        else if (i >= 0 && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            m_Moved();
+        return false;
+    }
+
+private:
+    std::function<void(int)> m_Click;
+    std::function<void()> m_Moved;
+};
 
 } // namespace cfmentlottery2
 
@@ -179,12 +209,39 @@ TFmEntLottery2::TFmEntLottery2(QWidget *owner) : TFmEntRoomBase(owner)
 
     // Props slots.
     g->addWidget(new QLabel(tenroText("BET_TOOL_USCAP"), Pnl_Left), 12, 0);
-    g->addWidget(Lbl_StsUsed = new QLabel(Pnl_Left), 12, 1, 1, 2);
+    auto *used = new QHBoxLayout;
+    used->addWidget(Lbl_StsUsed = new QLabel(Pnl_Left), 1);
+    Img_Self_Buy = new TTenroImage(Pnl_Left);
+    Img_Self_Buy->Stretch = true;
+    Img_Self_Buy->setFixedSize(40, 40);
+    Img_Self_Buy->hide();
+    used->addWidget(Img_Self_Buy);
+    g->addLayout(used, 12, 1, 1, 2);
+    Img_Sts_Bk = new QFrame(Pnl_Left);
+    Img_Sts_Bk->setObjectName(QStringLiteral("Img_Sts_Bk"));
+    Img_Sts_Bk->setStyleSheet(QStringLiteral("#Img_Sts_Bk{border:2px solid #e08000;background:transparent;}"));
+    Img_Sts_Bk->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Img_Sts_Bk->hide();
+    auto *slotPics = new cfmentlottery2::TSlotPics(
+        this,
+        [this](int i) {
+            // The picture toggles its slot's box.
+            if (!is_chkck || i >= stsckbx_list.size() || !stsckbx_list[i]->isEnabled())
+                return;
+            is_chkck = false;
+            const bool on = !stsckbx_list[i]->isChecked();
+            stsckbx_list[i]->setChecked(on);
+            do_SelOne_Sts(i, on);
+        },
+        [this] { place_StsBk(); });
     auto *sl = new QHBoxLayout;
     for (int i = 0; i < SLOTS; ++i) {
         auto *img = new TTenroImage(Pnl_Left);
         img->Stretch = true;
         img->setFixedSize(32, 32);
+        img->setCursor(Qt::PointingHandCursor);
+        img->installEventFilter(slotPics);
+        slotPics->pics << img;
         auto *ck = new QCheckBox(Pnl_Left);
         connect(ck, &QCheckBox::clicked, this, [this, i, ck] {
             if (is_chkck)
@@ -493,6 +550,7 @@ void TFmEntLottery2::reDraw_SelfBuyCount()
     loty_selfbuy_stsid = 0;
     loty_selfbuy_now = 0;
     bet_stsid = 0;
+    show_ChosenSts(-1);
     Lbl_StsUsed->setText(tenroText("BET_TOOL_USBED") + QStringLiteral("『 ") + tenroText("CAP_MSIMGNONE")
                          + QStringLiteral("』"));
     int32_t last = 0;
@@ -666,6 +724,7 @@ void TFmEntLottery2::doSet_ToolsBtn_AllEnb(bool enable)
     SBtn_VTools_Next->setEnabled(false);
     sts_idx = 0;
     bet_stsid = 0;
+    show_ChosenSts(-1);
     loty_selfbuy_now = 0;
     is_chkck = true;
     if (enable)
@@ -677,6 +736,9 @@ void TFmEntLottery2::do_IniSts_CUse(bool refresh)
     is_chkck = false;
     if (refresh)
         bet_stsid = 0;
+    if (refresh)
+        show_ChosenSts(-1);
+    Img_Sts_Bk->hide();
     SBtn_VTools_Pres->setEnabled(false);
     SBtn_VTools_Next->setEnabled(false);
     for (QCheckBox *c : stsckbx_list)
@@ -696,6 +758,9 @@ void TFmEntLottery2::do_IniSts_CUse(bool refresh)
             stsimg_list[i]->setToolTip(used && pm ? pm->getProps_TipsInfo_FToBet(id) : QString());
             stsckbx_list[i]->setEnabled(used);
             stsckbx_list[i]->setChecked(used && id != 0 && id == bet_stsid);
+            // The chosen props on this page is framed again.
+            if (used && id != 0 && id == bet_stsid)
+                show_ChosenSts(i);
         }
     } else if (sts_idx > SLOTS) {
         SBtn_VTools_Pres->setEnabled(true);
@@ -706,6 +771,7 @@ void TFmEntLottery2::do_IniSts_CUse(bool refresh)
 void TFmEntLottery2::do_SelOne_Sts(int32_t idx, bool issel)
 {
     is_chkck = false;
+    show_ChosenSts(-1);
     if (!issel)
         bet_stsid = 0;
     const TQXPropsCtList *own = cfmentlottery2::ownBetProps();
@@ -717,7 +783,35 @@ void TFmEntLottery2::do_SelOne_Sts(int32_t idx, bool issel)
         if (own && at >= 0 && at < own->size())
             bet_stsid = (*own)[at].prp_id;
         stsckbx_list[idx]->setChecked(true);
+        if (bet_stsid != 0)
+            show_ChosenSts(idx);
     }
     is_chkck = true;
     SBtn_Buy->setEnabled(loty_selfbuy_now >= 1 || bet_stsid != 0);
+}
+
+void TFmEntLottery2::show_ChosenSts(int slot)
+{
+    sts_hl = slot;
+    if (slot < 0 || slot >= stsimg_list.size() || bet_stsid == 0) {
+        sts_hl = -1;
+        Img_Self_Buy->hide();
+        Img_Sts_Bk->hide();
+        return;
+    }
+    if (const TQXPropsTMnger *pm = cfmentlottery2::host() ? cfmentlottery2::host()->props() : nullptr)
+        pm->doSet_PropsImg_Bet(bet_stsid, Img_Self_Buy, false);
+    Img_Self_Buy->setToolTip(stsimg_list[slot]->toolTip());
+    Img_Self_Buy->show();
+    place_StsBk();
+    Img_Sts_Bk->show();
+    Img_Sts_Bk->raise();
+}
+
+void TFmEntLottery2::place_StsBk()
+{
+    if (sts_hl < 0 || sts_hl >= stsimg_list.size())
+        return;
+    // A little wider than the slot's picture, clear of its box.
+    Img_Sts_Bk->setGeometry(stsimg_list[sts_hl]->geometry().adjusted(-3, -3, 3, 3));
 }

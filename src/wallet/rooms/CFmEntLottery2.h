@@ -59,6 +59,13 @@ public:
     TKZTimeShow *STime_Rmd = nullptr;
     QList<TTenroImage *> stsimg_list;
     QList<QCheckBox *> stsckbx_list;
+    // The chosen props' picture and the frame round its slot.
+    TTenroImage *Img_Self_Buy = nullptr;
+    QFrame *Img_Sts_Bk = nullptr;
+    int sts_hl = -1; // the framed slot
+    // Shows the chosen props (bet_stsid) of that slot, or hides picture and frame (-1).
+    void show_ChosenSts(int slot);
+    void place_StsBk();
     QPushButton *SBtn_VTools_Pres = nullptr, *SBtn_VTools_Next = nullptr;
     QTimer *Timer1 = nullptr;
     // Bar widths are computed against this width.

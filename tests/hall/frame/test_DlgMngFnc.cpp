@@ -90,17 +90,38 @@ TEST(MngFncLook, MuteAndKickChoicesReadOnTheVeil)
     }
 }
 
-TEST_F(MngFncTest, LinkOnlyForWebAddressesEncodedAndEscaped)
+// The link goes into the notice as typed (HTML characters escaped); a script link is refused
+// with a word why and adds nothing.
+TEST_F(MngFncTest, LinkAppendedAsTypedScriptLinksRefusedWithAReason)
 {
-    dlg.Edt_Link->setText(QStringLiteral("javascript:alert(1)"));
-    dlg.Btn_AddUrlLInkClick();
-    EXPECT_TRUE(dlg.Memo_MsgCnt->toPlainText().isEmpty());
-    dlg.Edt_Link->setText(QStringLiteral("http://a.cn/x y?q=\"<b>"));
-    dlg.Btn_AddUrlLInkClick();
-    const QString t = dlg.Memo_MsgCnt->toPlainText();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("<a href=\"http://a.cn/x%20y?q=%22%3Cb%3E\"  target=\"_blank\"> ")))
-        << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("&lt;b&gt; </a>"))) << t.toStdString();
+    const struct
+    {
+        const char *typed;
+        const char *line; // empty: refused
+    } cases[] = {
+        {"www.example.cn", "<a href=\"www.example.cn\"  target=\"_blank\"> www.example.cn </a>"},
+        {"http://a.cn/x?q=\"<b>", "<a href=\"http://a.cn/x?q=&quot;&lt;b&gt;\"  target=\"_blank\"> "
+                                  "http://a.cn/x?q=&quot;&lt;b&gt; </a>"},
+        {"ftp://files.cn/a", "<a href=\"ftp://files.cn/a\"  target=\"_blank\"> ftp://files.cn/a </a>"},
+        {"javascript:alert(1)", ""},
+        {" JavaScript:alert(1)", ""},
+        {"java\tscript:alert(1)", ""},
+        {"vbscript:msgbox", ""},
+        {"data:text/html,<script>", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg.Memo_MsgCnt->clear();
+        dlg.last_Msg.clear();
+        dlg.Edt_Link->setText(QString::fromUtf8(c.typed));
+        dlg.Btn_AddUrlLInkClick();
+        EXPECT_EQ(dlg.Memo_MsgCnt->toPlainText(), QString::fromUtf8(c.line));
+        if (*c.line)
+            EXPECT_TRUE(dlg.last_Msg.isEmpty());
+        else
+            EXPECT_TRUE(!dlg.last_Msg.isEmpty() && dlg.last_Msg == tenroText("MNGS_LINKSCRIPT"))
+                << dlg.last_Msg.toStdString();
+    }
 }
 
 struct PeriodCase
