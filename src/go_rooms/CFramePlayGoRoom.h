@@ -174,6 +174,8 @@ private:
     void cal_StartTurn(int64_t at = -1);
     // charge: the whole seconds due are charged first (not at a move, whose clocks come with it).
     void cal_Stop(bool charge = true);
+    // The own answer to a question: the asker's clock runs again from when it is through.
+    void cal_StartAfterOwnAnswer();
     // An own question: charges what the server's count will have reached when it is there, so
     // that the clocks stop where the server stops them. False when the game is no longer in play
     // afterwards (the own time ran out meanwhile).

@@ -191,6 +191,14 @@ void TFramePlayGoRoom::cal_StartTurn(int64_t at)
         Cal_Anchor = at;
 }
 
+void TFramePlayGoRoom::cal_StartAfterOwnAnswer()
+{
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one.
+    cal_Start();
+    Cal_Anchor += Link_Delay.ms();
+}
+
 void TFramePlayGoRoom::cal_Stop(bool charge)
 {
     // A clock that stands on a message stands at every whole second that passed to it, however
@@ -531,7 +539,7 @@ void TFramePlayGoRoom::game_ShowRegret()
             game_DoRegret();
         send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
         if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-            cal_Start();
+            cal_StartAfterOwnAnswer();
     });
 }
 
@@ -625,7 +633,7 @@ void TFramePlayGoRoom::game_ShowStandOff()
         if (ok)
             game_DoStandOff();
         else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-            cal_Start();
+            cal_StartAfterOwnAnswer();
     });
 }
 

@@ -654,8 +654,8 @@ void TFrameICHSPlayRoom::do_RecRegApp()
     ask(QStringLiteral("MSG_GOREGRET"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->do_GmRegret();
-        rm->release_ClockAfterQuestion();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->release_ClockAfterOwnAnswer();
     });
 }
 
@@ -672,6 +672,16 @@ void TFrameICHSPlayRoom::release_ClockAfterQuestion()
     const bool playing = SFRM_TYPE != RMTP_PLAY || Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
     if (Gm_InGaming && playing)
         cal_Start();
+}
+
+void TFrameICHSPlayRoom::release_ClockAfterOwnAnswer()
+{
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one.
+    const bool running = Timer_Cal->isActive();
+    release_ClockAfterQuestion();
+    if (!running && Timer_Cal->isActive())
+        Cal_Anchor += Link_Delay.ms();
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree)
@@ -733,9 +743,9 @@ void TFrameICHSPlayRoom::do_RecStdOffApp()
     ask(QStringLiteral("MSG_APPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
-        else
-            rm->release_ClockAfterQuestion();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        if (!yes)
+            rm->release_ClockAfterOwnAnswer();
     });
 }
 
