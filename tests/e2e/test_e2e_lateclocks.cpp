@@ -327,19 +327,31 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
 
     if (c().moment == End || c().moment == TimeOut) {
         // The first mover resigns or lets his time run out; the watcher comes after the end.
+        qint64 resigned = 0;
         if (c().moment == End) {
             const int mark = int(frames.size());
+            resigned = e2e_Now();
             say(asker, k().resign);
             ASSERT_TRUE(frame(true, askerId, 0, k().resignId, mark)) << out(asker).toStdString();
         }
         for (int p : players)
             ASSERT_TRUE(room_StateIs(k().kind, p, over, 120000)) << out(p).toStdString();
+        // The resigner's clock ran to the end, which carries no time: each screen stops it on the
+        // word of the end (a Go resigner, told nothing, where the server's count will be), and a
+        // second may turn between them. A clock run out, and the waiting one, to the second.
+        const int ranSlack = c().moment == End ? 1 + e2e_SecondsSince(resigned) : 0;
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
         ASSERT_TRUE(roomIs(watcher, over)) << out(watcher).toStdString();
         const TRoom ra = room(asker), rb = room(answerer), rw = room(watcher);
         for (const char *key : k().shown) {
-            EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
-            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key))
+            const bool ran = key == k().shown[0] && ranSlack > 0;
+            if (ran)
+                EXPECT_LE(qAbs(secondsOf(ra.value(key), k().period) - secondsOf(rb.value(key), k().period)), ranSlack)
+                    << key << ": " << ra.value(key).toStdString() << " against " << rb.value(key).toStdString();
+            else
+                EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
+            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key)
+                        || (ran && rw.value(key) == rb.value(key)))
                 << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
                 << ra.value(key).toStdString();
         }
@@ -611,6 +623,94 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess,
                                                 : i.param->kind == 2 ? "Chess"
                                                                      : "Draughts");
                          });
+
+namespace e2elateclocks {
+
+// The answerer's link is slow: what he sends reaches the stand-in seconds late, the answers
+// to it come back at once.
+class E2ESlowAnswerClocks : public TE2EGameTest, public ::testing::WithParamInterface<const TCase *>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TCase &c() const { return *GetParam(); }
+    const TKind &k() const { return *GetParam()->k; }
+};
+
+constexpr int kSlowAnswerMs = 2500;
+
+} // namespace e2elateclocks
+
+// The answerer refuses a draw; his refusal reaches the server and the asker seconds after his
+// click. The asker's clock runs again from then on every screen, the answerer's too, which times
+// his link on his own moves: after the asker's resignation both show it within a second.
+TEST_P(E2ESlowAnswerClocks, AskersClockRunsAgainWhenTheRefusalIsThrough)
+{
+    const int a = runPexa("10001", k().kind), b = runPexa("10002", k().kind);
+    for (const char *id : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, id, 1, 115)) << id;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, a, b, g, k().terms));
+    const int asker = k().firstMover == 0 ? a : b, answerer = asker == a ? b : a;
+    const QString askerId = asker == a ? "10001" : "10002", answererId = asker == a ? "10002" : "10001";
+    srv.slow_Users.insert(answererId, kSlowAnswerMs);
+    auto moves = [&](const TRoom &r) {
+        const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const int who = i == 0 ? asker : answerer;
+        if (k().idleKey) {
+            ASSERT_TRUE(room_StateIs(k().kind, who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; }));
+        }
+        for (const QString &click : k().moves.at(i))
+            say(who, click);
+        for (int w : {a, b})
+            ASSERT_TRUE(room_StateIs(
+                k().kind, w, [&](const TRoom &r) { return moves(r) == i + 1; }, 30000))
+                << out(w).toStdString();
+    }
+    // The answerer's own move is through: his screen has timed his link.
+    const int moved = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, askerId, 0, 2102, moved) >= 4; }, 20000));
+
+    say(answerer, "boxes no");
+    const int mark = int(frames.size());
+    say(asker, c().ask);
+    ASSERT_TRUE(frame(true, askerId, c().asked.kind, c().asked.id, mark)) << out(asker).toStdString();
+    // The refusal is through (the asker is told); three seconds on, he resigns.
+    const int refusal = k().kind == 0 ? 709 : 30109;
+    ASSERT_TRUE(frame(false, askerId, 1, refusal, mark, {}, 30000)) << out(answerer).toStdString();
+    ASSERT_TRUE(button_Enabled(asker, g.room, "Btn_ToLoss", 30000)) << out(asker).toStdString();
+    const int on = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, askerId, 0, 2102, on) >= 3; }, 20000));
+    const qint64 resigned = e2e_Now();
+    say(asker, k().resign);
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    for (int w : {a, b})
+        ASSERT_TRUE(room_StateIs(k().kind, w, over, 30000)) << out(w).toStdString();
+    const TRoom ra = room_State(k().kind, asker), rb = room_State(k().kind, answerer);
+    const char *ran = k().shown[0];
+    EXPECT_LE(qAbs(secondsOf(ra.value(ran)) - secondsOf(rb.value(ran))), 1 + e2e_SecondsSince(resigned))
+        << ran << " on the asker's screen " << ra.value(ran).toStdString() << ", on the answerer's "
+        << rb.value(ran).toStdString();
+}
+
+namespace e2elateclocks {
+const TCase *caseNamed(const char *name)
+{
+    for (const TCase &c : kCases)
+        if (qstrcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+} // namespace e2elateclocks
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ESlowAnswerClocks, ::testing::Values(caseNamed("GoDraw"), caseNamed("ChessDraw")),
+                         [](const ::testing::TestParamInfo<const TCase *> &i) { return std::string(i.param->name); });
 
 // Black's first period runs out on his turn; then white's line goes and he comes back. Black's
 // screen takes both clocks from the server again: the period used stays used.
