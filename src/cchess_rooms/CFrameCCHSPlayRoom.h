@@ -342,6 +342,8 @@ private:
     void set_ClocksFromRule();
     void hide_ResultPics();
     void stop_Timers();
+    // The clock stands on a server's message: a tick already due is charged first.
+    void stop_ClockOnServerWord();
     void show_Result(const QString &code);
     void take_BackTwo();
     void show_HeldDgms();

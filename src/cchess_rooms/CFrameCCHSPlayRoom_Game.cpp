@@ -94,9 +94,18 @@ void TFrameCCHSPlayRoom::hide_ResultPics()
         l->hide();
 }
 
+void TFrameCCHSPlayRoom::stop_ClockOnServerWord()
+{
+    // A tick already due is charged first: a busy screen would otherwise stand a second behind
+    // the others on the same message.
+    if (Timer_Cal->isActive() && Timer_Cal->remainingTime() == 0)
+        Timer_CalTimer();
+    Timer_Cal->stop();
+}
+
 void TFrameCCHSPlayRoom::stop_Timers()
 {
-    Timer_Cal->stop();
+    stop_ClockOnServerWord();
     Timer_HeatBeat->stop();
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
@@ -316,7 +325,8 @@ void TFrameCCHSPlayRoom::Timer_CalTimer()
     }
     --base;
     const int32_t side = black ? 2 : 1;
-    if (SFRM_TYPE == 2 && side == is_SelfIsFirst() && base < 0) {
+    // After his resignation the own clock runs to the server's word, but claims nothing.
+    if (SFRM_TYPE == 2 && side == is_SelfIsFirst() && base < 0 && Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY) {
         // Only the own clock is claimed, once: the pause stops the clock.
         set_GmPause();
         send_Room(TRS_TIMEOUT);
@@ -422,7 +432,7 @@ void TFrameCCHSPlayRoom::do_RecRegApp()
     // The clock stands from the question's arrival, not from the box's showing: a tick due in
     // between would be charged here only.
     if (is_InPlyGming())
-        Timer_Cal->stop();
+        stop_ClockOnServerWord();
     if (run_Later)
         run_Later([this] { ask_RegApp(); });
     else
@@ -472,7 +482,7 @@ void TFrameCCHSPlayRoom::do_RecRegApp(const QString &usid)
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ") + tenroText("MSG_APPREGRET"));
     // Both players' clocks stand until the answer: so do the watched ones.
     if (Is_InGaming)
-        Timer_Cal->stop();
+        stop_ClockOnServerWord();
 }
 
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
@@ -520,7 +530,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
 void TFrameCCHSPlayRoom::do_RecStdOffApp()
 {
     if (is_InPlyGming())
-        Timer_Cal->stop();
+        stop_ClockOnServerWord();
     if (run_Later)
         run_Later([this] { ask_StdOffApp(); });
     else
@@ -564,7 +574,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString &usid)
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ") + tenroText("CAP_STANDOFF"));
     if (Is_InGaming)
-        Timer_Cal->stop();
+        stop_ClockOnServerWord();
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
@@ -594,7 +604,10 @@ void TFrameCCHSPlayRoom::doself_Surrender()
 {
     if (!is_InPlyGming())
         return;
-    set_GmPause();
+    // The board takes no more moves, but the clock runs on to the server's word of the end, on
+    // which every screen stops it.
+    Mng_GamePlay->set_GmPause();
+    set_ButtonOpe();
     send_Room(TRS_SURRENDER);
     Btn_ToLoss->setEnabled(false);
 }
@@ -678,6 +691,8 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     (void)usid;
     if (!Is_InGaming)
         return;
+    // The clock stops on this message with every second that passed to it.
+    stop_ClockOnServerWord();
     Is_InGaming = false;
     gm_ovrst = rescode;
     const int32_t owncol = SFRM_TYPE == 2 ? is_SelfIsFirst() : -1;

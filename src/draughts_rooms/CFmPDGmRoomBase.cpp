@@ -1037,8 +1037,13 @@ void TFmPDGmRoomBase::dts_SfGmOver_Snd()
 
 void TFmPDGmRoomBase::do_SfGmOver_SelfSurnd()
 {
-    doGm_Pause();
-    // After the pause, which sets the buttons again: one resignation is enough.
+    // The board takes no more moves, but the clock runs on to the server's word of the end, on
+    // which every screen stops it.
+    if (pd_Mnger()->Mng_Mode == PDMNG_GMPLAY) {
+        pd_Mnger()->game_Pause();
+        set_ButtonOpe();
+    }
+    // After the buttons are set again: one resignation is enough.
     Btn_ToLoss->setEnabled(false);
     if (TKZPDTrsBean *b = bean())
         (b->*Sends.surnd)(get_RoomNum());
@@ -1078,7 +1083,8 @@ void TFmPDGmRoomBase::clock_Tick()
     // Run out: the clock stops; only the owner of that clock reports it.
     clock_Stop();
     const int32_t own = Look.runOutByBoardSeat ? pd_Mnger()->UsTp_Self : is_SelfIsFirst();
-    if (own == (fst ? 1 : 2) && is_SelfPlayGming())
+    // After his resignation the own clock runs to the server's word, but claims nothing.
+    if (own == (fst ? 1 : 2) && is_SelfPlayGming() && pd_Mnger()->Mng_Mode == PDMNG_GMPLAY)
         dts_SfGmOver_TmFw();
 }
 

@@ -296,6 +296,10 @@ void TFmPDQXNmGmPlayRm::cal_Start()
 
 void TFmPDQXNmGmPlayRm::cal_Stop()
 {
+    // Every whole second that passed is charged before the clock stands, however late its tick:
+    // every screen stands at the seconds that passed to the same message.
+    if (Timer_Cal->isActive())
+        cal_CatchUp(0);
     Timer_Cal->stop();
 }
 

@@ -169,9 +169,13 @@ private:
     void cal_Bank();
     // Timer_Cal on (restarting the count of elapsed seconds when restart or when it was off).
     void cal_Start(bool restart = true);
-    // A move: the clocks stop and the side to move starts counting from zero.
-    void cal_StartTurn();
-    void cal_Stop();
+    // A move: the clocks stop and the side to move starts counting from zero (from at, a time of
+    // the clock source, when given).
+    void cal_StartTurn(int64_t at = -1);
+    // charge: the whole seconds due are charged first (not at a move, whose clocks come with it).
+    void cal_Stop(bool charge = true);
+    // The own answer to a question: the asker's clock runs again from when it is through.
+    void cal_StartAfterOwnAnswer();
     // An own question: charges what the server's count will have reached when it is there, so
     // that the clocks stop where the server stops them. False when the game is no longer in play
     // afterwards (the own time ran out meanwhile).

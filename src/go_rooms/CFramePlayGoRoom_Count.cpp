@@ -139,7 +139,7 @@ void TFramePlayGoRoom::game_ShowReqCalc()
         if (!st.ok())
             return;
         if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-            cal_Start();
+            cal_StartAfterOwnAnswer();
         // The answer goes first so that the asker does not wait for the notice box below.
         send_Room(1301, {ok ? QStringLiteral("1") : QStringLiteral("0")});
         if (ok)

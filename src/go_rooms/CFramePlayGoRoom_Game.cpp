@@ -178,18 +178,37 @@ void TFramePlayGoRoom::cal_Start(bool restart)
     Timer_Cal->start();
 }
 
-void TFramePlayGoRoom::cal_StartTurn()
+void TFramePlayGoRoom::cal_StartTurn(int64_t at)
 {
     // Every screen starts a turn at the move and charges whole seconds only: the second begun when
     // the move is made is not counted. Nothing finer than a second reaches a screen that comes in
     // later, so this is the only count every screen can share.
-    cal_Stop();
+    cal_Stop(false);
     std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
     cal_Start();
+    // Begun earlier (a message that came before the room was ready): the seconds since count.
+    if (at >= 0 && at < Cal_Anchor)
+        Cal_Anchor = at;
 }
 
-void TFramePlayGoRoom::cal_Stop()
+void TFramePlayGoRoom::cal_StartAfterOwnAnswer()
 {
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one.
+    cal_Start();
+    Cal_Anchor += Link_Delay.ms();
+}
+
+void TFramePlayGoRoom::cal_Stop(bool charge)
+{
+    // A clock that stands on a message stands at every whole second that passed to it, however
+    // late its tick: every screen stands at the same second on the same message.
+    if (charge && Timer_Cal->isActive() && (Cal_Side == STONE_BLACK || Cal_Side == STONE_WHITE)) {
+        const int32_t n = cal_DueSeconds(0);
+        const int32_t serial = Game_Serial;
+        for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Game_Serial; ++i)
+            clock_Step(Cal_Side, false);
+    }
     cal_Bank();
     Timer_Cal->stop();
 }
@@ -452,6 +471,10 @@ void TFramePlayGoRoom::net_OwnMoveConfirmed()
         Time_BK_Base = Clock_AtMove.bkBase;
         Time_BK_Ct = Clock_AtMove.bkCt;
     }
+    // His turn is counted from here, as on his screen and the watchers' from the move's arrival.
+    show_TimeInfo(true);
+    if (Timer_Cal->isActive())
+        cal_StartTurn();
 }
 
 bool TFramePlayGoRoom::take_BackUnconfirmed()
@@ -517,7 +540,7 @@ void TFramePlayGoRoom::game_ShowRegret()
         send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
         add_GameInfo(get_AnswerLine(get_OwnNick(), false, ok));
         if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-            cal_Start();
+            cal_StartAfterOwnAnswer();
     });
 }
 
@@ -612,7 +635,7 @@ void TFramePlayGoRoom::game_ShowStandOff()
         if (ok)
             game_DoStandOff();
         else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
-            cal_Start();
+            cal_StartAfterOwnAnswer();
     });
 }
 
@@ -654,6 +677,10 @@ void TFramePlayGoRoom::game_to_Surrender(bool isfromnet)
         return;
     int32_t rid = 1;
     if (!isfromnet) {
+        // Nothing comes back to the resigner: the clock stands where the server's will when it has
+        // the resignation, as for a question (unless the own time ran out meanwhile).
+        if (!cal_StopAtServer())
+            return;
         send_Room(TRS_SURRENDER);
         rid = 2;
     }
@@ -762,12 +789,12 @@ void TFramePlayGoRoom::dotm_ClockTick()
     const TTenroGamePlayManager &m = *Mng_GamePlay;
     if (SFRM_TYPE == FRMTP_LOOKON) {
         if (!LK_GMING) {
-            cal_Stop();
+            cal_Stop(false);
             return;
         }
     } else if (m.Now_Mod != PLAYMOD_PLAY) {
         // Paused, counted or over: only play time is charged, and the clock comes back with play.
-        cal_Stop();
+        cal_Stop(false);
         return;
     }
     // Every second that passed is counted; only the last one speaks.

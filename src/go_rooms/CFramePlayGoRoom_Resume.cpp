@@ -82,6 +82,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
 {
     Q_UNUSED(rmowner);
     Q_UNUSED(turnuser);
+    const int64_t arrived = cal_NowMs();
     const bool lookon = SFRM_TYPE == FRMTP_LOOKON;
     if (!lookon && !is_InGaming())
         return;
@@ -151,7 +152,9 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
 
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
-    cal_Start(false);
+    // The clocks are the server's from here, as on the returner's screen: nothing counted before
+    // the break is carried into the turn.
+    cal_StartTurn(arrived);
     if (!lookon) {
         is_HeatBeat = true;
         doGm_HeartBeat(true);
@@ -171,6 +174,9 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, in
                                                int32_t stfcut, const TTENROGameRuleInfo &gmrule,
                                                const QList<TTenroStone> &strec, const QStringList &uslist)
 {
+    // The turn runs from the message's arrival, as on the other screens: building the room here
+    // takes time the others do not spend.
+    const int64_t arrived = cal_NowMs();
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     const TTenroUserInfo *rival = hallUser(tgtuser);
     if (!me || !rival || rival->user_id == me->user_id)
@@ -223,11 +229,10 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, in
     Time_WT_Base = wtltm;
     Time_WT_Ct = wtlsct;
     Time_BK_Sec = Time_WT_Sec = gmrule.time_sec;
-    std::fill(std::begin(Cal_Carry), std::end(Cal_Carry), 0);
     show_TimeInfo(true);
     set_ClockTurnColor(STONE_BLACK, m.Is_BlackTurn);
     set_ClockTurnColor(STONE_WHITE, !m.Is_BlackTurn);
-    cal_Start();
+    cal_StartTurn(arrived);
     is_HeatBeat = true;
     doGm_HeartBeat(true);
     set_UserListGMOrder();

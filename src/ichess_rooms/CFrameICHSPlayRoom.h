@@ -352,6 +352,8 @@ private:
     // The running clock stands while a take-back or draw question is open.
     void hold_ClockForQuestion();
     void release_ClockAfterQuestion();
+    // The own answer to a question: the asker's clock runs again from when it is through.
+    void release_ClockAfterOwnAnswer();
     // Whole seconds due since the last count; a tick counts a second that is slackMs short.
     int32_t cal_DueSeconds(int64_t slackMs);
     // One second off a colour's clock; announce for the last second a tick counts.

@@ -323,7 +323,16 @@ void TFrameICHSPlayRoom::cal_Bank()
     const int32_t serial = Gm_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
         clock_Step(side, false);
-    const int64_t part = cal_NowMs() - Cal_Anchor - Cal_Done * 1000;
+    int64_t part = cal_NowMs() - Cal_Anchor - Cal_Done * 1000;
+    // A tick within its slack charged a second not yet over: a clock that stops now gives it back,
+    // so that it stands at the whole seconds that passed, as on every screen whatever its ticks.
+    int32_t &t = side == 2 ? Time_BK_Base : Time_WT_Base;
+    if (part < 0 && Cal_Done > 0 && !Time_NoLimit && t >= 0) {
+        ++t;
+        --Cal_Done;
+        part += 1000;
+        show_Clocks();
+    }
     Cal_Carry[side] = std::clamp<int64_t>(part, -1000, 1000);
 }
 
@@ -404,7 +413,8 @@ void TFrameICHSPlayRoom::opt_TimeChange(int32_t col, bool announce)
     --t;
     show_Clocks();
     if (t < 0) {
-        if (SFRM_TYPE == RMTP_PLAY && is_SelfIsFirst() == col) {
+        // After his resignation the own clock runs to the server's word, but claims nothing.
+        if (SFRM_TYPE == RMTP_PLAY && is_SelfIsFirst() == col && Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY) {
             set_GmPause();
             send(30026, {QString::number(get_RoomNum())});
             if (IS_SDPLAY && m_Res)
@@ -648,8 +658,8 @@ void TFrameICHSPlayRoom::do_RecRegApp()
     ask(QStringLiteral("MSG_GOREGRET"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->do_GmRegret();
-        rm->release_ClockAfterQuestion();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->release_ClockAfterOwnAnswer();
         rm->add_GameInfo(get_AnswerLine(get_OwnNick(), false, yes));
     });
 }
@@ -667,6 +677,16 @@ void TFrameICHSPlayRoom::release_ClockAfterQuestion()
     const bool playing = SFRM_TYPE != RMTP_PLAY || Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
     if (Gm_InGaming && playing)
         cal_Start();
+}
+
+void TFrameICHSPlayRoom::release_ClockAfterOwnAnswer()
+{
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one.
+    const bool running = Timer_Cal->isActive();
+    release_ClockAfterQuestion();
+    if (!running && Timer_Cal->isActive())
+        Cal_Anchor += Link_Delay.ms();
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree)
@@ -728,9 +748,9 @@ void TFrameICHSPlayRoom::do_RecStdOffApp()
     ask(QStringLiteral("MSG_APPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
-        else
-            rm->release_ClockAfterQuestion();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        if (!yes)
+            rm->release_ClockAfterOwnAnswer();
         rm->add_GameInfo(get_AnswerLine(get_OwnNick(), true, yes));
     });
 }
@@ -775,7 +795,9 @@ void TFrameICHSPlayRoom::Btn_ToLossClick()
 
 void TFrameICHSPlayRoom::doself_Surrender()
 {
-    set_GmPause();
+    // The board takes no more moves, but the clock runs on to the server's word of the end, on
+    // which every screen stops it.
+    Mng_GamePlay->set_GmPause();
     send(30023, {QString::number(get_RoomNum())});
     Btn_ToLoss->setEnabled(false);
 }
@@ -972,6 +994,9 @@ void TFrameICHSPlayRoom::fill_Record(const QString &ovrst)
 void TFrameICHSPlayRoom::do_RecGmOverRst(const QString &, const QString &ovrst)
 {
     gm_ovrst = ovrst;
+    // The clock stops on this message with every second that passed to it, however late its tick.
+    if (Gm_InGaming)
+        cal_Stop();
     Gm_InGaming = false;
     Is_CanDiscuss = false;
     ++Gm_Serial;

@@ -3,7 +3,6 @@
 // games. Skipped when the program is not installed.
 #include "CCTestUtil.h"
 
-#include <QDeadlineTimer>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -44,7 +43,9 @@ public:
     {
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         proc.start(exe, {});
-        if (!proc.waitForStarted(5000))
+        // An outside program on a loaded machine starts and answers when it can: it is waited for
+        // while it runs, with no deadline of our own (the test run's own limit stands behind it).
+        if (!proc.waitForStarted(-1))
             return false;
         send("uci");
         if (!waitFor(QStringLiteral("uciok")))
@@ -54,7 +55,7 @@ public:
         return waitFor(QStringLiteral("readyok"));
     }
 
-    // Per root move counts and their total; nullopt on a time-out or a closed pipe.
+    // Per root move counts and their total; nullopt when the engine ends or fails.
     std::optional<std::pair<Divide, quint64>> perft(const QString &fen, int depth)
     {
         send("position fen " + fen.toUtf8());
@@ -78,7 +79,6 @@ private:
 
     std::optional<QString> readLine()
     {
-        QDeadlineTimer deadline(10000);
         for (;;) {
             const qsizetype nl = buf.indexOf('\n');
             if (nl >= 0) {
@@ -86,8 +86,7 @@ private:
                 buf.remove(0, nl + 1);
                 return line;
             }
-            if (deadline.hasExpired() || proc.state() != QProcess::Running
-                || !proc.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            if (proc.state() != QProcess::Running || !proc.waitForReadyRead(-1))
                 return std::nullopt;
             buf += proc.readAllStandardOutput();
         }

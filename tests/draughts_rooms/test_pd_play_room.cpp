@@ -139,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TClockCase{"three", true, 3, "0", false}, TClockCase{"four", true, 4, "0", true},
                       TClockCase{"ten", true, 10, "0", true}, TClockCase{"opponent", false, 10, "0", false}));
 
+// A clock stood by the server's word of the end stands at every whole second that passed to it,
+// also when its tick is late: 2.6 s cost two.
+TEST(PDPlayRoom, ClockStoodAtTheEndChargesTheSecondsItsLateTickMissed)
+{
+    TPDRoomRig r;
+    r.start(false, 60); // the opponent (white) to move
+    r.ms += 2600;
+    r.r().doGm_Over(QString(), QStringLiteral("BL+"));
+    EXPECT_EQ(r.r().GmTm_Fst.tm_remall, 58);
+    EXPECT_EQ(r.r().GmTm_Sct.tm_remall, 60);
+}
+
 // A move made in the clock's last shown second (its time -1) goes out with its increment, as any
 // move; no time-out is claimed: the server decides. A watcher's clock only stops.
 TEST(PDPlayRoom, MoveInTheLastShownSecondIsSentWithItsIncrement)

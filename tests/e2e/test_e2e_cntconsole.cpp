@@ -199,6 +199,12 @@ TEST_F(E2ECntConsole, ANewStageReachesEveryClientOnceAndOneStageOn)
     };
     EXPECT_EQ(st.value("ops"), opOn("QXCNT_OPE_STAGESTART", "QXCNT_JSSTAGE_2"));
 
+    // The player opens his view before the stage moves on.
+    say(b, "cntbtn");
+    EXPECT_TRUE(dump_StateIs(
+        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "2"; }, st, 20000, "stage"))
+        << out(b).toStdString();
+
     // He starts its registration; the other client is told the same operation.
     mark = frames.size();
     say(a, "cntmng stgope");
@@ -214,17 +220,23 @@ TEST_F(E2ECntConsole, ANewStageReachesEveryClientOnceAndOneStageOn)
     EXPECT_TRUE(shot_Taken(a, "cntshot", e2e_Artifact("e2e_cnt_console_regopen.png")));
     screen(a, "e2e_cnt_console_regopen_screen.png");
 
-    // The player's view, opened now, shows the level with its registration open.
-    say(b, "cntbtn");
+    // The player's open view shows the level with its registration open once his client has taken
+    // the operation in: what the view shows is waited for.
+    auto newRows = [](const TE2EState &s) { return s.value("rows").split('|').filter(QStringLiteral("第2期")); };
     EXPECT_TRUE(dump_StateIs(
-        b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "2"; }, st, 20000, "stage"))
-        << out(b).toStdString();
-    const QString rows = dump_State(b, "cntrows ps", "cntrows", "rows").value("rows");
-    const QStringList added = rows.split('|').filter(QStringLiteral("第2期"));
-    ASSERT_EQ(added.size(), 1) << rows.toStdString();
+        b, "cntrows ps", "cntrows",
+        [&](const TE2EState &s) {
+            const QStringList added = newRows(s);
+            return !added.isEmpty() && added.last().section('/', 2) == open;
+        },
+        st, 20000, "rows"))
+        << st.value("rows").toStdString();
+    const QStringList added = newRows(st);
+    ASSERT_EQ(added.size(), 1) << st.value("rows").toStdString();
     EXPECT_EQ(added[0].section('/', 2), open);
 
-    // Both zones list the new series once.
+    // Both zones list the new series once (both clients have taken in what came before the stage
+    // operation: the new series).
     for (const int who : {a, b}) {
         const TE2EState pane = dump_State(who, "zonepane", "zonepane", "text");
         EXPECT_EQ(pane.value("text").count(QStringLiteral("第2期")), 1) << pane.value("text").toStdString();

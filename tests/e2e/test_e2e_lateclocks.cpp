@@ -195,7 +195,9 @@ const TCase kCases[] = {
 };
 
 // A clock as shown ("00:04:58/3", "4:58" or seconds alone) in seconds; -1 when it shows none.
-int secondsOf(const QString &shown)
+// In a Go game of byo-yomi only (period: its seconds) the main time "0" has one tick to go before
+// the first period, which then shows whole: "0/3" is a second above "30/3", not thirty below.
+int secondsOf(const QString &shown, int period = 0)
 {
     const QString t = shown.section(QLatin1Char('/'), 0, 0);
     if (!QRegularExpression(QStringLiteral("^\\d+(:\\d+)*$")).match(t).hasMatch())
@@ -203,6 +205,8 @@ int secondsOf(const QString &shown)
     int s = 0;
     for (const QString &p : t.split(QLatin1Char(':')))
         s = s * 60 + p.toInt();
+    if (period > 0 && s == 0 && shown.contains(QLatin1Char('/')))
+        return period + 1;
     return s;
 }
 
@@ -263,30 +267,31 @@ protected:
     }
 
     // Every screen's clocks: the side that waits to the second; the side to move (the first mover's
-    // unless told) to the second too when it stands, else within slack. Standing clocks look alike
-    // too: the same one lit. With freshPeriod the late watcher shows the side to move at the whole
-    // period: what he is told on entry holds the main time and the periods left, not the seconds
-    // used of the period, which only the next move makes the same for everyone again.
-    void expectClocks(const char *when, int runningSlack, int runningSide = 0, bool freshPeriod = false)
+    // unless told) within slack. Standing clocks look alike too: the same one lit. With
+    // freshPeriod the late watcher shows the side to move at the whole period: what he is told on
+    // entry holds the main time and the periods left, not the seconds used of the period, which
+    // only the next move makes the same for everyone again.
+    void expectClocks(const char *when, int runningSlack, int runningSide = 0, bool freshPeriod = false,
+                      bool standing = false)
     {
         QList<TRoom> rs;
         for (int w : screens)
             rs << room(w);
-        if (runningSlack == 0) {
+        if (standing) {
             for (int i = 1; i < 3; ++i)
                 EXPECT_EQ(rs[i].value("lit").toStdString(), rs[0].value("lit").toStdString())
                     << when << ", the clocks lit on screen " << i;
         }
         for (int side : {0, 1}) {
             const char *key = k().shown[side];
-            const int ref = secondsOf(rs[0].value(key));
+            const int ref = secondsOf(rs[0].value(key), k().period);
             for (int i = 1; i < 3; ++i) {
                 if (ref < 0) {
                     // A result picture in the clock's place: the same on every screen.
                     EXPECT_EQ(rs[i].value(key).toStdString(), rs[0].value(key).toStdString()) << when << ", " << key;
                     continue;
                 }
-                const int shown = secondsOf(rs[i].value(key));
+                const int shown = secondsOf(rs[i].value(key), k().period);
                 const int slack = side == runningSide ? runningSlack : 0;
                 if (freshPeriod && side == runningSide && screens[i] == watcher) {
                     EXPECT_EQ(shown, k().period) << when << ", " << key << " on the late watcher's screen";
@@ -322,19 +327,31 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
 
     if (c().moment == End || c().moment == TimeOut) {
         // The first mover resigns or lets his time run out; the watcher comes after the end.
+        qint64 resigned = 0;
         if (c().moment == End) {
             const int mark = int(frames.size());
+            resigned = e2e_Now();
             say(asker, k().resign);
             ASSERT_TRUE(frame(true, askerId, 0, k().resignId, mark)) << out(asker).toStdString();
         }
         for (int p : players)
             ASSERT_TRUE(room_StateIs(k().kind, p, over, 120000)) << out(p).toStdString();
+        // The resigner's clock ran to the end, which carries no time: each screen stops it on the
+        // word of the end (a Go resigner, told nothing, where the server's count will be), and a
+        // second may turn between them. A clock run out, and the waiting one, to the second.
+        const int ranSlack = c().moment == End ? 1 + e2e_SecondsSince(resigned) : 0;
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
         ASSERT_TRUE(roomIs(watcher, over)) << out(watcher).toStdString();
         const TRoom ra = room(asker), rb = room(answerer), rw = room(watcher);
         for (const char *key : k().shown) {
-            EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
-            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key))
+            const bool ran = key == k().shown[0] && ranSlack > 0;
+            if (ran)
+                EXPECT_LE(qAbs(secondsOf(ra.value(key), k().period) - secondsOf(rb.value(key), k().period)), ranSlack)
+                    << key << ": " << ra.value(key).toStdString() << " against " << rb.value(key).toStdString();
+            else
+                EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
+            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key)
+                        || (ran && rw.value(key) == rb.value(key)))
                 << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
                 << ra.value(key).toStdString();
         }
@@ -382,7 +399,10 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
     }
     // Two seconds pass with the question up: a clock that ran would have moved.
     ASSERT_TRUE(heartbeats("10003", 3, int(frames.size()))) << out(watcher).toStdString();
-    expectClocks("while the question stands", 0, 0, k().period > 0);
+    // The asker's clock ran to the question, which carries no time: the others stand it on its
+    // arrival, the asker where the server's count will be when it is there. A second may turn
+    // between two screens' arrivals; the other clock stands to the second.
+    expectClocks("while the question stands", 1, 0, k().period > 0, true);
 
     // The answer: the game goes on, the first mover's clock running on every screen.
     const int answered = int(frames.size());
@@ -406,8 +426,10 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
         runner = 1;
     }
 
-    // To the end: the first mover resigns; the waiting clock to the second, the running one
-    // within the delivery of the resignation.
+    // To the end: the first mover resigns once his screen has the answer (his resign button is
+    // live again); the waiting clock to the second, the running one within the delivery of the
+    // resignation.
+    ASSERT_TRUE(button_Enabled(asker, roomNum, "Btn_ToLoss")) << out(asker).toStdString();
     const int end = int(frames.size());
     const qint64 resigned = e2e_Now();
     say(asker, k().resign);
@@ -523,6 +545,172 @@ TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldMoveClocks, ::testing::ValuesIn(kHeld),
                          [](const ::testing::TestParamInfo<THeldCase> &i) { return std::string(i.param.name); });
+
+namespace e2elateclocks {
+
+// A game of two real clients of a chess kind; the first mover's resignation waits at the stand-in.
+// (A Go resigner hears nothing back: his screen stops his clock at his click, where the server's
+// count will be.)
+class E2EHeldResignClocks : public TE2EGameTest, public ::testing::WithParamInterface<const TKind *>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TKind &k() const { return *GetParam(); }
+};
+
+void PrintTo(const TKind *k, std::ostream *os)
+{
+    *os << k->kind;
+}
+
+} // namespace e2elateclocks
+
+// The server takes the resignation seconds after the click: the resigner's clock runs on to the
+// server's word of the end, on which every screen stops it, and the final clocks agree.
+TEST_P(E2EHeldResignClocks, ResignersClockRunsToTheServersWordOfTheEnd)
+{
+    const int a = runPexa("10001", k().kind), b = runPexa("10002", k().kind);
+    for (const char *id : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, id, 1, 115)) << id;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, a, b, g, k().terms));
+    const int mover = k().firstMover == 0 ? a : b, other = mover == a ? b : a;
+    const QString moverId = k().firstMover == 0 ? "10001" : "10002";
+    const QString otherId = moverId == "10001" ? "10002" : "10001";
+    auto moves = [&](const TRoom &r) {
+        const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const int who = i == 0 ? mover : other;
+        if (k().idleKey) {
+            ASSERT_TRUE(room_StateIs(k().kind, who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; }));
+        }
+        for (const QString &click : k().moves.at(i))
+            say(who, click);
+        for (int w : {a, b})
+            ASSERT_TRUE(room_StateIs(k().kind, w, [&](const TRoom &r) { return moves(r) == i + 1; }))
+                << out(w).toStdString();
+    }
+
+    // The first mover resigns on his turn; the stand-in holds it while four seconds pass.
+    srv.hold_Ids.insert(k().resignId);
+    const int mark = int(frames.size());
+    say(mover, k().resign);
+    ASSERT_TRUE(frame(true, moverId, 0, k().resignId, mark)) << out(mover).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, otherId, 0, 2102, mark) >= 5; }, 20000));
+    srv.hold_Ids.remove(k().resignId);
+    const qint64 released = e2e_Now();
+    srv.release_Held();
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    for (int w : {a, b})
+        ASSERT_TRUE(room_StateIs(k().kind, w, over)) << out(w).toStdString();
+    const TRoom rm = room_State(k().kind, mover), ro = room_State(k().kind, other);
+    const char *ran = k().shown[0];
+    EXPECT_LE(qAbs(secondsOf(rm.value(ran)) - secondsOf(ro.value(ran))), 1 + e2e_SecondsSince(released))
+        << ran << " on the resigner's screen " << rm.value(ran).toStdString() << ", on the other's "
+        << ro.value(ran).toStdString();
+    EXPECT_EQ(rm.value(k().shown[1]).toStdString(), ro.value(k().shown[1]).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess, &kChess, &kDraughts),
+                         [](const ::testing::TestParamInfo<const TKind *> &i) {
+                             return std::string(i.param->kind == 1   ? "CChess"
+                                                : i.param->kind == 2 ? "Chess"
+                                                                     : "Draughts");
+                         });
+
+namespace e2elateclocks {
+
+// The answerer's link is slow: what he sends reaches the stand-in seconds late, the answers
+// to it come back at once.
+class E2ESlowAnswerClocks : public TE2EGameTest, public ::testing::WithParamInterface<const TCase *>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TCase &c() const { return *GetParam(); }
+    const TKind &k() const { return *GetParam()->k; }
+};
+
+constexpr int kSlowAnswerMs = 2500;
+
+} // namespace e2elateclocks
+
+// The answerer refuses a draw; his refusal reaches the server and the asker seconds after his
+// click. The asker's clock runs again from then on every screen, the answerer's too, which times
+// his link on his own moves: after the asker's resignation both show it within a second.
+TEST_P(E2ESlowAnswerClocks, AskersClockRunsAgainWhenTheRefusalIsThrough)
+{
+    const int a = runPexa("10001", k().kind), b = runPexa("10002", k().kind);
+    for (const char *id : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, id, 1, 115)) << id;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, a, b, g, k().terms));
+    const int asker = k().firstMover == 0 ? a : b, answerer = asker == a ? b : a;
+    const QString askerId = asker == a ? "10001" : "10002", answererId = asker == a ? "10002" : "10001";
+    srv.slow_Users.insert(answererId, kSlowAnswerMs);
+    auto moves = [&](const TRoom &r) {
+        const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const int who = i == 0 ? asker : answerer;
+        if (k().idleKey) {
+            ASSERT_TRUE(room_StateIs(k().kind, who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; }));
+        }
+        for (const QString &click : k().moves.at(i))
+            say(who, click);
+        for (int w : {a, b})
+            ASSERT_TRUE(room_StateIs(
+                k().kind, w, [&](const TRoom &r) { return moves(r) == i + 1; }, 30000))
+                << out(w).toStdString();
+    }
+    // The answerer's own move is through: his screen has timed his link.
+    const int moved = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, askerId, 0, 2102, moved) >= 4; }, 20000));
+
+    say(answerer, "boxes no");
+    const int mark = int(frames.size());
+    say(asker, c().ask);
+    ASSERT_TRUE(frame(true, askerId, c().asked.kind, c().asked.id, mark)) << out(asker).toStdString();
+    // The refusal is through (the asker is told); three seconds on, he resigns.
+    const int refusal = k().kind == 0 ? 709 : 30109;
+    ASSERT_TRUE(frame(false, askerId, 1, refusal, mark, {}, 30000)) << out(answerer).toStdString();
+    ASSERT_TRUE(button_Enabled(asker, g.room, "Btn_ToLoss", 30000)) << out(asker).toStdString();
+    const int on = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, askerId, 0, 2102, on) >= 3; }, 20000));
+    const qint64 resigned = e2e_Now();
+    say(asker, k().resign);
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    for (int w : {a, b})
+        ASSERT_TRUE(room_StateIs(k().kind, w, over, 30000)) << out(w).toStdString();
+    const TRoom ra = room_State(k().kind, asker), rb = room_State(k().kind, answerer);
+    const char *ran = k().shown[0];
+    EXPECT_LE(qAbs(secondsOf(ra.value(ran)) - secondsOf(rb.value(ran))), 1 + e2e_SecondsSince(resigned))
+        << ran << " on the asker's screen " << ra.value(ran).toStdString() << ", on the answerer's "
+        << rb.value(ran).toStdString();
+}
+
+namespace e2elateclocks {
+const TCase *caseNamed(const char *name)
+{
+    for (const TCase &c : kCases)
+        if (qstrcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+} // namespace e2elateclocks
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ESlowAnswerClocks, ::testing::Values(caseNamed("GoDraw"), caseNamed("ChessDraw")),
+                         [](const ::testing::TestParamInfo<const TCase *> &i) { return std::string(i.param->name); });
 
 // Black's first period runs out on his turn; then white's line goes and he comes back. Black's
 // screen takes both clocks from the server again: the period used stays used.

@@ -607,6 +607,46 @@ TEST(PlayRoomGame, LookOnClockFollowsTheSideToMove)
     EXPECT_EQ(f.Time_WT_Sec, 30);
 }
 
+// A clock stood by a message stands at every whole second that passed to it, also when its tick
+// is late on a busy screen: the opponent's question, his resignation.
+TEST(PlayRoomGame, ClockStoodByAMessageChargesTheSecondsItsLateTickMissed)
+{
+    for (int c = 0; c < 2; ++c) {
+        GameRig rig; // the local user plays black
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.move(3, 3);
+        rig.nowMs = 1600; // white's first second is over; its tick has not come
+        if (c == 0)
+            f.game_ShowRegret();
+        else
+            f.game_to_Surrender(true);
+        EXPECT_EQ(f.Time_WT_Base, 599) << c;
+    }
+}
+
+// The opponent's turn on the mover's screen runs from the server's echo of the move, as it does
+// from the move's arrival on his: the seconds counted while the move was on its way are given
+// back, and so is the part of a second.
+TEST(PlayRoomGame, OpponentsTurnRunsFromTheEchoOfTheOwnMove)
+{
+    GameRig rig; // the local user plays black
+    TFramePlayGoRoom &f = *rig.frame;
+    f.keep_ClockAtOwnMove();
+    rig.move(3, 3);
+    ++f.manager()->Own_Unconfirmed;
+    rig.nowMs = 1100;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_WT_Base, 599);
+    f.net_OwnMoveConfirmed();
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    rig.nowMs = 1800;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_WT_Base, 600);
+    rig.nowMs = 2100;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_WT_Base, 599);
+}
+
 // Every move starts the next turn's count from zero and charges only the whole seconds of its
 // own: 4.7 s cost 4 s, moves within a second cost nothing however many there are.
 TEST(PlayRoomGame, AMoveChargesTheWholeSecondsOfItsTurn)

@@ -132,6 +132,28 @@ TEST(PlayRoomResume, OpponentReturnCancelsTheCountdown)
     EXPECT_TRUE(rig.sent().isEmpty());
 }
 
+// The clocks after the opponent's return are the server's, counted from the message as on the
+// returner's screen: the part of a second run before the break is not carried into the turn.
+TEST(PlayRoomResume, ClocksAfterAReturnCarryNothingFromBeforeTheBreak)
+{
+    ResumeRig rig;
+    TFramePlayGoRoom &f = *rig.frame;
+    int64_t now = 0;
+    f.set_ClockSource([&now] { return now; });
+    f.set_CalTimerEnabled(true); // black's turn runs from 0
+    now = 700;
+    f.dotrs_SomeOneDisConnect(QStringLiteral("10002"), QStringLiteral("rival"));
+    now = 60000;
+    f.dotm_ReContinueGameOther(500, 2, 400, 1, QStringLiteral("10001"), QStringLiteral("10002"),
+                               QStringLiteral("10001"));
+    now = 60400;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 500);
+    now = 61000;
+    f.dotm_ClockTick();
+    EXPECT_EQ(f.Time_BK_Base, 499);
+}
+
 // A return for a room or a user the hall does not know changes nothing; the count goes on.
 TEST(PlayRoomResume, UnknownReturnChangesNothing)
 {

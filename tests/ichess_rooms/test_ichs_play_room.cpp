@@ -484,6 +484,23 @@ TEST(ICPlayRoom, AMoveChargesTheWholeSecondsOfItsTurn)
 // A player's screen and a watcher's who came in during the game (with whole seconds only) show
 // the same clocks at every moment from the next move on: every screen counts each turn from the
 // move that began it.
+// A tick within its slack charges a second not yet over; a clock stood before that second is
+// over gives it back, and one stood after a late tick charges what passed: at the end it stands at
+// the whole seconds that passed, however its ticks fell.
+TEST(ICPlayRoom, ClockStoodAtTheEndStandsAtTheWholeSecondsThatPassed)
+{
+    for (const int64_t end : {3950, 5100}) {
+        TRoomRig r;
+        r.start(2, 13);
+        r.pass(3900); // white's clock runs: the early tick counts its fourth second
+        EXPECT_EQ(r.room.Time_WT_Base, 9);
+        r.ms = end; // no tick before the end
+        r.room.do_RecGmOverRst(QString(), QStringLiteral("WL+"));
+        EXPECT_EQ(r.room.Time_WT_Base, 13 - int32_t(end / 1000)) << end;
+        EXPECT_EQ(r.room.SpTm_Wt_AllTm->text(), QString::number(13 - end / 1000)) << end;
+    }
+}
+
 TEST(ICPlayRoom, AWatcherWhoComesLateShowsThePlayersClocks)
 {
     TRoomRig p, w; // p plays white against u1; w watches

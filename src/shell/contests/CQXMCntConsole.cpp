@@ -112,6 +112,14 @@ void TQXMCntConsole::ntf_PsJsCntChanged()
         m_Ope->ini_Data();
 }
 
+void TQXMCntConsole::ntf_StageChanged()
+{
+    // The manager's console follows the operation itself.
+    const bool mng = me() && me()->ustype_IsQXCntMng();
+    if (!mng && m_Ope && m_Ope->isVisible())
+        m_Ope->ini_Data();
+}
+
 TKZQXCntGmMng *TQXMCntConsole::cnt_Mng() const
 {
     return m_Cnt.model();

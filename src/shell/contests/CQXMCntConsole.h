@@ -39,6 +39,8 @@ public:
     void ntf_PsJsList(const QString &cntid, const std::vector<std::unique_ptr<TKZQXCsmCntUserInfo>> &uslst,
                       bool results);
     void ntf_PsJsCntChanged();
+    // A stage of a knockout contest moved on: a participant's open view shows it.
+    void ntf_StageChanged();
 
     // IQXCntConsoleHost
     TKZQXCntGmMng *cnt_Mng() const override;

@@ -463,11 +463,13 @@ TKZQXContestInfo *TQXMCntDesk::contest(const QString &cntid) const
 void TQXMCntDesk::qxcnt_Rec_JSPSCnt_StgMng(const QString &, const QString &subseqid, int32_t opeid)
 {
     qxmcntdesk::stage_Ope(contest(subseqid), opeid);
+    m_Console->ntf_StageChanged();
 }
 
 void TQXMCntDesk::qxcnt_Rec_JSGRPCnt_StgMng(const QString &, const QString &subseqid, int32_t opeid)
 {
     qxmcntdesk::stage_Ope(contest(subseqid), opeid);
+    m_Console->ntf_StageChanged();
 }
 
 void TQXMCntDesk::qxcnt_Rec_JSPSCnt_GMActive(const QString &, const QString &subseqid, int32_t opeid)
