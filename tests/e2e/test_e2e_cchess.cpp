@@ -59,10 +59,13 @@ TEST_F(E2ECChess, EveryNoticeGoodAndMalformedLeavesTheClientResponsive)
     // Each malformed copy was dropped on its own, each good one taken.
     for (const TStandinCChsHead &n : notices)
         EXPECT_EQ(failed(n.kind, n.head), n.kind == 0 && n.head == 20101 ? 2 : 1) << n.kind << "/" << n.head;
-    // Nothing shown for any of them but the box of the good error answer (an unlisted code), and the
-    // link never given up.
+    // Nothing shown for any of them but the box of the good error answer (an unlisted code) and the
+    // box of a server record that does not read (the sample's record is no record), and the link
+    // never given up.
     const QString errBox = QStringLiteral("box: 发生错误，错误码：2");
-    EXPECT_EQ(p.text().count("box:"), p.text().count(errBox)) << p.text().toStdString();
+    const QString recBox = QStringLiteral("box: 棋谱文件错误，无法读取");
+    EXPECT_EQ(p.text().count("box:"), p.text().count(errBox) + p.text().count(recBox)) << p.text().toStdString();
+    EXPECT_LE(p.text().count(recBox), 1) << p.text().toStdString();
     EXPECT_EQ(count(true, "10001", 0, 2104), 0);
 
     // Still responsive: heartbeats going on and answered, a room the hall hears of later listed.
