@@ -473,6 +473,7 @@ TEST_F(E2EIChsSchool, ARecordedLessonReplaysToTheTeachersLastBoard)
         [&](const TE2EState &r) { return r.value("fen") == end.value("fen"); }, last, 20000))
         << "recorded " << end.value("fen").toStdString() << "\nreplayed " << last.value("fen").toStdString() << "\n"
         << out(p).right(3000).toStdString();
+    screen(p, "e2e_ichsschool_replay.png");
     QFile::remove(path);
 }
 
