@@ -6,7 +6,9 @@
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -100,6 +102,25 @@ QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clo
         // its own state: a room that takes no input greys all of it
         if (w && w->isVisibleTo(w->window()) && !w->testAttribute(Qt::WA_ForceDisabled))
             s += QLatin1Char(c);
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+QString uiscript_Red(std::initializer_list<std::pair<char, QWidget *>> clocks)
+{
+    QString s;
+    for (const auto &[c, w] : clocks) {
+        if (!w || !w->isVisibleTo(w->window()))
+            continue;
+        const QImage img = w->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                red += p.red() > 140 && p.green() < 70 && p.blue() < 70;
+            }
+        if (red >= 4)
+            s += QLatin1Char(c);
+    }
     return s.isEmpty() ? QStringLiteral("-") : s;
 }
 

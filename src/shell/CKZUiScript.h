@@ -22,6 +22,8 @@ void uiscript_DblClick(QWidget *w);
 QString uiscript_Word(QString s);
 // The letters of the clocks set running (enabled themselves), in the order given; "-" when none is.
 QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks);
+// The clocks (by letter) whose figures a picture of them shows in red: "-" for none.
+QString uiscript_Red(std::initializer_list<std::pair<char, QWidget *>> clocks);
 // What the commands look for: the visible top-level window of type D, and the room frame of type
 // R below root (a visible one first, else the last one found).
 template <class D> D *uiscript_Shown()

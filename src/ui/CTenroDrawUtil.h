@@ -184,6 +184,12 @@ public:
     // The waiting side's clock is drawn greyed (disabled), yet dark enough to be read on a light
     // panel.
     static void keep_WaitingClockReadable(QWidget *clk);
+    // The same plates, and in the last seconds (alarm) the running clock's text in the count-down's
+    // dark red; the waiting clock stays grey.
+    static void show_ClockAlarm(QWidget *clk, bool alarm);
+    // A room's disconnection count-down: white bold figures on a dark red plate, three points
+    // larger than the game clocks' extra-large font (the ready count-down four).
+    static void set_CountDownLabel(QLabel *l, int larger = 3);
     // A game's result picture shown on a label, with the verdict's words as its tip (and as its
     // text when the picture is missing).
     static void show_ResultPicture(QLabel *l, const QImage *img, const QString &text);

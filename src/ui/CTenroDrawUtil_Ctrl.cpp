@@ -177,6 +177,35 @@ void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
     clk->setAutoFillBackground(true);
 }
 
+// Dark red on the white plate reads 7.6 : 1. The colour goes through the palette: a style sheet
+// would let the style take the clock's own plate away once it polishes the label.
+void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
+{
+    constexpr QRgb CLOCK_ALARM_TEXT = 0xffb10006;
+    keep_WaitingClockReadable(clk);
+    if (!clk || !alarm)
+        return;
+    QPalette p = clk->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
+            p.setColor(g, r, QColor::fromRgb(CLOCK_ALARM_TEXT));
+    clk->setPalette(p);
+}
+
+void TTenroDrawUtil::set_CountDownLabel(QLabel *l, int larger)
+{
+    if (!l)
+        return;
+    QFont f = tenroUi().SFT_XBIG;
+    f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() + larger : 12 + larger);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00")) + 16);
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(159, 0, 0); color: white; font-weight: bold; border-radius: 4px; }"));
+}
+
 void TTenroDrawUtil::show_ResultPicture(QLabel *l, const QImage *img, const QString &text)
 {
     if (!l)
