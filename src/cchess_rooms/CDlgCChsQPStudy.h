@@ -37,7 +37,9 @@ public:
     void set_CanRefresh(bool) { }
     void toShow_QPStdStpNote(const QString &showstr);
     void add_GameInfo(const QStringList &infolist);
+    // The list it was opened from, shown again when it closes (none: null).
     void set_OwnerDlg(ICChsUsQPListDlg *dlg);
+    QWidget *get_OwnerDlg() const { return ownerdlg_w; }
 
     // ---- a followed game
     void doRfsh_GoStep(const QPoint &srcpst, const QPoint &dstpst);

@@ -173,14 +173,11 @@ void TFmCCQXCntGmRm::crt_Controls()
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
     Btn_ShowTools->setToolTip(tenroText("HINT_HIDETOOLBAR"));
-    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen, on the small
-    // skin B, bordered only under the mouse; the flip button has a sign of its own. A picture the
-    // skin lacks leaves a letter.
+    // The tool pictures: 0 bar hidden, 1 bar shown, 2 coordinates, 3 full screen, 13 turn, on the
+    // small skin B, bordered only under the mouse. A picture the
+    // skin lacks leaves a letter (the turn button its sign).
     GoRoomParts::skin_SideTools(ResMix, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, true);
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, tenroUi().SFT_NORM, true);
-    Btn_TrsBoard->set_DrawBoard(false);
-    Btn_TrsBoard->set_OnlyBdInHot(true);
-    Btn_TrsBoard->set_Caption(QString(QChar(0x21C5)));
+    GoRoomParts::skin_TurnTool(ResMix, Btn_TrsBoard, true);
     const std::pair<TKZImgGdiBitBtn *, const char *> alts[] = {
         {Btn_FullScreenP, "F"}, {Btn_ShowCodP, "C"}, {Btn_ShowTools, "B"}};
     for (const auto &[b, alt] : alts)

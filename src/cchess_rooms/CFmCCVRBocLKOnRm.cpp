@@ -22,7 +22,7 @@
 
 TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
                                    ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
-    : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
+    : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix, false)
 {
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocLkOnMng>(Panel_BDBase, resmix, boardhost);
     // the viewers see the players' faces in the game information: the default one for both

@@ -67,7 +67,7 @@ QLabel *plain_Label(QWidget *parent)
 using namespace cfmccvrbocpanes;
 
 TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost,
-                                 ICCBoardHost *boardhost, TTenroResourceMIX *resmix)
+                                 ICCBoardHost *boardhost, TTenroResourceMIX *resmix, bool rmtab)
     : TTenroFrameInterface(aowner), Host(host), BocHost(bochost)
 {
     auto *lay = new QHBoxLayout(this);
@@ -125,30 +125,40 @@ TFmCCVRBocPanes::TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChs
     Lay_NavRow->addStretch(1);
     gl->addLayout(Lay_NavRow);
     GoRoomParts::add_BetPanel(gm, gl, Split_Bet, Panel_Bet);
-    ListView_RoomUser = new QTreeWidget(gm);
+    // The users and the chat: on the room tab in the commentator's room, under the commentary in
+    // the viewers'.
+    auto *rm = new QWidget(PageControl1);
+    rm->setObjectName(QStringLiteral("TbSht_RM"));
+    QWidget *us = rmtab ? rm : gm;
+    QVBoxLayout *ul = gl;
+    if (rmtab) {
+        ul = new QVBoxLayout(rm);
+        ul->setContentsMargins(1, 1, 1, 1);
+    }
+    ListView_RoomUser = new QTreeWidget(us);
     ListView_RoomUser->setRootIsDecorated(false);
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    gl->addWidget(ListView_RoomUser, 1);
-    WB_ChatInfo = new QTextBrowser(gm);
+    ul->addWidget(ListView_RoomUser, 1);
+    WB_ChatInfo = new QTextBrowser(us);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    gl->addWidget(WB_ChatInfo, 2);
+    ul->addWidget(WB_ChatInfo, 2);
     // The chat line: the prepared lines, the text, the faces.
     auto *chatrow = new QHBoxLayout;
-    Btn_PreChatMsg = CChsBtnSkins::crt_Btn(gm, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
-    Edit_Chat = new QLineEdit(gm);
+    Btn_PreChatMsg = CChsBtnSkins::crt_Btn(us, "Btn_PreChatMsg", tenroText("PRECHAT_TITLE"));
+    Edit_Chat = new QLineEdit(us);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Btn_ChatImgs = CChsBtnSkins::crt_Btn(gm, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
+    Btn_ChatImgs = CChsBtnSkins::crt_Btn(us, "Btn_ChatImgs", tenroText("CAP_CHATIMGS"));
     chatrow->addWidget(Btn_PreChatMsg);
     chatrow->addWidget(Edit_Chat, 1);
     chatrow->addWidget(Btn_ChatImgs);
-    gl->addLayout(chatrow);
+    ul->addLayout(chatrow);
     connect(Btn_PreChatMsg, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::popup_PreChat(Host, get_RoomNum(), Btn_PreChatMsg); });
     connect(Btn_ChatImgs, &TKZImgGdiBitBtn::clicked, this,
             [this] { TSclRoomTools::pick_Face(Host, Btn_ChatImgs, Edit_Chat); });
     PageControl1->addTab(gm, tenroText("CAP_GMINFOHINT"));
-    PageControl1->addTab(new QWidget(PageControl1), tenroText("CAP_RMINFOHINT"));
+    PageControl1->addTab(rm, tenroText("CAP_RMINFOHINT"));
     auto *info = new QWidget(PageControl1);
     auto *il = new QVBoxLayout(info);
     // Each side: the face (the viewers' room shows it), under it the side's piece and the name.

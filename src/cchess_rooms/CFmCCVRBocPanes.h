@@ -39,8 +39,10 @@ class TRoomUserMenu;
 class TFmCCVRBocPanes : public TTenroFrameInterface
 {
 public:
+    // rmtab: the users and the chat on the room tab (the commentator's room); else under the
+    // commentary, the room tab left empty.
     TFmCCVRBocPanes(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost, ICCBoardHost *boardhost,
-                    TTenroResourceMIX *resmix);
+                    TTenroResourceMIX *resmix, bool rmtab);
     ~TFmCCVRBocPanes() override;
 
     // ==== frame

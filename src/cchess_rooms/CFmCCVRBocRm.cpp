@@ -24,7 +24,7 @@
 
 TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoomHost *bochost, ICCBoardHost *boardhost,
                            TTenroResourceMIX *resmix)
-    : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix)
+    : TFmCCVRBocPanes(aowner, host, bochost, boardhost, resmix, true)
 {
     Us_RoomItems = true;
     Mng_VRBoc = std::make_unique<TKZCCVRGmBocMng>(Panel_BDBase, resmix, boardhost);

@@ -437,6 +437,7 @@ bool TFrameCCHSPlayRoom::self_Turn() const
 void TFrameCCHSPlayRoom::set_ButtonOpe()
 {
     set_ReviewButtons();
+    Btn_RStudy->setEnabled(can_StudyRoomGame(Is_Discuss, is_InPlyGming() && is_SelfGmUser()));
     for (QPushButton *b : {Btn_Regret, Btn_StandOff, Btn_ToLoss})
         b->setEnabled(false);
     if (SFRM_TYPE != 2 || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY)

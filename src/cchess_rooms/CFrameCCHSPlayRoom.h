@@ -207,6 +207,9 @@ public:
     void set_ReviewButtons();
     // The study window on this room's game; it follows the game while room and game agree.
     void Btn_RStudyClick();
+    // The study window on the game as it stands, whoever asks (a diagram sent from it goes to the
+    // room).
+    void show_StudyDlg();
     void follow_Study(const QPoint &src, const QPoint &dst);
     void follow_StudyRegRet();
     class TDlgCChsQPStudy *followed_StudyDlg() const;

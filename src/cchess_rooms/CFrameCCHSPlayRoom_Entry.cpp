@@ -222,6 +222,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool isown
     time_discont = DISCONT_TICKS;
     if (Is_InGaming)
         Timer_Cal->start();
+    bring_AppToFront();
     const QString line = us->user_nickname + QLatin1Char(' ') + tenroText("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == 3)
         add_GameInfo(line);

@@ -455,6 +455,7 @@ void TFrameCCHSPlayRoom::ask_RegApp()
     if (ok)
         take_BackTwo();
     send_Room(TRS_REGRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    add_GameInfo(get_AnswerLine(get_OwnNick(), false, ok));
     if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
         Timer_Cal->start();
     set_ButtonOpe();
@@ -488,8 +489,7 @@ void TFrameCCHSPlayRoom::do_RecRegApp(const QString &usid)
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
-    add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
-                 + tenroText(agree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, false, agree));
     if (Is_InGaming)
         Timer_Cal->start();
     if (agree && Mng_GamePlay->get_HisStoneMVCount() > 1) {
@@ -508,7 +508,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
     if (AppStdOff_Count >= STDOFF_MAX) {
         Btn_StandOff->setEnabled(false);
         add_GameInfo(tenroText("MSG_GMRMSTDOFFOVF"));
-        add_ChatMsg(TTenroUtils::esc_HtmlText(tenroText("MSG_GMRMSTDOFFOVF")));
+        add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(tenroText("MSG_GMRMSTDOFFOVF"), true));
         return;
     }
     const int32_t qp = Now_QPNumID;
@@ -525,7 +525,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
                                    .replace(QLatin1String("%1%"), QString::number(STDOFF_MAX))
                                    .replace(QLatin1String("%2%"), QString::number(STDOFF_MAX - AppStdOff_Count))
                              : tenroText("MSG_GMRMSTDOFFOVF");
-    add_ChatMsg(TTenroUtils::esc_HtmlText(line));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(line, true));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp()
@@ -553,6 +553,7 @@ void TFrameCCHSPlayRoom::ask_StdOffApp()
     else if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
         Timer_Cal->start();
     send_Room(TRS_STDOFFRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    add_GameInfo(get_AnswerLine(get_OwnNick(), true, ok));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree)
@@ -580,8 +581,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString &usid)
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
 {
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
-    add_GameInfo((us ? us->user_nickname : usid) + QStringLiteral("  ")
-                 + tenroText(agree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, true, agree));
     // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
     if (!agree && Is_InGaming)
         Timer_Cal->start();
@@ -704,7 +704,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     if (!verdict.isEmpty())
         line += QStringLiteral(" ( ") + verdict + QStringLiteral(" )");
     add_GameInfo(line);
-    add_ChatMsg(QStringLiteral("<b>") + TTenroUtils::esc_HtmlText(line) + QStringLiteral("</b>"));
+    add_ChatMsg(TKZWebMsgUtil::get_GmRstNtWebMsg(line));
     if (Host && flash > 0)
         Host->showDlg_Flash(flash);
     set_ButtonOpe();

@@ -375,8 +375,9 @@ void TFrameCCHSPlayRoom::fp_EdStudy()
 
 void TFrameCCHSPlayRoom::fp_RecMoveStone(const QPoint &src, const QPoint &dst)
 {
-    if (Is_Discuss && !is_SelfChgDiscuss())
-        Mng_GamePlay->dofp_recGoStone(src, dst);
+    // The holder's marks went with his move.
+    if (Is_Discuss && !is_SelfChgDiscuss() && Mng_GamePlay->dofp_recGoStone(src, dst))
+        Mng_GamePlay->clear_AddMark();
 }
 
 void TFrameCCHSPlayRoom::fp_RecAddMark(const QPoint &pt, const QString &text)
@@ -398,11 +399,7 @@ void TFrameCCHSPlayRoom::set_ChgUser(const QString &usid)
     DisChg_Usid = usid;
     const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     Label_ChgUsNick->setText(u ? u->user_nickname : QString());
-    Mng_GamePlay->Is_ChgDiscuss = is_SelfChgDiscuss();
-    if (!Mng_GamePlay->Is_ChgDiscuss) {
-        Mng_GamePlay->add_mode = -1;
-        Mng_GamePlay->sel_pos = QPoint(-1, -1);
-    }
+    Mng_GamePlay->set_ChgDiscuss(is_SelfChgDiscuss());
     set_ButtonOpe();
 }
 
@@ -513,6 +510,13 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKZCChsGameRuleInfo &rule, con
 // ---- the study window on the game
 
 void TFrameCCHSPlayRoom::Btn_RStudyClick()
+{
+    if (!can_StudyRoomGame(Is_Discuss, is_InPlyGming() && is_SelfGmUser()))
+        return;
+    show_StudyDlg();
+}
+
+void TFrameCCHSPlayRoom::show_StudyDlg()
 {
     if (!Host)
         return;

@@ -226,16 +226,20 @@ void TFrameCCHSSclLkOnRm::dNet_SclRc_WhoMicPw(const QString &usid, int opmark)
 {
     const QString me = own_Id();
     const bool had = !me.isEmpty() && Usid_Mic == me;
+    const bool mine = !me.isEmpty() && usid == me;
     Usid_Mic = usid;
-    upd_Capture();
+    if (!mine)
+        upd_Capture();
     if (had && SclHost)
         SclHost->send_UdpHello();
-    if (!me.isEmpty() && usid == me) {
+    if (mine) {
         Hands.remove(me);
         SBtn_SdSet_PHand->setChecked(false);
         SBtn_SdSet_PHand->setEnabled(false);
+        // He reads that the microphone is his before anything its opening has to say.
         add_Notice(tenroText("SCM_PUNT9"));
         SBtn_SdSet_Renp->setEnabled(true);
+        upd_Capture();
         upd_AllUsView();
         return;
     }

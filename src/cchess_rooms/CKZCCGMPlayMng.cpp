@@ -109,14 +109,8 @@ void TKZCCGMPlayMng::click_Point(const QPoint &bp)
         repaint_Mark();
         return;
     }
-    if (bp == sel_pos)
+    if (reselect(bp))
         return;
-    if (col == self_color) {
-        sel_pos = bp;
-        PlaySoundOfSel();
-        repaint_Mark();
-        return;
-    }
     const QPoint src = sel_pos;
     const int32_t rst = go_Stone(src, bp);
     if (rst == KZCC_MV_ILLEGAL) {
@@ -140,6 +134,19 @@ void TKZCCGMPlayMng::ShowCtrl_MouseDown(QMouseEvent *e)
         return;
     }
     click_Point(bp);
+}
+
+// A click on the chosen piece keeps it; one on another own piece chooses that one instead.
+bool TKZCCGMPlayMng::reselect(const QPoint &bp)
+{
+    if (bp == sel_pos)
+        return true;
+    if (get_StoneCol(bp) != self_color)
+        return false;
+    sel_pos = bp;
+    PlaySoundOfSel();
+    repaint_Mark();
+    return true;
 }
 
 void TKZCCGMPlayMng::ShowCtrl_MouseMove(QMouseEvent *e)

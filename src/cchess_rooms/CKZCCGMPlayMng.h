@@ -64,6 +64,9 @@ public:
     void to_PaintAddMark();
     int32_t record_Moves() const { return int32_t(Manul_Chs.stone_id.size()); }
     bool in_Review() const { return Mng_Mode == MD_REVIEW || Mng_Mode == MD_RVSTUDY; }
+    // Gives or takes the review's move right; who loses it keeps no selection, mark mode or
+    // point marked under his mouse.
+    void set_ChgDiscuss(bool has);
 
     bool Is_ChgDiscuss = false;
     int32_t Index_QPStep = -1;
@@ -81,6 +84,8 @@ public:
 
 private:
     void review_Click(const QPoint &bp);
+    // With a piece chosen: true when the click only changes the choice.
+    bool reselect(const QPoint &bp);
     bool review_LogicNext();
     void review_TakeBackStudy(int32_t count);
     void review_Repaint();

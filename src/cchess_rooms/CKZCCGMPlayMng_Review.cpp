@@ -270,6 +270,8 @@ void TKZCCGMPlayMng::review_Click(const QPoint &bp)
         }
         return;
     }
+    if (reselect(bp))
+        return;
     const QPoint src = sel_pos;
     if (go_Stone(src, bp) == KZCC_MV_ILLEGAL) {
         repaint_Mark();
@@ -277,6 +279,19 @@ void TKZCCGMPlayMng::review_Click(const QPoint &bp)
     }
     St_AddMoves.append(CSCCMovPs(src, bp));
     ++Index_StdStep;
+    // The marks belonged to the position before the move.
+    clear_AddMark();
     if (on_ReviewMove)
         on_ReviewMove(src, bp);
+}
+
+void TKZCCGMPlayMng::set_ChgDiscuss(bool has)
+{
+    const bool lost = Is_ChgDiscuss && !has;
+    Is_ChgDiscuss = has;
+    if (!lost)
+        return;
+    add_mode = -1;
+    sel_pos = QPoint(-1, -1);
+    repaint_Mark();
 }

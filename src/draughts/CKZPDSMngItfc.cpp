@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QWidget>
 
@@ -668,6 +669,19 @@ void TKZPDSMngItfc::LoadQp_LocalFile()
         LoadQp_LocalFile(name);
 }
 
+// Record text is text: control characters other than line breaks and tabs mean a damaged or
+// foreign file, and a tag opened and never closed (comments aside) a file cut short in its
+// header.
+static bool is_RecordText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
+            return false;
+    static const QRegularExpression comment(QStringLiteral("\\{[^}]*\\}"));
+    const QString bare = QString(text).remove(comment);
+    return bare.lastIndexOf(QLatin1Char('[')) < bare.lastIndexOf(QLatin1Char(']')) || !bare.contains(QLatin1Char('['));
+}
+
 void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
 {
     QFile f(filename);
@@ -683,6 +697,12 @@ void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
             board_host->Show_KZFMsgDlg(tenroText(errkey));
         return;
     }
+    if (!is_RecordText(text)) {
+        qp_errcode = TKZPdPdnParser::PDNP_NOTEXT;
+        if (board_host)
+            board_host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_SGFERROR")));
+        return;
+    }
     // A file that does not read changes nothing here. One that reads is loaded up to the first
     // move the rules refuse, as other clients load it; the user is told where it stops.
     TKZPDQiPu rec;
@@ -691,6 +711,14 @@ void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
         qp_errcode = code;
         if (board_host)
             board_host->Show_KZFMsgDlg(tenroText(TKZPdPdnParser::get_ParseErrKey(code)));
+        return;
+    }
+    // The parser reads past what it does not know; a file of which neither a tag nor a move nor a
+    // set-up piece survives is no game record, as chess and Chinese-chess records say.
+    if (rec.stone_id.isEmpty() && rec.add_stones.isEmpty() && rec.pdn_parser.pdn_key_list.isEmpty()) {
+        qp_errcode = TKZPdPdnParser::PDNP_NOTEXT;
+        if (board_host)
+            board_host->Show_KZFMsgDlg(tenroText(QStringLiteral("ERR_SGFERROR")));
         return;
     }
     if (LoadQp_PdnStr(text) != 0)

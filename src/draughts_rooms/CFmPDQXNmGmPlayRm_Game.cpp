@@ -354,6 +354,8 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_RecAp(const QString &usid)
                 rm->doGm_doReg_St();
             if (TKZPDTrsBean *b = rm->bean())
                 b->dSnd_NGm_RBackRst(rm->get_RoomNum(), yes);
+            rm->add_GmInfo_ToWeb(
+                get_AnswerLine(QStringLiteral("【 ") + get_OwnNick() + QStringLiteral(" 】"), false, yes));
             rm->doGm_Continue();
         });
         return;
@@ -376,8 +378,7 @@ void TFmPDQXNmGmPlayRm::stand_WatchedClocks()
 
 void TFmPDQXNmGmPlayRm::doGm_RegSt_RecRst(const QString &usid, bool isagree)
 {
-    add_GmInfo_ToWeb(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】") + QStringLiteral("  ")
-                     + tenroText(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GmInfo_ToWeb(get_AnswerLine(QStringLiteral("【 ") + nick_Of(usid) + QStringLiteral(" 】"), false, isagree));
     if (isagree)
         doGm_doReg_St();
     if (is_SelfPlayGming()) {

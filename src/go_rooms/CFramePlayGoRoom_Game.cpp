@@ -515,6 +515,7 @@ void TFramePlayGoRoom::game_ShowRegret()
         if (ok)
             game_DoRegret();
         send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
+        add_GameInfo(get_AnswerLine(get_OwnNick(), false, ok));
         if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
             cal_Start();
     });
@@ -607,6 +608,7 @@ void TFramePlayGoRoom::game_ShowStandOff()
         if (!self || Game_Serial != serial)
             return;
         send_Room(TRS_STANDOFF, {QString::fromLatin1(ok ? "1" : "0")});
+        add_GameInfo(get_AnswerLine(get_OwnNick(), true, ok));
         if (ok)
             game_DoStandOff();
         else if (Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)

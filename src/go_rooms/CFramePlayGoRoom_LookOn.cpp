@@ -124,7 +124,7 @@ void TFramePlayGoRoom::net_LkOnAppRegRet(const QString &usid)
 void TFramePlayGoRoom::net_LkOnRespRegRet(const QString &usid, bool isagree)
 {
     using namespace frameplaygo_lookon;
-    add_GameInfo(lkOn_Nick(usid) + kGap + t(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GameInfo(get_AnswerLine(lkOn_Nick(usid), false, isagree));
     lkOn_HoldClock(false);
     if (!isagree)
         return;
@@ -142,7 +142,7 @@ void TFramePlayGoRoom::net_LkOnAppStdOff(const QString &usid)
 void TFramePlayGoRoom::net_LkOnRespStdOff(const QString &usid, bool isagree)
 {
     using namespace frameplaygo_lookon;
-    add_GameInfo(lkOn_Nick(usid) + kGap + t(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    add_GameInfo(get_AnswerLine(lkOn_Nick(usid), true, isagree));
     if (!isagree)
         lkOn_HoldClock(false);
     if (!isagree || !LK_GMING)

@@ -7,7 +7,6 @@
 #include "IGoPlayRoomHost.h"
 #include "IRoomFrameHost.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -158,10 +157,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
         doGm_HeartBeat(true);
     }
     time_discont = DISCONNECT_SECS;
-    if (!QApplication::activeWindow()) {
-        window()->raise();
-        window()->activateWindow();
-    }
+    bring_AppToFront();
     set_UserListGMOrder();
     const QString text = user->user_nickname + QStringLiteral(" ") + tenroText("MSG_DISCTCOMBACK");
     if (lookon)

@@ -213,6 +213,11 @@ void TUsActSetMng::ini_UsActFrmFile()
     uslg_seqid = USACT_KIND_NUMBER;
     ld_err = read_File();
     bad_pending = ld_err != USACT_OK;
+    if (is_FileDamaged()) {
+        QFile::remove(get_BadCopyPath());
+        if (QFile::copy(file_Path(), get_BadCopyPath()))
+            bad_pending = false;
+    }
     if (build_kind == UsAct_Launcher)
         uslg_seq_fst = uslg_seqid;
 }

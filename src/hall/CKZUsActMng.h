@@ -82,8 +82,9 @@ enum TUsActFileErr : int32_t {
 };
 
 // The whole store. A damaged file is read as far as it goes (the readable accounts are kept)
-// and, before the first write replaces it, is renamed to "QXQp.dat.bad" so that nothing in it
-// is lost; get_LoadErr tells what was wrong.
+// and copied at once to "QXQp.dat.bad" so that nothing in it is lost, whatever happens to the
+// file later (when the copy fails, the file is renamed so before the first write replaces it);
+// get_LoadErr tells what was wrong.
 class TUsActSetMng
 {
 public:
@@ -103,6 +104,8 @@ public:
     QString file_Path() const;
     QString get_BadCopyPath() const; // where a damaged file is set aside
     int32_t get_LoadErr() const { return ld_err; }
+    // The file read was damaged or far too large; a copy of it is kept as get_BadCopyPath.
+    bool is_FileDamaged() const { return ld_err == USACT_ERR_DAMAGED || ld_err == USACT_ERR_TOOLARGE; }
 
     // Reads the older one-login file "atuswd.dat" once (game client). readOld gives its login
     // (false when it cannot); a login by nickname is recorded in the kind "alias" with its

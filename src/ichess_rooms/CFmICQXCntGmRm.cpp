@@ -188,12 +188,9 @@ void TFmICQXCntGmRm::build_Controls()
     Btn_ShowCodP = cnt_Btn(this, "Btn_ShowCodP", nullptr, "HINT_BOARDCOD");
     Btn_TrsBoard = cnt_Btn(this, "Btn_TrsBoard", nullptr, "HINT_TRSBOARD");
     Btn_ShowTools = cnt_Btn(this, "Btn_ShowTools", nullptr, "HINT_HIDETOOLBAR");
-    // the tool pictures 1 to 3 as in the other rooms; the flip has no picture of its own
+    // the tool pictures 1 to 3 and the turn picture as in the other rooms
     GoRoomParts::skin_SideTools(m_Res, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, false);
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, tenroUi().SFT_NORM, true);
-    Btn_TrsBoard->set_Caption(QStringLiteral("⇅"));
-    Btn_TrsBoard->set_DrawBoard(false);
-    Btn_TrsBoard->set_OnlyBdInHot(true);
+    GoRoomParts::skin_TurnTool(m_Res, Btn_TrsBoard, false);
     for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard, Btn_ShowTools})
         b->setFixedSize(18, 18);
     corner->addWidget(Btn_FullScreenP);

@@ -28,7 +28,7 @@ QString K(const char *k)
 
 TFmICVRBocLKOnRm::TFmICVRBocLKOnRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost,
                                    IICBoardHost *boardhost, TTenroResourceMIX *resmix)
-    : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix)
+    : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix, false)
 {
     setObjectName(QStringLiteral("TFmICVRBocLKOnRm"));
     Page_Info->setFont(tenroUi().SFT_NORM); // the main window's own font is the large one
@@ -134,7 +134,6 @@ void TFmICVRBocLKOnRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_
                                   mnginfo.bcmngstidx, strec, {}, {});
     if (Mng_Small->Is_OutOfStep || Mng_VRBoc->Is_OutOfStep)
         tell_OutOfStep();
-    Usid_RmOwner = mnginfo.bcmngid;
     set_RmOwnerUser(mnginfo.bcmngid);
     add_userList(uslist);
     upd_Buttons();
@@ -147,8 +146,11 @@ void TFmICVRBocLKOnRm::ini_FstSetInfo(int32_t rlyrmid, int32_t rmid, const KZIC_
 
 void TFmICVRBocLKOnRm::ntRc_BC_ChgMngMode(int32_t nowsts, int32_t stidx)
 {
-    if (follows())
-        Mng_VRBoc->rmw_change_mode(nowsts, stidx);
+    if (!follows())
+        return;
+    Mng_VRBoc->rmw_change_mode(nowsts, stidx);
+    // The board stands on the commentator's move now: its comments with it, not another move's.
+    show_GmVaryPage(Mng_VRBoc->Index_QPStep);
 }
 
 void TFmICVRBocLKOnRm::ntRc_BC_GoStone(int32_t srcx, int32_t srcy, int32_t dstx, int32_t dsty, int32_t bgchg)
@@ -254,12 +256,11 @@ void TFmICVRBocLKOnRm::set_RmOwnerUser(const TTenroUserInfo *usinfo)
 void TFmICVRBocLKOnRm::set_RmOwnerUser(const QString &usid)
 {
     const TTenroUserInfo *u = get_FrameHost() && !usid.isEmpty() ? get_FrameHost()->get_UserInfo_InAll(usid) : nullptr;
+    // A commentator the hall does not list is no commentator: the commentary is paused or over.
     if (u)
         add_user(*u, true);
-    else if (usid.isEmpty())
-        set_RmOwnerUser(nullptr);
     else
-        Usid_RmOwner = usid;
+        set_RmOwnerUser(nullptr);
 }
 
 // ---------------------------------------------------------------- following and own study

@@ -30,7 +30,7 @@ QString K(const char *k)
 
 TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost, IICBoardHost *boardhost,
                            TTenroResourceMIX *resmix)
-    : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix)
+    : TFrameICBocPanes(aowner, host, bochost, boardhost, resmix, true)
 {
     setObjectName(QStringLiteral("TFmICVRBocRm"));
     // The commentator's buttons follow every relayed move.

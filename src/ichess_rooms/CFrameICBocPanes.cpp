@@ -54,7 +54,7 @@ std::unique_ptr<IRoomUsersChatHost> usersChat(IICPlayRoomHost *host)
 namespace ficbp = frameicbocpanes;
 
 TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost,
-                                   IICBoardHost *boardhost, TTenroResourceMIX *resmix)
+                                   IICBoardHost *boardhost, TTenroResourceMIX *resmix, bool rmtab)
     : TFrameBocPanesBase(aowner, ficbp::usersChat(host), 2, 2), Host(host), BocHost(bochost)
 {
     resize(981, 697);
@@ -92,6 +92,7 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     Mng_Small->set_StoneSoundAffect(false);
 
     Page_Info = new QTabWidget(right);
+    Page_Info->setObjectName(QStringLiteral("PageControl1"));
     rlay->addWidget(Page_Info, 1);
     auto *gm = new QWidget;
     Lay_GmTab = new QVBoxLayout(gm);
@@ -104,15 +105,30 @@ TFrameICBocPanes::TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBo
     WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
     Lay_GmTab->addWidget(WB_GMVaryMsg, 2);
     GoRoomParts::add_BetPanel(gm, Lay_GmTab, Split_Bet, Panel_Bet);
-    crt_UserList(gm);
-    WB_ChatInfo = new QTextBrowser(gm);
-    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    QHBoxLayout *chatrow = crt_ChatRow(gm);
-    // The room's own tools (navigation) go between the commentary pane and the chat.
-    Lay_GmTab->addLayout(chatrow);
-    Lay_GmTab->addWidget(ListView_RoomUser, 1);
-    Lay_GmTab->addWidget(WB_ChatInfo, 2);
-    Page_Info->addTab(gm, ficbp::K("CAP_GMINFOHINT"));
+    if (rmtab) {
+        // The commentator's users and chat: the list, the chat and its line under it.
+        auto *rm = new QWidget;
+        rm->setObjectName(QStringLiteral("TbSht_RM"));
+        auto *rmlay = new QVBoxLayout(rm);
+        rmlay->setContentsMargins(1, 1, 1, 1);
+        rmlay->addWidget(crt_UserList(rm), 1);
+        WB_ChatInfo = new QTextBrowser(rm);
+        WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+        rmlay->addWidget(WB_ChatInfo, 2);
+        rmlay->addLayout(crt_ChatRow(rm));
+        Page_Info->addTab(gm, ficbp::K("CAP_GMINFOHINT"));
+        Page_Info->addTab(rm, ficbp::K("CAP_RMINFOHINT"));
+    } else {
+        crt_UserList(gm);
+        WB_ChatInfo = new QTextBrowser(gm);
+        WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+        QHBoxLayout *chatrow = crt_ChatRow(gm);
+        // The room's own tools (navigation) go between the commentary pane and the chat.
+        Lay_GmTab->addLayout(chatrow);
+        Lay_GmTab->addWidget(ListView_RoomUser, 1);
+        Lay_GmTab->addWidget(WB_ChatInfo, 2);
+        Page_Info->addTab(gm, ficbp::K("CAP_GMINFOHINT"));
+    }
 
     auto *info = new QWidget;
     auto *ilay = new QVBoxLayout(info);

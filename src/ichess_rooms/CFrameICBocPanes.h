@@ -37,8 +37,10 @@ class TKZWebBSUtil;
 class TFrameICBocPanes : public TFrameBocPanesBase
 {
 public:
+    // rmtab: the users and the chat on a tab of their own (the commentator's room); else under the
+    // commentary.
     TFrameICBocPanes(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHost *bochost, IICBoardHost *boardhost,
-                     TTenroResourceMIX *resmix);
+                     TTenroResourceMIX *resmix, bool rmtab);
     ~TFrameICBocPanes() override;
 
     // The room's commentary board.

@@ -144,6 +144,8 @@ public:
     void place_ToolPanels();
     // Shows or hides the tool panels below the board.
     void Btn_ShowToolsClick();
+    // A game of the player's own brings back a bar he hid: resign, draw and take-back are on it.
+    void show_ToolBar();
     int get_RoomType() const override { return SFRM_TYPE; }
     void add_user(const TTenroUserInfo &usinfo, bool isroom_user) override;
     void del_user(const QString &userid) override;
@@ -376,7 +378,7 @@ private:
     void fill_Record(const QString &ovrst);
     void load_Finished(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec, const QString &wtnick,
                        const QString &bknick, int32_t wtlevel, int32_t bklevel, const QString &ovrst,
-                       const QString &usownerid);
+                       const QString &usownerid, const QStringList &uslist);
     // The finished game's players, terms and result as one block of the game information.
     void show_FinishedInfo();
     void ask(const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then);

@@ -472,6 +472,7 @@ void TFrameICHSPlayRoom::set_GmStart()
     cal_Start();
     Timer_HeatBeat->start();
     set_ButtonOpe();
+    show_ToolBar();
     Mng_GamePlay->Manul_Chs->game_result.clear();
     ++Now_QPNumID;
     if (m_Host)
@@ -646,6 +647,7 @@ void TFrameICHSPlayRoom::do_RecRegApp()
             rm->do_GmRegret();
         rm->release_ClockAfterQuestion();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->add_GameInfo(get_AnswerLine(get_OwnNick(), false, yes));
     });
 }
 
@@ -686,7 +688,7 @@ void TFrameICHSPlayRoom::do_RecRegApp(const QString &usid)
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString &usid)
 {
-    add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    add_GameInfo(get_AnswerLine(nick_Of(usid), false, isagree));
     if (isagree)
         do_GmRegret();
     release_ClockAfterQuestion();
@@ -726,6 +728,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp()
         else
             rm->release_ClockAfterQuestion();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+        rm->add_GameInfo(get_AnswerLine(get_OwnNick(), true, yes));
     });
 }
 
@@ -749,7 +752,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp(const QString &usid)
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString &usid)
 {
-    add_GameInfo(nick_Of(usid) + QStringLiteral("  ") + tenroText(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+    add_GameInfo(get_AnswerLine(nick_Of(usid), true, isagree));
     // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
     if (!isagree)
         release_ClockAfterQuestion();
@@ -855,6 +858,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool usiso
     if (Gm_InGaming && !Timer_Cal->isActive())
         cal_Start();
     time_discont = kDisconSecs;
+    bring_AppToFront();
     const QString text = us->user_nickname + QStringLiteral(" ") + tenroText("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == RMTP_PLAY && m_Host)
         // The own clock runs again: the board stays the player's.
@@ -901,6 +905,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t wtlftm, int32_t bklftm, 
     cal_Start();
     Timer_HeatBeat->start();
     set_ButtonOpe();
+    show_ToolBar();
 }
 
 // ---- the end of a game
@@ -1040,8 +1045,7 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
     // The tool bar takes the width of the buttons it now shows.
     place_ToolPanels();
     Btn_DiscussOver->setEnabled(Is_InDiscuss && is_SelfRMOwner());
-    // A player does not study his own game while it runs.
-    Btn_RStudy->setEnabled(Is_InDiscuss || !(is_InPlyGming() && is_SelfGmUser()));
+    Btn_RStudy->setEnabled(can_StudyRoomGame(Is_InDiscuss, is_InPlyGming() && is_SelfGmUser()));
     if (Is_InDiscuss) {
         Btn_RecPower->setEnabled(is_SelfRMOwner());
         // Only the holder of the review power steps through the record.

@@ -3,6 +3,7 @@
 #include "CFrameICHSPlayRoom.h"
 
 #include "CKZICGMPlayMng.h"
+#include "CGoRoomParts.h"
 #include "CKZICPaintCtrl.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroDrawUtil.h"
@@ -292,6 +293,13 @@ void TFrameICHSPlayRoom::Btn_ShowToolsClick()
         Btn_ShowTools->set_S_ShowPic(ichsplayroom_layout::listPic(m_Res->NormToolsBtnList, show ? 1 : 0));
 }
 
+void TFrameICHSPlayRoom::show_ToolBar()
+{
+    if (!Tools_Shown)
+        Btn_ShowToolsClick();
+    place_PlayerPanels();
+}
+
 void TFrameICHSPlayRoom::set_UsFace(const QString &fcid, bool isblack)
 {
     const QImage img = m_Res && !fcid.isEmpty() ? m_Res->get_UsFace(fcid) : QImage();
@@ -338,9 +346,7 @@ void TFrameICHSPlayRoom::set_BtnSkins()
                                               pic(res ? res->NormToolsBtnAList : none, i), ui.SFT_NORM, true);
         ++i;
     }
-    // The board flip has no picture of its own in the lists: it shows a glyph.
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
-    Btn_TrsBoard->set_Caption(QStringLiteral("⇅"));
+    GoRoomParts::skin_TurnTool(res, Btn_TrsBoard, true);
     for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
         iconTop(b);
         b->set_DrawBoard(false);

@@ -101,7 +101,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKZIChsGameRuleInfo &gmrule, const
 
 void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
                                        const QString &wtnick, const QString &bknick, int32_t wtlevel, int32_t bklevel,
-                                       const QString &ovrst, const QString &usownerid)
+                                       const QString &ovrst, const QString &usownerid, const QStringList &uslist)
 {
     SFRM_TYPE = RMTP_LOOKON;
     GM_RuleInfo = gmrule;
@@ -114,7 +114,21 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     bk_nickname_show = bknick;
     gm_uslv_wt = wtlevel;
     gm_uslv_bk = bklevel;
-    set_GmUsRmShowInfo(usownerid, QString(), wtnick, bknick, wtlevel, bklevel, true);
+    // The finished game names its players by nickname only: each side is the user of the room
+    // (the owner first) who bears that name, so that both rows carry their side's mark.
+    QString wtid, bkid;
+    QStringList ids = uslist;
+    ids.prepend(usownerid);
+    for (const QString &id : ids) {
+        const TTenroUserInfo *u = m_Host && !id.isEmpty() ? m_Host->get_UserInfo_InAll(id) : nullptr;
+        if (!u || id == wtid || id == bkid)
+            continue;
+        if (wtid.isEmpty() && !wtnick.isEmpty() && u->user_nickname == wtnick)
+            wtid = id;
+        else if (bkid.isEmpty() && !bknick.isEmpty() && u->user_nickname == bknick)
+            bkid = id;
+    }
+    set_GmUsRmShowInfo(wtid, bkid, wtnick, bknick, wtlevel, bklevel, true);
     Mng_GamePlay->ini_QPAllInfo(gmrule, now_Text(), tenroText("APP_TITLE"), wtnick, QString::number(wtlevel), bknick,
                                 QString::number(bklevel), ovrst, strec);
     Mng_GamePlay->game_Over();
@@ -149,20 +163,20 @@ void TFrameICHSPlayRoom::show_FinishedInfo()
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
-                                        const QStringList &, const QString &wtnick, const QString &bknick,
+                                        const QStringList &uslist, const QString &wtnick, const QString &bknick,
                                         int32_t wtlevel, int32_t bklevel, const QString &ovrst,
                                         const QString &usownerid)
 {
-    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
+    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, uslist);
     set_ButtonOpe();
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
-                                             const QStringList &, const QString &wtnick, const QString &bknick,
+                                             const QStringList &uslist, const QString &wtnick, const QString &bknick,
                                              int32_t wtlevel, int32_t bklevel, const QString &ovrst,
                                              const QString &usownerid, const QString &dschgusid, int32_t stdx)
 {
-    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
+    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, uslist);
     Is_InDiscuss = true;
     DsChg_UsID = dschgusid;
     Label_ChgUsNick->setText(nick_Of(dschgusid));
@@ -172,7 +186,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKZIChsGameRuleInfo &gmrule, 
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
-                                            const QStringList &, const QString &wtnick, const QString &bknick,
+                                            const QStringList &uslist, const QString &wtnick, const QString &bknick,
                                             int32_t wtlevel, int32_t bklevel, const QString &ovrst,
                                             const QString &usownerid, const QString &dschgusid, int32_t stdx,
                                             const QList<KZIC_MOVPOS> &stdyrec, const QList<KZIC_MARK> &mkrec)
@@ -182,7 +196,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKZIChsGameRuleInfo &gmrule, c
         exit_Room();
         return;
     }
-    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
+    load_Finished(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, uslist);
     Is_InDiscuss = true;
     DsChg_UsID = dschgusid;
     Label_ChgUsNick->setText(nick_Of(dschgusid));

@@ -507,16 +507,10 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
         add_user(*me, false);
         show_OwnerLine(*me);
     }
-    for (const QString &id : uslist) {
-        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr) {
+    // Only users the hall knows: a bare id is no row.
+    for (const QString &id : uslist)
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr)
             add_user(*u, true);
-        } else if (!id.isEmpty()) {
-            TTenroUserInfo un;
-            un.user_id = id;
-            un.user_nickname = id;
-            add_user(un, true);
-        }
-    }
     Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     if (rmmode == 6 || rmmode == 7)
         show_RecordInfo();

@@ -192,16 +192,10 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(int32_t rmid, bool issound, const QStr
             teacherAway = true;
     }
     set_IsSound(issound);
-    for (const QString &id : uslist) {
-        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr) {
+    // Only users the hall knows: a bare id is no row.
+    for (const QString &id : uslist)
+        if (const TTenroUserInfo *u = Host ? Host->get_UserInfo_InAll(id) : nullptr)
             TFrameICHSSclBase::add_user(*u, true);
-        } else if (!id.isEmpty()) {
-            TTenroUserInfo un;
-            un.user_id = id;
-            un.user_nickname = id;
-            TFrameICHSSclBase::add_user(un, true);
-        }
-    }
     Mng_Scl->NtIniMng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     Mng_Scl->to_ResizeBdSize();
     if (rmmode == 6 || rmmode == 7)

@@ -64,6 +64,8 @@ TQPHall::TQPHall(const QString &rootPath, std::unique_ptr<IQPUsActStore> usacts)
         TTenroFailBox::show_Warn(TTenroFailBox::get_SettingsBadText());
     RES_MIX = std::make_unique<TQPResourceMIX>(RootPath_Hall);
     USActSet_Mng = usacts ? std::move(usacts) : std::make_unique<TQPUsActFileStore>(TTenroUserDirs::config());
+    if (USActSet_Mng->is_FileDamaged())
+        TTenroFailBox::show_Warn(TTenroFailBox::get_AccountsBadText());
     TrsBean = std::make_unique<TKZQPGnrlTrsBean>(this);
     NetTrans_Util = new TTenroNetRecvUtils(this, this);
     connect(NetTrans_Util, &TTenroNetRecvUtils::sig_StreamBroken, this, [this] {

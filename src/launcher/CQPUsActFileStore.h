@@ -32,6 +32,7 @@ public:
     }
     void del_OneUsAct(int idx) override { m_mng.del_OneUsAct(idx); }
     bool save_UsActFile() override { return m_mng.save_UsActFile() == USACT_OK; }
+    bool is_FileDamaged() const override { return m_mng.is_FileDamaged(); }
 
     TUsActSetMng &get_Mng() { return m_mng; }
 

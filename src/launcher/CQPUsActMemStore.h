@@ -20,6 +20,7 @@ public:
     bool get_Act(int idx, QString &usid, QString &uspwd, bool &svpwd) const override;
     void set_LstLoginAct(const QString &kind, const QString &usname, bool issvpwd, const QString &uspwd) override;
     void del_OneUsAct(int idx) override;
+    bool is_FileDamaged() const override { return false; } // no file
     bool save_UsActFile() override
     {
         ++save_count;

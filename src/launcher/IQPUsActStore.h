@@ -18,4 +18,6 @@ public:
     // Removes an account of the default kind, without writing the file.
     virtual void del_OneUsAct(int idx) = 0;
     virtual bool save_UsActFile() = 0;
+    // The store's file was damaged when it was read (the player is told once at the start).
+    virtual bool is_FileDamaged() const = 0;
 };

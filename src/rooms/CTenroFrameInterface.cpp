@@ -9,6 +9,7 @@
 #include "CTenroUtils.h"
 #include "IDialogHub.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
@@ -607,6 +608,19 @@ void TTenroFrameInterface::do_RmBet_RecToBetErr(int32_t errcd)
     Show_KZFMsgDlg_Ifc(get_RmBetErr_ShowMsg(errcd));
 }
 
+QString TTenroFrameInterface::get_AnswerLine(const QString &name, bool draw, bool agree)
+{
+    const char *key =
+        draw ? (agree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF") : (agree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
+    return name + QStringLiteral("  ") + tenroText(key);
+}
+
+QString TTenroFrameInterface::get_OwnNick()
+{
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    return me ? me->user_nickname : QString();
+}
+
 QString TTenroFrameInterface::get_RmBetErr_ShowMsg(int32_t errcd)
 {
     const QString fail = tenroText(QStringLiteral("MSG_OPE_FAIL")) + QStringLiteral(" ！ ");
@@ -627,4 +641,15 @@ QString TTenroFrameInterface::get_RmBetErr_ShowMsg(int32_t errcd)
     case 19004: return fail + tenroText(QStringLiteral("ERR_CSCT_19004"));
     default: return QString();
     }
+}
+
+void TTenroFrameInterface::bring_AppToFront()
+{
+    if (QApplication::activeWindow())
+        return;
+    QWidget *w = window();
+    if (w->isMinimized())
+        w->showNormal();
+    w->raise();
+    w->activateWindow();
 }

@@ -48,6 +48,9 @@ public:
     static IRoomFrameHost *get_FrameHost();
     // A school room's sound mark: the main window's sound-room or no-sound picture.
     static void show_SoundMark(QLabel *l, bool issound);
+    // A play room's study window on its game: open to everybody during the review, else to all but
+    // the two players while their game runs.
+    static bool can_StudyRoomGame(bool inreview, bool selfplaying) { return inreview || !selfplaying; }
 
     // ---- what every room implements
     virtual void reset_GoImg(TTenroResourceMIX *resmix) = 0;
@@ -227,6 +230,12 @@ public:
     void do_RmBet_RecToBetErr(int32_t errcd) override;
     QString get_BetDrt_ShowStr(int32_t btdrt) const;
     static QString get_RmBetErr_ShowMsg(int32_t errcd);
+    // The game line of an answer to a take-back question (draw false) or a draw offer: the
+    // answerer's name, two blanks and what he answered. The watchers read it, and so does the
+    // answerer himself, whose answer the server does not echo.
+    static QString get_AnswerLine(const QString &name, bool draw, bool agree);
+    // The logged-in user's nickname (empty before the login).
+    static QString get_OwnNick();
     void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }
     void SBtn_BetInfo_Click(QObject *Sender) { do_RmBet_ReqClrIf(2); }
 
@@ -250,6 +259,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // An opponent back at the board: a player busy elsewhere sees the game waits for him.
+    void bring_AppToFront();
 
 private:
     void fill_Row(QTreeWidgetItem *item, const TTenroUserInfo &usinfo);

@@ -174,6 +174,19 @@ private:
     }
 };
 
+// What the program writes is text that ends with its last setting and a line break. Control
+// characters mean a foreign or garbled file; a file that stops in the middle of a line before
+// that last setting was cut short. A file a user wrote with fewer settings still reads.
+bool is_Damaged(const QString &text, const IniDoc &doc)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
+            return true;
+    QString last;
+    return !text.endsWith(QLatin1Char('\n'))
+           && (!doc.value(QStringLiteral("HALL"), QStringLiteral("AUTOLOGIN"), last) || last.isEmpty());
+}
+
 bool readDoc(const QString &path, IniDoc &doc)
 {
     QFile f(path);
@@ -235,7 +248,17 @@ void TTENROSettingInfoDic::load_SettingInfo()
     TTenroUserDirs::remove_SaveLeftovers(m_rootPath, fileName());
     IniDoc doc;
     file_Damaged = false;
-    if (QFileInfo(get_FilePath()).size() > MAX_FILE_SIZE) {
+    bool damaged = QFileInfo(get_FilePath()).size() > MAX_FILE_SIZE;
+    if (!damaged && QFile::exists(get_FilePath())) {
+        QFile f(get_FilePath());
+        if (f.open(QIODevice::ReadOnly)) {
+            const QString text = TTenroUtils::decode_FileTextLoose(f.readAll());
+            IniDoc own;
+            own.parse(text);
+            damaged = is_Damaged(text, own);
+        }
+    }
+    if (damaged) {
         // Set aside whole, as it is; the defaults take its place.
         file_Damaged = true;
         const QString aside = get_FilePath() + QStringLiteral(".bad");

@@ -22,8 +22,9 @@ public:
     // The skin index the file names, read without touching the file (a missing, damaged or
     // unreadable file gives the default): a guess for work started before the settings load.
     static int32_t peek_SkinIndex(const QString &rootPath);
-    // The file was over MAX_FILE_SIZE at the last load: it was set aside as TENRO.INI.bad and
-    // the defaults were written in its place.
+    // The file was damaged at the last load (over MAX_FILE_SIZE, binary, or cut short before
+    // its last line): it was set aside as TENRO.INI.bad and the defaults were written in its
+    // place.
     bool file_Damaged = false;
     static constexpr qint64 MAX_FILE_SIZE = 256 * 1024;
     // Point sizes of the program font that still fit the windows.

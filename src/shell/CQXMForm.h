@@ -333,7 +333,8 @@ public:
     // The study dialog of each game kind and the list it was opened from (the records service
     // registers them).
     QPointer<QWidget> StudyDlg[5];
-    QPointer<QWidget> StudyDlgOwner[5];
+    // One cell per window, held by its close as well.
+    std::shared_ptr<QPointer<QWidget>> StudyDlgOwner[5];
     // Creation and console dialogs by register type (the contest folders plug in here).
     std::function<QWidget *(int)> m_CntDlgMaker;
     // Club-contest wizards and the organiser console (CQXMCsmCntDlgs.cpp).

@@ -649,10 +649,17 @@ QImage TKZImgGdiBitBtn::crt_DwDrctBmp(int stidx)
                          : stidx == FACE_HOT  ? col_hot
                                               : col_prs;
         g.setFont(font);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+        if (stidx == FACE_DISABLE) {
+            // Greyed and engraved: a relief of the far extreme one pixel down and right, the mark
+            // of a switched-off caption, which still reads by its own ink.
+            g.setPen(qGray(c.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black));
+            g.drawText(cap.translated(1, 1), flags, ss_caption);
+        }
         g.setPen(c);
         // Slanted and emboldened glyphs reach past their advance: the rectangle places the
         // caption, it does not cut it.
-        g.drawText(cap, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ss_caption);
+        g.drawText(cap, flags, ss_caption);
     }
     return out;
 }

@@ -152,6 +152,11 @@ QString TTenroFailBox::get_SettingsBadText()
     return QStringLiteral("文件 TENRO.INI 损坏! 已改用默认设置。");
 }
 
+QString TTenroFailBox::get_AccountsBadText()
+{
+    return QStringLiteral("文件 QXQp.dat 损坏! 已保存的登录账号可能不全，原文件已另存为 QXQp.dat.bad。");
+}
+
 QString TTenroFailBox::get_SaveFailText(const QString &what)
 {
     return what + QStringLiteral("未能保存到下面的位置，请检查它所在的文件夹是否存在并且可以写入：");

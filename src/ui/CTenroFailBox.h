@@ -40,6 +40,7 @@ public:
     static QString get_FileBadText();
     // The settings file was damaged and set aside; the defaults are used.
     static QString get_SettingsBadText();
+    static QString get_AccountsBadText();
     // A user's file could not be written; the box's detail line is the file's path.
     static QString get_SaveFailText(const QString &what);
     // From now on a failed save of a user's file is told in a box (TTenroUserDirs::tell_SaveFailed).

@@ -147,6 +147,9 @@ TEST(CChsPlay, HorseShuttleDrawIsClaimedByTheMoverOnly)
     EXPECT_EQ(back.stone_id[8].src_pos, B1);
     EXPECT_EQ(back.game_result, "SEQ");
     EXPECT_EQ(g.a.flashes, QStringList{"7"});
+    // The result reaches the chat pane as the result notice, with its picture.
+    for (TClient *c : {&g.a, &g.b})
+        EXPECT_EQ(c->room(7)->WBsw_ChatInfo->toHtml().count(QStringLiteral("gmnt_3.gif")), 1);
     EXPECT_TRUE(g.a.room(7)->Img_RstF_EQ->isVisibleTo(g.a.room(7)));
     // The draw's badge stands in the middle of the players' column, between the two players; the
     // own (black) panel is at the column's foot, the opponent's at its head.
@@ -234,7 +237,10 @@ TEST(CChsPlay, DrawOffersLimitAndResignation)
         EXPECT_EQ(g.b.take(), QStringList{"20024:7"});
         g.b.bean->dotrs_CChsRecStdOffRst(7, false);
     }
-    EXPECT_TRUE(g.b.room(7)->WBsw_ChatInfo->toPlainText().contains("MSG_GMRMSTDOFFOVF"));
+    // Each count reaches the chat pane as a notice of the room, behind its marker.
+    const QString chat = g.b.room(7)->WBsw_ChatInfo->toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
+    EXPECT_EQ(chat.count(QStringLiteral(" > MSG_GMRMSTDOFF")), 3) << chat.toStdString();
+    EXPECT_TRUE(chat.contains(QStringLiteral(" > MSG_GMRMSTDOFFOVF"))) << chat.toStdString();
     g.b.room(7)->Btn_StandOffClick();
     EXPECT_EQ(g.b.take(), QStringList{});
     // The opponent answers an offer; a refused box answers 0.
@@ -361,6 +367,22 @@ TEST(CChsPlay, DisconnectionCountdownAndReturns)
     EXPECT_EQ(r->Time_BK_Base, 400);
     g.a.bean->dotrs_CChsRecUsDisconTmFlow(7, "b", "nick_b");
     EXPECT_EQ(r->gm_ovrst, "RT-");
+}
+
+// The opponent back at the board brings the program forward when the player is elsewhere: the
+// window he laid down comes up again.
+TEST(CChsPlay, OpponentBackBringsTheProgramForward)
+{
+    Game g;
+    TFrameCCHSPlayRoom *r = g.a.room(7);
+    QWidget *w = r->window();
+    w->showMinimized();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(w->isMinimized());
+    g.a.bean->dotrs_CChsSNDisConnect(7, "b", "nick_b");
+    g.a.bean->dotrs_CChsUsCmBackToGmOther(7, "b", false, false, 500, 400);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST(CChsPlay, OwnReturnRebuildsTurnFromParityOrStopsOnARefusedMove)
@@ -954,4 +976,26 @@ TEST(CChsPlay, LeavingEndsTheFullScreen)
         EXPECT_EQ(who.closed, closed) << c.name;
     }
 }
+
+// The players do not study their own game while it runs: the study button is off for both and a
+// click that reaches it opens nothing; once the game is over it is on again.
+TEST(CChsPlay, PlayersStudyTheirGameOnlyOnceItIsOver)
+{
+    Game g;
+    g.move(g.b, B1, C3);
+    for (TClient *c : {&g.a, &g.b}) {
+        EXPECT_FALSE(c->room(7)->Btn_RStudy->isEnabled());
+        c->room(7)->Btn_RStudyClick();
+        EXPECT_FALSE(c->study);
+    }
+    for (TClient *c : {&g.a, &g.b})
+        c->bean->dotrs_CChsRecGmOver(7, "", "RL+");
+    for (TClient *c : {&g.a, &g.b}) {
+        EXPECT_TRUE(c->room(7)->Btn_RStudy->isEnabled());
+        c->room(7)->Btn_RStudyClick();
+        ASSERT_TRUE(c->study);
+        EXPECT_EQ(c->study->manager()->record_Moves(), 1);
+    }
+}
+
 } // namespace test_cchs_play

@@ -368,3 +368,70 @@ TEST(CChsReview, HostileNicknameIsShownAsText)
     EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->text(), QStringLiteral("<b>evil</b>"));
     EXPECT_EQ(g.rm(g.b).Label_ChgUsNick->textFormat(), Qt::PlainText);
 }
+
+// In the study the holder's second click on the chosen piece keeps it; a click on another piece of
+// his colour chooses that one; a try move takes the letter marks off both boards, and the next
+// mark starts at A again.
+TEST(CChsReview, StudyClicksChooseAgainAndATryMoveTakesTheMarksOff)
+{
+    Review g;
+    g.rm(g.a).fp_RecCanDs();
+    g.rm(g.a).Btn_BgDiscussClick();
+    g.deliver();
+    g.rm(g.a).Btn_goPres5->click();
+    g.rm(g.a).Btn_Study->click();
+    g.deliver();
+    TKZCCGMPlayMng &m = g.mng(g.a);
+    ASSERT_EQ(m.self_color, KZCC_COL_BLACK);
+    m.click_Point(QPoint(0, 6));
+    m.click_Point(QPoint(0, 6));
+    EXPECT_EQ(m.sel_pos, QPoint(0, 6));
+    m.click_Point(QPoint(2, 3)); // a black soldier: chosen instead
+    EXPECT_EQ(m.sel_pos, QPoint(2, 3));
+    EXPECT_EQ(m.Index_StdStep, 0);
+    g.rm(g.a).ChkBox_AddMark->setChecked(true);
+    m.click_Point(QPoint(4, 4));
+    g.rm(g.a).ChkBox_AddMark->setChecked(false);
+    g.deliver();
+    EXPECT_EQ(marks(g.mng(g.b)), QStringLiteral("A@4,4"));
+    m.click_Point(QPoint(2, 3));
+    m.click_Point(QPoint(2, 4));
+    EXPECT_EQ(m.Index_StdStep, 1);
+    EXPECT_TRUE(m.Add_Marks.isEmpty());
+    g.deliver();
+    EXPECT_TRUE(g.mng(g.b).Add_Marks.isEmpty());
+    g.expectSame("try move");
+    g.rm(g.a).ChkBox_AddMark->setChecked(true);
+    m.click_Point(QPoint(5, 5));
+    g.deliver();
+    EXPECT_EQ(marks(g.mng(g.b)), QStringLiteral("A@5,5"));
+}
+
+// Whoever loses the move right keeps nothing of his input on the board: the point under his mouse
+// is no longer marked, his chosen piece is let go.
+TEST(CChsReview, LosingTheRightDropsTheMouseMark)
+{
+    Review g;
+    g.rm(g.a).fp_RecCanDs();
+    g.rm(g.a).Btn_BgDiscussClick();
+    g.deliver();
+    g.rm(g.a).Btn_Study->click();
+    g.rm(g.a).USID_SHOW = QStringLiteral("b");
+    g.rm(g.a).MenuUs_UsDisOwnerClick();
+    g.deliver();
+    TKZCCGMPlayMng &m = g.mng(g.b);
+    ASSERT_TRUE(m.Is_ChgDiscuss);
+    m.paint_ctrl->ctl_marks->resize(600, 660);
+    m.to_ResizeBdSize();
+    const int32_t u = m.paint_ctrl->ST_UnitSz, edge = m.paint_ctrl->board_preSize;
+    ASSERT_GT(u, 0);
+    m.click_Point(QPoint(0, 6));
+    m.to_Paint_MouseMove(edge + 4 * u + u / 2, edge + 5 * u + u / 2);
+    ASSERT_EQ(m.mouse_X, 4);
+    ASSERT_EQ(m.sel_pos, QPoint(0, 6));
+    g.rm(g.a).Btn_RecPower->click();
+    g.deliver();
+    EXPECT_FALSE(m.Is_ChgDiscuss);
+    EXPECT_EQ(m.mouse_X, -1);
+    EXPECT_EQ(m.sel_pos, QPoint(-1, -1));
+}

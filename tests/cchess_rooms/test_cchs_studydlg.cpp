@@ -90,31 +90,43 @@ QString enabledSet(TDlgCChsQPStudy &d)
 
 using namespace test_cchs_studydlg;
 
-// The red player's window opened during the game follows his room's moves
-// without moving its board, and an agreed take-back cuts the record and the board.
+// A watcher's window opened during the game follows the room's moves without moving its board,
+// and an agreed take-back cuts the record and the board.
 TEST(CChsStudyDlg, FollowsMovesAndTakeBack)
 {
     Game g;
     g.move(g.b, {1, 9}, {2, 7});
-    g.b.room(Game::RM)->Btn_RStudy->click();
-    TDlgCChsQPStudy *d = g.b.study.get();
+    TClient w("w");
+    w.know(*g.a.me);
+    w.know(*g.b.me);
+    w.bean->dotrs_CChsCrtLkOnGmRmSAT(Game::RM, rule(600, 5, 1), {CSCCMovPs(QPoint(1, 9), QPoint(2, 7))}, {"a", "b"},
+                                     "a", "b", "nick_b", "nick_a", 5, 5, false, 550, 560);
+    ASSERT_TRUE(w.room(Game::RM));
+    // each move reaches the watcher too
+    const auto move = [&](TClient &c, QPoint from, QPoint to) {
+        g.move(c, from, to);
+        w.bean->dotrs_CChsGMGoStoneByOther(c.me->user_id, Game::RM, 600, from, to);
+    };
+    w.room(Game::RM)->Btn_RStudy->click();
+    TDlgCChsQPStudy *d = w.study.get();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Room_Num, Game::RM);
     EXPECT_EQ(d->manager()->record_Moves(), 1);
     EXPECT_EQ(d->manager()->Index_QPStep, 1);
-    g.move(g.a, {1, 0}, {2, 2});
-    g.move(g.b, {7, 9}, {6, 7});
+    move(g.a, {1, 0}, {2, 2});
+    move(g.b, {7, 9}, {6, 7});
     EXPECT_EQ(d->manager()->record_Moves(), 3);
     EXPECT_EQ(d->manager()->Index_QPStep, 1); // the board waits for the user
     d->Btn_goEnd->click();
     EXPECT_EQ(d->manager()->Index_QPStep, 3);
-    g.move(g.a, {7, 0}, {6, 2});
+    move(g.a, {7, 0}, {6, 2});
     g.takeBack();
+    w.bean->dotrs_CChsRecRegRst(Game::RM, "a", true);
     EXPECT_EQ(d->manager()->record_Moves(), 2);
     EXPECT_EQ(d->manager()->Index_QPStep, 2);
     // a window on another room's game does not follow
     d->Room_Num = 99;
-    g.move(g.b, {7, 9}, {6, 7});
+    move(g.b, {7, 9}, {6, 7});
     EXPECT_EQ(d->manager()->record_Moves(), 2);
 }
 
@@ -291,6 +303,7 @@ TEST(CChsStudyDlg, AMutedPlayersStudyWindowCannotSendDiagrams)
 {
     Game g;
     g.move(g.b, {1, 9}, {2, 7});
+    g.b.bean->dotrs_CChsRecGmOver(Game::RM, "", "RL+");
     TFrameCCHSPlayRoom *rm = g.b.room(Game::RM);
     rm->set_CanChat(false);
     rm->Btn_RStudy->click();

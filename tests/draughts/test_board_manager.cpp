@@ -420,6 +420,19 @@ TEST(PDManager, LocalFiles)
     EXPECT_EQ(r.host.msgs.size(), 2);
 }
 
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, 0);
+    quint32 x = 2463534242u; // a fixed seed: the same bytes every run
+    for (char &c : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x & 0xff);
+    }
+    return b;
+}
+
 // A file that does not read is refused whole: the user is told why, and the record and board
 // shown before stay as they were.
 TEST(PDManager, UnreadableFilesAreRefusedWhole)
@@ -433,6 +446,12 @@ TEST(PDManager, UnreadableFilesAreRefusedWhole)
     const Case cases[] = {
         {"numbers that skip a move", "1. 32-28 19-23 3. 37-32 *", QStringLiteral("<ERR_PDN_MOVENUM>")},
         {"a set-up that does not read", "[FEN \":::\"]\n1. 32-28", QStringLiteral("<ERR_PDN_FEN>")},
+        // what a damaged record leaves: nothing of a game survives, or no text at all
+        {"a record cut in its header", "[Event \"t\"]\n[White \"A\"]\n[Bla", QStringLiteral("<ERR_SGFERROR>")},
+        {"text without a tag or a move", "this is not a game record at all", QStringLiteral("<ERR_SGFERROR>")},
+        {"random bytes", randomBytes(4096), QStringLiteral("<ERR_SGFERROR>")},
+        {"a readable move among binary bytes", QByteArray("1. 32-28 19-23 \x01\x02\x00\x7f", 19),
+         QStringLiteral("<ERR_SGFERROR>")},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
@@ -470,6 +489,8 @@ TEST(PDManager, FileWithARefusedMoveLoadsUpToIt)
     const Case cases[] = {
         {"a move the piece cannot make", kRecord.toUtf8(), 2, bad},
         {"the first move refused", "[Event \"t\"]\n1. 32-23 19-23 *", 0, bad},
+        {"a game of tags alone", "[Event \"t\"]\n[White \"A\"]\n*", 0, {}},
+        {"a comment holding a bracket", "[Event \"t\"]\n1. 32-28 {see [1} 19-23 *", 2, {}},
         {"a compulsory capture skipped (judged move by move)", "1. 32-28 19-23 2. 37-32 *", 3, {}},
         {"every move plays", "1. 32-28 19-23 2. 28x19 14x23 *", 4, {}},
     };

@@ -354,6 +354,64 @@ TEST_F(E2ECChessPlay, DiagramSentDuringTheGameIsShownAfterItOnceUnderTheSendersN
     screen(b, QStringLiteral("e2e_cchess_play_diagram.png"));
 }
 
+// During the game the two players' study buttons are off: a press opens no study window on their
+// own game. The watcher's is on; his study window follows the moves and an agreed take-back. Once
+// the game is over the players may study it too.
+TEST_F(E2ECChessPlay, OnlyTheWatcherStudiesTheRunningGameAndHisWindowFollowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, "ccterms agree", 0, 20051},
+                                       {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
+                                       {0, "ccterms agree", 0, 20056}}));
+    move(b, "10002", 1, 9, 2, 7);
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kCChess, "10003", roomNum, c, "boxes yes"));
+    const auto study = [&](int w) {
+        const QString line = QStringLiteral("ui: roombtn %1 Btn_RStudy ").arg(roomNum);
+        const qsizetype n = out(w).count(line);
+        say(w, QStringLiteral("roombtn %1 Btn_RStudy").arg(roomNum));
+        if (!e2e_WaitUntil([&] { return out(w).count(line) > n; }, 20000))
+            return QStringLiteral("none");
+        const QString o = out(w);
+        return o.mid(o.lastIndexOf(line)).section(QStringLiteral("enabled="), 1).left(1);
+    };
+    EXPECT_EQ(study(a), "0") << out(a).toStdString();
+    EXPECT_EQ(study(b), "0") << out(b).toStdString();
+    EXPECT_EQ(study(c), "1") << out(c).toStdString();
+    // Red's press finds the button off: no study window.
+    const qsizetype none = out(b).count(QStringLiteral("ui: ccstudydlg none"));
+    say(b, "ccpress Btn_RStudy");
+    say(b, "ccstudydlg");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).count(QStringLiteral("ui: ccstudydlg none")) > none; }, 10000))
+        << out(b).toStdString();
+
+    // The watcher's window follows the game.
+    say(c, QStringLiteral("roombtn %1 Btn_RStudy press").arg(roomNum));
+    TRoom dlg;
+    ASSERT_TRUE(dump_StateIs(
+        c, "ccstudydlg", "ccstudydlg", [](const TRoom &r) { return r.value("moves") == "1"; }, dlg))
+        << out(c).toStdString();
+    move(a, "10001", 1, 0, 2, 2);
+    move(b, "10002", 7, 9, 6, 7);
+    move(a, "10001", 7, 0, 6, 2);
+    EXPECT_TRUE(dump_StateIs(
+        c, "ccstudydlg", "ccstudydlg", [](const TRoom &r) { return r.value("moves") == "4"; }, dlg))
+        << out(c).toStdString();
+    // An agreed take-back: two moves off the game and off the window's record.
+    say(b, "ccpress Btn_Regret");
+    ASSERT_TRUE(frame(true, "10001", 0, 20103)) << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        c, "ccstudydlg", "ccstudydlg", [](const TRoom &r) { return r.value("moves") == "2"; }, dlg))
+        << out(c).toStdString();
+    EXPECT_EQ(study(a), "0") << out(a).toStdString();
+
+    // Red resigns: now both players may study the game.
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b}) {
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RL-"; })) << out(w).toStdString();
+        EXPECT_EQ(study(w), "1") << out(w).toStdString();
+    }
+}
+
 // Black resigns while his clock runs: red's clock gives way to the win picture and black's stands
 // unlit on both players' screens and a watcher's; no clock is shown running once the game is over.
 TEST_F(E2ECChessPlay, NoClockIsLitOnceTheGameIsOver)
@@ -708,6 +766,19 @@ TEST_F(E2ECChessPlay, DrawClocksAgreeForPlayersAndWatcher)
     }
     for (int w : {a, b, c})
         EXPECT_FALSE(out(w).contains("invalid nullptr parameter")) << out(w).toStdString();
+    // The offerer read his count of offers left as a notice of the room, behind its marker; every
+    // screen shows the result as the result notice, with its picture.
+    const QString left =
+        e2e_LangText("MSG_GMRMSTDOFF").replace(QStringLiteral("%1%"), "3").replace(QStringLiteral("%2%"), "2");
+    const QString chat = dump_State(a, "ccchat", "ccchat", "text").value("text").replace(QChar(0xa0), ' ');
+    const QString line = chat.split('|').filter(left).value(0).trimmed();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("> "))) << chat.toStdString();
+    for (int w : {a, b, c}) {
+        TE2EState html;
+        EXPECT_TRUE(dump_StateIs(
+            w, "ccchathtml gmnt_3.gif", "ccchathtml", [](const TE2EState &s) { return s.value("n") == "1"; }, html))
+            << w << ": " << html.value("n").toStdString();
+    }
     const QString shot = e2e_Artifact("e2e_cchess_draw_watcher.png");
     EXPECT_TRUE(shot_Taken(c, "shot", shot, "ui: shot " + shot));
 }

@@ -1,6 +1,6 @@
 // Two real Chinese-chess clients finish a short game and review it through the stand-in, which
-// relays every review request to the whole room, the sender included. Red's study window, opened
-// during the game, follows the moves and one agreed take-back; the owner (black) reviews: back
+// relays every review request to the whole room, the sender included. After a game with one agreed
+// take-back the owner (black) reviews: back
 // five, study, two study moves and a mark, then passes the right; red ends the study and steps
 // forward; the owner ends the review. Two watchers come in while it runs, one in the replay, one
 // in the study, and join it where it stands. All boards and their marks agree at each step, and no
@@ -94,32 +94,19 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     ASSERT_TRUE(roomIs(b, [](const TRv &r) { return r.value("mode") == "2" && r.value("turn") == "1"; }))
         << out(b).toStdString();
 
-    // Red opens the study window on the game after the first move; it follows the game.
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 1, 9, 2, 7));
-    say(b, "ccpress Btn_RStudy");
-    TRv dlg;
-    ASSERT_TRUE(dump_StateIs(
-        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "1"; }, dlg))
-        << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 1, 0, 2, 2));
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 7, 9, 6, 7));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 7, 0, 6, 2));
-    EXPECT_TRUE(dump_StateIs(
-        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "4"; }, dlg));
-    // An agreed take-back: two moves off the game and off the window's record.
+    // An agreed take-back: two moves off the game.
     say(b, "ccpress Btn_Regret");
     ASSERT_TRUE(frame(true, "10001", 0, 20103)) << out(a).toStdString();
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TRv &r) { return r.value("moves").count(';') == 1; })) << out(w).toStdString();
-    EXPECT_TRUE(dump_StateIs(
-        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "2"; }, dlg))
-        << out(b).toStdString();
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 7, 9, 6, 7));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 7, 0, 6, 2));
     ASSERT_NO_FATAL_FAILURE(move(b, "10002", 8, 9, 7, 9));
     ASSERT_NO_FATAL_FAILURE(move(a, "10001", 8, 0, 7, 0));
-    EXPECT_TRUE(dump_StateIs(
-        b, "ccstudydlg", "ccstudydlg", [](const TRv &r) { return r.value("moves") == "6"; }, dlg));
     // Red resigns; the owner hears that a review may start.
     say(b, "ccpress Btn_ToLoss");
     ASSERT_TRUE(frame(false, "10001", 0, 20240)) << events.join('\n').toStdString();
@@ -173,6 +160,15 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     const QString shot = e2e_Artifact("e2e_cchess_review.png");
     EXPECT_TRUE(shot_Taken(a, "shot", shot, "ui: shot " + shot));
 
+    // The leader chooses one black soldier, then another, and moves that one: the choice went over at
+    // once, and the marks leave every board with the move.
+    say(a, "ccmark off");
+    say(a, "ccclick 4 3");
+    say(a, "ccclick 6 3");
+    ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccclick 6 4", 20263));
+    ASSERT_NO_FATAL_FAILURE(
+        same("a try move", [](const TRv &r) { return r.value("std") == "3" && r.value("marks").isEmpty(); }));
+
     ASSERT_NO_FATAL_FAILURE(act(a, "10001", "ccgive 10002", 20259));
     ASSERT_NO_FATAL_FAILURE(same("right passed", [](const TRv &r) { return r.value("holder") == "10002"; }));
 
@@ -188,7 +184,7 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
         same("over", [](const TRv &r) { return r.value("discuss") == "0" && r.value("idx") == "6"; }));
 
     // Every review request was sent once by the user who acted, none in answer to a notice.
-    const QList<std::pair<int, int>> byA = {{20241, 1}, {20245, 1}, {20255, 1}, {20263, 2}, {20265, 1},
+    const QList<std::pair<int, int>> byA = {{20241, 1}, {20245, 1}, {20255, 1}, {20263, 3}, {20265, 1},
                                             {20259, 1}, {20269, 1}, {20257, 0}, {20249, 0}};
     for (const auto &[head, n] : byA)
         EXPECT_EQ(count(true, "10001", 0, head, from), n) << head;
@@ -197,8 +193,8 @@ TEST_F(E2ECChessReview, ReviewStudyMarksAndTheRightPassedWithoutLoops)
     for (const auto &[head, n] : byB)
         EXPECT_EQ(count(true, "10002", 0, head, from), n) << head;
     // and every notice reached both, the sender included
-    EXPECT_EQ(count(false, "10001", 1, 20264, from), 2);
-    EXPECT_EQ(count(false, "10002", 1, 20264, from), 2);
+    EXPECT_EQ(count(false, "10001", 1, 20264, from), 3);
+    EXPECT_EQ(count(false, "10002", 1, 20264, from), 3);
 
     // The record viewer opens the record red saved.
     // The newest first: other tests of this run save their games in the same folder.

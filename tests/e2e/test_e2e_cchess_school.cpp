@@ -197,6 +197,17 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10002", 200));
     for (int w : {t, l1})
         EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10002"; })) << out(w).toStdString();
+    // he reads that the microphone is his, then that no recording device opens on this machine
+    {
+        const QString yours = e2e_LangText("SCM_PUNT9"), noMic = e2e_LangText("MSG_NOSDINDEVICE");
+        TE2EState pane;
+        EXPECT_TRUE(dump_StateIs(
+            l1, "ccsclpane", "ccpane", [&](const TE2EState &s) { return s.value("chat").contains(noMic); }, pane))
+            << pane.value("chat").toStdString();
+        const QString chat = pane.value("chat");
+        EXPECT_GE(chat.indexOf(yours), 0) << chat.toStdString();
+        EXPECT_LT(chat.indexOf(yours), chat.indexOf(noMic)) << chat.toStdString();
+    }
     ASSERT_NO_FATAL_FAILURE(act("ccsclmic 10001", 200));
     for (int w : {t, l1})
         EXPECT_TRUE(sclIs(w, [](const TSc &r) { return r.value("mic") == "10001"; })) << out(w).toStdString();

@@ -1,6 +1,7 @@
 // A watcher who enters a room while its two players are still settling the terms, for every game
 // kind: once the game starts his room shows it as the players' rooms do (the board, the players'
-// names, clocks that agree with theirs) and, at the end, the same result.
+// names, clocks that agree with theirs) and, at the end, the same result. Only he may open a study
+// window on the running game; the players may once it is over.
 #include "CE2EGames.h"
 
 #include <QRegularExpression>
@@ -65,6 +66,17 @@ class E2EEarlyWatch : public TE2EGameTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override { start_Standin(); }
 
+    // The room's study button as the client shows it: "1" on, "0" off.
+    QString study(int who, int room)
+    {
+        const QString line = QStringLiteral("ui: roombtn %1 Btn_RStudy ").arg(room);
+        const qsizetype n = out(who).count(line);
+        say(who, QStringLiteral("roombtn %1 Btn_RStudy").arg(room));
+        if (!e2e_WaitUntil([&] { return out(who).count(line) > n; }, 20000))
+            return QStringLiteral("none");
+        const QString o = out(who);
+        return o.mid(o.lastIndexOf(line)).section(QStringLiteral("enabled="), 1).left(1);
+    }
     // A clock as shown ("00:09:58", "9:58" or seconds, then anything after a blank or "/") in
     // seconds; -1 when it shows none.
     static int seconds(const QString &shown)
@@ -134,6 +146,10 @@ TEST_P(E2EEarlyWatch, WatcherFromTheTermsSeesTheGameAsThePlayersDo)
             EXPECT_EQ(room_State(kc.kind, c).value("road").toStdString(), "9");
         }
     }
+    // While the game runs the players may not open a study window on it; the watcher may.
+    EXPECT_EQ(study(a, g.room), "0") << out(a).toStdString();
+    EXPECT_EQ(study(b, g.room), "0") << out(b).toStdString();
+    EXPECT_EQ(study(c, g.room), "1") << out(c).toStdString();
 
     // The owner resigns: the watcher reads the players' result.
     const int mark = int(frames.size());
@@ -144,6 +160,10 @@ TEST_P(E2EEarlyWatch, WatcherFromTheTermsSeesTheGameAsThePlayersDo)
     const QString result = room_State(kc.kind, a).value("result");
     ASSERT_TRUE(room_StateIs(kc.kind, c, over)) << out(c).toStdString();
     EXPECT_EQ(room_State(kc.kind, c).value("result").toStdString(), result.toStdString());
+    // Once it is over the players may study it too.
+    ASSERT_TRUE(room_StateIs(kc.kind, b, over)) << out(b).toStdString();
+    for (int w : {a, b})
+        EXPECT_EQ(study(w, g.room), "1") << w << ": " << out(w).toStdString();
     // His clocks stand as the players' do.
     const QString lit = room_State(kc.kind, a).value("lit");
     EXPECT_TRUE(room_StateIs(kc.kind, c, [&](const TE2EState &s) { return s.value("lit") == lit; }))

@@ -195,6 +195,35 @@ TEST_F(E2EFail, PexaSetsAHugeSettingsFileAsideAndGoesOn)
     EXPECT_LT(QFile(TTenroUserDirs::config() + "TENRO.INI").size(), 4096);
 }
 
+// A settings file cut short or overwritten by other bytes is set aside whole with the
+// damaged-file text too; the client goes on with the defaults and logs in.
+TEST_F(E2EFail, PexaSetsACutOrGarbledSettingsFileAsideAndGoesOn)
+{
+    start_Standin();
+    QByteArray garbled(4096, 0);
+    for (int i = 0; i < garbled.size(); ++i)
+        garbled[i] = char((i * 131 + 7) % 256);
+    for (const QByteArray &damage : {QByteArray("[SKIN]\r\nBOARD=3\r\n[SY"), garbled}) {
+        {
+            QFile f(TTenroUserDirs::config() + "TENRO.INI");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damage);
+        }
+        QFile::remove(TTenroUserDirs::config() + "TENRO.INI.bad");
+        events.clear();
+        const int who = pexa("10001", srv.issue_GameKey("10001", 0));
+        TE2EProgram &p = *progs[size_t(who)];
+        EXPECT_TRUE(okBox(who).startsWith(QStringLiteral("文件 TENRO.INI 损坏!"))) << p.text().toStdString();
+        EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
+        QFile bad(TTenroUserDirs::config() + "TENRO.INI.bad");
+        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bad.readAll(), damage);
+        ::kill(pid_t(p.proc.processId()), SIGTERM);
+        ASSERT_TRUE(p.wait_Ended(15000)) << p.text().toStdString();
+        ASSERT_TRUE(e2e_WaitUntil([&] { return srv.game_Users(0).isEmpty(); }, 5000));
+    }
+}
+
 // User folders that cannot be written (a file stands where each should be): the client says
 // which settings file it could not save, keeps the voice codec in memory and logs in.
 TEST_F(E2EFail, PexaWithUserFoldersThatCannotBeWrittenTellsAndGoesOn)

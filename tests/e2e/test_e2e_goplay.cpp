@@ -1410,6 +1410,76 @@ TEST_F(E2EGoPlay, OpponentsMoveAndClockGoOnBehindOpenNotices)
     EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(back));
 }
 
+// B leaves his running game by the room's exit and enters the room again from the hall's list: he
+// is back in his game as its player, on his turn, and his clock stands with A's while he is away
+// and runs with it after; he does not watch his own game with a clock of his own.
+TEST_F(E2EGoPlay, PlayerWhoLeftHisGameEntersItAgainAsItsPlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    // Main time on the clocks: a whole-second reading compares across screens.
+    ASSERT_NO_FATAL_FAILURE(startGame({{0, kTenMinutes, 0, 601}, {1, "terms agree", 1, 602}}));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    play(a, "10001", 2, 6);
+
+    const int gone = frames.size();
+    say(b, "press Btn_RExtRoom");
+    ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return room(b).isEmpty(); }, 15000)) << out(b).toStdString();
+    const QString standing = room(a).value("wtclk");
+    // One who comes to watch meanwhile reads that B is awaited, as A did.
+    int c = -1;
+    ASSERT_NO_FATAL_FAILURE(watcherIn(c));
+    const QString awaited = e2e_LangText("MSG_DISCONNECTSONE");
+    ASSERT_FALSE(awaited.isEmpty());
+    EXPECT_TRUE(roomIs(c, [&](const TRoom &r) {
+        return r.value("type") == "3" && moveCount(r) == 3 && r.value("memo").contains(awaited.section(' ', 0, 0));
+    })) << last.value("memo").toStdString();
+
+    say(b, QStringLiteral("enter %1").arg(roomNum));
+    ASSERT_TRUE(frame(false, "10002", 0, 1201, gone)) << out(b).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 0, 1202, gone)) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 0, 1202, gone)) << out(c).toStdString();
+    ASSERT_TRUE(roomIs(b, [](const TRoom &r) {
+        return r.value("type") == "2" && r.value("mode") == "2" && moveCount(r) == 3 && r.value("turn") == "1";
+    })) << out(b).toStdString();
+    EXPECT_EQ(last.value("moves"), room(a).value("moves"));
+    EXPECT_LE(qAbs(timeLeft(room(b).value("wtclk")) - timeLeft(standing)), 1)
+        << "his clock took up where it stood: " << last.value("wtclk").toStdString() << " against "
+        << standing.toStdString();
+    cameBack(b, "10002", gone);
+    expectSameClocks({a, b, c});
+    play(b, "10002", 6, 2, {c});
+    play(a, "10001", 4, 4, {c});
+    expectSameClocks({a, b, c});
+}
+
+// A game lost on time before its first move was never played: it ends as a loss on time, and no
+// player is paid the reward of a normal game.
+TEST_F(E2EGoPlay, AGameLostOnTimeBeforeItsFirstMovePaysNoReward)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int a = players[0], b = players[1];
+    say(a, "boxes yes");
+    say(b, "boxes yes");
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(
+        startGame({{0, "terms game_road=9 time_base=first time_sec=10 time_count=1 stone_col=idx:0", 0, 601},
+                   {1, "terms agree", 1, 602}}));
+    // Black's one period of ten seconds runs out on his screen.
+    ASSERT_TRUE(frame(true, "10001", 0, 712, mark, {}, 60000)) << out(a).toStdString();
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 0, 1249, mark)) << uid;
+    for (int w : {a, b})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "BT-"; })) << out(w).toStdString();
+    // The reward would have gone with the end, before anything else.
+    for (const char *uid : {"10001", "10002"})
+        EXPECT_EQ(count(false, uid, 1, 40, mark), 0) << uid;
+}
+
 // B's program dies in the middle of a game: A sees the countdown; B starts again, gets the game back
 // on a fresh tab with every move, and both finish it.
 TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)

@@ -242,4 +242,20 @@ TEST_F(E2EHallRooms, ContestGameRoomShowsItsContestAndItsDeletion)
     EXPECT_TRUE(e2e_WaitUntil([&] { return row(80).contains("text=" + note); }, 15000)) << out(a).toStdString();
     EXPECT_TRUE(row(80).contains("status=" + e2e_LangText("ROOM_GMOVER") + " ")) << row(80).toStdString();
 }
+// The create button of a game kind without room creation (draughts) is off from the start, also
+// for a player; that of Go is on.
+TEST_F(E2EHallRooms, CreateButtonOfDraughtsIsOffFromTheStart)
+{
+    const int go = runPexa("10001", 0), pd = runPexa("10002", 3);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    // Asked once the hall is set up for the login (the props list has turned the wallet on).
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        go, "hallbtn dump", "hallbtn", [](const TE2EState &s) { return s.value("selfmny") == "1"; }, st));
+    EXPECT_EQ(st.value("crtroom"), "1");
+    ASSERT_TRUE(dump_StateIs(
+        pd, "hallbtn dump", "hallbtn", [](const TE2EState &s) { return s.value("selfmny") == "1"; }, st));
+    EXPECT_EQ(st.value("crtroom"), "0") << out(pd).toStdString();
+}
 } // namespace e2ehallrooms

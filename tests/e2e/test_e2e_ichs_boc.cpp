@@ -162,6 +162,13 @@ TEST_F(E2EIChsBoc, OperatorCommentatorAndOnlookerFollowOneChessGame)
     // The onlookers' room with its commentary pane, and the commentator's in his study.
     EXPECT_TRUE(shot_Taken(view, "shot", e2e_Artifact("e2e_ichs_boc_onlooker.png")));
     EXPECT_TRUE(shot_Taken(mng, "shot", e2e_Artifact("e2e_ichs_boc_commentator.png")));
+    // The commentator's users and chat on their own tab.
+    say(mng, QStringLiteral("wclick %1 PageControl1 1").arg(room));
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] { return out(mng).contains("ui: wclick " + QString::number(room) + " PageControl1 done=1"); }, 10000))
+        << out(mng).toStdString();
+    EXPECT_TRUE(shot_Taken(mng, "shot", e2e_Artifact("e2e_ichs_boc_commentator_users.png")));
+    say(mng, QStringLiteral("wclick %1 PageControl1 0").arg(room));
 
     // The study ends; the game goes on, ends and is saved.
     say(mng, "bocic press Btn_Restore");

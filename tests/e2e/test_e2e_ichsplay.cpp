@@ -4,6 +4,7 @@
 // back to the same moves and result; castling judged alike on both boards where a rook died on
 // its corner, and another program's diagram opened in the study window.
 #include "CE2EGames.h"
+#include "CE2EChessRecord.h"
 #include "CTenroUserDirs.h"
 #include "CKZICBoard.h"
 #include "CKZICQiPu.h"
@@ -376,6 +377,9 @@ TEST_F(E2EIChsPlay, WatchersAfterTheGameReadItsPlayersTermsAndResult)
     ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("result") == "WL+" && r.value("moves") == "2"; }))
         << out(c).toStdString();
     readsTheGame(c);
+    // Both players' rows carry their side's mark, the loser's too, white first.
+    EXPECT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("marked") == "10001,10002"; }))
+        << last.value("marked").toStdString();
     say(c, "raise");
     screen(c, "e2e_ichs_late_watcher.png");
 }
@@ -1076,14 +1080,35 @@ TEST_F(E2EIChsPlay, RookCaptureOnTheCornerCarriedOffAndTakenBackLosesTheCastling
 
 // Another program's study diagram, as the server relays it into the room after the game: its
 // moves carry -1 for "no promotion" and its last move promotes to a knight. The player reads the
-// note in the room's chat, clicks the diagram and the study window shows its end position.
+// note in the room's chat, clicks the diagram and the study window shows its end position. It
+// replaces the window he had opened from his record list: the list stays away until it closes.
 TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
 {
+    // one of white's own records waits on the server
+    const QString dir = folder.path + "ownrecords/";
+    QDir().mkpath(dir + "games");
+    TKZICQiPu own;
+    e2e_ChessRecord(own, "an old game", "10001", "20002", "WL+", "2026-11-01 10:00");
+    ASSERT_TRUE(own.writeRecordFile(dir + "games/g0.icf"));
+    TStandinConfig cfg = srv.config();
+    cfg.params.insert("ichs_records", dir);
+    srv.set_Config(cfg);
     ASSERT_NO_FATAL_FAILURE(startPlayers());
     ASSERT_NO_FATAL_FAILURE(arrange());
     ASSERT_NO_FATAL_FAILURE(play(a, "e2", "e4", 1));
     ASSERT_NO_FATAL_FAILURE(resignBlack());
     ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(a).toStdString();
+
+    // White studies his old game from his record list, which makes room for the study window.
+    TRoom list;
+    say(a, "qplist user 10001");
+    ASSERT_TRUE(dump_StateIs(
+        a, "qplist", "qplist", [](const TRoom &l) { return l.value("shown") == "1" && l.value("rows") == "1"; }, list))
+        << out(a).toStdString();
+    say(a, "qplist open 0");
+    ASSERT_TRUE(dump_StateIs(
+        a, "qplist", "qplist", [](const TRoom &l) { return l.value("study") == "1" && l.value("shown") == "0"; }, list))
+        << out(a).toStdString();
 
     const auto at = [](const char *s) { return QPoint(s[0] - 'a', 8 - (s[1] - '0')); };
     const QList<KZIC_Stone> pieces = {{KZIC_ST_KING, at("e1"), KZIC_COL_WHITE},
@@ -1123,6 +1148,12 @@ TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
         study))
         << out(a).toStdString();
     EXPECT_EQ(study.value("fen"), "1N6/5k2/8/8/8/8/3K4/8") << out(a).toStdString();
+    // The diagram's window took the old one's place: the list stays away until it closes.
+    EXPECT_EQ(dump_State(a, "qplist", "qplist").value("shown"), "0") << out(a).toStdString();
+    say(a, "recstudy close");
+    EXPECT_TRUE(dump_StateIs(
+        a, "qplist", "qplist", [](const TRoom &l) { return l.value("shown") == "1" && l.value("study") == "0"; }, list))
+        << out(a).toStdString();
 }
 
 // The same games with 10003 a manager.

@@ -4,6 +4,7 @@
 // comes back with its board (1/1026). Driven through the test commands (CKZUiScript_Lecture.cpp).
 #include "CE2EEnv.h"
 #include "CE2EPulse.h"
+#include "CStandinTrade.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroSGFInfo.h"
 
@@ -119,6 +120,10 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
     // Written whole before the program is killed below.
     EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(t)]->has_Text(QStringLiteral("ui: shot")); }, 10000));
 
+    // A listener raises his hand: the teacher sees it.
+    say(a, QStringLiteral("roombtn %1 SBtn_SdSet_PHand press").arg(room));
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("hands") == "10002"; })) << out(t).toStdString();
+
     // The teacher's program dies: the listeners are told to wait for him.
     const int gone = int(frames.size());
     progs[size_t(t)]->proc.kill();
@@ -140,6 +145,9 @@ TEST_F(E2ELecture, ListenersEarlyAndLateFollowTheTeacherWhoComesBack)
         << last.value("board").toStdString();
     ASSERT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("users").contains("10001"); }))
         << out(a).toStdString();
+    // The hand raised before he went is still up, on his list as on the listener's button.
+    EXPECT_TRUE(lectureIs(t2, [](const TE2EState &s) { return s.value("hands") == "10002"; })) << out(t2).toStdString();
+    EXPECT_TRUE(lectureIs(a, [](const TE2EState &s) { return s.value("hand") == "1"; })) << out(a).toStdString();
     // His own hall and the others' count him in again.
     for (int who : {t2, a})
         EXPECT_TRUE(e2e_WaitUntil([&] { return hall_Row(who, room) == "users=3 kind=0"; }, 15000))
@@ -290,6 +298,37 @@ TEST_F(E2ELecture, ADamagedFileLeavesTheBoardsAndTheCoursewareListAndIsTold)
 
 // A pupil's raised hand goes down with the lecture he is put out of, or leaves: in the next one
 // his hand button is up and his first press raises his hand.
+// A teacher's lecture with an entry fee: the pupil is asked it before he is let in, pays, and the
+// teacher receives it; both wallets show it.
+TEST_F(E2ELecture, APupilPaysTheEntryFeeToTheTeacher)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    const qint64 teacherGold = standin_Purse(srv, "10001").gold, pupilGold = standin_Purse(srv, "10002").gold;
+    ASSERT_GE(pupilGold, 100);
+    for (int who : {t, p})
+        say(who, "boxes yes");
+    say(t, "lecture create 0 1 100");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(p, room)) << out(p).toStdString();
+    const int mark = int(frames.size());
+    say(p, "enter " + room);
+    ASSERT_TRUE(frame(false, "10002", 1, 3020, mark)) << out(p).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 3021, mark)) << out(p).toStdString();
+    ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) { return s.value("type") == "4" && s.value("room") == room; }))
+        << out(p).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        p, "mny", "mny", [&](const TE2EState &s) { return s.value("gold") == QString::number(pupilGold - 100); }, st))
+        << "pupil's gold " << st.value("gold").toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        t, "mny", "mny", [&](const TE2EState &s) { return s.value("gold") == QString::number(teacherGold + 100); }, st))
+        << "teacher's gold " << st.value("gold").toStdString();
+}
+
 TEST_F(E2ELecture, APupilsHandGoesDownWhenHeIsPutOutOrLeaves)
 {
     const int t1 = runPexa("10001");

@@ -128,6 +128,46 @@ TEST_F(E2EServers, ServerChangeFromARoomLandsInTheNewHall)
     screen(a, "e2e_server_changed_hall.png");
 }
 
+// A user who changes server is counted on his new server and no more on the old one, in the
+// change-server list of a user who stayed.
+TEST_F(E2EServers, TheServerListCountsFollowAUserWhoChangesServer)
+{
+    int who[2];
+    for (int i : {0, 1}) {
+        const QString uid = QStringLiteral("1000%1").arg(i + 1);
+        who[i] = runPexa(uid);
+        EXPECT_EQ(listed(who[i]), "围棋一区,围棋二区") << out(who[i]).toStdString();
+        say(who[i], "login server 0");
+        ASSERT_TRUE(event("game 1001: " + uid + " logged in")) << out(who[i]).toStdString();
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << out(who[i]).toStdString();
+        say(who[i], "boxes yes");
+    }
+    const int a = who[0], b = who[1];
+    TE2EState st;
+    const auto counts = [&](int w, const QString &first, const QString &second) {
+        say(w, "srvlst open");
+        const bool ok = dump_StateIs(
+            w, "srvlst dump", "srvlst",
+            [&](const TE2EState &s) {
+                const QStringList rows = s.value("rows").split(',');
+                return rows.size() == 2 && rows[0].startsWith("围棋一区:" + first + "/")
+                       && rows[1].startsWith("围棋二区:" + second + "/");
+            },
+            st);
+        say(w, "srvlst close");
+        return ok;
+    };
+    ASSERT_TRUE(counts(b, "2", "0")) << st.value("rows").toStdString();
+    say(a, "srvlst open");
+    ASSERT_TRUE(dump_StateIs(
+        a, "srvlst dump", "srvlst", [](const TE2EState &s) { return s.value("current") == "0"; }, st))
+        << out(a).toStdString();
+    say(a, "srvlst pick 1");
+    ASSERT_TRUE(event("game 1002: 10001 logged in")) << out(a).toStdString();
+    EXPECT_TRUE(counts(b, "1", "1")) << st.value("rows").toStdString();
+    EXPECT_TRUE(counts(a, "1", "1")) << st.value("rows").toStdString();
+}
+
 // The lessons the build wrote for the default configuration: listed, fetched and played.
 class E2EShippedMaterial : public TE2ETest
 {

@@ -8,6 +8,8 @@
 //   his screen takes the move back and with it the move's clocks: his own clock lit again,
 //   without the move's increment, the opponent's as it was before the move; the opponent and
 //   the watcher agree with the stand-in, which never had the move.
+// - A refused take-back and a refused draw offer: the asker reads his answer, and the answering
+//   player reads the same line of his own answer as the watcher does.
 // A clock that runs is compared across a delivery: the bound is the delay measured from the
 // stand-in's frames (the time each frame was seen) to the reading.
 #include "CE2EGames.h"
@@ -46,6 +48,7 @@ struct TKindCase
     THead relayed;              // and as it passes it on, the mover's time its third item
     const char *regret;         // the asker's take-back button
     THead answered;             // the answer as the stand-in gets it
+    const char *standOff;       // the draw offer's button
     char lit[2];                // the letters of the two sides' clocks in "lit"
     const char *shown[2];       // the keys of the two sides' clocks as shown
     TServerClock server;
@@ -94,6 +97,7 @@ const TKindCase kCases[] = {
      {false, 0, 701},
      "press Btn_Regret",
      {true, 1, 703},
+     "press Btn_StandOff",
      {'b', 'w'},
      {"bkclk", "wtclk"},
      &goClock},
@@ -114,6 +118,7 @@ const TKindCase kCases[] = {
      {false, 0, 20101},
      "ccpress Btn_Regret",
      {true, 0, 20103},
+     "ccpress Btn_StandOff",
      {'r', 'b'},
      {"rdclock", "bkclock"},
      &ccClock},
@@ -131,6 +136,7 @@ const TKindCase kCases[] = {
      {false, 0, 30101},
      "icpress Btn_Regret",
      {true, 0, 30103},
+     "icpress Btn_StandOff",
      {'w', 'b'},
      {"wtclock", "bkclock"},
      &icClock},
@@ -148,6 +154,7 @@ const TKindCase kCases[] = {
      {false, 1, 40021},
      "pdpress Btn_Regret",
      {true, 0, 40027},
+     "pdpress Btn_StandOff",
      {'w', 'b'},
      {"wtclock", "bkclock"},
      &pdClock},
@@ -190,6 +197,13 @@ protected:
         return -1;
     }
     int serverClock(int side) { return k().server(srv, srvIdx, roomNum, side); }
+    // True once the client's room panes show the text.
+    bool reads(int who, const QString &text)
+    {
+        TE2EState st;
+        return dump_StateIs(
+            who, "roomtext " + text, "roomtext", [](const TE2EState &r) { return r.value("found") == "1"; }, st);
+    }
 
     // Both players and the watcher logged in, the game started with take-backs, the watcher in
     // the room.
@@ -355,6 +369,38 @@ TEST_P(E2ETakeBack, MoveLostOnADeadLineTakesItsClocksBack)
 
     // The opponent and the watcher never saw the move: their clocks are the stand-in's.
     expectServerClocks({other, watcher}, 0, "after the line broke", false);
+}
+
+// The first mover asks for a take-back, then offers a draw; the other player refuses both. Each
+// answer gives the asker his line, and the answering player the line the watcher reads: his name
+// and what he answered (draughts puts the name in brackets, and words the draw's its own way).
+TEST_P(E2ETakeBack, RefusingPlayerReadsHisOwnAnswerAsTheWatcherDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NO_FATAL_FAILURE(play(i));
+    const int asker = players[k().firstMover], answerer = players[1 - k().firstMover];
+    const QString nick = QString::fromUtf8(k().firstMover == 0 ? "棋友乙" : "棋友甲");
+    const bool draughts = k().kind == 3;
+    const QString name = draughts ? QStringLiteral("【 ") + nick + QStringLiteral(" 】") : nick;
+    say(answerer, "boxes no");
+
+    // (the draughts room's pane is a page: its blanks run together)
+    const QString regretLine = name + QString(draughts ? 1 : 2, QLatin1Char(' ')) + e2e_LangText("MSG_REFUSEREGRET");
+    say(asker, k().regret);
+    ASSERT_TRUE(reads(asker, draughts ? regretLine : e2e_LangText("MSG_GOREGRETNO"))) << out(asker).toStdString();
+    EXPECT_TRUE(reads(watcher, regretLine)) << out(watcher).toStdString();
+    EXPECT_TRUE(reads(answerer, regretLine)) << out(answerer).toStdString();
+
+    const QString drawLine = draughts ? e2e_LangText("MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), name)
+                                      : name + QStringLiteral("  ") + e2e_LangText("MSG_REFUSESTDOFF");
+    say(asker, k().standOff);
+    ASSERT_TRUE(reads(asker, draughts ? drawLine : e2e_LangText("MSG_STDOFFNO"))) << out(asker).toStdString();
+    EXPECT_TRUE(reads(watcher, drawLine)) << out(watcher).toStdString();
+    EXPECT_TRUE(reads(answerer, drawLine)) << out(answerer).toStdString();
+    for (int w : screens)
+        EXPECT_EQ(moves(room(w)), 2) << "screen " << w;
+    picture(answerer, QStringLiteral("takeback_%1_refused_answerer").arg(QLatin1String(k().name)), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ETakeBack, ::testing::ValuesIn(kCases),

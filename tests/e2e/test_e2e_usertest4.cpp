@@ -137,12 +137,17 @@ TEST_F(E2EUserTest4, LockedRoomPromptLiesOnTheSkinsBlue)
 }
 
 // A locked room with a fee: the password, then the fee agreed, and the room opens at once with
-// the gold taken.
+// the gold taken; the room's owner receives it, and his wallet shows it.
 TEST_F(E2EUserTest4, PayingALockedRoomsFeeOpensTheRoom)
 {
     start_Standin();
     const int a = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    const QString owner = srv.config().params.value("owner.3");
+    ASSERT_FALSE(owner.isEmpty());
+    const int o = runPexa(owner);
+    ASSERT_TRUE(loggedIn(owner)) << out(o).toStdString();
+    const qint64 ownerGold = standin_Purse(srv, owner).gold;
     ASSERT_TRUE(hall_Knows(a, "3")) << out(a).toStdString();
     const qint64 gold = standin_Purse(srv, "10001").gold;
     ASSERT_GE(gold, 300);
@@ -164,6 +169,10 @@ TEST_F(E2EUserTest4, PayingALockedRoomsFeeOpensTheRoom)
         a, "roomcount 3 x", "ui: roomcount 3 ", [](const QString &l) { return l != "n=-1"; }, rest))
         << out(a).toStdString();
     EXPECT_EQ(count(true, "10001", 0, 3021, mark), 1);
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        o, "mny", "mny", [&](const TE2EState &s) { return s.value("gold") == QString::number(ownerGold + 300); }, st))
+        << "owner's gold " << st.value("gold").toStdString();
 }
 
 // Closing a fee room's password prompt, by its close button or from its title bar, asks for

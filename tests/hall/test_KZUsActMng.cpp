@@ -228,6 +228,8 @@ TEST_F(UsActFile, BytesThatAreNotUtf8LoseOnlyTheirAccountAndTheFileIsKeptAside)
     EXPECT_EQ(m.get_LoadErr(), USACT_ERR_DAMAGED);
     EXPECT_EQ(dump(m), QStringList({"default=alias", "alias|good|pw|1"}));
     EXPECT_EQ(readAll(path()), raw) << "reading never rewrites";
+    EXPECT_TRUE(m.is_FileDamaged());
+    EXPECT_EQ(readAll(m.get_BadCopyPath()), raw) << "a copy is kept at once";
 
     ASSERT_EQ(m.set_LstLoginAct("alias", "new", false, ""), USACT_OK);
     EXPECT_EQ(readAll(m.get_BadCopyPath()), raw) << "the damaged file is set aside whole";
@@ -247,6 +249,8 @@ TEST_F(UsActFile, TooLargeOrUnreadableFilesAreNotReadAndNotLost)
     writeAll(path(), big);
     TUsActSetMng m(dir.path());
     EXPECT_EQ(m.get_LoadErr(), USACT_ERR_TOOLARGE);
+    EXPECT_TRUE(m.is_FileDamaged());
+    EXPECT_EQ(readAll(m.get_BadCopyPath()), big) << "a copy is kept at once";
     EXPECT_TRUE(m.UsAct_ListMap.empty());
     ASSERT_EQ(m.set_LstLoginAct("brelk", "1", false, ""), USACT_OK);
     EXPECT_EQ(readAll(m.get_BadCopyPath()), big);
@@ -257,6 +261,7 @@ TEST_F(UsActFile, TooLargeOrUnreadableFilesAreNotReadAndNotLost)
     ASSERT_TRUE(QDir().mkpath(odd + "/inside"));
     TUsActSetMng n(other.path());
     EXPECT_EQ(n.get_LoadErr(), USACT_ERR_UNREADABLE);
+    EXPECT_FALSE(n.is_FileDamaged());
     ASSERT_EQ(n.set_LstLoginAct("brelk", "1", false, ""), USACT_OK);
     EXPECT_TRUE(QFileInfo(odd + ".bad/inside").isDir());
     EXPECT_TRUE(QFileInfo(odd).isFile());
@@ -266,10 +271,10 @@ TEST_F(UsActFile, DamagedFileThatCannotBeSetAsideIsNotReplaced)
 {
     const QByteArray raw = TUsActSetMng::auto_desbytes((QString("brelk") + K + "brel").toUtf8());
     writeAll(path(), raw);
+    // A non-empty folder where the copy should go.
+    ASSERT_TRUE(QDir().mkpath(path() + ".bad/x"));
     TUsActSetMng m(dir.path());
     EXPECT_EQ(m.get_LoadErr(), USACT_ERR_DAMAGED);
-    // A non-empty folder where the copy should go.
-    ASSERT_TRUE(QDir().mkpath(m.get_BadCopyPath() + "/x"));
     EXPECT_EQ(m.set_LstLoginAct("brelk", "1", false, ""), USACT_ERR_KEEPBAD);
     EXPECT_EQ(readAll(path()), raw);
 }

@@ -101,8 +101,9 @@ struct TCntRoomRig
         prev = tenroCtx().USER_INFO;
         tenroCtx().USER_INFO = &me;
         ichsWndTargets().rooms = &reg;
-        // the board's small buttons take tool pictures 0 to 3, each its own colour
-        for (const QColor c : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+        // the board's small buttons take tool pictures 0 to 3 and 13, each of the 14 its own colour
+        for (int i = 0; i < 14; ++i) {
+            const QColor c = QColor::fromHsv(i * 25, 220, 220);
             rig.res->NormToolsBtnList.append(rig_Solid(16, 16, c));
             rig.res->NormToolsBtnAList.append(rig_Solid(16, 16, c.darker()));
         }

@@ -137,14 +137,15 @@ struct TRoomsRig
     }
     // The onlookers' room 8: the commentator m1 in mode mod at index idx with study moves.
     TFmICVRBocLKOnRm *lookOn(int n, int mod, int idx, const QString &study = "[]", const QString &marks = "[]",
-                             const QString &mvs = QString())
+                             const QString &mvs = QString(), const QString &commentator = QStringLiteral("m1"))
     {
         feed(31158, QStringLiteral(
-                        R"([7,8,%1,2,"m1","Mgr",2600,%2,%3,%4,%5,["u1","u2","10001","m1"],%6,[],[5300,3],[5400,2],""])")
+                        R"([7,8,%1,2,"%7","Mgr",2600,%2,%3,%4,%5,["u1","u2","10001","%7"],%6,[],[5300,3],[5400,2],""])")
                         .arg(QString::fromLatin1(kInfo))
                         .arg(mod)
                         .arg(idx)
-                        .arg(study, marks, mvs.isEmpty() ? moves_Body(game(n)) : mvs));
+                        .arg(study, marks, mvs.isEmpty() ? moves_Body(game(n)) : mvs)
+                        .arg(commentator));
         return main.rooms.empty() ? nullptr : dynamic_cast<TFmICVRBocLKOnRm *>(main.rooms.back().get());
     }
     static QString fen(const TKZICShowManagerInterface *m)
@@ -413,6 +414,36 @@ TEST(ICBocRooms, CommentaryDiagramsShowForTheirMove)
     rm->show_GmVaryPage(5);
     const QString again = rm->WB_GMVaryMsg->toHtml();
     EXPECT_TRUE(again.contains("&lt;i&gt;x&lt;/i&gt;"));
+}
+
+// A commentator the hall does not list counts as none: the label says the commentary is paused
+// (or over), not a blank, and no id is kept for him; his coming back names him.
+TEST(ICBocRooms, OnlookersEntryWithACommentatorTheHallDoesNotList)
+{
+    for (const int mod : {14, 17}) {
+        TRoomsRig r;
+        TFmICVRBocLKOnRm *rm = r.lookOn(8, mod, 6, "[]", "[]", QString(), QStringLiteral("x5"));
+        ASSERT_NE(rm, nullptr);
+        EXPECT_EQ(rm->Label_BocMngUserInfo->text(), mod == 17 ? "<BOC_MODEOVER>" : "<BOC_MODEPAUSE>");
+        EXPECT_TRUE(rm->Usid_RmOwner.isEmpty());
+        r.feed(31159, R"([8,"m1"])");
+        EXPECT_TRUE(rm->Label_BocMngUserInfo->text().contains("Nm1"));
+        EXPECT_EQ(rm->Usid_RmOwner, "m1");
+    }
+}
+
+// The commentator going back to the live game (or into the record) moves the onlooker's board, and
+// the commentary pane goes along: it shows the comments of the move the board stands on.
+TEST(ICBocRooms, OnlookersPaneFollowsTheCommentatorsModeChange)
+{
+    TRoomsRig r;
+    TFmICVRBocLKOnRm *rm = r.lookOn(8, 15, 3);
+    ASSERT_NE(rm, nullptr);
+    ASSERT_EQ(rm->commentBoard()->Index_QPStep, 3);
+    ASSERT_EQ(rm->Now_StIdx, 3);
+    r.feed(31128, "[8,14,7]");
+    EXPECT_NE(rm->commentBoard()->Index_QPStep, 3);
+    EXPECT_EQ(rm->Now_StIdx, rm->commentBoard()->Index_QPStep);
 }
 
 // The onlookers' room: entry with 28 values; with following on, the commentator's study shows

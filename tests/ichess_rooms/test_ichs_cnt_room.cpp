@@ -590,7 +590,7 @@ TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)
     r.room->set_CanChat(true);
     EXPECT_TRUE(r.room->Btn_PreChatMsg->isEnabled());
 
-    // the board's small buttons show their pictures; the flip its sign
+    // the board's small buttons show their pictures, the flip the turn picture
     r.room->set_BdSmBtnPos(true);
     const QList<QImage> &tools = r.rig.res->NormToolsBtnList;
     struct Pic
@@ -598,12 +598,12 @@ TEST(ICCntRoom, ChatButtonsToolBarToggleAndBets)
         TKZImgGdiBitBtn *btn;
         int pic;
     };
-    for (const Pic p : {Pic{r.room->Btn_ShowTools, 1}, Pic{r.room->Btn_ShowCodP, 2}, Pic{r.room->Btn_FullScreenP, 3}}) {
+    for (const Pic p : {Pic{r.room->Btn_ShowTools, 1}, Pic{r.room->Btn_ShowCodP, 2}, Pic{r.room->Btn_FullScreenP, 3},
+                        Pic{r.room->Btn_TrsBoard, 13}}) {
         EXPECT_TRUE(p.btn->isVisibleTo(r.room.get())) << p.btn->objectName().toStdString();
         EXPECT_EQ(p.btn->S_ShowPic(), tools.at(p.pic)) << p.btn->objectName().toStdString();
         EXPECT_TRUE(p.btn->Caption().isEmpty());
     }
-    EXPECT_EQ(r.room->Btn_TrsBoard->Caption(), QStringLiteral("⇅"));
     EXPECT_FALSE(r.room->Pnl_Lft_BtmBase->isHidden());
     r.room->Btn_ShowTools->Click();
     EXPECT_TRUE(r.room->Pnl_Lft_BtmBase->isHidden());

@@ -3,6 +3,8 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroUtils.h"
 
+#include <QApplication>
+
 #include <QTemporaryDir>
 #include <functional>
 
@@ -756,6 +758,47 @@ TEST(ICPlayRoom, PlayerLeavingClearsHisPlace)
     EXPECT_FALSE(o.room.Is_InDiscuss);
     EXPECT_EQ(o.room.get_USER_ROOM(), nullptr);
     EXPECT_NE(o.room.get_USER_CHALLENGER(), nullptr);
+}
+
+// A bar the player hid comes back with his next game and with his own return to a running one:
+// resign, draw and take-back stand on it.
+TEST(ICPlayRoom, HiddenToolBarComesBackForTheOwnGame)
+{
+    TRoomRig r;
+    r.start(1, 600);
+    r.room.do_RecGmOverRst("u1", "WL+");
+    ASSERT_TRUE(r.room.Tools_Shown);
+    r.room.Btn_ShowTools->Click();
+    ASSERT_TRUE(r.room.Panel_LeftBotmBase->isHidden());
+    r.room.set_GmStart();
+    EXPECT_TRUE(r.room.Tools_Shown);
+    EXPECT_FALSE(r.room.Panel_LeftBotmBase->isHidden());
+    EXPECT_FALSE(r.room.Panel_LeftBtomTools->isHidden());
+    EXPECT_EQ(r.room.Btn_ShowTools->toolTip(), tenroText("HINT_HIDETOOLBAR"));
+
+    TRoomRig b;
+    b.room.Btn_ShowTools->Click();
+    ASSERT_TRUE(b.room.Panel_LeftBotmBase->isHidden());
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    b.room.dotm_ReCCmBackToGmSelf(300, 300, "10001", "u1", false, 1, 0, rule, {}, {"10001", "u1"});
+    EXPECT_FALSE(b.room.Panel_LeftBotmBase->isHidden());
+}
+
+// The opponent back at the board brings the program forward when the player is elsewhere: the
+// window he laid down comes up again.
+TEST(ICPlayRoom, OpponentBackBringsTheProgramForward)
+{
+    TRoomRig r;
+    r.start(1, 600);
+    QWidget *w = r.room.window();
+    w->showMinimized();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(w->isMinimized());
+    r.room.dotrs_SOneDisConnect("u1", "Nu1");
+    r.room.dotm_ReCCmBackToGmOther("u1", false, true, 500, 400);
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace ichs_play_room_test

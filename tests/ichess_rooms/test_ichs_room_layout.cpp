@@ -48,6 +48,22 @@ TEST(ICRoomLayout, PlayerColumn)
     EXPECT_EQ(own.room.Panel_FstUser->y(), 500 - 160 - 2);
 }
 
+// The turn button shows the skin's turn picture (13) like the other corner buttons theirs; a
+// skin without it leaves the sign.
+TEST(ICRoomLayout, TurnButtonShowsTheTurnPicture)
+{
+    TRoomRig r;
+    EXPECT_EQ(r.room.Btn_TrsBoard->Caption(), QString(QChar(0x21C5)));
+    for (int i = 0; i < 14; ++i) {
+        r.rig.res->NormToolsBtnList << rig_Solid(16, 16, QColor::fromHsv(i * 25, 220, 220));
+        r.rig.res->NormToolsBtnAList << rig_Solid(16, 16, QColor::fromHsv(i * 25, 220, 110));
+    }
+    TFrameICHSPlayRoom room{&r.rig.panel, &r.host, &r.rig.host, r.rig.res.get()};
+    EXPECT_EQ(room.Btn_TrsBoard->S_ShowPic(), r.rig.res->NormToolsBtnList.at(13));
+    EXPECT_TRUE(room.Btn_TrsBoard->Caption().isEmpty());
+    EXPECT_EQ(room.Btn_ShowCodP->S_ShowPic(), r.rig.res->NormToolsBtnList.at(2));
+}
+
 // Corner buttons follow the board panel; they flip the board, switch the coordinates, ask for
 // full screen and hide the tools; a review shows the review tools instead of the game tools.
 TEST(ICRoomLayout, BoardButtonsAndToolPanels)

@@ -148,4 +148,25 @@ TEST(ICRoomUsers, PlayersFirst)
     EXPECT_TRUE(lv->topLevelItem(1)->icon(0).isNull());
 }
 
+// A watcher who enters a finished room: the players are named by nickname only, and each side's
+// row carries its mark, the owner's by the colour he played (here black, the loser).
+TEST(ICRoomUsers, LateWatcherSeesBothPlayersMarked)
+{
+    TRoomRig r;
+    TUsersFrameHost fh(r.host);
+    TKZIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    r.room.add_userList({"u2", "u3", "u1"});
+    r.room.ini_RmInfo_OVR(rule, {}, {"u2", "u3", "u1"}, "Nu1", "Nu2", 5, 6, "WL+", "u2");
+    EXPECT_EQ(r.room.gmusid_fst, "u1");
+    EXPECT_EQ(r.room.gmusid_sct, "u2");
+    for (const char *id : {"u1", "u2"}) {
+        ASSERT_TRUE(row(r, id)) << id;
+        EXPECT_FALSE(row(r, id)->icon(0).isNull()) << id;
+    }
+    EXPECT_TRUE(row(r, "u3")->icon(0).isNull());
+    EXPECT_EQ(r.room.ListView_User->topLevelItem(0)->text(4), "u1");
+    EXPECT_EQ(r.room.ListView_User->topLevelItem(1)->text(4), "u2");
+}
+
 } // namespace ichs_room_users_test

@@ -29,6 +29,7 @@
 #include "CTENROSEROBJ.h"
 #include "FakeLangDic.h"
 #include "CTenroUiEnv.h"
+#include "CTenroUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,6 +49,7 @@
 #include "CToolPictures.h"
 
 #include "CTenroUiEnv.h"
+#include "CTenroUtils.h"
 #include <gtest/gtest.h>
 
 namespace ichs_school_test {
@@ -359,13 +361,14 @@ protected:
         feed(1, 30211, ser_Seq(ser_Int(rm), ser_Bool(true)));
         return dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
     }
-    TFrameICHSSclLkOnRm *pupil(const TLesson &l, int rm = 7, const QString &mic = QStringLiteral("t1"))
+    TFrameICHSSclLkOnRm *pupil(const TLesson &l, int rm = 7, const QString &mic = QStringLiteral("t1"),
+                               const QStringList &users = {"t1", "u2", "u3"})
     {
         feed(1, 30334,
              ser_Seq(ser_Int(rm), ser_Bool(true), ser_Str("t1"), ser_Str("Teacher"), ser_Int(3), ser_Str(mic),
                      ser_Int(90), ser_Bool(true), ser_Bool(true), ser_Int(l.mode), ser_Str(l.qp), ser_Int(l.idx),
-                     ids({"t1", "u2", "u3"}), ids({"u3"}), pieces(l.setup), marks(l.setupMarks), moves(l.play),
-                     moves(l.study), marks(l.studyMarks)));
+                     ids(users), ids({"u3"}), pieces(l.setup), marks(l.setupMarks), moves(l.play), moves(l.study),
+                     marks(l.studyMarks)));
         return dynamic_cast<TFrameICHSSclLkOnRm *>(main.rooms.back().get());
     }
     static QString placement(const TKZICSclLkOnMng *m)
@@ -968,6 +971,27 @@ TEST_F(ICSchool, EnteringAnIdleRoomSetsNoLesson)
     p->del_user("u2");
     emit p->ListView_UserAll->header()->sectionClicked(1);
     EXPECT_EQ(p->user_Ids(), (QStringList{"10001", "u3", "t1"})) << "three rows are not sorted";
+}
+
+// A lesson's user list takes only the users the hall knows, for a pupil entering and for the
+// teacher coming back: no row captioned with a bare id, the count that of the users shown.
+TEST_F(ICSchool, UsersTheHallDoesNotKnowGetNoRow)
+{
+    TFrameICHSSclLkOnRm *p = pupil({}, 7, QStringLiteral("t1"), {"t1", "x9", "u2"});
+    QStringList pupils = p->user_Ids();
+    pupils.sort();
+    EXPECT_EQ(pupils, (QStringList{"10001", "t1", "u2"}));
+    EXPECT_EQ(p->ListView_UserAll->headerItem()->text(0),
+              tenroText("USER_ROOMUSER") + TTenroUtils::get_ParenStr(QStringLiteral("3")));
+
+    feed(1, 30335,
+         ser_Seq(ser_Int(30), ser_Bool(false), ser_Bool(true), ser_Bool(true), ser_Int(-1), ser_Str(QString()),
+                 ser_Int(0), ids({"x9", "u2"}), ids({}), pieces({}), marks({}), moves({}), moves({}), marks({})));
+    auto *t = dynamic_cast<TFrameICHSSCLRm *>(main.rooms.back().get());
+    ASSERT_TRUE(t && t->get_RoomNum() == 30);
+    EXPECT_EQ(t->user_Ids(), (QStringList{"10001", "u2"}));
+    EXPECT_EQ(t->ListView_UserAll->headerItem()->text(0),
+              tenroText("USER_ROOMUSER") + TTenroUtils::get_ParenStr(QStringLiteral("2")));
 }
 
 // Microphone, hands and permissions through the general notices; the list keeps the own row,

@@ -367,6 +367,42 @@ TEST_F(HallFixture, SettingsAndAccountsThatCannotBeSavedAreToldWithTheirFiles)
     EXPECT_EQ(failBoxes.texts[1], TTenroFailBox::get_SaveFailText("登录账号") + "\n" + folder + "QXQp.dat");
 }
 
+// A saved-login file and a settings file that were damaged (cut short, overwritten by other
+// bytes): the launcher tells the player of each at its start, keeps a copy of each at once and
+// goes on to the login.
+TEST_F(HallFixture, DamagedAccountsAndSettingsFilesAreToldAndKeptAside)
+{
+    QByteArray garbled(4096, 0);
+    for (int i = 0; i < garbled.size(); ++i)
+        garbled[i] = char((i * 131 + 7) % 256);
+    for (const QByteArray &damage : {QByteArray("[SKIN]\r\nBOARD=3\r\n[SY"), garbled}) {
+        TTestUserDirs user;
+        const QString folder = TTenroUserDirs::config();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const char *name : {"QXQp.dat", "TENRO.INI"}) {
+            QFile f(folder + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(damage);
+        }
+        failBoxes.texts.clear();
+        hall.reset();
+        hall = std::make_unique<TQPHall>(dir.path() + "/");
+        ASSERT_TRUE(tenro_WaitUntil([this] { return failBoxes.texts.size() >= 2; }))
+            << failBoxes.texts.join('|').toStdString();
+        EXPECT_EQ(failBoxes.texts,
+                  QStringList({TTenroFailBox::get_SettingsBadText(), TTenroFailBox::get_AccountsBadText()}));
+        for (const char *name : {"QXQp.dat.bad", "TENRO.INI.bad"}) {
+            QFile f(folder + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+            EXPECT_EQ(f.readAll(), damage) << name;
+        }
+        hall->SERVLIST_DIC->Srv_Hall_IP = "127.0.0.1";
+        hall->SERVLIST_DIC->Srv_Hall_PORT = peer.port();
+        login();
+        EXPECT_EQ(hall->Sts_Now, QPSTS_LOGGED);
+    }
+}
+
 // A reply that breaks the stream while the login waits: the broken stream and the link's own
 // close both end the wait, and the player reads one note.
 TEST_F(HallFixture, ABrokenLoginReplyShowsOneNote)

@@ -855,30 +855,6 @@ TEST_F(Tools, ProgressGoesToTheVisibleListOfItsHead)
     EXPECT_TRUE(cc.got.isEmpty());
 }
 
-TEST_F(Tools, StudyDialogCarriesItsOwnerOver)
-{
-    TQXMForm &m = f();
-    QWidget list;
-    list.show();
-    QPointer<QWidget> first = new QWidget;
-    m.m_Records.reg_StudyDlg(2, first, false);
-    m.StudyDlgOwner[2] = &list;
-    list.hide();
-    QPointer<QWidget> second = new QWidget;
-    m.m_Records.reg_StudyDlg(2, second, true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(m.StudyDlgOwner[2], &list);
-    // Opened without carrying the owner (text with a jump): closing brings nothing back.
-    QPointer<QWidget> third = new QWidget;
-    m.m_Records.reg_StudyDlg(2, third, false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(second.isNull());
-    EXPECT_FALSE(list.isVisible()); // replaced, not closed: the list stays away
-    delete third.data();
-    EXPECT_FALSE(list.isVisible());
-}
-
 TEST_F(Tools, ContestCreationLimitSparesContestManagers)
 {
     TQXMForm &m = f();

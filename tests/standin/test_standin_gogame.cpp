@@ -3,6 +3,7 @@
 // given back to a player who returns after a lost line.
 #include "CStandinClient.h"
 #include "CStandinGoGame.h"
+#include "CStandinTrade.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -309,6 +310,69 @@ TEST_F(StandinGoGame, ReturningPlayerGetsTheGameBack)
             ser_Seq(ser_Int(1), ser_Str(ids[1]), ser_Int(30), ser_Int(3), ser_Seq(ser_Int(2), ser_Int(6), ser_Int(2))));
     EXPECT_EQ(body_Of(game[0], 0, 701), R"([1, "10002", 30, 3, [2, 6, 2]])");
     EXPECT_EQ(body_Of(game[2], 2, 721), R"([1, "10002", 30, 3, [2, 6, 2]])");
+}
+
+// A player who left his running game by the room's exit enters the room again from the room list:
+// he is back in his game as its player, not a watcher whose clocks run while the game waits. One
+// who comes to watch while he is away hears that he is awaited, as the room did.
+TEST_F(StandinGoGame, PlayerWhoLeftEntersHisGameAgainAsItsPlayer)
+{
+    start();
+    move(0, 1, 2, 2);
+    game[1].send(0, 990, ser_Seq(ser_Int(1), ser_Str(ids[1])));
+    ASSERT_TRUE(game[1].next(0, 990));
+    const QString nick = srv.config().find_ById(ids[1])->nick;
+    EXPECT_EQ(body_Of(game[0], 0, 1200), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
+    EXPECT_TRUE(kept().paused);
+
+    TStandinClient h4, g4;
+    ASSERT_TRUE(standin_EnterGame(srv, h4, g4, "10005", "pw5"));
+    g4.send(0, 904, ser_Seq(ser_Int(1), ser_Str("")));
+    ASSERT_TRUE(g4.next(1, 905));
+    EXPECT_EQ(body_Of(g4, 0, 1200), QStringLiteral(R"([1, "10002", "%1"])").arg(nick));
+
+    for (TStandinClient &g : game)
+        g.got.clear();
+    game[1].send(0, 904, ser_Seq(ser_Int(1), ser_Str("")));
+    auto back = game[1].next(0, 1201);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get_BdSeq().get_Str(3), ids[1]) << "white to move";
+    EXPECT_EQ(standin_Text(&back->get_BdSeq().item(8)), "[[1, 2, 2]]");
+    EXPECT_TRUE(game[1].none(1, 905, 50)) << "no watcher's entry";
+    EXPECT_EQ(game[0].next(0, 1202)->get_BdSeq().get_Str(2), ids[1]);
+    EXPECT_TRUE(game[2].next(0, 1202));
+    EXPECT_TRUE(g4.next(0, 1202));
+    EXPECT_FALSE(kept().paused);
+    EXPECT_TRUE(kept().absent.isEmpty());
+    EXPECT_EQ(srv.room_Users(0, 1).mid(0, 2), QStringList({ids[0], ids[1]}));
+    send_Move(1, 2, 6, 6);
+    EXPECT_EQ(body_Of(game[0], 0, 701), R"([1, "10002", 50, 3, [2, 6, 6]])");
+}
+
+// The reward of a normal game goes to both players of a game that was played; a game that ended
+// before its first move (here lost on time) was never played and pays no one.
+TEST_F(StandinGoGame, OnlyAPlayedGamePaysTheReward)
+{
+    srv.cfg.params.insert("reward.game.copper", "50");
+    for (const int moves : {0, 1}) {
+        SCOPED_TRACE(moves);
+        if (!srv.go_Game(0, 1) || kept().over)
+            start();
+        const qint64 before = standin_Purse(srv, ids[1]).copper;
+        if (moves > 0)
+            move(0, 1, 2, 2);
+        game[moves % 2].send(0, 712, ser_Int(1));
+        ASSERT_TRUE(game[0].next(0, 1249));
+        if (moves == 0) {
+            EXPECT_TRUE(game[1].none(1, 40));
+            EXPECT_EQ(standin_Purse(srv, ids[1]).copper, before);
+        } else {
+            EXPECT_EQ(body_Of(game[1], 1, 40), "[1, 0, 50, 0]");
+            EXPECT_EQ(standin_Purse(srv, ids[1]).copper, before + 50);
+        }
+        for (TStandinClient &g : game)
+            g.got.clear();
+    }
 }
 
 TEST_F(StandinGoGame, AbsentPlayerLosesWhenTheWaitRunsOut)

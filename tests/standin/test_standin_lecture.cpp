@@ -105,6 +105,25 @@ TEST_F(StandinLecture, MicrophoneHandsVoiceAndTheTeachersDrop)
     ASSERT_TRUE(gb.next(1, 510));
 }
 
+// A raised hand stays up while the teacher is awaited: the teacher who comes back gets it with the
+// room, as the pupil's own screen still shows it.
+TEST_F(StandinLecture, AReturningTeacherSeesTheRaisedHands)
+{
+    gb.send(0, 507, ser_Seq(ser_Int(room), ser_Bool(true)));
+    ASSERT_TRUE(ga.next(1, 508));
+    srv.cfg.params.insert(QStringLiteral("school_wait"), QStringLiteral("120"));
+    // The teacher's program is killed: its links just end.
+    ha.skt.abort();
+    ga.skt.abort();
+    ASSERT_TRUE(gb.next(1, 509));
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !srv.hall_Sessions.value("10001").conn; }));
+    TStandinClient h2, g2;
+    ASSERT_TRUE(standin_EnterGame(srv, h2, g2, "10001", "pw1"));
+    auto back = g2.next(1, 1026);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(standin_Text(&back->get_BdSeq().item(9)), R"(["10002"])");
+}
+
 TEST_F(StandinLecture, AHoldersDropGivesTheMicrophoneBackToTheTeacher)
 {
     ASSERT_TRUE(standin_EnterGame(srv, hc, gc, "10004", "pw4"));

@@ -27,6 +27,7 @@ protected:
         ASSERT_TRUE(enter(ha, ga, "10001", "pw1"));
         ASSERT_TRUE(enter(hb, gb, "10002", "pw2"));
         ASSERT_TRUE(ga.next(2, 105)); // A sees B arrive
+        ASSERT_TRUE(ga.next(1, 71));  // and the server counts with him
     }
     bool enter(TStandinClient &hall, TStandinClient &g, const QString &uid, const QString &pwd)
     {
@@ -141,5 +142,30 @@ TEST_F(StandinRelays, ServerCountsNameEveryServerOfTheKind)
     ASSERT_TRUE(m);
     const QString text = standin_Text(&m->get_Bd());
     EXPECT_TRUE(text.contains("1001") && text.contains("1002")) << text.toStdString();
+}
+
+// A user who changes server is counted on the new one and no more on the old: every user of the
+// game kind hears the counts change, as he comes and as he goes.
+TEST_F(StandinRelays, ServerCountsFollowAUserWhoChangesServer)
+{
+    gb.send(0, 25, ser_Str("1002"));
+    auto key = gb.next(1, 26);
+    ASSERT_TRUE(key);
+    // The client leaves the old server, then logs in on the new one.
+    gb.send(0, 2, ser_Null());
+    auto counts = ga.next(1, 71);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(standin_Text(&counts->get_Bd()), "[[1001, 1], [1002, 0]]") << "out of the old one";
+    TStandinClient q, g2;
+    ASSERT_TRUE(q.open(srv.servers().at(1).queryPort));
+    q.send(0, 41, ser_Int(1));
+    auto port = q.next(1, 42);
+    ASSERT_TRUE(port && g2.open(quint16(port->get_Bd().to_Int())));
+    g2.send(0, 1, ser_Seq(ser_Str("10002"), ser_Str(key->get_BdSeq().get_Str(2)), ser_Bool(true)));
+    counts = ga.next(1, 71);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(standin_Text(&counts->get_Bd()), "[[1001, 1], [1002, 1]]") << "in on the new one";
+    counts = g2.next(1, 71);
+    ASSERT_TRUE(counts) << "the mover hears it too";
 }
 } // namespace

@@ -18,7 +18,8 @@ protected:
         cfg.params.insert("blocked.10001", "10003");
         cfg.params.insert("gold.10002", "40");
         cfg.params.insert("fee.2", "1:300");
-        cfg.params.insert("owner.2", "10003");
+        cfg.params.insert("owner.2", "10004");
+        cfg.accounts.append(TStandinAccount{"10004", "Dan", "pw4"});
         TStandinOptions o;
         o.config = &cfg;
         o.ephemeral = true;
@@ -141,9 +142,11 @@ TEST_F(StandinTrade, MoneyMovesBetweenAccounts)
 // A paid room asks its fee; the fee paid lets the user in, too little money is refused.
 TEST_F(StandinTrade, PaidRoomAsksItsFee)
 {
-    TStandinClient ha, ga, hb, gb;
+    TStandinClient ha, ga, hb, gb, hc, gc;
     ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
     ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    ASSERT_TRUE(enterGame(hc, gc, "10004", "pw4"));
+    gc.got.clear();
     ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
     auto ask = ga.next(1, 3020);
     ASSERT_TRUE(ask);
@@ -151,16 +154,22 @@ TEST_F(StandinTrade, PaidRoomAsksItsFee)
     EXPECT_EQ(a.get_Int(0), 1);
     EXPECT_EQ(a.get_Int(2), 1);
     EXPECT_EQ(a.get_Int(3), 300);
-    EXPECT_EQ(a.get_Str(5), "10003");
+    EXPECT_EQ(a.get_Str(5), "10004");
     EXPECT_TRUE(srv.room_Users(0, 2).isEmpty());
     ga.send(0, 3021,
-            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10003")));
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10004")));
     EXPECT_EQ(ga.next(1, 3001)->get_BdSeq().get_Str(1), "700");
+    // What he paid is the owner's, and the owner is told his new holdings.
+    auto owner = gc.next(1, 3001);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->get_BdSeq().get_Str(0), "10004");
+    EXPECT_EQ(owner->get_BdSeq().get_Str(1), "1300");
+    EXPECT_EQ(standin_Purse(srv, "10004").gold, 1300);
     ga.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
     EXPECT_TRUE(ga.next(1, 907));
     // the same key does not pay twice
     ga.send(0, 3021,
-            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10003")));
+            ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(a.get_Str(4)), ser_Str("10004")));
     EXPECT_EQ(ga.next(1, 3022)->get_BdSeq().get_Int(4), 18001);
 
     gb.send(0, 904, ser_Seq(ser_Int(2), ser_Str("sesame")));
@@ -168,9 +177,93 @@ TEST_F(StandinTrade, PaidRoomAsksItsFee)
     ASSERT_TRUE(askb);
     gb.send(0, 3021,
             ser_Seq(ser_Int(1), ser_Int(0), ser_Int(1), ser_Int(300), ser_Str(askb->get_BdSeq().get_Str(4)),
-                    ser_Str("10003")));
+                    ser_Str("10004")));
     EXPECT_EQ(gb.next(1, 3022)->get_BdSeq().get_Int(4), 18003);
+    EXPECT_EQ(standin_Purse(srv, "10004").gold, 1300) << "a refused payment pays nobody";
 }
+
+// A teacher's lesson room asks the entry fee he set, of every game kind that has lessons: the hall
+// lists it as a paid room, a pupil pays before he is let in, and the teacher receives the fee.
+namespace {
+struct LessonFeeCase
+{
+    const char *name;
+    int kind, create, created;
+};
+
+class StandinLessonFee : public ::testing::TestWithParam<LessonFeeCase>
+{ };
+
+bool enter_Kind(TStandinServer &srv, TStandinClient &hall, TStandinClient &g, const QString &uid, const QString &pwd,
+                int kind)
+{
+    if (!hall.open(srv.hallPort()))
+        return false;
+    hall.send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(uid), ser_Str(pwd)));
+    auto r = hall.next(1, 81);
+    if (!r)
+        return false;
+    hall.send(0, 84, ser_Seq(ser_Int(kind), ser_Str(uid), ser_Str(r->get_BdSeq().get_Str(3))));
+    auto k = hall.next(1, 85);
+    TStandinClient q;
+    if (!k || !q.open(srv.servers().at(0).queryPort))
+        return false;
+    q.send(0, 41, ser_Int(1));
+    auto port = q.next(1, 42);
+    if (!port || !g.open(quint16(port->get_Bd().to_Int())))
+        return false;
+    g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
+    auto l = g.next(1, 1);
+    return l && l->get_BdSeq().get_Int(0) == 0 && g.next(1, 115);
+}
+} // namespace
+
+TEST_P(StandinLessonFee, PupilPaysTheTeachersFee)
+{
+    const LessonFeeCase &c = GetParam();
+    TStandinServer srv;
+    TStandinConfig cfg = standin_TestConfig();
+    TStandinOptions o;
+    o.config = &cfg;
+    o.ephemeral = true;
+    o.servers = {TStandinGameSrv{QString::number(c.kind + 1) + "001", "lessons", c.kind}};
+    QString err;
+    ASSERT_TRUE(srv.start(o, &err)) << err.toStdString();
+    TStandinClient ht, gt, hp, gp;
+    ASSERT_TRUE(enter_Kind(srv, ht, gt, "10002", "pw2", c.kind));
+    ASSERT_TRUE(enter_Kind(srv, hp, gp, "10001", "pw1", c.kind));
+    gt.send(0, c.create,
+            ser_Seq(ser_Str("lesson"), ser_Bool(false), ser_Str(""), ser_Int(0), ser_Int(1), ser_Int(100)));
+    auto made = gt.next(1, c.created);
+    ASSERT_TRUE(made);
+    const int room = made->get_BdSeq().get_Int(0);
+    auto listed = gp.next(2, 108);
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->get_BdSeq().get_Bool(17)) << "listed as a paid room";
+
+    gp.send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
+    auto ask = gp.next(1, 3020);
+    ASSERT_TRUE(ask);
+    const auto &a = ask->get_BdSeq();
+    EXPECT_EQ(a.get_Int(2), 1);
+    EXPECT_EQ(a.get_Int(3), 100);
+    EXPECT_EQ(a.get_Str(5), "10002");
+    EXPECT_FALSE(srv.room_Users(0, room).contains("10001")) << "not in before he pays";
+    gt.got.clear();
+    gp.send(0, 3021,
+            ser_Seq(ser_Int(1), ser_Int(c.kind), ser_Int(1), ser_Int(100), ser_Str(a.get_Str(4)), ser_Str("10002")));
+    EXPECT_EQ(gp.next(1, 3001)->get_BdSeq().get_Str(1), "900");
+    EXPECT_TRUE(gp.next(1, 907));
+    EXPECT_TRUE(srv.room_Users(0, room).contains("10001"));
+    auto teacher = gt.next(1, 3001);
+    ASSERT_TRUE(teacher);
+    EXPECT_EQ(teacher->get_BdSeq().get_Str(1), "1100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StandinLessonFee,
+                         ::testing::Values(LessonFeeCase{"go", 0, 1001, 1024}, LessonFeeCase{"cchess", 1, 20210, 20211},
+                                           LessonFeeCase{"ichess", 2, 30210, 30211}),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // The owner of a paid room enters it without being asked its fee.
 TEST_F(StandinTrade, OwnerEntersHisPaidRoomFree)

@@ -1,6 +1,7 @@
 #include "CStandinCChsSchool.h"
 #include "CStandinLecture.h"
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 #include "CKZCCQiPu.h"
 #include "CTENROSEROBJ.h"
@@ -313,6 +314,8 @@ bool standin_CChsSchool(TStandinReq &q)
         room.num = num;
         room.type = 1;
         room.desc = bd.to_Seq().get_Str(0);
+        if (bd.to_Seq().count() > 5)
+            standin_SetMakerFee(q.srv, room, bd.to_Seq().get_Int(4), bd.to_Seq().get_Int(5), q.conn.uid);
         // the hall lists the room with its teacher in it
         st.rooms[num].users = QStringList{q.conn.uid};
         q.srv.announce_Room(q.conn.srvIdx, room);

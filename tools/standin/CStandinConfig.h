@@ -32,6 +32,9 @@ struct TStandinRoom
     QString gmid;           // the contest game of a contest-game room (type 11)
     bool delpreang = false; // that room is being deleted
     bool transient = false; // made for its users, not configured: it goes once the last one has left
+    // The entry fee its maker set (a lesson room's teacher), paid to him; 0: the configured one.
+    int feeKind = 0, feeAmount = 0;
+    QString feePayee = {};
 };
 
 // A misbehaviour in place of the answer to one request, for tests of what the programs do when

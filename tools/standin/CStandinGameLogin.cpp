@@ -90,6 +90,7 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send(q.conn, 1, 1, ser_Seq(ser_Int(0), ser_Int(0), ser_Int(st.info.extraPort), ser_Str(uid)));
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    q.srv.tell_SrvCounts(st.info.kind, uid);
     standin_IChsTeacherBack(q);
     standin_CChsTeacherBack(q);
     standin_GoPlayerBack(q);
@@ -160,6 +161,7 @@ void game_Login(TStandinReq &q)
     reply(code, value);
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    q.srv.tell_SrvCounts(st.info.kind, uid);
     standin_IChsTeacherBack(q);
     standin_CChsTeacherBack(q);
     standin_GoPlayerBack(q);

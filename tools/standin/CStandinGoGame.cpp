@@ -164,10 +164,11 @@ void end_Game(TStandinServer &srv, int srvIdx, TGame &g, int winnerCol, const QS
     g.over = true;
     TSrv &st = *srv.srv_States[size_t(srvIdx)];
     send_To(srv, st, srv.room_Users(srvIdx, g.room), 0, 1249, *ser_Int(g.room));
-    // The reward of a normal game (1/40), to each player, when the configuration gives one.
+    // The reward of a normal game (1/40), to each player, when the configuration gives one. A
+    // game that ended before its first move was never played: it is no valid game and pays none.
     const int copper = srv.cfg.param_Int(QStringLiteral("reward.game.copper"), 0);
     const int diamonds = srv.cfg.param_Int(QStringLiteral("reward.game.diamonds"), 0);
-    if (copper > 0 || diamonds > 0)
+    if ((copper > 0 || diamonds > 0) && !g.moves.isEmpty())
         for (const QString &p : {g.black, g.white}) {
             const bool won = score != QLatin1String("0") && p == (winnerCol == 2 ? g.white : g.black);
             send_To(srv, st, {p}, 1, 40,
@@ -525,16 +526,17 @@ void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, i
     }
 }
 
-void standin_GoPlayerBack(TStandinReq &q)
+bool standin_GoPlayerBack(TStandinReq &q, int onlyRoom)
 {
     using namespace standingogame_detail;
     TSrv *st = gg_Srv(q);
     if (!st)
-        return;
+        return false;
     const QString uid = q.conn.uid;
+    bool back = false;
     for (auto &[room, gp] : st->go_Games) {
         TGame &g = *gp;
-        if (g.over || g.absent != uid)
+        if ((onlyRoom != 0 && room != onlyRoom) || g.over || g.absent != uid)
             continue;
         auto r = st->rooms.find(room);
         if (r == st->rooms.end())
@@ -570,7 +572,9 @@ void standin_GoPlayerBack(TStandinReq &q)
             q.srv, *st, others, 0, 1202,
             *ser_Seq(ser_Int(room), ser_Str(g.owner), ser_Str(uid), clock_Of(g, 1), clock_Of(g, 2), ser_Str(turnUser)));
         q.srv.note(QStringLiteral("game %1: %2 is back in the game of room %3").arg(st->info.id, uid).arg(room));
+        back = true;
     }
+    return back;
 }
 
 void standin_GoWatcherIn(TStandinReq &q, int room)
@@ -593,7 +597,9 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
             q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(us.first())));
         return;
     }
-    if (us.indexOf(q.conn.uid) < 2)
+    // The players are not watchers: those of a running game by their colours (one who left it no
+    // longer stands among the first two), the two first users otherwise.
+    if (g->running && !g->over ? g->colour_Of(q.conn.uid) != 0 : us.indexOf(q.conn.uid) < 2)
         return;
     if (!g->running) {
         q.srv.send(q.conn, 1, 906, ser_Seq(ser_Int(room), list(us), ser_Str(g->owner)));
@@ -642,6 +648,10 @@ void standin_GoWatcherIn(TStandinReq &q, int room)
                ser_Seq(std::move(block), std::move(stones), list(us), ser_Str(g->owner), ser_Str(g->challenger),
                        ser_Str(bk), ser_Int(level(g->black)), ser_Str(wt), ser_Int(level(g->white)),
                        ser_Bool(g->black == g->owner), ser_Int(bm), ser_Int(wm), ser_Int(bc), ser_Int(wc)));
+    // A player who left the room is awaited: the entrant hears it as the room did, so that his
+    // clocks stand with the others'. One who is gone from the server his client finds missing.
+    if (!g->absent.isEmpty() && st->users.contains(g->absent))
+        q.srv.send(q.conn, 0, 1200, ser_Seq(ser_Int(room), ser_Str(g->absent), ser_Str(gg_Nick(q.srv, g->absent))));
     // A take-back or draw question open: the entrant hears it as the watchers did, so that his
     // clocks stand with the players' until the answer.
     if (!g->regretAsker.isEmpty())

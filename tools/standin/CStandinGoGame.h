@@ -102,9 +102,10 @@ bool standin_GoKept(TStandinReq &q, int room);
 void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
 // A player's line was lost, or he left the room of his running game (room: that room only; he left
 // by his exit button or was sent out): the room is told, as of a lost line, and the game waits for
-// him. Or he logged in again (he gets his game back).
+// him. Or he came back, by a new login or by entering that room again (room: that room only): he
+// gets his game back, as its player; true when a game took him back.
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, int room = 0);
-void standin_GoPlayerBack(TStandinReq &q);
+bool standin_GoPlayerBack(TStandinReq &q, int room = 0);
 // A watcher entered the room: he gets the game kept there (getting ready, on or over).
 void standin_GoWatcherIn(TStandinReq &q, int room);
 // Milliseconds until the running turn of the room's game reaches its next whole second, where the

@@ -6,6 +6,7 @@
 #include "CStandinIChess.h"
 #include "CStandinLecture.h"
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -93,6 +94,7 @@ void scl_Create(TStandinReq &q)
     const QString desc = bd.get_Str(0);
     const bool voice = bd.get_Bool(1);
     const QString pwd = bd.get_Str(2);
+    const int feeKind = bd.count() > 5 ? bd.get_Int(4) : 0, fee = bd.count() > 5 ? bd.get_Int(5) : 0;
     if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
         return;
     TStandinServer::TSrvState &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
@@ -105,6 +107,7 @@ void scl_Create(TStandinReq &q)
     cfg.type = 1;
     cfg.pwd = pwd;
     cfg.desc = desc;
+    standin_SetMakerFee(q.srv, cfg, feeKind, fee, q.conn.uid);
     // the hall lists the room with its teacher in it
     st.rooms[room].users << q.conn.uid;
     q.srv.announce_Room(q.conn.srvIdx, cfg);

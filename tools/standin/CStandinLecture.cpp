@@ -431,8 +431,8 @@ void standin_LecturerGone(TStandinServer &srv, int srvIdx, const QString &uid)
         if (!l.goBoard || !st.rooms.contains(room))
             return;
         l.away = true;
+        // The microphone is his again; the raised hands stay up for him to see when he is back.
         l.mic = l.owner;
-        l.hands.clear();
         st.rooms[room].users.removeAll(uid);
         // every hall counts the teacher out while he is awaited, and in again when he is back
         srv.send_ToSrv(srvIdx, 1, 119, *ser_Seq(srv.rec_RoomUsers(room, int(st.rooms[room].users.size()))));
@@ -502,8 +502,8 @@ void standin_LectureOwnerAway(TStandinServer &srv, int srvIdx, int room)
 {
     using namespace standinlecture_detail;
     if (TLecture *l = lecture(srv, srvIdx, room)) {
+        // The raised hands stay up for him to see when he is back.
         l->mic = l->owner;
-        l->hands.clear();
     }
 }
 
@@ -522,8 +522,8 @@ void standin_LectureAwait(TStandinServer &srv, int srvIdx, int room, std::functi
         return;
     const int wait = srv.cfg.param_Int(QStringLiteral("school_wait"), 120);
     l->away = true;
+    // The raised hands stay up for him to see when he is back.
     l->mic = l->owner;
-    l->hands.clear();
     st.rooms[room].users.removeAll(l->owner);
     to_Room(srv, srvIdx, room, 509, *ser_Seq(ser_Int(room), ser_Int(wait)));
     l->awaiting = std::make_shared<QTimer>();

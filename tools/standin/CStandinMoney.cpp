@@ -122,15 +122,28 @@ void mny_Send(TStandinReq &q)
     }
 }
 
-// The fee of a room: param fee.<room>=<money kind>:<amount>.
-bool fee_Of(const TStandinServer &srv, int room, int &kind, int &amount)
+// The fee of a room on a server: the one its maker set, else param fee.<room>=<money kind>:<amount>;
+// the payee is the maker, else param owner.<room> (none: the fee goes to nobody).
+bool fee_Of(const TStandinServer &srv, int srvIdx, int room, int &kind, int &amount, QString *payee = nullptr)
 {
+    if (srvIdx >= 0 && size_t(srvIdx) < srv.srv_States.size()) {
+        const TStandinRoom &cfg = srv.srv_States[size_t(srvIdx)]->rooms.value(room).cfg;
+        if (cfg.feeAmount > 0) {
+            kind = cfg.feeKind;
+            amount = cfg.feeAmount;
+            if (payee)
+                *payee = cfg.feePayee;
+            return true;
+        }
+    }
     const QStringList f = srv.cfg.params.value(QStringLiteral("fee.%1").arg(room)).split(QLatin1Char(':'));
     bool ok1 = false, ok2 = false;
     if (f.size() != 2)
         return false;
     kind = f[0].toInt(&ok1);
     amount = f[1].toInt(&ok2);
+    if (payee)
+        *payee = srv.cfg.params.value(QStringLiteral("owner.%1").arg(room));
     return ok1 && ok2 && amount > 0;
 }
 
@@ -175,8 +188,9 @@ void mny_FeeAgreed(TStandinReq &q)
         return;
     }
     int fkind = 0, famount = 0;
+    QString payee;
     const int room = t.feeKeys.value(key, -1);
-    if (room < 0 || !fee_Of(q.srv, room, fkind, famount) || fkind != kind || famount != amount) {
+    if (room < 0 || !fee_Of(q.srv, q.conn.srvIdx, room, fkind, famount, &payee) || fkind != kind || famount != amount) {
         q.srv.send(q.conn, 1, 3022,
                    ser_Seq(ser_Int(tp), ser_Int(chstp), ser_Int(kind), ser_Int(amount), ser_Int(MNY_BadRequest)));
         return;
@@ -193,6 +207,12 @@ void mny_FeeAgreed(TStandinReq &q)
     t.paidRooms[q.conn.uid].insert(room);
     q.srv.note(QStringLiteral("money: %1 paid the fee of room %2").arg(q.conn.uid).arg(room));
     q.srv.send(q.conn, 1, 3001, holdings(q.conn.uid, p));
+    // What the payer paid is the room owner's: credited, and his new holdings told to him.
+    if (!payee.isEmpty() && payee != q.conn.uid && q.srv.cfg.find_ById(payee)) {
+        *kind_Of(standin_Purse(q.srv, payee), kind) += amount;
+        q.srv.note(QStringLiteral("money: %1 got the fee of room %2").arg(payee).arg(room));
+        standin_PushHoldings(q.srv, payee);
+    }
     // The fee was the entry's last condition: the user is let in.
     standin_RoomAdmit(q, room);
 }
@@ -203,7 +223,11 @@ namespace standin_money {
 bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
 {
     int kind = 0, amount = 0;
-    if (conn.uid.isEmpty() || conn.srvIdx < 0 || !fee_Of(srv, room, kind, amount))
+    QString payee;
+    if (conn.uid.isEmpty() || conn.srvIdx < 0 || !fee_Of(srv, conn.srvIdx, room, kind, amount, &payee))
+        return false;
+    // The fee goes to the room's owner: he is not asked it for his own room.
+    if (payee == conn.uid)
         return false;
     TStandinTrade &t = standin_Trade(srv);
     const QString key = QStringLiteral("fee%1").arg(t.nextKey++);
@@ -211,8 +235,7 @@ bool ask_Fee(TStandinServer &srv, TStandinConn &conn, int room)
     const TStandinServer::TSrvState &st = *srv.srv_States[size_t(conn.srvIdx)];
     srv.note(QStringLiteral("money: room %1 asks %2 for its fee").arg(room).arg(conn.uid));
     srv.send(conn, 1, 3020,
-             ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key),
-                     ser_Str(srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)))));
+             ser_Seq(ser_Int(1), ser_Int(st.info.kind), ser_Int(kind), ser_Int(amount), ser_Str(key), ser_Str(payee)));
     return true;
 }
 } // namespace standin_money
@@ -232,10 +255,19 @@ bool standin_FeeDue(TStandinReq &q, int room)
 {
     if (standin_Trade(q.srv).paidRooms.value(q.conn.uid).contains(room))
         return false;
-    // The fee goes to the room's owner: he is not asked it for his own room.
-    if (q.srv.cfg.params.value(QStringLiteral("owner.%1").arg(room)) == q.conn.uid)
-        return false;
     return standin_money::ask_Fee(q.srv, q.conn, room);
+}
+
+void standin_SetMakerFee(TStandinServer &srv, TStandinRoom &room, int kind, int amount, const QString &maker)
+{
+    if (amount <= 0 || kind < 1 || kind > 4)
+        return;
+    room.feeKind = kind;
+    room.feeAmount = amount;
+    room.feePayee = maker;
+    // A new room under an old number: a fee paid for the old one does not open it.
+    for (QSet<int> &paid : standin_Trade(srv).paidRooms)
+        paid.remove(room.num);
 }
 
 bool standin_AskFee(TStandinServer &srv, const QString &uid, int room)

@@ -54,13 +54,22 @@ std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_Room(const TRoomState &r
                    ser_Str(nick(r.second)), ser_Str(r.secondLv.isEmpty() ? player_Level(r.second) : r.secondLv),
                    ser_Int(0), ser_Int(r.status), ser_Str(r.cfg.desc), ser_Bool(false), ser_Int(0), ser_Str(r.cfg.gmid),
                    ser_Bool(r.cfg.delpreang), ser_Bool(!r.cfg.pwd.isEmpty()),
-                   ser_Bool(cfg.params.contains(QStringLiteral("fee.%1").arg(r.cfg.num))), ser_Int(0));
+                   ser_Bool(r.cfg.feeAmount > 0 || cfg.params.contains(QStringLiteral("fee.%1").arg(r.cfg.num))),
+                   ser_Int(0));
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_RoomUsers(int room, int users) const
 {
     // Room property 1 is the number of users in it.
     return ser_Seq(ser_Int(room), ser_Seq(ser_Seq(ser_Int(1), ser_Str(QString::number(users)))));
+}
+
+void TStandinServer::tell_SrvCounts(int kind, const QString &except)
+{
+    const auto counts = rec_SrvCounts(kind);
+    for (size_t i = 0; i < srv_States.size(); ++i)
+        if (srv_States[i]->info.kind == kind)
+            send_ToSrv(int(i), 1, 71, *counts, except);
 }
 
 std::unique_ptr<TTENRONETSERObject> TStandinServer::rec_SrvCounts(int kind) const

@@ -78,6 +78,11 @@ void room_Enter(TStandinReq &q)
     }
     if (r->users.contains(q.conn.uid))
         return;
+    // A player who left his running game comes back to it as its player, not to watch it.
+    if (standin_GoPlayerBack(q, room)) {
+        q.srv.resume_Act(q.conn.srvIdx, q.conn.uid);
+        return;
+    }
     // Platform and contest managers enter any room; their clients ask for no password.
     const TStandinAccount *acct = q.srv.cfg.find_ById(q.conn.uid);
     const bool mng = acct && (acct->role == 8 || acct->role == 9);

@@ -3,6 +3,7 @@
 // steps are rebuilt from what was read, so a malformed one is never passed on.
 #include "CStandinLecture.h"
 #include "CStandinServer.h"
+#include "CStandinTrade.h"
 
 #include <functional>
 
@@ -36,15 +37,16 @@ void to_Listeners(TStandinReq &q, int room, int head, const TBodyMaker &body)
 }
 
 // 0/1001 [description, voice, password, club, money kind, fee] -> 1/1024 [room, voice] to the
-// teacher, who is the room's first user; everyone sees the new room (2/108). No fee is charged.
+// teacher, who is the room's first user; everyone sees the new room (2/108). Its listeners pay the
+// fee, to the teacher, before they enter.
 void scl_Create(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString desc = bd.get_Str(0);
     const bool voice = bd.get_Bool(1);
     const QString pwd = bd.get_Str(2);
-    for (int i = 3; i < 6; ++i)
-        bd.get_Int(i);
+    bd.get_Int(3);
+    const int feeKind = bd.get_Int(4), fee = bd.get_Int(5);
     if (q.conn.uid.isEmpty() || q.conn.srvIdx < 0)
         return;
     TSrv &st = *q.srv.srv_States[size_t(q.conn.srvIdx)];
@@ -57,6 +59,7 @@ void scl_Create(TStandinReq &q)
     cfg.type = 1;
     cfg.pwd = pwd;
     cfg.desc = desc;
+    standin_SetMakerFee(q.srv, cfg, feeKind, fee, q.conn.uid);
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room), q.conn.uid);
     q.srv.cfg.params.insert(owner_Key(q.conn.srvIdx, room) + QStringLiteral(".voice"), voice ? "1" : "0");
     standin_LectureNew(q.srv, q.conn.srvIdx, room, q.conn.uid, voice);

@@ -618,5 +618,6 @@ void TStandinServer::game_UserGone(int srvIdx, const QString &uid, const QString
         r.removeAll(uid);
     st.order.removeAll(uid);
     send_ToSrv(srvIdx, 2, 106, *ser_Str(uid));
+    tell_SrvCounts(st.info.kind);
     note(QStringLiteral("game %1: %2 gone (%3)").arg(st.info.id, uid, why));
 }

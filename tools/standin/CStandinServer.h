@@ -223,6 +223,9 @@ public:
     QString player_Level(const QString &uid) const;
     std::unique_ptr<TTENRONETSERObject> rec_RoomUsers(int room, int users) const;
     std::unique_ptr<TTENRONETSERObject> rec_SrvCounts(int kind) const;
+    // Tells every user on the servers of that game kind their new user counts (1/71), as they
+    // change with a login or a leaving; except: one who has them already.
+    void tell_SrvCounts(int kind, const QString &except = {});
 
 Q_SIGNALS:
     void sig_Frame(bool incoming, int connId, const QString &who, int kind, int msgid, const QString &text);

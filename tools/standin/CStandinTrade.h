@@ -52,9 +52,12 @@ QString standin_DeliverMail(TStandinServer &srv, const QString &from, const QStr
                             const QString &content, int kind = 1);
 // Sends the holdings 1/3001 to a logged-in user, as after a change made by the server.
 void standin_PushHoldings(TStandinServer &srv, const QString &uid);
-// A paid room (param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
+// A paid room (its maker's fee, or param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
 // true when the fee question went out and the entry must wait.
 bool standin_FeeDue(TStandinReq &q, int room);
+// A room's maker (a lesson's teacher) asks an entry fee of money kind 1-4, paid to him; an amount
+// of 0 or less asks none.
+void standin_SetMakerFee(TStandinServer &srv, TStandinRoom &room, int kind, int amount, const QString &maker);
 // Lets the requester into the room, as an accepted entry does (after its password and fee).
 void standin_RoomAdmit(TStandinReq &q, int room);
 // Asks a logged-in user for the fee of a paid room, as on an entry; false when nothing was asked.

@@ -276,6 +276,7 @@ public:
     // Runs the room creation dialog (not part of the hall); result 1 means created.
     std::function<int(int chstype, TCrtRoomResult &)> run_CrtRoomDlg;
     void open_DlgCrtRoom(int chstype);
+    static bool can_CreateRooms(int chstype);
     void SBtn_ToSrUserClick();
     void toSet_TopToolBtns(bool ismng);
     // Managers get the moderator dialog, everybody else the own wallet.

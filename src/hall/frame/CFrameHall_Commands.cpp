@@ -61,10 +61,15 @@ TFrameHall::TCrtRoomReq TFrameHall::route_CrtRoom(int chstype, const TCrtRoomRes
     return q;
 }
 
+// Draughts and gomoku have no room creation.
+bool TFrameHall::can_CreateRooms(int chstype)
+{
+    return chstype != 3 && chstype != 4;
+}
+
 void TFrameHall::open_DlgCrtRoom(int chstype)
 {
-    // Draughts and gomoku have no room creation.
-    if (chstype == 3 || chstype == 4) {
+    if (!can_CreateRooms(chstype)) {
         Btn_CreateRoom->set_S_Enabled(false);
         return;
     }
@@ -113,6 +118,10 @@ void TFrameHall::toSet_TopToolBtns(bool ismng)
     SBtn_AppPSCt->set_S_Enabled(!ismng);
     SBtn_MngTools->setVisible(ismng);
     SBtn_ExtUsGrp->setVisible(!ismng);
+    // A kind without room creation shows the button disabled from the start, not only after a
+    // click on it.
+    if (!can_CreateRooms(gmType()))
+        Btn_CreateRoom->set_S_Enabled(false);
     if (ismng)
         Btn_AutoReq->set_S_Enabled(false);
     else

@@ -571,6 +571,15 @@ QStringList TGoSclRoomBase::user_Order() const
     return l;
 }
 
+QStringList TGoSclRoomBase::raised_Hands() const
+{
+    QStringList l;
+    for (const QString &u : user_Order())
+        if (Hands.contains(u))
+            l << u;
+    return l;
+}
+
 void TGoSclRoomBase::dNet_SclRc_UsACHnd(const QString &usid, bool isahd)
 {
     if (!hall_User(usid))

@@ -78,6 +78,8 @@ public:
     QTreeWidget *userList() const { return ListView_RoomUser; }
     // User ids in list order.
     QStringList user_Order() const;
+    // The ids of the users whose hands are up here, in list order.
+    QStringList raised_Hands() const;
     int32_t role_Icon(const QString &usid) const;
     bool capture_Open() const;
     QString chat_Text() const;

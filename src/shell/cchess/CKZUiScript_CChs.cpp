@@ -23,8 +23,9 @@
 //   ccmark <on|off>           the review's mark box
 //   ccgive <usid>             the owner passes the review's move right to that user
 //   ccstudydlg                prints "ui: ccstudydlg room=<number> moves=<record moves> idx=<step>"
-//   ccdgm <note>              the play room's study window opens on its game and sends it to the
-//                             room as a diagram with that note
+//   ccdgm <note>              the play room's study window opens on its game (also where the
+//                             room's study button is off) and sends it to the room as a diagram
+//                             with that note
 //   ccchat                    prints "ui: ccchat text=<the play room's chat pane, lines '|' between>"
 //   ccchathtml <needle>       prints "ui: ccchathtml n=<times the needle stands in the chat pane's HTML>"
 //   ccnotremind               ticks the do-not-remind box of the shown rule notes and closes them,
@@ -246,7 +247,7 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("ccchathtml")) {
         qInfo("ui: ccchathtml n=%d", int(r->WBsw_ChatInfo->toHtml().count(arg)));
     } else if (cmd == QLatin1String("ccdgm")) {
-        r->Btn_RStudyClick();
+        r->show_StudyDlg();
         TDlgCChsQPStudy *d = m_Form->cchs_Desk() ? m_Form->cchs_Desk()->get_CChsStudyDlg() : nullptr;
         if (d) {
             d->Memo_ScmDgm->setPlainText(arg);

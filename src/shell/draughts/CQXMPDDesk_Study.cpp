@@ -84,15 +84,13 @@ TDlgPDQPStudy *TQXMPDDesk::get_StudyDlg()
 
 TDlgPDQPStudy *TQXMPDDesk::crt_StudyDlg(int32_t rmid, QWidget *owner)
 {
-    // A new window inherits the owner of the one it replaces, unless it comes with its own.
-    TDlgPDQPStudy *old = get_StudyDlg();
-    QPointer<QWidget> keep = owner ? owner : (old ? old->ownerdlg.data() : nullptr);
     auto *dlg = new TDlgPDQPStudy(qxmpddesk_study::pd_Link(m_Session, m_Tabs, m_Boxes, m_Records, m_StudyLink), this,
                                   m_Settings.res());
     // A window of its own that goes with the main window.
     dlg->setParent(m_Boxes.window(), dlg->windowFlags() | Qt::Window);
     dlg->set_RoomNum(rmid);
-    dlg->ownerdlg = keep;
+    // With none of its own, the window takes over the list of the one it replaces.
+    dlg->ownerdlg = owner;
     return dlg;
 }
 
@@ -103,7 +101,7 @@ void TQXMPDDesk::toShowStudyDlg_PD(const TKZPDQiPu &rec, int32_t rmid, int32_t q
     dlg->load_QPPdnInfo(rec);
     dlg->goQP_Jump(jumpstidx);
     dlg->set_CanSdDgm(cansdgm);
-    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg, false);
+    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg);
 }
 
 void TQXMPDDesk::toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansdgm)
@@ -111,7 +109,7 @@ void TQXMPDDesk::toShowStudyDlg_PD(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool
     TDlgPDQPStudy *dlg = crt_StudyDlg(rmid, nullptr);
     dlg->load_QPPdnInfo(dgm);
     dlg->set_CanSdDgm(cansdgm);
-    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg, false);
+    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg);
 }
 
 void TQXMPDDesk::show_UserRecordStudy(const QString &qptext, QWidget *owner)
@@ -120,7 +118,7 @@ void TQXMPDDesk::show_UserRecordStudy(const QString &qptext, QWidget *owner)
     dlg->load_QPPdnInfo(qptext);
     if (owner)
         owner->hide();
-    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg, false);
+    m_Records.reg_StudyDlg(qxmpddesk_study::kPDKind, dlg);
 }
 
 bool TQXMPDDesk::load_QPPcRecord(const QString &qptext)

@@ -1,5 +1,6 @@
 // Test commands of the Go lecture rooms (the teacher's and the listener's):
-//   lecture create <0|1>   asks for a lecture room, with voice or without (request 1501)
+//   lecture create <0|1> [<money kind> <fee>]   asks for a lecture room, with voice or without,
+//                          and with the entry fee given (request 1501)
 //   lecture click <x> <y>  the teacher's board clicked at a point with the chosen tool
 //   lecture tool <20-24>   the teacher's click tool
 //   lecture press <name>   a button of the teacher's room clicked (Btn_Study, Btn_goStart, ...)
@@ -15,7 +16,8 @@
 //   lecture shot <file>    brings the room's tab forward and saves a picture of the main window
 //   lecture state          prints "ui: lecture type=<1|4> room=<n> mode=<board mode> road=<size>
 //                          mic=<holder> running=<0|1> sound=<0|1> capture=<0|1> dgm=<0|1 diagrams to the room
-//                          permitted> users=<ids in list order> sgfun=<rows of the teacher's courseware
+//                          permitted> users=<ids in list order> hands=<ids with a raised hand, in list
+//                          order> sgfun=<rows of the teacher's courseware
 //                          list, -1 for a listener> hand=<0|1 a listener's hand button pressed> nosdin=<times
 //                          the chat pane says there is no recording device> picture=<what the board's picture
 //                          shows at each point, as board> board=<one digit a point, x then y> marks=<x,y,c;...>"
@@ -79,10 +81,11 @@ void print_Lecture(TTenroFrameInterface *r)
             picture += QLatin1Char(!c.isValid() ? '0' : hi < 90 ? '1' : lo > 170 ? '2' : '0');
         }
     qInfo("ui: lecture type=%d room=%d mode=%d road=%d mic=%s running=%d sound=%d capture=%d dgm=%d enabled=%d "
-          "users=%s sgfun=%d hand=%d nosdin=%d picture=%s board=%s marks=%s",
+          "users=%s hands=%s sgfun=%d hand=%d nosdin=%d picture=%s board=%s marks=%s",
           r->get_RoomType(), r->get_RoomNum(), m.Now_Mod, m.Go_Road, qUtf8Printable(mic), int(running), int(sound),
           int(capture), int(t ? t->Is_SclPmDgm : l->Is_SclPmDgm), r->isEnabled() ? 1 : 0,
-          qUtf8Printable(users.join(QLatin1Char(','))), t ? t->sgfUn_Count() : -1,
+          qUtf8Printable(users.join(QLatin1Char(','))),
+          qUtf8Printable((t ? t->raised_Hands() : l->raised_Hands()).join(QLatin1Char(','))), t ? t->sgfUn_Count() : -1,
           int(l && l->SBtn_SdSet_PHand->isChecked()), int(chat.count(tenroText("MSG_NOSDINDEVICE"))),
           qUtf8Printable(picture), qUtf8Printable(board), qUtf8Printable(marks.join(QLatin1Char(';'))));
 }
@@ -97,10 +100,12 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
     const QString sub = arg.section(QLatin1Char(' '), 0, 0);
     const QString rest = arg.section(QLatin1Char(' '), 1);
     if (sub == QLatin1String("create")) {
+        const QStringList a = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto num = [&](int i) { return QString::number(a.value(i).toInt()); };
         TTENRONETTransActionRoot::do_SendTrs(
-            1501, {QStringLiteral("lecture"),
-                   rest.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"), QString(),
-                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+            1501,
+            {QStringLiteral("lecture"), a.value(0) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"),
+             QString(), QStringLiteral("0"), num(1), num(2)});
         return true;
     }
     TTenroFrameInterface *r = lectureRoom(m_Form);

@@ -173,8 +173,8 @@ bool TKZUiScript::run_Hall(const QString &cmd, const QString &arg)
             else
                 qInfo("ui: hallbtn selfmny off");
         } else if (sub == QLatin1String("dump")) {
-            qInfo("ui: hallbtn selfmny=%d mngdlg=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
-                  hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0);
+            qInfo("ui: hallbtn selfmny=%d mngdlg=%d crtroom=%d", hall->SBtn_SelfMny->S_Enabled() ? 1 : 0,
+                  hall->dlg_mngfnc && hall->dlg_mngfnc->isVisible() ? 1 : 0, hall->Btn_CreateRoom->S_Enabled() ? 1 : 0);
         }
         return true;
     }

@@ -17,7 +17,8 @@
 //   icroom                 prints "ui: icroom room=<n> type=<2|3> mode=<board mode> turn=<0|1>
 //                          self=<1|2|-1> moves=<n> fen=<placement> result=<code> wt=<s> bk=<s>
 //                          moving=<0|1> castle=<the castlings the board still allows, as in
-//                          FEN> users=<ids of the user list, in row order> wtclock=<shown>
+//                          FEN> users=<ids of the user list, in row order> marked=<ids of the
+//                          rows with a side's mark, in row order, "-" none> wtclock=<shown>
 //                          bkclock=<shown> lit=<clocks shown running: w, b or ->" (a piece still
 //                          sliding, or a check still being shown, takes no click)
 //                          or "ui: icroom none"
@@ -278,18 +279,24 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("icinfo")) {
         qInfo("ui: icinfo text=%s", qUtf8Printable(r->Memo_ResultInfo->toPlainText().simplified()));
     } else if (cmd == QLatin1String("icroom")) {
-        QStringList users;
-        for (int i = 0; i < r->ListView_User->topLevelItemCount(); ++i)
-            users << TTenroFrameInterface::doUs_LstVw_getUsid(r->ListView_User->topLevelItem(i));
+        QStringList users, marked;
+        for (int i = 0; i < r->ListView_User->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *it = r->ListView_User->topLevelItem(i);
+            users << TTenroFrameInterface::doUs_LstVw_getUsid(it);
+            if (!it->icon(0).isNull())
+                marked << TTenroFrameInterface::doUs_LstVw_getUsid(it);
+        }
         qInfo("ui: icroom room=%d type=%d mode=%d turn=%d self=%d moves=%d fen=%s result=%s wt=%d bk=%d moving=%d "
-              "castle=%s users=%s wtclock=%s bkclock=%s lit=%s",
+              "castle=%s users=%s marked=%s wtclock=%s bkclock=%s lit=%s",
               r->get_RoomNum(), r->get_RoomType(), m->Mng_Mode, m->Game_Turn ? 1 : 0, r->is_SelfIsFirst(),
               int(m->the_board->play_history.stone_movs.size()),
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(r->gm_ovrst.isEmpty() ? QStringLiteral("-") : r->gm_ovrst), r->Time_WT_Base,
               r->Time_BK_Base, m->paint_ctrl->is_Moving() || m->is_GentShowing() ? 1 : 0,
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 2, 2)),
-              qUtf8Printable(users.join(QLatin1Char(','))), qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
+              qUtf8Printable(users.join(QLatin1Char(','))),
+              qUtf8Printable(marked.isEmpty() ? QStringLiteral("-") : marked.join(QLatin1Char(','))),
+              qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
               qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
               qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})));
     } else {

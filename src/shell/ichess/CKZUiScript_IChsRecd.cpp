@@ -13,6 +13,7 @@
 //                          info=<the record information, lines joined by |>" or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
 //   recstudy start         the study window's button to the record's first move
+//   recstudy close         closes the study window as its title bar's close button does
 //   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -116,6 +117,8 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
         }
         if (sub == QLatin1String("start"))
             d->Btn_goStart->click();
+        else if (sub == QLatin1String("close"))
+            d->close();
         const TKZICQPStudyMng &m = *d->manager();
         qInfo("ui: recstudy shown=%d mode=%d idx=%d steps=%d fen=%s", d->isVisible() ? 1 : 0, m.Mng_Mode,
               m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)));

@@ -314,7 +314,9 @@ TDlgIChsQPStudy *TQXMIChsDesk::crt_StudyDlg(const QString &qptext, int32_t rmid,
     if (jumpidx >= 0)
         dlg->doGoJump_DxShow(jumpidx);
     dlg->set_CanSdDgm(cansddgm);
-    m_Records.reg_StudyDlg(qxmichsdesk_study::kStudyChsType, dlg, true);
+    // A record text opened at a move comes without the list the window it replaces came from.
+    const bool carry = rec || dgm || jumpidx < 0;
+    m_Records.reg_StudyDlg(qxmichsdesk_study::kStudyChsType, dlg, carry);
     return dlg;
 }
 

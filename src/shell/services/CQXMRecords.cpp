@@ -11,6 +11,7 @@
 #include "CDlgIChsQPStudy.h"
 #include "CDlgPDQPStudy.h"
 #include "CFrameUsGrp.h"
+#include "ICChsListDlgs.h"
 #include "CKZFormStyle.h"
 #include "CKZGmFullScrDlgMng.h"
 
@@ -334,16 +335,54 @@ private:
 
 // ---- study windows -------------------------------------------------------------------------------
 
+namespace {
+
+// The study dialogs of the chess games and draughts hold the list they came from and show it when
+// they close; the Go one leaves that to the main window (StudyDlgOwner).
+QWidget *dlg_Owner(const QWidget *dlg)
+{
+    if (auto *cc = dynamic_cast<const TDlgCChsQPStudy *>(dlg))
+        return cc->get_OwnerDlg();
+    if (auto *ic = dynamic_cast<const TDlgIChsQPStudy *>(dlg))
+        return ic->ownerdlg;
+    if (auto *pd = dynamic_cast<const TDlgPDQPStudy *>(dlg))
+        return pd->ownerdlg;
+    return nullptr;
+}
+
+bool put_DlgOwner(QWidget *dlg, QWidget *owner)
+{
+    if (auto *cc = dynamic_cast<TDlgCChsQPStudy *>(dlg))
+        cc->set_OwnerDlg(dynamic_cast<ICChsUsQPListDlg *>(owner));
+    else if (auto *ic = dynamic_cast<TDlgIChsQPStudy *>(dlg))
+        ic->ownerdlg = owner;
+    else if (auto *pd = dynamic_cast<TDlgPDQPStudy *>(dlg))
+        pd->ownerdlg = owner;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 void TQXMRecords::set_StudyOwner(int chstype, QWidget *owner)
 {
     QWidget *dlg = study_Dlg(chstype);
     if (!dlg || !owner)
         return;
-    m_F.StudyDlgOwner[chstype] = owner;
-    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = QPointer<QWidget>(owner)] {
-        if (back)
-            back->show();
-    });
+    if (!put_DlgOwner(dlg, owner) && m_F.StudyDlgOwner[chstype])
+        *m_F.StudyDlgOwner[chstype] = owner;
+}
+
+QWidget *TQXMRecords::study_Owner(int chstype) const
+{
+    QWidget *dlg = study_Dlg(chstype);
+    if (!dlg)
+        return nullptr;
+    if (QWidget *o = dlg_Owner(dlg))
+        return o;
+    const std::shared_ptr<QPointer<QWidget>> &cell = m_F.StudyDlgOwner[chstype];
+    return cell ? cell->data() : nullptr;
 }
 
 QWidget *TQXMRecords::study_Dlg(int index) const
@@ -353,7 +392,7 @@ QWidget *TQXMRecords::study_Dlg(int index) const
 
 void TQXMRecords::reg_Study(int index, QWidget *dlg)
 {
-    reg_StudyDlg(index, dlg, false);
+    reg_StudyDlg(index, dlg, true);
 }
 
 QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
@@ -362,26 +401,29 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
         return nullptr;
     QPointer<QWidget> owner;
     if (m_F.StudyDlg[chstype]) {
-        owner = m_F.StudyDlgOwner[chstype];
         QWidget *old = m_F.StudyDlg[chstype].data();
+        owner = study_Owner(chstype);
         m_F.StudyDlg[chstype] = nullptr;
         // Replaced, not closed: the list it came from waits for the new one's close.
         QObject::disconnect(old, &QObject::destroyed, &m_F, nullptr);
+        put_DlgOwner(old, nullptr);
         old->hide();
         old->deleteLater();
         // The own record list of the game and the user card make room for the new one.
-        if (chstype == 0 && m_F.USSGF_DLG)
-            if (QWidget *l = m_F.USSGF_DLG->dlg_Widget())
-                l->hide();
+        QWidget *list = chstype == 0 && m_F.USSGF_DLG ? m_F.USSGF_DLG->dlg_Widget() : own_RecordList(chstype);
+        if (list)
+            list->hide();
         if (QWidget *info = m_F.m_Boxes.reg_Dlg(DGTP_USERINFO))
             info->hide();
     }
     m_F.StudyDlg[chstype] = dlg;
-    m_F.StudyDlgOwner[chstype] = carryowner ? owner : QPointer<QWidget>();
-    // Closing the study dialog brings back the list it was opened from.
-    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = QPointer<QWidget>(m_F.StudyDlgOwner[chstype])] {
-        if (back)
-            back->show();
+    m_F.StudyDlgOwner[chstype] = std::make_shared<QPointer<QWidget>>();
+    if (carryowner && owner && !dlg_Owner(dlg))
+        set_StudyOwner(chstype, owner);
+    // Closing a Go study dialog brings back the list it was opened from.
+    QObject::connect(dlg, &QObject::destroyed, &m_F, [back = m_F.StudyDlgOwner[chstype]] {
+        if (QWidget *w = std::exchange(*back, nullptr))
+            w->show();
     });
     if (chstype == 1 && m_F.CtGmDlg_List && m_F.CtGmDlg_List->get_DlgCount() > 0)
         TKZFormStyle::set_StayOnTop(dlg, true);

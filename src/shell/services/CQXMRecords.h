@@ -35,10 +35,14 @@ public:
 
     QWidget *study_Dlg(int index) const;
     void reg_Study(int index, QWidget *dlg);
-    // A new study dialog of a game replaces the old one and keeps its owner dialog.
-    QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner);
+    // A new study dialog of a game (0 Go, 1 Chinese chess, 2 chess, 3 draughts) replaces the old
+    // one: the game's own record list and the user card stay hidden, and the list the old one was
+    // opened from goes over to the new one (unless carryowner is false or it has a list of its
+    // own), shown again when that one closes.
+    QWidget *reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner = true);
     // The list the game's study dialog was opened from: shown again when it closes.
     void set_StudyOwner(int chstype, QWidget *owner);
+    QWidget *study_Owner(int chstype) const;
     // A shared diagram in the study window of its game kind.
     void show_Diagram(const TKZHanvoSmcDgm &dgm);
     // The study windows may send diagrams (of one room, or every one for 0).
@@ -91,6 +95,8 @@ private:
     friend class TShellRecordRelay;
 
     TShellQPLists *qp_Lists();
+    // The game's own record list, when it has been made.
+    QWidget *own_RecordList(int chstype) const;
     TShellGoLists *go_Lists();
     void ini_QPLists();
     void free_QPLists();

@@ -174,6 +174,8 @@ public:
         desk->set_SvListMaker([this](QWidget *owner, int32_t rmid) -> QWidget * {
             auto *dlg = new TDlgIChsSvQPList(this);
             dlg->set_RoomID(rmid);
+            // Named after the viewer, so that it is not taken for the school rooms' list.
+            dlg->set_S_Title(tenroText(QStringLiteral("QP_QPAPPC")) + QStringLiteral("  ") + dlg->S_Title());
             QPointer<TDlgIChsSvQPList> held(dlg);
             if (owner)
                 QObject::connect(owner, &QObject::destroyed, dlg, [held] { delete held.data(); });
@@ -313,6 +315,18 @@ TShellQPLists *TQXMRecords::qp_Lists()
     if (!m_QPLists)
         m_QPLists = new TShellQPLists(m_F);
     return m_QPLists;
+}
+
+QWidget *TQXMRecords::own_RecordList(int chstype) const
+{
+    if (!m_QPLists)
+        return nullptr;
+    switch (chstype) {
+    case 1: return m_QPLists->USCCHS_QPDLG.data();
+    case 2: return m_QPLists->USICHS_QPDLG.data();
+    case 3: return m_QPLists->USQPDLG_PD.data();
+    default: return nullptr;
+    }
 }
 
 void TQXMRecords::free_QPLists()

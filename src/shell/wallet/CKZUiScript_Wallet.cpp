@@ -13,7 +13,7 @@
 //                   page=<p> status=<s> side=<side> stake=<stake> betbtn=<0|1> stats=<caption>
 //                   own=<area:side:amount;...> note=<note>"
 //   nick <text>     uses the nickname props: types the new nickname into its dialog and presses OK
-//   mny             prints "ui: mny copper=<own copper>"
+//   mny             prints "ui: mny copper=<own copper> gold=<own gold>"
 //   nboc <step>     the open web-broadcast room: del (the manager's delete); dump prints
 //                   "ui: nboc tabs=<room:type,...> title=<the room's title>"
 //   wlt <step>      the wallet box: open (the tool bar's shop button), page <0-5> and buytab,
@@ -336,7 +336,8 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("mny")) {
-        qInfo("ui: mny copper=%lld", m_Form->USER_INFO ? qint64(m_Form->USER_INFO->omny_copp) : qint64(-1));
+        qInfo("ui: mny copper=%lld gold=%lld", m_Form->USER_INFO ? qint64(m_Form->USER_INFO->omny_copp) : qint64(-1),
+              m_Form->USER_INFO ? qint64(m_Form->USER_INFO->omny_gold) : qint64(-1));
         return true;
     }
     if (cmd == QLatin1String("wlt"))

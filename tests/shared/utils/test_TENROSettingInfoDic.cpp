@@ -215,6 +215,50 @@ TEST_F(SettingsFile, HugeFileIsSetAsideAndTheDefaultsTakeItsPlace)
     EXPECT_FALSE(again.file_Damaged);
 }
 
+// A file the program wrote, cut short or overwritten by other bytes, is set aside whole at once
+// and the program told, as a huge one is; the defaults take its place.
+TEST_F(SettingsFile, CutOrGarbledFileIsSetAsideAndTheDefaultsTakeItsPlace)
+{
+    TTENROSettingInfoDic saved(dir.path());
+    saved.INFO_SKIN_BOARD = 7;
+    saved.INFO_HALL_AUTOLOGIN = true;
+    ASSERT_TRUE(saved.saveSettingInfo());
+    const QByteArray whole = readAll(path);
+    qsizetype half = whole.size() / 2;
+    while (whole.at(half - 1) == '\n' || whole.at(half - 1) == '\r')
+        ++half;
+    QByteArray garbled(4096, 0);
+    for (int i = 0; i < garbled.size(); ++i)
+        garbled[i] = char((i * 131 + 7) % 256);
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut in half", whole.left(half)},
+        {"cut inside its last line", whole.left(whole.size() - 3)},
+        {"emptied", QByteArray()},
+        {"other bytes", garbled},
+    };
+    const TTENROSettingInfoDic defaults(dir.path());
+    for (const auto &c : cases) {
+        QFile::remove(path + ".bad");
+        writeAll(path, c.bytes);
+        TTENROSettingInfoDic s(dir.path(), true);
+        EXPECT_TRUE(s.file_Damaged) << c.label;
+        EXPECT_EQ(s.INFO_SKIN_BOARD, defaults.INFO_SKIN_BOARD) << c.label;
+        EXPECT_EQ(s.INFO_HALL_AUTOLOGIN, defaults.INFO_HALL_AUTOLOGIN) << c.label;
+        EXPECT_EQ(readAll(path + ".bad"), c.bytes) << c.label;
+        TTENROSettingInfoDic again(dir.path(), true);
+        EXPECT_FALSE(again.file_Damaged) << c.label;
+    }
+    // Whole, it reads as written.
+    writeAll(path, whole);
+    TTENROSettingInfoDic s(dir.path(), true);
+    EXPECT_FALSE(s.file_Damaged);
+    EXPECT_EQ(s.INFO_SKIN_BOARD, 7);
+}
+
 TEST_F(SettingsFile, SkinIndexIsPeekedWithoutTouchingTheFile)
 {
     // No file: the default, and still no file.

@@ -324,6 +324,41 @@ TEST_F(ImgBtnFace, DisabledButtonPlainlyRecedesYetReads)
     }
 }
 
+// A switched-off caption is engraved: beside its grey ink a relief of the far extreme lies one
+// pixel down and right, lighter than a light face (darker than a dark one); a live caption on the
+// same face has none. The ink itself still reads (the case above).
+TEST_F(ImgBtnFace, DisabledCaptionIsEngraved)
+{
+    btn->set_Caption(QStringLiteral("试下"));
+    btn->set_DrawBoard(false);
+    btn->set_S_bkTransparent(false);
+    for (const QColor face : {QColor(224, 224, 224), QColor(20, 30, 60)}) {
+        const bool light = qGray(face.rgb()) >= 128;
+        btn->set_S_BKNormPic(TFakeResources::solid(face));
+        btn->set_S_BKDisablePic(TFakeResources::solid(face));
+        btn->set_S_FontColor(light ? QColor(Qt::black) : QColor(Qt::white));
+        // pixels of the caption beyond the face on the side away from the ink
+        const auto relief = [&](bool on) {
+            btn->set_S_Enabled(on);
+            const QImage img = btn->crt_DwDrctBmp(on ? 1 : 4).convertToFormat(QImage::Format_RGB32);
+            const TKZBtnLayoutOut lay = btn->LabelPos();
+            const QFontMetrics fm(btn->fit_Font());
+            const QRect cap =
+                QRect(lay.cap_left, lay.cap_top, fm.horizontalAdvance(btn->Caption()) + 2, fm.height() + 2)
+                    .intersected(img.rect());
+            int n = 0;
+            for (int y = cap.top(); y <= cap.bottom(); ++y)
+                for (int x = cap.left(); x <= cap.right(); ++x) {
+                    const int g = qGray(img.pixel(x, y)), f = qGray(img.pixel(1, 1));
+                    n += light ? g > f + 12 : g < f - 8;
+                }
+            return n;
+        };
+        EXPECT_EQ(relief(true), 0) << face.name().toStdString();
+        EXPECT_GT(relief(false), 10) << face.name().toStdString();
+    }
+}
+
 namespace {
 // A room's panel that draws its own ground (a picture), whatever its palette says.
 class TPaintedGround : public QWidget
