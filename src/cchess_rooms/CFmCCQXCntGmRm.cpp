@@ -109,7 +109,6 @@ void TFmCCQXCntGmRm::crt_Controls()
     Label_StpTmInfo = mk_Label(Panel_GmInfo);
     Img_RstF_EQ = mk_Label(Panel_GmInfo);
     SpTm_DisCnt = mk_Label(Panel_GmInfo, QStringLiteral("05:00"));
-    SpTm_DisCnt->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
     for (QWidget *w : {Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, SpTm_DisCnt})
         Panel_GmInfo->layout()->addWidget(w);
     Image_BKFace = mk_Label(Panel_SctUser);
@@ -123,9 +122,9 @@ void TFmCCQXCntGmRm::crt_Controls()
     // the clocks' font classes, as every room's game and countdown clocks
     QFont clkfont = tenroUi().SFT_XBIG;
     clkfont.setBold(true);
-    QFont cntfont = clkfont;
-    cntfont.setPointSizeF(cntfont.pointSizeF() + 3);
-    SpTm_DisCnt->setFont(cntfont);
+    TTenroDrawUtil::set_CountDownLabel(SpTm_DisCnt);
+    // Shown only while a player is away.
+    SpTm_DisCnt->hide();
     for (QLabel *clk : {SpTm_Rd_AllTm, SpTm_Bk_AllTm}) {
         clk->setFont(clkfont);
         clk->setEnabled(false);
@@ -159,9 +158,9 @@ void TFmCCQXCntGmRm::crt_Controls()
     rf.setPointSize(rf.pointSize() + 6);
     rf.setBold(true);
     Lbl_RdyGm->setFont(rf);
-    STmShow_GmReady->setFont(rf);
+    TTenroDrawUtil::set_CountDownLabel(STmShow_GmReady, 4);
     rlayr->addWidget(Lbl_RdyGm);
-    rlayr->addWidget(STmShow_GmReady);
+    rlayr->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
     Pnl_GmReady->resize(260, 110);
     Pnl_GmReady->hide();
 

@@ -623,16 +623,7 @@ void TFmCCQXCntGmRm::GmTmMng_OnlyShow(bool red, bool enabled)
 {
     QLabel *disp = red ? SpTm_Rd_AllTm : SpTm_Bk_AllTm;
     const int32_t v = std::max(0, (red ? GmTm_Fst : GmTm_Sct).tm_remall);
-    // The alarm colours the text through the palette: a style sheet would let the style take the
-    // clock's own plate away once it polishes the label. Only the running clock reads red; the
-    // waiting one keeps its grey.
-    TTenroDrawUtil::keep_WaitingClockReadable(disp);
-    if (v <= ALARM_SECS) {
-        QPalette p = disp->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::WindowText, QColor(0xb1, 0x00, 0x06));
-        disp->setPalette(p);
-    }
+    TTenroDrawUtil::show_ClockAlarm(disp, v <= ALARM_SECS);
     disp->setText(player_ClockText(v));
     disp->setEnabled(enabled);
 }

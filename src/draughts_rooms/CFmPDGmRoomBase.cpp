@@ -167,15 +167,7 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Img_RstF_EQ->hide();
     SpTm_DisCnt = plain_Label("SpTm_DisCnt", Panel_GmInfo);
     SpTm_DisCnt->setFixedHeight(36);
-    // The count-down style: bold white on dark red, a little larger than the clocks' font.
-    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt->setStyleSheet(
-        QStringLiteral("QLabel { background: rgb(159, 0, 0); color: white; font-weight: bold; border-radius: 4px; }"));
-    {
-        QFont f = tenroUi().SFT_XBIG;
-        f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() + 3 : 15);
-        SpTm_DisCnt->setFont(f);
-    }
+    TTenroDrawUtil::set_CountDownLabel(SpTm_DisCnt);
     SpTm_DisCnt->hide();
     for (QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Img_RstF_EQ, SpTm_DisCnt})
         gi->addWidget(l);
@@ -1102,8 +1094,8 @@ void TFmPDGmRoomBase::GmTmMng_OnlyShow(bool isfst, bool isenb)
     // Under ten seconds the running clock shows the seconds alone, for the rest of the room's life.
     if (isenb && t.tm_remall <= 9 && (t.tm_remall >= 0 || Look.overtimeOneField))
         onefield = true;
-    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield ? 1 : Look.clockFields));
     TTenroDrawUtil::show_ClockAlarm(l, onefield);
+    l->setText(pdgmroombase::clock_Text(t.tm_remall, onefield ? 1 : Look.clockFields));
     l->setEnabled(isenb);
 }
 

@@ -159,6 +159,7 @@ void TFmICQXCntGmRm::build_Controls()
         info->addWidget(w);
     Img_RstF_EQ->hide();
     Img_RstF_VD->hide();
+    TTenroDrawUtil::set_CountDownLabel(SpTm_DisCt);
     SpTm_DisCt->hide();
     side(Panel_FstUser, "Panel_FstUser", Image_WTFace, "Image_WTFace", ImgStone_F, "ImgStone_F", Label_WTName,
          "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT, "Img_RstF_WT");
@@ -211,8 +212,9 @@ void TFmICQXCntGmRm::build_Controls()
     Lbl_RdyGm->setText(tenroText("QXGM_GMPYVSRDY"));
     STmShow_GmReady = cnt_Clock(Pnl_GmReady, "STmShow_GmReady");
     STmShow_GmReady->setEnabled(true);
+    TTenroDrawUtil::set_CountDownLabel(STmShow_GmReady, 4);
     rdy->addWidget(Lbl_RdyGm);
-    rdy->addWidget(STmShow_GmReady);
+    rdy->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
     Pnl_GmReady->resize(240, 110);
     Pnl_GmReady->hide();
     GoRoomParts::lay_BakPicture(m_Res, 6, Pnl_GmReady);

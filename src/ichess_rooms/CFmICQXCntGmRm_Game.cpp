@@ -912,7 +912,9 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
 void TFmICQXCntGmRm::GmTmMng_OnlyShow(bool iswhite, bool enabled)
 {
     QLabel *l = iswhite ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
-    l->setText(fmicqxcntgmrm_game::cnt_ClockText(clock_Of(iswhite).tm_remall));
+    const int32_t secs = clock_Of(iswhite).tm_remall;
+    TTenroDrawUtil::show_ClockAlarm(l, secs <= 10);
+    l->setText(fmicqxcntgmrm_game::cnt_ClockText(secs));
     l->setEnabled(enabled);
 }
 

@@ -7,7 +7,9 @@
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -112,6 +114,25 @@ QString uiscript_Alarm(std::initializer_list<std::pair<char, const QWidget *>> c
             continue;
         const QPalette::ColorGroup g = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
         if (w->palette().color(g, w->foregroundRole()) == TTenroDrawUtil::get_ClockAlarmColor())
+            s += QLatin1Char(c);
+    }
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+QString uiscript_Red(std::initializer_list<std::pair<char, QWidget *>> clocks)
+{
+    QString s;
+    for (const auto &[c, w] : clocks) {
+        if (!w || !w->isVisibleTo(w->window()))
+            continue;
+        const QImage img = w->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                red += p.red() > 140 && p.green() < 70 && p.blue() < 70;
+            }
+        if (red >= 4)
             s += QLatin1Char(c);
     }
     return s.isEmpty() ? QStringLiteral("-") : s;

@@ -24,6 +24,8 @@ QString uiscript_Word(QString s);
 QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks);
 // The letters of the clocks whose figures are painted in the last seconds' dark red; "-" when none.
 QString uiscript_Alarm(std::initializer_list<std::pair<char, const QWidget *>> clocks);
+// The clocks (by letter) whose figures a picture of them shows in red: "-" for none.
+QString uiscript_Red(std::initializer_list<std::pair<char, QWidget *>> clocks);
 // What the commands look for: the visible top-level window of type D, and the room frame of type
 // R below root (a visible one first, else the last one found).
 template <class D> D *uiscript_Shown()

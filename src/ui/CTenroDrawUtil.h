@@ -192,6 +192,9 @@ public:
     static bool is_ClockAlarm(const QWidget *clk);
     // The count-down style's dark red; it reads at 8.5 : 1 on the running clock's white plate.
     static QColor get_ClockAlarmColor() { return QColor(159, 0, 0); }
+    // A room's disconnection count-down: white bold figures on a dark red plate, three points
+    // larger than the game clocks' extra-large font (the ready count-down four).
+    static void set_CountDownLabel(QLabel *l, int larger = 3);
     // A game's result picture shown on a label, with the verdict's words as its tip (and as its
     // text when the picture is missing).
     static void show_ResultPicture(QLabel *l, const QImage *img, const QString &text);

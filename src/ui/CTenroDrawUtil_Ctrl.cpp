@@ -181,19 +181,20 @@ static const char *const CLOCK_GAME_FONT = "tenroClockGameFont";
 
 void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
 {
-    if (!clk || is_ClockAlarm(clk) == alarm)
+    if (!clk)
         return;
-    if (alarm) {
+    if (alarm && !is_ClockAlarm(clk)) {
         clk->setProperty(CLOCK_GAME_FONT, clk->font());
         // Three points above the extra-large font, and never smaller than the figures it replaces.
         QFont f = tenroUi().SFT_XBIG;
         f.setPointSizeF(std::max(f.pointSizeF(), clk->font().pointSizeF()) + 3);
         f.setBold(true);
         clk->setFont(f);
-    } else {
+    } else if (!alarm && is_ClockAlarm(clk)) {
         clk->setFont(clk->property(CLOCK_GAME_FONT).value<QFont>());
         clk->setProperty(CLOCK_GAME_FONT, QVariant());
     }
+    // The plates every time: the running clock may have become the waiting one.
     keep_WaitingClockReadable(clk);
     if (alarm) {
         QPalette p = clk->palette();
@@ -207,6 +208,20 @@ void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
 bool TTenroDrawUtil::is_ClockAlarm(const QWidget *clk)
 {
     return clk && clk->property(CLOCK_GAME_FONT).isValid();
+}
+
+void TTenroDrawUtil::set_CountDownLabel(QLabel *l, int larger)
+{
+    if (!l)
+        return;
+    QFont f = tenroUi().SFT_XBIG;
+    f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() + larger : 12 + larger);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00")) + 16);
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(159, 0, 0); color: white; font-weight: bold; border-radius: 4px; }"));
 }
 
 void TTenroDrawUtil::show_ResultPicture(QLabel *l, const QImage *img, const QString &text)

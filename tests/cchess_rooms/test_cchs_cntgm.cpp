@@ -515,6 +515,28 @@ TEST(CChsCntGmRoom, BottomBarAndReadyPanelLieOnTheirBackgroundPictures)
     EXPECT_EQ(ready.pixelColor(ready.width() - 2, ready.height() - 2), bak[6].pixelColor(0, 0));
 }
 
+// The ready count-down in its style, white figures on dark red as the Go room's; the
+// disconnection count-down stays out of sight until a player is away.
+TEST(CChsCntGmRoom, ReadyCountDownInItsStyleDisconnectionCountDownHidden)
+{
+    TCntGame g("u1");
+    g.announce(false, 5);
+    TFmCCQXCntGmRm *rm = g.room();
+    rm->window()->show();
+    ASSERT_TRUE(rm->STmShow_GmReady->isVisible());
+    EXPECT_FALSE(rm->SpTm_DisCnt->isVisible());
+    const QImage img = rm->STmShow_GmReady->grab().toImage();
+    int red = 0, white = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            red += c.red() > 140 && c.green() < 70 && c.blue() < 70;
+            white += c.red() > 230 && c.green() > 230 && c.blue() > 230;
+        }
+    EXPECT_GT(red, img.width() * img.height() / 2) << "a dark red plate";
+    EXPECT_GT(white, 4) << "white figures";
+}
+
 TEST(CChsCntGmRoom, WatcherSeesTheCountdownOfAnAddedGameOnly)
 {
     for (bool added : {false, true}) {

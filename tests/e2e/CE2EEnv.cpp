@@ -568,7 +568,7 @@ bool TE2ETest::cchs_CntHallReady(int who)
         20000);
 }
 
-void TE2ETest::cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red)
+void TE2ETest::cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red, int secs)
 {
     const QList<int> all = QList<int>{a, b} + watchers;
     for (int w : all)
@@ -582,10 +582,10 @@ void TE2ETest::cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, c
         ASSERT_TRUE(frame(false, uids.value(w), 1, 5005)) << uids.value(w).toStdString();
     ASSERT_NO_FATAL_FAILURE(guess_First(a, "cccntguess"));
     ASSERT_NO_FATAL_FAILURE(guess_First(b, "cccntguess"));
-    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, rm, red, 600, 10));
+    ASSERT_TRUE(standin_CChsCntBegin(srv, srvIdx, rm, red, secs, 10));
 }
 
-void TE2ETest::ichs_CntBegun(int a, int b)
+void TE2ETest::ichs_CntBegun(int a, int b, int secs)
 {
     constexpr int kChess = 2, kRoom = 501;
     TE2EState st;
@@ -599,7 +599,7 @@ void TE2ETest::ichs_CntBegun(int a, int b)
     ASSERT_TRUE(standin_IChsCntGuess(srv, kChess, kRoom));
     for (int w : {a, b})
         ASSERT_TRUE(frame(true, uids.value(w), 0, 5003, mark, {}, 40000)) << uids.value(w).toStdString();
-    ASSERT_TRUE(standin_IChsCntStart(srv, kChess, kRoom, true, 300, 10));
+    ASSERT_TRUE(standin_IChsCntStart(srv, kChess, kRoom, true, secs, 10));
     ASSERT_TRUE(roomIs(a, [](const TE2EState &r) { return r.value("self") == "1" && r.value("lkon") == "0"; }))
         << out(a).toStdString();
     ASSERT_TRUE(roomIs(b, [](const TE2EState &r) { return r.value("self") == "2" && r.value("lkon") == "0"; }))
@@ -623,14 +623,14 @@ void TE2ETest::go_CntBegun(const TStandinGoCntSetup &set, int a, int b)
             << out(w).toStdString();
 }
 
-void TE2ETest::pd_CntBegun(int rm, int a, int b)
+void TE2ETest::pd_CntBegun(int rm, int a, int b, int secs)
 {
     TE2EState st;
     const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
         return dump_StateIs(who, QStringLiteral("pdcroom"), QStringLiteral("pdcroom"), pred, st, 30000,
                             QStringLiteral("result"));
     };
-    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), {}, 2, 600, 3));
+    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), {}, 2, secs, 3));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
     ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));

@@ -227,22 +227,22 @@ protected:
     bool cchs_CntHallReady(int who);
     // A Chinese-chess contest game the stand-in pairs in room rm: every client's contest desk has
     // its hall; the pairing of the players a and b (a's user first) with the watchers reaches
-    // each; both players guess first; the game begins with red's user, 600 s and 10 s a move.
-    // Call under ASSERT_NO_FATAL_FAILURE.
-    void cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red);
+    // each; both players guess first; the game begins with red's user, 600 s (or secs) and 10 s a
+    // move. Call under ASSERT_NO_FATAL_FAILURE.
+    void cchs_CntBegun(int rm, int a, int b, const QList<int> &watchers, const QString &red, int secs = 600);
     // A chess contest game the stand-in pairs in room 501 of the chess server (kind 2): both
     // players' rooms show it; the server's guess-first reaches both and each answers; the game
-    // starts with a's user white, 300 s and 10 s a move, each room showing its own side, unlocked.
-    // Call under ASSERT_NO_FATAL_FAILURE.
-    void ichs_CntBegun(int a, int b);
+    // starts with a's user white, 300 s (or secs) and 10 s a move, each room showing its own side,
+    // unlocked. Call under ASSERT_NO_FATAL_FAILURE.
+    void ichs_CntBegun(int a, int b, int secs = 300);
     // A Go contest game the stand-in opens (set) for the players a and b: both rooms show it, both
     // answer the guess-first at once (it would confirm itself after a while), and both boards take
     // play. Call under ASSERT_NO_FATAL_FAILURE.
     void go_CntBegun(const TStandinGoCntSetup &set, int a, int b);
-    // A draughts contest game the stand-in starts in room rm (600 s, three periods): both players
+    // A draughts contest game the stand-in starts in room rm (600 s or secs, three periods): both players
     // in their full-screen windows; a guesses "first", b "second"; a's room shows the game running
     // on his side. Call under ASSERT_NO_FATAL_FAILURE.
-    void pd_CntBegun(int rm, int a, int b);
+    void pd_CntBegun(int rm, int a, int b, int secs = 600);
     // The stand-in's connection of the user's game client of that kind; null when none is logged in.
     TStandinConn *game_Conn(const QString &uid, int kind = 0);
     // The value printed for "ui: <key>" by the next dump (the line's rest), which ends with the

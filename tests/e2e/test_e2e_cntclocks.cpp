@@ -147,8 +147,9 @@ protected:
         });
     }
 
-    // Both players logged in, paired, past the guess and the game started: 10001 moves first.
-    void startGame()
+    // Both players logged in, paired, past the guess and the game started: 10001 moves first; the
+    // main time the kind's usual one, or secs.
+    void startGame(int secs = 0)
     {
         a = runPexa("10001", k().server);
         b = runPexa("10002", k().server);
@@ -167,17 +168,17 @@ protected:
             break;
         }
         case CCHESS: {
-            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, {}, "10001"));
+            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, {}, "10001", secs > 0 ? secs : 600));
             for (int w : {a, b})
                 ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
             break;
         }
         case ICHESS: {
-            ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
+            ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b, secs > 0 ? secs : 300));
             break;
         }
         case DRAUGHTS: {
-            ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b));
+            ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, secs > 0 ? secs : 600));
             break;
         }
         }
@@ -279,6 +280,71 @@ TEST_P(E2ECntClock, HeldMoveGivesTheOpponentsClockBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The two chess games' and draughts' contest clocks count their last seconds in red (Go's count
+// its periods instead). A game of 20 s: the first mover's clock reads black at the start, red
+// once it is down to its last seconds, the waiting clock stays grey.
+class E2ECntAlarm : public E2ECntClock
+{ };
+
+TEST_P(E2ECntAlarm, LastSecondsShowRed)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame(20));
+    const char *own = k().shown[0];
+    ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return shownSecs(r.value(own)) > 11; })) << out(a).toStdString();
+    EXPECT_EQ(last.value("red").toStdString(), "-") << last.value(own).toStdString();
+    ASSERT_TRUE(roomIs(a, [&](const TRoom &r) {
+        const int s = shownSecs(r.value(own));
+        return s >= 1 && s <= 9;
+    })) << out(a).toStdString();
+    EXPECT_EQ(last.value("lit").toStdString(), std::string(1, k().lit));
+    EXPECT_EQ(last.value("red").toStdString(), std::string(1, k().lit)) << last.value(own).toStdString();
+    picture(a, QStringLiteral("cntclock_%1_alarm").arg(QLatin1String(k().name)));
+}
+
+// The opponent drops: the disconnection count-down comes up in its own style, white figures on
+// dark red, not like a third game clock.
+TEST_P(E2ECntAlarm, DisconnectionCountDownInItsStyle)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("red") == "-"; })) << out(a).toStdString();
+    const int rm = last.value("room").toInt();
+    ASSERT_GT(rm, 0);
+    srv.drop_User("10002");
+    TStandinConn *c = game_Conn("10001", k().server);
+    ASSERT_TRUE(c);
+    srv.send(*c, 0, 1200, ser_Seq(ser_Int(rm), ser_Str("10002"), ser_Str("u10002")));
+    EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("red").contains('d'); }))
+        << last.value("red").toStdString();
+    picture(a, QStringLiteral("cntclock_%1_disconnected").arg(QLatin1String(k().name)));
+}
+
+// The pairing's ready count-down of a chess contest stands in the same style, as in the Go room.
+// (The Chinese-chess stand-in asks the guess at once, which ends the count-down; its room is held
+// by test_cchess_rooms. Draughts' room names no style for it.)
+class E2ECntReady : public TE2ETest
+{
+protected:
+    void SetUp() override { start_Standin(); }
+};
+
+TEST_F(E2ECntReady, ChessReadyCountDownInItsStyle)
+{
+    const int a = runPexa("10001", 2), b = runPexa("10002", 2);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    ASSERT_TRUE(standin_IChsCntPair(srv, 2, 501, "10001", "10002", 30));
+    TRoom r;
+    EXPECT_TRUE(dump_StateIs(
+        a, QStringLiteral("cicroom"), QStringLiteral("cicroom"), [](const TRoom &s) { return s.value("red") == "y"; },
+        r, 30000))
+        << r.value("red").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntAlarm, ::testing::ValuesIn(kCases + 1, kCases + 4),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace e2ecntclocks

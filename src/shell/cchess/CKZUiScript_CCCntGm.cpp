@@ -4,7 +4,7 @@
 //                          shown=<moves on the board> count=<moves stored> moves=<fx,fy,tx,ty;... shown>
 //                          result=<text> wnd=<w>x<h> closeon=<0|1> visible=<0|1> tab=<active tab>
 //                          rdclock=<red's clock as shown> bkclock=<...> lit=<clocks shown running:
-//                          r, b or ->" clkat=<red's clock;black's, x,y,w,h in cccntshot's picture>
+//                          r, b or -> red=<clocks whose figures show red: r, b, d (disconnection), y (ready) or ->" clkat=<red's clock;black's, x,y,w,h in cccntshot's picture>
 //   cccntclick <x> <y>     a click on that board point of the room ("ui: click not possible" under a
 //                          modal box)
 //   cccntresign            the own resignation, without its question
@@ -99,16 +99,19 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
                       .arg(s.dst_pos.x())
                       .arg(s.dst_pos.y());
         const QWidget *w = dlg ? static_cast<QWidget *>(dlg) : static_cast<QWidget *>(m_Form);
-        qInfo("ui: cccnt room=%d full=%d status=%d role=%d shown=%d count=%d moves=%s result=%s wnd=%dx%d closeon=%d "
-              "visible=%d tab=%d rdclock=%s bkclock=%s lit=%s clkat=%s",
-              r->get_RoomNum(), dlg ? 1 : 0, r->Status_CntGm, m->UsTp_Self, m->get_HisStoneMVCount(),
-              m->get_NowStCount(), qUtf8Printable(mv.join(QLatin1Char(';'))),
-              qUtf8Printable(QString(r->GmOverRst_ShowStr).replace(QLatin1Char(' '), QLatin1Char('_'))), w->width(),
-              w->height(), dlg && dlg->S_WinIconCloseEnable() ? 1 : 0, w->isVisible() ? 1 : 0,
-              m_Form->PageControl_Main->currentIndex(), qUtf8Printable(uiscript_Word(r->SpTm_Rd_AllTm->text())),
-              qUtf8Printable(uiscript_Word(r->SpTm_Bk_AllTm->text())),
-              qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_Bk_AllTm}})),
-              qUtf8Printable(clockRects(w, r->SpTm_Rd_AllTm, r->SpTm_Bk_AllTm)));
+        qInfo(
+            "ui: cccnt room=%d full=%d status=%d role=%d shown=%d count=%d moves=%s result=%s wnd=%dx%d closeon=%d "
+            "visible=%d tab=%d rdclock=%s bkclock=%s lit=%s red=%s clkat=%s",
+            r->get_RoomNum(), dlg ? 1 : 0, r->Status_CntGm, m->UsTp_Self, m->get_HisStoneMVCount(), m->get_NowStCount(),
+            qUtf8Printable(mv.join(QLatin1Char(';'))),
+            qUtf8Printable(QString(r->GmOverRst_ShowStr).replace(QLatin1Char(' '), QLatin1Char('_'))), w->width(),
+            w->height(), dlg && dlg->S_WinIconCloseEnable() ? 1 : 0, w->isVisible() ? 1 : 0,
+            m_Form->PageControl_Main->currentIndex(), qUtf8Printable(uiscript_Word(r->SpTm_Rd_AllTm->text())),
+            qUtf8Printable(uiscript_Word(r->SpTm_Bk_AllTm->text())),
+            qUtf8Printable(uiscript_Lit({{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_Bk_AllTm}})),
+            qUtf8Printable(uiscript_Red(
+                {{'r', r->SpTm_Rd_AllTm}, {'b', r->SpTm_Bk_AllTm}, {'d', r->SpTm_DisCnt}, {'y', r->STmShow_GmReady}})),
+            qUtf8Printable(clockRects(w, r->SpTm_Rd_AllTm, r->SpTm_Bk_AllTm)));
     } else {
         return false;
     }

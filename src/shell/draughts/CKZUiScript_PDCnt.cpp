@@ -4,6 +4,7 @@
 //                          fullscr=<0|1> winw=<window width> scrw=<its screen's width>
 //                          pos=<W..:B..> wt=<s> bk=<s> wtclock=<white's clock as shown>
 //                          bkclock=<...> lit=<clocks shown running: w, b or ->
+//                          red=<clocks whose figures show red: w, b, d (disconnection) or ->
 //                          front=<1 when its tab is the current page> result=<text>" or
 //                          "ui: pdcroom none"
 //   pdcclick <square>      a left click on that square (1-50) of the contest room's board
@@ -189,13 +190,14 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         const QScreen *scr = r->window()->screen();
         qInfo(
             "ui: pdcroom room=%d status=%d mode=%d self=%d moves=%d shown=%d grid=%d fullscr=%d winw=%d scrw=%d pos=%s "
-            "wt=%d bk=%d wtclock=%s bkclock=%s lit=%s front=%d title=%s result=%s",
+            "wt=%d bk=%d wtclock=%s bkclock=%s lit=%s red=%s front=%d title=%s result=%s",
             r->get_RoomNum(), r->Status_CntGm, m->Mng_Mode, r->is_SelfIsFirst(), qp ? int(qp->stone_id.size()) : 0,
             m->qp_now_stidx, gridMoves(r->StGrid_Stmv), m_Form->m_Tabs.fullScr_Dlg(r->get_RoomNum()) ? 1 : 0,
             r->window()->width(), scr ? scr->geometry().width() : 0, qUtf8Printable(position(*m)),
             r->GmTm_Fst.tm_remall, r->GmTm_Sct.tm_remall, qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
             qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
             qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+            qUtf8Printable(uiscript_Red({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}, {'d', r->SpTm_DisCnt}})),
             tb >= 2 && m_Form->PageControl_Main->currentIndex() == tb ? 1 : 0,
             qUtf8Printable(uiscript_Word(r->window()->windowTitle())),
             qUtf8Printable(r->GmOverRst_ShowStr.isEmpty() ? QStringLiteral("-") : r->GmOverRst_ShowStr));

@@ -3,7 +3,7 @@
 //                       fen=<placement shown> result=<code> winner=<n> wt=<s> bk=<s> full=<0|1>
 //                       lkon=<0|1> turn=<0|1> moving=<0|1> disct=<0|1> ready=<0|1> wtclock=<white's
 //                       clock as shown> bkclock=<...> lit=<clocks shown running: w, b or ->"
-//                       clkat=<white's clock;black's, x,y,w,h in cicshot's picture>, or
+//                       red=<clocks whose figures show red: w, b, d (disconnection), y (ready) or -> clkat=<white's clock;black's, x,y,w,h in cicshot's picture>, or
 //                       "ui: cicroom none"
 //   cicclick <square>   a click on that square of the contest board ("e2"); "ui: click not possible"
 //                       under a modal box
@@ -81,7 +81,7 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
     TDlgCtGmFullScrIC *win = cicWindow(r);
     if (cmd == QLatin1String("cicroom")) {
         qInfo("ui: cicroom room=%d status=%d self=%d moves=%d shown=%d fen=%s result=%s winner=%d wt=%d bk=%d full=%d "
-              "lkon=%d turn=%d moving=%d disct=%d ready=%d wtclock=%s bkclock=%s lit=%s clkat=%s",
+              "lkon=%d turn=%d moving=%d disct=%d ready=%d wtclock=%s bkclock=%s lit=%s red=%s clkat=%s",
               r->get_RoomNum(), r->Status_CntGm, r->is_SelfIsFirst(), m->get_NowStCount(), m->St_Index,
               qUtf8Printable(m->the_board->get_NowFenString(1).section(QLatin1Char(' '), 0, 0)),
               qUtf8Printable(m->Manul_Chs->game_result.isEmpty() ? QStringLiteral("-") : m->Manul_Chs->game_result),
@@ -90,6 +90,8 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
               r->Pnl_GmReady->isVisible() ? 1 : 0, qUtf8Printable(uiscript_Word(r->SpTm_Wt_AllTm->text())),
               qUtf8Printable(uiscript_Word(r->SpTm_BK_AllTm->text())),
               qUtf8Printable(uiscript_Lit({{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}})),
+              qUtf8Printable(uiscript_Red(
+                  {{'w', r->SpTm_Wt_AllTm}, {'b', r->SpTm_BK_AllTm}, {'d', r->SpTm_DisCt}, {'y', r->STmShow_GmReady}})),
               qUtf8Printable(clockRects(r, win)));
     } else if (cmd == QLatin1String("cicclick")) {
         // As a mouse: a window under a modal box gets no click.
