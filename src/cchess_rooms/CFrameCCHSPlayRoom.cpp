@@ -201,7 +201,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     };
 
     Timer_Cal = new QTimer(this);
-    Timer_Cal->setInterval(1000);
+    Timer_Cal->setInterval(kCalMs);
     // Every screen counts the turn's seconds from the move: a coarse timer's late or early tick
     // would put a screen a second apart at a stop.
     Timer_Cal->setTimerType(Qt::PreciseTimer);

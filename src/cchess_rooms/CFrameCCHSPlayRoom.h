@@ -289,6 +289,7 @@ public:
     QTreeWidget *ListView_RoomUser = nullptr;
     QTextBrowser *WBsw_ChatInfo = nullptr;
     QLineEdit *Edit_Chat = nullptr;
+    static constexpr int kCalMs = 1000;
     QTimer *Timer_Cal = nullptr, *Timer_HeatBeat = nullptr, *Timer_DisCt = nullptr;
     QMenu *PopMenu_User = nullptr, *R_UsOptMenu = nullptr, *Menu_CallMng = nullptr, *Menu_MngJdgGmRes = nullptr;
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr, *Menu_MngJdgBKWin = nullptr,
@@ -344,6 +345,10 @@ private:
     void stop_Timers();
     // The clock stands on a server's message: a tick already due is charged first.
     void stop_ClockOnServerWord();
+    // The running clock's seconds from now.
+    void cal_Start();
+    // The own answer to a question: the asker's clock runs again from when it is through.
+    void cal_StartAfterOwnAnswer();
     void show_Result(const QString &code);
     void take_BackTwo();
     void show_HeldDgms();

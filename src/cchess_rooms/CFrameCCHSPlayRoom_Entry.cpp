@@ -51,7 +51,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString &rdusid, const QString
     SpTm_BK_AllTm->show();
     set_ClocksFromRule();
     show_Clocks();
-    Timer_Cal->start();
+    cal_Start();
     set_ButtonOpe();
     gm_ovrst.clear();
     ++Now_QPNumID;
@@ -87,7 +87,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKZCChsGameRuleInfo &rule, const K
     show_Clocks();
     set_ButtonOpe();
     if (USER_ROOM && USER_CHALLENGER)
-        Timer_Cal->start();
+        cal_Start();
     else if (USER_ROOM)
         dotrs_SOneDisConnect(rivalid, owisred ? bknick : rdnick);
     else
@@ -221,7 +221,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool isown
     ShpLabel_DisCont->hide();
     time_discont = DISCONT_TICKS;
     if (Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
     bring_AppToFront();
     const QString line = us->user_nickname + QLatin1Char(' ') + tenroText("MSG_DISCTCOMBACK");
     if (SFRM_TYPE == 3)
@@ -281,7 +281,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t rdtime, int32_t bktime, 
     Time_BK_Base = clock_Value(bktime);
     Time_RD_Step = Time_BK_Step = rule.time_step;
     show_Clocks();
-    Timer_Cal->start();
+    cal_Start();
     is_HeatBeat = true;
     Timer_HeatBeat->start();
     ++Now_QPNumID;

@@ -103,6 +103,19 @@ void TFrameCCHSPlayRoom::stop_ClockOnServerWord()
     Timer_Cal->stop();
 }
 
+void TFrameCCHSPlayRoom::cal_Start()
+{
+    Timer_Cal->start(kCalMs);
+}
+
+void TFrameCCHSPlayRoom::cal_StartAfterOwnAnswer()
+{
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one. Its first second is due
+    // that much later.
+    Timer_Cal->start(int(kCalMs + Link_Delay.ms()));
+}
+
 void TFrameCCHSPlayRoom::stop_Timers()
 {
     stop_ClockOnServerWord();
@@ -156,7 +169,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     SpTm_BK_AllTm->show();
     set_ClocksFromRule();
     show_Clocks();
-    Timer_Cal->start();
+    cal_Start();
     is_HeatBeat = true;
     Timer_HeatBeat->start();
     set_ButtonOpe();
@@ -186,7 +199,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint &src, const QPoint &dst, in
         left = base < 0 ? -1 : base;
     }
     show_Clocks();
-    Timer_Cal->start();
+    cal_Start();
     set_ButtonOpe();
     send_Room(TRS_GOSTONE, {QString::number(left), QString::number(src.x()), QString::number(src.y()),
                             QString::number(dst.x()), QString::number(dst.y())});
@@ -252,7 +265,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
             Is_BlackTurn = false;
         }
         show_Clocks();
-        Timer_Cal->start();
+        cal_Start();
         return;
     }
     const int32_t own = Mng_GamePlay->self_color;
@@ -271,7 +284,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
             (own == 1 ? Time_BK_Base : Time_RD_Base) = Clock_AtMove[own == 1 ? 1 : 0];
         show_Clocks();
         if (running)
-            Timer_Cal->start();
+            cal_Start();
         return;
     }
     const int32_t col = Mng_GamePlay->get_StoneCol(src);
@@ -295,7 +308,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
     else if (col == 2)
         Time_BK_Base = lefttime;
     show_Clocks();
-    Timer_Cal->start();
+    cal_Start();
     set_ButtonOpe();
     if (rst >= KZCC_MV_KILLKING && rst <= KZCC_MV_RULEDRAW)
         set_GmPause();
@@ -307,6 +320,9 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
 
 void TFrameCCHSPlayRoom::Timer_CalTimer()
 {
+    // A first second stretched by the own answer's round trip: the next ones are whole seconds.
+    if (Timer_Cal->interval() != kCalMs)
+        Timer_Cal->setInterval(kCalMs);
     if (!Is_InGaming) {
         Timer_Cal->stop();
         return;
@@ -388,7 +404,7 @@ void TFrameCCHSPlayRoom::set_GmContinue()
 {
     Mng_GamePlay->set_GmContinue();
     if (Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
     set_ButtonOpe();
 }
 
@@ -398,7 +414,11 @@ bool TFrameCCHSPlayRoom::charge_ToServer()
     // have reached when the question is there are charged here too.
     if (!Is_InGaming || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY || !Timer_Cal->isActive())
         return true;
-    const int32_t n = Link_Delay.seconds_AtServer(Timer_Cal->interval() - Timer_Cal->remainingTime());
+    // Before the first second after the own answer has begun (its start waits a round trip), the
+    // server's clock has run only since the answer reached it.
+    const int64_t into = kCalMs - Timer_Cal->remainingTime();
+    const int32_t n =
+        into >= 0 ? Link_Delay.seconds_AtServer(into) : int32_t(std::max<int64_t>(0, into + Link_Delay.ms()) / 1000);
     for (int32_t i = 0; i < n && Timer_Cal->isActive(); ++i)
         Timer_CalTimer();
     // A clock that ran out meanwhile has claimed the time-out instead.
@@ -456,7 +476,7 @@ void TFrameCCHSPlayRoom::ask_RegApp()
     send_Room(TRS_REGRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
     add_GameInfo(get_AnswerLine(get_OwnNick(), false, ok));
     if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
-        Timer_Cal->start();
+        cal_StartAfterOwnAnswer();
     set_ButtonOpe();
 }
 
@@ -465,7 +485,7 @@ void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree)
     Mng_GamePlay->set_GmContinue();
     Mng_GamePlay->Mng_Mode = TKZCCGMPlayMng::MD_PLAY;
     if (Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
     if (agree) {
         add_GameInfo(tenroText("MSG_GOREGRETYES"));
         take_BackTwo();
@@ -490,7 +510,7 @@ void TFrameCCHSPlayRoom::do_RecRegRsp(bool agree, const QString &usid)
     const TTenroUserInfo *us = Host ? Host->get_UserInfo_InAll(usid) : nullptr;
     add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, false, agree));
     if (Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
     if (agree && Mng_GamePlay->get_HisStoneMVCount() > 1) {
         take_BackTwo();
         Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
@@ -549,9 +569,9 @@ void TFrameCCHSPlayRoom::ask_StdOffApp()
         return;
     if (ok)
         set_GmPause();
-    else if (Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
-        Timer_Cal->start();
     send_Room(TRS_STDOFFRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
+    if (!ok && Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY)
+        cal_StartAfterOwnAnswer();
     add_GameInfo(get_AnswerLine(get_OwnNick(), true, ok));
 }
 
@@ -565,7 +585,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree)
     Mng_GamePlay->set_GmContinue();
     Mng_GamePlay->Mng_Mode = TKZCCGMPlayMng::MD_PLAY;
     if (Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
     set_ButtonOpe();
 }
 
@@ -583,7 +603,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool agree, const QString &usid)
     add_GameInfo(get_AnswerLine(us ? us->user_nickname : usid, true, agree));
     // An agreed draw ends the game with the server's result; a refused one lets the clock run on.
     if (!agree && Is_InGaming)
-        Timer_Cal->start();
+        cal_Start();
 }
 
 // ---- resignation

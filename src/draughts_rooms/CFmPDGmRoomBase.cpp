@@ -946,10 +946,10 @@ void TFmPDGmRoomBase::answer_StdOff(const QString &note)
     // The offerer's clock stands until the answer; here too, so both screens keep the same time.
     doGm_Pause();
     ask_Text(note + tenroText("MSG_APPSTDOFF"), [](TFmPDGmRoomBase *rm, bool yes) {
-        if (!yes)
-            rm->doGm_Continue();
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equRst)(rm->get_RoomNum(), yes);
+        if (!yes)
+            rm->continue_AfterOwnAnswer();
     });
 }
 
@@ -1056,6 +1056,15 @@ void TFmPDGmRoomBase::doGm_Continue()
         return;
     pd_Mnger()->game_Continue();
     clock_Start();
+    set_ButtonOpe();
+}
+
+void TFmPDGmRoomBase::continue_AfterOwnAnswer()
+{
+    if (pd_Mnger()->Mng_Mode != PDMNG_GMPAUSE)
+        return;
+    pd_Mnger()->game_Continue();
+    clock_StartAfterOwnAnswer();
     set_ButtonOpe();
 }
 

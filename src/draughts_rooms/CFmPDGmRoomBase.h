@@ -264,6 +264,11 @@ protected:
     // when the game is no longer in play afterwards (the own time ran out meanwhile). A room whose
     // clock keeps no count of its own charges nothing.
     virtual bool clock_ChargeToServer() { return true; }
+    // The own answer to a question: the asker's clock runs again from when the answer is through,
+    // a round trip after the click. A room whose clock keeps no count of its own starts it now.
+    virtual void clock_StartAfterOwnAnswer() { clock_Start(); }
+    // The game goes on after the own answer to a question.
+    void continue_AfterOwnAnswer();
     // One second off the clock of the side to move.
     void clock_Tick();
     // Shows a question; the answer comes later from the event loop.

@@ -123,6 +123,7 @@ protected:
     void clock_Start() override { cal_Start(); }
     void clock_Stop() override { cal_Stop(); }
     bool clock_ChargeToServer() override;
+    void clock_StartAfterOwnAnswer() override;
     void show_Box(const QString &text, std::function<void(bool)> done) override;
     void set_QPProp(int32_t rstcode) override;
 

@@ -303,6 +303,14 @@ void TFmPDQXNmGmPlayRm::cal_Stop()
     Timer_Cal->stop();
 }
 
+void TFmPDQXNmGmPlayRm::clock_StartAfterOwnAnswer()
+{
+    // The asker's screen and the watchers' run his clock again when the answer has come through
+    // the server, a round trip after the click here: so does this one.
+    cal_Start();
+    Cal_Anchor += Link_Delay.ms();
+}
+
 bool TFmPDQXNmGmPlayRm::clock_ChargeToServer()
 {
     if (!Timer_Cal->isActive() || PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
@@ -360,7 +368,7 @@ void TFmPDQXNmGmPlayRm::doGm_RegSt_RecAp(const QString &usid)
                 b->dSnd_NGm_RBackRst(rm->get_RoomNum(), yes);
             rm->add_GmInfo_ToWeb(
                 get_AnswerLine(QStringLiteral("【 ") + get_OwnNick() + QStringLiteral(" 】"), false, yes));
-            rm->doGm_Continue();
+            rm->continue_AfterOwnAnswer();
         });
         return;
     }

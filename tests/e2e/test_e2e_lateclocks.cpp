@@ -636,7 +636,9 @@ protected:
     const TKind &k() const { return *GetParam()->k; }
 };
 
-constexpr int kSlowAnswerMs = 2500;
+// The longest a screen takes its link's round trip to be: a screen that ran the asker's clock
+// again from the click would be three seconds or more ahead of the others.
+constexpr int kSlowAnswerMs = 3000;
 
 } // namespace e2elateclocks
 
@@ -682,8 +684,9 @@ TEST_P(E2ESlowAnswerClocks, AskersClockRunsAgainWhenTheRefusalIsThrough)
     say(asker, c().ask);
     ASSERT_TRUE(frame(true, askerId, c().asked.kind, c().asked.id, mark)) << out(asker).toStdString();
     // The refusal is through (the asker is told); three seconds on, he resigns.
-    const int refusal = k().kind == 0 ? 709 : 30109;
-    ASSERT_TRUE(frame(false, askerId, 1, refusal, mark, {}, 30000)) << out(answerer).toStdString();
+    // The answer as the asker gets it, by game kind.
+    const int refusal[] = {709, 20109, 30109, 40033};
+    ASSERT_TRUE(frame(false, askerId, 1, refusal[k().kind], mark, {}, 30000)) << out(answerer).toStdString();
     ASSERT_TRUE(button_Enabled(asker, g.room, "Btn_ToLoss", 30000)) << out(asker).toStdString();
     const int on = int(frames.size());
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, askerId, 0, 2102, on) >= 3; }, 20000));
@@ -709,7 +712,9 @@ const TCase *caseNamed(const char *name)
 }
 } // namespace e2elateclocks
 
-INSTANTIATE_TEST_SUITE_P(Kinds, E2ESlowAnswerClocks, ::testing::Values(caseNamed("GoDraw"), caseNamed("ChessDraw")),
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ESlowAnswerClocks,
+                         ::testing::Values(caseNamed("GoDraw"), caseNamed("CChessDraw"), caseNamed("ChessDraw"),
+                                           caseNamed("DraughtsDraw")),
                          [](const ::testing::TestParamInfo<const TCase *> &i) { return std::string(i.param->name); });
 
 // Black's first period runs out on his turn; then white's line goes and he comes back. Black's
