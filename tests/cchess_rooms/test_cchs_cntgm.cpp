@@ -1,5 +1,6 @@
 // The Chinese-chess contest game: the board's eight-ply delay for plain viewers, the handler's
 // full-screen decision and announcement, and the room's game from the ready countdown to the end.
+#include "CTenroDrawUtil.h"
 #include "CCChsCntGmRig.h"
 #include "CCChsSkinPictures.h"
 #include "CClockLook.h"
@@ -1171,7 +1172,7 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     const auto text = [](const QLabel *l, QPalette::ColorGroup g) {
         return l->palette().color(g, QPalette::WindowText);
     };
-    const QColor waitGrey = text(rm->SpTm_Bk_AllTm, QPalette::Disabled), alarm(0xb1, 0x00, 0x06);
+    const QColor waitGrey = text(rm->SpTm_Bk_AllTm, QPalette::Disabled), alarm = TTenroDrawUtil::get_ClockAlarmColor();
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Bk_AllTm, rm->SpTm_Rd_AllTm), "") << "black to move";
