@@ -24,6 +24,7 @@ struct TKindCase
     const char *dump; // the room's state command (its tag is the same)
     const char *tail; // its key that runs to the line's end, or none
     const char *draw; // the own draw offer
+    const char *shot; // the command that saves a picture of the room's window
     int offer;        // the offer as the stand-in gets it (0/<id>)
     int answer;       // the answer as the stand-in gets it
 };
@@ -34,10 +35,10 @@ void PrintTo(const TKindCase &c, std::ostream *os)
 }
 
 const TKindCase kCases[] = {
-    {"go", GO, 0, "gcntroom", "result", "gcntdraw", 5123, 5125},
-    {"cchess", CCHESS, 1, "cccnt", nullptr, "cccntpress Btn_ToStdOff", 22003, 22005},
-    {"ichess", ICHESS, 2, "cicroom", nullptr, "cicpress Btn_ToStdOff", 32003, 32005},
-    {"draughts", DRAUGHTS, 3, "pdcroom", "result", "pdcpress Btn_ToStdOff", 42003, 42005},
+    {"go", GO, 0, "gcntroom", "result", "gcntdraw", "gcntshot", 5123, 5125},
+    {"cchess", CCHESS, 1, "cccnt", nullptr, "cccntpress Btn_ToStdOff", "cccntshot", 22003, 22005},
+    {"ichess", ICHESS, 2, "cicroom", nullptr, "cicpress Btn_ToStdOff", "cicshot", 32003, 32005},
+    {"draughts", DRAUGHTS, 3, "pdcroom", "result", "pdcpress Btn_ToStdOff", "pdcshot", 42003, 42005},
 };
 
 class E2ECntDraw : public TE2ETest, public ::testing::WithParamInterface<TKindCase>
@@ -117,6 +118,18 @@ protected:
         return k().game == DRAUGHTS ? answerLine(agree) : e2e_LangText(agree ? "MSG_STDOFFOK" : "MSG_STDOFFNO");
     }
 
+    // With a display given (TENRO_E2E_DISPLAY), a picture of the window holding the room into the
+    // build's artifacts.
+    void picture(int who, const QString &name)
+    {
+        if (!qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY"))
+            return;
+        const QString file = e2e_Artifact(name + QStringLiteral(".png"));
+        EXPECT_TRUE(
+            shot_Taken(who, QLatin1String(k().shot), file, QStringLiteral("ui: %1 ").arg(QLatin1String(k().shot))))
+            << file.toStdString();
+    }
+
     int a = -1, b = -1, c = -1;
     TRoom last;
 };
@@ -131,6 +144,7 @@ TEST_P(E2ECntDraw, AnsweringPlayerReadsHisOwnAnswerAsTheWatcherDoes)
         EXPECT_TRUE(reads(c, answerLine(agree))) << out(c).toStdString();
         EXPECT_TRUE(reads(b, answerLine(agree))) << out(b).toStdString();
         if (!agree) {
+            picture(b, QStringLiteral("cntdraw_%1_refused_answerer").arg(QLatin1String(k().name)));
             // The refusal lets the game go on: the first mover may offer again.
             ASSERT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("status") == "3"; })) << out(a).toStdString();
         }
