@@ -864,6 +864,7 @@ void TFmCCQXCntGmRm::dts_RecStdOff(const QString &usid)
             self->set_GmPause();
         if (TKZCChsTrsBean *b = self->Host ? self->Host->cchsTrsBean() : nullptr)
             b->dts_CCQXGm_AppRspStdOff(self->Room_Num, ok);
+        self->add_GmInfo(get_CntStdOffAnswerLine(get_OwnNick(), ok));
     });
 }
 
@@ -872,7 +873,7 @@ void TFmCCQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
     if (Status_CntGm != ST_PLAY)
         return;
     if (!is_SelfGmUser()) {
-        add_GmInfo(with_Nick(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO", nick_Of(usid)));
+        add_GmInfo(get_CntStdOffAnswerLine(nick_Of(usid), isagree));
         return;
     }
     add_GmInfo(tenroText(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));

@@ -459,8 +459,8 @@ void TFmPDQXCntGmRm::doGm_GmToEq_RecAp(const QString &usid)
 
 void TFmPDQXCntGmRm::doGm_GmToEq_RecRst(const QString &usid, bool isagree)
 {
-    add_GmInfo_ToWeb(tenroText(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO")
-                         .replace(QStringLiteral("%1%"), bracket_Nick(usid)));
+    // Everybody in the room reads it from the server, the answerer too.
+    add_GmInfo_ToWeb(get_CntStdOffAnswerLine(bracket_Nick(usid), isagree));
     if (!isagree)
         doGm_Continue();
 }

@@ -654,6 +654,7 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
         set_GmPause();
     if (TTenroTrsBean *b = bean())
         b->dts_GoQXGm_AppRspStdOff(rmid, ok);
+    addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), ok), true);
 }
 
 void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
@@ -665,8 +666,7 @@ void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
             set_GmContinue();
         return;
     }
-    addGmInfo_ToMemo(
-        K(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), nick_Of(usid)), true);
+    addGmInfo_ToMemo(get_CntStdOffAnswerLine(nick_Of(usid), isagree), true);
 }
 
 void TFmGOQXCntGmRm::set_GmPause()

@@ -660,6 +660,7 @@ void TFmICQXCntGmRm::dts_RecStdOff(const QString &usid)
             rm->set_GmPause();
         if (TKZIChsTrsBean *b = ichsTrsBean())
             b->dts_ICQXGm_AppRspStdOff(rm->get_RoomNum(), yes);
+        rm->addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), yes));
     });
 }
 
@@ -668,8 +669,7 @@ void TFmICQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
     if (Status_CntGm != 3)
         return;
     if (!is_SelfGmUser()) {
-        addGmInfo_ToMemo(tenroText(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO")
-                             .replace(QStringLiteral("%1%"), nick_OfPlayer(usid)));
+        addGmInfo_ToMemo(get_CntStdOffAnswerLine(nick_OfPlayer(usid), isagree));
         return;
     }
     addGmInfo_ToMemo(tenroText(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));

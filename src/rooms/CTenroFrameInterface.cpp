@@ -615,6 +615,11 @@ QString TTenroFrameInterface::get_AnswerLine(const QString &name, bool draw, boo
     return name + QStringLiteral("  ") + tenroText(key);
 }
 
+QString TTenroFrameInterface::get_CntStdOffAnswerLine(const QString &name, bool agree)
+{
+    return tenroText(agree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), name);
+}
+
 QString TTenroFrameInterface::get_OwnNick()
 {
     const TTenroUserInfo *me = tenroCtx().USER_INFO;

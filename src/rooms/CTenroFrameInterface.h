@@ -234,6 +234,9 @@ public:
     // answerer's name, two blanks and what he answered. The watchers read it, and so does the
     // answerer himself, whose answer the server does not echo.
     static QString get_AnswerLine(const QString &name, bool draw, bool agree);
+    // The contest rooms' line of an answer to a draw offer, the answerer's name within its text.
+    // The watchers read it, and so does the answerer where the server does not echo his answer.
+    static QString get_CntStdOffAnswerLine(const QString &name, bool agree);
     // The logged-in user's nickname (empty before the login).
     static QString get_OwnNick();
     void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }

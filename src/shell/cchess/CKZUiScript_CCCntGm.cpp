@@ -8,6 +8,7 @@
 //   cccntclick <x> <y>     a click on that board point of the room ("ui: click not possible" under a
 //                          modal box)
 //   cccntresign            the own resignation, without its question
+//   cccntpress <button>    a button of the room by its name (Btn_ToStdOff, Btn_ToLoss, ...)
 //   cccntclose             a close request to the room's full-screen window
 //   cccntshot <file>       a picture of the window holding the room
 //   cccntguess             confirms the shown guess-first dialog's choice
@@ -17,6 +18,7 @@
 #include "CDlgCtGmFullScrInterface.h"
 #include "CFmCCQXCntGmRm.h"
 #include "CKZCCQXCntGmMng.h"
+#include "CKZImgGdiBitBtn.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
@@ -81,6 +83,12 @@ bool TKZUiScript::run_CCCntGm(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("cccntclick")) {
         m->click_Point(
             QPoint(arg.section(QLatin1Char(' '), 0, 0).toInt(), arg.section(QLatin1Char(' '), 1, 1).toInt()));
+    } else if (cmd == QLatin1String("cccntpress")) {
+        auto *b = r->findChild<TKZImgGdiBitBtn *>(arg);
+        if (blocked || !b || !b->isEnabled())
+            qInfo("ui: cccntpress %s not possible", qUtf8Printable(arg));
+        else
+            b->Click();
     } else if (cmd == QLatin1String("cccntresign")) {
         r->do_SelfSurnd();
     } else if (cmd == QLatin1String("cccntclose")) {

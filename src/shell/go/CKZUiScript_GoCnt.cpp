@@ -2,6 +2,7 @@
 //   gcntclick <x> <y>   a left click on that point of the contest room's board
 //   gcntrclick <x> <y>  the same with the right button (a shared point while counting)
 //   gcntpress <button>  a click on the room's button of that name (Btn_PassOne, Btn_SureDead, ...)
+//   gcntdraw            the own draw offer (the room has no control for it)
 //   gcntguess           confirms the shown guess-first dialog at once
 //   gcntshot <file>     the contest room's picture saved to the file
 //   gcntroom            prints "ui: gcntroom room=<n> status=<-1|3|4> self=<1|2|-1> lkon=<0|1>
@@ -56,7 +57,7 @@ bool TKZUiScript::run_GoCnt(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd != QLatin1String("gcntclick") && cmd != QLatin1String("gcntrclick") && cmd != QLatin1String("gcntpress")
-        && cmd != QLatin1String("gcntshot") && cmd != QLatin1String("gcntroom"))
+        && cmd != QLatin1String("gcntshot") && cmd != QLatin1String("gcntroom") && cmd != QLatin1String("gcntdraw"))
         return false;
     TFmGOQXCntGmRm *r = cntRoom(m_Form);
     if (!r) {
@@ -78,6 +79,8 @@ bool TKZUiScript::run_GoCnt(const QString &cmd, const QString &arg)
             qInfo("ui: gcntpress %s not possible", qUtf8Printable(arg));
         else
             uiscript_Click(b);
+    } else if (cmd == QLatin1String("gcntdraw")) {
+        r->dts_SndStdOff();
     } else if (cmd == QLatin1String("gcntshot")) {
         if (r->grab().save(arg))
             qInfo("ui: gcntshot %s", qUtf8Printable(arg));
