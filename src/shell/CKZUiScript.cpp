@@ -60,10 +60,19 @@ void TKZUiScript::poll()
         // loading has ended, as the user's clicks wait for the window to be enabled.
         if (!line.isEmpty() && !m_LoadEnded && !early.contains(line.section(QLatin1Char(' '), 0, 0)))
             return;
+        // A board still showing the last move takes no click (a player waits for the piece to
+        // stop): a click on it waits, and so does every line after it.
+        if (board_Moving(line.section(QLatin1Char(' '), 0, 0)))
+            return;
         m_Pos += end + 1;
         if (!line.isEmpty())
             run(line);
     }
+}
+
+bool TKZUiScript::board_Moving(const QString &cmd) const
+{
+    return board_MovingIChs(cmd) || board_MovingPD(cmd);
 }
 
 // A left click in the middle of w, as the mouse gives it.

@@ -105,6 +105,11 @@ public:
 
 private:
     void poll();
+    // True while the board that a click command of the chess or draughts rooms aims at still shows
+    // the last move sliding across it.
+    bool board_Moving(const QString &cmd) const;
+    bool board_MovingIChs(const QString &cmd) const;
+    bool board_MovingPD(const QString &cmd) const;
     void run(const QString &line);
     void hook(TFrameHall *fh);
     bool run_Rooms(const QString &cmd, const QString &arg);

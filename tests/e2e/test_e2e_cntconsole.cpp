@@ -199,7 +199,12 @@ TEST_F(E2ECntConsole, ANewStageReachesEveryClientOnceAndOneStageOn)
     };
     EXPECT_EQ(st.value("ops"), opOn("QXCNT_OPE_STAGESTART", "QXCNT_JSSTAGE_2"));
 
-    // The player opens his view before the stage moves on.
+    // The player opens his view before the stage moves on, once his client has taken in the new
+    // series (a view already open is not filled again by a new series).
+    ASSERT_TRUE(dump_StateIs(
+        b, "zonepane", "zonepane", [](const TE2EState &s) { return s.value("text").contains(QStringLiteral("第2期")); },
+        st, 20000, "text"))
+        << out(b).toStdString();
     say(b, "cntbtn");
     EXPECT_TRUE(dump_StateIs(
         b, "cntview", "cntview", [](const TE2EState &s) { return s.value("pjs") == "2"; }, st, 20000, "stage"))

@@ -29,6 +29,7 @@
 #include "CDlgPDQPStudy.h"
 #include "CFMPDQPPc.h"
 #include "CFmPDQXCntGmRm.h"
+#include "CFmPDQXNmGmPlayRm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDCntGmPlyMnger.h"
 #include "CKZPDQPStudyMnger.h"
@@ -213,4 +214,17 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
         return false;
     }
     return true;
+}
+
+bool TKZUiScript::board_MovingPD(const QString &cmd) const
+{
+    TKZPDGmPlyMnger *m = nullptr;
+    if (cmd == QLatin1String("pdclick")) {
+        if (auto *r = uiscript_Room<TFmPDQXNmGmPlayRm>(m_Form))
+            m = r->PdCtrl_Mnger.get();
+    } else if (cmd == QLatin1String("pdcclick")) {
+        if (TFmPDQXCntGmRm *r = uiscriptpdcnt_detail::cntRoom())
+            m = r->PdCtrl_Mnger.get();
+    }
+    return m && m->paint_ctrl->is_Animating();
 }

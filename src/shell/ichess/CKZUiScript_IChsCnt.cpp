@@ -16,6 +16,8 @@
 
 #include "CDlgCtGmFullScrIC.h"
 #include "CFmICQXCntGmRm.h"
+#include "CFrameICHSPlayRoom.h"
+#include "CKZICGMPlayMng.h"
 #include "CKZICBoard.h"
 #include "CKZICQXCntGmMng.h"
 #include "CKZICQiPu.h"
@@ -132,4 +134,17 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
         return false;
     }
     return true;
+}
+
+bool TKZUiScript::board_MovingIChs(const QString &cmd) const
+{
+    TKZICShowManagerInterface *m = nullptr;
+    if (cmd == QLatin1String("icclick")) {
+        if (auto *r = uiscript_Room<TFrameICHSPlayRoom>(m_Form))
+            m = r->Mng_GamePlay.get();
+    } else if (cmd == QLatin1String("cicclick")) {
+        if (TFmICQXCntGmRm *r = uiscriptichscnt_detail::cicRoom(0))
+            m = r->Mng_CntGm.get();
+    }
+    return m && (m->paint_ctrl->is_Moving() || m->is_GentShowing());
 }
