@@ -166,10 +166,12 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
             return -1;
         };
         const TFrameHall *h = m_Hall;
-        qInfo("ui: halltabs rm=%d us=%d page=%d",
+        qInfo("ui: halltabs rm=%d us=%d page=%d uswidth=%d hallwidth=%d infoheight=%d",
               h ? pressed({h->SBtn_HallRm_All, h->SBtn_HallRm_Cnt, h->SBtn_HallRm_VR}) : -1,
               h ? pressed({h->SBtn_HallUs_All, h->SBtn_HallUs_Fd, h->SBtn_HallUs_Ps, h->SBtn_HallUs_Grp}) : -1,
-              h ? pressed({h->SBtn_TBSht[0], h->SBtn_TBSht[1], h->SBtn_TBSht[2], h->SBtn_TBSht[3]}) : -1);
+              h ? pressed({h->SBtn_TBSht[0], h->SBtn_TBSht[1], h->SBtn_TBSht[2], h->SBtn_TBSht[3]}) : -1,
+              h && h->isVisible() ? h->PgCtrl_User->width() : -1, h && h->isVisible() ? h->width() : -1,
+              h && h->isVisible() ? h->PgCtrl_HallIf->parentWidget()->height() : -1);
         return true;
     }
     if (cmd == QLatin1String("hallrm") && sub == QLatin1String("dbl")) {

@@ -128,6 +128,52 @@ TEST_F(E2EServers, ServerChangeFromARoomLandsInTheNewHall)
     screen(a, "e2e_server_changed_hall.png");
 }
 
+// The hall's user column keeps its width when a server change brings a new hall into the shown
+// window, and again when the user changes back; the hall's pages below the room list keep their
+// fixed height of 302 in every one of them.
+TEST_F(E2EServers, TheHallsUserColumnKeepsItsWidthOverServerChanges)
+{
+    const int a = runPexa("10001");
+    EXPECT_EQ(listed(a), "围棋一区,围棋二区") << out(a).toStdString();
+    say(a, "login server 0");
+    ASSERT_TRUE(event("game 1001: 10001 logged in")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    ASSERT_TRUE(hall_Knows(a, "1")) << out(a).toStdString();
+    TE2EState st;
+    const auto widths = [&](QString &us, QString &hall) {
+        const bool ok = dump_StateIs(
+            a, "halltabs", "halltabs",
+            [](const TE2EState &s) { return s.value("uswidth").toInt() > 0 && s.value("hallwidth").toInt() > 0; }, st);
+        us = st.value("uswidth");
+        hall = st.value("hallwidth");
+        EXPECT_EQ(st.value("infoheight").toStdString(), "302");
+        return ok;
+    };
+    QString us0, hall0;
+    ASSERT_TRUE(widths(us0, hall0)) << out(a).toStdString();
+    EXPECT_GE(us0.toInt(), 300);
+    screen(a, "e2e_server_first_hall.png");
+
+    for (int to : {1, 0}) {
+        const int mark = int(frames.size());
+        say(a, "srvlst open");
+        ASSERT_TRUE(dump_StateIs(
+            a, "srvlst dump", "srvlst",
+            [&](const TE2EState &s) { return s.value("current") == QString::number(1 - to); }, st))
+            << out(a).toStdString();
+        say(a, QStringLiteral("srvlst pick %1").arg(to));
+        ASSERT_TRUE(event(QStringLiteral("game 100%1: 10001 logged in").arg(to + 1))) << out(a).toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 115, mark)) << out(a).toStdString();
+        ASSERT_TRUE(dump_Has(a, "hallstate ", "locked=0 wait=0", 20000)) << out(a).toStdString();
+        QString us, hall;
+        ASSERT_TRUE(widths(us, hall)) << out(a).toStdString();
+        EXPECT_EQ(hall.toStdString(), hall0.toStdString());
+        EXPECT_EQ(us.toStdString(), us0.toStdString()) << "server " << to;
+        screen(a, QStringLiteral("e2e_server_changed_hall_%1.png").arg(to));
+    }
+}
+
 // A user who changes server is counted on his new server and no more on the old one, in the
 // change-server list of a user who stayed.
 TEST_F(E2EServers, TheServerListCountsFollowAUserWhoChangesServer)

@@ -108,6 +108,43 @@ QTreeWidget *TFrameHall::make_List(QWidget *parent, const QStringList &caps, con
     return v;
 }
 
+void TFrameHall::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    doSkin_ReTypeSetting();
+}
+
+void TFrameHall::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    doSkin_ReTypeSetting();
+}
+
+void TFrameHall::doSkin_ReTypeSetting()
+{
+    if (!Splitter1 || !Splitter2 || !Splitter3 || !Panel_RTBase)
+        return;
+    const auto total = [](const QSplitter *s) {
+        int n = 0;
+        for (int v : s->sizes())
+            n += v;
+        return n;
+    };
+    // A splitter left to itself shares out whatever size the frame was first laid out at, so a
+    // hall made for a new server in the shown window came out narrower than the first one.
+    const int wide = total(Splitter1);
+    const int rgt = qMax(307, Splitter3->minimumSizeHint().width());
+    if (wide > 0)
+        Splitter1->setSizes({qMax(0, wide - rgt), rgt});
+    const int lft = total(Splitter2);
+    if (lft > 0)
+        Splitter2->setSizes({qMax(0, lft - 302), 302});
+    const int rht = total(Splitter3);
+    const int top = Splitter2->sizes().value(0) + Panel_RTBase->height() / 2;
+    if (rht > 0)
+        Splitter3->setSizes({qMin(top, rht), qMax(0, rht - top)});
+}
+
 void TFrameHall::build_Controls()
 {
     auto *root = new QVBoxLayout(this);
@@ -149,10 +186,12 @@ void TFrameHall::build_Controls()
     root->addWidget(top);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
+    Splitter1 = split;
     root->addWidget(split, 1);
 
     // Left: room pages above the hall information pages.
     auto *left = new QSplitter(Qt::Vertical, split);
+    Splitter2 = left;
     PgCtrl_Room = new QStackedWidget(left);
     const QStringList rmcaps = {txt("USER_HALLRMCD"),
                                 txt("USER_HALLTYPE"),
@@ -249,6 +288,7 @@ void TFrameHall::build_Controls()
 
     // Right: user pages, the tool block and the broadcast pane.
     auto *right = new QSplitter(Qt::Vertical, split);
+    Splitter3 = right;
     auto *rtop = new QWidget(right);
     auto *rl = new QVBoxLayout(rtop);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -276,6 +316,7 @@ void TFrameHall::build_Controls()
     rl->addWidget(PgCtrl_User, 1);
     auto *tools = new QWidget(rtop);
     tools->setFixedHeight(110);
+    Panel_RTBase = tools;
     auto *tg = new QVBoxLayout(tools);
     tg->setContentsMargins(4, 4, 4, 4);
     auto *srow = new QHBoxLayout;

@@ -17,6 +17,7 @@
 class QLineEdit;
 class QMenu;
 class QAction;
+class QSplitter;
 class QStackedWidget;
 class QTextBrowser;
 class QTimer;
@@ -368,7 +369,16 @@ Q_SIGNALS:
     void sig_ScrCntClick(int chstype);
     void sig_DBScrCntClick(int chstype);
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
 private:
+    // The fixed panel sizes: the user column's width and the heights of the hall pages and of the
+    // user pages, whatever the hall was built into.
+    void doSkin_ReTypeSetting();
+    QSplitter *Splitter1 = nullptr, *Splitter2 = nullptr, *Splitter3 = nullptr;
+    QWidget *Panel_RTBase = nullptr;
     // The room text column takes the width the other columns leave, never less than its caption.
     void reSize_RmInfoColumn();
     void build_Controls();
