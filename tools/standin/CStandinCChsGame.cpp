@@ -482,6 +482,19 @@ bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QSt
     return true;
 }
 
+void standin_CChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
+{
+    using namespace standincchsgame_detail;
+    TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || g->over)
+        return;
+    g->pause();
+    g->over = true;
+    g->asking = g->regAsked = g->drawAsked = false;
+    g->result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("RJ+") : QStringLiteral("RJ-");
+    srv.note(QStringLiteral("cchess room %1: over with %2 by a verdict").arg(room).arg(g->result));
+}
+
 bool standin_CChsAbsentLost(TStandinReq &q)
 {
     return standincchsgame_detail::cc_AbsentLost(q);

@@ -699,6 +699,21 @@ void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QSt
     standinichsgame_detail::player_Left(srv, srvIdx, room, uid);
 }
 
+void standin_IChsJudged(int srvIdx, int room, int verdict)
+{
+    using namespace standinichsgame_detail;
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end() || !it->second->running)
+        return;
+    TICGame &g = *it->second;
+    g.bank();
+    g.running = false;
+    g.held = false;
+    g.regAsker.clear();
+    g.drawAsker.clear();
+    g.result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-");
+}
+
 bool standin_IChsAbsentLost(TStandinReq &q)
 {
     return standinichsgame_detail::absent_Lost(q);
