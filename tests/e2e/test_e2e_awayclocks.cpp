@@ -146,7 +146,8 @@ protected:
     {
         const int mark = int(frames.size());
         progs[size_t(players[k().firstMover])]->proc.kill();
-        ASSERT_TRUE(frame(false, uid(1 - k().firstMover), 0, 1200, mark)) << out(players[1 - k().firstMover]).toStdString();
+        ASSERT_TRUE(frame(false, uid(1 - k().firstMover), 0, 1200, mark))
+            << out(players[1 - k().firstMover]).toStdString();
     }
 
     // The client's heartbeats (one a second) from a frame on: time that passes, as events.
@@ -198,11 +199,13 @@ TEST_P(E2EAwayClocks, LateWatcherAfterAVerdictSeesTheGameOver)
     const TRoom after = room(watcher);
     for (const char *key : k().shown) {
         const QString w = after.value(key);
-        EXPECT_TRUE(secondsOf(w) < 0 || w == rp.value(key)) << key << ": the watcher's " << w.toStdString()
-                                                           << " against the players' " << rp.value(key).toStdString();
+        EXPECT_TRUE(secondsOf(w) < 0 || w == rp.value(key))
+            << key << ": the watcher's " << w.toStdString() << " against the players' " << rp.value(key).toStdString();
         EXPECT_EQ(w.toStdString(), before.value(key).toStdString()) << key << " ran on the watcher's screen";
     }
     EXPECT_EQ(after.value("lit").toStdString(), rp.value("lit").toStdString()) << "the clocks lit";
+    const QString shot = e2e_Artifact(QStringLiteral("e2e_awayclocks_verdict_%1.png").arg(QLatin1String(k().name)));
+    EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
 }
 
 // The watcher looks on when the first mover's program dies in his turn and comes back: the
@@ -220,7 +223,8 @@ TEST_P(E2EAwayClocks, WatchersClockRunsAgainWhenAPlayerComesBack)
 
     const int back = int(frames.size());
     players[mover] = login(moverId);
-    ASSERT_TRUE(frame(false, uid(1 - mover), k().back.kind, k().back.id, back)) << out(players[1 - mover]).toStdString();
+    ASSERT_TRUE(frame(false, uid(1 - mover), k().back.kind, k().back.id, back))
+        << out(players[1 - mover]).toStdString();
     ASSERT_TRUE(frame(false, "10003", k().back.kind, k().back.id, back)) << "the watcher never heard of the return";
     const QString playing = e2e_GameKind(k().kind).playing;
     ASSERT_TRUE(roomIs(players[mover], [&](const TRoom &r) {
