@@ -86,6 +86,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     Img_RstF_WT = mklabel();
+    Img_RstF_BK->setObjectName(QStringLiteral("Img_RstF_BK"));
+    Img_RstF_EQ->setObjectName(QStringLiteral("Img_RstF_EQ"));
+    Img_RstF_WT->setObjectName(QStringLiteral("Img_RstF_WT"));
     place_PlayerPanels();
     auto *pw = new QWidget(left);
     pw->setLayout(players);
@@ -238,6 +241,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Menu_MngJdgBKWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
     Menu_MngJdgBKLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKLOSS"));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    Menu_MngJdgBKWin->setObjectName(QStringLiteral("Menu_MngJdgBKWin"));
+    Menu_MngJdgBKLoss->setObjectName(QStringLiteral("Menu_MngJdgBKLoss"));
+    Menu_MngJdgHe->setObjectName(QStringLiteral("Menu_MngJdgHe"));
     // A call goes out whenever it is asked for, a game running or not: rudeness in the chat is
     // as likely after a game, and the main window's own button is the one that follows the game.
     const auto call = [this](int32_t reason) {

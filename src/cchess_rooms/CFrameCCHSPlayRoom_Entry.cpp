@@ -116,6 +116,9 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     // player's clock showed at the end.
     SpTm_Rd_AllTm->clear();
     SpTm_BK_AllTm->clear();
+    // Neither clock runs any more: both look as the players' stopped ones do.
+    SpTm_Rd_AllTm->setEnabled(false);
+    SpTm_BK_AllTm->setEnabled(false);
     show_Result(ovrst);
     set_ButtonOpe();
     if (Host)

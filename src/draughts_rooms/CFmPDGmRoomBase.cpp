@@ -413,6 +413,7 @@ void TFmPDGmRoomBase::build_RoomMenu(const TJdgItem &first, const TJdgItem &seco
     for (const TJdgItem &j : {first, second})
         *j.act = Menu_MngJdgGmRes->addAction(tenroText(j.key));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    Menu_MngJdgHe->setObjectName(QStringLiteral("Menu_MngJdgHe"));
     for (const auto &[a, code] :
          {std::pair{*first.act, first.code}, std::pair{*second.act, second.code}, std::pair{Menu_MngJdgHe, 3}})
         connect(a, &QAction::triggered, this, [judge, code] { judge(code); });

@@ -102,7 +102,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_GmTimeInfo->resize(kUsPanelW, kTimePanelH);
     Label_LmtmInfo = label(Panel_GmTimeInfo, nullptr, QRect(2, 4, 104, 18));
     Label_StpTmInfo = label(Panel_GmTimeInfo, nullptr, QRect(2, 24, 104, 18));
-    Img_RstF_EQ = label(Panel_GmTimeInfo, nullptr, QRect(2, 44, 104, 20));
+    Img_RstF_EQ = label(Panel_GmTimeInfo, "Img_RstF_EQ", QRect(2, 44, 104, 20));
     Img_RstF_EQ->setAlignment(Qt::AlignCenter);
     Img_RstF_EQ->hide();
     ShpLabel_DisCont = label(Panel_GmTimeInfo, nullptr, QRect(2, 44, 104, 20));

@@ -90,6 +90,9 @@ bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int 
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red = {});
 // 0/1203 in a Chinese-chess game: the absent player lost (0/1204). False when no such game.
 bool standin_CChsAbsentLost(TStandinReq &q);
+// A manager's verdict ended the room's game (1 red won, 3 drawn, else black won): one who enters
+// afterwards watches a finished game.
+void standin_CChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // The room went: its game and agreed rule go with it.
 void standin_CChsRoomGone(TStandinServer &srv, int srvIdx, int room);
 

@@ -482,6 +482,19 @@ bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QSt
     return true;
 }
 
+void standin_CChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
+{
+    using namespace standincchsgame_detail;
+    TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || g->over)
+        return;
+    g->pause();
+    g->over = true;
+    g->asking = g->regAsked = g->drawAsked = false;
+    g->result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("RJ+") : QStringLiteral("RJ-");
+    srv.note(QStringLiteral("cchess room %1: over with %2 by a verdict").arg(room).arg(g->result));
+}
+
 bool standin_CChsAbsentLost(TStandinReq &q)
 {
     return standincchsgame_detail::cc_AbsentLost(q);
@@ -598,11 +611,9 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
     }
     if (r == games_Of(q.srv).rules.end())
         return;
-    QStringList players, watchers;
-    room_Parts(q, room, players, watchers);
     // A game under way is shown to whoever comes to watch it; one that has ended, to anyone who
     // enters, a former player too.
-    if (!g->over && (players.size() < 2 || players.contains(q.conn.uid)))
+    if (!g->over && g->side_Of(q.conn.uid) >= 0)
         return;
     auto moves = std::make_unique<TTENRONETSERSequenceObject>();
     for (const CSCCMovPs &m : g->board.play_history.stone_movs)
@@ -646,11 +657,13 @@ void standin_CChsWatcherIn(TStandinReq &q, int room)
         return;
     }
     // [rule block, moves, users, owner, rival, red nick, red level, black nick, black level,
-    //  owner plays red, owner's time, rival's time].
+    //  owner plays red, owner's time, rival's time]. The game's own players, an absent one too:
+    // the room's first users are others while he is away.
     const bool ownerRed = g->owner == g->red;
-    auto body = ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(players[0]),
-                        ser_Str(players[1]), ser_Str(nick(g->red)), ser_Int(lev(g->red)), ser_Str(nick(g->black)),
-                        ser_Int(lev(g->black)), ser_Bool(ownerRed), ser_Int(g->left_AtEntry(ownerRed ? 0 : 1)),
+    const QString rival = ownerRed ? g->black : g->red;
+    auto body = ser_Seq(copy_Of(*r->second), std::move(moves), std::move(users), ser_Str(g->owner), ser_Str(rival),
+                        ser_Str(nick(g->red)), ser_Int(lev(g->red)), ser_Str(nick(g->black)), ser_Int(lev(g->black)),
+                        ser_Bool(ownerRed), ser_Int(g->left_AtEntry(ownerRed ? 0 : 1)),
                         ser_Int(g->left_AtEntry(ownerRed ? 1 : 0)));
     send_To(q.srv, q.conn.srvIdx, {q.conn.uid}, 1, 20202, *body);
     // A question open: the entrant hears it as the watchers did, so that his clocks stand with the

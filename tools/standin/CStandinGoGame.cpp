@@ -577,6 +577,20 @@ bool standin_GoPlayerBack(TStandinReq &q, int onlyRoom)
     return back;
 }
 
+void standin_GoJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
+{
+    using namespace standingogame_detail;
+    TGame *g = gg_Game(*srv.srv_States[size_t(srvIdx)], room);
+    if (!g || !g->running || g->over)
+        return;
+    if (!g->paused && !g->counting && !g->asking)
+        g->usedMs[g->toMove] += g->turn.elapsed();
+    g->turn.restart();
+    g->over = true;
+    g->endWinner = verdict == 1 || verdict == 3 ? QStringLiteral("B") : QStringLiteral("W");
+    g->endScore = verdict == 3 ? QStringLiteral("-6") : QStringLiteral("-3");
+}
+
 void standin_GoWatcherIn(TStandinReq &q, int room)
 {
     using namespace standingogame_detail;

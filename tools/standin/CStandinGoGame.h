@@ -42,7 +42,8 @@ struct TStandinGoGame
     int drawOffers[3] = {0, 0, 0}; // by colour
     QString winner, score;         // the counted result as the owner sent it
     // The end as a finished room tells its watchers: the winner's colour ("B" or "W") and the
-    // score code (a margin above 0, 0 a draw, -1 resignation, -2 time).
+    // score code (a margin above 0, 0 a draw, -1 resignation, -2 time, -3 a verdict for a side,
+    // -6 a verdict of a draw).
     QString endWinner, endScore;
     QElapsedTimer turn;
 
@@ -106,6 +107,9 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
 // gets his game back, as its player; true when a game took him back.
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, int room = 0);
 bool standin_GoPlayerBack(TStandinReq &q, int room = 0);
+// A manager's verdict ended the room's game (1 black won, 3 drawn, else white won): its time is
+// charged and one who enters afterwards watches a finished game.
+void standin_GoJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // A watcher entered the room: he gets the game kept there (getting ready, on or over).
 void standin_GoWatcherIn(TStandinReq &q, int room);
 // Milliseconds until the running turn of the room's game reaches its next whole second, where the

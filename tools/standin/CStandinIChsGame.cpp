@@ -586,9 +586,12 @@ void player_Back(TStandinReq &q)
                    ser_Seq(ser_Int(room), ser_Int(g.leftWt), ser_Int(g.leftBk), ser_Str(g.owner), ser_Str(g.challenger),
                            ser_Bool(g.black == g.owner), ser_Int(g.rule[4]), ser_Int(0), rule_Body(room, g.rule),
                            std::move(moves), str_List(r->users)));
-        standin_PairSend(q, g.opponent_Of(uid), 1, 30216,
-                         *ser_Seq(ser_Int(room), ser_Str(uid), ser_Bool(uid == g.owner), ser_Bool(g.white == g.owner),
-                                  ser_Int(g.leftWt), ser_Int(g.leftBk)));
+        // The opponent and the watchers take him back and run the clocks again.
+        const auto told = ser_Seq(ser_Int(room), ser_Str(uid), ser_Bool(uid == g.owner), ser_Bool(g.white == g.owner),
+                                  ser_Int(g.leftWt), ser_Int(g.leftBk));
+        for (const QString &o : std::as_const(r->users))
+            if (o != uid)
+                standin_PairSend(q, o, 1, 30216, *told);
         q.srv.note(QStringLiteral("chess: %1 is back in the game of room %2").arg(uid).arg(room));
     }
 }
@@ -694,6 +697,21 @@ void standin_IChsPlayerBack(TStandinReq &q)
 void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QString &uid)
 {
     standinichsgame_detail::player_Left(srv, srvIdx, room, uid);
+}
+
+void standin_IChsJudged(int srvIdx, int room, int verdict)
+{
+    using namespace standinichsgame_detail;
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end() || !it->second->running)
+        return;
+    TICGame &g = *it->second;
+    g.bank();
+    g.running = false;
+    g.held = false;
+    g.regAsker.clear();
+    g.drawAsker.clear();
+    g.result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-");
 }
 
 bool standin_IChsAbsentLost(TStandinReq &q)

@@ -23,6 +23,9 @@ void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QSt
 // 0/1203 room from the player who stayed: his wait for the absent one ran out and the absent one
 // lost (0/1204 [room, loser, his nickname] to the room); false when the room has no chess game.
 bool standin_IChsAbsentLost(TStandinReq &q);
+// A manager's verdict ended the room's game (1 white won, 3 drawn, else black won): one who enters
+// afterwards watches a finished game.
+void standin_IChsJudged(int srvIdx, int room, int verdict);
 // A play room the sender asked for ([description, locked, password]); he owns it and hears its
 // number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
 void standin_CrtPlayRoom(TStandinReq &q, int reply);

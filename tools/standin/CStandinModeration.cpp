@@ -3,7 +3,10 @@
 // withdrawn, and the banned user's question
 // whether his ban has ended. Only a platform or contest manager's request is served; the
 // manager hears the result (1/2014), the user concerned hears what was done to him.
+#include "CStandinCChs.h"
 #include "CStandinGoGame.h"
+#include "CStandinIChsGame.h"
+#include "CStandinPDGame.h"
 #include "CStandinServer.h"
 
 #include <QDateTime>
@@ -137,8 +140,11 @@ void mng_Judge(TStandinReq &q)
     const auto r = st.rooms.constFind(room);
     if (r == st.rooms.cend() || r->status != 3 || !r->users.contains(q.conn.uid))
         return;
-    if (const auto g = st.go_Games.find(room); g != st.go_Games.end() && g->second)
-        g->second->over = true;
+    // The game is over for the room's game kind: one who enters afterwards watches it finished.
+    standin_GoJudged(q.srv, q.conn.srvIdx, room, verdict);
+    standin_CChsJudged(q.srv, q.conn.srvIdx, room, verdict);
+    standin_IChsJudged(q.conn.srvIdx, room, verdict);
+    standin_PDJudged(q.conn.srvIdx, room, verdict);
     q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 2007, *ser_Seq(ser_Int(room), ser_Int(verdict)));
     q.srv.note(QStringLiteral("manager: %1 judged the game in room %2: %3").arg(q.conn.uid).arg(room).arg(verdict));
     q.srv.room_GameOver(q.conn.srvIdx, room, verdict == 1 ? 1 : verdict == 3 ? 0 : 2);

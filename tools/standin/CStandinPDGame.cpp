@@ -429,6 +429,20 @@ void standin_PDPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QStri
     srv.room_GameOver(srvIdx, room, standin_WonByCode(g.result));
 }
 
+void standin_PDJudged(int srvIdx, int room, int verdict)
+{
+    using namespace standinpdgame_detail;
+    const auto it = games().find({srvIdx, room});
+    if (it == games().end() || !it->second->running)
+        return;
+    TPDGame &g = *it->second;
+    g.charge();
+    g.running = false;
+    g.regAsker.clear();
+    g.drawAsker.clear();
+    g.result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-");
+}
+
 bool standin_PDAbsentLost(TStandinReq &q)
 {
     using namespace standinpdgame_detail;

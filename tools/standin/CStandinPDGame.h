@@ -27,6 +27,9 @@ void standin_PDPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QStri
 // 0/1203 room from the player who stayed: the wait for the absent one ran out and he lost
 // (1/40045 "WE"); false when the room has no draughts game.
 bool standin_PDAbsentLost(TStandinReq &q);
+// A manager's verdict ended the room's game (1 the first player won, 3 drawn, else the second):
+// one who enters afterwards watches a finished game.
+void standin_PDJudged(int srvIdx, int room, int verdict);
 // That player logged in again: he gets the game back (1/40060), the others hear it (1/40061).
 void standin_PDPlayerBack(TStandinReq &q);
 
