@@ -1,9 +1,9 @@
 #include "CLstvwToXLSUtil.h"
+#include "CTenroSaveFile.h"
 #include "CDbListStrPkg.h"
 #include "CTenroUtils.h"
 #include <cmath>
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace lstvwxls {
@@ -90,12 +90,7 @@ QString TLstvwToXLSUtil::get_XlsFileName(const QString &filename)
 
 bool TLstvwToXLSUtil::write_Utf8File(const QString &filename, const QString &text)
 {
-    QSaveFile f(filename);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(text.toUtf8());
-    return f.commit();
+    return TTenroSaveFile::write_Whole(filename, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8());
 }
 
 int32_t TLstvwToXLSUtil::LstvwDataToTxtFile(const QString &filename, const QStringList *colcaps,
