@@ -21,7 +21,7 @@ bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
         if (!path.isEmpty())
             QFile::remove(path); // no empty record left behind
         qCWarning(lcDraughts) << "the draughts game record could not be saved" << err;
-        TTenroUtils::tell_RecordNotSaved(root);
+        TTenroUtils::tell_RecordNotSaved(root, QFileInfo(path).fileName());
     } else {
         TTenroUtils::tell_RecordSaved(path);
     }
@@ -47,6 +47,6 @@ bool TKZPDQiPuSaver::do_SaveQP_ToFile(TKZPDQiPu &rec, IPDRecordHost *host)
     QString err;
     if (rec.writeFile(path, content, err))
         return true;
-    host->Show_KZFMsgDlg(err);
-    return false;
+    qCWarning(lcDraughts) << "the draughts record could not be saved" << err;
+    return TTenroUtils::tell_IfRecordNotSaved(path, false);
 }

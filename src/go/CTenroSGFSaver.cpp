@@ -14,7 +14,7 @@ bool TTenroSGFSaver::saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host)
         TTenroUtils::tell_RecordSaved(folder + rec.fileSafeName());
         return true;
     }
-    TTenroUtils::tell_RecordNotSaved(root);
+    TTenroUtils::tell_RecordNotSaved(root, folder.isEmpty() ? QString() : rec.fileSafeName());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "CKZUsActMng.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 
 #include "CTenroStrUtils.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -311,16 +311,9 @@ int32_t TUsActSetMng::write_UsActFile()
             return USACT_ERR_KEEPBAD;
     }
     bad_pending = false;
-    // A temporary file renamed over the old one: a failed or interrupted write leaves the old
-    // store whole.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return USACT_ERR_WRITE;
-    const QByteArray bytes = auto_desbytes(crt_SvFileString().toUtf8());
-    if (f.write(bytes) != bytes.size())
-        return USACT_ERR_WRITE;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!f.commit())
+    // A failed or interrupted write (a full disk too) leaves the old store whole.
+    if (!TTenroSaveFile::write_Whole(path, auto_desbytes(crt_SvFileString().toUtf8()), nullptr,
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return USACT_ERR_WRITE;
     if (build_kind == UsAct_Launcher)
         uslg_seq_fst = uslg_seqid;

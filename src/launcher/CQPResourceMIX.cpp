@@ -1,4 +1,5 @@
 #include "CQPResourceMIX.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 #include "CKZLgDlgIf.h"
@@ -23,7 +24,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 namespace {
@@ -43,22 +43,14 @@ std::unique_ptr<TTenroResLib> openLib(const QString &root, const QString &name, 
 
 // A file of the cache, which is made again at every start: one already holding these bytes is
 // left alone, another is written through a temporary file (never half a file under its name) but
-// not flushed to disk, which made the writing the slowest step before the login dialog.
+// not synced to disk, which made the writing the slowest step before the login dialog.
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile old(path);
     if (old.size() == bytes.size() && old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
         return true;
     old.close();
-    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
-    if (!f.open() || f.write(bytes) != bytes.size())
-        return false;
-    f.close();
-    QFile::remove(path);
-    if (!f.rename(path))
-        return false;
-    f.setAutoRemove(false);
-    return true;
+    return TTenroSaveFile::write_Whole(path, bytes, nullptr, {}, TTenroSaveFile::NotSynced);
 }
 
 // A cache folder that cannot be written (read-only, full) fails every picture of the run: the

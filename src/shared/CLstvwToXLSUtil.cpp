@@ -1,9 +1,10 @@
 #include "CLstvwToXLSUtil.h"
+#include "CTenroSaveFile.h"
+#include "CTenroUserDirs.h"
 #include "CDbListStrPkg.h"
 #include "CTenroUtils.h"
 #include <cmath>
 
-#include <QSaveFile>
 #include <algorithm>
 
 namespace lstvwxls {
@@ -90,12 +91,11 @@ QString TLstvwToXLSUtil::get_XlsFileName(const QString &filename)
 
 bool TLstvwToXLSUtil::write_Utf8File(const QString &filename, const QString &text)
 {
-    QSaveFile f(filename);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(text.toUtf8());
-    return f.commit();
+    if (TTenroSaveFile::write_Whole(filename, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8()))
+        return true;
+    // The callers' own box says only that the export failed: this one names the file.
+    TTenroUserDirs::tell_SaveFailed(QStringLiteral("表格"), filename);
+    return false;
 }
 
 int32_t TLstvwToXLSUtil::LstvwDataToTxtFile(const QString &filename, const QStringList *colcaps,

@@ -1,4 +1,5 @@
 #include "CTENROSettingInfoDic.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
 
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 #include <QVector>
 #include <variant>
 
@@ -326,9 +326,7 @@ bool TTENROSettingInfoDic::saveSettingInfo()
         text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         doc.set(QLatin1String(e.section), QLatin1String(e.key), text);
     }
-    QSaveFile f(get_FilePath());
-    const QByteArray bytes = doc.text().toUtf8();
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+    if (TTenroSaveFile::write_Whole(get_FilePath(), doc.text().toUtf8()))
         return true;
     TTenroUserDirs::tell_SaveFailed(QStringLiteral("设置"), get_FilePath());
     return false;

@@ -1,7 +1,7 @@
 #include "CTenroQiPuXml.h"
+#include "CTenroSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 const char *const TTenroQiPuXml::HEADER_NAMES[HEADER_COUNT] = {"gmname",   "gmdatetime", "gmlocation", "totaltime",
                                                                "steptime", "sectime",    "whiteid",    "whitelevel",
@@ -123,12 +123,7 @@ bool TTenroQiPuXml::read_FileBytes(const QString &path, QByteArray &bytes, QStri
 
 bool TTenroQiPuXml::write_File(const QString &path, const QString &text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write("\xEF\xBB\xBF", 3);
-    f.write(text.toUtf8());
-    return f.commit();
+    return TTenroSaveFile::write_Whole(path, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8());
 }
 
 // ---- writing ----

@@ -77,9 +77,9 @@ public:
     // The month folder below a record folder ("<root>/<year and month>/"), made when missing;
     // empty when it cannot be made.
     static QString make_MonthFolder(const QString &root);
-    // A game record that could not be saved into root's month folder: the player is told where
-    // (TTenroUserDirs::tell_SaveFailed).
-    static void tell_RecordNotSaved(const QString &root);
+    // A game record name that could not be saved into root's month folder: the player is told
+    // which file, or which folder when it could not be made (name empty; TTenroUserDirs::tell_SaveFailed).
+    static void tell_RecordNotSaved(const QString &root, const QString &name = {});
     // The same for a record file the player named, when ok is false; returns ok.
     static bool tell_IfRecordNotSaved(const QString &path, bool ok);
     // A finished game's record saved by itself at path: the game client tells the player where

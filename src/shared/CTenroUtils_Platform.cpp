@@ -1,10 +1,10 @@
 #include "CTenroUtils.h"
+#include "CTenroSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
@@ -62,14 +62,10 @@ bool TTenroUtils::create_DesktopShotCut(const QString &title, const QStringList 
     text += QStringLiteral("Terminal=false\n");
     if (!QDir().mkpath(desktopDir))
         return false;
-    QSaveFile f(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    if (!f.commit())
-        return false;
-    QFile::setPermissions(f.fileName(), QFile::permissions(f.fileName()) | QFileDevice::ExeOwner);
-    return true;
+    return TTenroSaveFile::write_Whole(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")), text.toUtf8(),
+                                       nullptr,
+                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                           | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 namespace {

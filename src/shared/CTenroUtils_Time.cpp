@@ -145,9 +145,10 @@ QString TTenroUtils::make_MonthFolder(const QString &root)
     return QDir().mkpath(folder) ? folder : QString();
 }
 
-void TTenroUtils::tell_RecordNotSaved(const QString &root)
+void TTenroUtils::tell_RecordNotSaved(const QString &root, const QString &name)
 {
-    tell_IfRecordNotSaved(QDir(root).filePath(get_SysYearAndMonthStr()), false);
+    const QString folder = QDir(root).filePath(get_SysYearAndMonthStr());
+    tell_IfRecordNotSaved(name.isEmpty() ? folder : QDir(folder).filePath(name), false);
 }
 
 bool TTenroUtils::tell_IfRecordNotSaved(const QString &path, bool ok)

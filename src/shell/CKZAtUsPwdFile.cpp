@@ -1,7 +1,7 @@
 #include "CKZAtUsPwdFile.h"
+#include "CTenroSaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace CKZAtUsPwdFile {
@@ -17,11 +17,7 @@ bool write_Fields(const QString &rootPath, const QStringList &fields)
     for (const QString &v : fields)
         if (v.contains(QChar(13)))
             return false;
-    QSaveFile f(file_Path(rootPath));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(scramble(fields.join(QChar(13)).toUtf8()));
-    return f.commit();
+    return TTenroSaveFile::write_Whole(file_Path(rootPath), scramble(fields.join(QChar(13)).toUtf8()));
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "CKZIconList.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 
@@ -56,7 +58,14 @@ bool write_MngUsIcons(const QString &rootPath, const QList<QImage> &cells)
     const QString dir = TTenroUserDirs::pictures(rootPath) + QStringLiteral("other/usicon/");
     if (!QDir().mkpath(dir))
         return false;
-    return to_UsIcon(cells.at(CELL_NMMNGER)).save(dir + QStringLiteral("-1.bmp"), "BMP")
-           && to_UsIcon(cells.at(CELL_CTMNGER)).save(dir + QStringLiteral("-2.bmp"), "BMP");
+    // Made again at every start: a failed write keeps the last run's picture.
+    const auto save = [&dir](const QImage &img, const QString &name) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        return buf.open(QIODevice::WriteOnly) && img.save(&buf, "BMP")
+               && TTenroSaveFile::write_Whole(dir + name, bytes, nullptr, {}, TTenroSaveFile::NotSynced);
+    };
+    return save(to_UsIcon(cells.at(CELL_NMMNGER)), QStringLiteral("-1.bmp"))
+           && save(to_UsIcon(cells.at(CELL_CTMNGER)), QStringLiteral("-2.bmp"));
 }
 } // namespace CKZIconList

@@ -159,7 +159,9 @@ QString TTenroFailBox::get_AccountsBadText()
 
 QString TTenroFailBox::get_SaveFailText(const QString &what)
 {
-    return what + QStringLiteral("未能保存到下面的位置，请检查它所在的文件夹是否存在并且可以写入：");
+    return what
+           + QStringLiteral("未能保存到下面的位置（已有的文件不受影响）。请检查它所在的文件夹是否存在、可以写入，"
+                            "磁盘是否还有空间：");
 }
 
 void TTenroFailBox::tell_SaveFailures()

@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QThread>
 #include <QCoreApplication>
 
@@ -117,8 +117,7 @@ bool TTenroResourceMIX::write_Cache(const QString &relPath, const QByteArray &by
 {
     const QString path = pic_path + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+    if (TTenroSaveFile::write_Whole(path, bytes))
         return true;
     tell_CacheFailed(path);
     return false;

@@ -1,4 +1,5 @@
 #include "CTenroResourceMIX.h"
+#include "CTenroSaveFile.h"
 #include "CTenroUserDirs.h"
 #include "CTenroImageRead.h"
 #include "CUiLog.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -98,14 +98,12 @@ bool TTenroResourceMIX::chk_SdDtFExists()
     const QByteArray bytes = packed.readAll();
     if (bytes.size() < 100)
         return false;
-    QSaveFile out(unpacked);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes.constData() + 4, bytes.size() - 4) == bytes.size() - 4
-        && out.commit())
+    QString why;
+    if (TTenroSaveFile::write_Whole(unpacked, bytes.mid(4), &why))
         return true;
     // The user's folder cannot be written (read-only, full): the package itself is sound, so
     // the codec is kept in memory instead of a file.
-    qCWarning(lcUi).noquote() << "the voice codec is kept in memory:" << unpacked
-                              << "could not be written:" << out.errorString();
+    qCWarning(lcUi).noquote() << "the voice codec is kept in memory:" << unpacked << "could not be written:" << why;
     m_CodecHeld = bytes.mid(4);
     return true;
 }

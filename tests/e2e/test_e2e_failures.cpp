@@ -1,9 +1,11 @@
 // The programs when things go wrong: a server that is down, silent or talks nonsense, damaged
 // files. Each case checks that the program ends (its lock freed) or recovers as the user expects.
 #include "CE2EEnv.h"
+#include "CFullDisk.h"
 #include "CTenroUserDirs.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -246,6 +248,67 @@ TEST_F(E2EFail, PexaWithUserFoldersThatCannotBeWrittenTellsAndGoesOn)
     EXPECT_TRUE(event("game 1001: 10001 logged in")) << p.text().toStdString();
     EXPECT_TRUE(running(who));
     EXPECT_FALSE(p.has_Text("TENRONBM")) << p.text().toStdString();
+}
+
+// The disk of the settings is full when the player presses OK in the settings dialog: the old
+// TENRO.INI stays whole (not emptied) and the player is told which file was not saved.
+TEST_F(E2EFail, SettingsOkOnAFullDiskKeepsTheOldFileAndTellsWhichFile)
+{
+    TFullDisk disk(1024);
+    TENRO_NEED_FULLDISK(disk);
+    start_Standin();
+    const QString ini = disk.path("config/tenro/TENRO.INI");
+    const int who = pexa("10001", srv.issue_GameKey("10001", 0), 0, {{"XDG_CONFIG_HOME", disk.path("config")}});
+    TE2EProgram &p = *progs[size_t(who)];
+    ASSERT_TRUE(wait_Loaded(who)) << p.text().toStdString();
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.text().toStdString();
+    const QByteArray before = f.readAll();
+    f.close();
+    ASSERT_GT(before.size(), 100);
+    ASSERT_TRUE(disk.fill());
+
+    say(who, "setting noinvite mailflash");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text(QStringLiteral("box: 设置未能保存")); }, 20000))
+        << p.text().toStdString();
+    screen(who, QStringLiteral("e2e_fulldisk_settings.png"));
+    EXPECT_TRUE(okBox(who).startsWith(QStringLiteral("设置未能保存"))) << p.text().toStdString();
+    EXPECT_TRUE(p.has_Text(QStringLiteral("\nbox: ") + ini)) << p.text().toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_TRUE(running(who));
+}
+
+// The stand-in's prepare-login with the configuration folder on a full disk: it says so and ends
+// with a failure, and the saved accounts are not emptied.
+TEST_F(E2EFail, StandinPrepareLoginOnAFullDiskFailsAndKeepsTheAccounts)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    const auto prepare = [&](const char *uid, QString &said) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", disk.path("config"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(TENRO_BIN_DIR "/TenroStandin"), {"--prepare-login", QLatin1String(uid)});
+        if (!p.waitForFinished(60000))
+            return -1;
+        said = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QString said;
+    ASSERT_EQ(prepare("10001", said), 0) << said.toStdString();
+    QFile f(disk.path("config/tenro/QXQp.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(prepare("10002", said), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("cannot write the login files")) << said.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
 // The pictures an earlier run unpacked into the cache folder are damaged (a chat face deleted,

@@ -7,9 +7,12 @@
 // players' room user lists, each player's own row included. A player's position, asked from the
 // hall's user menu, names the room he plays in.
 #include "CE2EGames.h"
+#include "CFullDisk.h"
 #include "CTenroUserDirs.h"
+#include "CTenroUtils.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -253,6 +256,57 @@ TEST_P(E2EHallGames, TheHallListsTheGameWhileItIsPlayedAndForgetsItsRoomAfterwar
         << events.join('\n').toStdString();
     for (int w : {watcher, players[0], players[1]})
         EXPECT_TRUE(asks(w, "hallroom", QString::number(room), "none")) << out(w).toStdString();
+}
+
+// The disk of the players' data folder fills during the game: at its end neither player is told
+// that the record was saved; each is told which record file was not saved, and no empty record
+// is left.
+TEST_P(E2EHallGames, ARecordThatTheFullDiskCannotTakeIsToldAndNotSaidSaved)
+{
+    const TKindCase &c = GetParam();
+    TFullDisk disk(4096);
+    TENRO_NEED_FULLDISK(disk);
+    const QHash<QString, QString> env{{"XDG_DATA_HOME", disk.path("data")}};
+    const int players[2] = {runPexa("10001", c.kind, env), runPexa("10002", c.kind, env)};
+    for (int w : players)
+        say(w, "boxes yes");
+    for (int w : players)
+        ASSERT_TRUE(wait_Loaded(w)) << out(w).toStdString();
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(c.kind, players[0], players[1], g));
+    QString srvId;
+    const int room = playedRoom(srvId);
+    ASSERT_GT(room, 0) << events.join('\n').toStdString();
+    ASSERT_TRUE(disk.fill());
+
+    for (const TStep &s : c.resign)
+        ASSERT_NO_FATAL_FAILURE(take(s, players));
+    const QRegularExpression told(QStringLiteral("box: 棋谱未能保存[^\n]*\nbox: (")
+                                  + QRegularExpression::escape(disk.path("data")) + QStringLiteral("[^\n]+)\n"));
+    for (int w : players) {
+        QRegularExpressionMatch m;
+        ASSERT_TRUE(e2e_WaitUntil([&] { return (m = told.match(out(w))).hasMatch(); }, 20000)) << out(w).toStdString();
+        // The box names the record's file, in the month folder of the kind's records.
+        const QString file = m.captured(1);
+        EXPECT_TRUE(file.contains('/' + TTenroUtils::get_SysYearAndMonthStr() + '/')) << file.toStdString();
+        EXPECT_FALSE(QFileInfo(file).fileName().isEmpty());
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+        if (w == players[0])
+            screen(w, QStringLiteral("e2e_fulldisk_record_%1.png").arg(QLatin1String(c.name)));
+        say(w, "failbox ok");
+    }
+    const QString saved = e2e_LangText("MSG_QPSAVEDTO").section("%1%", 0, 0);
+    ASSERT_FALSE(saved.isEmpty());
+    for (int w : players)
+        EXPECT_TRUE(asks(w, "roomhas", QString::number(room) + ' ' + saved, "no")) << out(w).toStdString();
+    // No record file of any size in the data folder.
+    QStringList records;
+    for (QDirIterator it(disk.path("data"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        if (QRegularExpression(QStringLiteral("\\.(sgf|ccf|icf|pdn)$")).match(f).hasMatch())
+            records << f;
+    }
+    EXPECT_TRUE(records.isEmpty()) << records.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EHallGames, ::testing::ValuesIn(kCases),

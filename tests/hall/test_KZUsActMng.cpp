@@ -1,4 +1,5 @@
 #include "CCaseName.h"
+#include "CFullDisk.h"
 #include "CKZUsActMng.h"
 #include "CTenroUserDirs.h"
 
@@ -300,6 +301,32 @@ TEST(UsActWrite, FailedWriteReportsAnErrorAndChangesNothing)
     EXPECT_EQ(l.set_LstLoginAct("alias", "n", false, ""), USACT_OK);
     EXPECT_EQ(l.uslg_seq_fst, "alias");
     EXPECT_TRUE(QFile::exists(l.file_Path()));
+}
+
+// A login on a full disk: the saved accounts file stays as it was (not emptied), the error is
+// reported and the player told which file; the next login in that kind writes again.
+TEST(UsActWrite, AFullDiskKeepsTheSavedAccounts)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
+    TUsActSetMng l(disk.path(), TUsActSetMng::UsAct_Launcher);
+    ASSERT_EQ(l.set_LstLoginAct("brelk", "10002", true, "pw"), USACT_OK);
+    const QByteArray before = readAll(l.file_Path());
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.fill());
+    EXPECT_EQ(l.set_LstLoginAct("alias", "棋手", true, "x"), USACT_ERR_WRITE);
+    EXPECT_EQ(readAll(l.file_Path()), before);
+    EXPECT_EQ(told, QStringList{"登录账号|" + l.file_Path()});
+    EXPECT_EQ(l.uslg_seq_fst, "brelk");
+    TUsActSetMng again(disk.path());
+    EXPECT_EQ(again.get_LoadErr(), USACT_OK);
+    EXPECT_EQ(again.UsAct_ListMap.size(), 1u);
+    ASSERT_TRUE(QFile::remove(disk.path("filler1")));
+    EXPECT_EQ(l.set_LstLoginAct("alias", "棋手", true, "x"), USACT_OK);
+    EXPECT_EQ(l.uslg_seq_fst, "alias");
 }
 
 // ------------------------------------------------------------------ recording logins

@@ -1,3 +1,5 @@
+#include "CFullDisk.h"
+#include "CKeptRecdUnit.h"
 #include "CRecdTestUtils.h"
 #include "CTenroRecdUtils.h"
 #include "IRecdSaveTarget.h"
@@ -124,6 +126,30 @@ TEST(RecdUnit, BuildRefusals)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(TTenroRecdUtils::get_RecdFileFilter(3), QString("(*.igd)|*.igd"));
     EXPECT_TRUE(TTenroRecdUtils::get_RecdFileExt(0).isEmpty());
+}
+
+// A short lesson recording saved on a full disk: the save fails, no file is left, and the
+// recording stays held, so that it can be written once there is room (or to another file).
+TEST(RecdUnit, AShortRecordingOnAFullDiskIsKept)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    const QByteArray cm = TTenroRecdUtils::crt_HanvoRecData(1, voice(38 * 50), sample_Actions(), 1000, 38 * 50);
+    ASSERT_GT(cm.size(), 100);
+    ASSERT_LT(cm.size(), 16 * 1024);
+    ASSERT_TRUE(disk.fill());
+    const QString path = disk.path("lesson.sgd");
+    TKeptRecdUnit kept;
+    QString err;
+    EXPECT_FALSE(kept.keep_AndWrite(path, cm, &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_TRUE(kept.is_Kept());
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(QFile::remove(disk.path("filler1")));
+    EXPECT_TRUE(kept.write(path, &err)) << err.toStdString();
+    EXPECT_FALSE(kept.is_Kept());
+    TTenroRecdUnit rd;
+    EXPECT_TRUE(TTenroRecdUtils::load_RecdFile(path, rd, &err, 1)) << err.toStdString();
 }
 
 TEST(RecdUnit, CheckDataTypeCases)

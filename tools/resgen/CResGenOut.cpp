@@ -1,4 +1,5 @@
 #include "CResGen.h"
+#include "CTenroSaveFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -17,11 +17,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
         return true;
     old.close();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    return TTenroSaveFile::write_Whole(path, bytes, nullptr, {}, TTenroSaveFile::NotSynced);
 }
 } // namespace
 

@@ -1,11 +1,11 @@
 // Makes the default resource libraries: "gen <sources> <out>" draws and synthesises every entry
 // and writes one .qrc per library; "pack <rcc data> <library>" puts our header in front.
 #include "CResGen.h"
+#include "CTenroSaveFile.h"
 #include "CTenroResLib.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -21,8 +21,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "resgen: %s is not uncompressed rcc data\n", argv[2]);
             return 1;
         }
-        QSaveFile out(QString::fromLocal8Bit(argv[3]));
-        if (!out.open(QIODevice::WriteOnly) || out.write(TTenroResLib::wrap_Payload(payload)) < 0 || !out.commit()) {
+        if (!TTenroSaveFile::write_Whole(QString::fromLocal8Bit(argv[3]), TTenroResLib::wrap_Payload(payload))) {
             std::fprintf(stderr, "resgen: cannot write %s\n", argv[3]);
             return 1;
         }

@@ -1,4 +1,5 @@
 #include "CKZPDQiPu.h"
+#include "CTenroSaveFile.h"
 
 #include "CKZPDHistory.h"
 #include "CSQXQPListInfo.h"
@@ -442,17 +443,7 @@ bool TKZPDQiPu::get_SaveContent(bool withfen, QString &content)
 
 bool TKZPDQiPu::writeFile(const QString &path, const QString &content, QString &errmsg) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        errmsg = f.errorString();
-        return false;
-    }
-    f.write(content.toUtf8());
-    if (!f.commit()) {
-        errmsg = f.errorString();
-        return false;
-    }
-    return true;
+    return TTenroSaveFile::write_Whole(path, content.toUtf8(), &errmsg);
 }
 
 // Player names come from other users: nothing in them may leave the record folder.

@@ -1,10 +1,9 @@
 #include "CTenroSGFInfo.h"
+#include "CTenroSaveFile.h"
 
 #include "CTENROGameRuleInfo.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
-
-#include <QSaveFile>
 
 namespace {
 // Values are escaped so that "]" and "\" in a name cannot end the value early.
@@ -270,13 +269,7 @@ QString TTenroSGFInfo::fileSafe(QString name)
 
 bool TTenroSGFInfo::writeToFile(const QString &path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    static const char bom[] = "\xEF\xBB\xBF";
-    f.write(bom, 3);
-    f.write(create_SgfString().toUtf8());
-    return f.commit();
+    return TTenroSaveFile::write_Whole(path, QByteArray("\xEF\xBB\xBF", 3) + create_SgfString().toUtf8());
 }
 
 bool TTenroSGFInfo::has_Content() const

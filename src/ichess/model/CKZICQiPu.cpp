@@ -1,4 +1,5 @@
 #include "CKZICQiPu.h"
+#include "CTenroSaveFile.h"
 
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
@@ -7,7 +8,6 @@
 #include "CTenroUtils.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -285,12 +285,8 @@ bool TKZICQiPu::writeRecordFile(const QString &path) const
 
 bool TKZICQiPu::writePgnFile(const QString &path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QStringEncoder enc(QStringEncoder::System);
-    f.write(enc.encode(pgn_filecont));
-    return f.commit();
+    return TTenroSaveFile::write_Whole(path, enc.encode(pgn_filecont));
 }
 
 bool TKZICQiPu::is_FilsSvFmt_Pgn(const QString &fileName)

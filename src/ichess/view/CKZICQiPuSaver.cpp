@@ -5,6 +5,7 @@
 #include "CTenroUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
 {
@@ -19,7 +20,7 @@ bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
     }
     if (!path.isEmpty())
         QFile::remove(path); // no empty record left behind
-    TTenroUtils::tell_RecordNotSaved(root);
+    TTenroUtils::tell_RecordNotSaved(root, QFileInfo(path).fileName());
     return false;
 }
 

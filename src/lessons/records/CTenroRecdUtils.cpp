@@ -1,4 +1,5 @@
 #include "CTenroRecdUtils.h"
+#include "CTenroSaveFile.h"
 
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <zlib.h>
@@ -392,13 +392,7 @@ bool TTenroRecdUtils::save_RecdFile(const QString &path, const QByteArray &cmdat
         set_Err(errtxt, "The recording's folder cannot be made.");
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(cmdata) != cmdata.size() || !f.commit()) {
-        if (errtxt)
-            *errtxt = f.errorString();
-        return false;
-    }
-    return true;
+    return TTenroSaveFile::write_Whole(path, cmdata, errtxt);
 }
 
 QString TTenroRecdUtils::get_RecdFileExt(int chetype)

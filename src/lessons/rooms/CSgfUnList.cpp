@@ -1,9 +1,9 @@
 #include "CSgfUnList.h"
+#include "CTenroSaveFile.h"
 
 #include "CTenroUtils.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 const TTenroSGFInfo *TSgfUnList::at(int32_t num) const
@@ -84,13 +84,7 @@ int32_t TSgfUnList::add_SgnText(const QString &text)
 
 bool TSgfUnList::write_Text(const QString &path, const QString &text)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    static const char bom[] = "\xEF\xBB\xBF";
-    f.write(bom, 3);
-    f.write(text.toUtf8());
-    return f.commit();
+    return TTenroSaveFile::write_Whole(path, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8());
 }
 
 bool TSgfUnList::read_Text(const QString &path, QString &text)

@@ -1,5 +1,6 @@
 #include "CTenroLaunchLib.h"
 #include "CLaunchLibLog.h"
+#include "CTenroSaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -272,17 +273,11 @@ bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKi
     QRandomGenerator::system()->fillRange(words);
     const QString ticket = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     const QString path = dir + "/pwd-" + ticket;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-            return false;
-        const QByteArray bytes = password.toUtf8();
-        if (f.write(bytes) != bytes.size()) {
-            f.close();
-            QFile::remove(path);
-            return false;
-        }
-    }
+    // A full runtime folder must not hand the client an empty password.
+    if (QFileInfo::exists(path)
+        || !TTenroSaveFile::write_Whole(path, password.toUtf8(), nullptr, QFile::ReadOwner | QFile::WriteOwner,
+                                        TTenroSaveFile::NotSynced))
+        return false;
     const QStringList args{Get_StExePmt_PEXA(), QString::number(gameKind), userId, gameKey, ticket};
     if (!startProgram(folder, "Pexa", args)) {
         QFile::remove(path);

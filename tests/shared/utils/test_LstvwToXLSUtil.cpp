@@ -1,9 +1,12 @@
 #include "CDbListStrPkg.h"
+#include "CFullDisk.h"
 #include "CLstvwToXLSUtil.h"
+#include "CTenroUserDirs.h"
 #include "CTenroUtils.h"
 #include "FakeLangDic.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -133,3 +136,23 @@ TEST(LstvwToXLSUtil, ListViewForms)
 }
 
 } // namespace
+
+// A table exported on a full disk: the export fails, the file exported before stays whole and
+// the player is told which file.
+TEST(LstvwToXLS, AnExportOnAFullDiskKeepsTheOldFileAndNamesIt)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    QStringList told;
+    TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
+    const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
+    const QString path = disk.path("table.txt");
+    ASSERT_TRUE(TLstvwToXLSUtil::write_Utf8File(path, "a\tb"));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_FALSE(TLstvwToXLSUtil::write_Utf8File(path, "c\td"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "a\tb"));
+    EXPECT_EQ(told, QStringList{"表格|" + path});
+}

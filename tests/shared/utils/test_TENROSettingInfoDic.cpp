@@ -1,3 +1,4 @@
+#include "CFullDisk.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroUserDirs.h"
 #include <QDateTime>
@@ -315,6 +316,29 @@ TEST_F(SettingsFile, AFailedSaveIsToldWithThePathOfTheFile)
     TTENROSettingInfoDic ok(dir.path(), true);
     EXPECT_TRUE(ok.saveSettingInfo());
     EXPECT_TRUE(rec.told.isEmpty());
+}
+
+// On a full disk, and on a nearly full one, the settings file is not replaced: the old one stays
+// whole and the player is told which file was not saved.
+TEST(SettingsFileOnAFullDisk, KeepsTheOldFileAndTellsWhichFile)
+{
+    for (const qint64 leave : {qint64(0), qint64(4096)}) {
+        TFullDisk disk;
+        TENRO_NEED_FULLDISK(disk);
+        const QString root = disk.path() + "/";
+        TTENROSettingInfoDic s(root, true);
+        s.INFO_FONT_NAME = QString(6000, QChar(u'宋')); // more than the space left
+        ASSERT_TRUE(s.saveSettingInfo());
+        const QByteArray before = readAll(root + "TENRO.INI");
+        ASSERT_GT(before.size(), 700);
+        ASSERT_TRUE(disk.fill(leave));
+        TSaveFailRecorder rec;
+        s.INFO_FONT_SIZE = 12;
+        s.INFO_FONT_NAME += "x";
+        EXPECT_FALSE(s.saveSettingInfo()) << leave;
+        EXPECT_EQ(readAll(root + "TENRO.INI"), before) << leave;
+        EXPECT_EQ(rec.told, QStringList{"设置|" + root + "TENRO.INI"}) << leave;
+    }
 }
 
 // A save killed between writing its temporary copy and the rename leaves "TENRO.INI.XXXXXX"

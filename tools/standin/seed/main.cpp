@@ -2,6 +2,7 @@
 // a Go courseware and a Go lesson recording (go/), a chess lesson recording (ichess/video/) and a
 // Chinese-chess one (cchess/video/), each free and silent. The default configuration names them.
 #include "CTenroRecdUtils.h"
+#include "CTenroSaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,7 @@ using R = TTenroRecdUtils;
 bool put(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return TTenroSaveFile::write_Whole(path, bytes);
 }
 
 // A recording of the given seconds of silence and the actions.
