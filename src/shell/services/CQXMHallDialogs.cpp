@@ -8,6 +8,7 @@
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
+#include "CKZHotKeySetting.h"
 #include "CFrameHall.h"
 #include "CFrameLogin.h"
 #include "CDlgUsFaceSel.h"
@@ -196,7 +197,11 @@ void TQXMHallDialogs::show_Settings()
         open->activateWindow();
         return;
     }
-    auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get());
+    auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get(), [this] {
+        // A refused key is unset but keeps the text of the combination it was refused.
+        const TKZHotKeySetting *k = m_F.KZHotKey_Obj.get();
+        return k && k->hky_issetted ? k->hkey_showstr : tenroText("CAP_HKNULL");
+    });
     dlg->on_SetOK = [this](std::unique_ptr<TTENROSettingInfoDic> set) {
         if (!set)
             return;
