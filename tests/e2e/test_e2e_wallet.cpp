@@ -463,3 +463,31 @@ TEST_F(E2ENetBocProps, MessageChangedByARoomPropertyReachesTheOpenRoom)
 }
 
 } // namespace e2ewallet
+
+namespace e2ewallet {
+// A system reward the server sends: the notice shows it and counts its 20 seconds down on its
+// close button, then closes by itself.
+TEST_F(E2EWallet, SystemRewardNoticeCountsDownAndClosesByItself)
+{
+    const int a = start("10001");
+    wait_Loaded(a);
+    const int s = srv.game_SrvOf("10001", 0);
+    ASSERT_GE(s, 0);
+    TStandinConn *c = srv.srv_States.at(size_t(s))->users.value("10001").conn;
+    ASSERT_TRUE(c);
+    srv.send(*c, 1, 3211, ser_Seq(ser_Int(1001), ser_Int(2)));
+    const QString close = e2e_LangText("CAP_CLOSE");
+    ASSERT_TRUE(is(
+        a, "sysrwd", "sysrwd",
+        [&](const TE2EState &n) { return n.value("shown") == "1" && n.value("btn").startsWith(close + " ("); }, "btn"))
+        << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_sysreward_notice.png"));
+    ASSERT_TRUE(dump_StateIs(
+        a, "sysrwd", "sysrwd", [](const TE2EState &n) { return n.value("btn").endsWith("(0)"); }, last, 30000, "btn"))
+        << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "sysrwd", "sysrwd", [](const TE2EState &n) { return n.isEmpty() || n.value("shown") != "1"; }, last, 10000,
+        "btn"))
+        << out(a).toStdString();
+}
+} // namespace e2ewallet

@@ -16,6 +16,8 @@
 //                   own=<area:side:amount;...> note=<note>"
 //   nick <text>     uses the nickname props: types the new nickname into its dialog and presses OK
 //   mny             prints "ui: mny copper=<own copper> gold=<own gold>"
+//   sysrwd          prints "ui: sysrwd shown=<0|1> btn=<the close button's caption, to the line's end>"
+//                   for the system reward notice ("ui: sysrwd none" when there is none)
 //   nboc <step>     the open web-broadcast room: del (the manager's delete); dump prints
 //                   "ui: nboc tabs=<room:type,...> title=<the room's title>"
 //   wlt <step>      the wallet box: open (the tool bar's shop button), page <0-5> and buytab,
@@ -34,6 +36,7 @@
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
+#include "CDlgSysRdRwdIf.h"
 #include "CFmBetAreaIf.h"
 #include "CFmBetRate.h"
 #include "CFmBetToBet.h"
@@ -218,6 +221,14 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
                   qUtf8Printable(shownPic(r->Img_Sf_1)), r->loty_selfbuy_stsid, dim, r->bet_stsid,
                   uw::b(r->Img_Self_Buy->isVisible() && r->Img_Self_Buy->has_Picture()), qUtf8Printable(framedSlot()));
         }
+        return true;
+    }
+    if (cmd == QLatin1String("sysrwd")) {
+        auto *d = qobject_cast<TDlgSysRdRwdIf *>(m_Form->m_Boxes.reg_Dlg(TDlgSysRdRwdIf::DLG_TYPE));
+        if (!d)
+            qInfo("ui: sysrwd none");
+        else
+            qInfo("ui: sysrwd shown=%d btn=%s", uw::b(d->isVisible()), qUtf8Printable(d->SBtn_Close->Caption()));
         return true;
     }
     if (cmd == QLatin1String("rwd")) {
