@@ -491,3 +491,26 @@ TEST_F(E2EWallet, SystemRewardNoticeCountsDownAndClosesByItself)
         << out(a).toStdString();
 }
 } // namespace e2ewallet
+
+namespace e2ewallet {
+// A player who owns the change-face props as well.
+class E2EWalletFace : public E2EWallet
+{
+protected:
+    void tune() override { cfg.params.insert("props.10001", "1001:2,3002:1,3001:1"); }
+};
+
+// The change-face props: its picker offers the faces of the face-selection page and no others;
+// the face clicked there goes to the server in the change request.
+TEST_F(E2EWalletFace, FacePickerOffersThePagesFacesAndSendsTheOneClicked)
+{
+    const int a = start("10001");
+    const int mark = frames.size();
+    say(a, "face U10004 " + e2e_Artifact("e2e_face_picker.png"));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: face sent="); }, 20000)) << out(a).toStdString();
+    const QString faces = out(a).section("ui: facepick faces=", 1).section('\n', 0, 0);
+    EXPECT_EQ(faces, "U10001,U10002,U10003,U10004,U10005,U10006,U10007,U10008") << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("ui: face sent=1")) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3215, mark, QStringLiteral("[1, 3001, \"U10004\"]"))) << out(a).toStdString();
+}
+} // namespace e2ewallet

@@ -104,7 +104,7 @@ void TQXMHallDialogs::open_Login()
     fl->pick_Face = [this]() -> QString {
         if (!m_F.RES_MIX)
             return {};
-        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(m_F.RES_MIX->pic_path + QStringLiteral("other/usfaces/"));
+        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(m_F.RES_MIX->QXUSFaceSel_Html);
         pick->move(m_F.geometry().center() - pick->rect().center());
         const int rc = pick->ShowModal();
         if (!pick)

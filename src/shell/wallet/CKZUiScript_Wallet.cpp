@@ -15,6 +15,10 @@
 //                   page=<p> status=<s> side=<side> stake=<stake> betbtn=<0|1> stats=<caption>
 //                   own=<area:side:amount;...> note=<note>"
 //   nick <text>     uses the nickname props: types the new nickname into its dialog and presses OK
+//   face <id> [<file>]  uses the change-face props: its dialog's face picker opens, prints "ui:
+//                   facepick faces=<the ids the picker offers, ',' between>" (with a file, a picture
+//                   of the screen under it is saved there first) and the face of that id is
+//                   clicked; then OK; prints "ui: face sent=<0|1>"
 //   mny             prints "ui: mny copper=<own copper> gold=<own gold>"
 //   sysrwd          prints "ui: sysrwd shown=<0|1> btn=<the close button's caption, to the line's end>"
 //                   for the system reward notice ("ui: sysrwd none" when there is none)
@@ -37,6 +41,8 @@
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
 #include "CDlgSysRdRwdIf.h"
+#include "CDlgStsChgSysFace.h"
+#include "CDlgUsFaceSel.h"
 #include "CFmBetAreaIf.h"
 #include "CFmBetRate.h"
 #include "CFmBetToBet.h"
@@ -62,10 +68,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -370,6 +380,36 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         d->Edt_New->setText(arg);
         d->SBtn_Ok->click();
         qInfo("ui: nick sent=%d", uw::b(d->issel_ok));
+        return true;
+    }
+    if (cmd == QLatin1String("face")) {
+        if (m_Form->Props_Dic)
+            m_Form->Props_Dic->doUse_Sts(PRPID_CHGFACE);
+        auto *d = qobject_cast<TDlgStsChgSysFace *>(
+            m_Form->QXMDlg_Mnger ? m_Form->QXMDlg_Mnger->get_Dlg(TDlgStsChgSysFace::DLG_TYPE) : nullptr);
+        if (!d) {
+            qInfo("ui: face nodlg");
+            return true;
+        }
+        // The picker waits in a loop of its own: it is answered from there, once it shows.
+        auto *poll = new QTimer(d);
+        const QString id = arg.section(QLatin1Char(' '), 0, 0), file = arg.section(QLatin1Char(' '), 1).trimmed();
+        connect(poll, &QTimer::timeout, poll, [poll, id, file] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<TDlgUsFaceSel *>(w); p && p->isVisible()) {
+                    poll->stop();
+                    if (!file.isEmpty() && p->screen())
+                        p->screen()->grabWindow(0).save(file);
+                    qInfo("ui: facepick faces=%s", qUtf8Printable(p->offered_Faces().join(QLatin1Char(','))));
+                    Q_EMIT p->Web_Faces->anchorClicked(QUrl(QStringLiteral("tenro://set_face/") + id));
+                    poll->deleteLater();
+                    return;
+                }
+        });
+        poll->start(20);
+        d->do_SelNewFace();
+        d->SBtn_Ok->click();
+        qInfo("ui: face sent=%d", uw::b(d->issel_ok));
         return true;
     }
     if (cmd == QLatin1String("mny")) {
