@@ -506,8 +506,18 @@ TEST_F(E2EWalletFace, FacePickerOffersThePagesFacesAndSendsTheOneClicked)
 {
     const int a = start("10001");
     const int mark = frames.size();
-    say(a, "face U10004 " + e2e_Artifact("e2e_face_picker.png"));
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: face sent="); }, 20000)) << out(a).toStdString();
+    // The props are the player's once his props list is in: till then the props offer nothing.
+    const QString shot = e2e_Artifact("e2e_face_picker.png");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const qsizetype from = out(a).size();
+            say(a, "face U10004 " + shot);
+            if (!e2e_WaitUntil([&] { return out(a).indexOf("ui: face ", from) >= 0; }, 20000))
+                return false;
+            return out(a).mid(out(a).indexOf("ui: face ", from)).startsWith("ui: face sent=");
+        },
+        30000))
+        << out(a).toStdString();
     const QString faces = out(a).section("ui: facepick faces=", 1).section('\n', 0, 0);
     EXPECT_EQ(faces, "U10001,U10002,U10003,U10004,U10005,U10006,U10007,U10008") << out(a).toStdString();
     EXPECT_TRUE(out(a).contains("ui: face sent=1")) << out(a).toStdString();

@@ -76,6 +76,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -396,7 +397,8 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         const QString id = arg.section(QLatin1Char(' '), 0, 0), file = arg.section(QLatin1Char(' '), 1).trimmed();
         connect(poll, &QTimer::timeout, poll, [poll, id, file] {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<TDlgUsFaceSel *>(w); p && p->isVisible()) {
+                if (auto *p = qobject_cast<TDlgUsFaceSel *>(w);
+                    p && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed()) {
                     poll->stop();
                     if (!file.isEmpty() && p->screen())
                         p->screen()->grabWindow(0).save(file);
