@@ -80,18 +80,8 @@ public:
     void dotrs_AppComInRoom(int32_t) override { }
 };
 
-void ensure_App()
-{
-    static int argc = 1;
-    static char name[] = "bench_contests_zone";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 void zone_Login(benchmark::State &state, bool ownPlayers, bool show = false)
 {
-    ensure_App();
     TTenroUserInfo me;
     me.user_id = QStringLiteral("u1");
     tenroCtx().USER_INFO = &me;
@@ -207,3 +197,17 @@ void BM_ZoneLoginOwnPlayersShown(benchmark::State &state)
 BENCHMARK(BM_ZoneLoginOwnPlayersShown)->Unit(benchmark::kMillisecond);
 
 } // namespace zonebench
+
+// The application lives in main: one torn down among the exit handlers outlives Qt's own globals
+// and crashes the program after its figures are written.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

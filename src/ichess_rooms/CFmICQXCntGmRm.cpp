@@ -285,13 +285,8 @@ void TFmICQXCntGmRm::build_Controls()
     }
     WBSUtil_Chat = Pane_LkOn->web();
     WBSUtil_GmUser = Pane_Gm->web();
-    connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this, [this](const QString &id) {
-        const TKZHanvoSmcDgm *d = List_ShowDgm->get_SmcDgm(id);
-        TKZICQiPu rec;
-        if (!d || !m_Host || rec.loadFromString(d->sdgm_qpinfo) < 0)
-            return;
-        m_Host->toShowStudyDlg_IC(rec, get_RoomNum(), is_CanDgmMsg, int32_t(rec.stone_id.size()));
-    });
+    connect(WBSUtil_Chat, &TKZWebBSUtil::dgmClicked, this,
+            [this](const QString &id) { show_ICRoomDgm(m_Host, *List_ShowDgm, id, get_RoomNum(), is_CanDgmMsg); });
     auto *chat = new QHBoxLayout;
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));

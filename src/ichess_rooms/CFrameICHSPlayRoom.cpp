@@ -443,16 +443,14 @@ void TFrameICHSPlayRoom::refresh_UsScmDgm()
 
 void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString &scmid)
 {
-    const TKZHanvoSmcDgm *d = List_ShowDgm->get_SmcDgm(scmid);
-    if (!d || !m_Host)
-        return;
-    // The study window gets a copy of the diagram's position; a text that does not read opens nothing.
-    TKZICQiPu rec;
-    if (rec.loadFromString(d->sdgm_qpinfo) < 0)
-        return;
-    if (!d->sdgm_note.isEmpty())
-        rec.PgnFile_ChgRstClrDsc(d->sdgm_note);
-    m_Host->toShowStudyDlg_IC(rec, get_RoomNum(), is_CanDgmMsg, int32_t(rec.stone_id.size()));
+    show_ICRoomDgm(m_Host, *List_ShowDgm, scmid, get_RoomNum(), is_CanDgmMsg);
+}
+
+void show_ICRoomDgm(IICPlayRoomHost *host, const TKZmcDgmListMng &list, const QString &dgmid, int32_t rmid,
+                    bool cansddgm)
+{
+    if (const TKZHanvoSmcDgm *d = list.get_SmcDgm(dgmid); d && host)
+        host->toShowStudyDlg_IC(*d, rmid, cansddgm);
 }
 
 void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKZHanvoSmcDgm &dgminfo)

@@ -7,7 +7,9 @@
 
 class QPoint;
 class QWidget;
+class TKZHanvoSmcDgm;
 class TKZICQiPu;
+class TKZmcDgmListMng;
 class TDlgIChsQPStudy;
 class TTenroUserInfo;
 
@@ -61,6 +63,8 @@ public:
 
     // Opens the chess study window on a copy of the room's game (the window does not keep rec).
     virtual void toShowStudyDlg_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum) = 0;
+    // Opens the study window on a diagram in its diagram form: its position and its note.
+    virtual void toShowStudyDlg_IC(const TKZHanvoSmcDgm &dgm, int32_t rmid, bool cansddgm) = 0;
     // The same, opened at move jumpidx of the record (the move the room's board shows).
     virtual void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rmid, bool cansddgm, int32_t qpnum,
                                      int32_t jumpidx) = 0;
@@ -90,3 +94,8 @@ public:
     virtual void dotrs_USCallNTMNG(int32_t rmid, int32_t reason) = 0;
     virtual void dotrs_NTMngJdgGMLoss(int32_t rmid, int32_t resid) = 0;
 };
+
+// A diagram of a room's list opens in the study window; an unknown id opens nothing. Not as a
+// game record: the window would take it for the room's game and follow the live moves.
+void show_ICRoomDgm(IICPlayRoomHost *host, const TKZmcDgmListMng &list, const QString &dgmid, int32_t rmid,
+                    bool cansddgm);

@@ -263,7 +263,7 @@ bool TDlgUsDUpIf::eventFilter(QObject *o, QEvent *e)
 
 void TDlgUsDUpIf::do_SelFace()
 {
-    TDlgUsFaceSel pick(m_hall->RES_MIX->get_UsFaceDir());
+    TDlgUsFaceSel pick(m_hall->RES_MIX->QXUSFaceSel_Html);
     const QRect scr = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
     const QRect wa = screen() ? screen()->availableGeometry() : scr;
     const QPoint pnl = Pnl_UsFace->mapToGlobal(QPoint(0, 0));

@@ -9,8 +9,12 @@
 //                           pic=<0|1 it shows a picture> nextmin=<0|1 it ends just left of the minimise
 //                           picture> title=<the title drawn in the title bar>"
 //   hallcntgm dbl <room>    double-clicks the row of that room in the hall's contest games list
-//   halltabs                prints "ui: halltabs rm=<n> us=<n> page=<n>": which of the hall's room
-//                           tabs, user tabs and page buttons is drawn pressed (from 0, -1 none)
+//   halltabs                prints "ui: halltabs rm=<n> us=<n> page=<n> pages=<i,...> uswidth=<px>
+//                           hallwidth=<px> infoheight=<px>": which of the hall's room tabs, user
+//                           tabs and page buttons is drawn pressed (from 0, -1 none), which page
+//                           buttons the hall shows, the widths of the user pages and the hall and
+//                           the height of the chat area (-1 while the hall is hidden); with
+//                           "page <n>" the page button n (from 0) is clicked first
 //   hallrm dbl <room>       shows all rooms and double-clicks the row of that room in the hall's
 //                           room list
 //   remind dump             prints "ui: remind title=<title> text=<text> btn=<button> check=<box>"
@@ -155,6 +159,10 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("halltabs")) {
+        // As the mouse: a page button the hall does not show takes no click.
+        if (const int n = rest.toInt();
+            sub == QLatin1String("page") && m_Hall && n >= 0 && n < 4 && m_Hall->SBtn_TBSht[n]->isVisibleTo(m_Hall))
+            m_Hall->SBtn_TBSht[n]->Click();
         // The tab of each row drawn pressed: enabled and held down.
         const auto pressed = [](std::initializer_list<TKZImgGdiBitBtn *> row) {
             int i = 0;
@@ -166,11 +174,16 @@ bool TKZUiScript::run_States(const QString &cmd, const QString &arg)
             return -1;
         };
         const TFrameHall *h = m_Hall;
-        qInfo("ui: halltabs rm=%d us=%d page=%d uswidth=%d hallwidth=%d infoheight=%d",
+        QStringList shown;
+        for (int i = 0; h && i < 4; ++i)
+            if (h->SBtn_TBSht[i]->isVisibleTo(h))
+                shown << QString::number(i);
+        qInfo("ui: halltabs rm=%d us=%d page=%d pages=%s uswidth=%d hallwidth=%d infoheight=%d",
               h ? pressed({h->SBtn_HallRm_All, h->SBtn_HallRm_Cnt, h->SBtn_HallRm_VR}) : -1,
               h ? pressed({h->SBtn_HallUs_All, h->SBtn_HallUs_Fd, h->SBtn_HallUs_Ps, h->SBtn_HallUs_Grp}) : -1,
               h ? pressed({h->SBtn_TBSht[0], h->SBtn_TBSht[1], h->SBtn_TBSht[2], h->SBtn_TBSht[3]}) : -1,
-              h && h->isVisible() ? h->PgCtrl_User->width() : -1, h && h->isVisible() ? h->width() : -1,
+              qUtf8Printable(shown.join(QLatin1Char(','))), h && h->isVisible() ? h->PgCtrl_User->width() : -1,
+              h && h->isVisible() ? h->width() : -1,
               h && h->isVisible() ? h->PgCtrl_HallIf->parentWidget()->height() : -1);
         return true;
     }

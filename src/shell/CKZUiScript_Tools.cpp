@@ -4,6 +4,9 @@
 //   sendmoney <usid> <kind> <amount>  the user menu's money item for that user, filled and sent
 //   setting [invite|noinvite] [mailopen|mailflash]  the settings dialog: game invitations and
 //                    whether new mail opens the mailbox, then OK
+//   setting show [keyleave]  opens the settings dialog and leaves it open (with keyleave its hot-key
+//                    label is clicked and the key field left again); prints "ui: setting hotkey=<the
+//                    hot-key label's text>"
 //   sethotkey        Ctrl+Alt+H as the hot key, through the settings dialog
 //   hotkey           the registered hot key as the X11 grab reports it
 //   volbtn <room>    clicks the volume button of a room (its popup stays up for volpopup)
@@ -21,7 +24,11 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CDlgSdMVolCtrl.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +84,19 @@ bool TKZUiScript::run_Tools(const QString &cmd, const QString &arg)
             const bool sent = d->SBtn_OKClick();
             qInfo("ui: sendmoney sent=%d note=%s", sent ? 1 : 0, qUtf8Printable(d->last_Msg));
         }
+        return true;
+    }
+    if (cmd == QLatin1String("setting") && arg.startsWith(QLatin1String("show"))) {
+        f.m_HallDlgs.show_Settings();
+        auto *d = qobject_cast<TDlgSetting *>(f.m_Boxes.reg_Dlg(DGTP_USSETTING));
+        if (d && arg.contains(QLatin1String("keyleave"))) {
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(d->Lbl_HtKeyNote, &up);
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(d->Edt_HtKey, &out);
+        }
+        qInfo("ui: setting hotkey=%s", d ? qUtf8Printable(d->Lbl_HtKeyNote->text()) : "");
         return true;
     }
     if (cmd == QLatin1String("setting")) {

@@ -1,38 +1,57 @@
 #include "CDlgUsFaceSel.h"
+#include "CKZWebBSUtil.h"
 
-#include <QDir>
-#include <QListWidget>
 #include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
-TDlgUsFaceSel::TDlgUsFaceSel(const QString &faceDir)
+namespace {
+QString faceOf(const QUrl &url)
 {
-    resize(300, 240);
-    Lst_Faces = new QListWidget(this);
-    Lst_Faces->setViewMode(QListView::IconMode);
-    Lst_Faces->setIconSize(QSize(48, 48));
-    Lst_Faces->setGridSize(QSize(56, 56));
-    Lst_Faces->setMovement(QListView::Static);
+    QString channel, id;
+    if (!TKZWebBSUtil::parse_ClickUrl(url, channel, id) || channel != QLatin1String("set_face"))
+        return {};
+    return TDlgUsFaceSel::is_FaceIdOk(id) ? id : QString();
+}
+} // namespace
+
+TDlgUsFaceSel::TDlgUsFaceSel(const QString &pageHtml)
+{
+    resize(620, 480);
+    Web_Faces = new QTextBrowser(this);
+    Web_Faces->setOpenLinks(false);
+    Web_Faces->setOpenExternalLinks(false);
+    Web_Faces->setContextMenuPolicy(Qt::NoContextMenu);
+    Web_Faces->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
-    lay->addWidget(Lst_Faces);
-    const QStringList files = QDir(faceDir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString &f : files) {
-        const QString id = f.chopped(4);
-        if (!is_FaceIdOk(id))
-            continue;
-        auto *it = new QListWidgetItem(QIcon(faceDir + f), QString(), Lst_Faces);
-        it->setData(Qt::UserRole, id);
-        it->setToolTip(id);
-    }
-    connect(Lst_Faces, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) {
-        sel_img = it->data(Qt::UserRole).toString();
-        set_ModalResult(mrOk);
-    });
+    lay->addWidget(Web_Faces);
+    Web_Faces->setHtml(pageHtml);
+    connect(Web_Faces, &QTextBrowser::anchorClicked, this, &TDlgUsFaceSel::link_Clicked);
 }
 
 bool TDlgUsFaceSel::is_FaceIdOk(const QString &faceid)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
     return plain.match(faceid).hasMatch();
+}
+
+QStringList TDlgUsFaceSel::offered_Faces() const
+{
+    static const QRegularExpression link(QStringLiteral("href=\"(tenro://set_face/[^\"]*)\""));
+    QStringList ids;
+    for (const QRegularExpressionMatch &m : link.globalMatch(Web_Faces->toHtml()))
+        if (const QString id = faceOf(QUrl(m.captured(1))); !id.isEmpty())
+            ids << id;
+    return ids;
+}
+
+void TDlgUsFaceSel::link_Clicked(const QUrl &url)
+{
+    const QString id = faceOf(url);
+    if (id.isEmpty())
+        return;
+    sel_img = id;
+    set_ModalResult(mrOk);
 }

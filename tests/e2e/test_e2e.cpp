@@ -452,3 +452,39 @@ TEST_F(E2E, RoomFeeQuestionAnsweredInTheWindow)
     EXPECT_EQ(count(true, "10001", 0, 3021, mark), 0);
     EXPECT_EQ(standin_Purse(srv, "10001").gold, 200);
 }
+
+// A hot key another program holds is refused and told once: opening the settings dialog again and
+// leaving its key field read the key as none and put no box up again. Real X grabs, so both
+// clients on an X server of this test.
+TEST_F(E2E, RefusedHotKeyIsToldOnceAndTheSettingsReadItAsNone)
+{
+    TE2EXServer x;
+    if (!x.start())
+        GTEST_SKIP() << "no X server for the key grabs";
+    const QHash<QString, QString> env{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", x.display}};
+    const int a = TE2ETest::runPexa("10001", 0, env);
+    const int b = TE2ETest::runPexa("10002", 0, env);
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    ASSERT_TRUE(loggedIn("10002")) << out(b).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    say(a, "sethotkey");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: hotkey set=1"); }, 20000)) << out(a).toStdString();
+    say(b, "sethotkey");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).contains("ui: hotkey set=0"); }, 20000)) << out(b).toStdString();
+    const QString refused = e2e_LangText("CAP_HOTKEYRGSNO").section("%1%", 0, 0);
+    ASSERT_FALSE(refused.isEmpty());
+    const auto told = [&] { return int(out(b).count("ui: box " + refused)); };
+    EXPECT_EQ(told(), 1) << out(b).toStdString();
+
+    const QString none = e2e_LangText("CAP_HKNULL");
+    for (const char *step : {"setting show", "setting show keyleave"}) {
+        const TE2EState s = dump_State(b, QString::fromLatin1(step), "setting", "hotkey");
+        EXPECT_TRUE(s.value("hotkey").startsWith(none)) << step << ": " << s.value("hotkey").toStdString();
+    }
+    say(b, "boxes yes");
+    ASSERT_TRUE(wait_Ran(b));
+    EXPECT_EQ(told(), 1) << out(b).toStdString();
+    // The dialog as the player sees it, for looking at by eye.
+    x.shot(e2e_Artifact("e2e_settings_hotkey_none.png"));
+}

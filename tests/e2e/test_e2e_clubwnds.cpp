@@ -3,6 +3,7 @@
 // leader and the other a deputy, and mails the club; both read the mail; a member gives to the
 // fund, the creator pays out to members and to an outsider; the newcomer leaves.
 #include "CE2EEnv.h"
+#include "CStandinTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,4 +222,41 @@ TEST_F(E2EClubWnds, OutsiderSeesTheChosenClubsCreatorDateAndSearchResult)
     EXPECT_TRUE(st.value("caps").contains("天元棋社|" + id + "|1|" + by + "|棋友甲")) << st.value("caps").toStdString();
     EXPECT_EQ(st.value("logos"), "1");
     screen(c, "e2e_club_search_result.png");
+}
+
+// The hall's page buttons: the club-contest page is there for a player in no club too, the club
+// chat page only for a member. When his club's information comes again (as when he is taken back
+// into his club) the hall shows its first page and the club chat starts empty.
+TEST_F(E2EClubWnds, HallPagesFollowTheClubAndItsChatStartsAgainWithItsInformation)
+{
+    const int a = runPexa("10001");
+    const int c = runPexa("10005");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    ASSERT_TRUE(loggedIn("10005")) << out(c).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        c, "halltabs", "halltabs", [](const TE2EState &s) { return s.value("pages") == "0,1,3"; }, st))
+        << st.value("pages").toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "halltabs", "halltabs", [](const TE2EState &s) { return s.value("pages") == "0,1,2,3"; }, st))
+        << st.value("pages").toStdString();
+
+    say(a, "hallgrp chat an earlier line");
+    ASSERT_TRUE(dump_StateIs(
+        a, "hallgrp dump", "hallgrp", [](const TE2EState &s) { return s.value("pane").contains("an earlier line"); },
+        st, 20000, "pane"))
+        << out(a).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "halltabs page 2", "halltabs", [](const TE2EState &s) { return s.value("page") == "2"; }, st))
+        << out(a).toStdString();
+    ASSERT_TRUE(standin_ClubInfoAgain(srv, "10001"));
+    EXPECT_TRUE(dump_StateIs(
+        a, "hallgrp dump", "hallgrp",
+        [](const TE2EState &s) { return s.contains("pane") && s.value("pane").isEmpty(); }, st, 20000, "pane"))
+        << st.value("pane").toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "halltabs", "halltabs",
+        [](const TE2EState &s) { return s.value("page") == "0" && s.value("pages") == "0,1,2,3"; }, st))
+        << st.value("page").toStdString();
+    screen(c, "e2e_hall_pages_outsider.png");
 }

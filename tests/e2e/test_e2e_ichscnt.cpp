@@ -294,4 +294,32 @@ TEST_F(E2EIChsCnt, RuleNoteLeavesTheBoardToThePlayerOnMove)
     EXPECT_TRUE(dump_State(a, "notices", "notices", "texts").value("texts").contains(note));
 }
 
+// A diagram sent into the contest room opens from its chat link in the study window as the
+// diagram it is, its note in the window's diagram box.
+TEST_F(E2EIChsCnt, DiagramLinkOpensTheDiagramWithItsNote)
+{
+    a = runPexa("10001", kChessServer);
+    b = runPexa("10002", kChessServer);
+    for (const char *uid : {"10001", "10002"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
+    TKZICQiPu dgm;
+    TStandinConn *conn = game_Conn("10002", kChessServer);
+    ASSERT_TRUE(conn);
+    srv.send(*conn, 1, 931,
+             ser_Seq(ser_Int(kRoom), ser_Str("dg7"), ser_Str("10001"), ser_Str(dgm.get_SaveQiPuString()), ser_Str(""),
+                     ser_Str("the plan")));
+    QString seen;
+    ASSERT_TRUE(line_Is(
+        b, "ciclink", [](const QString &l) { return l.contains("dg7"); }, seen))
+        << out(b).toStdString();
+    TRoom study;
+    EXPECT_TRUE(dump_StateIs(
+        b, "recstudy", "recstudy", [](const TRoom &d) { return d.value("shown") == "1"; }, study, 20000, "note"))
+        << out(b).toStdString();
+    EXPECT_EQ(study.value("note"), "the plan") << out(b).toStdString();
+}
+
 } // namespace e2eichscnt

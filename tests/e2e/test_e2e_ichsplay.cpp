@@ -1080,8 +1080,9 @@ TEST_F(E2EIChsPlay, RookCaptureOnTheCornerCarriedOffAndTakenBackLosesTheCastling
 
 // Another program's study diagram, as the server relays it into the room after the game: its
 // moves carry -1 for "no promotion" and its last move promotes to a knight. The player reads the
-// note in the room's chat, clicks the diagram and the study window shows its end position. It
-// replaces the window he had opened from his record list: the list stays away until it closes.
+// note in the room's chat, clicks the diagram and the study window shows its end position and
+// its note. It replaces the window he had opened from his record list: the list stays away until
+// it closes.
 TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
 {
     // one of white's own records waits on the server
@@ -1145,9 +1146,11 @@ TEST_F(E2EIChsPlay, OtherProgramsDiagramOpensInTheStudyWindow)
     EXPECT_TRUE(dump_StateIs(
         a, "recstudy", "recstudy",
         [](const TRoom &d) { return d.value("shown") == "1" && d.value("steps") == "3" && d.value("idx") == "3"; },
-        study))
+        study, 20000, "note"))
         << out(a).toStdString();
     EXPECT_EQ(study.value("fen"), "1N6/5k2/8/8/8/8/3K4/8") << out(a).toStdString();
+    // It opens as the diagram it is, its note in the window's diagram box.
+    EXPECT_EQ(study.value("note"), "knight wins") << out(a).toStdString();
     // The diagram's window took the old one's place: the list stays away until it closes.
     EXPECT_EQ(dump_State(a, "qplist", "qplist").value("shown"), "0") << out(a).toStdString();
     say(a, "recstudy close");

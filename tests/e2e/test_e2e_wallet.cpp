@@ -463,3 +463,64 @@ TEST_F(E2ENetBocProps, MessageChangedByARoomPropertyReachesTheOpenRoom)
 }
 
 } // namespace e2ewallet
+
+namespace e2ewallet {
+// A system reward the server sends: the notice shows it and counts its 20 seconds down on its
+// close button, then closes by itself.
+TEST_F(E2EWallet, SystemRewardNoticeCountsDownAndClosesByItself)
+{
+    const int a = start("10001");
+    wait_Loaded(a);
+    const int s = srv.game_SrvOf("10001", 0);
+    ASSERT_GE(s, 0);
+    TStandinConn *c = srv.srv_States.at(size_t(s))->users.value("10001").conn;
+    ASSERT_TRUE(c);
+    srv.send(*c, 1, 3211, ser_Seq(ser_Int(1001), ser_Int(2)));
+    const QString close = e2e_LangText("CAP_CLOSE");
+    ASSERT_TRUE(is(
+        a, "sysrwd", "sysrwd",
+        [&](const TE2EState &n) { return n.value("shown") == "1" && n.value("btn").startsWith(close + " ("); }, "btn"))
+        << out(a).toStdString();
+    screen(a, QStringLiteral("e2e_sysreward_notice.png"));
+    ASSERT_TRUE(dump_StateIs(
+        a, "sysrwd", "sysrwd", [](const TE2EState &n) { return n.value("btn").endsWith("(0)"); }, last, 30000, "btn"))
+        << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "sysrwd", "sysrwd", [](const TE2EState &n) { return n.isEmpty() || n.value("shown") != "1"; }, last, 10000,
+        "btn"))
+        << out(a).toStdString();
+}
+} // namespace e2ewallet
+
+namespace e2ewallet {
+// A player who owns the change-face props as well.
+class E2EWalletFace : public E2EWallet
+{
+protected:
+    void tune() override { cfg.params.insert("props.10001", "1001:2,3002:1,3001:1"); }
+};
+
+// The change-face props: its picker offers the faces of the face-selection page and no others;
+// the face clicked there goes to the server in the change request.
+TEST_F(E2EWalletFace, FacePickerOffersThePagesFacesAndSendsTheOneClicked)
+{
+    const int a = start("10001");
+    const int mark = frames.size();
+    // The props are the player's once his props list is in: till then the props offer nothing.
+    const QString shot = e2e_Artifact("e2e_face_picker.png");
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const qsizetype from = out(a).size();
+            say(a, "face U10004 " + shot);
+            if (!e2e_WaitUntil([&] { return out(a).indexOf("ui: face ", from) >= 0; }, 20000))
+                return false;
+            return out(a).mid(out(a).indexOf("ui: face ", from)).startsWith("ui: face sent=");
+        },
+        30000))
+        << out(a).toStdString();
+    const QString faces = out(a).section("ui: facepick faces=", 1).section('\n', 0, 0);
+    EXPECT_EQ(faces, "U10001,U10002,U10003,U10004,U10005,U10006,U10007,U10008") << out(a).toStdString();
+    EXPECT_TRUE(out(a).contains("ui: face sent=1")) << out(a).toStdString();
+    EXPECT_TRUE(frame(true, "10001", 0, 3215, mark, QStringLiteral("[1, 3001, \"U10004\"]"))) << out(a).toStdString();
+}
+} // namespace e2ewallet

@@ -112,6 +112,13 @@ public:
         studyMoves = int(rec.stone_id.size());
         calls << QStringLiteral("study %1 ").arg(rm) + rec.game_result;
     }
+    // The diagram the study window was opened on, in its diagram form.
+    QString studyDgm;
+    void toShowStudyDlg_IC(const TKZHanvoSmcDgm &d, int32_t rm, bool) override
+    {
+        studyDgm = d.sdgm_id;
+        calls << QStringLiteral("dgm %1 ").arg(rm) + d.sdgm_id;
+    }
     int studyAt = -1;
     void toShowStudyDlgAt_IC(const TKZICQiPu &rec, int32_t rm, bool can, int32_t qpnum, int32_t at) override
     {

@@ -2,6 +2,7 @@
 #include "ICCntRoomRig.h"
 #include "CSkinPics.h"
 #include "CClockLook.h"
+#include "CKZWebBSUtil.h"
 #include "CTenroUiEnv.h"
 #include "CWidgetContrast.h"
 
@@ -11,6 +12,8 @@
 
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace ichs_cnt_room_test {
 
@@ -747,6 +750,27 @@ TEST(ICCntRoom, StudyOpensAtTheMoveBeingViewed)
     r.room->Btn_RStudy->Click();
     EXPECT_EQ(r.host.studyMoves, 20);
     EXPECT_EQ(r.host.studyAt, 15);
+}
+
+// A diagram's chat link opens it in the study window in its diagram form, as the play room does;
+// an unknown one opens nothing.
+TEST(ICCntRoom, DiagramLinkOpensTheDiagramNotARecord)
+{
+    TCntRoomRig r;
+    TKZICQiPu rec;
+    TKZHanvoSmcDgm d;
+    d.sdgm_id = "d1", d.sdgm_usid = "u2", d.sdgm_note = "a note", d.sdgm_chstype = 2;
+    d.sdgm_qpinfo = rec.get_SaveQiPuString();
+    r.room->rec_UsScmDgm(d);
+    const QRegularExpression re(QStringLiteral("href=\"(tenro://set_scdg/[^\"]*)\""));
+    const QRegularExpressionMatch m = re.match(r.room->WBSUtil_Chat->WebBs_SShow->toHtml());
+    ASSERT_TRUE(m.hasMatch());
+    r.room->WBSUtil_Chat->do_LinkClicked(QUrl(m.captured(1)));
+    EXPECT_EQ(r.host.calls.filter("dgm"), QStringList{QStringLiteral("dgm %1 d1").arg(r.room->get_RoomNum())});
+    EXPECT_TRUE(r.host.calls.filter("study").isEmpty()) << r.host.calls.join('|').toStdString();
+    r.host.calls.clear();
+    r.room->WBSUtil_Chat->do_LinkClicked(QUrl(QStringLiteral("tenro://set_scdg/nope")));
+    EXPECT_TRUE(r.host.calls.filter("dgm").isEmpty());
 }
 
 // Hostile contest messages through the dispatcher: nothing crashes, no room is half set.

@@ -41,25 +41,26 @@ TEST(ICRoomChat, DiagramLinkOpensStudy)
     const QUrl link = paneLink(r, "set_scdg");
     ASSERT_TRUE(link.isValid()) << r.room.Web_Chat->toHtml().toStdString();
     r.room.SWeb_ChatInfo->do_LinkClicked(link);
-    EXPECT_TRUE(r.host.calls.contains("study 7 ")) << r.host.calls.join('|').toStdString();
-    EXPECT_EQ(r.host.studyMoves, 0);
+    // In its diagram form, with its note; never as a record, which the window would take for the
+    // room's game.
+    EXPECT_EQ(r.host.calls, QStringList{"dgm 7 d1"});
+    EXPECT_EQ(r.host.studyMoves, -1);
 
     r.host.calls.clear();
     r.room.Show_UsScmDgmDlg("nope");
-    r.room.rec_UsScmDgm(diagram("d2", "garbage that is no record"));
-    r.room.Show_UsScmDgmDlg("d2");
-    EXPECT_TRUE(r.host.calls.filter("study").isEmpty());
+    EXPECT_TRUE(r.host.calls.isEmpty());
 
     TRoomRig g;
     g.start(1, 600);
     g.room.rec_UsScmDgm(diagram("d3", rec.get_SaveQiPuString()));
     EXPECT_FALSE(paneLink(g, "set_scdg").isValid());
     g.room.Show_UsScmDgmDlg("d3");
-    EXPECT_TRUE(g.host.calls.filter("study").isEmpty());
+    EXPECT_TRUE(g.host.calls.filter("dgm").isEmpty());
     g.room.refresh_UsScmDgm();
     ASSERT_TRUE(paneLink(g, "set_scdg").isValid());
     g.room.SWeb_ChatInfo->do_LinkClicked(paneLink(g, "set_scdg"));
-    EXPECT_FALSE(g.host.calls.filter("study").isEmpty());
+    EXPECT_TRUE(g.host.calls.contains(QStringLiteral("dgm %1 d3").arg(g.room.get_RoomNum())))
+        << g.host.calls.join('|').toStdString();
 }
 
 // The pane's user and room links act in the room; room links stay after the pane is cleared.

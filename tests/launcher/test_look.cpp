@@ -372,12 +372,11 @@ TEST_F(HallFixture, ALibraryMissingAtTheMainLoadingShowsItsTextAndEnds)
 }
 TEST(LauncherPopup, TheFacePickerClosesWithTwoWhenItLosesTheFocus)
 {
-    QTemporaryDir faces;
-    TDlgUsFaceSel pick(faces.path() + "/");
+    TDlgUsFaceSel pick(QString{});
     // What a click elsewhere does to a popup: it hides.
     QTimer::singleShot(50, &pick, [&pick] { pick.hide(); });
     EXPECT_EQ(pick.ShowModal(), TKPopupWndBase::mrCancel);
     EXPECT_TRUE(pick.sel_img.isEmpty());
-    EXPECT_EQ(pick.Lst_Faces->count(), 0);
+    EXPECT_TRUE(pick.offered_Faces().isEmpty());
 }
 } // namespace lookextra

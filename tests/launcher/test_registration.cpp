@@ -10,6 +10,7 @@
 #include "CTenroNetRecvUtils.h"
 #include "CKZClickLabel.h"
 
+#include <QUrl>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -341,9 +342,10 @@ TEST_F(Profile, TheFacePickerChoosesAFaceOfTheCache)
 {
     open(false);
     TDlgUsDUpIf::facePicker_Runner = [](TDlgUsFaceSel *p) {
-        EXPECT_GT(p->Lst_Faces->count(), 1);
-        p->sel_img = p->Lst_Faces->item(1)->data(Qt::UserRole).toString();
-        return 1;
+        const QStringList faces = p->offered_Faces();
+        EXPECT_GT(faces.size(), 1);
+        p->link_Clicked(QUrl("tenro://set_face/" + faces.value(1)));
+        return p->ModalResult();
     };
     upif()->do_SelFace();
     TDlgUsDUpIf::facePicker_Runner = nullptr;

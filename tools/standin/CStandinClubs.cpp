@@ -708,6 +708,23 @@ bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObj
     return true;
 }
 
+bool standin_ClubInfoAgain(TStandinServer &srv, const QString &uid)
+{
+    using namespace standin_clubs;
+    const TClub *c = state(srv).club_Of(uid);
+    bool told = false;
+    for (const auto &st : srv.srv_States) {
+        const auto u = st->users.find(uid);
+        if (!c || u == st->users.end() || !u->conn)
+            continue;
+        srv.send(*u->conn, 2, 114, own_Club(*c));
+        told = true;
+    }
+    if (told)
+        srv.note(QStringLiteral("game: club information again to %1").arg(uid));
+    return told;
+}
+
 void reg_StandinClubs(TStandinTable &t)
 {
     using namespace standin_clubs;

@@ -78,5 +78,8 @@ void standin_ClubRole(TStandinServer &srv, const QString &uid, int &club, int &r
 // A club chat message (room -2) to the members of the sender's club online on his server; false
 // when the sender has no club.
 bool standin_ClubChat(TStandinReq &q, int kind, int msgid, const TTENRONETSERObject &body);
+// The own club's information (2/114) sent again to each game connection of a club member, as
+// when he is taken back into his club; false when he is in no club or not logged in.
+bool standin_ClubInfoAgain(TStandinServer &srv, const QString &uid);
 // Every family above.
 void reg_StandinFamilies(TStandinTable &t);

@@ -208,7 +208,8 @@ void shadowAt(QPainter &p, const QRect &r, int s, int base)
 
 using namespace dlgsetting_detail;
 
-TDlgSetting::TDlgSetting(const TTENROSettingInfoDic *cur)
+TDlgSetting::TDlgSetting(const TTENROSettingInfoDic *cur, std::function<QString()> hotKeyText)
+    : m_HotKeyText(std::move(hotKeyText))
 {
     m_Cur = std::make_unique<TTENROSettingInfoDic>(cur ? *cur : TTENROSettingInfoDic(QString()));
     stored_Skin = m_Cur->INFO_APPSKIN_BKIMG;
@@ -728,10 +729,22 @@ void TDlgSetting::hotKey_Down(int qtkey, Qt::KeyboardModifiers mods)
 
 void TDlgSetting::reIni_HtKeyLabel()
 {
-    TKZHotKeySetting now;
-    now.ini_HtKeyObj(m_Cur->INFO_HTKEY_ISSET, m_Cur->INFO_HTKEY_CTRL, m_Cur->INFO_HTKEY_ALT, m_Cur->INFO_HTKEY_SHIFT,
-                     uint32_t(m_Cur->INFO_HTKEY_KECHR));
-    const QString shown = shotkey_objtp ? shotkey_objtp->hkey_showstr : now.hkey_showstr;
+    // Only read: registering here again would report a key another program holds once more.
+    QString shown;
+    if (shotkey_objtp) {
+        shown = shotkey_objtp->hkey_showstr;
+    } else if (m_HotKeyText) {
+        shown = m_HotKeyText();
+    } else {
+        TKZHotKeySetting stored;
+        stored.hky_issetted = m_Cur->INFO_HTKEY_ISSET;
+        stored.hkyis_ctrl = m_Cur->INFO_HTKEY_CTRL;
+        stored.hkyis_alt = m_Cur->INFO_HTKEY_ALT;
+        stored.hkyis_shift = m_Cur->INFO_HTKEY_SHIFT;
+        stored.hky_setchr = uint32_t(m_Cur->INFO_HTKEY_KECHR);
+        stored.set_ShowStr();
+        shown = stored.hkey_showstr;
+    }
     Lbl_HtKeyNote->setText(shown + QStringLiteral(" 【") + tenroText("CAP_HKNOTE") + QStringLiteral("】"));
     Edt_HtKey->setText(shown);
     Edt_HtKey->hide();

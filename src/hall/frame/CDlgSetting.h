@@ -25,8 +25,9 @@ class TDlgSetting : public TKZDlgRpSkinIntface
 public:
     static constexpr int PAGE_COUNT = 8;
 
-    // cur: the main window's settings (read only here).
-    explicit TDlgSetting(const TTENROSettingInfoDic *cur);
+    // cur: the main window's settings (read only here); hotKeyText: the display text of the main
+    // window's hot key as it stands (a key another program holds reads as none).
+    explicit TDlgSetting(const TTENROSettingInfoDic *cur, std::function<QString()> hotKeyText = {});
     ~TDlgSetting() override;
 
     // ---- what the main window does with the result
@@ -131,4 +132,5 @@ private:
     void apply_IChsStyle();
     void reIni_HtKeyLabel();
     std::unique_ptr<TTENROSettingInfoDic> m_Cur;
+    std::function<QString()> m_HotKeyText;
 };

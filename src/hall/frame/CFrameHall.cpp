@@ -723,16 +723,23 @@ void TFrameHall::set_GpPageVisible(bool vis)
         if (m_UserPage == 3)
             PgCtrl_User->setCurrentWidget(m_GrpFrame);
     }
+    // The club-contest page stays for a player in no club: club contests are open to all.
     SBtn_HallUs_Grp->setVisible(vis);
     SBtn_TBSht[2]->setVisible(vis);
-    SBtn_TBSht[3]->setVisible(vis);
     if (!vis) {
         toStop_GpInfoNote(true);
-        if (m_InfoPage >= 3)
+        if (m_InfoPage == 3)
             reSet_TabBtnDown(1);
         if (m_UserPage == 3)
             reSet_TabBtnDown_Us(0);
     }
+}
+
+void TFrameHall::doGrpSet_IsVisible(bool isvis)
+{
+    SBtn_TBSht[2]->setVisible(isvis);
+    reSet_TabBtnDown(1);
+    SWebBws_GrpInfo->clr_AllWBInfo();
 }
 
 void TFrameHall::toStart_GpInfoNote()

@@ -172,6 +172,9 @@ public:
     int user_PageIdx() const { return m_UserPage; }
     void set_HallTabActive(bool active) { m_HallActive = active; }
     void set_GpPageVisible(bool vis);
+    // The own club's information arrived: the club chat page follows isvis, the hall information
+    // page shows and the club chat starts empty (lines of an earlier club go).
+    void doGrpSet_IsVisible(bool isvis);
     int atten_grp_idx = 1;
     QTimer *Timer_GrpAtten = nullptr;
     // Called by the main window once the server reports the login complete.

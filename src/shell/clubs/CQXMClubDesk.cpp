@@ -321,6 +321,7 @@ void TQXMClubDesk::sgrp_RecGpSfInfo(int gid, const QString &gname, const QString
     if (hall()) {
         hall()->setUpdatesEnabled(false);
         hall()->set_GpPageVisible(true);
+        hall()->doGrpSet_IsVisible(true);
         hall()->setUpdatesEnabled(true);
     }
     if (IKZGrpFrame *fr = sgrp_getMainShowCtrl())

@@ -11,6 +11,8 @@
 //   cicclose            the close button of the room's full-screen window
 //   cicgeom             prints "ui: cicgeom win=<x,y,w,h> screen=<x,y,w,h> close=<0|1>" of the window
 //   cicshot <file>      the screen (the full-screen window on it) saved to the file
+//   ciclink             clicks the last diagram link of the room's chat pane and prints "ui: ciclink
+//                       <diagram id>" ("ui: ciclink none" without one)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -22,13 +24,17 @@
 #include "CKZICQXCntGmMng.h"
 #include "CKZICQiPu.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZWebBSUtil.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 namespace uiscriptichscnt_detail {
 // The contest room of that number, else the one in a full-screen window, else the last one.
@@ -126,6 +132,19 @@ bool TKZUiScript::run_IChsCnt(const QString &cmd, const QString &arg)
         QScreen *sc = win->screen();
         qInfo("ui: cicgeom win=%s screen=%s close=%d", qUtf8Printable(rectText(win->geometry())),
               qUtf8Printable(rectText(sc ? sc->geometry() : QRect())), win->S_WinIconCloseEnable() ? 1 : 0);
+    } else if (cmd == QLatin1String("ciclink")) {
+        static const QRegularExpression link(QStringLiteral("href=\"(tenro://set_scdg/[^\"]*)\""));
+        const QTextBrowser *w = r->WBSUtil_Chat ? r->WBSUtil_Chat->WebBs_SShow.data() : nullptr;
+        QString href;
+        for (const QRegularExpressionMatch &mt : link.globalMatch(w ? w->toHtml() : QString()))
+            href = mt.captured(1);
+        QString ch, id;
+        if (href.isEmpty() || !TKZWebBSUtil::parse_ClickUrl(QUrl(href), ch, id)) {
+            qInfo("ui: ciclink none");
+            return true;
+        }
+        qInfo("ui: ciclink %s", qUtf8Printable(id));
+        r->WBSUtil_Chat->do_LinkClicked(QUrl(href));
     } else if (cmd == QLatin1String("cicshot")) {
         QScreen *sc = win ? win->screen() : QGuiApplication::primaryScreen();
         const QPixmap pic = sc ? sc->grabWindow(0) : QPixmap();

@@ -14,7 +14,8 @@
 //   recstudy open          the study button of the active chess play room
 //   recstudy start         the study window's button to the record's first move
 //   recstudy close         closes the study window as its title bar's close button does
-//   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>"
+//   recstudy               prints "ui: recstudy shown=<0|1> mode=<n> idx=<n> steps=<n> fen=<placement>
+//                          note=<the diagram note box, lines joined by '|', to the line's end>"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 #include "CQXMIChsDesk.h"
@@ -120,8 +121,9 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
         else if (sub == QLatin1String("close"))
             d->close();
         const TKZICQPStudyMng &m = *d->manager();
-        qInfo("ui: recstudy shown=%d mode=%d idx=%d steps=%d fen=%s", d->isVisible() ? 1 : 0, m.Mng_Mode,
-              m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)));
+        qInfo("ui: recstudy shown=%d mode=%d idx=%d steps=%d fen=%s note=%s", d->isVisible() ? 1 : 0, m.Mng_Mode,
+              m.Index_QPStep, int(m.Manul_Chs->stone_id.size()), qUtf8Printable(fen(m)),
+              qUtf8Printable(d->Memo_ScmDgm->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
         return true;
     }
     return false;

@@ -397,7 +397,8 @@ QWidget *TQXMBoxes::reg_Dlg(int dgtp) const
     return m_F.QXMDlg_Mnger ? m_F.QXMDlg_Mnger->get_Dlg(dgtp) : nullptr;
 }
 
-QWidget *TQXMBoxes::open_RegDlg(int dgtp, const std::function<QWidget *()> &maker)
+QWidget *TQXMBoxes::open_RegDlg(int dgtp, const std::function<QWidget *()> &maker,
+                                const std::function<void(QWidget *)> &fill)
 {
     if (!m_F.QXMDlg_Mnger)
         return nullptr;
@@ -408,6 +409,8 @@ QWidget *TQXMBoxes::open_RegDlg(int dgtp, const std::function<QWidget *()> &make
             return nullptr;
         m_F.QXMDlg_Mnger->add_Dlg(dgtp, dlg, true);
     }
+    if (fill)
+        fill(dlg);
     show_Restored(dlg);
     return dlg;
 }

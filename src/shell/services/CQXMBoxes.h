@@ -76,8 +76,10 @@ public:
     // the drop a closing dialog asks for (posted); the short-message dialogs likewise.
     TQXMDlgMnger *dlg_Register();
     QWidget *reg_Dlg(int dgtp) const;
-    // Open-or-front of a registered dialog type; maker creates it when none is registered.
-    QWidget *open_RegDlg(int dgtp, const std::function<QWidget *()> &maker);
+    // Open-or-front of a registered dialog type; maker creates it when none is registered, fill
+    // (when given) fills it before it shows, for a dialog whose showing reads what it holds.
+    QWidget *open_RegDlg(int dgtp, const std::function<QWidget *()> &maker,
+                         const std::function<void(QWidget *)> &fill = {});
     void drop_RegDlg(int dgtp);
     void drop_MsgDlg(int32_t dlgid);
     TKZDlgListMng *msg_Dlgs();

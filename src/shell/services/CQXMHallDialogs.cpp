@@ -8,6 +8,7 @@
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
+#include "CKZHotKeySetting.h"
 #include "CFrameHall.h"
 #include "CFrameLogin.h"
 #include "CDlgUsFaceSel.h"
@@ -103,7 +104,7 @@ void TQXMHallDialogs::open_Login()
     fl->pick_Face = [this]() -> QString {
         if (!m_F.RES_MIX)
             return {};
-        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(m_F.RES_MIX->pic_path + QStringLiteral("other/usfaces/"));
+        QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(m_F.RES_MIX->QXUSFaceSel_Html);
         pick->move(m_F.geometry().center() - pick->rect().center());
         const int rc = pick->ShowModal();
         if (!pick)
@@ -196,7 +197,11 @@ void TQXMHallDialogs::show_Settings()
         open->activateWindow();
         return;
     }
-    auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get());
+    auto *dlg = new TDlgSetting(m_F.SETTING_DIC.get(), [this] {
+        // A refused key is unset but keeps the text of the combination it was refused.
+        const TKZHotKeySetting *k = m_F.KZHotKey_Obj.get();
+        return k && k->hky_issetted ? k->hkey_showstr : tenroText("CAP_HKNULL");
+    });
     dlg->on_SetOK = [this](std::unique_ptr<TTENROSettingInfoDic> set) {
         if (!set)
             return;

@@ -15,7 +15,13 @@
 //                   page=<p> status=<s> side=<side> stake=<stake> betbtn=<0|1> stats=<caption>
 //                   own=<area:side:amount;...> note=<note>"
 //   nick <text>     uses the nickname props: types the new nickname into its dialog and presses OK
+//   face <id> [<file>]  uses the change-face props: its dialog's face picker opens, prints "ui:
+//                   facepick faces=<the ids the picker offers, ',' between>" (with a file, a picture
+//                   of the screen under it is saved there first) and the face of that id is
+//                   clicked; then OK; prints "ui: face sent=<0|1>"
 //   mny             prints "ui: mny copper=<own copper> gold=<own gold>"
+//   sysrwd          prints "ui: sysrwd shown=<0|1> btn=<the close button's caption, to the line's end>"
+//                   for the system reward notice ("ui: sysrwd none" when there is none)
 //   nboc <step>     the open web-broadcast room: del (the manager's delete); dump prints
 //                   "ui: nboc tabs=<room:type,...> title=<the room's title>"
 //   wlt <step>      the wallet box: open (the tool bar's shop button), page <0-5> and buytab,
@@ -34,6 +40,9 @@
 #include "CDlgRmBetIfAll.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgStsChgNick.h"
+#include "CDlgSysRdRwdIf.h"
+#include "CDlgStsChgSysFace.h"
+#include "CDlgUsFaceSel.h"
 #include "CFmBetAreaIf.h"
 #include "CFmBetRate.h"
 #include "CFmBetToBet.h"
@@ -59,10 +68,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -220,6 +234,14 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         }
         return true;
     }
+    if (cmd == QLatin1String("sysrwd")) {
+        auto *d = qobject_cast<TDlgSysRdRwdIf *>(m_Form->m_Boxes.reg_Dlg(TDlgSysRdRwdIf::DLG_TYPE));
+        if (!d)
+            qInfo("ui: sysrwd none");
+        else
+            qInfo("ui: sysrwd shown=%d btn=%s", uw::b(d->isVisible()), qUtf8Printable(d->SBtn_Close->Caption()));
+        return true;
+    }
     if (cmd == QLatin1String("rwd")) {
         TFmEntRndReward *r = uw::room<TFmEntRndReward>(m_Form);
         if (!r) {
@@ -359,6 +381,37 @@ bool TKZUiScript::run_Wallet(const QString &cmd, const QString &arg)
         d->Edt_New->setText(arg);
         d->SBtn_Ok->click();
         qInfo("ui: nick sent=%d", uw::b(d->issel_ok));
+        return true;
+    }
+    if (cmd == QLatin1String("face")) {
+        if (m_Form->Props_Dic)
+            m_Form->Props_Dic->doUse_Sts(PRPID_CHGFACE);
+        auto *d = qobject_cast<TDlgStsChgSysFace *>(
+            m_Form->QXMDlg_Mnger ? m_Form->QXMDlg_Mnger->get_Dlg(TDlgStsChgSysFace::DLG_TYPE) : nullptr);
+        if (!d) {
+            qInfo("ui: face nodlg");
+            return true;
+        }
+        // The picker waits in a loop of its own: it is answered from there, once it shows.
+        auto *poll = new QTimer(d);
+        const QString id = arg.section(QLatin1Char(' '), 0, 0), file = arg.section(QLatin1Char(' '), 1).trimmed();
+        connect(poll, &QTimer::timeout, poll, [poll, id, file] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<TDlgUsFaceSel *>(w);
+                    p && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed()) {
+                    poll->stop();
+                    if (!file.isEmpty() && p->screen())
+                        p->screen()->grabWindow(0).save(file);
+                    qInfo("ui: facepick faces=%s", qUtf8Printable(p->offered_Faces().join(QLatin1Char(','))));
+                    Q_EMIT p->Web_Faces->anchorClicked(QUrl(QStringLiteral("tenro://set_face/") + id));
+                    poll->deleteLater();
+                    return;
+                }
+        });
+        poll->start(20);
+        d->do_SelNewFace();
+        d->SBtn_Ok->click();
+        qInfo("ui: face sent=%d", uw::b(d->issel_ok));
         return true;
     }
     if (cmd == QLatin1String("mny")) {

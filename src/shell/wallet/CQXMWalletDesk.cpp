@@ -248,10 +248,13 @@ void TQXMWalletDesk::dNet_Rec_SysRwdIf(int32_t stsid, int32_t scount)
     TQXPropsTMnger *props = m_Settings.props();
     if (props)
         props->dNet_Rec_SysRwdIf(stsid, scount, 1);
-    QWidget *w =
-        m_Boxes.open_RegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); });
-    if (auto *d = qobject_cast<TDlgSysRdRwdIf *>(w))
-        d->do_SetRwdInfo(stsid, scount, 20);
+    // Filled before it shows: its count-down starts when it shows.
+    m_Boxes.open_RegDlg(
+        TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); },
+        [stsid, scount](QWidget *w) {
+            if (auto *d = qobject_cast<TDlgSysRdRwdIf *>(w))
+                d->do_SetRwdInfo(stsid, scount, 20);
+        });
 }
 
 void TQXMWalletDesk::dRec_RewardRmNewOpen(int32_t, int32_t allbox)
@@ -414,12 +417,13 @@ void TQXMWalletDesk::main_ShowMsg(const QString &text, int32_t seconds)
 void TQXMWalletDesk::notice_ShowImgAndStr(const QString &faceId, const QString &text, int32_t seconds)
 {
     const TQXPropsTMnger *props = m_Settings.props();
-    auto *d = qobject_cast<TDlgSysRdRwdIf *>(
-        m_Boxes.open_RegDlg(TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); }));
-    if (!d)
-        return;
-    d->do_SetShowImgAndStr(get_UsFace(faceId), text, seconds);
-    m_Boxes.show_Restored(d);
+    const QImage face = get_UsFace(faceId);
+    m_Boxes.open_RegDlg(
+        TDlgSysRdRwdIf::DLG_TYPE, [props]() -> QWidget * { return new TDlgSysRdRwdIf(props); },
+        [&face, &text, seconds](QWidget *w) {
+            if (auto *d = qobject_cast<TDlgSysRdRwdIf *>(w))
+                d->do_SetShowImgAndStr(face, text, seconds);
+        });
 }
 
 bool TQXMWalletDesk::has_UsFace(const QString &faceId) const

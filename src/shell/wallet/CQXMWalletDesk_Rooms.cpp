@@ -396,7 +396,7 @@ QString TQXMWalletDesk::pick_Face()
     TTenroResourceMIX *res = m_Settings.res();
     if (!res)
         return {};
-    QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(res->pic_path + QStringLiteral("other/usfaces/"));
+    QPointer<TDlgUsFaceSel> pick = new TDlgUsFaceSel(res->QXUSFaceSel_Html);
     if (QWidget *w = m_Boxes.window())
         pick->move(w->geometry().center() - pick->rect().center());
     pick->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -2,24 +2,28 @@
 
 #include <QDir>
 #include <QImage>
-#include <QListWidget>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace test_facesel {
-TEST(FaceSel, OffersOnlyFacesWhoseNamesAreIdsAndAClickChoosesOne)
+// The picker shows the face page and offers the faces it links, those whose ids can be file
+// names; a click on one chooses it, any other link nothing.
+TEST(FaceSel, OffersThePagesFacesAndAClickChoosesOne)
 {
-    QTemporaryDir dir;
-    QImage img(8, 8, QImage::Format_ARGB32);
-    img.fill(Qt::blue);
-    for (const char *name : {"U10001", "U10002", "bad name", "a.b", "x_y-1"})
-        ASSERT_TRUE(img.save(dir.filePath(QString::fromLatin1(name) + ".png"), "PNG"));
-    TDlgUsFaceSel pick(dir.path() + "/");
-    QStringList ids;
-    for (int i = 0; i < pick.Lst_Faces->count(); ++i)
-        ids << pick.Lst_Faces->item(i)->data(Qt::UserRole).toString();
-    EXPECT_EQ(ids, (QStringList{"U10001", "U10002", "x_y-1"}));
-    emit pick.Lst_Faces->itemClicked(pick.Lst_Faces->item(1));
+    QString page = QStringLiteral("<html><body><p>faces</p>");
+    for (const char *id : {"U10001", "U10002", "bad name", "a.b", "x_y-1"})
+        page +=
+            QStringLiteral("<a href=\"tenro://set_face/%1\"><img src=\"none.png\"></a>").arg(QString::fromLatin1(id));
+    page += QStringLiteral("<a href=\"tenro://set_pm/U10009\">x</a></body></html>");
+    TDlgUsFaceSel pick(page);
+    EXPECT_EQ(pick.offered_Faces(), (QStringList{"U10001", "U10002", "x_y-1"}));
+    pick.link_Clicked(QUrl("tenro://set_pm/U10009"));
+    pick.link_Clicked(QUrl("tenro://set_face/a.b"));
+    EXPECT_TRUE(pick.sel_img.isEmpty());
+    EXPECT_EQ(pick.ModalResult(), TKPopupWndBase::mrNone);
+    emit pick.Web_Faces->anchorClicked(QUrl("tenro://set_face/U10002"));
     EXPECT_EQ(pick.sel_img, QStringLiteral("U10002"));
     EXPECT_EQ(pick.ModalResult(), TKPopupWndBase::mrOk);
 }
