@@ -42,9 +42,9 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             GTEST_SKIP() << "Xvfb is not installed";
         // The server writes its display number once it takes clients.
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         ASSERT_TRUE(xvfb.waitForStarted(20000));
         ASSERT_TRUE(e2e_WaitUntil([&] { return xvfb.canReadLine() || xvfb.state() != QProcess::Running; }, 30000));
         display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
@@ -99,7 +99,8 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
     ASSERT_TRUE(room_StateIs(kc.kind, b, over)) << out(b).toStdString();
     say(b, QStringLiteral("roombtn %1 Btn_RStudy press").arg(g.room));
     QString seen;
-    ASSERT_TRUE(studyIs(b, [](const QString &l) { return l.contains("shown=1") && l.contains("over=study"); }, seen))
+    ASSERT_TRUE(studyIs(
+        b, [](const QString &l) { return l.contains("shown=1") && l.contains("over=study"); }, seen))
         << seen.toStdString() << "\n"
         << out(b).toStdString();
 
