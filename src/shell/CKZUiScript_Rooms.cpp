@@ -18,6 +18,8 @@
 //   roomlook <room>  prints "ui: roomlook <room> marked=<ids of the user list's rows that carry a
 //                    side's mark, in row order, "-" none> wtitle=<the window's title>" ("... none"
 //                    without its tab)
+//   studylook front  the first shown study window comes in front and takes the keys, as a click
+//                    on it does
 //   studylook        prints "ui: studylook shown=<study windows shown> ontop=<of them, those that
 //                    stay on top> front=<main|study|other|none: the window that takes the keys>
 //                    over=<main|study|other|none: the window the screen shows, and a click reaches,
@@ -197,6 +199,15 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("studylook")) {
+        if (arg.trimmed() == QLatin1String("front")) {
+            for (const QPointer<QWidget> &d : m_Form->StudyDlg)
+                if (d && d->isVisible()) {
+                    d->raise();
+                    d->activateWindow();
+                    break;
+                }
+            return true;
+        }
         int shown = 0, ontop = 0;
         const QWidget *front = QApplication::activeWindow();
         const TTenroFrameInterface *room = m_Form->m_Tabs.frame_At(m_Form->PageControl_Main->currentIndex());

@@ -1,6 +1,6 @@
 // A study window left open while the player's next game begins, for every game kind: the new room
-// comes in front of it and takes the keys and clicks; the study window stays open behind, no
-// longer above everything. The player's client runs on an X server of the test's own (Xvfb, no
+// comes in front of it and takes the keys and clicks, and so does the game when it starts; the
+// study window stays open behind, no longer above everything. The player's client runs on an X server of the test's own (Xvfb, no
 // window manager), where windows really stack.
 #include "CE2EGames.h"
 
@@ -119,6 +119,18 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
             return l.contains("shown=1 ontop=0") && l.contains("front=main") && l.contains("over=main");
         },
         seen))
+        << seen.toStdString() << "\n"
+        << out(b).toStdString();
+
+    // He turns to the study window while the terms are settled; the game begins in front of it.
+    say(b, "studylook front");
+    ASSERT_TRUE(studyIs(
+        b, [](const QString &l) { return l.contains("over=study"); }, seen))
+        << seen.toStdString();
+    TE2EGameStart g2;
+    ASSERT_NO_FATAL_FAILURE(agree_Terms(kc.kind, a, b, g2));
+    EXPECT_TRUE(studyIs(
+        b, [](const QString &l) { return l.contains("shown=1") && l.contains("front=main over=main"); }, seen))
         << seen.toStdString() << "\n"
         << out(b).toStdString();
 }
