@@ -133,6 +133,9 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
         b, [](const QString &l) { return l.contains("shown=1") && l.contains("front=main over=main"); }, seen))
         << seen.toStdString() << "\n"
         << out(b).toStdString();
+    // A picture of his screen, for looking at by eye.
+    const QString shot = e2e_Artifact(QStringLiteral("e2e_studyfront_%1.png").arg(QLatin1String(kc.name)));
+    EXPECT_TRUE(shot_Taken(b, "rootshot", shot, "ui: rootshot 1 " + shot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EStudyFront, ::testing::ValuesIn(kCases),
