@@ -91,7 +91,8 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
     TE2EGameStart g;
     ASSERT_NO_FATAL_FAILURE(start_Game(kc.kind, a, b, g));
 
-    // The game ends; the other player studies it and leaves the study window open.
+    // The game ends; the other player studies it and leaves the study window open, above
+    // everything while he works in it.
     const int mark = int(frames.size());
     say(a, kc.resign);
     ASSERT_TRUE(frame(true, "10001", 0, kc.resignId, mark)) << out(a).toStdString();
@@ -100,7 +101,7 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
     say(b, QStringLiteral("roombtn %1 Btn_RStudy press").arg(g.room));
     QString seen;
     ASSERT_TRUE(studyIs(
-        b, [](const QString &l) { return l.contains("shown=1") && l.contains("over=study"); }, seen))
+        b, [](const QString &l) { return l.contains("shown=1 ontop=1") && l.contains("over=study"); }, seen))
         << seen.toStdString() << "\n"
         << out(b).toStdString();
 
