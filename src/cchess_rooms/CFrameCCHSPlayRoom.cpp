@@ -604,6 +604,8 @@ void TFrameCCHSPlayRoom::set_Players(const QString &rdid, const QString &bkid, c
             label->setPixmap(QPixmap::fromImage(img));
     }
     place_PlayerPanels();
+    // The room list marks each player's side once the sides are known, on every way in.
+    doUs_LstVw_ReDrawAll(ListView_RoomUser);
 }
 
 void TFrameCCHSPlayRoom::place_PlayerPanels()

@@ -106,7 +106,12 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     Mng_GamePlay->set_IsRedDown(true);
     if (!Mng_GamePlay->ini_QPAllInfo(rule, moves))
         add_GameInfo(tenroText("MSG_QPLOADERR"));
-    set_Players(QString(), QString(), rdnick, bknick, rdlev, bklev);
+    QStringList ids{ownerid};
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
+        ids << doUs_LstVw_getUsid(ListView_RoomUser->topLevelItem(i));
+    QString rdid, bkid;
+    find_PlayersByNick(ids, rdnick, bknick, rdid, bkid);
+    set_Players(rdid, bkid, rdnick, bknick, rdlev, bklev);
     gm_ovrst = ovrst;
     add_GmInfoBlock();
     SFRM_TYPE = 3;

@@ -121,6 +121,8 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString &ownerid_, const QString
     face(USER_ROOM.get(), ownisblack);
     face(USER_CHALLENGER.get(), !ownisblack);
     Panel_LtTopBaseResize();
+    // The room list marks each player's side once the sides are known, on every way in.
+    set_UserListGMOrder();
 }
 
 void TFramePlayGoRoom::set_UsFace(int32_t faceid, bool isblack)

@@ -605,6 +605,12 @@ bool TDlgIChsQPStudy::eventFilter(QObject *obj, QEvent *ev)
     return QDialog::eventFilter(obj, ev);
 }
 
+void TDlgIChsQPStudy::showEvent(QShowEvent *ev)
+{
+    QDialog::showEvent(ev);
+    TKZFormStyle::set_StayOnTop(this, true);
+}
+
 void TDlgIChsQPStudy::changeEvent(QEvent *ev)
 {
     QDialog::changeEvent(ev);

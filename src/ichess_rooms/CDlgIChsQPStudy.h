@@ -115,6 +115,7 @@ public:
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void changeEvent(QEvent *ev) override;
+    void showEvent(QShowEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
 private:

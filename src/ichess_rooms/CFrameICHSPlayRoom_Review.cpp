@@ -60,6 +60,9 @@ void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString &wtusid, const QString
     start_Clocks(gmrule.time_base, gmrule.time_base);
     cal_Start();
     set_ButtonOpe();
+    // The title names the players, as it does for the players themselves.
+    if (m_Host)
+        m_Host->update_FormCaption();
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKZIChsGameRuleInfo &gmrule, const QList<KZIC_MOVPOS> &strec,
@@ -114,20 +117,8 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     bk_nickname_show = bknick;
     gm_uslv_wt = wtlevel;
     gm_uslv_bk = bklevel;
-    // The finished game names its players by nickname only: each side is the user of the room
-    // (the owner first) who bears that name, so that both rows carry their side's mark.
     QString wtid, bkid;
-    QStringList ids = uslist;
-    ids.prepend(usownerid);
-    for (const QString &id : ids) {
-        const TTenroUserInfo *u = m_Host && !id.isEmpty() ? m_Host->get_UserInfo_InAll(id) : nullptr;
-        if (!u || id == wtid || id == bkid)
-            continue;
-        if (wtid.isEmpty() && !wtnick.isEmpty() && u->user_nickname == wtnick)
-            wtid = id;
-        else if (bkid.isEmpty() && !bknick.isEmpty() && u->user_nickname == bknick)
-            bkid = id;
-    }
+    find_PlayersByNick(QStringList{usownerid} + uslist, wtnick, bknick, wtid, bkid);
     set_GmUsRmShowInfo(wtid, bkid, wtnick, bknick, wtlevel, bklevel, true);
     Mng_GamePlay->ini_QPAllInfo(gmrule, now_Text(), tenroText("APP_TITLE"), wtnick, QString::number(wtlevel), bknick,
                                 QString::number(bklevel), ovrst, strec);

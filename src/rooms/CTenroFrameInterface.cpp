@@ -658,3 +658,19 @@ void TTenroFrameInterface::bring_AppToFront()
     w->raise();
     w->activateWindow();
 }
+
+void TTenroFrameInterface::find_PlayersByNick(const QStringList &usids, const QString &nick1, const QString &nick2,
+                                              QString &id1, QString &id2) const
+{
+    id1.clear();
+    id2.clear();
+    for (const QString &id : usids) {
+        const TTenroUserInfo *u = g_frameHost && !id.isEmpty() ? g_frameHost->get_UserInfo_InAll(id) : nullptr;
+        if (!u || id == id1 || id == id2)
+            continue;
+        if (id1.isEmpty() && !nick1.isEmpty() && u->user_nickname == nick1)
+            id1 = id;
+        else if (id2.isEmpty() && !nick2.isEmpty() && u->user_nickname == nick2)
+            id2 = id;
+    }
+}

@@ -264,6 +264,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // An opponent back at the board: a player busy elsewhere sees the game waits for him.
     void bring_AppToFront();
+    // A finished game names its players by nickname only: each side is the first of the users
+    // (the owner first) who bears that name, so that both rows carry their side's mark.
+    void find_PlayersByNick(const QStringList &usids, const QString &nick1, const QString &nick2, QString &id1,
+                            QString &id2) const;
 
 private:
     void fill_Row(QTreeWidgetItem *item, const TTenroUserInfo &usinfo);

@@ -15,6 +15,15 @@
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
 //                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
 //                    picture of the panel it sits on>" ("... none" without the room or the button)
+//   roomlook <room>  prints "ui: roomlook <room> marked=<ids of the user list's rows that carry a
+//                    side's mark, in row order, "-" none> wtitle=<the window's title>" ("... none"
+//                    without its tab)
+//   studylook front  the first shown study window comes in front and takes the keys, as a click
+//                    on it does
+//   studylook        prints "ui: studylook shown=<study windows shown> ontop=<of them, those that
+//                    stay on top> front=<main|study|other|none: the window that takes the keys>
+//                    over=<main|study|other|none: the window the screen shows, and a click reaches,
+//                    at the middle of the shown room>"
 //   roomitem <room> <name> [trigger]  the room's menu item of that name, chosen first with trigger
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
@@ -47,6 +56,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
 {
@@ -158,6 +168,63 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s", qUtf8Printable(a[0]),
               qUtf8Printable(a[1]), shown ? 1 : 0, qUtf8Printable(uiscript_Word(b->toolTip())), b->isEnabled() ? 1 : 0,
               m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData());
+        return true;
+    }
+    if (cmd == QLatin1String("roomlook")) {
+        const QString rm = arg.trimmed();
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(rm.toInt());
+        if (!f) {
+            qInfo("ui: roomlook %s none", qUtf8Printable(rm));
+            return true;
+        }
+        // The room's user list: the list whose rows carry user ids.
+        QStringList marked;
+        for (const QTreeWidget *lv : f->findChildren<QTreeWidget *>()) {
+            QStringList ids, marks;
+            for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *it = lv->topLevelItem(i);
+                const QString id = TTenroFrameInterface::doUs_LstVw_getUsid(it);
+                ids << id;
+                if (!id.isEmpty() && !it->icon(0).isNull())
+                    marks << id;
+            }
+            if (!ids.isEmpty() && !ids.contains(QString())) {
+                marked = marks;
+                break;
+            }
+        }
+        qInfo("ui: roomlook %s marked=%s wtitle=%s", qUtf8Printable(rm),
+              qUtf8Printable(marked.isEmpty() ? QStringLiteral("-") : marked.join(QLatin1Char(','))),
+              qUtf8Printable(uiscript_Word(m_Form->windowTitle())));
+        return true;
+    }
+    if (cmd == QLatin1String("studylook")) {
+        if (arg.trimmed() == QLatin1String("front")) {
+            for (const QPointer<QWidget> &d : m_Form->StudyDlg)
+                if (d && d->isVisible()) {
+                    d->raise();
+                    d->activateWindow();
+                    break;
+                }
+            return true;
+        }
+        int shown = 0, ontop = 0;
+        const QWidget *front = QApplication::activeWindow();
+        const TTenroFrameInterface *room = m_Form->m_Tabs.frame_At(m_Form->PageControl_Main->currentIndex());
+        const QWidget *over = room ? QApplication::topLevelAt(room->mapToGlobal(room->rect().center())) : nullptr;
+        bool studyFront = false, studyOver = false;
+        for (const QPointer<QWidget> &d : m_Form->StudyDlg)
+            if (d && d->isVisible()) {
+                ++shown;
+                ontop += d->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0;
+                studyFront = studyFront || d == front;
+                studyOver = studyOver || d == over;
+            }
+        auto which = [this](const QWidget *w, bool study) {
+            return !w ? "none" : w == m_Form ? "main" : study ? "study" : "other";
+        };
+        qInfo("ui: studylook shown=%d ontop=%d front=%s over=%s", shown, ontop, which(front, studyFront),
+              which(over, studyOver));
         return true;
     }
     if (cmd == QLatin1String("layout")) {

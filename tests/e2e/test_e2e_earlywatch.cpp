@@ -77,6 +77,14 @@ protected:
         const QString o = out(who);
         return o.mid(o.lastIndexOf(line)).section(QStringLiteral("enabled="), 1).left(1);
     }
+    // The room's user-list marks and the window's title ("marked=<ids> wtitle=<title>").
+    QString look(int who, int room)
+    {
+        const QString l =
+            answer(who, QStringLiteral("roomlook %1").arg(room), QStringLiteral("roomlook %1 ").arg(room));
+        return l.section(QLatin1Char(' '), 2);
+    }
+    static QString word(const QString &line, const QString &key) { return word_Of(line, key); }
     // A clock as shown ("00:09:58", "9:58" or seconds, then anything after a blank or "/") in
     // seconds; -1 when it shows none.
     static int seconds(const QString &shown)
@@ -146,6 +154,13 @@ TEST_P(E2EEarlyWatch, WatcherFromTheTermsSeesTheGameAsThePlayersDo)
             EXPECT_EQ(room_State(kc.kind, c).value("road").toStdString(), "9");
         }
     }
+    // His room list marks both players' sides and his title bar names them, as the players' do.
+    {
+        const QString la = look(a, g.room);
+        EXPECT_EQ(word(la, "marked").split(',').size(), 2) << la.toStdString();
+        EXPECT_TRUE(e2e_WaitUntil([&] { return look(c, g.room) == la; }, 20000)) << la.toStdString() << "\n"
+                                                                                 << look(c, g.room).toStdString();
+    }
     // While the game runs the players may not open a study window on it; the watcher may.
     EXPECT_EQ(study(a, g.room), "0") << out(a).toStdString();
     EXPECT_EQ(study(b, g.room), "0") << out(b).toStdString();
@@ -171,6 +186,13 @@ TEST_P(E2EEarlyWatch, WatcherFromTheTermsSeesTheGameAsThePlayersDo)
         << out(c).toStdString();
     const QString shot = e2e_Artifact(QStringLiteral("e2e_earlywatch_%1.png").arg(QLatin1String(kc.name)));
     EXPECT_TRUE(shot_Taken(c, "shot", shot, "ui: shot " + shot));
+
+    // One who comes in after the end sees the players' sides and names as the players do.
+    int d = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(kc.kind, "10011", g.room, d));
+    const QString la = look(a, g.room);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return look(d, g.room) == la; }, 20000)) << la.toStdString() << "\n"
+                                                                             << look(d, g.room).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EEarlyWatch, ::testing::ValuesIn(kCases),

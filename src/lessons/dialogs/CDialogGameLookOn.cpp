@@ -1,5 +1,7 @@
 #include "CDialogGameLookOn.h"
 
+#include "CKZFormStyle.h"
+
 #include "CTenroContext.h"
 #include "CTenroLookOnStudyMng.h"
 #include "CTenroResourceMIX.h"
@@ -128,6 +130,20 @@ bool TDialogGameLookOn::eventFilter(QObject *o, QEvent *e)
     if (o == Panel_TopBase && e->type() == QEvent::Resize)
         lay_Board();
     return QDialog::eventFilter(o, e);
+}
+
+void TDialogGameLookOn::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    TKZFormStyle::set_StayOnTop(this, true);
+}
+
+void TDialogGameLookOn::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // Stepped back behind a room, it stays on top again once the player turns to it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        TKZFormStyle::set_StayOnTop(this, true);
 }
 
 TDialogGameLookOn::~TDialogGameLookOn()

@@ -431,6 +431,21 @@ QWidget *TQXMRecords::reg_StudyDlg(int chstype, QWidget *dlg, bool carryowner)
     return dlg;
 }
 
+void TQXMRecords::put_StudiesBehind()
+{
+    bool any = false;
+    for (QPointer<QWidget> &d : m_F.StudyDlg)
+        if (d && d->isVisible()) {
+            TKZFormStyle::set_StayOnTop(d, false);
+            d->lower();
+            any = true;
+        }
+    if (!any || !m_F.isVisible())
+        return;
+    m_F.raise();
+    m_F.activateWindow();
+}
+
 void TQXMRecords::show_Diagram(const TKZHanvoSmcDgm &dgm)
 {
     m_F.show_DgmStudy(dgm, TFrameUsGrp::GRP_CHAT_ROOM);

@@ -47,6 +47,9 @@ public:
     void show_Diagram(const TKZHanvoSmcDgm &dgm);
     // The study windows may send diagrams (of one room, or every one for 0).
     void set_StudyCanSend(int32_t rmid, bool cansd);
+    // A room the player opens comes in front of the open study windows, which leave the
+    // stay-on-top layer until he turns to one again; the main window takes the clicks and keys.
+    void put_StudiesBehind();
 
     // The general handler's record and courseware answers reach the lists and rooms (on at the
     // window's construction, off at its end).

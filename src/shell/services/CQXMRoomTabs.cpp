@@ -174,6 +174,8 @@ TTenroFrameInterface *TQXMRoomTabs::open_Tab(TRoomKind kind, int32_t rmid, const
     else if (imgidx >= 0)
         m_F.PageControl_Main->tabBar()->setTabData(idx, imgidx);
     set_Active(idx);
+    // A study window left open must not hide the new room nor take its clicks.
+    m_F.m_Records.put_StudiesBehind();
     return frm;
 }
 

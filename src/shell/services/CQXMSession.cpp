@@ -160,6 +160,9 @@ void TQXMSession::upd_Playing()
     bool on = false;
     for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())
         on = on || f->is_OwnGmPlying();
+    // The player's own game on a tab begins: a study window left open must not hide it.
+    if (on && !m_F.UsIs_GmPlying)
+        m_F.m_Records.put_StudiesBehind();
     if (m_F.CtGmDlg_List)
         for (TDlgCtGmFullScrInterface *d : m_F.CtGmDlg_List->get_AllDlgs())
             if (TTenroFrameInterface *f = d ? d->get_GmRmFrame() : nullptr)
