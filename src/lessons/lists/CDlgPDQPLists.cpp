@@ -87,6 +87,7 @@ void TDlgUsQPListPD::closed_Dlg()
 TDlgSvQPListPD::TDlgSvQPListPD(IPDQPListHost *host) : Host(host)
 {
     count_NewRows = true;
+    tell_EmptyOwn = true;
     resize(736, 580);
     ini_Captions();
     set_ServQPAll(true);
