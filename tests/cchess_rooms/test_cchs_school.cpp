@@ -1095,7 +1095,7 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
         << lk->WB_ChatInfo->toPlainText().toStdString();
     EXPECT_TRUE(lk->Cls->count_DownShown());
     EXPECT_TRUE(lk->Cls->Timer_OwDsNet->isActive());
-    EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), TTenroUtils::get_TimeStringShow(3));
+    EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), QStringLiteral("00:03")); // minutes and seconds
     EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
     for (int i = 0; i < 5; ++i)
         lk->Cls->Timer_OwDsNetTimer();

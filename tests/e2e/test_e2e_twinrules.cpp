@@ -37,6 +37,104 @@ QString said_Line(const std::function<QString()> &text, qsizetype from, const QS
     return line;
 }
 
+// ---- the school rooms
+
+struct TSclCase
+{
+    const char *name;
+    int kind;
+    const char *create;
+    const char *dump, *tag; // the room's state: type 1 the teacher's room, 4 (or 3) a listener's
+    // the teacher's raw requests: clear the board, set-up mode, a piece (room|x|y|colour|kind
+    // appended) the rules refuse; empty where the game has no set-up pieces
+    int clear, addMode, addPiece;
+    const char *badPiece;
+    const char *refusedKey;
+    // the record load, its fields before the text
+    int load;
+    const char *loadHead;
+};
+
+const TSclCase kSclCases[] = {
+    {"Go", 0, "lecture create 0", "lecture state", "lecture", 0, 0, 0, "", "", 1512, "|0|0|"},
+    // a red king outside his palace
+    {"ChineseChess", 1, "ccsclcrt", "ccscl", "ccscl", 20070, 20071, 20072, "|0|0|1|1", "ERR_CCHSADSTPOS", 20076, "|"},
+    // a white pawn on the first row
+    {"Chess", 2, "icsclcreate", "icsclroom", "icsclroom", 30070, 30071, 30072, "|0|0|1|6", "ERR_ICHSADSTPOS", 30076,
+     "|"},
+};
+
+void PrintTo(const TSclCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2ESclTwins : public TE2ETest, public ::testing::WithParamInterface<TSclCase>
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        // over two minutes: the count-down's minutes show
+        cfg.params.insert(QStringLiteral("school_wait"), QStringLiteral("130"));
+        start_Standin(&cfg);
+    }
+    int login(const char *uid)
+    {
+        const int who = runPexa(uid, GetParam().kind);
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << uid;
+        say(who, "boxes yes");
+        return who;
+    }
+    TE2EState last;
+    bool stateIs(int who, const std::function<bool(const TE2EState &)> &pred)
+    {
+        return dump_StateIs(who, GetParam().dump, GetParam().tag, pred, last);
+    }
+    // The teacher's room and a listener in it.
+    void open(int &t, int &l, QString &room)
+    {
+        t = login("10001");
+        l = login("10002");
+        say(t, GetParam().create);
+        ASSERT_TRUE(stateIs(t, [](const TE2EState &s) { return s.value("type") == "1" && !s.value("room").isEmpty(); }))
+            << out(t).toStdString();
+        room = last.value("room");
+        ASSERT_TRUE(hall_Knows(l, room)) << out(l).toStdString();
+        say(l, "enter " + room);
+        ASSERT_TRUE(stateIs(l, [](const TE2EState &s) { return s.value("type") == "4" || s.value("type") == "3"; }))
+            << out(l).toStdString();
+    }
+    bool boxed(int who, const QString &text, qsizetype from)
+    {
+        return e2e_WaitUntil([&] { return out(who).indexOf("ui: box " + text, from) >= 0; }, 15000);
+    }
+};
+
+// When the teacher's program dies, the listener's count-down to the end of the wait shows minutes
+// and seconds.
+TEST_P(E2ESclTwins, TeacherAwayCountsDownInMinutesAndSeconds)
+{
+    int t = -1, l = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open(t, l, room));
+    progs[size_t(t)]->proc.kill();
+    QString seen;
+    ASSERT_TRUE(line_Is(
+        l, "roomlabel " + room + " STmS_OwDisNet", [](const QString &s) { return s.contains(" shown=1 "); }, seen))
+        << seen.toStdString() << "\n"
+        << out(l).toStdString();
+    const QString shown = word_Of(seen, "text");
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d\\d):(\\d\\d)$")).match(shown);
+    ASSERT_TRUE(m.hasMatch()) << shown.toStdString();
+    EXPECT_GE(m.captured(1).toInt() * 60 + m.captured(2).toInt(), 60) << shown.toStdString();
+    EXPECT_LE(m.captured(1).toInt() * 60 + m.captured(2).toInt(), 130) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ESclTwins, ::testing::ValuesIn(kSclCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- draughts records
 
 class E2EPDRecords : public TE2ETest
