@@ -132,6 +132,26 @@ TEST_P(E2ESclTwins, TeacherAwayCountsDownInMinutesAndSeconds)
     EXPECT_LE(m.captured(1).toInt() * 60 + m.captured(2).toInt(), 130) << shown.toStdString();
 }
 
+// What the teacher's board sends the listener's cannot take is told in a box: a set-up piece the
+// rules refuse and a record that does not read.
+TEST_P(E2ESclTwins, ListenerIsToldOfARefusedPieceAndAnUnreadableRecord)
+{
+    const TSclCase &c = GetParam();
+    int t = -1, l = -1;
+    QString room;
+    ASSERT_NO_FATAL_FAILURE(open(t, l, room));
+    if (c.addPiece) {
+        const qsizetype from = out(l).size();
+        say(t, QStringLiteral("trs %1 %2").arg(c.clear).arg(room));
+        say(t, QStringLiteral("trs %1 %2").arg(c.addMode).arg(room));
+        say(t, QStringLiteral("trs %1 %2%3").arg(c.addPiece).arg(room, QLatin1String(c.badPiece)));
+        EXPECT_TRUE(boxed(l, e2e_LangText(c.refusedKey), from)) << out(l).toStdString();
+    }
+    const qsizetype from = out(l).size();
+    say(t, QStringLiteral("trs %1 %2%3not a record").arg(c.load).arg(room, QLatin1String(c.loadHead)));
+    EXPECT_TRUE(boxed(l, e2e_LangText("ERR_SGFERROR"), from)) << out(l).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ESclTwins, ::testing::ValuesIn(kSclCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
