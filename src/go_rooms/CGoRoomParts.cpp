@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 TKZImgGdiBitBtn *GoRoomParts::btn(QWidget *parent, const char *name)
@@ -214,6 +216,29 @@ void GoRoomParts::skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *re
     for (TKZImgGdiBitBtn *b : {study, restore, clear})
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_LightB(post, tenroUi().SFT_BIG, false);
+}
+
+namespace {
+template <class TEdit> void limit_Note(TEdit *memo)
+{
+    QObject::connect(memo, &TEdit::textChanged, memo, [memo] {
+        const QString t = memo->toPlainText();
+        if (t.size() <= GoRoomParts::BOC_NOTE_MAX)
+            return;
+        memo->setPlainText(t.left(GoRoomParts::BOC_NOTE_MAX));
+        memo->moveCursor(QTextCursor::End);
+    });
+}
+} // namespace
+
+void GoRoomParts::limit_BocNote(QTextEdit *memo)
+{
+    limit_Note(memo);
+}
+
+void GoRoomParts::limit_BocNote(QPlainTextEdit *memo)
+{
+    limit_Note(memo);
 }
 
 bool GoRoomParts::ask_Query(const QString &title, const QString &text)

@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QMenu;
 class QObject;
+class QPlainTextEdit;
+class QTextEdit;
 class QTimer;
 class QWidget;
 class TKZHanvoSmcDgm;
@@ -76,6 +78,11 @@ void lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel);
 // study on light skin B, all in the big font.
 void skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *restore, TKZImgGdiBitBtn *clear,
                         TKZImgGdiBitBtn *post);
+// The commentator's note on his study: at most 300 characters, typed or pasted; what goes beyond
+// is cut and the cursor stays at the end.
+constexpr int BOC_NOTE_MAX = 300;
+void limit_BocNote(QTextEdit *memo);
+void limit_BocNote(QPlainTextEdit *memo);
 
 // A question in a modal box of the main window: true for yes.
 bool ask_Query(const QString &title, const QString &text);

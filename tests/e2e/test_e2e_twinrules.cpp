@@ -155,6 +155,85 @@ TEST_P(E2ESclTwins, ListenerIsToldOfARefusedPieceAndAnUnreadableRecord)
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ESclTwins, ::testing::ValuesIn(kSclCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- the commentator's note
+
+struct TBocCase
+{
+    const char *name;
+    int kind;
+    const char *tag, *dump; // the operator's console commands
+    const char *event;      // the stand-in's word for the game's rooms
+    const char *fill;
+    int authorised; // the server's yes to the commentator's right
+    const char *create; // the commentator's room on the relayed game (%1)
+};
+
+const TBocCase kBocCases[] = {
+    {"Go", 0, "vrgm", "vrgm state", "game", "Edit_BKName=Black Edit_BKLevel=9d Edit_WTName=White Edit_WTLevel=9d",
+     1118, "boccrt %1"},
+    {"ChineseChess", 1, "ccvr", "ccvr dump", "cchess",
+     "Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8", 21118, "ccboccrt %1"},
+    {"Chess", 2, "vric", "vric state", "chess",
+     "Edit_WTName=White Edit_WTLevel=2500 Edit_BkName=Black Edit_BKLevel=2400", 31118, "bocic create %1 Final"},
+};
+
+void PrintTo(const TBocCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2EBocNote : public TE2ETest, public ::testing::WithParamInterface<TBocCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+};
+
+// The commentator's note on his variation takes at most 300 characters, typed or pasted.
+TEST_P(E2EBocNote, CommentatorsNoteStopsAt300Characters)
+{
+    const TBocCase &c = GetParam();
+    const QString tag = QLatin1String(c.tag);
+    const int op = runPexa("10001", c.kind);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(op).toStdString();
+    const int cm = runPexa("10002", c.kind);
+    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(cm).toStdString();
+    for (int w : {op, cm})
+        say(w, "boxes yes");
+    TE2EState st;
+    const auto opIs = [&](const std::function<bool(const TE2EState &)> &pred) {
+        return dump_StateIs(op, QLatin1String(c.dump), tag, pred, st);
+    };
+    say(op, tag + " create Final");
+    const int vroom =
+        room_FromEvent(QStringLiteral("%1: 10001 made virtual game room (\\d+)").arg(QLatin1String(c.event)));
+    ASSERT_GT(vroom, 0) << out(op).toStdString();
+    ASSERT_TRUE(opIs([](const TE2EState &s) { return s.contains("room"); })) << out(op).toStdString();
+    say(op, tag + " fill " + c.fill + " Edit_LmtTime=60 Edit_LmtSec=30 Edit_SecCt=3");
+    say(op, tag + " press Btn_SureGmInfo");
+    ASSERT_TRUE(opIs([](const TE2EState &s) { return s.value("info") == "1"; })) << out(op).toStdString();
+    say(op, tag + " press Btn_GmStart");
+    ASSERT_TRUE(opIs([](const TE2EState &s) { return s.value("mode") == "2"; })) << out(op).toStdString();
+    say(op, tag + " fill Edit_BCUserID=10002");
+    say(op, tag + " press Btn_AuZtn");
+    ASSERT_TRUE(frame(false, "10001", 1, c.authorised, 0, "10002")) << out(op).toStdString();
+    say(cm, QString::fromLatin1(c.create).arg(vroom));
+    const int room = room_FromEvent(QStringLiteral("%1: 10002 made broadcast room (\\d+)").arg(QLatin1String(c.event)));
+    ASSERT_GT(room, 0) << out(cm).toStdString();
+
+    const QString memo = QStringLiteral("roomedit %1 Memo_GmVaryText").arg(room);
+    QString seen;
+    ASSERT_TRUE(line_Is(cm, memo, [](const QString &s) { return s.contains(" len="); }, seen))
+        << seen.toStdString() << "\n"
+        << out(cm).toStdString();
+    const qsizetype from = out(cm).size();
+    say(cm, memo + ' ' + QString(400, QLatin1Char('n')));
+    const QString typed = said_Line([&] { return out(cm); }, from, "roomedit");
+    EXPECT_EQ(word_Of(typed, "len"), "300") << typed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EBocNote, ::testing::ValuesIn(kBocCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- draughts records
 
 class E2EPDRecords : public TE2ETest
