@@ -234,6 +234,72 @@ TEST_P(E2EBocNote, CommentatorsNoteStopsAt300Characters)
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EBocNote, ::testing::ValuesIn(kBocCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- the user record lists
+
+struct TUsListCase
+{
+    const char *name;
+    int kind;
+    bool busyDisables; // the list takes no input while its next page is on the way
+};
+
+const TUsListCase kUsListCases[] = {{"Chess", 2, false}, {"Draughts", 3, true}};
+
+void PrintTo(const TUsListCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2EUserRecords : public TE2ETest, public ::testing::WithParamInterface<TUsListCase>
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        cfg.params.insert(QStringLiteral("records_user"), QStringLiteral("10001"));
+        // 30 chess games of 10001
+        const QString dir = folder.path + "ichs/";
+        QDir().mkpath(dir + "games");
+        for (int i = 0; i < 30; ++i) {
+            TKZICQiPu q;
+            e2e_ChessRecord(q, QStringLiteral("game %1").arg(i), "10001", "20002", "WL+", "2026-11-01 10:00");
+            ASSERT_TRUE(q.writeRecordFile(dir + QStringLiteral("games/g%1.icf").arg(i, 2, 10, QLatin1Char('0'))));
+        }
+        cfg.params.insert(QStringLiteral("ichs_records"), dir);
+        start_Standin(&cfg);
+    }
+};
+
+// Scrolled to its end, the list asks for the next page; while that page is on the way the list is
+// usable or not as the game's list has it, and the page comes in.
+TEST_P(E2EUserRecords, NextPageWhileItIsOnTheWay)
+{
+    const TUsListCase &c = GetParam();
+    const int a = runPexa("10001", c.kind);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, QStringLiteral("qplistus user %1 10001").arg(c.kind));
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "qplistus", "qplistus", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; },
+        st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("enabled"), "1");
+    const qsizetype from = out(a).size();
+    say(a, "qplistus bottom");
+    const QString asked = said_Line([&] { return out(a); }, from, "qplistus");
+    EXPECT_EQ(word_Of(asked, "rows"), "28") << asked.toStdString();
+    EXPECT_EQ(word_Of(asked, "enabled"), c.busyDisables ? "0" : "1") << asked.toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        a, "qplistus", "qplistus", [](const TE2EState &s) { return s.value("rows") == "30"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(st.value("enabled"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EUserRecords, ::testing::ValuesIn(kUsListCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- draughts records
 
 class E2EPDRecords : public TE2ETest

@@ -40,6 +40,7 @@ using namespace pdqplists;
 TDlgUsQPListPD::TDlgUsQPListPD(IPDQPListHost *host) : Host(host)
 {
     count_NewRows = true;
+    busy_Disables = true;
     resize(736, 510);
     ini_Captions();
 }
