@@ -469,8 +469,8 @@ void TFmPDGmRoomBase::skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> ligh
     for (TKZImgGdiBitBtn *b : lighta)
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
-    // The board-side buttons: the tool pictures of tools, coordinates and full screen replace
-    // their glyphs (a glyph stays where the resources have no picture); the turn keeps its sign.
+    // The board-side buttons: the tool pictures of tools, coordinates, full screen and the turn
+    // replace their glyphs (a glyph stays where the resources have no picture).
     const QList<QImage> none;
     const QList<QImage> &tools = m_Res ? m_Res->NormToolsBtnList : none;
     const QList<QImage> &toolsA = m_Res ? m_Res->NormToolsBtnAList : none;
@@ -483,7 +483,7 @@ void TFmPDGmRoomBase::skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> ligh
             b->set_Caption(QString());
         ++i;
     }
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
+    TBoardCornerBtns::skin_TurnTool(m_Res, Btn_TrsBoard, true);
     for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
         b->set_S_ShowPicLayout(blGlyphTop);
         b->set_DrawBoard(false);

@@ -182,19 +182,6 @@ void GoRoomParts::skin_SideTools(const TTenroResourceMIX *res, std::initializer_
     }
 }
 
-void GoRoomParts::skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop)
-{
-    const int k = 13;
-    const QImage icon = res ? res->NormToolsBtnList.value(k) : QImage();
-    const QImage dsb = res ? res->NormToolsBtnAList.value(k) : QImage();
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(button, icon, dsb, tenroUi().SFT_NORM, true);
-    if (glyphtop)
-        button->set_S_ShowPicLayout(blGlyphTop);
-    button->set_DrawBoard(false);
-    button->set_OnlyBdInHot(true);
-    button->set_Caption(icon.isNull() ? QString(QChar(0x21C5)) : QString());
-}
-
 void GoRoomParts::lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel)
 {
     const QImage pic = res ? res->bak_bmpList.value(idx) : QImage();

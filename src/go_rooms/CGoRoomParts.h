@@ -67,8 +67,6 @@ QLabel *crt_SideIcon(QLabel *face, const char *name);
 void crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt);
 // The side tools' pictures (tool pictures from 1 on), drawn without a border unless hot.
 void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons, bool glyphtop);
-// The board's turn button: tool picture 13 on the same skin; a skin without it leaves the sign.
-void skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop);
 // Picture idx of the resources' background list, tiled, as a plain panel's ground: it grows with the
 // panel, and children without a ground of their own show it. Without that picture the panel keeps
 // its own.

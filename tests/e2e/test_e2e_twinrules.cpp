@@ -37,6 +37,55 @@ QString said_Line(const std::function<QString()> &text, qsizetype from, const QS
     return line;
 }
 
+// ---- the play rooms' turn button
+
+struct TTurnCase
+{
+    int kind;
+    const char *name;
+};
+
+const TTurnCase kTurnCases[] = {{1, "ChineseChess"}, {2, "Chess"}, {3, "Draughts"}};
+
+void PrintTo(const TTurnCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2ETurnButton : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+};
+
+// The button that turns the board stands among the board's picture buttons with its own picture,
+// not a bare sign, for both players.
+TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
+{
+    const int kind = GetParam().kind;
+    const int a = runPexa("10001", kind);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    const int b = runPexa("10002", kind);
+    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    for (int w : {a, b}) {
+        QString seen;
+        ASSERT_TRUE(line_Is(
+            w, QStringLiteral("roombtn %1 Btn_TrsBoard").arg(room), [](const QString &s) { return !s.endsWith("none"); },
+            seen))
+            << out(w).toStdString();
+        EXPECT_EQ(word_Of(seen, "pic"), "1") << seen.toStdString();
+        EXPECT_EQ(word_Of(seen, "shown"), "1") << seen.toStdString();
+        EXPECT_EQ(word_Of(seen, "hint"), e2e_LangText("HINT_TRSBOARD").replace(' ', '_')) << seen.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2ETurnButton, ::testing::ValuesIn(kTurnCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- the school rooms
 
 struct TSclCase
