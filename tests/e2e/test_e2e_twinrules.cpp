@@ -283,6 +283,85 @@ TEST_P(E2EBocNote, CommentatorsNoteStopsAt300Characters)
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EBocNote, ::testing::ValuesIn(kBocCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- the lesson players
+
+using R = TTenroRecdUtils;
+
+struct TLessonCase
+{
+    const char *name;
+    int kind;
+};
+
+const TLessonCase kLessonCases[] = {{"Go", 0}, {"ChineseChess", 1}, {"Chess", 2}};
+
+void PrintTo(const TLessonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2EEmptyLesson : public TE2ETest, public ::testing::WithParamInterface<TLessonCase>
+{
+protected:
+    TStandinConfig cfg;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        const int kind = GetParam().kind;
+        // a recording of one second of voice and no action at all
+        const int recd = kind == 0 ? R::RECD_GO : kind == 1 ? R::RECD_CCHESS : R::RECD_ICHESS;
+        const QByteArray bytes = R::crt_CompsMsgData(R::crt_RawUnit(recd, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, {}));
+        QString file;
+        if (kind == 0) {
+            file = folder.path + "lesson-7.sgd";
+            cfg.params.insert(QStringLiteral("lesson.7"), file);
+        } else {
+            const QString dir = folder.path + (kind == 1 ? "cchs" : "ichs");
+            QDir().mkpath(dir + "/video");
+            file = dir + "/video/v1.igd";
+            cfg.params.insert(kind == 1 ? QStringLiteral("cchs_records") : QStringLiteral("ichs_records"), dir);
+        }
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        start_Standin(&cfg);
+    }
+};
+
+// A recording without actions plays nothing and says so with the one text of the lesson players.
+TEST_P(E2EEmptyLesson, RecordingWithoutActionsIsToldRecDataError)
+{
+    const int kind = GetParam().kind;
+    const int a = runPexa("10001", kind);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    const qsizetype from = out(a).size();
+    if (kind == 0) {
+        say(a, "lesson open");
+        say(a, "lesson fetch 7");
+        ASSERT_TRUE(frame(false, "10001", 1, 183)) << out(a).toStdString();
+    } else if (kind == 2) {
+        // the chess recording comes into the replay room open on its tab
+        say(a, "recreplay ask v1");
+        ASSERT_TRUE(frame(false, "10001", 1, 30357)) << out(a).toStdString();
+    } else {
+        say(a, QStringLiteral("rcdlist open %1").arg(kind));
+        TE2EState st;
+        ASSERT_TRUE(dump_StateIs(
+            a, "rcdlist", "rcdlist", [](const TE2EState &s) { return s.value("found") == "1" && s.value("busy") == "0"; },
+            st))
+            << out(a).toStdString();
+        say(a, "rcdlist row 0");
+        ASSERT_TRUE(frame(false, "10001", 1, 20357)) << out(a).toStdString();
+    }
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: box rec data error", from) >= 0; }, 15000))
+        << out(a).mid(from).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EEmptyLesson, ::testing::ValuesIn(kLessonCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- the user record lists
 
 struct TUsListCase

@@ -328,7 +328,7 @@ bool TFmXQRecdLkOnBase::start_Replay()
     load_BasePage();
     if (msg_list.empty()) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return false;
     }
     // A length of 0 is taken from the last action's mark, else from the sound.
@@ -342,7 +342,7 @@ bool TFmXQRecdLkOnBase::start_Replay()
     all_sdbts_size = int32_t(sd_data.size());
     if (!play_SoundFrom(0)) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return false;
     }
     set_PauseLook(true);
@@ -493,7 +493,7 @@ void TFmXQRecdLkOnBase::SBtn_RePlayClick()
     if (!play_SoundFrom(0)) {
         new_Player();
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return;
     }
     Timer_Rec->start();
@@ -550,7 +550,7 @@ void TFmXQRecdLkOnBase::seek_ToPercent(int p)
     }
     if (!play_SoundFrom(c)) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return;
     }
     PlayPgs_Ctrl->setEnabled(true);

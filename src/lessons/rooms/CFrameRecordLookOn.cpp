@@ -42,9 +42,6 @@ public:
     int sdvol_wave() const override { return 100; }
 };
 
-// The literal text the playback room shows for a recording it cannot play.
-const char *const kRecDataError = "rec data error";
-
 } // namespace framerecordlookon
 
 // ---------------------------------------------------------------- the clock
@@ -408,7 +405,7 @@ void TFrameRecordLookOn::Load_RecData(const QByteArray &recdata)
     Unit = std::move(unit);
     if (!Player->load(*Unit)) {
         Unit.reset();
-        Show_KZFMsgDlg_Ifc(QString::fromLatin1(framerecordlookon::kRecDataError));
+        Show_KZFMsgDlg_Ifc(TTenroRecdUtils::rec_DataError());
         return;
     }
     show_Info();
