@@ -458,4 +458,27 @@ TEST_F(E2EPDRecords, EmptyOwnRecordsPageIsTold)
         << out(a).mid(from).toStdString();
 }
 
+// A record cut in the middle of a move opens with the moves before the cut, and the user is told
+// where it stops.
+TEST_F(E2EPDRecords, RecordCutInAMoveOpensUpToTheCutAndIsTold)
+{
+    const int a = runPexa("10001", 3);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    say(a, "boxes yes");
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("cut.pdn"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Event \"cut\"]\n1. 32-28 19-23 2. 28");
+    f.close();
+    const qsizetype from = out(a).size();
+    say(a, "pdqppc " + file);
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: pdqppc mode=6 moves=2", from) >= 0; }, 15000))
+        << out(a).mid(from).toStdString();
+    const QString told = e2e_LangText("ERR_PDN_BADMOVE").replace("%1%", "2.");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: box " + told, from) >= 0; }, 15000))
+        << out(a).mid(from).toStdString();
+}
+
 } // namespace e2etwinrules
