@@ -81,6 +81,7 @@ TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
         EXPECT_EQ(word_Of(seen, "shown"), "1") << seen.toStdString();
         EXPECT_EQ(word_Of(seen, "hint"), e2e_LangText("HINT_TRSBOARD").replace(' ', '_')) << seen.toStdString();
     }
+    screen(a, QStringLiteral("turnbutton_%1.png").arg(QLatin1String(GetParam().name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ETurnButton, ::testing::ValuesIn(kTurnCases),
