@@ -74,8 +74,8 @@ TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
     for (int w : {a, b}) {
         QString seen;
         ASSERT_TRUE(line_Is(
-            w, QStringLiteral("roombtn %1 Btn_TrsBoard").arg(room), [](const QString &s) { return !s.endsWith("none"); },
-            seen))
+            w, QStringLiteral("roombtn %1 Btn_TrsBoard").arg(room),
+            [](const QString &s) { return !s.endsWith("none"); }, seen))
             << out(w).toStdString();
         EXPECT_EQ(word_Of(seen, "pic"), "1") << seen.toStdString();
         EXPECT_EQ(word_Of(seen, "shown"), "1") << seen.toStdString();
@@ -214,13 +214,13 @@ struct TBocCase
     const char *tag, *dump; // the operator's console commands
     const char *event;      // the stand-in's word for the game's rooms
     const char *fill;
-    int authorised; // the server's yes to the commentator's right
+    int authorised;     // the server's yes to the commentator's right
     const char *create; // the commentator's room on the relayed game (%1)
 };
 
 const TBocCase kBocCases[] = {
-    {"Go", 0, "vrgm", "vrgm state", "game", "Edit_BKName=Black Edit_BKLevel=9d Edit_WTName=White Edit_WTLevel=9d",
-     1118, "boccrt %1"},
+    {"Go", 0, "vrgm", "vrgm state", "game", "Edit_BKName=Black Edit_BKLevel=9d Edit_WTName=White Edit_WTLevel=9d", 1118,
+     "boccrt %1"},
     {"ChineseChess", 1, "ccvr", "ccvr dump", "cchess",
      "Edit_GMName=Final Edit_RDName=Red Edit_RDLevel=9 Edit_BkName=Black Edit_BKLevel=8", 21118, "ccboccrt %1"},
     {"Chess", 2, "vric", "vric state", "chess",
@@ -272,7 +272,8 @@ TEST_P(E2EBocNote, CommentatorsNoteStopsAt300Characters)
 
     const QString memo = QStringLiteral("roomedit %1 Memo_GmVaryText").arg(room);
     QString seen;
-    ASSERT_TRUE(line_Is(cm, memo, [](const QString &s) { return s.contains(" len="); }, seen))
+    ASSERT_TRUE(line_Is(
+        cm, memo, [](const QString &s) { return s.contains(" len="); }, seen))
         << seen.toStdString() << "\n"
         << out(cm).toStdString();
     const qsizetype from = out(cm).size();
@@ -311,7 +312,8 @@ protected:
         const int kind = GetParam().kind;
         // a recording of one second of voice and no action at all
         const int recd = kind == 0 ? R::RECD_GO : kind == 1 ? R::RECD_CCHESS : R::RECD_ICHESS;
-        const QByteArray bytes = R::crt_CompsMsgData(R::crt_RawUnit(recd, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, {}));
+        const QByteArray bytes =
+            R::crt_CompsMsgData(R::crt_RawUnit(recd, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, {}));
         QString file;
         if (kind == 0) {
             file = folder.path + "lesson-7.sgd";
@@ -350,8 +352,8 @@ TEST_P(E2EEmptyLesson, RecordingWithoutActionsIsToldRecDataError)
         say(a, QStringLiteral("rcdlist open %1").arg(kind));
         TE2EState st;
         ASSERT_TRUE(dump_StateIs(
-            a, "rcdlist", "rcdlist", [](const TE2EState &s) { return s.value("found") == "1" && s.value("busy") == "0"; },
-            st))
+            a, "rcdlist", "rcdlist",
+            [](const TE2EState &s) { return s.value("found") == "1" && s.value("busy") == "0"; }, st))
             << out(a).toStdString();
         say(a, "rcdlist row 0");
         ASSERT_TRUE(frame(false, "10001", 1, 20357)) << out(a).toStdString();
@@ -411,8 +413,8 @@ TEST_P(E2EUserRecords, NextPageWhileItIsOnTheWay)
     say(a, QStringLiteral("qplistus user %1 10001").arg(c.kind));
     TE2EState st;
     ASSERT_TRUE(dump_StateIs(
-        a, "qplistus", "qplistus", [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; },
-        st))
+        a, "qplistus", "qplistus",
+        [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; }, st))
         << out(a).toStdString();
     EXPECT_EQ(st.value("enabled"), "1");
     const qsizetype from = out(a).size();
@@ -454,8 +456,8 @@ TEST_F(E2EPDRecords, EmptyOwnRecordsPageIsTold)
     const int srvIdx = srv.game_SrvOf("10001", 3);
     ASSERT_GE(srvIdx, 0);
     srv.send_ToSrv(srvIdx, 1, 416, *ser_Seq(ser_Int(3), ser_Int(1001), ser_Str("10001"), ser_Int(1), ser_Seq()));
-    EXPECT_TRUE(e2e_WaitUntil(
-        [&] { return out(a).indexOf("ui: box " + e2e_LangText("MSG_NOQPLISTINFO"), from) >= 0; }, 15000))
+    EXPECT_TRUE(
+        e2e_WaitUntil([&] { return out(a).indexOf("ui: box " + e2e_LangText("MSG_NOQPLISTINFO"), from) >= 0; }, 15000))
         << out(a).mid(from).toStdString();
 }
 
