@@ -931,12 +931,7 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equApply)(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(
-            rm->AppStdOff_Count < kMaxStdOff
-                ? tenroText("MSG_GMRMSTDOFF")
-                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(kMaxStdOff, rm->AppStdOff_Count));
         rm->set_ButtonOpe();
     });
 }
