@@ -1,5 +1,6 @@
 #include "CTenroRecdUtils.h"
 
+#include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 
@@ -399,6 +400,11 @@ bool TTenroRecdUtils::save_RecdFile(const QString &path, const QByteArray &cmdat
         return false;
     }
     return true;
+}
+
+QString TTenroRecdUtils::rec_ClockText(qint32 seconds)
+{
+    return seconds <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(seconds);
 }
 
 QString TTenroRecdUtils::get_RecdFileExt(int chetype)

@@ -291,7 +291,7 @@ void TFrameRecordLookOn::crt_Controls()
         int p = PlayPgs_Ctrl->ThumbPos;
         p = p <= 1 ? 0 : p >= 99 ? 100 : p;
         const auto s = qint32(std::lround(p / 100.0 * Player->get_AllSeconds()));
-        Lbl_ChgTm->setText(s <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(s));
+        Lbl_ChgTm->setText(TTenroRecdUtils::rec_ClockText(s));
         Lbl_ChgTm->show();
     });
     connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] {
