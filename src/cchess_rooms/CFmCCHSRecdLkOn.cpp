@@ -12,6 +12,7 @@ TFmCCHSRecdLkOn::TFmCCHSRecdLkOn(QWidget *aowner, ICCRecdRoomHost *host, ICCBoar
 {
     Mng_Scl = std::make_unique<TKZCCSclLkOnMng>(Panel_LeftBase, resmix, boardhost);
     Mng_Scl->Room_ID = RECD_CC_ROOMID;
+    Mng_Scl->show_Msg = [this](const QString &t) { Show_KZFMsgDlg_Ifc(t); };
     hook_Board(*Mng_Scl);
 }
 

@@ -1,6 +1,7 @@
 // The contest room's frame: controls, layout, title, leaving, users, panes, menus, diagrams.
 #include "CFmCCQXCntGmRm.h"
 
+#include "CBoardCornerBtns.h"
 #include "CRoomDgmLine.h"
 #include "CCChsBtnSkins.h"
 #include "CGoRoomParts.h"
@@ -177,7 +178,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     // small skin B, bordered only under the mouse. A picture the
     // skin lacks leaves a letter (the turn button its sign).
     GoRoomParts::skin_SideTools(ResMix, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, true);
-    GoRoomParts::skin_TurnTool(ResMix, Btn_TrsBoard, true);
+    TBoardCornerBtns::skin_TurnTool(ResMix, Btn_TrsBoard, true);
     const std::pair<TKZImgGdiBitBtn *, const char *> alts[] = {
         {Btn_FullScreenP, "F"}, {Btn_ShowCodP, "C"}, {Btn_ShowTools, "B"}};
     for (const auto &[b, alt] : alts)

@@ -832,12 +832,7 @@ void TFmCCQXCntGmRm::dts_SndStdOff()
         if (TKZCChsTrsBean *b = self->Host ? self->Host->cchsTrsBean() : nullptr)
             b->dts_CCQXGm_AppStdOff(self->Room_Num);
         ++self->AppStdOff_Count;
-        if (self->AppStdOff_Count < STDOFF_MAX)
-            self->add_GmInfo(tenroText("MSG_GMRMSTDOFF")
-                                 .replace(QStringLiteral("%1%"), QString::number(STDOFF_MAX))
-                                 .replace(QStringLiteral("%2%"), QString::number(STDOFF_MAX - self->AppStdOff_Count)));
-        else
-            self->add_GmInfo(tenroText("MSG_GMRMSTDOFFOVF"));
+        self->add_GmInfo(TTenroUtils::get_StdOffNote(STDOFF_MAX, self->AppStdOff_Count));
     });
 }
 

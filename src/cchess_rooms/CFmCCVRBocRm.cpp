@@ -2,6 +2,7 @@
 #include "CBoardCornerBtns.h"
 
 #include "CCChsNetStates.h"
+#include "CGoRoomParts.h"
 #include "CKZCCSmallBDMng.h"
 #include "CKZCCVRGmBocMng.h"
 #include "CKZCChsTrsBean.h"
@@ -48,7 +49,9 @@ TFmCCVRBocRm::TFmCCVRBocRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsBocRoo
     for (TKZImgGdiBitBtn *b : {Btn_Study, Btn_Restore, Btn_ClearMark, Btn_UpChange})
         b->setFixedHeight(28);
     Memo_GmVaryText = new QPlainTextEdit(this);
+    Memo_GmVaryText->setObjectName(QStringLiteral("Memo_GmVaryText"));
     Memo_GmVaryText->setMaximumHeight(60);
+    GoRoomParts::limit_BocNote(Memo_GmVaryText);
     Label_VryDgmNoteCap = new QLabel(tenroText("BOC_VRYDGMNTCAP"), this);
     Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:#800000;"));
     for (QWidget *w :

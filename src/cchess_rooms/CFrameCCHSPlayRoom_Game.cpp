@@ -539,12 +539,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
     send_Room(TRS_STDOFFAPP);
     ++AppStdOff_Count;
     set_ButtonOpe();
-    const QString line = AppStdOff_Count < STDOFF_MAX
-                             ? tenroText("MSG_GMRMSTDOFF")
-                                   .replace(QLatin1String("%1%"), QString::number(STDOFF_MAX))
-                                   .replace(QLatin1String("%2%"), QString::number(STDOFF_MAX - AppStdOff_Count))
-                             : tenroText("MSG_GMRMSTDOFFOVF");
-    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(line, true));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(STDOFF_MAX, AppStdOff_Count), true));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp()

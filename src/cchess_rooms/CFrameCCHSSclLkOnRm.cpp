@@ -27,6 +27,8 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(QWidget *aowner, ICChsPlayRoomHost *hos
     : TFrameCCHSSclRoomBase(aowner, host, boardhost, resmix, false)
 {
     Mng_Scl = std::make_unique<TKZCCSclLkOnMng>(Panel_LeftTopBase, resmix, boardhost);
+    // what the teacher's board sends and this one cannot take is told, as on the other games' boards
+    Mng_Scl->show_Msg = [this](const QString &t) { Show_KZFMsgDlg_Ifc(t); };
     Panel_Tools->hide();
     Is_SclWorking = false;
     Is_recSound_Udp = true;

@@ -1,5 +1,4 @@
 #include "CKZCCSclLkOnMng.h"
-#include "CCChessLog.h"
 
 #include "CTenroRecdUtils.h"
 
@@ -20,9 +19,12 @@ TKZCCSclLkOnMng::~TKZCCSclLkOnMng()
 
 bool TKZCCSclLkOnMng::NtRec_CBADST(int32_t posx, int32_t posy, int32_t stcol, int32_t sttype)
 {
+    // no piece at all is no refusal of the board
+    if (sttype <= 0 || (stcol != KZCC_COL_RED && stcol != KZCC_COL_BLACK))
+        return false;
     if (do_PlaceStone(posx, posy, stcol, sttype))
         return true;
-    qCWarning(lcCChess) << "school room" << Room_ID << ": relayed set-up piece refused at" << posx << posy;
+    msg("ERR_CCHSADSTPOS");
     return false;
 }
 
@@ -36,7 +38,7 @@ bool TKZCCSclLkOnMng::doqp_LoadFromString(const QString &qpstr)
 {
     if (do_LoadQP(qpstr))
         return true;
-    qCWarning(lcCChess) << "school room" << Room_ID << ": relayed record does not parse";
+    msg("ERR_SGFERROR");
     return false;
 }
 

@@ -723,10 +723,13 @@ void TKZPDSMngItfc::LoadQp_LocalFile(const QString &filename)
     }
     if (LoadQp_PdnStr(text) != 0)
         return;
+    // The first move that could not be played, or that was cut short in the file, is told.
     const qsizetype played = qp_obj->stone_id.size();
-    if (played < rec.stone_id.size() && board_host) {
+    const qsizetype cut = rec.pdn_parser.pdn_cut_at;
+    const qsizetype stop = cut >= 0 && cut <= played ? cut : played < rec.stone_id.size() ? played : -1;
+    if (stop >= 0 && board_host) {
         const bool wtfst = rec.isfst_wt || rec.add_stones.isEmpty(); // no set-up: white begins
-        board_host->Show_KZFMsgDlg(TKZPDQiPu::get_BadMoveErrText(played, wtfst));
+        board_host->Show_KZFMsgDlg(TKZPDQiPu::get_BadMoveErrText(stop, wtfst));
     }
 }
 

@@ -470,8 +470,8 @@ void TFmPDGmRoomBase::skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> ligh
     for (TKZImgGdiBitBtn *b : lighta)
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
-    // The board-side buttons: the tool pictures of tools, coordinates and full screen replace
-    // their glyphs (a glyph stays where the resources have no picture); the turn keeps its sign.
+    // The board-side buttons: the tool pictures of tools, coordinates, full screen and the turn
+    // replace their glyphs (a glyph stays where the resources have no picture).
     const QList<QImage> none;
     const QList<QImage> &tools = m_Res ? m_Res->NormToolsBtnList : none;
     const QList<QImage> &toolsA = m_Res ? m_Res->NormToolsBtnAList : none;
@@ -484,7 +484,7 @@ void TFmPDGmRoomBase::skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> ligh
             b->set_Caption(QString());
         ++i;
     }
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_TrsBoard, ui.SFT_NORM, true);
+    TBoardCornerBtns::skin_TurnTool(m_Res, Btn_TrsBoard, true);
     for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
         b->set_S_ShowPicLayout(blGlyphTop);
         b->set_DrawBoard(false);
@@ -932,12 +932,7 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equApply)(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(
-            rm->AppStdOff_Count < kMaxStdOff
-                ? tenroText("MSG_GMRMSTDOFF")
-                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(kMaxStdOff, rm->AppStdOff_Count));
         rm->set_ButtonOpe();
     });
 }

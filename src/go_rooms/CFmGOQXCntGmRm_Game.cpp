@@ -629,12 +629,7 @@ void TFmGOQXCntGmRm::dts_SndStdOff()
     if (TTenroTrsBean *b = bean())
         b->dts_GoQXGm_AppStdOff(get_RoomNum());
     ++AppStdOff_Count;
-    const int32_t left = STDOFF_MAX - AppStdOff_Count;
-    addGmInfo_ToMemo(left > 0 ? K("MSG_GMRMSTDOFF")
-                                    .replace(QStringLiteral("%1%"), QString::number(STDOFF_MAX))
-                                    .replace(QStringLiteral("%2%"), QString::number(left))
-                              : K("MSG_GMRMSTDOFFOVF"),
-                     true);
+    addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(STDOFF_MAX, AppStdOff_Count), true);
 }
 
 void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)

@@ -26,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace frameboc_room_detail {
-constexpr int NOTE_MAX = 300;
-
 QString K(const char *k)
 {
     return tenroText(QLatin1String(k));
@@ -66,6 +64,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     cap->setStyleSheet(QStringLiteral("color:#800000"));
     tlay->addWidget(cap);
     Memo_GmVaryText = new QTextEdit(tools);
+    Memo_GmVaryText->setObjectName(QStringLiteral("Memo_GmVaryText"));
     Memo_GmVaryText->setAcceptRichText(false);
     Memo_GmVaryText->setFixedHeight(48);
     tlay->addWidget(Memo_GmVaryText);
@@ -100,13 +99,7 @@ TFrameBocRoom::TFrameBocRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBocRoomH
     connect(Btn_ClrMark, &TKZImgGdiBitBtn::clicked, this, [this] { Btn_ClrMarkClick(); });
     connect(Btn_UpChange, &TKZImgGdiBitBtn::clicked, this, [this] { to_uploadGMStudy(); });
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
-    connect(Memo_GmVaryText, &QTextEdit::textChanged, this, [this] {
-        const QString t = Memo_GmVaryText->toPlainText();
-        if (t.size() > fbr::NOTE_MAX) {
-            Memo_GmVaryText->setPlainText(t.left(fbr::NOTE_MAX));
-            Memo_GmVaryText->moveCursor(QTextCursor::End);
-        }
-    });
+    GoRoomParts::limit_BocNote(Memo_GmVaryText);
     connect(Btn_RExtRoom, &TKZImgGdiBitBtn::clicked, this, [this] {
         Mnu_ExtMtnRm->setEnabled(gm_now_mode != 3);
         Mnu_ExtDelRm->setEnabled(gm_now_mode == 3);

@@ -601,12 +601,7 @@ void TFramePlayGoRoom::Btn_StandOffClick()
         return;
     if (ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
         game_to_AppStandOff();
-    const QString notice = AppStdOff_Count < MAX_STANDOFF
-                               ? tenroText("MSG_GMRMSTDOFF")
-                                     .replace(QStringLiteral("%1%"), num(MAX_STANDOFF))
-                                     .replace(QStringLiteral("%2%"), num(MAX_STANDOFF - AppStdOff_Count))
-                               : tenroText("MSG_GMRMSTDOFFOVF");
-    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(notice, true));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(MAX_STANDOFF, AppStdOff_Count), true));
 }
 
 void TFramePlayGoRoom::game_to_AppStandOff()

@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 TKZImgGdiBitBtn *GoRoomParts::btn(QWidget *parent, const char *name)
@@ -180,19 +182,6 @@ void GoRoomParts::skin_SideTools(const TTenroResourceMIX *res, std::initializer_
     }
 }
 
-void GoRoomParts::skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop)
-{
-    const int k = 13;
-    const QImage icon = res ? res->NormToolsBtnList.value(k) : QImage();
-    const QImage dsb = res ? res->NormToolsBtnAList.value(k) : QImage();
-    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(button, icon, dsb, tenroUi().SFT_NORM, true);
-    if (glyphtop)
-        button->set_S_ShowPicLayout(blGlyphTop);
-    button->set_DrawBoard(false);
-    button->set_OnlyBdInHot(true);
-    button->set_Caption(icon.isNull() ? QString(QChar(0x21C5)) : QString());
-}
-
 void GoRoomParts::lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel)
 {
     const QImage pic = res ? res->bak_bmpList.value(idx) : QImage();
@@ -214,6 +203,29 @@ void GoRoomParts::skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *re
     for (TKZImgGdiBitBtn *b : {study, restore, clear})
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, tenroUi().SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_LightB(post, tenroUi().SFT_BIG, false);
+}
+
+namespace {
+template <class TEdit> void limit_Note(TEdit *memo)
+{
+    QObject::connect(memo, &TEdit::textChanged, memo, [memo] {
+        const QString t = memo->toPlainText();
+        if (t.size() <= GoRoomParts::BOC_NOTE_MAX)
+            return;
+        memo->setPlainText(t.left(GoRoomParts::BOC_NOTE_MAX));
+        memo->moveCursor(QTextCursor::End);
+    });
+}
+} // namespace
+
+void GoRoomParts::limit_BocNote(QTextEdit *memo)
+{
+    limit_Note(memo);
+}
+
+void GoRoomParts::limit_BocNote(QPlainTextEdit *memo)
+{
+    limit_Note(memo);
 }
 
 bool GoRoomParts::ask_Query(const QString &title, const QString &text)

@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QMenu;
 class QObject;
+class QPlainTextEdit;
+class QTextEdit;
 class QTimer;
 class QWidget;
 class TKZHanvoSmcDgm;
@@ -65,8 +67,6 @@ QLabel *crt_SideIcon(QLabel *face, const char *name);
 void crt_Timers(QObject *owner, QTimer *&cal, QTimer *&heatbeat, QTimer *&discnt);
 // The side tools' pictures (tool pictures from 1 on), drawn without a border unless hot.
 void skin_SideTools(const TTenroResourceMIX *res, std::initializer_list<TKZImgGdiBitBtn *> buttons, bool glyphtop);
-// The board's turn button: tool picture 13 on the same skin; a skin without it leaves the sign.
-void skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop);
 // Picture idx of the resources' background list, tiled, as a plain panel's ground: it grows with the
 // panel, and children without a ground of their own show it. Without that picture the panel keeps
 // its own.
@@ -76,6 +76,11 @@ void lay_BakPicture(const TTenroResourceMIX *res, int idx, QWidget *panel);
 // study on light skin B, all in the big font.
 void skin_BocStudyTools(TKZImgGdiBitBtn *study, TKZImgGdiBitBtn *restore, TKZImgGdiBitBtn *clear,
                         TKZImgGdiBitBtn *post);
+// The commentator's note on his study: at most 300 characters, typed or pasted; what goes beyond
+// is cut and the cursor stays at the end.
+constexpr int BOC_NOTE_MAX = 300;
+void limit_BocNote(QTextEdit *memo);
+void limit_BocNote(QPlainTextEdit *memo);
 
 // A question in a modal box of the main window: true for yes.
 bool ask_Query(const QString &title, const QString &text);

@@ -10,7 +10,7 @@ TFmICHSRecdLkOn::TFmICHSRecdLkOn(QWidget *aowner, IICRecdRoomHost *host, IICBoar
 {
     Mng_Scl = std::make_unique<TKZICSclLkOnMng>(Panel_LeftBase, resmix, boardhost);
     Mng_Scl->Room_ID = RECD_IC_ROOMID;
-    Mng_Scl->on_Note = [this](const QString &t) { show_RecdText(t); };
+    Mng_Scl->on_Note = [this](const QString &t) { Show_KZFMsgDlg_Ifc(t); };
     hook_Board(*Mng_Scl);
 }
 

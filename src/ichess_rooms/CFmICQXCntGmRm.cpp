@@ -190,7 +190,7 @@ void TFmICQXCntGmRm::build_Controls()
     Btn_ShowTools = cnt_Btn(this, "Btn_ShowTools", nullptr, "HINT_HIDETOOLBAR");
     // the tool pictures 1 to 3 and the turn picture as in the other rooms
     GoRoomParts::skin_SideTools(m_Res, {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}, false);
-    GoRoomParts::skin_TurnTool(m_Res, Btn_TrsBoard, false);
+    TBoardCornerBtns::skin_TurnTool(m_Res, Btn_TrsBoard, false);
     for (TKZImgGdiBitBtn *b : {Btn_FullScreenP, Btn_ShowCodP, Btn_TrsBoard, Btn_ShowTools})
         b->setFixedSize(18, 18);
     corner->addWidget(Btn_FullScreenP);

@@ -636,11 +636,7 @@ void TFmICQXCntGmRm::dts_SndStdOff()
         if (TKZIChsTrsBean *b = ichsTrsBean())
             b->dts_ICQXGm_AppStdOff(rm->get_RoomNum());
         ++rm->AppStdOff_Count;
-        const int32_t left = STDOFF_MAX - rm->AppStdOff_Count;
-        rm->addGmInfo_ToMemo(left > 0 ? tenroText("MSG_GMRMSTDOFF")
-                                            .replace(QStringLiteral("%1%"), QString::number(STDOFF_MAX))
-                                            .replace(QStringLiteral("%2%"), QString::number(left))
-                                      : tenroText("MSG_GMRMSTDOFFOVF"));
+        rm->addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(STDOFF_MAX, rm->AppStdOff_Count));
     });
 }
 

@@ -68,11 +68,7 @@ TFmICVRBocRm::TFmICVRBocRm(QWidget *aowner, IICPlayRoomHost *host, IICBocRoomHos
     for (auto [w, name] :
          {std::pair<QWidget *, const char *>{ChkBox_Add, "ChkBox_Add"}, {Memo_GmVaryText, "Memo_GmVaryText"}})
         w->setObjectName(QString::fromLatin1(name));
-    connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = Memo_GmVaryText->toPlainText();
-        if (t.size() > 300)
-            Memo_GmVaryText->setPlainText(t.left(300));
-    });
+    GoRoomParts::limit_BocNote(Memo_GmVaryText);
 
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(fmicvrbocrm::K("BOC_EXTMTRM"));

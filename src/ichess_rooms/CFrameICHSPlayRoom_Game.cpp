@@ -732,13 +732,8 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
         rm->send(30024, {QString::number(rm->get_RoomNum())});
         ++rm->AppStdOff_Count;
         rm->set_ButtonOpe();
-        const QString note =
-            rm->AppStdOff_Count < kMaxStdOff
-                ? tenroText("MSG_GMRMSTDOFF")
-                      .replace(QStringLiteral("%1%"), QString::number(kMaxStdOff))
-                      .replace(QStringLiteral("%2%"), QString::number(kMaxStdOff - rm->AppStdOff_Count))
-                : tenroText("MSG_GMRMSTDOFFOVF");
-        rm->add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(note, true));
+        rm->add_ChatMsg(
+            TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(kMaxStdOff, rm->AppStdOff_Count), true));
     });
 }
 

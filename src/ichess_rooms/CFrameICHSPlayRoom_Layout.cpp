@@ -2,6 +2,7 @@
 // clocks, the board panel with its corner buttons, and the two tool panels below the board.
 #include "CFrameICHSPlayRoom.h"
 
+#include "CBoardCornerBtns.h"
 #include "CKZICGMPlayMng.h"
 #include "CGoRoomParts.h"
 #include "CKZICPaintCtrl.h"
@@ -346,7 +347,7 @@ void TFrameICHSPlayRoom::set_BtnSkins()
                                               pic(res ? res->NormToolsBtnAList : none, i), ui.SFT_NORM, true);
         ++i;
     }
-    GoRoomParts::skin_TurnTool(res, Btn_TrsBoard, true);
+    TBoardCornerBtns::skin_TurnTool(res, Btn_TrsBoard, true);
     for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
         iconTop(b);
         b->set_DrawBoard(false);

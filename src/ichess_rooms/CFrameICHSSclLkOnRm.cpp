@@ -23,7 +23,7 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(QWidget *aowner, IICSclRoomHost *host, 
     setObjectName(QStringLiteral("TFrameICHSSclLkOnRm"));
     Is_recSound_Udp = true;
     Mng_Scl = std::make_unique<TKZICSclLkOnMng>(Panel_LeftBase, ResMix, BoardHost);
-    Mng_Scl->on_Note = [this](const QString &t) { add_Notice(t); };
+    Mng_Scl->on_Note = [this](const QString &t) { Show_KZFMsgDlg_Ifc(t); };
     set_Board(Mng_Scl.get());
     Panel_Tools->hide();
     Cls->place_Clock(Label_RmOwnerInfo);

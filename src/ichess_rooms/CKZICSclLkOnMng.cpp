@@ -42,7 +42,7 @@ TKZICSclLkOnMng::~TKZICSclLkOnMng() = default;
 
 void TKZICSclLkOnMng::note(const QString &key)
 {
-    // Recorded and relayed actions come one after another: a refusal is noted, never a modal box.
+    // A refusal of what the teacher or the recording sent is told in the room's message box.
     if (on_Note)
         on_Note(tenroText(key));
 }

@@ -65,7 +65,7 @@ public:
     void add_SmcDgm(const TKZHanvoSmcDgm &dgm) override;
 
     // Where the room takes what the board does not show: refusals (a piece the board cannot
-    // place, a record that does not read) as notes, loaded records, texts and diagrams.
+    // place, a record that does not read) for its message box, loaded records, texts and diagrams.
     std::function<void(const QString &)> on_Note;
     std::function<void()> on_RecordLoaded;
     std::function<void(const QString &)> on_Text;

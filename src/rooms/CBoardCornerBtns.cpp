@@ -2,6 +2,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroResourceMIX.h"
 #include "IResources.h"
 
 #include <QEvent>
@@ -145,6 +146,19 @@ void TBoardCornerBtns::set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns, bo
                                               tenroUi().SFT_NORM, transparent);
         b->set_Caption(QString());
     }
+}
+
+void TBoardCornerBtns::skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop)
+{
+    const int k = 13;
+    const QImage icon = res ? res->NormToolsBtnList.value(k) : QImage();
+    const QImage dsb = res ? res->NormToolsBtnAList.value(k) : QImage();
+    TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(button, icon, dsb, tenroUi().SFT_NORM, true);
+    if (glyphtop)
+        button->set_S_ShowPicLayout(blGlyphTop);
+    button->set_DrawBoard(false);
+    button->set_OnlyBdInHot(true);
+    button->set_Caption(icon.isNull() ? QString(QChar(0x21C5)) : QString());
 }
 
 void TBoardCornerBtns::place()

@@ -6,6 +6,7 @@
 class QPushButton;
 class QWidget;
 class TKZImgGdiBitBtn;
+class TTenroResourceMIX;
 
 // The small buttons at a board panel's right edge that every room has: full screen at the top,
 // the tool-bar toggle at the foot, board coordinates one step above where the toggle sits and,
@@ -41,6 +42,9 @@ public:
     // The same for the image buttons, on the small skin A (see-through where the bar's picture
     // should show around the arrows).
     static void set_StepPictures(const QList<TKZImgGdiBitBtn *> &btns, bool transparent = false);
+    // A turn button the room placed itself: tool picture 13 on the small skin B, framed only while
+    // hot; a skin without the picture leaves the sign.
+    static void skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop);
 
     void place();
 

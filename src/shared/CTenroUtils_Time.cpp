@@ -260,3 +260,12 @@ QString TTenroUtils::get_ReGmQryTitle(int64_t rmid, const QString &roomWord)
     return tenroText("MSG_REGM") + QStringLiteral("( ") + QString::number(rmid) + QLatin1Char(' ') + roomWord
            + QStringLiteral(" )");
 }
+
+QString TTenroUtils::get_StdOffNote(int32_t max, int32_t used)
+{
+    if (used >= max)
+        return tenroText("MSG_GMRMSTDOFFOVF");
+    return tenroText("MSG_GMRMSTDOFF")
+        .replace(QStringLiteral("%1%"), QString::number(max))
+        .replace(QStringLiteral("%2%"), QString::number(max - used));
+}

@@ -19,6 +19,10 @@
 //                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
 //                          tab=<n>"
+//   qplistus user <kind> <id>  the user information window's records button of that game kind (1-3)
+//   qplistus bottom        the user record list scrolled to its last row (any game kind)
+//   qplistus               prints "ui: qplistus shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1>"; after
+//                          bottom, as the list stands right after the scroll
 //   qplistpd [open <row>]  the draughts record room (made on first use) and its server list with the
 //                          own records, or a double click on one; prints "ui: qplistpd shown=<0|1>
 //                          busy=<0|1> rows=<n> room=<0|1> moves=<n>"
@@ -35,6 +39,8 @@
 #include "CDlgIChsSvQPList.h"
 #include "CDlgIChsUsQPList.h"
 #include "CFMICQPPc.h"
+#include "CKZCChsTrsBean.h"
+#include "CKZGnrlTrsBean.h"
 #include "CKZIChsTrsBean.h"
 #include "CKZPagedListView.h"
 
@@ -90,6 +96,33 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         const QWidget *study = m_Form->ichs_Desk() ? m_Form->ichs_Desk()->get_IChsStudyDlg() : nullptr;
         qInfo("ui: qplist shown=%d rows=%d enough=%d enabled=%d study=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
               lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, study && study->isVisible() ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("qplistus")) {
+        if (sub == QLatin1String("user")) {
+            const int kind = rest.section(QLatin1Char(' '), 0, 0).toInt();
+            const QString id = rest.section(QLatin1Char(' '), 1, 1);
+            if (kind == 1 && m_Form->cchsTrsBean())
+                m_Form->cchsTrsBean()->dts_CChsAppUserQPList(id, id, 0);
+            else if (kind == 2 && ichsTrsBean())
+                ichsTrsBean()->dts_IChsAppUserQPList(id, id, 0);
+            else if (kind == 3 && m_Form->GnrlTrs_Bean)
+                m_Form->GnrlTrs_Bean->dSnd_QPALL_UsQpList(id, 3, 0);
+            return true;
+        }
+        auto *dlg = top_Dlg<TDlgUsQPListBase>(true);
+        if (!dlg) {
+            qInfo("ui: qplistus none");
+            return true;
+        }
+        TKZPagedListView *lv = dlg->LstVw_UserSGF;
+        if (sub == QLatin1String("bottom")) {
+            lv->scrollToBottom();
+            lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+            lv->chk_NeedMore();
+        }
+        qInfo("ui: qplistus shown=%d rows=%d enough=%d enabled=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
+              lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("rcdlist")) {

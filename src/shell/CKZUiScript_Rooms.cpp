@@ -14,7 +14,13 @@
 //                    (a left double click as the mouse gives it with dblpress); prints
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
 //                    enabled=<0|1> titlebar=<0|1 the window's title bar shown> board=<key of the
-//                    picture of the panel it sits on>" ("... none" without the room or the button)
+//                    picture of the panel it sits on> pic=<0|1 a picture shown in place of a sign>"
+//                    ("... none" without the room or the button)
+//   roomedit <room> <name> [text]  the room's text field of that name, the text typed at its end first
+//                    (pasted as one); prints "ui: roomedit <room> <name> len=<characters it holds>"
+//                    ("... none" without the room or the field)
+//   roomlabel <room> <name>  prints "ui: roomlabel <room> <name> shown=<0|1> text=<its text>" for the
+//                    room's label of that name ("... none" without the room or the label)
 //   roomlook <room>  prints "ui: roomlook <room> marked=<ids of the user list's rows that carry a
 //                    side's mark, in row order, "-" none> wtitle=<the window's title>" ("... none"
 //                    without its tab)
@@ -46,6 +52,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -165,9 +172,46 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
             QCryptographicHash::hash(QByteArrayView(pic.constBits(), pic.sizeInBytes()), QCryptographicHash::Md5)
                 .toHex()
                 .left(12);
-        qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s", qUtf8Printable(a[0]),
+        const auto *ib = qobject_cast<TKZImgGdiBitBtn *>(b);
+        const bool pictured = ib && ib->S_IsShowIcon() && !ib->S_ShowPic().isNull() && ib->Caption().isEmpty();
+        qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s pic=%d", qUtf8Printable(a[0]),
               qUtf8Printable(a[1]), shown ? 1 : 0, qUtf8Printable(uiscript_Word(b->toolTip())), b->isEnabled() ? 1 : 0,
-              m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData());
+              m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData(), pictured ? 1 : 0);
+        return true;
+    }
+    if (cmd == QLatin1String("roomedit")) {
+        const QString rm = arg.section(QLatin1Char(' '), 0, 0), name = arg.section(QLatin1Char(' '), 1, 1);
+        const QString text = arg.section(QLatin1Char(' '), 2);
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(rm.toInt());
+        QPlainTextEdit *pe = f ? f->findChild<QPlainTextEdit *>(name) : nullptr;
+        QTextEdit *te = f && !pe ? f->findChild<QTextEdit *>(name) : nullptr;
+        if (!pe && !te) {
+            qInfo("ui: roomedit %s %s none", qUtf8Printable(rm), qUtf8Printable(name));
+            return true;
+        }
+        if (!text.isEmpty()) {
+            if (pe) {
+                pe->moveCursor(QTextCursor::End);
+                pe->insertPlainText(text);
+            } else {
+                te->moveCursor(QTextCursor::End);
+                te->insertPlainText(text);
+            }
+        }
+        qInfo("ui: roomedit %s %s len=%d", qUtf8Printable(rm), qUtf8Printable(name),
+              int((pe ? pe->toPlainText() : te->toPlainText()).size()));
+        return true;
+    }
+    if (cmd == QLatin1String("roomlabel")) {
+        const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        TTenroFrameInterface *f = a.size() > 1 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
+        const QLabel *l = f ? f->findChild<QLabel *>(a[1]) : nullptr;
+        if (!l) {
+            qInfo("ui: roomlabel %s none", qUtf8Printable(arg));
+            return true;
+        }
+        qInfo("ui: roomlabel %s %s shown=%d text=%s", qUtf8Printable(a[0]), qUtf8Printable(a[1]),
+              l->isVisibleTo(f) ? 1 : 0, qUtf8Printable(uiscript_Word(l->text())));
         return true;
     }
     if (cmd == QLatin1String("roomlook")) {

@@ -1,5 +1,6 @@
 #include "CSclClassCtrl.h"
 
+#include "CKZTimeShow.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -118,7 +119,8 @@ void TSclClassCtrl::place_Clock(QWidget *line)
 
 void TSclClassCtrl::show_Clock()
 {
-    STmS_OwDisNet->setText(TTenroUtils::get_TimeStringShow(std::max<int32_t>(0, OwDs_Left)));
+    // minutes and seconds, as the count-downs of the clock displays show them
+    STmS_OwDisNet->setText(TKZTimeShow::get_TmText(std::max<int32_t>(0, OwDs_Left), 2));
 }
 
 void TSclClassCtrl::start_CountDown(int32_t seconds)

@@ -596,8 +596,8 @@ TEST_F(CChsSchool, RecordsAndMarks)
     EXPECT_EQ(board_Text(*teacher), board_Text(*listener));
 }
 
-// Hostile snapshots and relayed actions: dropped or cut, never a crash, never a box at the
-// listener, never a request.
+// Hostile snapshots and relayed actions: dropped or cut, never a crash, never a request; only a
+// relayed set-up piece the board refuses is told at the listener.
 TEST_F(CChsSchool, BadSnapshotsAndActions)
 {
     const QList<TCCSclBoardState> states = [] {
@@ -632,11 +632,12 @@ TEST_F(CChsSchool, BadSnapshotsAndActions)
         EXPECT_TRUE(wnd.m_Frames.isEmpty());
         EXPECT_TRUE(boxes.isEmpty());
     }
+    // a piece the board refuses is told; no piece at all and moves that cannot be made are not
     listener->NtRec_CBADST(4, 4, 1, 1); // a king outside his palace
     listener->NtRec_CBADST(4, 4, 9, 9);
     listener->NtRec_GOSTEP(-5, 0, 99, 99);
     listener->NtRec_GONEXT(-7);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(boxes, QStringList{"listener ERR_CCHSADSTPOS"});
     // a room that is not open drops what comes for it
     listenerBean->dts_CChsSclRspGOSTEP(RM + 1, 0, 0, 0, 1);
 }
@@ -1095,7 +1096,7 @@ TEST_F(CChsSchoolClass, ListenerHandsMicrophoneAndTheTeachersPresence)
         << lk->WB_ChatInfo->toPlainText().toStdString();
     EXPECT_TRUE(lk->Cls->count_DownShown());
     EXPECT_TRUE(lk->Cls->Timer_OwDsNet->isActive());
-    EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), TTenroUtils::get_TimeStringShow(3));
+    EXPECT_EQ(lk->Cls->STmS_OwDisNet->text(), QStringLiteral("00:03")); // minutes and seconds
     EXPECT_FALSE(lk->SBtn_SdSet_PHand->isEnabled());
     for (int i = 0; i < 5; ++i)
         lk->Cls->Timer_OwDsNetTimer();

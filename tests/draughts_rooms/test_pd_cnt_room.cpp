@@ -504,8 +504,8 @@ TEST(PDCntRoom, RoomAndUserMenus)
 
 namespace pd_cnt_room_test {
 
-// The board-side column shows the tool pictures of tools, coordinates and full screen, as the play
-// room's does, in place of their signs: a picture set on a button without its skin drew an empty
+// The board-side column shows the tool pictures of tools, coordinates, full screen and the turn, as
+// the chess rooms do, in place of their signs: a picture set on a button without its skin drew an empty
 // square under the coordinates' "#".
 TEST(PDCntRoom, SideButtonsShowTheToolPictures)
 {
@@ -516,12 +516,11 @@ TEST(PDCntRoom, SideButtonsShowTheToolPictures)
     t.room = std::make_unique<TFmPDQXCntGmRm>(&t.rig.parent, &t.host, &t.cnt, &t.bdhost, t.rig.res.get());
     const QList<QImage> &tools = t.rig.res->NormToolsBtnList;
     const std::pair<TKZImgGdiBitBtn *, int> cases[] = {
-        {t.r().Btn_ShowTools, 1}, {t.r().Btn_ShowCodP, 2}, {t.r().Btn_FullScreenP, 3}};
+        {t.r().Btn_ShowTools, 1}, {t.r().Btn_ShowCodP, 2}, {t.r().Btn_FullScreenP, 3}, {t.r().Btn_TrsBoard, 13}};
     for (const auto &[b, k] : cases) {
         EXPECT_EQ(b->S_ShowPic(), tools[k]) << b->objectName().toStdString();
         EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
     }
-    EXPECT_FALSE(t.r().Btn_TrsBoard->Caption().isEmpty()) << "the turn has no tool picture: its sign stays";
     t.r().Btn_ShowTools->Click();
     EXPECT_EQ(t.r().Btn_ShowTools->S_ShowPic(), tools[0]);
 }

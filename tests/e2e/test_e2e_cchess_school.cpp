@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -664,7 +665,8 @@ TEST_F(E2ECChessSchoolAway, TheTeacherIsNamedForBothAndHisAbsenceCountsDownClear
     const QString away = e2e_LangText("SCM_PUNT11").replace("%1%", nick);
     ASSERT_TRUE(paneIs(l1, [&](const TSc &r) { return r.value("line") == away && r.value("clock") != "-"; }))
         << out(l1).toStdString();
-    EXPECT_TRUE(last.value("clock").startsWith("00:00:")) << last.value("clock").toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^00:\\d\\d$")).match(last.value("clock")).hasMatch())
+        << last.value("clock").toStdString();
     EXPECT_EQ(last.value("clear"), "1");
     shot(l1, "e2e_cchess_school_listener_waits.png");
 

@@ -1,7 +1,7 @@
 // A draw offer in a contest game, in every game: two real clients paired by the stand-in and a
 // third watching. The first mover offers a draw at once; the other refuses, then agrees to the
-// second offer. Each time the asker reads the answer, and the answering player reads the line of
-// his own answer that the watcher reads.
+// second offer. Each time the asker reads how many offers he has left and the answer, and the
+// answering player reads the line of his own answer that the watcher reads.
 #include "CE2EEnv.h"
 #include "CStandinCChs.h"
 #include "CStandinGoCntGame.h"
@@ -140,6 +140,9 @@ TEST_P(E2ECntDraw, AnsweringPlayerReadsHisOwnAnswerAsTheWatcherDoes)
     for (bool agree : {false, true}) {
         SCOPED_TRACE(agree ? "agreed" : "refused");
         ASSERT_NO_FATAL_FAILURE(offer(agree));
+        // the asker is told how many of his three offers are left
+        const QString left = e2e_LangText("MSG_GMRMSTDOFF").replace("%1%", "3").replace("%2%", agree ? "1" : "2");
+        EXPECT_TRUE(reads(a, left)) << out(a).toStdString();
         EXPECT_TRUE(reads(a, askerLine(agree))) << out(a).toStdString();
         EXPECT_TRUE(reads(c, answerLine(agree))) << out(c).toStdString();
         EXPECT_TRUE(reads(b, answerLine(agree))) << out(b).toStdString();

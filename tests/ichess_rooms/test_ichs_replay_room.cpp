@@ -314,7 +314,7 @@ TEST(ICReplayRoom, BadRecordingsAreRefused)
         {"truncated unit", R::crt_CompsMsgData(good.left(good.size() - 5)), "msg <ERR_VDDATA>"},
         {"truncated stream", R::crt_CompsMsgData(good).left(200), "msg <ERR_VDDATA>"},
         {"inflate bomb", R::crt_CompsMsgData(bomb), "msg <ERR_VDDATA>"},
-        {"no actions", lesson(R::RECD_ICHESS, 7, {}), "msg <MSG_RECDATAERR>"},
+        {"no actions", lesson(R::RECD_ICHESS, 7, {}), "msg rec data error"},
         {"not zlib", QByteArray("hello"), "msg <ERR_VDDATA>"},
     };
     for (const TCase &c : cases) {

@@ -287,7 +287,7 @@ QStringList clock_Covers(QWidget *room)
     auto *clock = room->findChild<QLabel *>(QStringLiteral("STmS_OwDisNet"));
     if (!clock)
         return {};
-    clock->setText(QStringLiteral("00:01:53"));
+    clock->setText(QStringLiteral("01:53"));
     clock->show();
     settle();
     QStringList out;

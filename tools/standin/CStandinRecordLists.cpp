@@ -2,6 +2,8 @@
 // with their contents; the server's courseware and recording lists are empty.
 #include "CStandinTrade.h"
 
+#include <algorithm>
+
 namespace standin_reclists {
 constexpr int REC_Count = 3;
 
@@ -32,14 +34,18 @@ void rec_GoInfo(TStandinReq &q)
     q.srv.send(q.conn, 1, 129, ser_Str(rec_Content(0, q.msg.get_Bd().to_Str().toInt())));
 }
 
-// 0/411 [S user, I kind, I page] -> 1/412 [S user, I kind, Q of game-list entries].
+// 0/411 [S user, I kind, I page] -> 1/412 [S user, I kind, Q of game-list entries]: 3 records, or
+// 30 in pages of 28 for the user of param records_user.
 void rec_UsList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString uid = bd.get_Str(0);
     const int kind = bd.get_Int(1), page = bd.get_Int(2);
+    const bool many = uid == q.srv.cfg.params.value(QStringLiteral("records_user"));
+    const int first = many ? page * 28 + 1 : page == 0 ? 1 : REC_Count + 1;
+    const int last = many ? std::min(30, first + 27) : REC_Count;
     auto list = ser_Seq();
-    for (int n = 1; page == 0 && n <= REC_Count; ++n)
+    for (int n = first; n <= last; ++n)
         list->add(ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-0%1").arg(n)), ser_Str(uid),
                           ser_Str(uid), ser_Str(QStringLiteral("5")), ser_Str(QStringLiteral("10009")),
                           ser_Str(QStringLiteral("rival")), ser_Str(QStringLiteral("5")), ser_Int(kind),

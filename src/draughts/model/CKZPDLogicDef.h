@@ -229,6 +229,9 @@ public:
     QList<TPDStone> pdn_addstn_list;
     bool is_wfst = true;
     int32_t parse_result = 0;
+    // The moves read before the first move text that is cut short or garbled ("28", "32-"), which
+    // is dropped as the other words of no move are; -1 when there is none.
+    qsizetype pdn_cut_at = -1;
     QString pdn_dsc_allnt;
 
     void ini_AllData();

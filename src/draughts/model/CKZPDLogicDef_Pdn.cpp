@@ -37,6 +37,7 @@ void TKZPdPdnParser::ini_AllData()
     pdn_addstn_list.clear();
     is_wfst = true;
     parse_result = PDNP_OK;
+    pdn_cut_at = -1;
     pdn_dsc_allnt.clear();
 }
 
@@ -194,8 +195,13 @@ void TKZPdPdnParser::parse_PdnMoves(const QString &movetext)
         if (w == QLatin1String("...") || isResultToken(w))
             continue;
         w.remove(suffix);
-        if (!move.match(w).hasMatch())
-            continue; // a word of no move: dropped, as a move the rules refuse is found later
+        if (!move.match(w).hasMatch()) {
+            // a word of no move: dropped, as a move the rules refuse is found later; one that
+            // begins like a move is a move cut short, which the reader of a file is told of
+            if (pdn_cut_at < 0 && !w.isEmpty() && w.at(0).isDigit())
+                pdn_cut_at = pdn_stmv_list.size();
+            continue;
+        }
         // "1-01" moves nothing; written back as "1-1" it would read as a drawn result.
         if (const qsizetype dash = w.indexOf(QLatin1Char('-'));
             dash > 0 && w.left(dash).toInt() == w.mid(dash + 1).toInt())

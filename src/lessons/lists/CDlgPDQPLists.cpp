@@ -40,6 +40,7 @@ using namespace pdqplists;
 TDlgUsQPListPD::TDlgUsQPListPD(IPDQPListHost *host) : Host(host)
 {
     count_NewRows = true;
+    busy_Disables = true;
     resize(736, 510);
     ini_Captions();
 }
@@ -87,6 +88,7 @@ void TDlgUsQPListPD::closed_Dlg()
 TDlgSvQPListPD::TDlgSvQPListPD(IPDQPListHost *host) : Host(host)
 {
     count_NewRows = true;
+    tell_EmptyOwn = true;
     resize(736, 580);
     ini_Captions();
     set_ServQPAll(true);

@@ -341,7 +341,7 @@ void TDlgSvQPListBase::take_UserPage(const QString &usid, const QList<TQPListRow
     set_OpeCtrlEnable(true);
     if (rows.isEmpty()) {
         Lists[which]->set_Enough(true);
-        if (!own)
+        if (!own || tell_EmptyOwn)
             Show_NPMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")), 20);
         return;
     }

@@ -64,6 +64,8 @@ protected:
     // The room decides whether broadcasts are offered; off where the record kinds are set
     // only by set_ServQPAll.
     bool kinds_FollowRoom = true;
+    // An empty page of the own records is told as well (draughts); elsewhere only other users'.
+    bool tell_EmptyOwn = false;
     // Game side: the own user, captions and the requests.
     virtual QString own_UserId() const = 0;
     virtual QString own_Nick() const = 0;

@@ -18,9 +18,10 @@ TDlgUsQPListBase::TDlgUsQPListBase()
         LstVw_UserSGF->setEnabled(true);
     });
     LstVw_UserSGF->is_Busy = [this] { return is_inreq; };
-    // A further page comes while the list being scrolled stays in use.
     LstVw_UserSGF->on_NeedPage = [this](int page) {
         is_inreq = true;
+        if (busy_Disables)
+            LstVw_UserSGF->setEnabled(false);
         Timer_Lost->start();
         snd_Page(user_id, user_nick, page);
     };

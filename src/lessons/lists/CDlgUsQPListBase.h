@@ -35,6 +35,8 @@ public:
 protected:
     // Short pages are counted by their new rows (draughts) instead of all rows.
     bool count_NewRows = false;
+    // The list takes no input until the next page has come (draughts); elsewhere it stays in use.
+    bool busy_Disables = false;
     virtual QString first_SideCaption() const = 0;
     virtual void snd_Page(const QString &usid, const QString &nick, int32_t page) = 0;
     virtual void snd_QPInfo(const QString &id) = 0;

@@ -1,6 +1,7 @@
 #include "CTenroRecdUtils.h"
 #include "CTenroSaveFile.h"
 
+#include "CTenroUtils.h"
 #include "CTenroVoiceFrames.h"
 #include "IVoiceCodec.h"
 
@@ -393,6 +394,11 @@ bool TTenroRecdUtils::save_RecdFile(const QString &path, const QByteArray &cmdat
         return false;
     }
     return TTenroSaveFile::write_Whole(path, cmdata, errtxt);
+}
+
+QString TTenroRecdUtils::rec_ClockText(qint32 seconds)
+{
+    return seconds <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(seconds);
 }
 
 QString TTenroRecdUtils::get_RecdFileExt(int chetype)

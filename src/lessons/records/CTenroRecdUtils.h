@@ -87,6 +87,11 @@ public:
 
     enum : int { RECD_GO = 1, RECD_CCHESS = 2, RECD_ICHESS = 3 };
     enum : int { SDTYPE_GSM = 1, SDTYPE_PCM = 2, SDTYPE_ILBC = 3 };
+    // What the lesson players of every game show for a recording they cannot play (no actions, or
+    // no sound output for it): a plain text, not one of the language dictionary.
+    static QString rec_DataError() { return QStringLiteral("rec data error"); }
+    // A time of a recording as the lesson players show it: "00:00:00" for none.
+    static QString rec_ClockText(qint32 seconds);
     // Largest uncompressed unit a reader accepts (and largest file it reads): hours of PCM voice.
     static constexpr qsizetype MAX_UnitBytes = qsizetype(128) * 1024 * 1024;
     // Largest PCM that decoding voice frames may produce.

@@ -35,11 +35,6 @@ QPushButton *button(QWidget *parent, const char *name, const char *cap, const ch
     return b;
 }
 
-QString clock_Text(int32_t s)
-{
-    return s <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(s);
-}
-
 // Bytes of stored sound per second, by sound type: GSM 6.10, PCM 8000 Hz 16-bit, voice frames.
 int32_t bytes_PerSec(int sdtype)
 {
@@ -184,7 +179,7 @@ void TFmXQRecdLkOnBase::crt_Controls()
         int p = PlayPgs_Ctrl->ThumbPos;
         p = p <= 1 ? 0 : p >= 99 ? 100 : p;
         Lbl_ChgTm->setText(
-            fmxqrecdlkonbase::clock_Text(int32_t(fmxqrecdlkonbase::round_Even(double(p) * eff_tm, 100))));
+            TTenroRecdUtils::rec_ClockText(int32_t(fmxqrecdlkonbase::round_Even(double(p) * eff_tm, 100))));
         Lbl_ChgTm->show();
     });
     connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
@@ -328,7 +323,7 @@ bool TFmXQRecdLkOnBase::start_Replay()
     load_BasePage();
     if (msg_list.empty()) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return false;
     }
     // A length of 0 is taken from the last action's mark, else from the sound.
@@ -338,11 +333,11 @@ bool TFmXQRecdLkOnBase::start_Replay()
     if (eff_tm <= 0 && fmxqrecdlkonbase::bytes_PerSec(Rcd_Sd_Type) > 0)
         eff_tm = int32_t(sd_data.size() / fmxqrecdlkonbase::bytes_PerSec(Rcd_Sd_Type));
     restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + fmxqrecdlkonbase::clock_Text(eff_tm));
+    Label_RecTm->setText(QStringLiteral(" / ") + TTenroRecdUtils::rec_ClockText(eff_tm));
     all_sdbts_size = int32_t(sd_data.size());
     if (!play_SoundFrom(0)) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return false;
     }
     set_PauseLook(true);
@@ -430,7 +425,7 @@ void TFmXQRecdLkOnBase::Timer_RecTimer()
 {
     ++tm_idx;
     const int32_t s = tm_idx / 10;
-    Label_NowTm->setText(fmxqrecdlkonbase::clock_Text(s));
+    Label_NowTm->setText(TTenroRecdUtils::rec_ClockText(s));
     PlayPgs_Ctrl->set_PosPlay(
         eff_tm > 0 ? int(std::min<int64_t>(100, fmxqrecdlkonbase::round_Even(double(s) * 100, eff_tm))) : 0);
     const size_t n = msg_list.size();
@@ -489,11 +484,11 @@ void TFmXQRecdLkOnBase::SBtn_RePlayClick()
     load_BasePage();
     Timer_Rec->stop();
     restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + fmxqrecdlkonbase::clock_Text(eff_tm));
+    Label_RecTm->setText(QStringLiteral(" / ") + TTenroRecdUtils::rec_ClockText(eff_tm));
     if (!play_SoundFrom(0)) {
         new_Player();
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return;
     }
     Timer_Rec->start();
@@ -510,7 +505,7 @@ void TFmXQRecdLkOnBase::move_ActionsTo(int32_t t, bool toEnd)
         restart_Actions();
     }
     tm_idx = target;
-    Label_NowTm->setText(fmxqrecdlkonbase::clock_Text(t));
+    Label_NowTm->setText(TTenroRecdUtils::rec_ClockText(t));
     // One redraw after the burst, not one per action.
     Panel_LeftBase->setUpdatesEnabled(false);
     const size_t n = msg_list.size();
@@ -550,7 +545,7 @@ void TFmXQRecdLkOnBase::seek_ToPercent(int p)
     }
     if (!play_SoundFrom(c)) {
         if (Host)
-            Host->Show_KZFMsgDlg(tenroText("MSG_RECDATAERR"));
+            Host->Show_KZFMsgDlg(TTenroRecdUtils::rec_DataError());
         return;
     }
     PlayPgs_Ctrl->setEnabled(true);

@@ -42,9 +42,6 @@ public:
     int sdvol_wave() const override { return 100; }
 };
 
-// The literal text the playback room shows for a recording it cannot play.
-const char *const kRecDataError = "rec data error";
-
 } // namespace framerecordlookon
 
 // ---------------------------------------------------------------- the clock
@@ -294,7 +291,7 @@ void TFrameRecordLookOn::crt_Controls()
         int p = PlayPgs_Ctrl->ThumbPos;
         p = p <= 1 ? 0 : p >= 99 ? 100 : p;
         const auto s = qint32(std::lround(p / 100.0 * Player->get_AllSeconds()));
-        Lbl_ChgTm->setText(s <= 0 ? QStringLiteral("00:00:00") : TTenroUtils::get_TimeStringShow(s));
+        Lbl_ChgTm->setText(TTenroRecdUtils::rec_ClockText(s));
         Lbl_ChgTm->show();
     });
     connect(PlayPgs_Ctrl, &TPlayProgress::OnPlayPosChanged, this, [this] {
@@ -408,7 +405,7 @@ void TFrameRecordLookOn::Load_RecData(const QByteArray &recdata)
     Unit = std::move(unit);
     if (!Player->load(*Unit)) {
         Unit.reset();
-        Show_KZFMsgDlg_Ifc(QString::fromLatin1(framerecordlookon::kRecDataError));
+        Show_KZFMsgDlg_Ifc(TTenroRecdUtils::rec_DataError());
         return;
     }
     show_Info();
