@@ -191,10 +191,12 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
 // under the side it backs, beside another user's, and the organiser's fund stays the server's.
 TEST_F(E2ECsmViews, OrganisersInjectionIsListedWithTheOthers)
 {
-    const QString id = QStringLiteral("CSM~0~511");
+    // The id names the organiser, as a club contest's does (the zone reads him from it).
+    const char *const cid = "2~511~0~71~20001~20261217~1000";
+    const QString id = QLatin1String(cid);
     const int b = login("10002");
     TKZQXCsmCntClrInfo r;
-    seed_Common(r, "CSM~0~511", CSMCT_GDB);
+    seed_Common(r, cid, CSMCT_GDB);
     r.qxcsmct_name = QStringLiteral("擂台杯");
     r.qxcsmct_gpnmlist = {QStringLiteral("红队"), QStringLiteral("蓝队")};
     for (int i = 0; i < 2; ++i)
@@ -214,8 +216,7 @@ TEST_F(E2ECsmViews, OrganisersInjectionIsListedWithTheOthers)
     inject("10003", "棋友丙", 20000, "2");
     TKZQXContestInfo base;
     seed_Base(base, r);
-    // The zone names the organiser; the full record, as the wire has it, does not.
-    base.qxcnt_csm_ownusid = r.qxcsmct_owuserid;
+    // The full record, as the wire has it, does not name the organiser.
     r.qxcsmct_owuserid.clear();
     standin_CsmViewsSeed(srv, r, base);
     ASSERT_TRUE(open(b, id)) << out(b).toStdString();
