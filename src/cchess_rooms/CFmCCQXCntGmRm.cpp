@@ -763,7 +763,9 @@ QMenu *TFmCCQXCntGmRm::update_UserMenu(const QString &usid)
         MenuUs_PlayApply->setEnabled(us->is_CanInvatedGm(CHSTP_CCHS));
         return PopMenu_User;
     }
-    UsMenu->show_Mng(true);
+    // The moderator's items are a platform manager's alone, a contest manager has none.
+    const TTenroUserInfo *me = own_User();
+    UsMenu->show_Mng(me && me->ustype_IsNormMng());
     const bool player = usid == GmUserObj_Fst->user_id || usid == GmUserObj_Sct->user_id;
     MenuUsMNG_FBTRmEnter->setEnabled(!player);
     MenuUsMNG_FBTPTCom->setEnabled(!player);

@@ -16,8 +16,7 @@ QList<int> csmmove::dstTeams(int origin, int teams)
     return out;
 }
 
-csmmove::Balance csmmove::balance(const TKZQXCsmCntClrInfo &rec, const QStringList &side1Ids,
-                                  const QStringList &side2Ids)
+csmmove::Balance csmmove::balance(const QStringList &side1Ids, const QStringList &side2Ids)
 {
     Balance b;
     const bool oneLarger = side1Ids.size() > side2Ids.size();
@@ -28,17 +27,8 @@ csmmove::Balance csmmove::balance(const TKZQXCsmCntClrInfo &rec, const QStringLi
         return b;
     b.from = oneLarger ? 1 : 2;
     b.to = oneLarger ? 2 : 1;
-    for (int i = int(large.size()) - 1; i >= int(large.size()) - n; --i) {
-        const QStringList one{large[i]};
-        QString err;
-        if (rec.chk_MUsBeIjtd_UsId(&one, b.to, err)) {
-            b.ids << large[i];
-            continue;
-        }
-        b.refused << large[i];
-        if (b.refuseText.isEmpty())
-            b.refuseText = err;
-    }
+    for (int i = int(large.size()) - 1; i >= int(large.size()) - n; --i)
+        b.ids << large[i];
     return b;
 }
 

@@ -28,12 +28,11 @@ struct Balance
 {
     int from = 0;
     int to = 0;
-    QStringList ids;     // who goes, last of the larger side first
-    QStringList refused; // left out: money behind another side
-    QString refuseText;  // the model's text for the first one left out
+    QStringList ids; // who goes, last of the larger side first
 };
-// The last |a-b|/2 of the larger side go to the smaller one, each checked like a manual move.
-Balance balance(const TKZQXCsmCntClrInfo &rec, const QStringList &side1Ids, const QStringList &side2Ids);
+// The last |a-b|/2 of the larger side go to the smaller one. Unlike a move by hand, the money
+// they put behind a side is not checked: the sides are evened out as they stand.
+Balance balance(const QStringList &side1Ids, const QStringList &side2Ids);
 } // namespace csmmove
 
 // The registration-limit pickers and the manager's editor.

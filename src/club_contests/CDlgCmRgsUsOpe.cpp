@@ -288,9 +288,7 @@ void TDlgCmRgsUsOpeBase::SBtn_SysMoveClick()
         s1 << u->csmctuser_id;
     for (const TKZQXCsmCntUserInfo *u : l2)
         s2 << u->csmctuser_id;
-    const csmmove::Balance b = csmmove::balance(*rec, s1, s2);
-    if (!b.refuseText.isEmpty())
-        Show_NPMsgDlg(b.refuseText, 20);
+    const csmmove::Balance b = csmmove::balance(s1, s2);
     if (b.ids.isEmpty())
         return;
     if (TKZGnrlTrsBean *bean = gnrlTrsBean())

@@ -334,7 +334,8 @@ void TFmPDQXCntGmRm::ini_UserMenu()
         return;
     }
     if (imng) {
-        UsMenu->show_Mng(true);
+        // The moderator's items are a platform manager's alone, a contest manager has none.
+        UsMenu->show_Mng(me->ustype_IsNormMng());
         // The players are never put out of their own game.
         const bool player = usid == fst_Id() || usid == sct_Id();
         MenuUsMNG_FBTRmEnter->setEnabled(!player);

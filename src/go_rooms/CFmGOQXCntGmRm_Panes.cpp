@@ -4,13 +4,13 @@
 #include "CFmGOQXCntGmRm.h"
 
 #include "CGoRoomParts.h"
+#include "CKZGnrlMainSnd.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CRoomUserMenu.h"
 #include "CSclRoomTools.h"
-#include "CTENRONETTransActionRoot.h"
 #include "CTenroContext.h"
 #include "CTenroUtils.h"
 #include "IGoCntGmRoomHost.h"
@@ -25,8 +25,6 @@
 #include <QTreeWidget>
 
 namespace fmgoqxcntgm_panes {
-constexpr int32_t TRS_JUDGE = 3700;
-
 const TTenroUserInfo *hallUser(const QString &usid)
 {
     IRoomFrameHost *h = TTenroFrameInterface::get_FrameHost();
@@ -254,7 +252,8 @@ void TFmGOQXCntGmRm::set_UsPopMenu()
         MenuUs_PlayApply->setEnabled(u->is_CanInvatedGm(0));
     } else {
         separators();
-        UsMenu->show_Mng(true);
+        // The moderator's items are a platform manager's alone, a contest manager has none.
+        UsMenu->show_Mng(me->ustype_IsNormMng());
         const bool player = USID_SHOW == GmUserObj_Fst->user_id || USID_SHOW == GmUserObj_Sct->user_id;
         MenuUsMNG_FBTRmEnter->setEnabled(!player);
         MenuUsMNG_FBTPTCom->setEnabled(!player);
@@ -286,15 +285,14 @@ void TFmGOQXCntGmRm::Btn_RMenuClick()
 
 void TFmGOQXCntGmRm::do_RoomMenuItem(QAction *item)
 {
-    const QString rm = QString::number(get_RoomNum());
     if (item == Menu_GmRogue)
         Host->dotrs_USCallNTMNG(get_RoomNum(), 1);
     else if (item == Menu_RmImpolite)
         Host->dotrs_USCallNTMNG(get_RoomNum(), 2);
     else if (item == Menu_MngJdgFstWin)
-        TTENRONETTransActionRoot::do_SendTrs(fmgoqxcntgm_panes::TRS_JUDGE, {rm, QStringLiteral("1")});
+        TKZGnrlMainSnd::dts_QXCTGM_JdgResult(get_RoomNum(), 1);
     else if (item == Menu_MngJdgFstLoss)
-        TTENRONETTransActionRoot::do_SendTrs(fmgoqxcntgm_panes::TRS_JUDGE, {rm, QStringLiteral("2")});
+        TKZGnrlMainSnd::dts_QXCTGM_JdgResult(get_RoomNum(), 2);
     else if (item == Menu_MngJdgHe)
-        TTENRONETTransActionRoot::do_SendTrs(fmgoqxcntgm_panes::TRS_JUDGE, {rm, QStringLiteral("3")});
+        TKZGnrlMainSnd::dts_QXCTGM_JdgResult(get_RoomNum(), 3);
 }

@@ -348,8 +348,8 @@ void TFmICQXCntGmRm::build_Controls()
     const std::pair<QAction *, int> judge[] = {{Menu_MngJdgFstWin, 1}, {Menu_MngJdgFstLoss, 2}, {Menu_MngJdgHe, 3}};
     for (const auto &[act, res] : judge)
         connect(act, &QAction::triggered, this, [this, res = res] {
-            if (m_Host)
-                m_Host->dotrs_NTMngJdgGMLoss(get_RoomNum(), res);
+            if (m_Cnt)
+                m_Cnt->dts_QXCTGM_JdgResult(get_RoomNum(), res);
         });
 
     build_UserMenu();

@@ -82,7 +82,8 @@ void TFmICQXCntGmRm::set_MenuOpe(const QString &usid)
     }
     // A contest manager: the players themselves are not put out of the room or the platform.
     const bool player = usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id;
-    UsMenu->show_Mng(true);
+    // The moderator's items are a platform manager's alone, a contest manager has none.
+    UsMenu->show_Mng(me && me->ustype_IsNormMng());
     MenuUsMNG_FBTRmEnter->setEnabled(!player);
     MenuUsMNG_FBTPTCom->setEnabled(!player);
     MenuUs_SdMsg->setVisible(true);

@@ -25,6 +25,8 @@ public:
     // The local user / that user holds the contest-manager right.
     virtual bool is_SelfCntMng() = 0;
     virtual bool is_UserCntMng(const QString &usid) = 0;
+    // Sends the contest manager's judgement of the room's game (1, 2 or 3).
+    virtual void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) = 0;
     // The hall's ready-to-play state for chess is cancelled and the cancellation sent.
     virtual void cancel_GmReady_IC() = 0;
 

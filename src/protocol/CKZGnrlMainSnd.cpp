@@ -97,6 +97,11 @@ void TKZGnrlMainSnd::dotrs_NTMngJdgGMLoss(int rmid, int resid)
         sendTrs(2203, {numPmt(rmid), numPmt(resid)});
 }
 
+void TKZGnrlMainSnd::dts_QXCTGM_JdgResult(int rmid, int result)
+{
+    sendTrs(3700, {numPmt(rmid), numPmt(result)});
+}
+
 void TKZGnrlMainSnd::dotrs_USCallNTMNG(int rmid, int callrsint)
 {
     sendTrs(2204, {numPmt(rmid), gnrl_OwnUserId(), numPmt(callrsint), QString()});

@@ -28,6 +28,9 @@ public:
     static void dotrs_UserReqTickOffRmByMng(int rmid, const QString &usid);
     // Sent only when the own user may manage contest rooms.
     static void dotrs_NTMngJdgGMLoss(int rmid, int resid);
+    // A contest manager's judgement of an official contest game (1, 2 or 3), from the contest
+    // rooms of every game.
+    static void dts_QXCTGM_JdgResult(int rmid, int result);
     static void dotrs_USCallNTMNG(int rmid, int callrsint);
     // The own chat ban has run out.
     static void dts_SdSelfCanMsg();

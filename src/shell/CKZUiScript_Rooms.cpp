@@ -10,6 +10,11 @@
 //                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
 //                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
 //                    closes the menu
+//   popupmenu [item]  the menu open now (as a roombtn press of a menu button leaves it): prints "ui:
+//                    popupmenu items=<caption,...>" of the items a player may choose there, a
+//                    submenu's as "<submenu caption>/<caption>" (spaces as "_"); with an item (so
+//                    written) that item is then chosen; the menu is closed ("ui: popupmenu none" when
+//                    no menu is open)
 //   roombtn <room> <name> [press|dblpress]  the room's button (or picture button) of that name, clicked first with press
 //                    (a left double click as the mouse gives it with dblpress); prints
 //                    "ui: roombtn <room> <name> shown=<0|1 visible inside its panel> hint=<tooltip>
@@ -140,6 +145,36 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         }
         qInfo("ui: roomname %s %s menu=%s", qUtf8Printable(rm), qUtf8Printable(usid),
               menu ? qUtf8Printable(items.join(QLatin1Char('|'))) : "none");
+        return true;
+    }
+    if (cmd == QLatin1String("popupmenu")) {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            qInfo("ui: popupmenu none");
+            return true;
+        }
+        const QString want = arg.trimmed();
+        QStringList items;
+        QAction *chosen = nullptr;
+        const auto walk = [&](QMenu *m, const QString &pre, auto &self) -> void {
+            for (QAction *act : m->actions()) {
+                if (!act->isVisible() || act->isSeparator() || !act->isEnabled())
+                    continue;
+                const QString name = pre + uiscript_Word(act->text());
+                if (QMenu *sub = act->menu())
+                    self(sub, name + QLatin1Char('/'), self);
+                else {
+                    items << name;
+                    if (name == want)
+                        chosen = act;
+                }
+            }
+        };
+        walk(menu, QString(), walk);
+        menu->close();
+        qInfo("ui: popupmenu items=%s", qUtf8Printable(items.join(QLatin1Char(','))));
+        if (chosen)
+            chosen->trigger();
         return true;
     }
     if (cmd == QLatin1String("roombtn")) {

@@ -258,11 +258,14 @@ TSclClassCtrl::TUserMenu TSclClassCtrl::user_Menu(bool teacher, const TTenroUser
         return m;
     const bool other = !me || target->user_id != me->user_id;
     const bool memng = me && me->ustype_CanMnyQXCntRm();
+    // The moderator's submenu is a platform manager's alone.
+    const bool mngft = me && me->ustype_IsNormMng();
     if (teacher) {
         m.selmic = sound && target->us_isScl_PHand && fromlist && other;
         if (memng) {
             if (other) {
-                m.sdmsg = m.usinfo = m.mngft = true;
+                m.sdmsg = m.usinfo = true;
+                m.mngft = mngft;
                 m.addfd = m.setpris = !isfriend;
             }
             return m;
@@ -283,7 +286,8 @@ TSclClassCtrl::TUserMenu TSclClassCtrl::user_Menu(bool teacher, const TTenroUser
     }
     if (memng) {
         if (other) {
-            m.usinfo = m.mngft = m.sdmsg = true;
+            m.usinfo = m.sdmsg = true;
+            m.mngft = mngft;
             m.addfd = m.setpris = !isfriend;
         }
         return m;

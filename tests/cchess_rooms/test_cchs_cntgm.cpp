@@ -987,6 +987,11 @@ TEST(CChsCntGmRoom, MenusOfAContestManager)
     g.c.take();
     rm->Menu_MngJdgGmRes->actions().at(0)->trigger();
     EXPECT_EQ(g.c.take(), QStringList{"3700:30,1"});
+    // The moderator's items are a platform manager's alone.
+    rm->update_UserMenu("x");
+    EXPECT_FALSE(rm->MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_TRUE(rm->MenuUs_SdMsg->isVisible());
+    g.c.me->ustp_ptf = USTPPTF_MNG;
     // Players cannot be kicked; anybody else can.
     rm->update_UserMenu("u2");
     EXPECT_TRUE(rm->MenuUsMNG_FT->menuAction()->isVisible());

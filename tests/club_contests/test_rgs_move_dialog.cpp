@@ -32,10 +32,9 @@ TEST(RgsMoveDialog, BalanceSevenAgainstTwo)
     TFinishSpy spy(&d);
     d.SBtn_SysMoveClick();
     ASSERT_EQ(spy.results, QVector<int>{1});
-    // 1-6 backed side 1 with money: left out, the refusal shown.
-    EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3860 [\"%1\",1,2,[\"1-5\"]]").arg(CLUB)});
-    ASSERT_EQ(e.dlg.hub.asked.size(), 1);
-    EXPECT_EQ(e.dlg.hub.asked[0].text, "<QXCSMCT_MNG_MUSJT>");
+    // 1-6 backed side 1 with money and goes all the same; nothing is asked.
+    EXPECT_EQ(e.net.frame_Texts(), QStringList{QStringLiteral("0/3860 [\"%1\",1,2,[\"1-6\",\"1-5\"]]").arg(CLUB)});
+    EXPECT_TRUE(e.dlg.hub.asked.empty());
 
     ClubBuilder even(CSMCT_PDB);
     even.many(5, "1").many(4, "2");

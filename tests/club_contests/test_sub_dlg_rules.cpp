@@ -15,7 +15,7 @@ TEST(CsmMoveRules, DestinationChooser)
     EXPECT_EQ(csmmove::dstTeam(4, 2), 3);
 }
 
-TEST(CsmMoveRules, BalanceTakesTheLastAndChecksMoney)
+TEST(CsmMoveRules, BalanceTakesTheLast)
 {
     struct Case
     {
@@ -30,29 +30,17 @@ TEST(CsmMoveRules, BalanceTakesTheLastAndChecksMoney)
         {1, 4, true, 2, 1, {"2-3"}},
     };
     for (const Case &c : cases) {
-        CntEnv env;
-        ClubBuilder b(CSMCT_PDB);
-        b.many(c.a, "1").many(c.b, "2");
         QStringList s1, s2;
         for (int i = 0; i < c.a; ++i)
             s1 << QStringLiteral("1-%1").arg(i);
         for (int i = 0; i < c.b; ++i)
             s2 << QStringLiteral("2-%1").arg(i);
         EXPECT_EQ(csmmove::canBalance(c.a, c.b), c.can);
-        const csmmove::Balance r = csmmove::balance(*b.c, s1, s2);
+        const csmmove::Balance r = csmmove::balance(s1, s2);
         EXPECT_EQ(r.from, c.from);
         EXPECT_EQ(r.to, c.to);
         EXPECT_EQ(r.ids, c.ids) << c.a << "/" << c.b;
     }
-    // Whoever backed side 1 with money stays there; the other still goes.
-    CntEnv env;
-    ClubBuilder b(CSMCT_PDB);
-    b.many(7, "1").many(2, "2").ijt("1-6", 100, "1");
-    const csmmove::Balance r =
-        csmmove::balance(*b.c, {"1-0", "1-1", "1-2", "1-3", "1-4", "1-5", "1-6"}, {"2-0", "2-1"});
-    EXPECT_EQ(r.ids, QStringList{"1-5"});
-    EXPECT_EQ(r.refused, QStringList{"1-6"});
-    EXPECT_EQ(r.refuseText, "<QXCSMCT_MNG_MUSJT>");
 }
 
 TEST(CsmLmtRules, LevelsUsersAndEditor)

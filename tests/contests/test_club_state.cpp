@@ -59,24 +59,38 @@ TEST(ClubState, InjectionsOfTheOrganiserAndOfOthers)
     EXPECT_EQ(b.c->qxcsmct_jnvtmap.size(), 1u);
 }
 
-TEST(ClubState, OrganiserIdComesFromTheZoneBeforeInjectionsAreCompared)
+TEST(ClubState, ReceivedInjectionsAreKeptWholeBeforeTheZoneNamesTheOrganiser)
 {
     CntEnv env;
     TKZQXContestInfo base(CLUB);
     base.qxcnt_csm_ownusid = "boss";
     env.zone.contests[CLUB] = &base;
-    // The decoder's record carries no organiser id.
+    // The decoder's record carries no organiser id: the organiser's injection is listed as the
+    // server sent it and the owner fund stays the server's.
     ClubBuilder b(CSMCT_FQ);
     b.c->qxcsmct_owuserid.clear();
+    b.c->qxcsmct_owusfund = 100000;
     b.ijt("boss", 40000, "1").ijt("x", 10000, "2");
     ASSERT_EQ(b.c->qxcsmct_jnvtmap.size(), 2u);
 
     const TKZQXCsmCntClrInfo copy(b.c.get());
     EXPECT_EQ(copy.qxcsmct_owuserid, "boss");
-    EXPECT_EQ(copy.qxcsmct_owusfund, 40000);
-    EXPECT_EQ(copy.qxcsmct_jnvtmap.size(), 1u);
-    EXPECT_EQ(copy.get_OneIjtInfo("boss"), nullptr);
+    EXPECT_EQ(copy.qxcsmct_owusfund, 100000);
+    ASSERT_EQ(copy.qxcsmct_jnvtmap.size(), 2u);
+    EXPECT_EQ(copy.get_OneIjtInfo("boss")->csmctjvt_count, 40000);
     EXPECT_EQ(copy.get_OneIjtInfo("x")->csmctjvt_count, 10000);
+
+    // An update does the same; the organiser's later injections go to his fund.
+    TKZQXCsmCntClrInfo upd;
+    upd.update_CsmCtInfo(b.c.get());
+    EXPECT_EQ(upd.qxcsmct_owusfund, 100000);
+    EXPECT_EQ(upd.qxcsmct_jnvtmap.size(), 2u);
+    TKZQXCsmCntJnVntInfo more;
+    more.csmctjvt_userid = "boss";
+    more.csmctjvt_count = 5;
+    more.csmctjvt_asgnwin = "2";
+    EXPECT_EQ(upd.add_OneIjtInfo(&more), nullptr);
+    EXPECT_EQ(upd.qxcsmct_owusfund, 100005);
 }
 
 TEST(ClubState, DeletionFreesWaitingPairingsAndKeepsSideOnes)

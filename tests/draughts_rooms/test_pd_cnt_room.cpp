@@ -470,6 +470,10 @@ TEST(PDCntRoom, RoomAndUserMenus)
     EXPECT_EQ(t.cnt.calls.filter("judge"), QStringList{"judge 9 1"});
     t.r().USID_SHOW = kU2;
     t.r().ini_UserMenu();
+    // The moderator's items are a platform manager's alone.
+    EXPECT_FALSE(t.r().MenuUsMNG_FT->menuAction()->isVisible());
+    t.me.ustp_ptf = USTPPTF_MNG;
+    t.r().ini_UserMenu();
     EXPECT_TRUE(t.r().MenuUsMNG_FT->menuAction()->isVisible());
     EXPECT_FALSE(t.r().MenuUsMNG_FBTRmEnter->isEnabled()) << "a player is never put out";
     t.r().USID_SHOW = QStringLiteral("u5");

@@ -141,6 +141,36 @@ TEST_F(E2ECsmTables, OrganiserArrangesPsdbsdtAndSendsAGrppchgOrder)
     EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();
 }
 
+// The balancing move takes the last ones of the larger side, whatever money they put behind a
+// side: 5 against 1 sends the last two, a backer of his own side among them, and the dialog is done.
+TEST_F(E2ECsmTables, BalancingMoveSendsTheLastOnesWhateverTheyBacked)
+{
+    const int a = runPexa("10001");
+    ASSERT_TRUE(event("game 1001: 10001 logged in") && frame(false, "10001", 1, 115)) << out(a).toStdString();
+    const QString mv = QStringLiteral("CSM~0~80");
+    TKZQXCsmCntClrInfo sides =
+        record(mv, CSMCT_PDB,
+               {{"50011", "1"}, {"50012", "1"}, {"50013", "1"}, {"50014", "1"}, {"50015", "1"}, {"50021", "2"}});
+    sides.qxcsmct_nowstage = 2;
+    sides.qxcsmct_stgisactive = false;
+    sides.qxcsmct_pmtjnvnt = true;
+    TKZQXCsmCntJnVntInfo backer;
+    backer.csmctjvt_userid = QStringLiteral("50015");
+    backer.csmctjvt_usernick = QStringLiteral("棋手15");
+    backer.csmctjvt_count = 10000;
+    backer.csmctjvt_asgnwin = QStringLiteral("1");
+    sides.add_OneIjtInfo(&backer);
+    ASSERT_TRUE(standin_CsmCntTablesPut(srv, "10001", sides));
+    const int mark = frames.size();
+    TE2EState st = open_Modal(a, "csmmove " + mv, "csmmove", "csmmovebal shown");
+    ASSERT_EQ(st.value("shown"), "1") << out(a).toStdString();
+    EXPECT_EQ(st.value("sides"), "5,1");
+    say(a, "csmmovebal");
+    ASSERT_TRUE(frame(true, "10001", 0, 3860, mark, "\"50015\", \"50014\"")) << out(a).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains("ui: csmmove result=1"); }, 10000)) << out(a).toStdString();
+    EXPECT_FALSE(out(a).contains("box:")) << out(a).toStdString();
+}
+
 // An organiser with the copper a creation costs.
 class E2ECsmCreate : public E2ECsmTables
 {

@@ -187,6 +187,50 @@ TEST_F(E2ECsmViews, TeamContestRegisterInjectRevokeAndDestroy)
     EXPECT_TRUE(out(b).contains("ui: box " + e2e_LangText("QXCSMCT_MSG_CTDEL"))) << out(b).toStdString();
 }
 
+// The organiser's own injection comes in the server's list like anyone's: the views list it
+// under the side it backs, beside another user's, and the organiser's fund stays the server's.
+TEST_F(E2ECsmViews, OrganisersInjectionIsListedWithTheOthers)
+{
+    // The id names the organiser, as a club contest's does (the zone reads him from it).
+    const char *const cid = "2~511~0~71~20001~20261217~1000";
+    const QString id = QLatin1String(cid);
+    const int b = login("10002");
+    TKZQXCsmCntClrInfo r;
+    seed_Common(r, cid, CSMCT_GDB);
+    r.qxcsmct_name = QStringLiteral("擂台杯");
+    r.qxcsmct_gpnmlist = {QStringLiteral("红队"), QStringLiteral("蓝队")};
+    for (int i = 0; i < 2; ++i)
+        r.qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>());
+    r.qxcsmct_pmtjnvnt = true;
+    r.qxcsmct_injetmin = 10000;
+    const auto inject = [&](const char *uid, const char *nick, int64_t n, const char *side) {
+        auto e = std::make_unique<TKZQXCsmCntJnVntInfo>();
+        e->csmctjvt_userid = QLatin1String(uid);
+        e->csmctjvt_usernick = QString::fromUtf8(nick);
+        e->csmctjvt_count = n;
+        e->csmctjvt_asgnwin = QLatin1String(side);
+        const QString key = e->csmctjvt_userid;
+        r.qxcsmct_jnvtmap.insert(key, std::move(e));
+    };
+    inject("20001", "组织者", 30000, "1");
+    inject("10003", "棋友丙", 20000, "2");
+    TKZQXContestInfo base;
+    seed_Base(base, r);
+    // The full record, as the wire has it, does not name the organiser.
+    r.qxcsmct_owuserid.clear();
+    standin_CsmViewsSeed(srv, r, base);
+    ASSERT_TRUE(open(b, id)) << out(b).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(view(
+        b, CSMCT_GDB, [&](const TE2EState &s) { return s.value("id") == id && s.value("ijt") == "30,000|20,000"; }, st))
+        << st.value("ijt").toStdString() << "\n"
+        << out(b).toStdString();
+    ASSERT_TRUE(dump_StateIs(
+        b, "csmtexts 13", "csmtexts", [](const TE2EState &s) { return !s.value("lmts").isEmpty(); }, st, 20000, "note"))
+        << out(b).toStdString();
+    EXPECT_EQ(st.value("owfund"), "500,000") << out(b).toStdString();
+}
+
 // A team-format contest of four teams: the manager registers a player on his behalf into team 3.
 TEST_F(E2ECsmViews, ManagerRegistersAPlayerIntoTheThirdTeam)
 {

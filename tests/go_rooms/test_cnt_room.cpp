@@ -696,6 +696,11 @@ TEST(CntRoom, MenusByRole)
     EXPECT_TRUE(mng.frame->Menu_MngJdgAct->isVisible());
     mng.frame->USID_SHOW = QStringLiteral("10002");
     mng.frame->set_UsPopMenu();
+    // The moderator's items are a platform manager's alone.
+    EXPECT_FALSE(mng.frame->MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_TRUE(mng.frame->MenuUs_SdMsg->isVisible());
+    mng.me.ustp_ptf = USTPPTF_MNG;
+    mng.frame->set_UsPopMenu();
     EXPECT_TRUE(mng.frame->MenuUsMNG_FT->menuAction()->isVisible());
     EXPECT_FALSE(mng.frame->MenuUsMNG_FBTRmEnter->isEnabled());
     EXPECT_FALSE(mng.frame->MenuUsMNG_FBTPTCom->isEnabled());

@@ -40,6 +40,10 @@ public:
     void rec_SelfDBScrCntOver(const QString &c, const QString &g) override { calls << "dbover " + c + " " + g; }
     bool is_SelfCntMng() override { return mng; }
     bool is_UserCntMng(const QString &usid) override { return mngs.contains(usid); }
+    void dts_QXCTGM_JdgResult(int32_t rm, int32_t res) override
+    {
+        calls << QStringLiteral("judge %1 %2").arg(rm).arg(res);
+    }
     void cancel_GmReady_IC() override { calls << QStringLiteral("cancelready"); }
     void ask_CntBox(int32_t, const QString &, const QString &text, std::function<void(bool)> done) override
     {

@@ -476,6 +476,11 @@ TEST(ICCntRoom, ManagerMenu)
     EXPECT_TRUE(r.room->set_UserOptMenu());
     EXPECT_TRUE(r.room->Menu_MngJdgGmRes->menuAction()->isVisible());
     EXPECT_FALSE(r.room->Menu_CallMng->menuAction()->isVisible());
+    // Each judgement goes out as the contest judgement of the room.
+    for (QAction *a : {r.room->Menu_MngJdgFstWin, r.room->Menu_MngJdgFstLoss, r.room->Menu_MngJdgHe})
+        a->trigger();
+    EXPECT_EQ(r.cnt.calls.filter("judge"), (QStringList{"judge 9 1", "judge 9 2", "judge 9 3"}));
+    EXPECT_TRUE(r.host.calls.filter("judge").isEmpty());
     r.feed(32012, R"([9,1,"WM+"])");
     EXPECT_FALSE(r.room->set_UserOptMenu());
     TCntRoomRig p;
@@ -547,7 +552,12 @@ TEST(ICCntRoom, UserMenu)
     r.host.blocked = {"u3"};
     r.room->set_MenuOpe("u3");
     EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>"}));
+    // A contest manager: a message, no moderator's items; a platform manager has them.
     r.cnt.mng = true;
+    r.me.ustp_ptf = USTPPTF_QXCNTMNG;
+    r.room->set_MenuOpe("u1");
+    EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>", "<MENU_KZDMSG>"}));
+    r.me.ustp_ptf = USTPPTF_MNG;
     r.room->set_MenuOpe("u1");
     EXPECT_EQ(shown(), (QStringList{"<MENU_PLAYAPPLY>-", "<MENU_USINFO>", "<MENU_MNGOPCP>", "<MENU_KZDMSG>"}));
     EXPECT_FALSE(r.room->MenuUsMNG_FBTRmEnter->isEnabled());

@@ -87,12 +87,6 @@ void TKZQXCsmCntClrInfo::copy_From(const TKZQXCsmCntClrInfo *s, bool isUpdate)
     for (const auto &r : s->qxcsmct_rrgslist)
         qxcsmct_rrgslist.push_back(std::make_unique<TKZQXCsmCntRgsRstnInfo>(r.get()));
 
-    // The organiser's id is settled before the injections are compared with it: a record made
-    // by the decoder carries none, and his own money must not land among other users'.
-    if (const IQXCntZone *zone = qxCntEnv().ZONE)
-        if (const TKZQXContestInfo *base = zone->get_CsmCntBaseInfo(qxcsmct_seqid))
-            qxcsmct_owuserid = base->qxcnt_csm_ownusid;
-
     upd_AllIjtInfo(&s->qxcsmct_jnvtmap);
     upd_AllRgsUsInfo(&s->qxcsmct_usermap);
     upd_UsOrdVtInfo(&s->qxcsmct_usgmvtlist);
@@ -107,6 +101,12 @@ void TKZQXCsmCntClrInfo::copy_From(const TKZQXCsmCntClrInfo *s, bool isUpdate)
             (now ? qxcsmct_nowvtlist : qxcsmct_hisvtlist).push_back(std::move(c));
         }
     reset_UsGmOrderData();
+    // The organiser's id comes from the zone only now: the received injections were compared
+    // with the record's own id (none from the decoder), so the server's list is kept whole and
+    // its owner fund is not added to a second time.
+    if (const IQXCntZone *zone = qxCntEnv().ZONE)
+        if (const TKZQXContestInfo *base = zone->get_CsmCntBaseInfo(qxcsmct_seqid))
+            qxcsmct_owuserid = base->qxcnt_csm_ownusid;
 }
 
 void TKZQXCsmCntClrInfo::clr_usordvtlist()

@@ -7,6 +7,7 @@
 #include "CDlgCtGmFullScrCC.h"
 #include "CFmCCQXCntGmRm.h"
 #include "CKZCChsTrsBean.h"
+#include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXContestInfo.h"
@@ -15,7 +16,6 @@
 #include "CTenroFrameInterface.h"
 #include "IDlgMainWnd.h"
 #include "IRoomFrameHost.h"
-#include "CTENRONETTransActionRoot.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "IDialogHub.h"
@@ -186,7 +186,7 @@ void TCChsDeskCntGm::dSnd_QXGm_GmGusFst(int32_t rmid, bool theans, bool isptqst)
 
 void TCChsDeskCntGm::dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement)
 {
-    TTENRONETTransActionRoot::do_SendTrs(3700, {QString::number(rmid), QString::number(judgement)});
+    TKZGnrlMainSnd::dts_QXCTGM_JdgResult(rmid, judgement);
 }
 
 void TCChsDeskCntGm::cancel_HallReadyCC()

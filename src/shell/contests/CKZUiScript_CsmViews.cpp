@@ -13,8 +13,8 @@
 //                                side-name field captioned> rdcut=<the round count's caption and
 //                                value, "/" between, "-" when hidden> jtif=<the injection total of the
 //                                first list> sfwin=<the caption of the backed player, "-" when hidden>
-//                                (these three without blanks) note=<the note beside the draw handling,
-//                                "-" when hidden>"
+//                                owfund=<the organiser's own money field> (these four without
+//                                blanks) note=<the note beside the draw handling, "-" when hidden>"
 //   csmresult <kind>             prints "ui: csmresult id=<id> text=<the result line>"
 //   csmrows <kind>               prints "ui: csmrows rows=<the registrant list of the first side, its
 //                                cells "/" between, rows ";" between>"
@@ -222,7 +222,7 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
         if (v && v->Lbl_FdIf_SelfDtWin && !v->Lbl_FdIf_SelfDtWin->isHidden())
             sfwin = v->Lbl_FdIf_SelfDtWin->text();
         qInfo("ui: csmtexts his=%s caps=%s murgs=%s rgs=%s lmts=%s looks=%s sets=%s rwd=%s ctnm=%s rdcut=%s jtif=%s "
-              "sfwin=%s note=%s",
+              "sfwin=%s owfund=%s note=%s",
               qUtf8Printable(his.join(QLatin1Char(','))), qUtf8Printable(caps.join(QLatin1Char('|'))),
               qUtf8Printable(murgs.join(QLatin1Char('|'))), qUtf8Printable(rgs.join(QLatin1Char('|'))),
               qUtf8Printable(lmts.join(QLatin1Char('|'))), qUtf8Printable(looks.join(QLatin1Char('|'))),
@@ -231,7 +231,8 @@ bool TKZUiScript::run_CsmViews(const QString &cmd, const QString &arg)
               qUtf8Printable(v ? v->Lbl_BsIf_CtNm->text().remove(QLatin1Char(' ')) : QString()),
               qUtf8Printable(rdcut.remove(QLatin1Char(' '))),
               qUtf8Printable(v ? v->Lbl_JtMnySum[0]->text().remove(QLatin1Char(' ')) : QString()),
-              qUtf8Printable(sfwin.remove(QLatin1Char(' '))), qUtf8Printable(note));
+              qUtf8Printable(sfwin.remove(QLatin1Char(' '))),
+              qUtf8Printable(v ? v->Edt_FdIf_OwMny->text().remove(QLatin1Char(' ')) : QString()), qUtf8Printable(note));
         return true;
     }
     if (cmd == QLatin1String("csmresult")) {

@@ -10,10 +10,10 @@
 #include "CDialogSysInfoQuery.h"
 #include "CDlgCtGmFullScrPD.h"
 #include "CKZGmFullScrDlgMng.h"
+#include "CKZGnrlMainSnd.h"
 #include "CKZQXCntGmMng.h"
 #include "CKZQXCntZoneCore.h"
 #include "CShellLog.h"
-#include "CTENRONETTransActionRoot.h"
 #include "CTenroFrameInterface.h"
 #include "IPDCntGmRoomHost.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
@@ -41,7 +41,7 @@ public:
     }
     void dts_QXCTGM_JdgResult(int32_t rmid, int32_t jdgcode) override
     {
-        TTENRONETTransActionRoot::do_SendTrs(3700, {QString::number(rmid), QString::number(jdgcode)});
+        TKZGnrlMainSnd::dts_QXCTGM_JdgResult(rmid, jdgcode);
     }
     void dts_NmGmRdyOrCnl_PD() override { m_Desk.dts_NmGmRdyOrCnl_PD(); }
     void set_CntFullScreen(int32_t rmid, bool full) override

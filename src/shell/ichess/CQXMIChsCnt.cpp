@@ -12,6 +12,7 @@
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 #include "CFmICQXCntGmRm.h"
 #include "CKZGmFullScrDlgMng.h"
+#include "CKZGnrlMainSnd.h"
 #include "CKZGnrlTrsBean.h"
 #include "CKZQXCntZoneCore.h"
 #include "CKZQXContestInfo.h"
@@ -126,6 +127,11 @@ bool TQXMIChsCnt::is_UserCntMng(const QString &usid)
 {
     const TTenroUserInfo *us = usid.isEmpty() ? nullptr : m_Session.any_User(usid);
     return us && us->ustype_CanMnyQXCntRm();
+}
+
+void TQXMIChsCnt::dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement)
+{
+    TKZGnrlMainSnd::dts_QXCTGM_JdgResult(rmid, judgement);
 }
 
 void TQXMIChsCnt::cancel_GmReady_IC()

@@ -55,6 +55,7 @@ public:
                             bool isstdoff) override;
     bool is_SelfCntMng() override;
     bool is_UserCntMng(const QString &usid) override;
+    void dts_QXCTGM_JdgResult(int32_t rmid, int32_t judgement) override;
     void cancel_GmReady_IC() override;
     void ask_CntBox(int32_t rmid, const QString &title, const QString &text, std::function<void(bool)> done) override;
     void show_CntRuleNote(int32_t rmid, const QString &text) override;

@@ -819,7 +819,8 @@ TEST(LectureListener, UserMenuByWhoTheUserAndTheOwnUserAre)
         {"blocked", "10002", 0, 0, true, false, "010001", false},
         {"self", "10001", 0, 0, false, false, "010000", false},
         {"a manager", "10002", 0, 8, false, false, "000010", false},
-        {"as manager", "10002", 9, 0, false, false, "011110", true},
+        {"as contest manager", "10002", 9, 0, false, false, "011110", false},
+        {"as platform manager", "10002", 8, 0, false, false, "011110", true},
         {"unknown", "19999", 0, 0, false, false, "000000", false},
     };
     for (const Row &w : rows) {

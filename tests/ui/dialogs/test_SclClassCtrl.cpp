@@ -41,7 +41,7 @@ QString items(const TSclClassCtrl::TUserMenu &m)
 
 TEST(SclClassCtrl, UserMenuItemsByWhoIsWho)
 {
-    const int32_t MNG = USTPPTF_MNG;
+    const int32_t MNG = USTPPTF_MNG, CNTMNG = USTPPTF_QXCNTMNG;
     const TMenuCase cases[] = {
         {"teacher on a raised hand, from the list", true, 0, 0, false, true, false, false, true, "11111100"},
         {"teacher on a raised hand, from a chat link", true, 0, 0, false, true, false, false, false, "01111100"},
@@ -52,6 +52,9 @@ TEST(SclClassCtrl, UserMenuItemsByWhoIsWho)
         {"listener on a blocked one", false, 0, 0, false, false, false, true, true, "01001000"},
         {"listener on a manager", false, 0, MNG, false, false, false, false, true, "00100000"},
         {"managing listener on a friend", false, MNG, 0, false, false, true, false, true, "01100010"},
+        // the moderator's submenu is a platform manager's alone
+        {"contest manager teaching a listener", true, CNTMNG, 0, false, false, false, false, true, "01110000"},
+        {"contest manager listening on a listener", false, CNTMNG, 0, false, false, false, false, true, "01110000"},
     };
     for (const TMenuCase &c : cases) {
         const auto me = user("me", c.meptf);
