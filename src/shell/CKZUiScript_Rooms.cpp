@@ -6,6 +6,9 @@
 //   roomlink <room>  clicks the last room link in the room's text panes as the player does; prints
 //                    "ui: roomlink <room> to=<the link's room>" ("to=none" without a link; "ui: roomlink
 //                    <room> none" without its tab)
+//   roomdgm <room>   clicks the last diagram link in the room's text panes as the player does; prints
+//                    "ui: roomdgm <room> id=<the diagram's id>" ("id=none" without a link; "ui: roomdgm
+//                    <room> none" without its tab)
 //   roomname <room> <user>  clicks that user's name in the room's text panes as the player does;
 //                    prints "ui: roomname <room> <user> menu=<the menu that opened: its enabled items,
 //                    "|" between>" ("menu=none" when none opened, "link=none" without his name) and
@@ -35,6 +38,8 @@
 //                    stay on top> front=<main|study|other|none: the window that takes the keys>
 //                    over=<main|study|other|none: the window the screen shows, and a click reaches,
 //                    at the middle of the shown room>"
+//   studynote <text> prints "ui: studynote shown=<study windows shown> has=<0|1: a text box of a shown
+//                    study window holds exactly the text, its lines joined by '|'>"
 //   roomitem <room> <name> [trigger]  the room's menu item of that name, chosen first with trigger
 //                    (when enabled); prints "ui: roomitem <room> <name> enabled=<0|1> text=<caption>"
 //                    ("... none" without the room or the item)
@@ -119,6 +124,43 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         // as the browser reports the click on the anchor
         if (pane)
             emit pane->anchorClicked(QUrl(QStringLiteral("tenro://set_cmrm/") + to));
+        return true;
+    }
+    if (cmd == QLatin1String("roomdgm")) {
+        TTenroFrameInterface *f = m_Form->m_Tabs.frame(arg.trimmed().toInt());
+        if (!f) {
+            qInfo("ui: roomdgm %s none", qUtf8Printable(arg));
+            return true;
+        }
+        static const QRegularExpression link(QStringLiteral("tenro://set_scdg/([^\"]+)\""));
+        QTextBrowser *pane = nullptr;
+        QString id;
+        for (QTextBrowser *p : f->findChildren<QTextBrowser *>()) {
+            auto it = link.globalMatch(p->toHtml());
+            while (it.hasNext()) {
+                pane = p;
+                id = it.next().captured(1);
+            }
+        }
+        qInfo("ui: roomdgm %s id=%s", qUtf8Printable(arg.trimmed()), id.isEmpty() ? "none" : qUtf8Printable(id));
+        if (pane)
+            emit pane->anchorClicked(QUrl(QStringLiteral("tenro://set_scdg/") + id));
+        return true;
+    }
+    if (cmd == QLatin1String("studynote")) {
+        const QString want = arg.trimmed();
+        int shown = 0;
+        bool has = false;
+        auto holds = [&](const QString &text) { return text.split(QLatin1Char('\n')).join(QLatin1Char('|')) == want; };
+        for (const QPointer<QWidget> &d : m_Form->StudyDlg)
+            if (d && d->isVisible()) {
+                ++shown;
+                for (const QTextEdit *e : d->findChildren<QTextEdit *>())
+                    has = has || (e->isVisible() && holds(e->toPlainText()));
+                for (const QPlainTextEdit *e : d->findChildren<QPlainTextEdit *>())
+                    has = has || (e->isVisible() && holds(e->toPlainText()));
+            }
+        qInfo("ui: studynote shown=%d has=%d", shown, has ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("roomname")) {

@@ -1,12 +1,16 @@
 // Rules the twin rooms of the game kinds share, one table each, through the real clients: the board
 // turn button's picture in the play rooms; the teacher-away count-down of the listeners' rooms in
 // minutes and seconds; a listener told of a set-up piece his board refuses and of a record it
-// cannot read; the commentator's note cut at 300 characters; an empty lesson recording told with
-// the lesson players' one text; the user record list while its next page is on the way. And the
+// cannot read; the commentator's note cut at 300 characters; a diagram link in a room's chat opened
+// as the diagram with its note; an empty lesson recording told with the lesson players' one text;
+// the user record list while its next page is on the way. And the
 // draughts record lists and records: an empty page of the own records told, and a record cut in
 // the middle of a move opened up to the cut and told.
 #include "CE2EChessRecord.h"
 #include "CE2EGames.h"
+#include "CKZCCQiPu.h"
+#include "CStandinGoCntGame.h"
+#include "CStandinIChsCntGame.h"
 #include "CTENROSEROBJ.h"
 #include "CTenroRecdUtils.h"
 
@@ -429,6 +433,126 @@ TEST_P(E2EUserRecords, NextPageWhileItIsOnTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EUserRecords, ::testing::ValuesIn(kUsListCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- a diagram link in a room's chat
+
+struct TDgmCase
+{
+    const char *name;
+    int kind;
+    const char *record; // the diagram's record text; empty: an empty record of the game's own writer
+    const char *study, *tag, *movesKey, *tailKey; // the study window's state and its number of moves
+    const char *moves;
+};
+
+const TDgmCase kDgmCases[] = {
+    {"Go", 0, "(;SZ[19];B[pd];W[dd])", "study state", "study", "all", "memo", "2"},
+    {"ChineseChess", 1, "", "ccstudydlg", "ccstudydlg", "moves", "", "0"},
+    {"Chess", 2, "", "recstudy", "recstudy", "steps", "note", "0"},
+    {"Draughts", 3, "[Event \"dgm\"]\n1. 32-28 19-23 *", "pdstudy", "pdstudy", "moves", "", "2"},
+};
+
+void PrintTo(const TDgmCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2EDgmLink : public TE2EGameTest, public ::testing::WithParamInterface<TDgmCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    static QString record(const TDgmCase &c)
+    {
+        if (*c.record)
+            return QString::fromUtf8(c.record);
+        return c.kind == 1 ? TKZCCQiPu().get_SaveQiPuString() : TKZICQiPu().get_SaveQiPuString();
+    }
+};
+
+// A diagram another player sent into the play room: its link in the chat, clicked as a player
+// clicks it, opens the study window on the diagram as the diagram it is, its note in the window's
+// diagram box, not on a record without one.
+TEST_P(E2EDgmLink, PlayRoomDiagramOpensWithItsNote)
+{
+    const TDgmCase &c = GetParam();
+    const int a = runPexa("10001", c.kind);
+    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+    const int b = runPexa("10002", c.kind);
+    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes yes");
+    int room = 0;
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(c.kind, a, b, room));
+    const int srvIdx = srv.game_SrvOf(QStringLiteral("10002"), c.kind);
+    ASSERT_GE(srvIdx, 0);
+    srv.send_ToRoom(srvIdx, room, 1, 931,
+                    *ser_Seq(ser_Int(room), ser_Str("dg1"), ser_Str("10002"), ser_Str(record(c)), ser_Str(""),
+                             ser_Str("the plan")));
+    QString seen;
+    ASSERT_TRUE(line_Is(
+        a, QStringLiteral("roomdgm %1").arg(room), [](const QString &l) { return l.endsWith("id=dg1"); }, seen))
+        << out(a).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        a, "studynote the plan", "studynote",
+        [](const TE2EState &s) { return s.value("shown") == "1" && s.value("has") == "1"; }, st))
+        << out(a).toStdString();
+    EXPECT_EQ(dump_State(a, c.study, c.tag, c.tailKey).value(c.movesKey), c.moves) << out(a).toStdString();
+}
+
+// The same in the contest room, for a watcher of a running contest game.
+TEST_P(E2EDgmLink, ContestRoomDiagramOpensWithItsNote)
+{
+    const TDgmCase &c = GetParam();
+    const int a = runPexa("10001", c.kind);
+    const int b = runPexa("10002", c.kind);
+    const int w = runPexa("10003", c.kind);
+    for (const char *uid : {"10001", "10002", "10003"})
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
+    for (int p : {a, b, w})
+        say(p, "boxes yes");
+    int room = 0;
+    switch (c.kind) {
+    case 0: {
+        TStandinGoCntSetup set;
+        set.room = room = 702;
+        set.us1 = "10001";
+        set.us2 = "10002";
+        set.readySecs = 1;
+        ASSERT_NO_FATAL_FAILURE(go_CntBegun(set, a, b));
+        ASSERT_TRUE(standin_GoCntEnter(srv, set.room, "10003"));
+        break;
+    }
+    case 1: ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(room = 300, a, b, {w}, "10001")); break;
+    case 2:
+        ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b));
+        ASSERT_TRUE(standin_IChsCntWatch(srv, 2, room = 501, "10003"));
+        break;
+    default: ASSERT_NO_FATAL_FAILURE(pd_CntBegun(room = 901, a, b, 600, {w})); break;
+    }
+    TStandinConn *conn = game_Conn("10003", c.kind);
+    ASSERT_TRUE(conn);
+    QString seen;
+    // the watcher's room is open once its tab answers
+    ASSERT_TRUE(line_Is(
+        w, QStringLiteral("roomdgm %1").arg(room), [](const QString &l) { return !l.endsWith(" none"); }, seen))
+        << out(w).toStdString();
+    srv.send(
+        *conn, 1, 931,
+        ser_Seq(ser_Int(room), ser_Str("dg2"), ser_Str("10001"), ser_Str(record(c)), ser_Str(""), ser_Str("the plan")));
+    ASSERT_TRUE(line_Is(
+        w, QStringLiteral("roomdgm %1").arg(room), [](const QString &l) { return l.endsWith("id=dg2"); }, seen))
+        << out(w).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        w, "studynote the plan", "studynote",
+        [](const TE2EState &s) { return s.value("shown") == "1" && s.value("has") == "1"; }, st))
+        << out(w).toStdString();
+    EXPECT_EQ(dump_State(w, c.study, c.tag, c.tailKey).value(c.movesKey), c.moves) << out(w).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EDgmLink, ::testing::ValuesIn(kDgmCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- draughts records
