@@ -16,6 +16,9 @@ class TFrameHall;
 
 // A left click in the middle of w, as the mouse gives it.
 void uiscript_Click(QWidget *w);
+// Scrolls a paged list to its end as the user drags it there, which asks for the next page.
+class TKZPagedListView;
+void uiscript_ScrollToEnd(TKZPagedListView *lv);
 // A left double click in its middle as the mouse gives it: press, release, double click, release.
 void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".

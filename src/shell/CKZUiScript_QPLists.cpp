@@ -67,6 +67,13 @@ template <class D> D *top_Dlg(bool visibleFirst)
 
 } // namespace uiscriptqplists_detail
 
+void uiscript_ScrollToEnd(TKZPagedListView *lv)
+{
+    lv->scrollToBottom();
+    lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+    lv->chk_NeedMore();
+}
+
 bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptqplists_detail;
@@ -84,9 +91,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         }
         TKZPagedListView *lv = dlg->LstVw_UserSGF;
         if (sub == QLatin1String("bottom")) {
-            lv->scrollToBottom();
-            lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
-            lv->chk_NeedMore();
+            uiscript_ScrollToEnd(lv);
         } else if (sub == QLatin1String("open")) {
             if (QTreeWidgetItem *it = lv->topLevelItem(rest.toInt())) {
                 lv->setCurrentItem(it);
@@ -117,9 +122,7 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         }
         TKZPagedListView *lv = dlg->LstVw_UserSGF;
         if (sub == QLatin1String("bottom")) {
-            lv->scrollToBottom();
-            lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
-            lv->chk_NeedMore();
+            uiscript_ScrollToEnd(lv);
         }
         qInfo("ui: qplistus shown=%d rows=%d enough=%d enabled=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
               lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0);

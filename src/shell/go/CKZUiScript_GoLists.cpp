@@ -109,9 +109,7 @@ bool TKZUiScript::run_GoLists(const QString &cmd, const QString &arg)
         }
         TKZPagedListView *lv = dlg->LstVw_UserSGF;
         if (sub == QLatin1String("bottom")) {
-            lv->scrollToBottom();
-            lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
-            lv->chk_NeedMore();
+            uiscript_ScrollToEnd(lv);
         } else if (sub == QLatin1String("open")) {
             if (QTreeWidgetItem *it = lv->topLevelItem(rest.toInt())) {
                 lv->setCurrentItem(it);
