@@ -45,7 +45,6 @@ public:
     static constexpr int32_t RMTYPE = 20;
     static constexpr int32_t ST_NONE = -1, ST_PLAY = 3, ST_OVER = 4;
     static constexpr int32_t DISCONT_SECS = 300;
-    static constexpr int32_t STDOFF_MAX = 3;
 
     TFmCCQXCntGmRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsCntGmRoomHost *cnthost, ICCBoardHost *boardhost,
                    TTenroResourceMIX *resmix);

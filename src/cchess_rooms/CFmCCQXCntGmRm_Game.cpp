@@ -217,7 +217,7 @@ void TFmCCQXCntGmRm::set_GmToolBtnEnb()
     if (Timer_DisCt->isActive() || Mng_CntGm->Mng_Mode != TKZCCQXCntGmMng::MD_PLAY)
         return;
     Btn_ToLoss->setEnabled(true);
-    Btn_ToStdOff->setEnabled(Mng_CntGm->Game_Turn && AppStdOff_Count < STDOFF_MAX);
+    Btn_ToStdOff->setEnabled(Mng_CntGm->Game_Turn && AppStdOff_Count < TTenroUtils::STDOFF_MAX);
 }
 
 void TFmCCQXCntGmRm::set_GmPause()
@@ -425,7 +425,7 @@ void TFmCCQXCntGmRm::dts_RecIniGmPlayRm(const TCCCntGmRmState &st)
     QXCTGM_SeqId = st.gmid;
     set_Users(st.us1id, st.us1nick, st.us1lev, st.us1score, st.us2id, st.us2nick, st.us2lev, st.us2score);
     const QString me = own_Id();
-    AppStdOff_Count = me == st.us1id ? st.us1apstct : me == st.us2id ? st.us2apstct : STDOFF_MAX;
+    AppStdOff_Count = me == st.us1id ? st.us1apstct : me == st.us2id ? st.us2apstct : TTenroUtils::STDOFF_MAX;
     add_userList(st.uslist);
     if (const TTenroUserInfo *own = own_User())
         add_user(*own, true);
@@ -808,7 +808,7 @@ void TFmCCQXCntGmRm::dts_SndStdOff()
     if (!is_SelfGmUser() || Status_CntGm != ST_PLAY || Timer_DisCt->isActive() || Pnl_GmReady->isVisible()
         || Mng_CntGm->Mng_Mode != TKZCCQXCntGmMng::MD_PLAY || !Mng_CntGm->Game_Turn)
         return;
-    if (AppStdOff_Count >= STDOFF_MAX) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         add_GmInfo(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
     }
@@ -824,7 +824,7 @@ void TFmCCQXCntGmRm::dts_SndStdOff()
         // The box was modal: the game may have moved on meanwhile.
         if (!ok || self->Now_QPNumID != qp || self->Status_CntGm != ST_PLAY || self->Timer_DisCt->isActive()
             || !self->Mng_CntGm->Game_Turn || self->Mng_CntGm->Mng_Mode != TKZCCQXCntGmMng::MD_PLAY
-            || self->AppStdOff_Count >= STDOFF_MAX) {
+            || self->AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
             self->set_GmToolBtnEnb();
             return;
         }
@@ -832,7 +832,7 @@ void TFmCCQXCntGmRm::dts_SndStdOff()
         if (TKZCChsTrsBean *b = self->Host ? self->Host->cchsTrsBean() : nullptr)
             b->dts_CCQXGm_AppStdOff(self->Room_Num);
         ++self->AppStdOff_Count;
-        self->add_GmInfo(TTenroUtils::get_StdOffNote(STDOFF_MAX, self->AppStdOff_Count));
+        self->add_GmInfo(TTenroUtils::get_StdOffNote(self->AppStdOff_Count));
     });
 }
 
@@ -867,12 +867,9 @@ void TFmCCQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
 {
     if (Status_CntGm != ST_PLAY)
         return;
-    if (!is_SelfGmUser()) {
-        add_GmInfo(get_CntStdOffAnswerLine(nick_Of(usid), isagree));
-        return;
-    }
-    add_GmInfo(tenroText(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
-    if (!isagree)
+    const bool player = is_SelfGmUser();
+    add_GmInfo(get_CntStdOffRspLine(player, nick_Of(usid), isagree));
+    if (player && !isagree)
         set_GmContinue();
 }
 

@@ -450,7 +450,7 @@ void TFrameCCHSPlayRoom::set_ButtonOpe()
     Btn_ToLoss->setEnabled(true);
     if (self_Turn()) {
         Btn_Regret->setEnabled(Reg_Count > 0 && Mng_GamePlay->get_HisStoneMVCount() > 1);
-        Btn_StandOff->setEnabled(AppStdOff_Count < 3);
+        Btn_StandOff->setEnabled(AppStdOff_Count < TTenroUtils::STDOFF_MAX);
     }
 }
 

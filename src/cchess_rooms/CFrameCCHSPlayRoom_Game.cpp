@@ -38,7 +38,6 @@ constexpr int32_t TRS_STDOFFRSP = 20025;
 constexpr int32_t TRS_TIMEOUT = 20026;
 constexpr int32_t TRS_KILLKING = 20027;
 constexpr int32_t TRS_RULELOSS = 20030;
-constexpr int32_t STDOFF_MAX = 3;
 
 } // namespace ccplayroomgame
 
@@ -524,7 +523,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
 {
     if (!is_InPlyGming() || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY)
         return;
-    if (AppStdOff_Count >= STDOFF_MAX) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         Btn_StandOff->setEnabled(false);
         add_GameInfo(tenroText("MSG_GMRMSTDOFFOVF"));
         add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(tenroText("MSG_GMRMSTDOFFOVF"), true));
@@ -539,7 +538,7 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick()
     send_Room(TRS_STDOFFAPP);
     ++AppStdOff_Count;
     set_ButtonOpe();
-    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(STDOFF_MAX, AppStdOff_Count), true));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(AppStdOff_Count), true));
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp()

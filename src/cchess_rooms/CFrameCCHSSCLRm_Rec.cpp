@@ -6,6 +6,7 @@
 #include "CCChessLog.h"
 #include "CKZCCSCLMng.h"
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
 #include "CTenroRecdUtils.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -61,10 +62,7 @@ void TFrameCCHSSCLRm::crt_RecControls()
     Btn_StartRec->setObjectName(QStringLiteral("Btn_StartRec"));
     Btn_PauseRec->setObjectName(QStringLiteral("Btn_PauseRec"));
     Btn_StopRec->setObjectName(QStringLiteral("Btn_StopRec"));
-    ShpLabel_RecTime = new QLabel(this);
-    ShpLabel_RecTime->setStyleSheet(
-        QStringLiteral("background:#303030;color:white;font-weight:bold;border-radius:4px;padding:1px 6px;"));
-    ShpLabel_RecTime->hide();
+    ShpLabel_RecTime = TTenroDrawUtil::crt_RecClockLabel(this);
     for (QWidget *w : {static_cast<QWidget *>(Btn_StartRec), static_cast<QWidget *>(Btn_PauseRec),
                        static_cast<QWidget *>(Btn_StopRec), static_cast<QWidget *>(ShpLabel_RecTime)})
         row->addWidget(w);
@@ -151,7 +149,7 @@ bool TFrameCCHSSCLRm::do_StartRec(const QString &name)
     }
     str_sv_fname = path;
     Rec.start(ini_Action());
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(0));
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, 0);
     Timer_Rec->start();
     set_RecButtons();
     upd_Capture();
@@ -195,7 +193,7 @@ void TFrameCCHSSCLRm::do_PauseRec(bool on)
 void TFrameCCHSSCLRm::Timer_RecTimer()
 {
     const bool stop = Rec.tick();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(Rec.tm_mark / 10));
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, Rec.tm_mark);
     if (stop)
         do_StopRec(1);
 }

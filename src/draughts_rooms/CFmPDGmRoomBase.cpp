@@ -915,13 +915,13 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
     if (!is_SelfGmUser() || pd_Mnger()->Mng_Mode != PDMNG_GMPLAY || Timer_DisCt->isActive()
         || (strict && !pd_Mnger()->Game_Turn))
         return;
-    if (AppStdOff_Count >= kMaxStdOff) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
     }
     ask_Text((note ? note() : QString()) + tenroText("MSG_ASAPPSTDOFF"), [strict](TFmPDGmRoomBase *rm, bool yes) {
         // The game may have moved on while the box was open.
-        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || rm->pd_Mnger()->Mng_Mode != PDMNG_GMPLAY
+        if (!yes || rm->AppStdOff_Count >= TTenroUtils::STDOFF_MAX || rm->pd_Mnger()->Mng_Mode != PDMNG_GMPLAY
             || (strict && rm->Timer_DisCt->isActive())) {
             rm->set_ButtonOpe();
             return;
@@ -932,7 +932,7 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
         ++rm->AppStdOff_Count;
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equApply)(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(kMaxStdOff, rm->AppStdOff_Count));
+        rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(rm->AppStdOff_Count));
         rm->set_ButtonOpe();
     });
 }

@@ -49,7 +49,6 @@ public:
     static constexpr int32_t RMST_NONE = -1;
     static constexpr int32_t RMST_PLAYING = 3;
     static constexpr int32_t RMST_OVER = 4;
-    static constexpr int32_t kMaxStdOff = 3;
     static constexpr int32_t kDisconSecs = 300;
 
     // The requests of one family of game messages (a normal game's or a contest game's).

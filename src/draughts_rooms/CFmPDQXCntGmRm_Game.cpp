@@ -145,7 +145,7 @@ void TFmPDQXCntGmRm::dts_RecIniGmPlayRm(const TPDCntGmPlayInfo &info)
     fill_Users(info.us1id, info.us1nick, info.us1lev, info.us1score, info.us2id, info.us2nick, info.us2lev,
                info.us2score);
     const QString me = own_Id();
-    AppStdOff_Count = me == info.us1id ? info.us1apstct : me == info.us2id ? info.us2apstct : kMaxStdOff;
+    AppStdOff_Count = me == info.us1id ? info.us1apstct : me == info.us2id ? info.us2apstct : TTenroUtils::STDOFF_MAX;
     add_CntGmInfoShow();
 
     TKZPDGmRuleIf::set_Default_GMRule(&GM_RuleInfo);
@@ -488,7 +488,8 @@ void TFmPDQXCntGmRm::set_ButtonOpe()
     if (PdCtrl_Mnger->Mng_Mode != PDMNG_GMPLAY)
         return;
     Btn_ToLoss->setEnabled(true);
-    Btn_ToStdOff->setEnabled(PdCtrl_Mnger->Game_Turn && !Timer_DisCt->isActive() && AppStdOff_Count < kMaxStdOff);
+    Btn_ToStdOff->setEnabled(PdCtrl_Mnger->Game_Turn && !Timer_DisCt->isActive()
+                             && AppStdOff_Count < TTenroUtils::STDOFF_MAX);
 }
 
 void TFmPDQXCntGmRm::setSkin_IsLkOn(bool islkon)

@@ -519,7 +519,7 @@ void TFmPDQXNmGmPlayRm::set_ButtonOpe()
     Btn_ToLoss->setEnabled(true);
     if (PdCtrl_Mnger->Mng_Mode == PDMNG_GMPLAY && PdCtrl_Mnger->Game_Turn) {
         Btn_Regret->setEnabled(PdCtrl_Mnger->the_board->play_history.mvhis_lst.size() > 1 && Reg_Count > 0);
-        Btn_StandOff->setEnabled(AppStdOff_Count < kMaxStdOff);
+        Btn_StandOff->setEnabled(AppStdOff_Count < TTenroUtils::STDOFF_MAX);
     }
 }
 

@@ -31,7 +31,6 @@
 #include <utility>
 
 namespace fmgoqxcntgm_game {
-constexpr int32_t STDOFF_MAX = 3;
 constexpr int32_t TRS_GUESSFST = 3710;
 
 QString K(const char *k)
@@ -617,7 +616,7 @@ void TFmGOQXCntGmRm::dts_SndStdOff()
     using namespace fmgoqxcntgm_game;
     if (!is_SelfGmUser() || Status_CntGm != 3 || Timer_DisCt->isActive())
         return;
-    if (AppStdOff_Count >= STDOFF_MAX) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         addGmInfo_ToMemo(K("MSG_GMRMSTDOFFOVF"), true);
         return;
     }
@@ -629,7 +628,7 @@ void TFmGOQXCntGmRm::dts_SndStdOff()
     if (TTenroTrsBean *b = bean())
         b->dts_GoQXGm_AppStdOff(get_RoomNum());
     ++AppStdOff_Count;
-    addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(STDOFF_MAX, AppStdOff_Count), true);
+    addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(AppStdOff_Count), true);
 }
 
 void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
@@ -654,14 +653,10 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
 
 void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
 {
-    using namespace fmgoqxcntgm_game;
-    if (is_SelfGmUser()) {
-        addGmInfo_ToMemo(K(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"), true);
-        if (!isagree)
-            set_GmContinue();
-        return;
-    }
-    addGmInfo_ToMemo(get_CntStdOffAnswerLine(nick_Of(usid), isagree), true);
+    const bool player = is_SelfGmUser();
+    addGmInfo_ToMemo(get_CntStdOffRspLine(player, nick_Of(usid), isagree), true);
+    if (player && !isagree)
+        set_GmContinue();
 }
 
 void TFmGOQXCntGmRm::set_GmPause()

@@ -48,7 +48,6 @@ namespace frameplaygo_detail {
 constexpr int PLAYERCOL_W = 112; // the player column at its narrowest
 constexpr int PLAYERPNL_W = 108; // a player panel inside it
 constexpr int EDGE = 2;          // panels keep this distance from the column's edges
-constexpr int STDOFF_MAX = 3;    // draw offers a player may make in one game
 
 QImage listPic(const QList<QImage> &list, int i)
 {
@@ -472,7 +471,7 @@ void TFramePlayGoRoom::set_ButtonOpe()
             const int32_t passmax = params ? params->get_RuleVals().pmt_gmgo_passct : TKZPmtRuleVals().pmt_gmgo_passct;
             en(Btn_PassOne, sf_pass_count < passmax);
             en(Btn_AppCalc, true);
-            en(Btn_StandOff, AppStdOff_Count < STDOFF_MAX);
+            en(Btn_StandOff, AppStdOff_Count < TTenroUtils::STDOFF_MAX);
         }
         en(Btn_RShowNum, true);
         if (orbit)

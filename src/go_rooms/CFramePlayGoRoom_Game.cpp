@@ -26,7 +26,6 @@ constexpr int32_t TRS_REGRET = 1102;
 constexpr int32_t TRS_SURRENDER = 1201;
 constexpr int32_t TRS_TIMEFLOW = 1202;
 constexpr int32_t TRS_STANDOFF = 1203;
-constexpr int32_t MAX_STANDOFF = 3;
 // A tick this early still counts its second: timers fire a little before or after their time.
 constexpr int64_t TICK_SLACK_MS = 250;
 
@@ -588,7 +587,7 @@ void TFramePlayGoRoom::Btn_StandOffClick()
 {
     if (Mng_GamePlay->Now_Mod != PLAYMOD_PLAY)
         return;
-    if (AppStdOff_Count >= MAX_STANDOFF) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         Btn_StandOff->set_S_Enabled(false);
         say_SysNotice(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
@@ -601,7 +600,7 @@ void TFramePlayGoRoom::Btn_StandOffClick()
         return;
     if (ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
         game_to_AppStandOff();
-    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(MAX_STANDOFF, AppStdOff_Count), true));
+    add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(AppStdOff_Count), true));
 }
 
 void TFramePlayGoRoom::game_to_AppStandOff()

@@ -621,7 +621,7 @@ void TFmICQXCntGmRm::set_ToolBtns()
     if (is_SelfPlayGming() && !Timer_DisCt->isActive()) {
         Btn_ToLoss->setEnabled(true);
         Btn_ToStdOff->setEnabled(Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY && Mng_CntGm->Game_Turn
-                                 && AppStdOff_Count < STDOFF_MAX);
+                                 && AppStdOff_Count < TTenroUtils::STDOFF_MAX);
     }
 }
 
@@ -630,7 +630,7 @@ void TFmICQXCntGmRm::set_GmToolBtnEnb()
     if (!is_SelfPlayGming())
         return;
     Btn_ToStdOff->setEnabled(!Timer_DisCt->isActive() && Mng_CntGm->Mng_Mode == TKZICQXCntGmMng::MD_PLAY
-                             && Mng_CntGm->Game_Turn && AppStdOff_Count < STDOFF_MAX);
+                             && Mng_CntGm->Game_Turn && AppStdOff_Count < TTenroUtils::STDOFF_MAX);
 }
 
 bool TFmICQXCntGmRm::set_UserOptMenu()

@@ -44,7 +44,6 @@ class TTenroResourceMIX;
 class TFmICQXCntGmRm : public TTenroFrameInterface, public IICCntGmRoom, public IQXCntGmRoom
 {
 public:
-    static constexpr int32_t STDOFF_MAX = 3;
     static constexpr int32_t DISCONT_SECS = 300;
     static constexpr int32_t HEARTBEAT_MS = 30000;
 

@@ -376,8 +376,10 @@ bool TFmICQXCntGmRm::dts_RecIniGmPlayRm(const TICCntGmPlayInfo &info)
     store_Users(info.us1id, info.us1nick, info.us1lev, info.us1score, info.us2id, info.us2nick, info.us2lev,
                 info.us2score);
     const QString me = own_Id();
-    const int32_t made = me == info.us1id ? info.us1apstct : me == info.us2id ? info.us2apstct : STDOFF_MAX;
-    AppStdOff_Count = std::clamp(made, 0, STDOFF_MAX);
+    const int32_t made = me == info.us1id   ? info.us1apstct
+                         : me == info.us2id ? info.us2apstct
+                                            : TTenroUtils::STDOFF_MAX;
+    AppStdOff_Count = std::clamp(made, 0, TTenroUtils::STDOFF_MAX);
     add_userList(info.uslist);
     add_CntGmInfoShow();
     set_Clocks(info.stmall, info.stmstp, info.stmsnd, info.stmcut);
@@ -620,7 +622,7 @@ void TFmICQXCntGmRm::dts_SndStdOff()
     Btn_ToStdOff->setEnabled(false);
     if (!is_SelfPlayGming() || Timer_DisCt->isActive())
         return;
-    if (AppStdOff_Count >= STDOFF_MAX) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         addGmInfo_ToMemo(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
     }
@@ -636,7 +638,7 @@ void TFmICQXCntGmRm::dts_SndStdOff()
         if (TKZIChsTrsBean *b = ichsTrsBean())
             b->dts_ICQXGm_AppStdOff(rm->get_RoomNum());
         ++rm->AppStdOff_Count;
-        rm->addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(STDOFF_MAX, rm->AppStdOff_Count));
+        rm->addGmInfo_ToMemo(TTenroUtils::get_StdOffNote(rm->AppStdOff_Count));
     });
 }
 
@@ -664,12 +666,9 @@ void TFmICQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
 {
     if (Status_CntGm != 3)
         return;
-    if (!is_SelfGmUser()) {
-        addGmInfo_ToMemo(get_CntStdOffAnswerLine(nick_OfPlayer(usid), isagree));
-        return;
-    }
-    addGmInfo_ToMemo(tenroText(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
-    if (!isagree)
+    const bool player = is_SelfGmUser();
+    addGmInfo_ToMemo(get_CntStdOffRspLine(player, nick_OfPlayer(usid), isagree));
+    if (player && !isagree)
         set_GmContinue();
 }
 

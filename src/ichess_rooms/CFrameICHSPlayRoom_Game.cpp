@@ -36,7 +36,6 @@
 using namespace IChsRm;
 
 namespace ichsplayroom_game {
-constexpr int32_t kMaxStdOff = 3;
 constexpr int32_t kDisconSecs = 300;
 // A tick this early still counts its second: timers fire a little before or after their time.
 constexpr int64_t kTickSlackMs = 250;
@@ -719,21 +718,20 @@ void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString &usid)
 
 void TFrameICHSPlayRoom::Btn_StandOffClick()
 {
-    if (AppStdOff_Count >= kMaxStdOff) {
+    if (AppStdOff_Count >= TTenroUtils::STDOFF_MAX) {
         add_GameInfo(tenroText("MSG_GMRMSTDOFFOVF"));
         add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(tenroText("MSG_GMRMSTDOFFOVF"), true));
         set_ButtonOpe();
         return;
     }
     ask(QStringLiteral("MSG_ASAPPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
-        if (!yes || rm->AppStdOff_Count >= kMaxStdOff || !rm->cal_ChargeToServer())
+        if (!yes || rm->AppStdOff_Count >= TTenroUtils::STDOFF_MAX || !rm->cal_ChargeToServer())
             return;
         rm->set_GmPause();
         rm->send(30024, {QString::number(rm->get_RoomNum())});
         ++rm->AppStdOff_Count;
         rm->set_ButtonOpe();
-        rm->add_ChatMsg(
-            TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(kMaxStdOff, rm->AppStdOff_Count), true));
+        rm->add_ChatMsg(TKZWebMsgUtil::get_NmMngSysWebMsg(TTenroUtils::get_StdOffNote(rm->AppStdOff_Count), true));
     });
 }
 
@@ -1087,7 +1085,7 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
         Btn_ToLoss->setEnabled(true);
         if (Mng_GamePlay->Game_Turn) {
             Btn_Regret->setEnabled(Reg_Count > 0 && Mng_GamePlay->the_board->play_history.stone_movs.size() > 1);
-            Btn_StandOff->setEnabled(AppStdOff_Count < kMaxStdOff);
+            Btn_StandOff->setEnabled(AppStdOff_Count < TTenroUtils::STDOFF_MAX);
         }
     }
 }

@@ -250,15 +250,7 @@ void TFrameICHSSCLRm::crt_Tools()
     Btn_StartRec = tool(Panel_Tools, "Btn_StartRec", "CAP_STARTREC");
     Btn_PauseRec = tool(Panel_Tools, "Btn_PauseRec", "CAP_PAUSEREC");
     Btn_StopRec = tool(Panel_Tools, "Btn_StopRec", "CAP_STOPREC");
-    ShpLabel_RecTime = new QLabel(Panel_Tools);
-    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
-    // the recording clock: large bold white figures on a rounded dark plate
-    QFont recFont = tenroUi().SFT_BIG;
-    recFont.setBold(true);
-    ShpLabel_RecTime->setFont(recFont);
-    ShpLabel_RecTime->setStyleSheet(
-        QStringLiteral("background:#303030;color:white;border-radius:4px;padding:1px 6px;"));
-    ShpLabel_RecTime->hide();
+    ShpLabel_RecTime = TTenroDrawUtil::crt_RecClockLabel(Panel_Tools);
     Timer_Rec = new QTimer(this);
     Timer_Rec->setInterval(100);
     connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
@@ -624,6 +616,7 @@ bool TFrameICHSSCLRm::start_Recording(const QString &name)
         return false;
     }
     Rec.start(path, Mng_Scl->crt_IniAction());
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, Rec.tm_mark());
     Timer_Rec->start();
     set_RecButtons();
     upd_Capture();
@@ -697,7 +690,7 @@ void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
 void TFrameICHSSCLRm::Timer_RecTimer()
 {
     const int32_t tm = Rec.tm_mark();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(tm / 10));
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, tm);
     if (Rec.is_Recording() && tm >= TICSclLessonRec::AUTO_STOP_TICKS)
         stop_LessonRec(true);
 }

@@ -620,6 +620,11 @@ QString TTenroFrameInterface::get_CntStdOffAnswerLine(const QString &name, bool 
     return tenroText(agree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO").replace(QStringLiteral("%1%"), name);
 }
 
+QString TTenroFrameInterface::get_CntStdOffRspLine(bool player, const QString &name, bool agree)
+{
+    return player ? tenroText(agree ? "MSG_STDOFFOK" : "MSG_STDOFFNO") : get_CntStdOffAnswerLine(name, agree);
+}
+
 QString TTenroFrameInterface::get_OwnNick()
 {
     const TTenroUserInfo *me = tenroCtx().USER_INFO;

@@ -237,6 +237,9 @@ public:
     // The contest rooms' line of an answer to a draw offer, the answerer's name within its text.
     // The watchers read it, and so does the answerer where the server does not echo his answer.
     static QString get_CntStdOffAnswerLine(const QString &name, bool agree);
+    // The line a contest room shows when the server tells the answer to a draw offer: the other
+    // player, who offered, reads whether it was taken; everybody else reads the answer line.
+    static QString get_CntStdOffRspLine(bool player, const QString &name, bool agree);
     // The logged-in user's nickname (empty before the login).
     static QString get_OwnNick();
     void SBtn_ToBet_Click(QObject *Sender) { do_RmBet_ReqClrIf(1); }

@@ -65,9 +65,11 @@ public:
     static QString get_BlankParenStr(const QString &inner);
     // The rematch question's title in every game: "MSG_REGM( 7 <room word> )".
     static QString get_ReGmQryTitle(int64_t rmid, const QString &roomWord);
-    // The note after a player's draw offer in every game's play and contest rooms: how many of the
-    // max offers are left after used ones, or that none is left.
-    static QString get_StdOffNote(int32_t max, int32_t used);
+    // Draw offers a player may make in one game, in every game's play and contest rooms.
+    static constexpr int32_t STDOFF_MAX = 3;
+    // The note after a player's draw offer in those rooms: how many of the offers are left after
+    // the used ones, or that none is left.
+    static QString get_StdOffNote(int32_t used);
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);

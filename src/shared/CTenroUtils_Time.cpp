@@ -261,11 +261,11 @@ QString TTenroUtils::get_ReGmQryTitle(int64_t rmid, const QString &roomWord)
            + QStringLiteral(" )");
 }
 
-QString TTenroUtils::get_StdOffNote(int32_t max, int32_t used)
+QString TTenroUtils::get_StdOffNote(int32_t used)
 {
-    if (used >= max)
+    if (used >= STDOFF_MAX)
         return tenroText("MSG_GMRMSTDOFFOVF");
     return tenroText("MSG_GMRMSTDOFF")
-        .replace(QStringLiteral("%1%"), QString::number(max))
-        .replace(QStringLiteral("%2%"), QString::number(max - used));
+        .replace(QStringLiteral("%1%"), QString::number(STDOFF_MAX))
+        .replace(QStringLiteral("%2%"), QString::number(STDOFF_MAX - used));
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -242,4 +243,12 @@ bool TPlayProgress::event(QEvent *e)
         return true;
     }
     return QWidget::event(e);
+}
+
+QLabel *TPlayProgress::crt_SeekLabel(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    l->hide();
+    return l;
 }

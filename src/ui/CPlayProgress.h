@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QFrame;
+class QLabel;
 
 // Reports of the thumb to its bar: moved by (dx, dy) pixels, released.
 class TThumbEvent : public QEvent
@@ -63,6 +64,9 @@ public:
     void set_PictureThumbHot(const QImage &p);
     void set_ToolTip(const QString &t);
     void set_InnerBoxVisible(bool v);
+    // The label of the recording players that shows the time under the dragged thumb; hidden
+    // until a drag.
+    static QLabel *crt_SeekLabel(QWidget *parent);
 
     int ThumbPos = 0;
     float tick_Size() const { return FTickSize; }

@@ -106,6 +106,11 @@ public:
     // A dark caption that may lie on the skin picture (a full-screen window's room): drawn on a
     // light plate, it reads on any part of any skin. An empty caption shows no plate.
     static void set_TextOnPlate(QLabel *l, const QString &text);
+    // The recording clock of the school rooms: large bold white figures on a rounded dark plate,
+    // hidden until a recording runs.
+    static QLabel *crt_RecClockLabel(QWidget *parent);
+    // The clock at a recording's time mark (tenths of a second) shows minutes and seconds.
+    static void set_RecClockMark(QLabel *l, int32_t tmMark);
 
     // --- button skins --------------------------------------------------------------------------
     static void set_GdiBtnSkin_LightA(TKZImgGdiBitBtn *btn, const QFont &f, bool transparent);

@@ -4,6 +4,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CKZTimeShow.h"
 #include "CTenroImage.h"
+#include "CTenroUtils.h"
 #include "IResources.h"
 
 #include <QEvent>
@@ -90,6 +91,23 @@ void TTenroDrawUtil::set_TextOnPlate(QLabel *l, const QString &text)
     l->setStyleSheet(text.isEmpty() ? QString()
                                     : QStringLiteral("QLabel { color: #000000; background: rgba(255, 255, 255, 208); "
                                                      "border-radius: 4px; padding: 1px 4px; }"));
+}
+
+QLabel *TTenroDrawUtil::crt_RecClockLabel(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    QFont f = tenroUi().SFT_BIG;
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("background: #303030; color: white; border-radius: 4px; padding: 1px 6px"));
+    l->hide();
+    return l;
+}
+
+void TTenroDrawUtil::set_RecClockMark(QLabel *l, int32_t tmMark)
+{
+    l->setText(TTenroUtils::get_TimeMidSecStringShow(tmMark / 10));
 }
 
 void TTenroDrawUtil::set_CtrlHor_InCntr(const QWidget *src, QWidget *dst)

@@ -95,9 +95,7 @@ void TFmXQRecdLkOnBase::crt_Controls()
     Label_NowTm->setStyleSheet(QStringLiteral("color: darkred"));
     Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
     Label_RecTm->setStyleSheet(QStringLiteral("color: blue"));
-    Lbl_ChgTm = new QLabel(right);
-    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
-    Lbl_ChgTm->hide();
+    Lbl_ChgTm = TPlayProgress::crt_SeekLabel(right);
     for (QLabel *l : {Label_QPInfo, Label_NowTm, Label_RecTm, Lbl_ChgTm})
         tm->addWidget(l);
     tm->addStretch(1);

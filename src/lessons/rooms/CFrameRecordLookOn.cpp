@@ -206,9 +206,7 @@ void TFrameRecordLookOn::crt_Controls()
     auto *tm = new QHBoxLayout();
     Label_NowTm = new QLabel(QStringLiteral("00:00:00"), right);
     Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
-    Lbl_ChgTm = new QLabel(right);
-    Lbl_ChgTm->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
-    Lbl_ChgTm->hide();
+    Lbl_ChgTm = TPlayProgress::crt_SeekLabel(right);
     tm->addWidget(Label_NowTm);
     tm->addWidget(Label_RecTm);
     tm->addWidget(Lbl_ChgTm);

@@ -303,14 +303,7 @@ void TFrameSchoolRoom::crt_Controls()
     auto *head = new QHBoxLayout;
     Image_IsSound = new QLabel(right);
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
-    ShpLabel_RecTime = new QLabel(right);
-    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
-    QFont recFont = tenroUi().SFT_BIG;
-    recFont.setBold(true);
-    ShpLabel_RecTime->setFont(recFont);
-    ShpLabel_RecTime->setStyleSheet(
-        QStringLiteral("background: #9f0000; color: white; border-radius: 6px; padding: 2px"));
-    ShpLabel_RecTime->hide();
+    ShpLabel_RecTime = TTenroDrawUtil::crt_RecClockLabel(right);
     head->addWidget(Image_IsSound);
     head->addStretch(1);
     head->addWidget(ShpLabel_RecTime);
@@ -1071,7 +1064,7 @@ void TFrameSchoolRoom::start_Rec(const QString &name)
     }
     Recorder->start(path, first_Action());
     Rec_FullTold = false;
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(0));
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, 0);
     ShpLabel_RecTime->show();
     Timer_Rec->start();
     set_RecBtns();
@@ -1101,7 +1094,7 @@ void TFrameSchoolRoom::Timer_RecTimer()
     if (!Recorder->is_Recording())
         return;
     const qint32 mark = Recorder->tm_Mark();
-    ShpLabel_RecTime->setText(TTenroUtils::get_TimeMidSecStringShow(mark / 10));
+    TTenroDrawUtil::set_RecClockMark(ShpLabel_RecTime, mark);
     if (Recorder->sound_Full() && !Rec_FullTold) {
         Rec_FullTold = true;
         add_SysInfo(TKZWebMsgUtil::get_RmNtWebMsg(tenroText("MSG_RECSNDFULL")));

@@ -6,6 +6,7 @@
 #include "SkinTestUtil.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -315,6 +316,35 @@ TEST(DrawUtilControls, CentringAndDraughtsColumns)
     panel.show();
     panel.resize(266, 300);
     EXPECT_EQ(grid->columnWidth(2), 100);
+}
+
+// The school rooms' recording clock: hidden until a recording runs, large bold white figures on a
+// dark plate, minutes and seconds of the time mark.
+TEST(DrawUtilControls, RecordingClockOfTheSchoolRooms)
+{
+    TTenroUiEnv &ui = tenroUi();
+    const QFont keep = ui.SFT_BIG;
+    ui.SFT_BIG.setPointSize(19);
+    QWidget parent;
+    QLabel *clk = TTenroDrawUtil::crt_RecClockLabel(&parent);
+    ui.SFT_BIG = keep;
+    parent.show();
+    EXPECT_TRUE(clk->isHidden());
+    clk->ensurePolished();
+    EXPECT_EQ(clk->font().pointSize(), 19);
+    EXPECT_TRUE(clk->font().bold());
+    const QColor fg = clk->palette().color(QPalette::WindowText);
+    EXPECT_EQ(fg, QColor(Qt::white));
+    EXPECT_GE(TTenroDrawUtil::contrast(fg, clk->palette().color(clk->backgroundRole())), 4.5);
+    struct Case
+    {
+        int32_t mark;
+        const char *text;
+    } cases[] = {{0, "0"}, {1, "0"}, {835, "01 : 23"}, {17999, "29 : 59"}};
+    for (const Case &c : cases) {
+        TTenroDrawUtil::set_RecClockMark(clk, c.mark);
+        EXPECT_EQ(clk->text(), QString::fromLatin1(c.text)) << c.mark;
+    }
 }
 
 TEST(DrawUtilControls, RichEditLinesAndListViews)
