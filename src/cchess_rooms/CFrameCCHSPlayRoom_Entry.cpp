@@ -282,6 +282,8 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t rdtime, int32_t bktime, 
             Host->Show_KZFMsgDlg(tenroText("MSG_QPLOADERR"));
         Mng_GamePlay->set_GmPause();
     }
+    // The board now has the own side at the bottom: the players' panels follow it.
+    place_PlayerPanels();
     hide_ResultPics();
     SpTm_Rd_AllTm->show();
     SpTm_BK_AllTm->show();

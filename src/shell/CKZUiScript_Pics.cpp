@@ -1,5 +1,6 @@
 // Test commands of the pictures a player sees, in a room or in a window of its own:
-//   pics <where> <name> [pick <n>]  prints "ui: pics <where> <name> shown=<0|1> pic=<what it shows>"
+//   pics <where> <name> [pick <n>]  prints "ui: pics <where> <name> shown=<0|1> pic=<what it shows>
+//                  y=<its top in the window, -1 for a menu or a window of its own>"
 //                  (shown: a label or button not hidden, wherever its page is; a menu open):
 //                  <where> is a room number (on a tab or in a full-screen window) or the object
 //                  name of a top-level window (a shown one first); <name> a label (its picture), a
@@ -156,8 +157,11 @@ bool TKZUiScript::run_Pics(const QString &cmd, const QString &arg)
     } else {
         pic = QStringLiteral("none");
     }
-    qInfo("ui: pics %s %s shown=%d pic=%s", qUtf8Printable(a[0]), qUtf8Printable(a[1]), shown ? 1 : 0,
-          qUtf8Printable(pic));
+    auto *w = qobject_cast<QWidget *>(o);
+    const int y =
+        w && w != in && in->isAncestorOf(w) && !qobject_cast<QMenu *>(o) ? w->mapTo(in, QPoint(0, 0)).y() : -1;
+    qInfo("ui: pics %s %s shown=%d pic=%s y=%d", qUtf8Printable(a[0]), qUtf8Printable(a[1]), shown ? 1 : 0,
+          qUtf8Printable(pic), y);
     if (a.size() > 3 && a[2] == QLatin1String("pick"))
         if (auto *m = qobject_cast<QMenu *>(o)) {
             const QList<QAction *> acts = m->actions();

@@ -6,6 +6,9 @@
 //   clock of the side to move with the players.
 // - A player's program dies; a watcher who enters while the game waits for him sees the clocks
 //   stand at the players' figures.
+// - The player who waits for the other's move goes and comes back: his room is as he left it
+//   (the panels beside their pieces, the players in the title), and every screen's clocks go on
+//   from where they stood.
 #include "CE2EGames.h"
 
 #include <QRegularExpression>
@@ -33,6 +36,7 @@ struct TKind
     QList<QStringList> moves;   // two moves, the first mover's first
     const char *shown[2];       // the keys of the first and the second mover's clocks
     THead back;                 // a player's return as the others hear it
+    const char *faces[2];       // the first and the second mover's faces in the room
 };
 
 const TKind kKinds[] = {
@@ -45,7 +49,8 @@ const TKind kKinds[] = {
      nullptr,
      {{"click 2 2"}, {"click 6 6"}},
      {"bkclk", "wtclk"},
-     {0, 1202}},
+     {0, 1202},
+     {"Image_BKFace", "Image_WTFace"}},
     {"CChess",
      1,
      {},
@@ -54,7 +59,8 @@ const TKind kKinds[] = {
      nullptr,
      {{"ccclick 1 9", "ccclick 2 7"}, {"ccclick 1 0", "ccclick 2 2"}},
      {"rdclock", "bkclock"},
-     {1, 20216}},
+     {1, 20216},
+     {"Image_RDFace", "Image_BKFace"}},
     {"Chess",
      2,
      {},
@@ -63,7 +69,8 @@ const TKind kKinds[] = {
      "moving",
      {{"icclick e2", "icclick e4"}, {"icclick e7", "icclick e5"}},
      {"wtclock", "bkclock"},
-     {1, 30216}},
+     {1, 30216},
+     {"Image_WTFace", "Image_BKFace"}},
     {"Draughts",
      3,
      {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
@@ -72,7 +79,8 @@ const TKind kKinds[] = {
      nullptr,
      {{"pdclick 31", "pdclick 26"}, {"pdclick 16", "pdclick 21"}},
      {"wtclock", "bkclock"},
-     {1, 40061}},
+     {1, 40061},
+     {"Image_WTFace", "Image_BKFace"}},
 };
 
 void PrintTo(const TKind &k, std::ostream *os)
@@ -276,6 +284,69 @@ TEST_P(E2EAwayClocks, LateWatcherWhileAPlayerIsAwaySeesTheClocksStand)
             << key << ": the watcher's " << rw.value(key).toStdString() << " against the player's "
             << ro.value(key).toStdString();
     }
+}
+
+// The second mover's program dies while the first mover thinks, and he comes back. His room is as
+// it was before he went: each player's panel on the same side of the board, the players named in
+// the title. The clocks stood while he was away and go on from there on every screen: the part of
+// the turn played before he went stays charged, none of the time away is.
+TEST_P(E2EAwayClocks, APlayerBackWhileNotToMoveFindsHisRoomAndTheClocksAsTheyStood)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
+    const int away = 1 - k().firstMover;
+    const QString awayId = uid(away), rm = QString::number(roomNum);
+    const auto faceY = [&](int who, const char *face) {
+        return dump_State(who, "pics " + rm + " " + face, "pics " + rm + " " + face).value("y").toInt();
+    };
+    const bool firstAbove = faceY(players[away], k().faces[0]) < faceY(players[away], k().faces[1]);
+    TRoom title;
+    ASSERT_TRUE(dump_StateIs(
+        players[away], "wintitle", "wintitle", [](const TRoom &r) { return r.value("title").contains(" VS "); }, title,
+        20000, "title"))
+        << title.value("title").toStdString();
+
+    // The first mover's clock runs some seconds; then the other goes.
+    const char *running = k().shown[0], *waiting = k().shown[1];
+    ASSERT_TRUE(heartbeats("10003", 4)) << out(watcher).toStdString();
+    const int gone = int(frames.size());
+    progs[size_t(players[away])]->proc.kill();
+    ASSERT_TRUE(frame(false, uid(1 - away), 0, 1200, gone)) << out(players[1 - away]).toStdString();
+    ASSERT_TRUE(frame(false, "10003", 0, 1200, gone)) << out(watcher).toStdString();
+    ASSERT_TRUE(heartbeats("10003", 2)) << out(watcher).toStdString();
+    const TRoom stood = room(players[1 - away]);
+    const int stoodRun = secondsOf(stood.value(running)), stoodWait = secondsOf(stood.value(waiting));
+    ASSERT_GT(stoodRun, 0) << stood.value(running).toStdString();
+
+    const int back = int(frames.size());
+    players[away] = login(awayId);
+    ASSERT_TRUE(frame(false, "10003", k().back.kind, k().back.id, back)) << "the watcher never heard of the return";
+    const QString playing = e2e_GameKind(k().kind).playing;
+    ASSERT_TRUE(roomIs(players[away], [&](const TRoom &r) {
+        return r.value("type") == "2" && r.value("mode") == playing && moves(r) == 2;
+    })) << out(players[away]).toStdString();
+    ASSERT_TRUE(room_Has(watcher, rm, e2e_LangText("MSG_DISCTCOMBACK"))) << out(watcher).toStdString();
+
+    for (int w : {players[away], players[1 - away], watcher}) {
+        const TRoom r = room(w);
+        // Never more than where it stood; its seconds since the return only.
+        EXPECT_LE(secondsOf(r.value(running)), stoodRun)
+            << running << " on screen " << w << ": " << r.value(running).toStdString() << " after "
+            << stood.value(running).toStdString();
+        EXPECT_GE(secondsOf(r.value(running)), stoodRun - 4)
+            << running << " on screen " << w << ": " << r.value(running).toStdString() << " after "
+            << stood.value(running).toStdString();
+        EXPECT_EQ(secondsOf(r.value(waiting)), stoodWait)
+            << waiting << " on screen " << w << ": " << r.value(waiting).toStdString() << " after "
+            << stood.value(waiting).toStdString();
+    }
+    EXPECT_EQ(faceY(players[away], k().faces[0]) < faceY(players[away], k().faces[1]), firstAbove)
+        << "the players' panels changed sides on the returner's screen";
+    TRoom again;
+    EXPECT_TRUE(dump_StateIs(
+        players[away], "wintitle", "wintitle", [&](const TRoom &r) { return r.value("title") == title.value("title"); },
+        again, 10000, "title"))
+        << again.value("title").toStdString() << " against " << title.value("title").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EAwayClocks, ::testing::ValuesIn(kKinds),

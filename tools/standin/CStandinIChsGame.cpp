@@ -570,10 +570,17 @@ void player_Back(TStandinReq &q)
             continue;
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
+        // The clocks stood while he was away: the game goes on from where they stood, the part
+        // of the turn played before he went charged. Every client starts the turn afresh there.
+        const int wt = g.shown(KZIC_COL_WHITE), bk = g.shown(KZIC_COL_BLACK);
+        g.leftWt = wt;
+        g.leftBk = bk;
+        if (g.reported[g.toMove] >= 0)
+            g.reported[g.toMove] = g.toMove == KZIC_COL_WHITE ? wt : bk;
         g.absent.clear();
         // The halls count him in the room again, as they counted him out when he went.
         q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
-        // Both clients take up the clocks from the times last reported.
+        // Both clients take up the clocks from there.
         g.leftMs[KZIC_COL_WHITE] = qint64(g.leftWt) * 1000;
         g.leftMs[KZIC_COL_BLACK] = qint64(g.leftBk) * 1000;
         g.turn.restart();

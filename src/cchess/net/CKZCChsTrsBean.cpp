@@ -727,8 +727,12 @@ void TKZCChsTrsBean::dotrs_CChsUsCmBackToGmSelf(int32_t roomid, int32_t rdlftm, 
     const QString me = own_Id();
     if (ownerid.isEmpty() || rivalid.isEmpty() || (ownerid != me && rivalid != me) || get_CChsGamePlayRoom(roomid))
         return;
-    if (ICChsPlayRoom *rm = open_PlayRoom(roomid))
+    if (ICChsPlayRoom *rm = open_PlayRoom(roomid)) {
         rm->dotm_ReCCmBackToGmSelf(rdlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist);
+        // The tab was shown before the room knew its players: the title names them now.
+        if (Wnd)
+            Wnd->update_FormCaption();
+    }
 }
 
 void TKZCChsTrsBean::dotrs_CChsUsCmBackToGmOther(int32_t roomid, const QString &usid, bool usisown, bool ownisred,
