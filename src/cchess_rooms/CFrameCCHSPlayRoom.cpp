@@ -209,7 +209,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Timer_HeatBeat->setInterval(30000);
     Timer_DisCt = new QTimer(this);
     Timer_DisCt->setInterval(1000);
-    connect(Timer_Cal, &QTimer::timeout, this, [this] { Timer_CalTimer(); });
+    connect(Timer_Cal, &QTimer::timeout, this, [this] { cal_Tick(); });
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     connect(Timer_DisCt, &QTimer::timeout, this, [this] { Timer_DisCtTimer(); });
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
@@ -238,6 +238,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Menu_MngJdgBKWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
     Menu_MngJdgBKLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKLOSS"));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    Menu_MngJdgBKWin->setObjectName(QStringLiteral("Menu_MngJdgBKWin"));
+    Menu_MngJdgBKLoss->setObjectName(QStringLiteral("Menu_MngJdgBKLoss"));
+    Menu_MngJdgHe->setObjectName(QStringLiteral("Menu_MngJdgHe"));
     // A call goes out whenever it is asked for, a game running or not: rudeness in the chat is
     // as likely after a game, and the main window's own button is the one that follows the game.
     const auto call = [this](int32_t reason) {

@@ -1,6 +1,7 @@
 #include "CFmPDGmRoomBase.h"
 #include "CBoardCornerBtns.h"
 
+#include "CTenroNetRecvUtils.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
@@ -413,6 +414,7 @@ void TFmPDGmRoomBase::build_RoomMenu(const TJdgItem &first, const TJdgItem &seco
     for (const TJdgItem &j : {first, second})
         *j.act = Menu_MngJdgGmRes->addAction(tenroText(j.key));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    Menu_MngJdgHe->setObjectName(QStringLiteral("Menu_MngJdgHe"));
     for (const auto &[a, code] :
          {std::pair{*first.act, first.code}, std::pair{*second.act, second.code}, std::pair{Menu_MngJdgHe, 3}})
         connect(a, &QAction::triggered, this, [judge, code] { judge(code); });
@@ -841,7 +843,7 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
 void TFmPDGmRoomBase::net_OwnMoveConfirmed()
 {
     Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
-    Link_Delay.echoed();
+    Link_Delay.echoed(tenro_MsgAgeMs());
     // The opponent's turn begins when the server has the move, as it does on his screen: time his
     // clock ran while the move was on its way (a stalled link) is given back.
     TKZPDGmPlyMnger *mng = pd_Mnger();

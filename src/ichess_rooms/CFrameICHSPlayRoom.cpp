@@ -518,6 +518,9 @@ void TFrameICHSPlayRoom::build_UserMenu()
     Menu_MngJdgBKWin = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKWIN"));
     Menu_MngJdgBKLoss = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGBKLOSS"));
     Menu_MngJdgHe = Menu_MngJdgGmRes->addAction(tenroText("MENU_JDGHE"));
+    Menu_MngJdgBKWin->setObjectName(QStringLiteral("Menu_MngJdgBKWin"));
+    Menu_MngJdgBKLoss->setObjectName(QStringLiteral("Menu_MngJdgBKLoss"));
+    Menu_MngJdgHe->setObjectName(QStringLiteral("Menu_MngJdgHe"));
     const std::pair<QAction *, std::function<void(IICPlayRoomHost *, int32_t)>> opts[] = {
         {Menu_GmRogue, [](IICPlayRoomHost *h, int32_t r) { h->dotrs_USCallNTMNG(r, 1); }},
         {Menu_RmImpolite, [](IICPlayRoomHost *h, int32_t r) { h->dotrs_USCallNTMNG(r, 2); }},
