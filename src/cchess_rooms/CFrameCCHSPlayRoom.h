@@ -149,8 +149,12 @@ public:
     void Btn_RegretClick();
     void Btn_StandOffClick();
     void Btn_ToLossClick();
-    // The clock, heartbeat and disconnect timers' ticks (public: tests drive them).
+    // The clock, heartbeat and disconnect timers' ticks (public: tests drive them). One clock
+    // tick is one second; the clock timer's tick charges every second due.
     void Timer_CalTimer();
+    void cal_Tick();
+    // Milliseconds of a steady clock for the game clock; tests set their own.
+    std::function<int64_t()> Cal_Now;
     void Timer_HeatBeatTimer();
     void Timer_DisCtTimer();
     // The own colour (1 red, 2 black) from the players' ids; -1 for a watcher.
@@ -349,9 +353,6 @@ private:
     void stop_ClockOnServerWord();
     // The running clock's seconds from the message being handled (now outside one).
     void cal_Start();
-    // The timer's tick: every whole second that passed since the clock started is charged, however
-    // late the tick (a busy screen would otherwise fall behind the others).
-    void cal_Tick();
     // Whole seconds due since the clock started, up to the given time, not yet charged.
     int32_t cal_DueSeconds(int64_t atMs);
     int64_t cal_NowMs() const;

@@ -98,6 +98,8 @@ void TFrameCCHSPlayRoom::hide_ResultPics()
 
 int64_t TFrameCCHSPlayRoom::cal_NowMs() const
 {
+    if (Cal_Now)
+        return Cal_Now();
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
@@ -116,7 +118,8 @@ int32_t TFrameCCHSPlayRoom::cal_DueSeconds(int64_t atMs)
 
 void TFrameCCHSPlayRoom::cal_Tick()
 {
-    // A first second stretched by the own answer's round trip or shortened by the message's wait
+    // Every whole second that passed since the clock started is charged, however late the tick
+    // (a busy screen would otherwise fall behind the others). A first second stretched by the own answer's round trip or shortened by the message's wait
     // here: the next ones are whole seconds.
     if (Timer_Cal->interval() != kCalMs)
         Timer_Cal->setInterval(kCalMs);

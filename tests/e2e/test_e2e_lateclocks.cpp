@@ -744,7 +744,7 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     ASSERT_TRUE(e2e_WaitUntil(
         [&] {
             const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
-            return w >= 500 && w <= 750;
+            return w >= 600 && w <= 800;
         },
         20000));
     auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
