@@ -212,7 +212,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Timer_HeatBeat->setInterval(30000);
     Timer_DisCt = new QTimer(this);
     Timer_DisCt->setInterval(1000);
-    connect(Timer_Cal, &QTimer::timeout, this, [this] { Timer_CalTimer(); });
+    connect(Timer_Cal, &QTimer::timeout, this, [this] { cal_Tick(); });
     connect(Timer_HeatBeat, &QTimer::timeout, this, [this] { Timer_HeatBeatTimer(); });
     connect(Timer_DisCt, &QTimer::timeout, this, [this] { Timer_DisCtTimer(); });
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });

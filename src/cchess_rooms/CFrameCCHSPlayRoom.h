@@ -149,8 +149,12 @@ public:
     void Btn_RegretClick();
     void Btn_StandOffClick();
     void Btn_ToLossClick();
-    // The clock, heartbeat and disconnect timers' ticks (public: tests drive them).
+    // The clock, heartbeat and disconnect timers' ticks (public: tests drive them). One clock
+    // tick is one second; the clock timer's tick charges every second due.
     void Timer_CalTimer();
+    void cal_Tick();
+    // Milliseconds of a steady clock for the game clock; tests set their own.
+    std::function<int64_t()> Cal_Now;
     void Timer_HeatBeatTimer();
     void Timer_DisCtTimer();
     // The own colour (1 red, 2 black) from the players' ids; -1 for a watcher.
@@ -290,6 +294,8 @@ public:
     QTextBrowser *WBsw_ChatInfo = nullptr;
     QLineEdit *Edit_Chat = nullptr;
     static constexpr int kCalMs = 1000;
+    // A tick this early still counts its second: timers fire a little before or after their time.
+    static constexpr int kTickSlackMs = 250;
     QTimer *Timer_Cal = nullptr, *Timer_HeatBeat = nullptr, *Timer_DisCt = nullptr;
     QMenu *PopMenu_User = nullptr, *R_UsOptMenu = nullptr, *Menu_CallMng = nullptr, *Menu_MngJdgGmRes = nullptr;
     QAction *Menu_GmRogue = nullptr, *Menu_RmImpolite = nullptr, *Menu_MngJdgBKWin = nullptr,
@@ -345,8 +351,16 @@ private:
     void stop_Timers();
     // The clock stands on a server's message: a tick already due is charged first.
     void stop_ClockOnServerWord();
-    // The running clock's seconds from now.
+    // The running clock's seconds from the message being handled (now outside one).
     void cal_Start();
+    // Whole seconds due since the clock started, up to the given time, not yet charged.
+    int32_t cal_DueSeconds(int64_t atMs);
+    int64_t cal_NowMs() const;
+    // Where the running clock's seconds are counted from, and how many were charged.
+    int64_t Cal_Anchor = 0, Cal_Done = 0;
+    // The side whose clock runs, and its time.
+    bool black_Runs() const;
+    int32_t &running_Base();
     // The own answer to a question: the asker's clock runs again from when it is through.
     void cal_StartAfterOwnAnswer();
     void show_Result(const QString &code);

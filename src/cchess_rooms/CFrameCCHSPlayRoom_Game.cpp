@@ -10,6 +10,7 @@
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
 #include "CTenroUtils.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUiEnv.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <utility>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -93,18 +95,68 @@ void TFrameCCHSPlayRoom::hide_ResultPics()
         l->hide();
 }
 
+int64_t TFrameCCHSPlayRoom::cal_NowMs() const
+{
+    if (Cal_Now)
+        return Cal_Now();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+int32_t TFrameCCHSPlayRoom::cal_DueSeconds(int64_t atMs)
+{
+    const int64_t n = (atMs - Cal_Anchor) / 1000 - Cal_Done;
+    if (n <= 0)
+        return 0;
+    Cal_Done += n;
+    // A clock stopped for a day is over anyway; keep the loop short.
+    return int32_t(std::min<int64_t>(n, 86400));
+}
+
+void TFrameCCHSPlayRoom::cal_Tick()
+{
+    // Every whole second that passed since the clock started is charged, however late the tick
+    // (a busy screen would otherwise fall behind the others). A first second stretched by the own answer's round trip or shortened by the message's wait
+    // here: the next ones are whole seconds.
+    if (Timer_Cal->interval() != kCalMs)
+        Timer_Cal->setInterval(kCalMs);
+    const int32_t n = cal_DueSeconds(cal_NowMs() + kTickSlackMs);
+    for (int32_t i = 0; i < n && Timer_Cal->isActive(); ++i)
+        Timer_CalTimer();
+}
+
 void TFrameCCHSPlayRoom::stop_ClockOnServerWord()
 {
-    // A tick already due is charged first: a busy screen would otherwise stand a second behind
-    // the others on the same message.
-    if (Timer_Cal->isActive() && Timer_Cal->remainingTime() == 0)
-        Timer_CalTimer();
+    // The clock stands at the whole seconds that passed to the message's arrival, however late
+    // its ticks: every screen stands at the same second on the same message. A tick within its
+    // slack charged a second not yet over at the arrival: it is given back.
+    if (Timer_Cal->isActive() && Is_InGaming) {
+        const int64_t at = cal_NowMs() - tenro_MsgAgeMs();
+        const int32_t n = cal_DueSeconds(at);
+        for (int32_t i = 0; i < n && Timer_Cal->isActive(); ++i)
+            Timer_CalTimer();
+        if (Timer_Cal->isActive() && Cal_Done > 0 && at - Cal_Anchor < Cal_Done * 1000) {
+            int32_t &base = running_Base();
+            if (base >= 0) {
+                ++base;
+                --Cal_Done;
+                show_Clocks();
+            }
+        }
+    }
     Timer_Cal->stop();
 }
 
 void TFrameCCHSPlayRoom::cal_Start()
 {
-    Timer_Cal->start(kCalMs);
+    // The turn runs from the message's arrival, as on the other screens: a room being built or a
+    // queue of messages here takes time the others do not spend.
+    const int64_t age = std::min<int64_t>(tenro_MsgAgeMs(), kCalMs - 1);
+    Cal_Anchor = cal_NowMs() - age;
+    Cal_Done = 0;
+    Timer_Cal->start(int(kCalMs - age));
 }
 
 void TFrameCCHSPlayRoom::cal_StartAfterOwnAnswer()
@@ -112,6 +164,8 @@ void TFrameCCHSPlayRoom::cal_StartAfterOwnAnswer()
     // The asker's screen and the watchers' run his clock again when the answer has come through
     // the server, a round trip after the click here: so does this one. Its first second is due
     // that much later.
+    Cal_Anchor = cal_NowMs() + Link_Delay.ms();
+    Cal_Done = 0;
     Timer_Cal->start(int(kCalMs + Link_Delay.ms()));
 }
 
@@ -271,7 +325,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
     if (usid == own_Id()) {
         // The server's echo of the own move: the server's reckoning of the own time stands.
         own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
-        Link_Delay.echoed();
+        Link_Delay.echoed(tenro_MsgAgeMs());
         if (own != 1 && own != 2)
             return;
         const bool running = Timer_Cal->isActive();
@@ -317,22 +371,27 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString &usid, const QPoint &src,
 
 // ---- clocks and heartbeat
 
+bool TFrameCCHSPlayRoom::black_Runs() const
+{
+    if (SFRM_TYPE == 2) {
+        const int32_t col = Mng_GamePlay->self_color;
+        return (col == 2 && self_Turn()) || (col == 1 && !self_Turn());
+    }
+    return Is_BlackTurn;
+}
+
+int32_t &TFrameCCHSPlayRoom::running_Base()
+{
+    return black_Runs() ? Time_BK_Base : Time_RD_Base;
+}
+
 void TFrameCCHSPlayRoom::Timer_CalTimer()
 {
-    // A first second stretched by the own answer's round trip: the next ones are whole seconds.
-    if (Timer_Cal->interval() != kCalMs)
-        Timer_Cal->setInterval(kCalMs);
     if (!Is_InGaming) {
         Timer_Cal->stop();
         return;
     }
-    bool black;
-    if (SFRM_TYPE == 2) {
-        const int32_t col = Mng_GamePlay->self_color;
-        black = (col == 2 && self_Turn()) || (col == 1 && !self_Turn());
-    } else {
-        black = Is_BlackTurn;
-    }
+    const bool black = black_Runs();
     int32_t &base = black ? Time_BK_Base : Time_RD_Base;
     if (base < 0) {
         Timer_Cal->stop();
@@ -413,9 +472,15 @@ bool TFrameCCHSPlayRoom::charge_ToServer()
     // have reached when the question is there are charged here too.
     if (!Is_InGaming || Mng_GamePlay->Mng_Mode != TKZCCGMPlayMng::MD_PLAY || !Timer_Cal->isActive())
         return true;
+    // Every whole second that passed is charged first.
+    const int32_t due = cal_DueSeconds(cal_NowMs());
+    for (int32_t i = 0; i < due && Timer_Cal->isActive(); ++i)
+        Timer_CalTimer();
+    if (!Timer_Cal->isActive())
+        return Is_InGaming && Mng_GamePlay->Mng_Mode == TKZCCGMPlayMng::MD_PLAY;
     // Before the first second after the own answer has begun (its start waits a round trip), the
     // server's clock has run only since the answer reached it.
-    const int64_t into = kCalMs - Timer_Cal->remainingTime();
+    const int64_t into = cal_NowMs() - Cal_Anchor - Cal_Done * 1000;
     const int32_t n =
         into >= 0 ? Link_Delay.seconds_AtServer(into) : int32_t(std::max<int64_t>(0, into + Link_Delay.ms()) / 1000);
     for (int32_t i = 0; i < n && Timer_Cal->isActive(); ++i)

@@ -1,6 +1,7 @@
 #include "CFmPDGmRoomBase.h"
 #include "CBoardCornerBtns.h"
 
+#include "CTenroNetRecvUtils.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
@@ -818,10 +819,14 @@ bool TFmPDGmRoomBase::eventFilter(QObject *watched, QEvent *event)
 
 void TFmPDGmRoomBase::doGm_GoStn_Self()
 {
+    TKZPDGmPlyMnger *mng = pd_Mnger();
+    // The manager has passed the turn already: the seconds due at the click (a tick late on a
+    // busy screen) are the mover's, not his opponent's.
+    mng->Is_GmFstTurn = !mng->Is_GmFstTurn;
     clock_Stop();
+    mng->Is_GmFstTurn = !mng->Is_GmFstTurn;
     // Kept until the server has the move: one lost on the way gives the clocks back.
     Clock_AtMove.keep(Own_Unconfirmed, GmTm_Fst, GmTm_Sct);
-    TKZPDGmPlyMnger *mng = pd_Mnger();
     // The manager has passed the turn: the mover is the side not to move now.
     const bool moverfst = !mng->Is_GmFstTurn;
     TKZHanvoGmTmMng &t = moverfst ? GmTm_Fst : GmTm_Sct;
@@ -842,7 +847,7 @@ void TFmPDGmRoomBase::doGm_GoStn_Self()
 void TFmPDGmRoomBase::net_OwnMoveConfirmed()
 {
     Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
-    Link_Delay.echoed();
+    Link_Delay.echoed(tenro_MsgAgeMs());
     // The opponent's turn begins when the server has the move, as it does on his screen: time his
     // clock ran while the move was on its way (a stalled link) is given back.
     TKZPDGmPlyMnger *mng = pd_Mnger();

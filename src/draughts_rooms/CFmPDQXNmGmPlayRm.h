@@ -149,6 +149,8 @@ private:
     // Charges the whole seconds passed since the clock started (within slackMs of the next).
     void cal_CatchUp(int64_t slackMs);
     int64_t cal_NowMs() const;
+    // When the message being handled arrived (now outside one): a clock starts and stops there.
+    int64_t cal_MsgMs() const;
     void fill_GridFromHistory();
     QString turn_Key(const char *key, const QString &nick) const;
 };

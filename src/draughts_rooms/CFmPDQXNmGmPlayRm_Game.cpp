@@ -8,6 +8,7 @@
 #include "CKZPDTrsBean.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CTenroUtils.h"
@@ -287,9 +288,14 @@ int64_t TFmPDQXNmGmPlayRm::cal_NowMs() const
     return clock.elapsed();
 }
 
+int64_t TFmPDQXNmGmPlayRm::cal_MsgMs() const
+{
+    return cal_NowMs() - tenro_MsgAgeMs();
+}
+
 void TFmPDQXNmGmPlayRm::cal_Start()
 {
-    Cal_Anchor = cal_NowMs();
+    Cal_Anchor = cal_MsgMs();
     Cal_Done = 0;
     Timer_Cal->start();
 }
@@ -299,7 +305,7 @@ void TFmPDQXNmGmPlayRm::cal_Stop()
     // Every whole second that passed is charged before the clock stands, however late its tick:
     // every screen stands at the seconds that passed to the same message.
     if (Timer_Cal->isActive())
-        cal_CatchUp(0);
+        cal_CatchUp(-tenro_MsgAgeMs());
     Timer_Cal->stop();
 }
 

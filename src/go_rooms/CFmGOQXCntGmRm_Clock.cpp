@@ -6,6 +6,7 @@
 #include "CKZTimeShow.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUtils.h"
 #include "IGoBoardHost.h"
@@ -136,7 +137,8 @@ TCntClockStep TFmGOQXCntGmRm::clock_Second(TKZHanvoGmTmMng &c, bool &sdsct, bool
 
 void TFmGOQXCntGmRm::cal_Start()
 {
-    Cal_Anchor = Cal_Now ? Cal_Now() : fmgoqxcntgm_clock::steadyMs();
+    // From the message's arrival, as on the other screens: a busy screen starts no later.
+    Cal_Anchor = (Cal_Now ? Cal_Now() : fmgoqxcntgm_clock::steadyMs()) - tenro_MsgAgeMs();
     Cal_Done = 0;
     Timer_Cal->start();
 }

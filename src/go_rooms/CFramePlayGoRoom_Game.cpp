@@ -6,6 +6,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
 #include "CTenroGamePlayManager.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUtils.h"
 #include "IGoBoardHost.h"
@@ -144,6 +145,11 @@ void TFramePlayGoRoom::connect_GameTimers()
     connect(Timer_DisCt, &QTimer::timeout, this, &TFramePlayGoRoom::dotm_disconnect, Qt::UniqueConnection);
 }
 
+int64_t TFramePlayGoRoom::cal_MsgMs() const
+{
+    return cal_NowMs() - tenro_MsgAgeMs();
+}
+
 int32_t TFramePlayGoRoom::cal_RunningSide() const
 {
     const TTenroGamePlayManager &m = *Mng_GamePlay;
@@ -157,7 +163,7 @@ void TFramePlayGoRoom::cal_Bank()
 {
     if (!Timer_Cal->isActive() || (Cal_Side != STONE_BLACK && Cal_Side != STONE_WHITE))
         return;
-    const int64_t part = cal_NowMs() - Cal_Anchor - Cal_Done * 1000;
+    const int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
     // Byo-yomi starts afresh after a move: only main time keeps its fraction.
     const int32_t base = Cal_Side == STONE_BLACK ? Time_BK_Base : Time_WT_Base;
     Cal_Carry[Cal_Side] = base >= 0 ? std::clamp<int64_t>(part, -1000, 1000) : 0;
@@ -171,7 +177,7 @@ void TFramePlayGoRoom::cal_Start(bool restart)
     cal_Bank();
     Timer_Cal->setTimerType(Qt::PreciseTimer);
     Cal_Side = cal_RunningSide();
-    Cal_Anchor = cal_NowMs() - Cal_Carry[Cal_Side];
+    Cal_Anchor = cal_MsgMs() - Cal_Carry[Cal_Side];
     Cal_Carry[Cal_Side] = 0;
     Cal_Done = 0;
     Timer_Cal->start();
@@ -203,7 +209,7 @@ void TFramePlayGoRoom::cal_Stop(bool charge)
     // A clock that stands on a message stands at every whole second that passed to it, however
     // late its tick: every screen stands at the same second on the same message.
     if (charge && Timer_Cal->isActive() && (Cal_Side == STONE_BLACK || Cal_Side == STONE_WHITE)) {
-        const int32_t n = cal_DueSeconds(0);
+        const int32_t n = cal_DueSeconds(-tenro_MsgAgeMs());
         const int32_t serial = Game_Serial;
         for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Game_Serial; ++i)
             clock_Step(Cal_Side, false);
@@ -458,7 +464,7 @@ void TFramePlayGoRoom::net_OwnMoveConfirmed()
 {
     int32_t &n = Mng_GamePlay->Own_Unconfirmed;
     n = std::max(0, n - 1);
-    Link_Delay.echoed();
+    Link_Delay.echoed(tenro_MsgAgeMs());
     // The opponent's turn begins when the server has the move, as it does on his screen: time his
     // clock ran while the move was on its way (a stalled link) is given back.
     if (n > 0 || !std::exchange(Clock_AtMove.kept, false) || Mng_GamePlay->Now_Mod != PLAYMOD_PLAY)

@@ -82,7 +82,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
 {
     Q_UNUSED(rmowner);
     Q_UNUSED(turnuser);
-    const int64_t arrived = cal_NowMs();
+    const int64_t arrived = cal_MsgMs();
     const bool lookon = SFRM_TYPE == FRMTP_LOOKON;
     if (!lookon && !is_InGaming())
         return;
@@ -176,7 +176,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(int32_t bkltm, int32_t bklsct, in
 {
     // The turn runs from the message's arrival, as on the other screens: building the room here
     // takes time the others do not spend.
-    const int64_t arrived = cal_NowMs();
+    const int64_t arrived = cal_MsgMs();
     const TTenroUserInfo *me = tenroCtx().USER_INFO;
     const TTenroUserInfo *rival = hallUser(tgtuser);
     if (!me || !rival || rival->user_id == me->user_id)

@@ -11,6 +11,7 @@
 #include "CKZWebBSUtil.h"
 #include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroContext.h"
 #include "CTenroResourceMIX.h"
 #include "CRecordRoomScope.h"
@@ -929,7 +930,8 @@ void TFmICQXCntGmRm::GmTmMng_ReSetTmVal(bool iswhite, int32_t rmtm)
 
 void TFmICQXCntGmRm::cal_Start()
 {
-    Cal_Anchor = Cal_Now ? Cal_Now() : fmicqxcntgmrm_game::cnt_SteadyMs();
+    // From the message's arrival, as on the other screens: a busy screen starts no later.
+    Cal_Anchor = (Cal_Now ? Cal_Now() : fmicqxcntgmrm_game::cnt_SteadyMs()) - tenro_MsgAgeMs();
     Cal_Done = 0;
     Cal_White = Mng_CntGm->Is_GmFstTurn;
     Timer_Cal->start();

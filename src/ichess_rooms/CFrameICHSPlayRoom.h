@@ -339,6 +339,8 @@ private:
     // kept until the clock runs again in the same turn; a move drops them.
     int64_t Cal_Carry[3] = {0, 0, 0};
     int64_t cal_NowMs() const;
+    // When the message being handled arrived (now outside one): a clock starts and stops there.
+    int64_t cal_MsgMs() const;
     int32_t cal_RunningSide() const;
     void cal_Bank();
     // Timer_Cal on, counting afresh from now (plus the running side's carry).

@@ -10,6 +10,7 @@
 #include "CKZICBoard.h"
 #include "CKZIChsTrsBean.h"
 #include "CTENRONETTransActionRoot.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroContext.h"
 #include "CTenroUserOBJ.h"
 #include "IDialogHub.h"
@@ -303,6 +304,11 @@ int64_t TFrameICHSPlayRoom::cal_NowMs() const
     return clock.elapsed();
 }
 
+int64_t TFrameICHSPlayRoom::cal_MsgMs() const
+{
+    return cal_NowMs() - tenro_MsgAgeMs();
+}
+
 int32_t TFrameICHSPlayRoom::cal_RunningSide() const
 {
     if (SFRM_TYPE == RMTP_PLAY) {
@@ -318,11 +324,11 @@ void TFrameICHSPlayRoom::cal_Bank()
         return;
     // Whole seconds passed since the last tick are charged now: moves can come faster than ticks.
     const int32_t side = Cal_Side;
-    const int32_t n = Gm_InGaming ? cal_DueSeconds(0) : 0;
+    const int32_t n = Gm_InGaming ? cal_DueSeconds(-tenro_MsgAgeMs()) : 0;
     const int32_t serial = Gm_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
         clock_Step(side, false);
-    int64_t part = cal_NowMs() - Cal_Anchor - Cal_Done * 1000;
+    int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
     // A tick within its slack charged a second not yet over: a clock that stops now gives it back,
     // so that it stands at the whole seconds that passed, as on every screen whatever its ticks.
     int32_t &t = side == 2 ? Time_BK_Base : Time_WT_Base;
@@ -339,7 +345,7 @@ void TFrameICHSPlayRoom::cal_Start()
 {
     cal_Bank();
     Cal_Side = cal_RunningSide();
-    Cal_Anchor = cal_NowMs() - Cal_Carry[Cal_Side];
+    Cal_Anchor = cal_MsgMs() - Cal_Carry[Cal_Side];
     Cal_Carry[Cal_Side] = 0;
     Cal_Done = 0;
     // A running timer keeps its phase: restarting it at every move could starve its ticks.
@@ -569,7 +575,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString &usid, QPoint srcpst, QPo
     if (echo) {
         // The server's echo of the own move: only the clock follows it.
         own_Unconfirmed = std::max(0, own_Unconfirmed - 1);
-        Link_Delay.echoed();
+        Link_Delay.echoed(tenro_MsgAgeMs());
         col = is_SelfIsFirst() == 1 ? 1 : 2;
     } else {
         col = Mng_GamePlay->get_StoneCol(srcpst);

@@ -5,6 +5,8 @@
 #include "CSharedLog.h"
 
 #include <QPointer>
+#include <chrono>
+#include <algorithm>
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,11 +14,24 @@
 #include <QtEndian>
 
 namespace netrecv {
+// The arrival of the message being handled (-1: none).
+int64_t g_Arrived = -1;
+
+int64_t steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 // The buffer is kept for the next frames up to this size; a larger one is given back.
 constexpr qsizetype KEEP_BufCapacity = 1024 * 1024;
 // A frame this long that fills the buffer is handed to its message as it is: no copy.
 constexpr qsizetype SHARE_FrameMin = 64 * 1024;
 } // namespace netrecv
+
+int64_t tenro_MsgAgeMs()
+{
+    return netrecv::g_Arrived < 0 ? 0 : std::max<int64_t>(0, netrecv::steadyMs() - netrecv::g_Arrived);
+}
 
 TTenroNetRecvUtils::TTenroNetRecvUtils(INetMainWnd *owner, QObject *parent) : QObject(parent), m_Owner(owner)
 {
@@ -35,6 +50,7 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
         return false;
     if (!rcbyte || btlength <= 0)
         return true;
+    m_ReadAt = netrecv::steadyMs();
     if (get_HeldBytes() > 0) {
         S_MsgBytes.append(rcbyte, btlength);
         split_NetFrames();
@@ -48,6 +64,7 @@ bool TTenroNetRecvUtils::trs_NetReceive(const char *rcbyte, qsizetype btlength)
             S_MsgBytes.append(rcbyte + used, btlength - used);
         }
     }
+    m_ReadAt = -1;
     if (m_Broken) {
         set_Broken();
         return false;
@@ -128,8 +145,10 @@ void TTenroNetRecvUtils::set_Broken()
 
 void TTenroNetRecvUtils::add_NetMsg(std::unique_ptr<TTENRONETSERMessage> msg)
 {
-    if (msg)
-        MSG_Queue.push_back(std::move(msg));
+    if (!msg)
+        return;
+    MSG_Queue.push_back(std::move(msg));
+    MSG_Arrived.push_back(m_ReadAt >= 0 ? m_ReadAt : netrecv::steadyMs());
 }
 
 int TTenroNetRecvUtils::get_QueueCount() const
@@ -164,9 +183,13 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
     while (!MSG_Queue.empty() && !m_Held) {
         std::unique_ptr<TTENRONETSERMessage> msg = std::move(MSG_Queue.front());
         MSG_Queue.pop_front();
+        const int64_t arrived = MSG_Arrived.empty() ? netrecv::steadyMs() : MSG_Arrived.front();
+        if (!MSG_Arrived.empty())
+            MSG_Arrived.pop_front();
         if (!m_Owner)
             continue;
         // The handler may run a nested event loop: bytes arriving meanwhile queue behind.
+        const int64_t outer = std::exchange(netrecv::g_Arrived, arrived);
         try {
             m_Owner->opt_netcommand(*msg);
         } catch (...) {
@@ -174,6 +197,7 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
             qCWarning(lcProtocol) << "handling message" << msg->get_Head_Operation() << "of kind" << msg->get_MsgKind()
                                   << "failed:" << tenro_ErrWhat();
         }
+        netrecv::g_Arrived = outer;
         if (!alive)
             return;
     }
@@ -188,6 +212,7 @@ void TTenroNetRecvUtils::opt_NetMsgQueue()
 void TTenroNetRecvUtils::reSet_NetMsgQuene()
 {
     MSG_Queue.clear();
+    MSG_Arrived.clear();
     S_MsgBytes = QByteArray();
     m_Head = 0;
     Is_OpeMsgIng = false;

@@ -9,6 +9,11 @@
 
 class INetMainWnd;
 
+// Milliseconds since the message now being handled came off its connection (0 outside a
+// handler). A game clock that starts or stops on a message counts from its arrival: a handler
+// that first builds a room, or waits behind others, would otherwise start it late by that much.
+int64_t tenro_MsgAgeMs();
+
 // Receive side of one connection: collects the bytes, cuts them into frames, queues the
 // valid messages and hands them one by one, in arrival order, to the main window.
 // The queue is drained from a posted call, so a handler that runs a nested event loop
@@ -61,6 +66,8 @@ private:
     QByteArray S_MsgBytes;
     qsizetype m_Head = 0; // consumed bytes at the front of S_MsgBytes
     std::deque<std::unique_ptr<TTENRONETSERMessage>> MSG_Queue;
+    std::deque<int64_t> MSG_Arrived; // when each queued message's last bytes were read
+    int64_t m_ReadAt = -1;           // the read being cut, while it is
     bool Is_OpeMsgIng = false;
     bool m_DrainPosted = false;
     bool m_Broken = false;

@@ -22,12 +22,17 @@ public:
             m_Sent = now_Ms();
     }
 
-    // The server's echo of an own move.
-    void echoed()
+    // The server's echo of an own move, which came ageMs ago (it may have waited behind others).
+    void echoed(int64_t ageMs = 0)
     {
         if (m_Sent < 0)
             return;
-        m_Ms = std::clamp<int64_t>(now_Ms() - m_Sent, 0, kMaxMs);
+        // The shortest of the last few: an echo read late (the screen was busy drawing the move)
+        // only makes a round trip look longer than the link's.
+        std::rotate(m_Last, m_Last + 1, m_Last + kSamples);
+        m_Last[kSamples - 1] = std::clamp<int64_t>(now_Ms() - ageMs - m_Sent, 0, kMaxMs);
+        m_Count = std::min(m_Count + 1, kSamples);
+        m_Ms = *std::min_element(m_Last + kSamples - m_Count, m_Last + kSamples);
         m_Sent = -1;
     }
 
@@ -50,6 +55,9 @@ private:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
+    static constexpr int32_t kSamples = 3;
     int64_t m_Sent = -1;
     int64_t m_Ms = 0;
+    int64_t m_Last[kSamples] = {};
+    int32_t m_Count = 0; // samples taken (only the last kSamples count)
 };

@@ -998,4 +998,24 @@ TEST(CChsPlay, PlayersStudyTheirGameOnlyOnceItIsOver)
     }
 }
 
+// A tick that comes late (a busy screen) charges every whole second that passed since the turn
+// began, and the clock stands at the seconds that passed to the end's word: every screen stands
+// at the same second however its ticks came.
+TEST(CChsPlay, LateTicksChargeEverySecondThatPassed)
+{
+    Game g;
+    TFrameCCHSPlayRoom *o = g.a.room(7);
+    int64_t now = 5000;
+    o->Cal_Now = [&] { return now; };
+    g.move(g.b, B1, C3);
+    const int32_t red = o->Time_RD_Base, black = o->Time_BK_Base;
+    now += 2600;
+    o->cal_Tick();
+    now += 500;
+    o->do_RecGmOverRst(QString(), QStringLiteral("SJT"));
+    EXPECT_EQ(o->Time_RD_Base, red);
+    EXPECT_EQ(o->Time_BK_Base, black - 3);
+    EXPECT_FALSE(o->Timer_Cal->isActive());
+}
+
 } // namespace test_cchs_play

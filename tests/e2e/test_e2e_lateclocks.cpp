@@ -525,10 +525,21 @@ TEST_P(E2EHeldMoveClocks, OpponentClockAgreesAfterAMoveHeldOnItsWay)
     srv.hold_Ids.insert(GetParam().moveId);
     const int mark = int(frames.size());
     ASSERT_TRUE(idle(mover));
+    const int before = secondsOf(room_State(k().kind, mover).value(k().shown[1]));
     for (const QString &click : GetParam().held)
         say(mover, click);
     ASSERT_TRUE(frame(true, moverId, 0, GetParam().moveId, mark)) << out(mover).toStdString();
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, otherId, 0, 2102, mark) >= 5; }, 20000));
+    // Meanwhile the mover's screen has switched to the opponent's clock at the click, in every
+    // game alike: it runs there, and the mover's own clock stands.
+    const TRoom during = room_State(k().kind, mover);
+    EXPECT_LT(secondsOf(during.value(k().shown[1])), before)
+        << k().shown[1]
+        << " on the mover's screen while his move is held: " << during.value(k().shown[1]).toStdString();
+    const int on = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, otherId, 0, 2102, on) >= 2; }, 20000));
+    EXPECT_EQ(room_State(k().kind, mover).value(k().shown[0]).toStdString(), during.value(k().shown[0]).toStdString())
+        << "the mover's own clock runs while his move is held";
     srv.hold_Ids.remove(GetParam().moveId);
     const qint64 released = e2e_Now();
     srv.release_Held();
@@ -623,6 +634,153 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess,
                                                 : i.param->kind == 2 ? "Chess"
                                                                      : "Draughts");
                          });
+
+namespace e2elateclocks {
+
+// What stops the clocks of the first mover's turn.
+enum TStop { Verdict, Question, Resigned };
+
+struct TStopCase
+{
+    const char *name;
+    const TKind *k;
+    TStop stop;
+    bool midTurn; // the third screen comes in during that turn, else before the first move
+    QString ask;  // Question: the first mover's button
+    THead asked;  // and the question as the stand-in gets it
+};
+
+void PrintTo(const TStopCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const TStopCase kStops[] = {
+    {"GoVerdict", &kGo, Verdict, true, {}, {}},
+    {"CChessVerdict", &kCChess, Verdict, true, {}, {}},
+    {"ChessVerdict", &kChess, Verdict, true, {}, {}},
+    {"DraughtsVerdict", &kDraughts, Verdict, true, {}, {}},
+    {"GoQuestion", &kGo, Question, true, "press Btn_Regret", {0, 702}},
+    {"CChessQuestion", &kCChess, Question, true, "ccpress Btn_Regret", {0, 20102}},
+    {"ChessQuestion", &kChess, Question, true, "icpress Btn_Regret", {0, 30102}},
+    {"DraughtsQuestion", &kDraughts, Question, true, "pdpress Btn_Regret", {0, 40025}},
+    {"GoByoYomiResigned", &kGoByoYomi, Resigned, false, {}, {}},
+    {"CChessResigned", &kCChess, Resigned, false, {}, {}},
+    {"ChessResigned", &kChess, Resigned, false, {}, {}},
+    {"DraughtsResigned", &kDraughts, Resigned, false, {}, {}},
+};
+
+// Two players and a third screen (a manager for a verdict, else a watcher).
+class E2EStoppedClocks : public TE2EGameTest, public ::testing::WithParamInterface<TStopCase>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    const TStopCase &c() const { return GetParam(); }
+    const TKind &k() const { return *GetParam().k; }
+    int moves(const TRoom &r) const
+    {
+        const QString m = r.value("moves");
+        if (!k().listedMoves)
+            return m.toInt();
+        return m.isEmpty() ? 0 : int(m.count(QLatin1Char(';'))) + 1;
+    }
+};
+
+} // namespace e2elateclocks
+
+// Whatever stops the running clock (a manager's verdict, a question, a resignation), every screen
+// shows both clocks stopped at the same second: the players', the manager's and the watcher's, one
+// who came in during the running turn too.
+TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
+{
+    const QString thirdId = c().stop == Verdict ? QStringLiteral("10010") : QStringLiteral("10003");
+    int screens[3];
+    const QString ids[3] = {QStringLiteral("10001"), QStringLiteral("10002"), thirdId};
+    for (int i = 0; i < 3; ++i) {
+        screens[i] = runPexa(ids[i], k().kind);
+        ASSERT_TRUE(frame(false, ids[i], 1, 115)) << out(screens[i]).toStdString();
+        say(screens[i], "boxes yes");
+    }
+    const int third = screens[2];
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, screens[0], screens[1], g, k().terms));
+    if (!c().midTurn) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
+    }
+    const int mover = screens[k().firstMover], other = screens[1 - k().firstMover];
+    const QString moverId = ids[k().firstMover];
+    for (int i = 0; i < 2; ++i) {
+        const int who = i == 0 ? mover : other;
+        if (k().idleKey) {
+            ASSERT_TRUE(room_StateIs(k().kind, who, [&](const TRoom &r) { return r.value(k().idleKey) == "0"; }));
+        }
+        for (const QString &click : k().moves.at(i))
+            say(who, click);
+        for (int p : {mover, other})
+            ASSERT_TRUE(room_StateIs(k().kind, p, [&](const TRoom &r) { return moves(r) == i + 1; }))
+                << "move " << i << "\n"
+                << out(p).toStdString();
+    }
+    // The first mover's turn runs; the third screen comes in during it (or was there), and a
+    // second or two pass.
+    if (c().midTurn) {
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
+    }
+    ASSERT_TRUE(room_StateIs(k().kind, third, [&](const TRoom &r) { return moves(r) == 2; }))
+        << out(third).toStdString();
+    // Byo-yomi only: seconds of the period are used first.
+    if (k().period > 0) {
+        ASSERT_TRUE(room_StateIs(k().kind, mover, [&](const TRoom &r) {
+            return r.value("bk").startsWith(QLatin1String("-1/")) && secondsOf(r.value("bkclk")) <= k().period - 3;
+        })) << out(mover).toStdString();
+    }
+    const int on = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, thirdId, 0, 2102, on) >= 2; }, 20000));
+
+    // The stop reaches the server halfway through a second of the turn: a screen that stops on
+    // its own click charges what the server's count will be by then, and the link's jitter
+    // cannot carry that over a whole second (at a whole second no screen could tell).
+    const int srvIdx = server_Index(QString::number((k().kind + 1) * 1000 + 1));
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
+            return w >= 600 && w <= 800;
+        },
+        20000));
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    const int mark = int(frames.size());
+    if (c().stop == Verdict) {
+        say(third, QStringLiteral("roomitem %1 Menu_MngJdgHe trigger").arg(g.room));
+        ASSERT_TRUE(frame(true, thirdId, 0, 2006, mark)) << out(third).toStdString();
+        for (int w : screens)
+            ASSERT_TRUE(room_StateIs(k().kind, w, over)) << out(w).toStdString();
+    } else if (c().stop == Question) {
+        say(other, "boxes no held");
+        say(mover, c().ask);
+        ASSERT_TRUE(frame(true, moverId, c().asked.kind, c().asked.id, mark)) << out(mover).toStdString();
+        // Every screen has it once the third one's next heartbeats went out after it arrived.
+        const int asked = int(frames.size());
+        ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, thirdId, 0, 2102, asked) >= 2; }, 20000));
+    } else {
+        say(mover, k().resign);
+        ASSERT_TRUE(frame(true, moverId, 0, k().resignId, mark)) << out(mover).toStdString();
+        for (int w : screens)
+            ASSERT_TRUE(room_StateIs(k().kind, w, over)) << out(w).toStdString();
+    }
+    // A second passes: the clocks stand.
+    const int after = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, thirdId, 0, 2102, after) >= 2; }, 20000));
+    TRoom rs[3];
+    for (int i = 0; i < 3; ++i)
+        rs[i] = room_State(k().kind, screens[i]);
+    for (const char *key : k().shown)
+        for (int i = 1; i < 3; ++i)
+            EXPECT_EQ(rs[i].value(key).toStdString(), rs[0].value(key).toStdString())
+                << key << " on screen " << i << " (" << ids[i].toStdString() << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EStoppedClocks, ::testing::ValuesIn(kStops),
+                         [](const ::testing::TestParamInfo<TStopCase> &i) { return std::string(i.param.name); });
 
 namespace e2elateclocks {
 

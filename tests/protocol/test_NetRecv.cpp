@@ -2,6 +2,7 @@
 #include "CScriptedPeer.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -274,4 +275,24 @@ TEST(NetRecvLife, HandlerMayFreeTheInstance)
     QCoreApplication::processEvents();
     EXPECT_EQ(sink.seen, 1);
     EXPECT_EQ(sink.recv, nullptr);
+}
+
+// A handler learns how long its message waited since its bytes were read (a room being built
+// behind it, a busy screen); outside a handler nothing waits.
+TEST_F(NetRecv, HandlerKnowsHowLongItsMessageWaited)
+{
+    QList<int64_t> ages;
+    w.m_BeforeDispatch = [&](TTENRONETSERMessage &) {
+        ages.append(tenro_MsgAgeMs());
+        // The first handler keeps the screen busy: the next message waits behind it.
+        if (ages.size() == 1)
+            QThread::msleep(60);
+    };
+    feed(frame(30) + frame(31));
+    QThread::msleep(40);
+    drain();
+    ASSERT_EQ(ages.size(), 2);
+    EXPECT_GE(ages[0], 40);
+    EXPECT_GE(ages[1], 100);
+    EXPECT_EQ(tenro_MsgAgeMs(), 0);
 }

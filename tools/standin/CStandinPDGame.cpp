@@ -35,6 +35,26 @@ struct TPDGame : TStandinPairGame
                             : 0;
         return qMax(0, (fst ? leftFst : leftSct) - run);
     }
+    bool turn_Runs(bool fst) const
+    {
+        return running && !asking() && absent.isEmpty() && fst == fst_ToMove() && turn.isValid();
+    }
+    // A watcher's entry goes out when the running turn reaches a whole second: a send that comes
+    // late on a busy server counts the nearest second, not the one begun.
+    int left_AtEntry(bool fst) const
+    {
+        if (!turn_Runs(fst))
+            return left(fst);
+        return qMax(0, (fst ? leftFst : leftSct) - int((turn.elapsed() + 500) / 1000));
+    }
+    // Milliseconds to the running turn's next whole second (0 when it stands or is there).
+    int to_WholeSecond() const
+    {
+        if (!turn_Runs(fst_ToMove()))
+            return 0;
+        const qint64 part = turn.elapsed() % 1000;
+        return part <= 0 ? 0 : int(1000 - part);
+    }
     // The turn's time so far charged to the side to move; its clock runs on from here.
     void charge()
     {
@@ -303,6 +323,12 @@ void reg_StandinPDGame(TStandinTable &t)
     t.add(g, 0, 40044, &pd_Claim<TClaim::RuleDraw>);
 }
 
+int standin_PDTurnWait(TStandinReq &q, int room)
+{
+    const standinpdgame_detail::TPDGame *g = standinpdgame_detail::game_Of(q, room);
+    return g ? g->to_WholeSecond() : 0;
+}
+
 bool standin_PDWatcherIn(TStandinReq &q, int room)
 {
     using namespace standinpdgame_detail;
@@ -339,7 +365,7 @@ bool standin_PDWatcherIn(TStandinReq &q, int room)
                ser_Seq(ser_Int(room), ser_Int(status), ser_Str(g->owner), ser_Str(g->challenger), ser_Str(QString()),
                        ser_Str(nick(g->first)), ser_Int(lev(g->first)), ser_Str(nick(g->second)),
                        ser_Int(lev(g->second)), ser_Bool(!g->first.isEmpty() && g->first == g->owner),
-                       ser_Int(g->left(true)), ser_Int(g->left(false)), ser_Int(-1), ser_Str(g->result),
+                       ser_Int(g->left_AtEntry(true)), ser_Int(g->left_AtEntry(false)), ser_Int(-1), ser_Str(g->result),
                        std::move(consult), str_List(q.srv.room_Users(q.conn.srvIdx, room)), str_List(g->moves),
                        ser_Seq()));
     // A question open: the entrant hears it as the watchers did, so that his clocks stand with the

@@ -16,6 +16,9 @@ void reg_StandinPDGame(TStandinTable &t);
 // A user entered a room: when it is a draughts play room he gets the room (1/40102: waiting,
 // running or over; a room without a game waits) and true; false for the other rooms.
 bool standin_PDWatcherIn(TStandinReq &q, int room);
+// Milliseconds until the running turn of the room's game reaches its next whole second, where the
+// players' clocks tick; 0 when no turn runs or it is at one.
+int standin_PDTurnWait(TStandinReq &q, int room);
 // The room went: its game goes with it.
 void standin_PDRoomGone(int srvIdx, int room);
 // A player of a running game lost the line: the others hear 0/1200 and the game waits, both

@@ -98,6 +98,12 @@ void room_Enter(TStandinReq &q)
     room_Admit(q, room);
 }
 
+int turn_Wait(TStandinReq &q, int room)
+{
+    return std::max({standin_GoTurnWait(q, room), standin_CChsTurnWait(q, room), standin_IChsTurnWait(q, room),
+                     standin_PDTurnWait(q, room)});
+}
+
 void room_Admit(TStandinReq &q, int room)
 {
     TSrv *st = rooms_SrvOf(q);
@@ -123,8 +129,7 @@ void room_Admit(TStandinReq &q, int room)
         return;
     // A room-state tells whole seconds only: it goes out when the running turn reaches a whole
     // second, where the players' clocks tick, so that the entrant's clock ticks with theirs.
-    const int wait =
-        std::max({standin_GoTurnWait(q, room), standin_CChsTurnWait(q, room), standin_IChsTurnWait(q, room)});
+    const int wait = turn_Wait(q, room);
     if (wait <= 0) {
         game_StateIn(q, room);
         return;
@@ -291,6 +296,16 @@ void room_Create(TStandinReq &q)
 void standin_RoomAdmit(TStandinReq &q, int room)
 {
     room_Admit(q, room);
+}
+
+int TStandinServer::turn_ToWholeSecond(int srvIdx, int room)
+{
+    // Asked as by a user of that server; the games look at nothing else of him.
+    TStandinConn probe(-1, TStandinRole::Game, srvIdx, nullptr, nullptr);
+    probe.uid = QStringLiteral("turn");
+    const TTENRONETSERMessage none;
+    TStandinReq q{*this, probe, none};
+    return turn_Wait(q, room);
 }
 
 void standin_CrtPlayRoom(TStandinReq &q, int reply)

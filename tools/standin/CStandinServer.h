@@ -142,6 +142,9 @@ public:
     // answers them in the order they came (those of connections gone are dropped).
     QSet<int> hold_Ids;
     void release_Held();
+    // Milliseconds until the running turn of the game in a room of game server srvIdx reaches
+    // its next whole second, where the players' clocks tick; 0 when no turn runs or it is at one.
+    int turn_ToWholeSecond(int srvIdx, int room);
     // Users whose game links are slow: what they send is dealt with this many milliseconds after
     // it came, in its order (the answers come back at once).
     QHash<QString, int> slow_Users;
