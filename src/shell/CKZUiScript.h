@@ -82,7 +82,8 @@ template <class R> R *uiscript_Room(const QObject *root)
 //   close           closes the main window as the user would, answering its questions yes
 //   dump            also prints "ui: hallprev=<the line before the hall pane's last>",
 //                   "ui: shortmsg from=<id> text=<text>" for each shown short
-//                   message, "ui: invitation from=<id>" for a shown invitation and
+//                   message, "ui: invitation from=<id>" and
+//                   "ui: invitation text=<its question>" for a shown invitation and
 //                   "ui: friends=<user ids in row order>"
 //   club            prints "ui: club id=<id> name=<name> fund=<fund> members=<ids in order>
 //                   apps=<pending applications> page=<1 when the hall's club page shows>"

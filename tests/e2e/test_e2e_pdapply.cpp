@@ -1,6 +1,7 @@
 // Two real draughts clients through the stand-in: an application from the hall's user menu,
 // accepted at the other client's invitation dialog, the game type named by the applicant and the
-// room made for both by the server. Driven through the clients' test command files.
+// room made for both by the server. The question shows the applicant's draughts level, wins and
+// losses. Driven through the clients' test command files.
 #include "CE2EEnv.h"
 #include "CStandinPDGame.h"
 
@@ -29,6 +30,15 @@ TEST_F(E2EPDApply, ApplicationAcceptedMakesARoomForBoth)
     say(a, "invite 10002", b);
     ASSERT_TRUE(frame(true, "10001", 0, 40001, mark, "10002")) << out(a).toStdString();
     ASSERT_TRUE(dump_Has(b, "invitation from=", "10001")) << out(b).toStdString();
+    // The draughts question writes the counts before their words: "（12级0 胜0 负）".
+    const QString nickA = srv.config().find_ById("10001")->nick;
+    const QString asked = dump_Value(b, "invitation text=");
+    const QString tail =
+        "0 " + e2e_LangText("USER_WINCT") + "0 " + e2e_LangText("USER_FAILCT") + "）" + e2e_LangText("MSG_GAMEAPPLY");
+    // the level caption, then the counts
+    const QRegularExpression form("^" + QRegularExpression::escape(nickA + "（") + "\\d+\\D+"
+                                  + QRegularExpression::escape(tail) + "$");
+    EXPECT_TRUE(form.match(asked).hasMatch()) << asked.toStdString();
     say(b, "answer refuse");
     EXPECT_TRUE(frame(true, "10002", 0, 40003, mark, "[1, \"10001\"]")) << out(b).toStdString();
     const QString refused = e2e_LangText("MSG_GAMEAPPLYREFUSE");

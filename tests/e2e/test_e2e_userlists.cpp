@@ -5,7 +5,8 @@
 // row second while the others turn, with the Chinese-chess colours; a contest manager's user menu
 // there and in the lottery room has no moderator's items. The lottery and reward-box lists show the
 // users' pictures, the reward list the winners' flags. The hall's friends and blocked lists show an
-// online user's picture. On the wire the user information (1601) is 0/120. Read and pressed through
+// online user's picture. In every kind's hall a contest manager's user menu holds the moderator's
+// items. On the wire the user information (1601) is 0/120. Read and pressed through
 // "uslist", "ushead", "usdbl", "usrwd" and "usfriend" (CKZUiScript_UserLists.cpp). With
 // TENRO_E2E_DISPLAY and TENRO_E2E_SHOTS (a folder) set, the screen is pictured at each list.
 #include "CE2EGames.h"
@@ -343,6 +344,35 @@ TEST_F(E2EUserLists, HallFriendsAndBlockedListsShowOnlineUsersPictures)
     shot(a, QStringLiteral("ps"), QStringLiteral("hall_blocked"));
     (void)b;
     (void)c;
+}
+
+// In every game kind's hall a contest manager's menu on another user holds the moderator's
+// submenu, whose kick item opens the moderator dialog for that user; a player's menu on the
+// manager has none.
+TEST_F(E2EUserLists, HallMenuGivesContestManagerTheModeratorItemsInEveryKind)
+{
+    contest_Manager();
+    start_Standin(&cfg);
+    for (int kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        const int mark = frames.size();
+        const int m = runPexa("10003", kind);
+        const int b = runPexa("10002", kind);
+        for (const char *uid : {"10003", "10002"})
+            ASSERT_TRUE(frame(false, uid, 1, 115, mark)) << uid;
+        ASSERT_TRUE(hall_HasUser(m, "10002") && hall_HasUser(b, "10003")) << out(m).toStdString();
+        say(m, "hallmenu kick 10002");
+        EXPECT_TRUE(e2e_WaitUntil(
+            [&] {
+                return ask(m, QStringLiteral("hallmenu dump"), QStringLiteral("ui: hallmenu mailto="))
+                    .contains("mngpage=2 kickid=10002");
+            },
+            20000))
+            << out(m).toStdString();
+        say(b, "hallmenu kick 10003");
+        EXPECT_TRUE(e2e_WaitUntil([&] { return progs[size_t(b)]->has_Text("ui: hallmenu off"); }, 10000))
+            << out(b).toStdString();
+    }
 }
 
 } // namespace e2euserlists

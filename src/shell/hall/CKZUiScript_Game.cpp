@@ -7,6 +7,7 @@
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
+#include <QLabel>
 
 bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
 {
@@ -29,8 +30,10 @@ bool TKZUiScript::run_Game(const QString &cmd, const QString &arg)
         return true;
     }
     if (cmd == QLatin1String("dump")) {
-        if (TDialogInvate *d = uiscript_Shown<TDialogInvate>())
+        if (TDialogInvate *d = uiscript_Shown<TDialogInvate>()) {
             qInfo("ui: invitation from=%s", qUtf8Printable(d->userid));
+            qInfo("ui: invitation text=%s", qUtf8Printable(d->Label_Userinfo->text()));
+        }
         return false;
     }
     return false;
