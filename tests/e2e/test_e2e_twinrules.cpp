@@ -160,6 +160,27 @@ protected:
         ASSERT_TRUE(stateIs(l, [](const TE2EState &s) { return s.value("type") == "4" || s.value("type") == "3"; }))
             << out(l).toStdString();
     }
+    // The seconds the listener's shown teacher-away count-down reads, from its "mm:ss" text once
+    // it is shown and pred holds of them; -1 when it never shows so.
+    int awaySecs(
+        int who, const QString &room, const std::function<bool(int)> &pred = [](int) { return true; })
+    {
+        QString seen;
+        int secs = -1;
+        const bool ok = line_Is(
+            who, "roomlabel " + room + " STmS_OwDisNet",
+            [&](const QString &s) {
+                if (!s.contains(QLatin1String(" shown=1 ")))
+                    return false;
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("^(\\d\\d):(\\d\\d)$")).match(word_Of(s, "text"));
+                secs = m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+                return secs >= 0 && pred(secs);
+            },
+            seen);
+        EXPECT_TRUE(ok) << seen.toStdString() << "\n" << out(who).toStdString();
+        return ok ? secs : -1;
+    }
     bool boxed(int who, const QString &text, qsizetype from)
     {
         return e2e_WaitUntil([&] { return out(who).indexOf("ui: box " + text, from) >= 0; }, 15000);
@@ -167,23 +188,25 @@ protected:
 };
 
 // When the teacher's program dies, the listener's count-down to the end of the wait shows minutes
-// and seconds.
+// and seconds; one who enters while the teacher is away sees it run from what is left of the wait.
 TEST_P(E2ESclTwins, TeacherAwayCountsDownInMinutesAndSeconds)
 {
     int t = -1, l = -1;
     QString room;
     ASSERT_NO_FATAL_FAILURE(open(t, l, room));
     progs[size_t(t)]->proc.kill();
-    QString seen;
-    ASSERT_TRUE(line_Is(
-        l, "roomlabel " + room + " STmS_OwDisNet", [](const QString &s) { return s.contains(" shown=1 "); }, seen))
-        << seen.toStdString() << "\n"
-        << out(l).toStdString();
-    const QString shown = word_Of(seen, "text");
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d\\d):(\\d\\d)$")).match(shown);
-    ASSERT_TRUE(m.hasMatch()) << shown.toStdString();
-    EXPECT_GE(m.captured(1).toInt() * 60 + m.captured(2).toInt(), 60) << shown.toStdString();
-    EXPECT_LE(m.captured(1).toInt() * 60 + m.captured(2).toInt(), 130) << shown.toStdString();
+    const int secs = awaySecs(l, room);
+    EXPECT_GE(secs, 60);
+    EXPECT_LE(secs, 130);
+
+    const int late = login("10003");
+    ASSERT_TRUE(hall_Knows(late, room)) << out(late).toStdString();
+    say(late, "enter " + room);
+    const int first = awaySecs(late, room, [&](int s) { return s > 0; });
+    ASSERT_GE(first, 60);
+    EXPECT_LE(first, secs);
+    // it runs: a later reading is lower
+    EXPECT_GE(awaySecs(late, room, [&](int s) { return s < first; }), 0);
 }
 
 // What the teacher's board sends the listener's cannot take is told in a box: a set-up piece the

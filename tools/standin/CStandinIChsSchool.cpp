@@ -302,9 +302,10 @@ bool standin_IChsSclIn(TStandinReq &q, int room)
     standin_LectureVoice(q.srv, q.conn.srvIdx, room, v);
     q.srv.send(q.conn, 1, 30334,
                ser_Seq(ser_Int(room), ser_Bool(l->voice), ser_Str(l->teacher), ser_Str(t ? t->nick : l->teacher),
-                       ser_Int(t ? t->level : 0), ser_Str(v.mic), ser_Int(0), ser_Bool(v.candgm), ser_Bool(v.canhnd),
-                       ser_Int(l->mode), ser_Str(l->qp), ser_Int(l->idx), std::move(uids), str_List(v.hands),
-                       pieces(setup ? l->setup : QList<TPiece>{}),
+                       ser_Int(t ? t->level : 0), ser_Str(v.mic),
+                       ser_Int(l->away ? standin_WaitLeft(l->awaiting.get()) : 0), ser_Bool(v.candgm),
+                       ser_Bool(v.canhnd), ser_Int(l->mode), ser_Str(l->qp), ser_Int(l->idx), std::move(uids),
+                       str_List(v.hands), pieces(setup ? l->setup : QList<TPiece>{}),
                        marks(l->mode == 1 ? l->marks
                              : setup      ? l->setupMarks
                                           : QList<TMark>{}),

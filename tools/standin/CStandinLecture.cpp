@@ -396,7 +396,9 @@ bool standin_LectureIn(TStandinReq &q, int room)
         return false;
     if (q.conn.uid == l->owner)
         return true;
-    q.srv.send(q.conn, 1, 1025, full_State(q.srv, q.conn.srvIdx, room, *l, 0));
+    // One who comes while the teacher is away counts down what is left of the wait.
+    q.srv.send(q.conn, 1, 1025,
+               full_State(q.srv, q.conn.srvIdx, room, *l, l->away ? standin_WaitLeft(l->awaiting.get()) : 0));
     replay_Log(q.srv, q.conn, *l);
     // The teacher learns the listener's voice address.
     const TSrv &st = srv_Of(q.srv, q.conn.srvIdx);
@@ -494,8 +496,13 @@ bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLec
     out.candgm = l->candgm;
     out.canhnd = l->canhnd;
     out.hands = l->hands;
-    out.wait = l->away && l->awaiting ? std::max(0, l->awaiting->remainingTime() / 1000) : 0;
+    out.wait = l->away ? standin_WaitLeft(l->awaiting.get()) : 0;
     return true;
+}
+
+int standin_WaitLeft(const QTimer *awaiting)
+{
+    return awaiting && awaiting->isActive() ? std::max(0, awaiting->remainingTime() / 1000) : 0;
 }
 
 void standin_LectureOwnerAway(TStandinServer &srv, int srvIdx, int room)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QTimer;
 class TStandinServer;
 struct TStandinReq;
 
@@ -37,6 +38,8 @@ struct TStandinLectureVoice
     // Seconds still to wait for a teacher whose line went; 0 while he is there.
     int wait = 0;
 };
+// Whole seconds left on the wait for an away teacher; 0 with no wait running.
+int standin_WaitLeft(const QTimer *awaiting);
 // The room's microphone holder, permissions and raised hands; false for a room that is no lecture.
 bool standin_LectureVoice(TStandinServer &srv, int srvIdx, int room, TStandinLectureVoice &out);
 // The teacher's line went: the microphone is his again and the hands go down.
