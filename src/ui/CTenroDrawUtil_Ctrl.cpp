@@ -197,7 +197,7 @@ public:
         if (e->type() == QEvent::FontChange) {
             l->setProperty(CLOCK_WANT_FONT, l->font());
             fit(l);
-        } else if (e->type() == QEvent::Resize) {
+        } else if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
             fit(l);
         }
         return false;
@@ -206,8 +206,9 @@ public:
 private:
     void fit(QLabel *l)
     {
+        // A hidden label's size is not yet the one its room gives it.
         const QRect r = l->contentsRect();
-        if (r.width() <= 0 || r.height() <= 0)
+        if (!l->isVisible() || r.width() <= 0 || r.height() <= 0)
             return;
         QFont f = l->property(CLOCK_WANT_FONT).value<QFont>();
         const QString widest = QStringLiteral("00:00:00");
