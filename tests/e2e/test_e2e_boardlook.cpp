@@ -61,8 +61,7 @@ TEST_P(E2EBoardLook, SettingsOkWithNoChangeLeavesTheBoardAsItWas)
 const TKind kClockKinds[] = {{"CChess", 1}, {"Chess", 2}, {"Draughts", 3}};
 
 class E2EClockFit : public E2EBoardLook
-{
-};
+{ };
 
 TEST_P(E2EClockFit, WholeClockTextFitsForPlayersAndWatcher)
 {
@@ -77,7 +76,8 @@ TEST_P(E2EClockFit, WholeClockTextFitsForPlayersAndWatcher)
     TE2EGameStart g;
     ASSERT_NO_FATAL_FAILURE(start_Game(GetParam().kind, a, b, g));
     int c = -1;
-    ASSERT_NO_FATAL_FAILURE(watcher_Enters(GetParam().kind, QStringLiteral("10003"), g.room, c, QStringLiteral("boxes yes")));
+    ASSERT_NO_FATAL_FAILURE(
+        watcher_Enters(GetParam().kind, QStringLiteral("10003"), g.room, c, QStringLiteral("boxes yes")));
     static const QRegularExpression hms(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     for (int who : {a, b, c}) {
         QString seen;
@@ -86,7 +86,8 @@ TEST_P(E2EClockFit, WholeClockTextFitsForPlayersAndWatcher)
             who, QStringLiteral("clockfit"),
             [](const QString &l) {
                 const QStringList t = word_Of(l, QStringLiteral("texts")).split(QLatin1Char(','));
-                return t.size() >= 2 && std::all_of(t.begin(), t.end(), [](const QString &x) { return hms.match(x).hasMatch(); });
+                return t.size() >= 2
+                       && std::all_of(t.begin(), t.end(), [](const QString &x) { return hms.match(x).hasMatch(); });
             },
             seen);
         ASSERT_TRUE(shown) << seen.toStdString();
