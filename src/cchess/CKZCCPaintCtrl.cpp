@@ -94,7 +94,7 @@ QImage TKZCCPaintCtrl::board_Picture() const
 {
     if (!cc_resmix)
         return QImage();
-    return cc_resmix->img_bg.value(cc_resmix->CC_NowBdImgIdx);
+    return cc_resmix->img_bg.value(shown_Entry(cc_resmix->CC_NowBdImgIdx, cc_resmix->img_bg.size()));
 }
 
 void TKZCCPaintCtrl::Draw_BakImage()
@@ -312,7 +312,8 @@ QImage TKZCCPaintCtrl::stone_Picture(const CSCCStone &cst) const
     if (!cc_resmix || cst.c_type < KZCC_ST_KING || cst.c_type > KZCC_ST_BING || cst.c_col < KZCC_COL_RED
         || cst.c_col > KZCC_COL_BLACK)
         return QImage();
-    return cc_resmix->CC_StoneList.value(cc_resmix->CC_NowStImgIdx).value((cst.c_col - 1) * 7 + cst.c_type - 1);
+    const QList<QList<QImage>> &sets = cc_resmix->CC_StoneList;
+    return sets.value(shown_Entry(cc_resmix->CC_NowStImgIdx, sets.size())).value((cst.c_col - 1) * 7 + cst.c_type - 1);
 }
 
 QRect TKZCCPaintCtrl::shadow_Rect(int32_t x, int32_t y) const

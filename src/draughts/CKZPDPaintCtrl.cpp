@@ -161,10 +161,8 @@ QImage TKZPDPaintCtrl::boardImage(int32_t idx) const
 {
     if (!res_mix)
         return QImage();
-    const int32_t set = res_mix->PD_NowBDIdx;
-    if (set < 0 || set >= res_mix->IC_BoardList.size() || idx >= res_mix->IC_BoardList[set].size())
-        return QImage();
-    return res_mix->IC_BoardList[set][idx];
+    const QList<QList<QImage>> &sets = res_mix->IC_BoardList;
+    return sets.value(shown_Entry(res_mix->PD_NowBDIdx, sets.size())).value(idx);
 }
 
 QImage TKZPDPaintCtrl::get_StoneImg(int32_t sttp, int32_t stcol) const
@@ -173,10 +171,10 @@ QImage TKZPDPaintCtrl::get_StoneImg(int32_t sttp, int32_t stcol) const
         return QImage();
     const int32_t idx = (stcol == PDCOL_WT ? 0 : 2) + (sttp == PDSTTP_KG ? 1 : 0);
     if (res_mix) {
-        const int32_t set = res_mix->PD_NowStIdx;
-        if (set >= 0 && set < res_mix->PD_StnList.size() && idx < res_mix->PD_StnList[set].size()
-            && !res_mix->PD_StnList[set][idx].isNull())
-            return res_mix->PD_StnList[set][idx];
+        const QImage st =
+            res_mix->PD_StnList.value(shown_Entry(res_mix->PD_NowStIdx, res_mix->PD_StnList.size())).value(idx);
+        if (!st.isNull())
+            return st;
     }
     return fallbackPiece(sttp, stcol);
 }

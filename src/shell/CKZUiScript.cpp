@@ -4,6 +4,7 @@
 #include "CFrameHall.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroDrawUtil.h"
+#include "CTenroLayerBoardCtrl.h"
 #include "dlgfrms/CDlgQXCntGuessFst.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBrowser>
@@ -166,6 +168,44 @@ void TKZUiScript::run(const QString &line)
     if (cmd == QLatin1String("shot")) {
         m_Form->grab().save(arg);
         qInfo("ui: shot %s", qUtf8Printable(arg));
+        return;
+    }
+    if (cmd == QLatin1String("boardlook")) {
+        // "ui: boardlook w=<width> h=<height> sum=<checksum>": the biggest board shown, as its
+        // panel looks with every layer on it.
+        QWidget *best = nullptr;
+        for (QWidget *w : QApplication::allWidgets()) {
+            QWidget *panel = w->parentWidget();
+            if (panel && dynamic_cast<TTenroBoardLayer *>(w) && w->isVisible()
+                && (!best || panel->width() * panel->height() > best->width() * best->height()))
+                best = panel;
+        }
+        const QImage img = best ? best->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+        qInfo("ui: boardlook w=%d h=%d sum=%zx", img.width(), img.height(),
+              size_t(img.isNull() ? 0 : qHashBits(img.constBits(), size_t(img.sizeInBytes()))));
+        return;
+    }
+    if (cmd == QLatin1String("clockfit")) {
+        // "ui: clockfit n=<clocks shown> texts=<a,b> cut=<name:need/have,... or ->": every game
+        // clock shown, and those whose text does not fit the label.
+        QStringList texts, cut;
+        for (QLabel *l : m_Form->findChildren<QLabel *>()) {
+            if (!l->isVisible() || !l->property("tenroGameClock").isValid())
+                continue;
+            texts << l->text();
+            const QFontMetrics fm(l->font());
+            const QRect r = l->contentsRect();
+            const QSize need(fm.horizontalAdvance(l->text()), fm.height());
+            if (need.width() > r.width() || need.height() > r.height())
+                cut << QStringLiteral("%1:%2x%3/%4x%5")
+                           .arg(l->objectName())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(r.width())
+                           .arg(r.height());
+        }
+        qInfo("ui: clockfit n=%d texts=%s cut=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1Char(','))),
+              cut.isEmpty() ? "-" : qUtf8Printable(cut.join(QLatin1Char(','))));
         return;
     }
     if (cmd == QLatin1String("wintitle")) {

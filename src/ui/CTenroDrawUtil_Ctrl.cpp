@@ -175,6 +175,64 @@ void TTenroDrawUtil::set_CtrlSzPos_Eq(const QWidget *src, QWidget *dst)
 // grey on a grey plate. The plate is the clock's own, so that both read the same on a light panel
 // and on a window's background picture: the style's grey gave 1.8 : 1 on the rooms' panels and
 // 2.2 : 1 on a full-screen window's picture; on the plates 21 : 1 running and 5.4 : 1 waiting.
+static const char *const CLOCK_WANT_FONT = "tenroClockWantFont";
+
+namespace {
+// Keeps the widest figures a clock shows inside its label: the font the room gave it, made smaller
+// while they would not fit the label, as the label is resized or given another font.
+class TClockFit : public QObject
+{
+public:
+    explicit TClockFit(QLabel *l) : QObject(l)
+    {
+        l->setProperty(CLOCK_WANT_FONT, l->font());
+        l->installEventFilter(this);
+        fit(l);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *l = qobject_cast<QLabel *>(o);
+        if (!l || m_Fitting)
+            return false;
+        if (e->type() == QEvent::FontChange) {
+            l->setProperty(CLOCK_WANT_FONT, l->font());
+            fit(l);
+        } else if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+            fit(l);
+        }
+        return false;
+    }
+
+private:
+    void fit(QLabel *l)
+    {
+        // A hidden label's size is not yet the one its room gives it.
+        const QRect r = l->contentsRect();
+        if (!l->isVisible() || r.width() <= 0 || r.height() <= 0)
+            return;
+        QFont f = l->property(CLOCK_WANT_FONT).value<QFont>();
+        const QString widest = QStringLiteral("00:00:00");
+        const bool points = f.pointSizeF() > 0;
+        for (;;) {
+            const QFontMetrics fm(f);
+            const qreal size = points ? f.pointSizeF() : f.pixelSize();
+            if ((fm.horizontalAdvance(widest) <= r.width() - 2 && fm.height() <= r.height()) || size <= 6)
+                break;
+            if (points)
+                f.setPointSizeF(size - 0.5);
+            else
+                f.setPixelSize(int(size) - 1);
+        }
+        if (f == l->font())
+            return;
+        m_Fitting = true;
+        l->setFont(f);
+        m_Fitting = false;
+    }
+    bool m_Fitting = false;
+};
+} // namespace
+
 void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
 {
     constexpr QRgb CLOCK_RUN_TEXT = 0xff000000, CLOCK_RUN_PLATE = 0xffffffff;
@@ -193,6 +251,9 @@ void TTenroDrawUtil::keep_WaitingClockReadable(QWidget *clk)
     clk->setPalette(p);
     clk->setBackgroundRole(QPalette::Window);
     clk->setAutoFillBackground(true);
+    clk->setProperty("tenroGameClock", true);
+    if (auto *l = qobject_cast<QLabel *>(clk); l && !l->property(CLOCK_WANT_FONT).isValid())
+        new TClockFit(l);
 }
 
 static const char *const CLOCK_GAME_FONT = "tenroClockGameFont";
@@ -202,10 +263,13 @@ void TTenroDrawUtil::show_ClockAlarm(QWidget *clk, bool alarm)
     if (!clk)
         return;
     if (alarm && !is_ClockAlarm(clk)) {
-        clk->setProperty(CLOCK_GAME_FONT, clk->font());
+        // The game font as the room gave it, not as it was made smaller to fit.
+        const QVariant want = clk->property(CLOCK_WANT_FONT);
+        const QFont game = want.isValid() ? want.value<QFont>() : clk->font();
+        clk->setProperty(CLOCK_GAME_FONT, game);
         // Three points above the extra-large font, and never smaller than the figures it replaces.
         QFont f = tenroUi().SFT_XBIG;
-        f.setPointSizeF(std::max(f.pointSizeF(), clk->font().pointSizeF()) + 3);
+        f.setPointSizeF(std::max(f.pointSizeF(), game.pointSizeF()) + 3);
         f.setBold(true);
         clk->setFont(f);
     } else if (!alarm && is_ClockAlarm(clk)) {

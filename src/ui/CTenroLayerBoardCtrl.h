@@ -68,6 +68,9 @@ public:
     // Fills area with a board picture: tiled from its top left when the picture is a tile (at
     // most 400 pixels wide), else stretched over it with the painter's hints.
     static void paint_BoardPicture(QPainter &p, const QRect &area, const QImage &pic);
+    // The entry of a picture list a look index shows: one out of range shows the first, as the
+    // settings dialog offers it, so that OK with nothing changed leaves the board as it was.
+    static int shown_Entry(int idx, qsizetype count) { return idx >= 0 && idx < count ? idx : 0; }
 
 protected:
     enum LayerFlag {

@@ -110,8 +110,7 @@ QImage TKZICPaintCtrl::board_SetImage(int32_t i) const
     if (!cc_resmix || cc_resmix->IC_BoardList.isEmpty())
         return QImage();
     const int32_t k = cc_resmix->IC_NowBdImgIdx;
-    const QList<QImage> &set = cc_resmix->IC_BoardList.value(k >= 0 && k < cc_resmix->IC_BoardList.size() ? k : 0);
-    return set.value(i);
+    return cc_resmix->IC_BoardList.value(shown_Entry(k, cc_resmix->IC_BoardList.size())).value(i);
 }
 
 void TKZICPaintCtrl::clrDraw_BoardLayer()
