@@ -99,10 +99,7 @@ int64_t TFrameCCHSPlayRoom::cal_NowMs() const
 {
     if (Cal_Now)
         return Cal_Now();
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 int32_t TFrameCCHSPlayRoom::cal_DueSeconds(int64_t atMs)

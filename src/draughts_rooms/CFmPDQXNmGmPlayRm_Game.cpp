@@ -282,10 +282,7 @@ int64_t TFmPDQXNmGmPlayRm::cal_NowMs() const
 {
     if (Cal_Now)
         return Cal_Now();
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 int64_t TFmPDQXNmGmPlayRm::cal_MsgMs() const

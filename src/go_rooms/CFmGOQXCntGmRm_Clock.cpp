@@ -23,10 +23,7 @@ constexpr int64_t MAX_CATCHUP = 3600;
 
 int64_t steadyMs()
 {
-    static QElapsedTimer t;
-    if (!t.isValid())
-        t.start();
-    return t.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 const QByteArray *wave(const TTenroResourceMIX *r, const QString &name)

@@ -37,10 +37,7 @@ QString num(int64_t v)
 
 int64_t monotonicMs()
 {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 QString ownId()

@@ -100,10 +100,7 @@ bool readInt(const QLineEdit *e, int32_t &out)
 
 qint64 steady_Ms()
 {
-    static QElapsedTimer t;
-    if (!t.isValid())
-        t.start();
-    return t.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 bool filled(const QString &s)

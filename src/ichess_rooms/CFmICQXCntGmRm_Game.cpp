@@ -39,10 +39,7 @@ constexpr int32_t kWinnerUs1 = 1, kWinnerUs2 = 2, kWinnerDraw = 3, kWinnerVoid =
 
 int64_t cnt_SteadyMs()
 {
-    static QElapsedTimer t;
-    if (!t.isValid())
-        t.start();
-    return t.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 const QByteArray *cnt_VoiceCall(const TTenroResourceMIX &r, int32_t s)

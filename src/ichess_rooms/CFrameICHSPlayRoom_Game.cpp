@@ -298,10 +298,7 @@ int64_t TFrameICHSPlayRoom::cal_NowMs() const
 {
     if (Cal_Now)
         return Cal_Now();
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 
 int64_t TFrameICHSPlayRoom::cal_MsgMs() const

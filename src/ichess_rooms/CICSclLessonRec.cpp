@@ -1,3 +1,4 @@
+#include "CTenroUtils.h"
 #include "CICSclLessonRec.h"
 
 #include "CTenroRecdUtils.h"
@@ -7,10 +8,7 @@
 namespace icscllessonrec {
 qint64 mono_Ms()
 {
-    static QElapsedTimer t;
-    if (!t.isValid())
-        t.start();
-    return t.elapsed();
+    return TTenroUtils::get_SteadyMs();
 }
 } // namespace icscllessonrec
 

@@ -70,6 +70,8 @@ public:
     // The note after a player's draw offer in those rooms: how many of the offers are left after
     // the used ones, or that none is left.
     static QString get_StdOffNote(int32_t used);
+    // Milliseconds on one steady clock of the process, for the rooms' clocks and timings.
+    static int64_t get_SteadyMs();
     static int32_t get_TimeStringToIntVal(const QString &text);
     static QString get_NowDatetimeString();
     static QString get_NowDatetimeString(const QDateTime &local);

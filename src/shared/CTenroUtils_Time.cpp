@@ -1,4 +1,6 @@
 #include "CTenroUtils.h"
+
+#include <QElapsedTimer>
 #include "CTenroUserDirs.h"
 #include "CTenroContext.h"
 
@@ -268,4 +270,12 @@ QString TTenroUtils::get_StdOffNote(int32_t used)
     return tenroText("MSG_GMRMSTDOFF")
         .replace(QStringLiteral("%1%"), QString::number(STDOFF_MAX))
         .replace(QStringLiteral("%2%"), QString::number(STDOFF_MAX - used));
+}
+
+int64_t TTenroUtils::get_SteadyMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
 }
