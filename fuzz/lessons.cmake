@@ -6,4 +6,4 @@ tenro_fuzz(fuzz_lesson
           ${lesson_src}/voice/CTenroVoiceFrames.cpp ${TENRO_SRC}/protocol/CTENROSEROBJ.cpp
   INCLUDES ${lesson_src}/records ${lesson_src}/voice ${TENRO_SRC}/protocol ${TENRO_SRC}/platform/voicecodec
            ${TENRO_SRC}/shared
-  LIBS ZLIB::ZLIB)
+  LIBS tenro_shared ZLIB::ZLIB)
