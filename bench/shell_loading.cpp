@@ -14,14 +14,9 @@
 namespace {
 QApplication &app()
 {
-    static int argc = 1;
-    static char name[] = "bench_shell";
-    static char *argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    a.setQuitOnLastWindowClosed(false);
-    return a;
+    auto *a = static_cast<QApplication *>(QCoreApplication::instance());
+    a->setQuitOnLastWindowClosed(false);
+    return *a;
 }
 
 void BM_MainWndLoading(benchmark::State &state)
@@ -63,3 +58,18 @@ void BM_MainWndLoading(benchmark::State &state)
 }
 BENCHMARK(BM_MainWndLoading)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
+
+// The application lives in main: one torn down among the exit handlers outlives Qt's own globals
+// and crashes the program after its figures are written.
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
