@@ -16,7 +16,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 
@@ -624,18 +623,18 @@ TEST_F(E2ECChessPlay, RuleNoteNotRemindedAgainComesToTheChatPaneAsTheRuleNotice)
     EXPECT_EQ(dump_State(b, "notices", "notices", "texts").value("n"), "0") << "no further box";
 }
 
-// Red's program stands still for four seconds on its turn (a machine that slept): its clock lost
-// those seconds, and its move claims more time than it has. The stand-in, which keeps each
-// side's clock, relays the move with the time red really has, and red's own clock takes it
-// from the echo of the own move: both players see the same red clock.
+// Red's machine slept for four seconds on his turn: the server's clock ran on, red's did not, and
+// his move claims more time than he has. The stand-in, which keeps each side's clock, relays the
+// move with the time red really has, and red's own clock takes it from the echo of the own move:
+// both players see the same red clock.
 TEST_F(E2ECChessPlay, OwnClockTakesTheServersTimeFromTheEchoOfTheOwnMove)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
-    const qint64 pid = progs.at(size_t(b))->proc.processId();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid_t(pid), SIGSTOP), 0);
-    e2e_WaitUntil([] { return false; }, 4000);
-    ASSERT_EQ(::kill(pid_t(pid), SIGCONT), 0);
+    // A stopped process would not do: the steady clock runs on through SIGSTOP, and the room
+    // catches up as soon as its timer fires.
+    const int srvIdx = srv.game_SrvOf("10002", kCChess);
+    ASSERT_GE(srvIdx, 0);
+    ASSERT_TRUE(standin_CChsTakeSeconds(srv, srvIdx, roomNum, 0, 4));
     move(b, "10002", 1, 9, 2, 7);
     const QRegularExpression claim(QStringLiteral("^cchess room \\d+: 10002 claims (\\d+) s, has (\\d+) s$"));
     int told = -1, has = -1;

@@ -85,6 +85,9 @@ void standin_CChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QSt
 // Seconds left of red (side 0) or black (1) in the game of a room as measured here, the running
 // turn included; false when the room holds no game.
 bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int &left);
+// Takes seconds off red's (side 0) or black's (1) clock here, as if this server's clock had run on
+// while the player's machine slept; false when the room holds no game.
+bool standin_CChsTakeSeconds(TStandinServer &srv, int srvIdx, int room, int side, int secs);
 // Asks both players of a finished game for a rematch: colours exchanged (0/20220, 0/20222) or, with
 // red named, that user red (0/20230, 0/20232). False when the room has no finished game.
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red = {});

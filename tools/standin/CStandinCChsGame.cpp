@@ -459,6 +459,16 @@ bool standin_CChsClock(TStandinServer &srv, int srvIdx, int room, int side, int 
     return true;
 }
 
+bool standin_CChsTakeSeconds(TStandinServer &srv, int srvIdx, int room, int side, int secs)
+{
+    using namespace standincchsgame_detail;
+    TCCGame *g = game_Of(srv, srvIdx, room);
+    if (!g || (side != 0 && side != 1))
+        return false;
+    g->clock[side] = qMax(0, g->clock[side] - secs);
+    return true;
+}
+
 bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QString &red)
 {
     using namespace standincchsgame_detail;
