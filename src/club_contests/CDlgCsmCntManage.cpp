@@ -1291,6 +1291,8 @@ void TDlgCsmCntManage::doDtOut_List(QTreeWidget *lv, const char *capKey, bool xl
         xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(file, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(file, &data);
     if (rc == 0)
         show_Msg(mngd::txt("MSG_OPE_OK"));
+    else if (xls && rc == TLstvwToXLSUtil::XLS_NOAPP)
+        Show_NPSelDlg(mngd::txt("DTT_MSG_NOXLS"));
     else
-        Show_NPSelDlg(mngd::txt(xls && rc == 1 ? "DTT_MSG_NOXLS" : "DTT_MSG_XLSET"));
+        Show_NPSelDlg(TLstvwToXLSUtil::get_FailText(rc, xls ? TLstvwToXLSUtil::get_XlsFileName(file) : file));
 }

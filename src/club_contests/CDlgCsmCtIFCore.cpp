@@ -1910,10 +1910,10 @@ void TDlgCsmCtIFCore::do_Export(bool xls)
         const int32_t res =
             xls ? TLstvwToXLSUtil::LstvwDataToXLSFile(fn, &data) : TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &data);
         ok = res == 0;
-        if (xls && res == 1)
+        if (xls && res == TLstvwToXLSUtil::XLS_NOAPP)
             err = csmctif_core::K("DTT_MSG_NOXLS");
-        else if (xls && res == 2)
-            err = csmctif_core::K("DTT_MSG_XLSET");
+        else if (res != 0)
+            err = TLstvwToXLSUtil::get_FailText(res, xls ? TLstvwToXLSUtil::get_XlsFileName(fn) : fn);
     } else if (dt_ope == 1) {
         ok = xls ? r->doDtOut_XLS_CntUs(fn, err) : r->doDtOut_Txt_CntUs(fn, err);
     } else {

@@ -549,10 +549,10 @@ bool TDlgCsmVtbMng::doDataOut_Txt(const QString &filename)
     }
     default: return false;
     }
-    const bool ok = TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &caps, &titles, &blocks) == TLstvwToXLSUtil::XLS_OK;
-    if (!ok)
-        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_XLSET"), 20);
-    return ok;
+    const int32_t r = TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &caps, &titles, &blocks);
+    if (r != TLstvwToXLSUtil::XLS_OK)
+        Show_NPMsgDlg(TLstvwToXLSUtil::get_FailText(r, filename), 20);
+    return r == TLstvwToXLSUtil::XLS_OK;
 }
 
 bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)
@@ -625,7 +625,7 @@ bool TDlgCsmVtbMng::doDataOut_Xls(const QString &filename)
     if (r == TLstvwToXLSUtil::XLS_NOAPP)
         Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_NOXLS"), 20);
     else if (r == TLstvwToXLSUtil::XLS_FAIL)
-        Show_NPMsgDlg(cdlgcsmvtbmng::T("DTT_MSG_XLSET"), 20);
+        Show_NPMsgDlg(TLstvwToXLSUtil::get_FailText(r, TLstvwToXLSUtil::get_XlsFileName(filename)), 20);
     return r == TLstvwToXLSUtil::XLS_OK;
 }
 

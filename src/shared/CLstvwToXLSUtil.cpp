@@ -1,8 +1,9 @@
 #include "CLstvwToXLSUtil.h"
 #include "CTenroSaveFile.h"
-#include "CTenroUserDirs.h"
+#include "CTenroContext.h"
 #include "CDbListStrPkg.h"
 #include "CTenroUtils.h"
+#include <QDir>
 #include <cmath>
 
 #include <algorithm>
@@ -91,11 +92,16 @@ QString TLstvwToXLSUtil::get_XlsFileName(const QString &filename)
 
 bool TLstvwToXLSUtil::write_Utf8File(const QString &filename, const QString &text)
 {
-    if (TTenroSaveFile::write_Whole(filename, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8()))
-        return true;
-    // The callers' own box says only that the export failed: this one names the file.
-    TTenroUserDirs::tell_SaveFailed(QStringLiteral("表格"), filename);
-    return false;
+    return TTenroSaveFile::write_Whole(filename, QByteArray("\xEF\xBB\xBF", 3) + text.toUtf8());
+}
+
+QString TLstvwToXLSUtil::get_FailText(int32_t rc, const QString &filename)
+{
+    const QString failed = tenroText("DTT_MSG_XLSET");
+    if (rc != XLS_FAIL || filename.isEmpty())
+        return failed;
+    return failed + QLatin1Char('\n')
+           + TTenroUtils::fill_Pmt(tenroText("DTT_MSG_NOTSAVED"), 1, QDir::toNativeSeparators(filename));
 }
 
 int32_t TLstvwToXLSUtil::LstvwDataToTxtFile(const QString &filename, const QStringList *colcaps,

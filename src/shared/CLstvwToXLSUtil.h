@@ -116,6 +116,11 @@ public:
     // cannot carry are dropped, markup characters escaped.
     static QString to_XmlCellText(const QString &text);
     static QString to_XmlText(const QString &text);
-    // Writes UTF-8 with a byte-order mark through a temporary file; false when not written.
+    // Writes UTF-8 with a byte-order mark through a temporary file; false when not written. It
+    // shows nothing itself: the export's one box says it (get_FailText).
     static bool write_Utf8File(const QString &filename, const QString &text);
+    // What a failed export says in its one box: that it failed and, when the file could not be
+    // written (result 2), which file, the old one being kept. filename is the file written
+    // (for a workbook, get_XlsFileName of the chosen name).
+    static QString get_FailText(int32_t rc, const QString &filename);
 };

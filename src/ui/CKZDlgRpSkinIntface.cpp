@@ -1,4 +1,5 @@
 #include "CKZDlgRpSkinIntface.h"
+#include "CLstvwToXLSUtil.h"
 #include "CTenroUserDirs.h"
 #include "CKZFormStyle.h"
 #include "CTenroContext.h"
@@ -228,9 +229,12 @@ bool TKZDlgRpSkinIntface::Is_CanDoSvXLSFile(const QString &fname)
     const bool wasTop = TKZFormStyle::is_StayOnTop(this);
     TKZFormStyle::set_StayOnTop(this, false);
     bool ok = Show_NPSelDlg(tenroText(QStringLiteral("DTT_MSG_FRPSE"))) == 1;
+    // The file the export writes is replaced only once the new one is whole: a failed export
+    // keeps it. Only a twin of the other format goes now.
+    const QString written = TLstvwToXLSUtil::get_XlsFileName(fname);
     if (ok)
         for (const QString &f : {xls, xlsx})
-            if (!f.isEmpty() && QFile::exists(f) && !QFile::remove(f))
+            if (!f.isEmpty() && f != written && QFile::exists(f) && !QFile::remove(f))
                 ok = false;
     if (self) {
         TKZFormStyle::set_StayOnTop(this, wasTop);

@@ -136,7 +136,12 @@ TEST(CChsReplayRoom, PlaysSeeksAndRestarts)
     ASSERT_TRUE(r.room->load_Recording(lesson()));
     EXPECT_TRUE(r.room->is_Playing());
     EXPECT_EQ(r.room->length_Seconds(), 7);
-    r.ticks(11);
+    // The clock's first second reads "0", as the clock text has it for none.
+    r.ticks(1);
+    EXPECT_EQ(r.room->Label_NowTm->text(), QStringLiteral("0"));
+    EXPECT_EQ(r.room->Label_RecTm->text(), QStringLiteral(" / 00:00:07"));
+    r.ticks(10);
+    EXPECT_EQ(r.room->Label_NowTm->text(), QStringLiteral("00:00:01"));
     // both moves of mark 10, in file order
     EXPECT_EQ(r.m().Mng_Mode, SCLMD_NBPLAY);
     EXPECT_EQ(r.hist(), 2);

@@ -1158,8 +1158,9 @@ TEST_F(CsmCntManage, ExportsTablesToFiles)
     }
     dlg->dt_ope = 3;
     env.hub.answers = {1};
+    env.dic.texts.insert("DTT_MSG_NOTSAVED", "not saved: %1%");
     dlg->doDtOut(false);
-    EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET"));
+    EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET") + "\nnot saved: " + file);
     {
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));

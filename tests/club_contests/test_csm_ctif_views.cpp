@@ -1246,9 +1246,10 @@ TEST_F(CsmCtIfViewTest, TextExportThatCannotBeWrittenIsToldAndKeepsTheOldFile)
             old.write("old");
         }
         env->hub.answers = {1};
+        env->dic.texts.insert("DTT_MSG_NOTSAVED", "not saved: %1%");
         view->dt_ope = ope;
         view->MnuDt_ToTxt->trigger();
-        EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET")) << ope;
+        EXPECT_EQ(lastBox(), T("DTT_MSG_XLSET") + "\nnot saved: " + file) << ope;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ope;
         EXPECT_EQ(f.readAll(), "old") << ope;

@@ -258,9 +258,11 @@ TEST(VtbDialog, TextExportThatCannotBeWrittenIsTold)
     TKZDlgRpSkinIntface::file_Picker = [txt](QWidget *, bool, const QString &, const QString &, const QString &,
                                              const QString &) { return txt; };
     e.dlg.hub.answers = {1};
+    e.cnt.dic.texts.insert("DTT_MSG_NOTSAVED", "not saved: %1%");
     d.MnuDt_ToTxtClick();
     TKZDlgRpSkinIntface::file_Picker = saved;
-    EXPECT_EQ(e.boxes(), (QStringList{"<DTT_MSG_FRPSE>", "<DTT_MSG_XLSET>"}));
+    // One box: the export failed, and which file.
+    EXPECT_EQ(e.boxes(), (QStringList{"<DTT_MSG_FRPSE>", "<DTT_MSG_XLSET>\nnot saved: " + txt}));
     QFile f(txt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");

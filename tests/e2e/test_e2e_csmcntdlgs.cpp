@@ -4,6 +4,7 @@
 // server draw, opens rooms early, makes games ready, changes the game time, ends the contest
 // after confirming and exports the registrants.
 #include "CE2EEnv.h"
+#include "CFullDisk.h"
 #include "CStandinCntCsm.h"
 #include "CStandinCsmCntServer.h"
 
@@ -287,6 +288,72 @@ TEST_F(E2ECsmCntDlgs, ConsoleOpenedAgainWhileARequestIsUnderWayKeepsWaiting)
     EXPECT_TRUE(mng(
         a, {}, [](const TE2EState &s) { return s.value("wait") == "0" && s.value("enabled") == "1"; }, st))
         << out(a).toStdString();
+}
+
+// The registrants exported as text and as a workbook onto a full disk, over the exports of the
+// same names made before: each time one box says the export failed and which file was not saved,
+// and the old file stays as it was.
+TEST_F(E2ECsmCntDlgs, ExportOnAFullDiskSaysWhichFileInOneBoxAndKeepsTheOldFile)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    const int a = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
+        << out(a).toStdString();
+    say(a, "boxes yes");
+    say(a, "wizopen 13");
+    create(a);
+    ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
+    say(a, "orgmng");
+    ASSERT_TRUE(mng(
+        a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
+        << out(a).toStdString();
+    const QString id = st.value("sel");
+    ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("20001"), QStringLiteral("BotA1"), 1));
+    ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("21001"), QStringLiteral("BotB1"), 2));
+    ASSERT_TRUE(mng(
+        a, "stop", [](const TE2EState &s) { return s.value("wait") == "0"; }, st));
+    ASSERT_TRUE(mng(
+        a, "page 3", [](const TE2EState &s) { return s.value("users").toInt() > 0; }, st))
+        << out(a).toStdString();
+
+    for (const char *kind : {"txt", "xls"}) {
+        QFile old(disk.path(QStringLiteral("rgs.") + QLatin1String(kind)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write("old"), 3);
+    }
+    ASSERT_TRUE(disk.fill());
+    const QString asked = e2e_LangText("DTT_MSG_FRPSE");
+    for (const char *kind : {"txt", "xls"}) {
+        SCOPED_TRACE(kind);
+        const QString file = disk.path(QStringLiteral("rgs.") + QLatin1String(kind));
+        const qsizetype from = out(a).size();
+        say(a, QStringLiteral("orgmng export %1 %2").arg(QLatin1String(kind), file));
+        // A box that comes later than the export's own would be up before this command runs.
+        ASSERT_TRUE(mng(
+            a, {}, [](const TE2EState &) { return true; }, st));
+        // The boxes the client answered, and every line a box of any kind wrote to the log.
+        QStringList boxes, logged;
+        for (const QString &line : out(a).mid(from).split(QLatin1Char('\n'))) {
+            if (const qsizetype at = line.indexOf(QLatin1String("ui: box ")); at >= 0)
+                boxes << line.mid(at + 8);
+            else if (const qsizetype at = line.indexOf(QLatin1String("box: ")); at >= 0)
+                logged << line.mid(at + 5);
+        }
+        ASSERT_EQ(boxes.size(), 2) << boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(boxes[0], asked + " -> yes");
+        EXPECT_TRUE(boxes[1].startsWith(e2e_LangText("DTT_MSG_XLSET") + "\\n")) << boxes[1].toStdString();
+        EXPECT_TRUE(boxes[1].contains(file)) << boxes[1].toStdString();
+        // No other box (one that only names the file) came up beside them.
+        for (const QString &line : logged)
+            EXPECT_TRUE(boxes[0].contains(line) || boxes[1].contains(line)) << line.toStdString();
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old");
+    }
 }
 
 } // namespace e2ecsmcntdlgs

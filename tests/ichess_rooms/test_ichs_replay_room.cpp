@@ -142,7 +142,12 @@ TEST(ICReplayRoom, PlaysToTheEnd)
     EXPECT_EQ(r.audio.log.written, 7 * 16000);
     EXPECT_EQ(r.room->manager()->Mng_Mode, 4);
     EXPECT_TRUE(r.room->Btn_RStudy->isEnabled());
-    r.ticks(11); // marks -1 .. 10
+    // The clock's first second reads "0", as the clock text has it for none.
+    r.ticks(1);
+    EXPECT_EQ(r.room->Label_NowTm->text(), QStringLiteral("0"));
+    EXPECT_EQ(r.room->Label_RecTm->text(), QStringLiteral(" / 00:00:07"));
+    r.ticks(10); // marks -1 .. 10
+    EXPECT_EQ(r.room->Label_NowTm->text(), QStringLiteral("00:00:01"));
     EXPECT_EQ(r.hist(), 2);
     r.ticks(20);
     EXPECT_TRUE(r.room->pane_Html().contains("&lt;b&gt;look&lt;/b&gt;"));

@@ -41,16 +41,17 @@ QString ijtRow(const TKZQXCsmCntJnVntInfo *e, bool side)
     QString s = e->csmctjvt_usernick + kTab + TTenroUtils::to_splitMoneyStr(e->csmctjvt_count);
     return side ? s + kTab + e->csmctjvt_asgnwin : s;
 }
-bool txtResult(int32_t rc, QString &errmsg)
+bool txtResult(int32_t rc, const QString &fn, QString &errmsg)
 {
-    errmsg = rc == 0 ? QString() : csmpmt::txt(LANG_KEY("DTT_MSG_XLSET"));
+    errmsg = rc == 0 ? QString() : TLstvwToXLSUtil::get_FailText(rc, fn);
     return rc == 0;
 }
-bool xlsResult(int32_t rc, QString &errmsg)
+bool xlsResult(int32_t rc, const QString &fn, QString &errmsg)
 {
-    errmsg = rc == TLstvwToXLSUtil::XLS_OK      ? QString()
-             : rc == TLstvwToXLSUtil::XLS_NOAPP ? csmpmt::txt(LANG_KEY("DTT_MSG_NOXLS"))
-                                                : csmpmt::txt(LANG_KEY("DTT_MSG_XLSET"));
+    errmsg = rc == TLstvwToXLSUtil::XLS_OK ? QString()
+             : rc == TLstvwToXLSUtil::XLS_NOAPP
+                 ? csmpmt::txt(LANG_KEY("DTT_MSG_NOXLS"))
+                 : TLstvwToXLSUtil::get_FailText(rc, TLstvwToXLSUtil::get_XlsFileName(fn));
     return rc == TLstvwToXLSUtil::XLS_OK;
 }
 } // namespace csmexp
@@ -76,7 +77,7 @@ bool txtSides(const TKZQXCsmCntClrInfo &c, const QString &fn, const QStringList 
             p->str_list << row(u);
         pk.push_back(std::move(p));
     }
-    return txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &cp, &titles, &pk), errmsg);
+    return txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &cp, &titles, &pk), fn, errmsg);
 }
 } // namespace csmexp
 
@@ -118,7 +119,7 @@ bool TKZQXCsmCntClrInfo::doDtOut_Txt_CntUs_Prt(const QString &filename, QString 
     for (const auto &it : qxcsmct_usermap)
         p.str_list << csmexp::usRow(it.second.get(), true);
     const QString t = csmpmt::fill(LANG_KEY("QXCSMCT_RGSSOME"), csmexp::inTxt(qxcsmct_name));
-    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), errmsg);
+    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), filename, errmsg);
 }
 
 // ---- registrants ----
@@ -154,7 +155,7 @@ bool TKZQXCsmCntClrInfo::doDtOut_Txt_RgsUs_Prt(const QString &filename, QString 
     for (const auto &it : qxcsmct_usermap)
         p.str_list << csmexp::usRow(it.second.get(), false);
     const QString t = csmpmt::fill(LANG_KEY("QXCSMCT_RGSSOME"), csmexp::inTxt(qxcsmct_name));
-    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), errmsg);
+    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), filename, errmsg);
 }
 
 // ---- injections ----
@@ -175,7 +176,7 @@ bool txtIjt(const TKZQXCsmCntClrInfo &c, const QString &fn, int sides, const std
             p->str_list << ijtRow(e, false);
         pk.push_back(std::move(p));
     }
-    return txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &cp, &titles, &pk), errmsg);
+    return txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(fn, &cp, &titles, &pk), fn, errmsg);
 }
 } // namespace csmexp
 
@@ -205,7 +206,7 @@ bool TKZQXCsmCntClrInfo::doDtOut_Txt_IjtInfo_Prt(const QString &filename, QStrin
     for (const auto &it : qxcsmct_jnvtmap)
         p.str_list << csmexp::ijtRow(it.second.get(), true);
     const QString t = csmpmt::fill(LANG_KEY("QXCSMCT_JTMNYIF_CAP"), csmexp::inTxt(qxcsmct_name));
-    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), errmsg);
+    return csmexp::txtResult(TLstvwToXLSUtil::LstvwDataToTxtFile(filename, &cp, t, &p), filename, errmsg);
 }
 
 // ---- spreadsheets ----
@@ -244,7 +245,7 @@ struct XlsBuild
     bool write(const QString &fn, const QString &title, bool withDescs, QString &errmsg)
     {
         return xlsResult(
-            TLstvwToXLSUtil::LstvwDataToXLSFile(fn, title, &widths, &caps, &pkgs, withDescs ? &descs : nullptr),
+            TLstvwToXLSUtil::LstvwDataToXLSFile(fn, title, &widths, &caps, &pkgs, withDescs ? &descs : nullptr), fn,
             errmsg);
     }
 };

@@ -90,7 +90,8 @@ public:
     // What the lesson players of every game show for a recording they cannot play (no actions, or
     // no sound output for it): a plain text, not one of the language dictionary.
     static QString rec_DataError() { return QStringLiteral("rec data error"); }
-    // A time of a recording as the lesson players show it: "00:00:00" for none.
+    // The time under a dragged thumb as the lesson players show it: "00:00:00" for the start.
+    // Their clock and length labels show the clock text itself, "0" for none.
     static QString rec_ClockText(qint32 seconds);
     // Largest uncompressed unit a reader accepts (and largest file it reads): hours of PCM voice.
     static constexpr qsizetype MAX_UnitBytes = qsizetype(128) * 1024 * 1024;

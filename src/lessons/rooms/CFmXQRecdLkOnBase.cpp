@@ -331,7 +331,7 @@ bool TFmXQRecdLkOnBase::start_Replay()
     if (eff_tm <= 0 && fmxqrecdlkonbase::bytes_PerSec(Rcd_Sd_Type) > 0)
         eff_tm = int32_t(sd_data.size() / fmxqrecdlkonbase::bytes_PerSec(Rcd_Sd_Type));
     restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + TTenroRecdUtils::rec_ClockText(eff_tm));
+    Label_RecTm->setText(QStringLiteral(" / ") + TTenroUtils::get_TimeStringShow(eff_tm));
     all_sdbts_size = int32_t(sd_data.size());
     if (!play_SoundFrom(0)) {
         if (Host)
@@ -423,7 +423,7 @@ void TFmXQRecdLkOnBase::Timer_RecTimer()
 {
     ++tm_idx;
     const int32_t s = tm_idx / 10;
-    Label_NowTm->setText(TTenroRecdUtils::rec_ClockText(s));
+    Label_NowTm->setText(TTenroUtils::get_TimeStringShow(s));
     PlayPgs_Ctrl->set_PosPlay(
         eff_tm > 0 ? int(std::min<int64_t>(100, fmxqrecdlkonbase::round_Even(double(s) * 100, eff_tm))) : 0);
     const size_t n = msg_list.size();
@@ -482,7 +482,7 @@ void TFmXQRecdLkOnBase::SBtn_RePlayClick()
     load_BasePage();
     Timer_Rec->stop();
     restart_Actions();
-    Label_RecTm->setText(QStringLiteral(" / ") + TTenroRecdUtils::rec_ClockText(eff_tm));
+    Label_RecTm->setText(QStringLiteral(" / ") + TTenroUtils::get_TimeStringShow(eff_tm));
     if (!play_SoundFrom(0)) {
         new_Player();
         if (Host)
@@ -503,7 +503,7 @@ void TFmXQRecdLkOnBase::move_ActionsTo(int32_t t, bool toEnd)
         restart_Actions();
     }
     tm_idx = target;
-    Label_NowTm->setText(TTenroRecdUtils::rec_ClockText(t));
+    Label_NowTm->setText(TTenroUtils::get_TimeStringShow(t));
     // One redraw after the burst, not one per action.
     Panel_LeftBase->setUpdatesEnabled(false);
     const size_t n = msg_list.size();

@@ -97,7 +97,8 @@ public:
     QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_LoadRec = nullptr;
     QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
            *Label_Result = nullptr;
-    QLabel *Lbl_ChgTm = nullptr; // the time under the dragged thumb
+    QLabel *Label_NowTm = nullptr, *Label_RecTm = nullptr; // the time played and the length
+    QLabel *Lbl_ChgTm = nullptr;                           // the time under the dragged thumb
     TPlayProgress *progress() const { return PlayPgs_Ctrl; }
 
     // Playback time: while the sound plays, the device's played time, so that board and voice
@@ -158,7 +159,6 @@ private:
     int Play_Vol = -1;              // the playback level in effect, -1 before the first
 
     QWidget *Panel_LeftBase = nullptr;
-    QLabel *Label_NowTm = nullptr, *Label_RecTm = nullptr;
     QPushButton *Btn_LoadLocalRec = nullptr, *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr, *Btn_ROrbit = nullptr,
                 *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RExtRoom = nullptr;
     TPlayProgress *PlayPgs_Ctrl = nullptr;

@@ -139,7 +139,12 @@ TEST(RecordLookOn, PlaysOnItsClockWithoutASoundDevice)
     EXPECT_TRUE(g.r().is_Playing());
     EXPECT_FALSE(g.r().has_Sound());
     EXPECT_TRUE(g.r().pane_Text().contains(QStringLiteral("MSG_RECNOSOUND")));
+    // The clock's first second reads "0", as the clock text has it for none.
+    g.at(100);
+    EXPECT_EQ(g.r().Label_NowTm->text(), QStringLiteral("0"));
+    EXPECT_EQ(g.r().Label_RecTm->text(), QStringLiteral(" / 00:00:10"));
     g.at(2000);
+    EXPECT_EQ(g.r().Label_NowTm->text(), QStringLiteral("00:00:02"));
     EXPECT_EQ(g.m().Now_Mod, STUDYMOD_REPLAY);
     EXPECT_EQ(g.m().St_Index, 2);
     g.at(3500);

@@ -137,22 +137,33 @@ TEST(LstvwToXLSUtil, ListViewForms)
 
 } // namespace
 
-// A table exported on a full disk: the export fails, the file exported before stays whole and
-// the player is told which file.
-TEST(LstvwToXLS, AnExportOnAFullDiskKeepsTheOldFileAndNamesIt)
+// Tables exported on a full disk, as text and as a workbook: the export fails, the file exported
+// before stays whole, the writer shows nothing of its own, and the one text the export shows says
+// it failed and names the file that was not saved.
+TEST(LstvwToXLS, AnExportOnAFullDiskKeepsTheOldFileAndItsOneTextNamesIt)
 {
     TFullDisk disk;
     TENRO_NEED_FULLDISK(disk);
+    FakeLangDic dic;
+    dic.texts.insert("DTT_MSG_NOTSAVED", "not saved: %1%");
     QStringList told;
     TTenroUserDirs::set_SaveFailHook([&told](const QString &what, const QString &path) { told << what + "|" + path; });
     const auto unhook = qScopeGuard([] { TTenroUserDirs::set_SaveFailHook({}); });
-    const QString path = disk.path("table.txt");
-    ASSERT_TRUE(TLstvwToXLSUtil::write_Utf8File(path, "a\tb"));
+    const QStringList caps{"A"};
+    const QVector<int32_t> widths{4};
+    const QString txt = disk.path("table.txt"), xls = disk.path("table.xls");
+    auto rows = pkgs({{"a"}});
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(txt, &caps, QStringLiteral("T1"), rows[0].get()), 0);
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(xls, &widths, &caps, &rows), TLstvwToXLSUtil::XLS_OK);
+    const QByteArray oldTxt = fileBytes(txt), oldXls = fileBytes(xls);
     ASSERT_TRUE(disk.fill());
-    EXPECT_FALSE(TLstvwToXLSUtil::write_Utf8File(path, "c\td"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF"
-                                      "a\tb"));
-    EXPECT_EQ(told, QStringList{"表格|" + path});
+    rows = pkgs({{QString(4000, QLatin1Char('b'))}});
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(txt, &caps, QStringLiteral("T1"), rows[0].get()), 2);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(xls, &widths, &caps, &rows), TLstvwToXLSUtil::XLS_FAIL);
+    EXPECT_EQ(fileBytes(txt), oldTxt);
+    EXPECT_EQ(fileBytes(xls), oldXls);
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+    EXPECT_EQ(TLstvwToXLSUtil::get_FailText(TLstvwToXLSUtil::XLS_FAIL, xls), "<DTT_MSG_XLSET>\nnot saved: " + xls);
+    // Refused before anything was written: no file to name.
+    EXPECT_EQ(TLstvwToXLSUtil::get_FailText(TLstvwToXLSUtil::XLS_REFUSED, xls), "<DTT_MSG_XLSET>");
 }
