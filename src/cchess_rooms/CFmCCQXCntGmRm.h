@@ -1,6 +1,7 @@
 #pragma once
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZGmClocksAtMove.h"
+#include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsCntGmRoom.h"
@@ -132,8 +133,10 @@ public:
     // 1 red, 2 black, -1 not playing.
     int32_t is_SelfIsFirst() const;
     bool is_SelfDisconNet() const;
-    // The timers' ticks (public: tests drive them).
+    // The timers' ticks (public: tests drive them). A clock tick charges every whole second that
+    // passed on the clock source since the clock started.
     void Timer_CalTimer();
+    void set_ClockSource(std::function<int64_t()> now) { Cal_Count.set_Source(std::move(now)); }
     void Timer_DisCtTimer();
     void Timer_HeatBeatTimer();
     void Timer_GmReadyTimer();
@@ -166,6 +169,9 @@ public:
     QString GmOverRst_ShowStr;
     bool User1_IsFst = true;
     TKZHanvoGmTmMng GmTm_Fst, GmTm_Sct;
+    // The seconds the running clock has charged since it started, and whose clock it is.
+    TKZGmSecondCount Cal_Count;
+    bool Cal_Red = true;
     bool IS_SDPLAY = true;
     bool Is_InRdSct_Fst = false, Is_InRdSct_Sct = false;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
@@ -241,6 +247,12 @@ private:
     void hide_ResultMarks();
     void GmTmMng_OnlyShow(bool red, bool enabled);
     void GmTmMng_ReSetTmVal(bool red, int32_t secs);
+    // The side to move's clock runs from the arrival of the message being handled (now outside
+    // one); it stands at that arrival, the seconds passed till then charged.
+    void cal_Start();
+    void cal_Stop();
+    void cal_Charge(int64_t ageMs);
+    void cal_Second();
     void gm_UserDisNet();
     void dts_SfGmOver_TmFw();
     void dts_KillKing();

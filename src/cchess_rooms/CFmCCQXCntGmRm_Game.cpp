@@ -13,6 +13,7 @@
 #include "CKZWebMsgUtil.h"
 #include "CTENROSettingInfoDic.h"
 #include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "CRecordRoomScope.h"
@@ -223,7 +224,7 @@ void TFmCCQXCntGmRm::set_GmToolBtnEnb()
 void TFmCCQXCntGmRm::set_GmPause()
 {
     Mng_CntGm->game_Pause();
-    Timer_Cal->stop();
+    cal_Stop();
     set_GmToolBtnEnb();
 }
 
@@ -233,7 +234,7 @@ void TFmCCQXCntGmRm::set_GmContinue()
         return;
     Mng_CntGm->game_Continue();
     if (Status_CntGm == ST_PLAY) {
-        Timer_Cal->start();
+        cal_Start();
         set_GmToolBtnEnb();
     }
 }
@@ -370,12 +371,12 @@ void TFmCCQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     setSkin_IsLkOn(!player);
     if (player) {
         Timer_HeatBeat->start();
-        Timer_Cal->start();
+        cal_Start();
     } else {
         Timer_HeatBeat->stop();
         Timer_Cal->stop();
         if (own_IsCntMng())
-            Timer_Cal->start();
+            cal_Start();
     }
     add_GmRuleInfoToShow();
     set_GmUsRmShowInfo();
@@ -500,12 +501,12 @@ void TFmCCQXCntGmRm::dts_RecIniGmPlayRm(const TCCCntGmRmState &st)
     const bool nodisc = !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct;
     if (player) {
         if (nodisc) {
-            Timer_Cal->start();
+            cal_Start();
             Timer_HeatBeat->start();
         }
         order_PlayerPanels();
     } else if (Mng_CntGm->can_ShowStone_ByLkOn() && nodisc) {
-        Timer_Cal->start();
+        cal_Start();
     }
     if (CntHost)
         add_GmInfo(CntHost->get_GmStdOffNote(QXCTGM_SeqId, Is_CntGmAtch));
@@ -515,7 +516,8 @@ void TFmCCQXCntGmRm::dts_RecIniGmPlayRm(const TCCCntGmRmState &st)
 
 void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_t mvrst)
 {
-    Timer_Cal->stop();
+    // The seconds due at the click (a tick late on a busy screen) are the mover's.
+    cal_Stop();
     // The mover's clock: the manager has already passed the turn on.
     const bool redmoved = !Mng_CntGm->Is_GmFstTurn;
     TKZHanvoGmTmMng &clk = redmoved ? GmTm_Fst : GmTm_Sct;
@@ -537,7 +539,7 @@ void TFmCCQXCntGmRm::dts_SndGoStone(const QPoint &src, const QPoint &dst, int32_
     }
     set_GmToolBtnEnb();
     if (can_ShowClock())
-        Timer_Cal->start();
+        cal_Start();
 }
 
 void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
@@ -546,20 +548,20 @@ void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy,
     if (Status_CntGm != ST_PLAY)
         return;
     const bool wasrunning = Timer_Cal->isActive();
-    Timer_Cal->stop();
+    cal_Stop();
     if (usid == own_Id() && is_SelfGmUser()) {
         // The server's echo of the own move: only the own clock is corrected.
         Own_Unconfirmed = std::max(0, Own_Unconfirmed - 1);
         GmTmMng_ReSetTmVal(!Mng_CntGm->Is_GmFstTurn, lefttime);
         if (Mng_CntGm->Mng_Mode == TKZCCQXCntGmMng::MD_PLAY)
-            Timer_Cal->start();
+            cal_Start();
         return;
     }
     const int32_t before = Mng_CntGm->get_NowStCount();
     const bool player = Mng_CntGm->UsTp_Self != -1;
     const int32_t rst = Mng_CntGm->game_GoStone(QPoint(fx, fy), QPoint(tx, ty));
     if (Mng_CntGm->get_NowStCount() == before) {
-        // Points off the board are no move: the game goes on as it was.
+        // Points off the board are no move: the game goes on as it was, its count too.
         if (wasrunning)
             Timer_Cal->start();
         return;
@@ -578,7 +580,7 @@ void TFmCCQXCntGmRm::dts_RecGoStone(const QString &usid, int32_t fx, int32_t fy,
     GmTmMng_ReSetTmVal(!Mng_CntGm->Is_GmFstTurn, lefttime);
     set_GmToolBtnEnb();
     if (can_ShowClock() && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct)
-        Timer_Cal->start();
+        cal_Start();
 }
 
 bool TFmCCQXCntGmRm::take_BackUnconfirmed()
@@ -597,7 +599,7 @@ bool TFmCCQXCntGmRm::take_BackUnconfirmed()
         GmTmMng_OnlyShow(red, true);
         GmTmMng_OnlyShow(!red, false);
         if (mode == TKZCCQXCntGmMng::MD_PLAY && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct)
-            Timer_Cal->start();
+            cal_Start();
     }
     add_GmInfo(tenroText("MSG_MOVENOTSENT"));
     return true;
@@ -637,16 +639,45 @@ void TFmCCQXCntGmRm::GmTmMng_ReSetTmVal(bool red, int32_t secs)
     GmTmMng_OnlyShow(false, red);
 }
 
+void TFmCCQXCntGmRm::cal_Start()
+{
+    // From the message's arrival, as on the other screens: a busy screen starts no later.
+    Cal_Count.start(tenro_MsgAgeMs());
+    Cal_Red = Mng_CntGm->Is_GmFstTurn;
+    Timer_Cal->start();
+}
+
+void TFmCCQXCntGmRm::cal_Stop()
+{
+    // Every screen stands at the whole seconds that passed to the same message, however late
+    // its ticks.
+    if (Timer_Cal->isActive())
+        cal_Charge(tenro_MsgAgeMs());
+    Timer_Cal->stop();
+}
+
 void TFmCCQXCntGmRm::Timer_CalTimer()
+{
+    cal_Charge(0);
+}
+
+void TFmCCQXCntGmRm::cal_Charge(int64_t ageMs)
+{
+    // Every whole second since the clock started, however late the tick.
+    for (int64_t n = Cal_Count.take_Due(ageMs); n > 0 && Timer_Cal->isActive(); --n)
+        cal_Second();
+}
+
+void TFmCCQXCntGmRm::cal_Second()
 {
     if (is_time_debug)
         return;
-    const bool red = Mng_CntGm->Is_GmFstTurn;
+    const bool red = Cal_Red;
     TKZHanvoGmTmMng &clk = red ? GmTm_Fst : GmTm_Sct;
     if (clk.tm_remall < 0) {
         Timer_Cal->stop();
-        // Only the own clock is claimed; the other client claims its own.
-        if (Mng_CntGm->UsTp_Self == (red ? 1 : 2)) {
+        // Only the own clock is claimed, in a game not over yet; the other client claims its own.
+        if (Mng_CntGm->UsTp_Self == (red ? 1 : 2) && Status_CntGm == ST_PLAY) {
             dts_SfGmOver_TmFw();
             GmTmMng_OnlyShow(red, false);
         }
@@ -727,7 +758,7 @@ void TFmCCQXCntGmRm::gm_UserDisNet()
         return;
     if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
         Mng_CntGm->Is_InDiscont = true;
-        Timer_Cal->stop();
+        cal_Stop();
         Timer_HeatBeat->stop();
         time_discont = DISCONT_SECS;
         if (IsGmUsDsNet_Fst)
@@ -746,11 +777,11 @@ void TFmCCQXCntGmRm::gm_UserDisNet()
     SpTm_DisCnt->hide();
     Mng_CntGm->Is_InDiscont = false;
     if (is_SelfGmUser()) {
-        Timer_Cal->start();
+        cal_Start();
         Timer_HeatBeat->start();
         set_GmContinue();
     } else if (Mng_CntGm->can_ShowStone_ByLkOn()) {
-        Timer_Cal->start();
+        cal_Start();
     }
 }
 
@@ -1036,6 +1067,8 @@ void TFmCCQXCntGmRm::dts_GameOver(int32_t winner, const QString &rstcode)
             Host->get_CChsStudyDlg()->doRfsh_GoStep(m.src_pos, m.dst_pos);
     }
     Status_CntGm = ST_OVER;
+    // The clocks stand at the end's arrival, as on every screen.
+    cal_Stop();
     for (QTimer *t : {Timer_GmReady, Timer_HeatBeat, Timer_Cal, Timer_DisCt})
         t->stop();
     SpTm_DisCnt->hide();

@@ -6,6 +6,7 @@
 #include "CKZPDTrsBean.h"
 #include "CKZWebBSUtil.h"
 #include "CTenroContext.h"
+#include "CTenroNetRecvUtils.h"
 #include "CTenroResourceMIX.h"
 #include "CTenroUserOBJ.h"
 #include "IPDCntGmRoomHost.h"
@@ -159,12 +160,32 @@ TKZPDGmPlyMnger *TFmPDQXCntGmRm::pd_Mnger() const
 
 void TFmPDQXCntGmRm::clock_Start()
 {
+    // From the message's arrival, as on the other screens: a busy screen starts no later.
+    Cal_Count.start(tenro_MsgAgeMs());
     Timer_Cal->start();
 }
 
 void TFmPDQXCntGmRm::clock_Stop()
 {
+    // Every screen stands at the whole seconds that passed to the same message, however late
+    // its ticks.
+    if (Timer_Cal->isActive())
+        clock_Charge(tenro_MsgAgeMs());
     Timer_Cal->stop();
+}
+
+void TFmPDQXCntGmRm::Timer_CalTimer()
+{
+    clock_Charge(0);
+}
+
+void TFmPDQXCntGmRm::clock_Charge(int64_t ageMs)
+{
+    // Every whole second since the clock started, however late the tick; a game ended on the way
+    // charges no more.
+    const int32_t serial = Gm_Serial;
+    for (int64_t n = Cal_Count.take_Due(ageMs); n > 0 && Timer_Cal->isActive() && serial == Gm_Serial; --n)
+        clock_Tick();
 }
 
 QString TFmPDQXCntGmRm::nick_Of(const QString &usid) const

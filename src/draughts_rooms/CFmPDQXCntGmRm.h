@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFmPDGmRoomBase.h"
+#include "CKZGmSecondCount.h"
 #include "IPDRooms.h"
 #include "IQXCsmCntViews.h"
 
@@ -111,8 +112,10 @@ public:
     static QString get_GmResult_ShowStr(int32_t winner, const QString &winscr);
     void set_QPProp(int32_t rstcode) override;
 
-    // ---- clocks (each timer firing is one second; tests call the handlers)
-    void Timer_CalTimer() override { clock_Tick(); }
+    // ---- clocks (tests call the handlers): a clock tick charges every whole second that passed on
+    // the clock source since the clock started
+    void Timer_CalTimer() override;
+    void set_ClockSource(std::function<int64_t()> now) { Cal_Count.set_Source(std::move(now)); }
     void Timer_DisCtTimer() override;
     void Timer_GmReadyTimer();
     void gm_UserDisNet(bool sfjdg);
@@ -137,6 +140,10 @@ protected:
 
 private:
     IPDCntGmRoomHost *m_CntHost = nullptr;
+    // The seconds the running clock has charged since it started.
+    TKZGmSecondCount Cal_Count;
+
+    void clock_Charge(int64_t ageMs);
 
     void build_Menus();
     QString nick_Of(const QString &usid) const;

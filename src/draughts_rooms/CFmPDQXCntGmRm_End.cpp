@@ -119,6 +119,8 @@ void TFmPDQXCntGmRm::doGm_Over(int32_t winner, const QString &winscr)
     }
     if (m_CntHost)
         m_CntHost->set_CntFullScreen(get_RoomNum(), false);
+    // The clocks stand at the end's arrival, as on every screen.
+    clock_Stop();
     stop_AllTimers();
     SpTm_DisCnt->hide();
     hide_Ready();

@@ -207,7 +207,7 @@ void TFmPDQXCntGmRm::dts_RecIniGmPlayRm(const TPDCntGmPlayInfo &info)
             gm_UserDisNet(true);
         } else {
             PdCtrl_Mnger->Is_InDiscont = false;
-            Timer_Cal->start();
+            clock_Start();
             Timer_HeatBeat->start();
         }
     } else if (info.gmstus == RMST_OVER) {
@@ -373,7 +373,7 @@ void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bo
         PdCtrl_Mnger->Is_InDiscont = true;
         gm_UserDisNet(true);
     } else {
-        Timer_Cal->start();
+        clock_Start();
         if (player) {
             Timer_HeatBeat->start();
             WBSUtil_Chat->add_WebShowMsg(
@@ -399,15 +399,17 @@ void TFmPDQXCntGmRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
 {
     if (Status_CntGm != RMST_PLAYING)
         return;
+    // The mover's clock stands at the move's arrival, the seconds till then his.
     const bool wasrunning = Timer_Cal->isActive();
+    clock_Stop();
     QString out;
     const int32_t r = PdCtrl_Mnger->doGoStep_Other(pdnstr, out);
     if (r == PDGMSTP_NOMOVE) {
-        // Not a move: nothing changes.
+        // Not a move: nothing changes, the clock runs on with its count.
+        if (wasrunning)
+            Timer_Cal->start();
         return;
     }
-    Timer_Cal->stop();
-    (void)wasrunning;
     if (is_SelfGmUser()) {
         if (!out.isEmpty())
             TKZPDQiPuGrid::doSGrid_AddOnePdn_NGm(StGrid_Stmv, out, PdCtrl_Mnger->UsLkOn_Md != PDLKON_BROWSE);
@@ -425,7 +427,7 @@ void TFmPDQXCntGmRm::doGm_GoStn_Other(const QString &pdnstr, int32_t lftm)
         set_MoverClock(lftm);
         if (is_SelfGmUser())
             set_ButtonOpe();
-        Timer_Cal->start();
+        clock_Start();
         return;
     }
     do_Verdict([this, lftm] { set_MoverClock(lftm); });

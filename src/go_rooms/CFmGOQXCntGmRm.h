@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZGmClocksAtMove.h"
+#include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
@@ -212,7 +213,7 @@ public:
     void cal_Start();
     void cal_Stop();
     // Monotonic milliseconds; replaced by tests.
-    void set_ClockSource(std::function<int64_t()> now) { Cal_Now = std::move(now); }
+    void set_ClockSource(std::function<int64_t()> now) { Cal_Count.set_Source(std::move(now)); }
     void play_Sound(const QString &name);
 
     // ==== users, chat, menus and diagrams (CFmGOQXCntGmRm_Panes.cpp)
@@ -322,9 +323,7 @@ private:
     IGoCntGmRoomHost *CntHost;
     IGoBoardHost *BoardHost;
     TTenroResourceMIX *ResMix;
-    std::function<int64_t()> Cal_Now;
-    int64_t Cal_Anchor = 0;
-    int64_t Cal_Done = 0;
+    TKZGmSecondCount Cal_Count;
     bool Is_PanelResize = false;
 
     void crt_Controls();

@@ -18,13 +18,6 @@
 
 namespace fmgoqxcntgm_clock {
 constexpr int32_t DISCONNECT_SECS = 300;
-// A late tick catches up on at most this many seconds (a machine that slept).
-constexpr int64_t MAX_CATCHUP = 3600;
-
-int64_t steadyMs()
-{
-    return TTenroUtils::get_SteadyMs();
-}
 
 const QByteArray *wave(const TTenroResourceMIX *r, const QString &name)
 {
@@ -135,8 +128,7 @@ TCntClockStep TFmGOQXCntGmRm::clock_Second(TKZHanvoGmTmMng &c, bool &sdsct, bool
 void TFmGOQXCntGmRm::cal_Start()
 {
     // From the message's arrival, as on the other screens: a busy screen starts no later.
-    Cal_Anchor = (Cal_Now ? Cal_Now() : fmgoqxcntgm_clock::steadyMs()) - tenro_MsgAgeMs();
-    Cal_Done = 0;
+    Cal_Count.start(tenro_MsgAgeMs());
     Timer_Cal->start();
 }
 
@@ -147,13 +139,8 @@ void TFmGOQXCntGmRm::cal_Stop()
 
 void TFmGOQXCntGmRm::Timer_CalTimer()
 {
-    const int64_t now = Cal_Now ? Cal_Now() : fmgoqxcntgm_clock::steadyMs();
-    int64_t due = (now - Cal_Anchor) / 1000 - Cal_Done;
-    due = std::min(due, fmgoqxcntgm_clock::MAX_CATCHUP);
-    for (int64_t i = 0; i < due && Timer_Cal->isActive(); ++i) {
-        ++Cal_Done;
+    for (int64_t n = Cal_Count.take_Due(); n > 0 && Timer_Cal->isActive(); --n)
         GmTmMng_OptChg(Run_Side == 0 ? Mng_CntGm->Is_BlackTurn : Run_Side == 1);
-    }
 }
 
 void TFmGOQXCntGmRm::play_Sound(const QString &name)

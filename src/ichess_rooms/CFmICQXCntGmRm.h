@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKZGmClocksAtMove.h"
+#include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
 #include "CKZIChsGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
@@ -220,7 +221,7 @@ public:
     void Timer_DisCtTimer();
     void Timer_HeatBeatTimer();
     void Timer_GmReadyTimer();
-    void set_ClockSource(std::function<int64_t()> now) { Cal_Now = std::move(now); }
+    void set_ClockSource(std::function<int64_t()> now) { Cal_Count.set_Source(std::move(now)); }
     TKZHanvoGmTmMng &clock_Of(bool white) { return white ? GmTm_Fst : GmTm_Sct; }
 
 private:
@@ -228,10 +229,8 @@ private:
     IICCntGmRoomHost *m_Cnt = nullptr;
     IICBoardHost *m_BdHost = nullptr;
     TTenroResourceMIX *m_Res = nullptr;
-    std::function<int64_t()> Cal_Now;
-    int64_t Cal_Anchor = 0;
-    int64_t Cal_Done = 0;
-    bool Cal_White = true; // the clock the anchor times
+    TKZGmSecondCount Cal_Count;
+    bool Cal_White = true; // the clock the count times
 
     void build_Controls();
     void build_UserMenu();

@@ -37,11 +37,6 @@ namespace fmicqxcntgmrm_game {
 
 constexpr int32_t kWinnerUs1 = 1, kWinnerUs2 = 2, kWinnerDraw = 3, kWinnerVoid = 4;
 
-int64_t cnt_SteadyMs()
-{
-    return TTenroUtils::get_SteadyMs();
-}
-
 const QByteArray *cnt_VoiceCall(const TTenroResourceMIX &r, int32_t s)
 {
     switch (s) {
@@ -928,8 +923,7 @@ void TFmICQXCntGmRm::GmTmMng_ReSetTmVal(bool iswhite, int32_t rmtm)
 void TFmICQXCntGmRm::cal_Start()
 {
     // From the message's arrival, as on the other screens: a busy screen starts no later.
-    Cal_Anchor = (Cal_Now ? Cal_Now() : fmicqxcntgmrm_game::cnt_SteadyMs()) - tenro_MsgAgeMs();
-    Cal_Done = 0;
+    Cal_Count.start(tenro_MsgAgeMs());
     Cal_White = Mng_CntGm->Is_GmFstTurn;
     Timer_Cal->start();
 }
@@ -944,12 +938,8 @@ void TFmICQXCntGmRm::cal_Stop()
 
 void TFmICQXCntGmRm::Timer_CalTimer()
 {
-    const int64_t now = Cal_Now ? Cal_Now() : fmicqxcntgmrm_game::cnt_SteadyMs();
-    const int64_t due = (now - Cal_Anchor) / 1000 - Cal_Done;
-    for (int64_t i = 0; i < due && Timer_Cal->isActive(); ++i) {
-        ++Cal_Done;
+    for (int64_t n = Cal_Count.take_Due(); n > 0 && Timer_Cal->isActive(); --n)
         clock_Tick();
-    }
 }
 
 void TFmICQXCntGmRm::clock_Tick()

@@ -46,6 +46,7 @@ public:
     int32_t guessAnswer = 0;
     bool dbScrAnswer = true;
     bool mainFull = false;
+    int64_t ms = 0; // the rooms' clock source
 
     explicit TCntClient(const QString &id) : TClient(id) { bean->set_CntGmWnd(this); }
     ~TCntClient() override
@@ -68,6 +69,7 @@ public:
         auto *r = new TFmCCQXCntGmRm(pages.back().get(), this, this, &board, res.get());
         r->resize(1000, 760);
         r->run_Later = [](std::function<void()> step) { step(); };
+        r->set_ClockSource([this] { return ms; });
         r->set_RoomNum(rmid);
         cntRooms << r;
         return r;
@@ -189,6 +191,14 @@ struct TCntGame
                 c.know(QLatin1String(id));
     }
     TFmCCQXCntGmRm *room() { return c.cnt(RM); }
+    // n seconds pass, each with its clock tick.
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            c.ms += 1000;
+            room()->Timer_CalTimer();
+        }
+    }
     void announce(bool needag = false, int32_t countdown = 0, bool added = false)
     {
         c.bean->dRec_QXGm_GmRmNotSt(RM, "c1", "g1", "u1", "nick_u1", 5, 1200, "u2", "nick_u2", 6, 1300, countdown,

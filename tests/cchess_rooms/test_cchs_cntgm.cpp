@@ -589,13 +589,11 @@ TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
     g.announce();
     g.start("u1");
     TFmCCQXCntGmRm *rm = g.room();
-    for (int i = 0; i < 5; ++i)
-        rm->Timer_CalTimer();
+    g.tick(5);
     rm->manager()->click_Point({0, 9});
     rm->manager()->click_Point({0, 8});
     ASSERT_EQ(rm->GmTm_Fst.tm_remall, 605);
-    for (int i = 0; i < 3; ++i)
-        rm->Timer_CalTimer();
+    g.tick(3);
     ASSERT_EQ(rm->GmTm_Sct.tm_remall, 597);
 
     ASSERT_TRUE(rm->take_BackUnconfirmed());
@@ -608,7 +606,7 @@ TEST(CChsCntGmRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_TRUE(rm->SpTm_Rd_AllTm->isEnabled());
     EXPECT_FALSE(rm->SpTm_Bk_AllTm->isEnabled());
     EXPECT_TRUE(rm->Timer_Cal->isActive());
-    rm->Timer_CalTimer();
+    g.tick();
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 594) << "red's runs";
     EXPECT_EQ(rm->GmTm_Sct.tm_remall, 600);
     EXPECT_TRUE(rm->Memo_GmInfo->toPlainText().endsWith("MSG_MOVENOTSENT"));
@@ -632,6 +630,31 @@ TEST(CChsCntGmRoom, OwnMoveInTheLastShownSecondIsSentWithItsStepTime)
     EXPECT_EQ(rm->manager()->get_NowStCount(), 1);
 }
 
+// A busy screen ticks late, or once for several seconds: every whole second that passed is
+// charged. The own move charges the seconds due at the click to the mover, and a message that
+// stops the clock those due at its arrival.
+TEST(CChsCntGmRoom, LateTicksChargeEverySecondThatPassed)
+{
+    TCntGame g("u1");
+    g.announce();
+    g.start("u1");
+    TFmCCQXCntGmRm *rm = g.room();
+    g.c.take();
+    g.c.ms += 3400;
+    rm->Timer_CalTimer();
+    EXPECT_EQ(rm->GmTm_Fst.tm_remall, 597);
+    EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "00:09:57");
+    g.c.ms += 2000;
+    rm->manager()->click_Point({0, 9});
+    rm->manager()->click_Point({0, 8});
+    EXPECT_EQ(g.c.take(), QStringList{"20200:30,605,0,9,0,8"});
+    g.c.ms += 2500;
+    g.c.bean->dotrs_CChsSNDisConnect(30, "u2", "nick_u2");
+    EXPECT_FALSE(rm->Timer_Cal->isActive());
+    EXPECT_EQ(rm->GmTm_Sct.tm_remall, 598);
+    EXPECT_EQ(rm->SpTm_Bk_AllTm->text(), "00:09:58");
+}
+
 TEST(CChsCntGmRoom, TimeOutClaimLeavesOnTheTickAfterZeroAndOnlyForTheOwnClock)
 {
     TCntGame g("u1");
@@ -639,21 +662,21 @@ TEST(CChsCntGmRoom, TimeOutClaimLeavesOnTheTickAfterZeroAndOnlyForTheOwnClock)
     g.start("u1", 1);
     TFmCCQXCntGmRm *rm = g.room();
     g.c.take();
-    rm->Timer_CalTimer();
+    g.tick();
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 0);
-    rm->Timer_CalTimer();
+    g.tick();
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, -1);
     EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "0");
     EXPECT_TRUE(g.c.take().isEmpty());
-    rm->Timer_CalTimer();
+    g.tick();
     EXPECT_EQ(g.c.take(), QStringList{"20203:30"});
     EXPECT_FALSE(rm->Timer_Cal->isActive());
     TCntGame o("u2");
     o.announce();
     o.start("u1", 0);
     o.c.take();
-    o.room()->Timer_CalTimer();
-    o.room()->Timer_CalTimer();
+    o.tick();
+    o.tick();
     EXPECT_TRUE(o.c.take().isEmpty());
 }
 
@@ -1110,8 +1133,7 @@ TEST(CChsCntGmRoom, HeartbeatAndCountdownVoice)
     rm->Timer_HeatBeatTimer();
     EXPECT_EQ(g.c.heartbeats, QStringList{"30,12,1"});
     // Red's clock runs: the voice speaks at 10 and 9 (the rig has only these two waves).
-    for (int i = 0; i < 3; ++i)
-        rm->Timer_CalTimer();
+    g.tick(3);
     EXPECT_EQ(rm->GmTm_Fst.tm_remall, 9);
     EXPECT_EQ(g.c.board.played, QList<QByteArray>({"s10", "s9"}));
     EXPECT_EQ(rm->get_CountWave(20), g.c.res->WAVEHANDLE_S20M);
@@ -1186,7 +1208,7 @@ TEST(CChsCntGmRoom, RunningClockLitWaitingGreyedReadable)
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "red to move, black's low";
     EXPECT_EQ(text(rm->SpTm_Bk_AllTm, QPalette::Disabled), waitGrey) << "black waits at the alarm";
     rm->GmTm_Fst.tm_remall = 9;
-    rm->Timer_CalTimer();
+    g.tick();
     EXPECT_EQ(rm->SpTm_Rd_AllTm->text(), "8");
     EXPECT_EQ(clock_LookFault(rm, rm->SpTm_Rd_AllTm, rm->SpTm_Bk_AllTm), "") << "both at the alarm";
     EXPECT_EQ(text(rm->SpTm_Rd_AllTm, QPalette::Active), alarm);

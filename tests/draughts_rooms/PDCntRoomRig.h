@@ -99,6 +99,7 @@ struct TPDCntRig
     pd_play_room_test::TFakePDRoomHost host;
     TFakeCntHost cnt;
     std::unique_ptr<TFmPDQXCntGmRm> room;
+    int64_t ms = 0; // the room's clock source
 
     TPDCntRig()
     {
@@ -112,6 +113,7 @@ struct TPDCntRig
         tenroCtx().USER_INFO = &me;
         rig.set.INFO_USER_IsOverFlash = true;
         room = std::make_unique<TFmPDQXCntGmRm>(&rig.parent, &host, &cnt, &bdhost, rig.res.get());
+        room->set_ClockSource([this] { return ms; });
         room->set_RoomNum(9);
     }
     ~TPDCntRig()
@@ -121,6 +123,14 @@ struct TPDCntRig
         TTENRONETTransActionRoot::clear_AllTrs();
     }
     TFmPDQXCntGmRm &r() { return *room; }
+    // n seconds pass, each with its clock tick.
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            ms += 1000;
+            room->Timer_CalTimer();
+        }
+    }
     TKZPDCntGmPlyMnger &m() { return *room->PdCtrl_Mnger; }
     QStringList sent()
     {

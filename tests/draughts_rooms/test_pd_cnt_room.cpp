@@ -81,7 +81,7 @@ TEST(PDCntRoom, User1SecondGivesWhiteUser2sTime)
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 200);
     EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 3700);
     EXPECT_EQ(t.r().gmusid_fst, kU2);
-    t.r().Timer_CalTimer();
+    t.tick();
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 199);
     EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("00:03:19"));
     EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("01:01:40"));
@@ -110,17 +110,37 @@ TEST(PDCntRoom, OwnMoveIncrementAndTheLastSecond)
     EXPECT_EQ(t.m().Mng_Mode, PDMNG_GMPLAY);
 }
 
+// A busy screen ticks late, or once for several seconds: every whole second that passed is
+// charged. The own move charges the seconds due at the click to the mover, and a message that
+// stops the clock those due at its arrival.
+TEST(PDCntRoom, LateTicksChargeEverySecondThatPassed)
+{
+    TPDCntRig t;
+    t.start(kMe, kU2, kMe, 600, 3);
+    t.ms += 3400;
+    t.r().Timer_CalTimer();
+    EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 597);
+    t.ms += 2000;
+    t.play(32, 28);
+    EXPECT_EQ(t.sent(), QStringList{R"(0/42001 [9,"u77",598,"32-28"])"});
+    t.ms += 2500;
+    t.r().dts_SOneDisConnect(kU2, QString());
+    EXPECT_FALSE(t.r().Timer_Cal->isActive());
+    EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 598);
+    EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("00:09:58"));
+}
+
 // A move lost on a dead line takes its clocks with it: the own clock without the move's increment
 // and running again, the opponent's as if his turn never began.
 TEST(PDCntRoom, LostOwnMoveGivesBothClocksBack)
 {
     TPDCntRig t;
     t.start(kMe, kU2, kMe, 45, 3);
-    t.r().Timer_CalTimer();
-    t.r().Timer_CalTimer();
+    t.tick();
+    t.tick();
     t.play(32, 28);
     ASSERT_EQ(t.r().GmTm_Fst.tm_remall, 46);
-    t.r().Timer_CalTimer();
+    t.tick();
     ASSERT_EQ(t.r().GmTm_Sct.tm_remall, 44);
 
     ASSERT_TRUE(t.r().take_BackUnconfirmed());
@@ -132,7 +152,7 @@ TEST(PDCntRoom, LostOwnMoveGivesBothClocksBack)
     EXPECT_EQ(t.r().SpTm_BK_AllTm->text(), QStringLiteral("00:00:45"));
     EXPECT_TRUE(t.r().SpTm_Wt_AllTm->isEnabled());
     EXPECT_FALSE(t.r().SpTm_BK_AllTm->isEnabled());
-    t.r().Timer_CalTimer();
+    t.tick();
     EXPECT_EQ(t.r().GmTm_Fst.tm_remall, 42) << "white's runs";
     EXPECT_EQ(t.r().GmTm_Sct.tm_remall, 45);
 }
@@ -146,10 +166,10 @@ TEST(PDCntRoom, TimeOutFromOwnerOnly)
         TPDCntRig t;
         t.start(kMe, kU2, mine ? kMe : kU2, 600, 0);
         t.r().GmTm_Fst.tm_remall = 0;
-        t.r().Timer_CalTimer();
+        t.tick();
         EXPECT_EQ(t.r().SpTm_Wt_AllTm->text(), QStringLiteral("0"));
         EXPECT_TRUE(t.sent().isEmpty());
-        t.r().Timer_CalTimer();
+        t.tick();
         EXPECT_EQ(t.sent(), mine ? QStringList{"0/42007 9"} : QStringList{});
         EXPECT_FALSE(t.r().Timer_Cal->isActive());
     }
@@ -166,11 +186,11 @@ TEST(PDCntRoom, RunningClockCountsItsLastSecondsInRed)
     const auto shown = [](const QLabel *l) {
         return l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, l->foregroundRole());
     };
-    t.r().Timer_CalTimer();
+    t.tick();
     EXPECT_EQ(wt->text(), QStringLiteral("00:00:10"));
     EXPECT_NE(shown(wt), red);
     const QFont game = wt->font();
-    t.r().Timer_CalTimer();
+    t.tick();
     EXPECT_EQ(wt->text(), QStringLiteral("9"));
     EXPECT_EQ(shown(wt), red);
     EXPECT_GT(wt->font().pointSizeF(), game.pointSizeF());

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace e2epdcnt {
 // The first moves of a draughts game in which each side plays its first legal move.
 QList<QPair<int, int>> game_Squares(int n);
@@ -148,15 +150,21 @@ protected:
     }
 
     // Both players logged in, paired, past the guess and the game started: 10001 moves first; the
-    // main time the kind's usual one, or secs.
-    void startGame(int secs = 0)
+    // main time the kind's usual one, or secs. With a watcher, the official-contest manager 10011
+    // (who sees the game live) watches it from the start (client w).
+    void startGame(int secs = 0, bool watcher = false)
     {
         a = runPexa("10001", k().server);
         b = runPexa("10002", k().server);
-        for (const char *uid : {"10001", "10002"})
-            ASSERT_TRUE(frame(false, uid, 1, 115)) << uid;
-        for (int w : {a, b})
-            say(w, "boxes yes");
+        if (watcher)
+            w = runPexa("10011", k().server);
+        const QStringList uids = watcher ? QStringList{"10001", "10002", "10011"} : QStringList{"10001", "10002"};
+        for (const QString &uid : uids)
+            ASSERT_TRUE(frame(false, uid, 1, 115)) << uid.toStdString();
+        for (int who : {a, b, w})
+            if (who >= 0)
+                say(who, "boxes yes");
+        const QList<int> watchers = watcher ? QList<int>{w} : QList<int>{};
         switch (k().game) {
         case GO: {
             TStandinGoCntSetup set;
@@ -165,22 +173,32 @@ protected:
             set.us2 = "10002";
             set.readySecs = 1;
             ASSERT_NO_FATAL_FAILURE(go_CntBegun(set, a, b));
+            if (watcher) {
+                ASSERT_TRUE(standin_GoCntEnter(srv, set.room, "10011"));
+            }
             break;
         }
         case CCHESS: {
-            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, {}, "10001", secs > 0 ? secs : 600));
-            for (int w : {a, b})
-                ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(cchs_CntBegun(300, a, b, watchers, "10001", secs > 0 ? secs : 600));
+            for (int who : {a, b})
+                ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("status") == "3"; }))
+                    << out(who).toStdString();
             break;
         }
         case ICHESS: {
             ASSERT_NO_FATAL_FAILURE(ichs_CntBegun(a, b, secs > 0 ? secs : 300));
+            if (watcher) {
+                ASSERT_TRUE(standin_IChsCntWatch(srv, 2, 501, "10011"));
+            }
             break;
         }
         case DRAUGHTS: {
-            ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, secs > 0 ? secs : 600));
+            ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, secs > 0 ? secs : 600, watchers));
             break;
         }
+        }
+        if (watcher) {
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "3"; })) << out(w).toStdString();
         }
     }
     // A move that reaches the stand-in and both boards.
@@ -209,7 +227,7 @@ protected:
             << file.toStdString();
     }
 
-    int a = -1, b = -1;
+    int a = -1, b = -1, w = -1;
     TRoom last;
 };
 
@@ -277,6 +295,56 @@ TEST_P(E2ECntClock, HeldMoveGivesTheOpponentsClockBack)
         5000))
         << waiting << " on the mover's screen and the opponent's: " << seen.toStdString();
     picture(a, QStringLiteral("cntclock_%1_held_mover").arg(QLatin1String(k().name)));
+}
+
+// The first mover's machine is busy (his client stopped for some seconds, then going on) while the
+// second mover thinks: a timer that fires once for the seconds it missed charges every one of
+// them, so the busy screen shows the running clock as the second mover's and a watcher's do.
+TEST_P(E2ECntClock, BusyScreenShowsTheSameClockAsTheOthers)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame(0, true));
+    ASSERT_NO_FATAL_FAILURE(play(0));
+    ASSERT_TRUE(roomIs(w, [&](const TRoom &r) { return moves(r) == 1; })) << out(w).toStdString();
+    const char *running = k().shown[1];
+    // The second mover's clock runs on every screen.
+    for (int who : {a, b, w}) {
+        const int first = shownSecs(room(who).value(running));
+        ASSERT_TRUE(roomIs(who, [&](const TRoom &r) {
+            const int s = shownSecs(r.value(running));
+            return s > 0 && s < first;
+        })) << out(who).toStdString();
+    }
+
+    const pid_t busy = pid_t(progs.at(size_t(a))->proc.processId());
+    ASSERT_GT(busy, 0);
+    ASSERT_EQ(::kill(busy, SIGSTOP), 0);
+    // Five of the second mover's heartbeats: at least four seconds in which the busy client's
+    // timer did not fire.
+    const int mark = int(frames.size());
+    const bool waited = e2e_WaitUntil([&] { return count(true, "10002", 0, 2102, mark) >= 5; }, 30000);
+    ASSERT_EQ(::kill(busy, SIGCONT), 0);
+    ASSERT_TRUE(waited);
+
+    // Read between two readings of the second mover's own screen, each other screen shows his
+    // clock within the second either side.
+    QString seen;
+    EXPECT_TRUE(e2e_WaitUntil(
+        [&] {
+            const int before = shownSecs(room(b).value(running));
+            const int busyShows = shownSecs(room(a).value(running));
+            const int watcherShows = shownSecs(room(w).value(running));
+            const int after = shownSecs(room(b).value(running));
+            seen = QStringLiteral("second mover %1..%2, busy first mover %3, watcher %4")
+                       .arg(before)
+                       .arg(after)
+                       .arg(busyShows)
+                       .arg(watcherShows);
+            const auto within = [&](int s) { return s >= after - 1 && s <= before + 1; };
+            return before > 0 && within(busyShows) && within(watcherShows);
+        },
+        10000))
+        << running << ": " << seen.toStdString();
+    picture(a, QStringLiteral("cntclock_%1_busy").arg(QLatin1String(k().name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ECntClock, ::testing::ValuesIn(kCases),
