@@ -6,9 +6,9 @@
 //   clock of the side to move with the players.
 // - A player's program dies; a watcher who enters while the game waits for him sees the clocks
 //   stand at the players' figures.
-// - The player who waits for the other's move goes and comes back: his room is as he left it
+// - A player goes and comes back, on the other's turn or on his own: his room is as he left it
 //   (the panels beside their pieces, the players in the title), and every screen's clocks go on
-//   from where they stood.
+//   from where they stood, counting only the seconds since his return.
 #include "CE2EGames.h"
 
 #include <QRegularExpression>
@@ -165,6 +165,10 @@ protected:
         return e2e_WaitUntil([&] { return count(true, user, 0, 2102, from) >= n; }, 20000);
     }
 
+    // A player goes while the first mover thinks and logs in again (call under
+    // ASSERT_NO_FATAL_FAILURE).
+    void comeBack(int away);
+
     int players[2] = {-1, -1}, watcher = -1;
     int roomNum = 0;
 };
@@ -286,15 +290,16 @@ TEST_P(E2EAwayClocks, LateWatcherWhileAPlayerIsAwaySeesTheClocksStand)
     }
 }
 
-// The second mover's program dies while the first mover thinks, and he comes back. His room is as
-// it was before he went: each player's panel on the same side of the board, the players named in
-// the title. The clocks stood while he was away and go on from there on every screen: the part of
-// the turn played before he went stays charged, none of the time away is.
-TEST_P(E2EAwayClocks, APlayerBackWhileNotToMoveFindsHisRoomAndTheClocksAsTheyStood)
+// A player's program dies while the first mover thinks, and he comes back. His room is as it was
+// before he went: each player's panel on the same side of the board, the players named in the
+// title. The clocks stood while he was away and go on from there on every screen: the part of the
+// turn played before he went stays charged, none of the time away is. The server takes the game
+// up at his login, so the seconds since then count, his own loading ones too; never more.
+void E2EAwayClocks::comeBack(int away)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     ASSERT_NO_FATAL_FAILURE(watch(k().kind, watcher, roomNum));
-    const int away = 1 - k().firstMover;
+    const int stays = 1 - away;
     const QString awayId = uid(away), rm = QString::number(roomNum);
     const auto faceY = [&](int who, const char *face) {
         return dump_State(who, "pics " + rm + " " + face, "pics " + rm + " " + face).value("y").toInt();
@@ -306,36 +311,41 @@ TEST_P(E2EAwayClocks, APlayerBackWhileNotToMoveFindsHisRoomAndTheClocksAsTheySto
         20000, "title"))
         << title.value("title").toStdString();
 
-    // The first mover's clock runs some seconds; then the other goes.
+    // The first mover's clock runs some seconds; then the player goes, and stays away a while.
     const char *running = k().shown[0], *waiting = k().shown[1];
     ASSERT_TRUE(heartbeats("10003", 4)) << out(watcher).toStdString();
     const int gone = int(frames.size());
     progs[size_t(players[away])]->proc.kill();
-    ASSERT_TRUE(frame(false, uid(1 - away), 0, 1200, gone)) << out(players[1 - away]).toStdString();
+    ASSERT_TRUE(frame(false, uid(stays), 0, 1200, gone)) << out(players[stays]).toStdString();
     ASSERT_TRUE(frame(false, "10003", 0, 1200, gone)) << out(watcher).toStdString();
-    ASSERT_TRUE(heartbeats("10003", 2)) << out(watcher).toStdString();
-    const TRoom stood = room(players[1 - away]);
+    ASSERT_TRUE(heartbeats("10003", 4)) << out(watcher).toStdString();
+    const TRoom stood = room(players[stays]);
     const int stoodRun = secondsOf(stood.value(running)), stoodWait = secondsOf(stood.value(waiting));
     ASSERT_GT(stoodRun, 0) << stood.value(running).toStdString();
 
     const int back = int(frames.size());
     players[away] = login(awayId);
+    ASSERT_TRUE(frame(false, uid(stays), k().back.kind, k().back.id, back)) << out(players[stays]).toStdString();
     ASSERT_TRUE(frame(false, "10003", k().back.kind, k().back.id, back)) << "the watcher never heard of the return";
+    const qint64 returned = frame_At(false, uid(stays), k().back.kind, k().back.id, back);
     const QString playing = e2e_GameKind(k().kind).playing;
     ASSERT_TRUE(roomIs(players[away], [&](const TRoom &r) {
         return r.value("type") == "2" && r.value("mode") == playing && moves(r) == 2;
     })) << out(players[away]).toStdString();
     ASSERT_TRUE(room_Has(watcher, rm, e2e_LangText("MSG_DISCTCOMBACK"))) << out(watcher).toStdString();
+    // Every screen's clock has ticked since.
+    ASSERT_TRUE(heartbeats("10003", 2)) << out(watcher).toStdString();
 
-    for (int w : {players[away], players[1 - away], watcher}) {
+    for (int w : {players[away], players[stays], watcher}) {
         const TRoom r = room(w);
-        // Never more than where it stood; its seconds since the return only.
+        // The server's count and a screen's may part at the stand by the second begun.
+        const int ran = e2e_SecondsSince(returned) + 1;
         EXPECT_LE(secondsOf(r.value(running)), stoodRun)
             << running << " on screen " << w << ": " << r.value(running).toStdString() << " after "
             << stood.value(running).toStdString();
-        EXPECT_GE(secondsOf(r.value(running)), stoodRun - 4)
+        EXPECT_GE(secondsOf(r.value(running)), stoodRun - ran)
             << running << " on screen " << w << ": " << r.value(running).toStdString() << " after "
-            << stood.value(running).toStdString();
+            << stood.value(running).toStdString() << ", " << ran << " s since the return";
         EXPECT_EQ(secondsOf(r.value(waiting)), stoodWait)
             << waiting << " on screen " << w << ": " << r.value(waiting).toStdString() << " after "
             << stood.value(waiting).toStdString();
@@ -347,6 +357,16 @@ TEST_P(E2EAwayClocks, APlayerBackWhileNotToMoveFindsHisRoomAndTheClocksAsTheySto
         players[away], "wintitle", "wintitle", [&](const TRoom &r) { return r.value("title") == title.value("title"); },
         again, 10000, "title"))
         << again.value("title").toStdString() << " against " << title.value("title").toStdString();
+}
+
+TEST_P(E2EAwayClocks, APlayerBackWhileNotToMoveFindsHisRoomAndTheClocksAsTheyStood)
+{
+    comeBack(1 - k().firstMover);
+}
+
+TEST_P(E2EAwayClocks, APlayerBackOnHisTurnFindsHisRoomAndTheClocksAsTheyStood)
+{
+    comeBack(k().firstMover);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EAwayClocks, ::testing::ValuesIn(kKinds),
