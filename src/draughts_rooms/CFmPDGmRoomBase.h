@@ -208,6 +208,8 @@ public:
     void set_GmUsPnlOrder();
     // The player column is 112 wide while the board has no room to spare, else a third of it wider.
     void place_PlayerColumn();
+    // Gives the three panels of the column one width that shows their texts; returns it.
+    int fit_PlayerPanels();
     void doSet_UsIf_GmRst(const QString &winscr);
     int32_t get_GameOverFlashId(const QString &winscr) const;
     void do_Save_GmQp(const QString &winscr);
