@@ -1,6 +1,7 @@
 // The draughts rooms' player column at the program's own font, on a large and on a small screen:
-// the time lines and the players' names (long ones, as a nickname may be) show their whole text on
-// one line, to both players and a watcher, in the play room and in the contest room.
+// the time lines (with seconds a move of two figures) and the players' names (long ones, as a
+// nickname may be) show their whole text on one line, to both players and a watcher, in the play
+// room and in the contest room.
 #include "CE2EGames.h"
 
 #include <QFile>
@@ -50,7 +51,8 @@ protected:
     }
     int login(const QString &id)
     {
-        const int w = runPexa(id, kDraughts, {{"QT_QPA_PLATFORM", "offscreen:configfile=" + cfgDir.path() + "/screen.json"}});
+        const int w =
+            runPexa(id, kDraughts, {{"QT_QPA_PLATFORM", "offscreen:configfile=" + cfgDir.path() + "/screen.json"}});
         EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
         say(w, "boxes yes");
         return w;
@@ -64,10 +66,13 @@ TEST_P(E2EPDPanelFit, TimeLinesAndNamesShowWholeOnOneLine)
     const int b = login(QStringLiteral("10002"));
     const int c = login(QStringLiteral("10003"));
     if (GetParam().contest) {
-        ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, 600, {c}));
+        ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, 600, {c}, 45));
     } else {
         TE2EGameStart g;
-        ASSERT_NO_FATAL_FAILURE(start_Game(kDraughts, a, b, g));
+        ASSERT_NO_FATAL_FAILURE(start_Game(kDraughts, a, b, g,
+                                           {{0, "pdterms agree white step=45", 0, 40010},
+                                            {1, "pdterms edit white step=45", 0, 40010},
+                                            {0, "pdterms agree", 0, 40015}}));
         ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, g.room));
     }
     for (int who : {a, b, c}) {
@@ -78,7 +83,7 @@ TEST_P(E2EPDPanelFit, TimeLinesAndNamesShowWholeOnOneLine)
             [](const QString &l) {
                 const QStringList t = word_Of(l, QStringLiteral("texts")).split(QLatin1Char('|'));
                 return word_Of(l, QStringLiteral("rooms")) == QLatin1String("1") && t.size() == 4
-                       && !t.contains(QString());
+                       && !t.contains(QString()) && t[1].contains(QLatin1String("45"));
             },
             seen);
         ASSERT_TRUE(shown) << seen.toStdString();

@@ -1,8 +1,8 @@
 // Test commands of the draughts play room:
 //   pdinvite <usid>        the main window's draughts invitation to that user
-//   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [regret]
-//                          the shown condition dialog, its colour (the shower's side), main time
-//                          and take-backs (3) set first; "pdterms shown" prints
+//   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [step=<seconds a move>] [regret]
+//                          the shown condition dialog, its colour (the shower's side), main time,
+//                          seconds added a move and take-backs (3) set first; "pdterms shown" prints
 //                          "ui: pdterms shown=<0|1>", whether it is shown
 //   pdclick <square>       a left click on that square (1-50) of the play room's board
 //   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
@@ -158,6 +158,11 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                 for (int i = 0; i < d->CBox_AllTime->count(); ++i)
                     if (d->get_AllTimeVal(i) == secs)
                         d->CBox_AllTime->setCurrentIndex(i);
+            } else if (w.startsWith(QLatin1String("step="))) {
+                const int32_t secs = w.mid(5).toInt();
+                for (int i = 0; i < d->CBox_StepAdSnd->count(); ++i)
+                    if (d->get_StepAdSndVal(i) == secs)
+                        d->CBox_StepAdSnd->setCurrentIndex(i);
             }
         }
         const QString act = words.value(0);
