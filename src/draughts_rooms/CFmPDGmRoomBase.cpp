@@ -785,8 +785,8 @@ int TFmPDGmRoomBase::fit_PlayerPanels()
 {
     using namespace pdgmroombase;
     // The three panels share the width the longest name or time line needs on one line, from
-    // their designed width up to a third of the area beside the board; only a name longer than
-    // that goes on two lines.
+    // their designed width up to a third of the width of the board's area, which leaves the board
+    // its room; only a name longer than that goes on two lines.
     const auto need = [](const QLabel *l) {
         const QMargins m = l->parentWidget()->layout()->contentsMargins();
         return QFontMetrics(l->font()).horizontalAdvance(l->text()) + l->width() - l->contentsRect().width() + m.left()
