@@ -143,7 +143,9 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
         flag->hide();
         v->addLayout(row);
         nick = plain_Label(nickname, p);
-        nick->setWordWrap(true);
+        // the program's normal font, also in a full-screen window, which has no main window to
+        // take it from
+        nick->setFont(tenroUi().SFT_NORM);
         v->addWidget(nick);
         clock = plain_Label(clockname, p);
         QFont f = clock->font();
@@ -162,8 +164,11 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
     Panel_GmInfo->setFixedWidth(pdgmroombase::kPlayerPanelW);
     auto *gi = new QVBoxLayout(Panel_GmInfo);
+    gi->setContentsMargins(2, 2, 2, 2);
     Label_LmtmInfo = plain_Label("Label_LmtmInfo", Panel_GmInfo);
     Label_SctTmInfo = plain_Label("Label_SctTmInfo", Panel_GmInfo);
+    for (QLabel *l : {Label_LmtmInfo, Label_SctTmInfo})
+        l->setFont(tenroUi().SFT_BIG);
     Img_RstF_EQ = plain_Label("Img_RstF_EQ", Panel_GmInfo);
     Img_RstF_EQ->hide();
     SpTm_DisCnt = plain_Label("SpTm_DisCnt", Panel_GmInfo);
@@ -185,6 +190,9 @@ void TFmPDGmRoomBase::build_Frame(const std::function<void(QWidget *, QHBoxLayou
     players->addStretch(1);
     players->addWidget(Panel_FstUser, 0, Qt::AlignRight);
     Panel_GMUsBase->setFixedWidth(pdgmroombase::kPlayerColW);
+    // a new name or time line may need wider panels
+    for (QWidget *w : {Panel_SctUser, Panel_GmInfo, Panel_FstUser})
+        w->installEventFilter(this);
     top->addWidget(Panel_GMUsBase);
     Pnl_BdBase = new QWidget(this);
     Pnl_BdBase->setObjectName(QStringLiteral("Pnl_BdBase"));
@@ -768,7 +776,34 @@ void TFmPDGmRoomBase::place_PlayerColumn()
     using namespace pdgmroombase;
     // What the board, square at nine tenths of the height, leaves over goes a third to the column.
     const int free = Pnl_Lft_TopBase->width() - kPlayerColW - kSideBarW - (Pnl_Lft_TopBase->height() / 10 * 9 + 22);
-    Panel_GMUsBase->setFixedWidth(free > 0 ? kPlayerColW + free / 3 : kPlayerColW);
+    const int rule = free > 0 ? kPlayerColW + free / 3 : kPlayerColW;
+    // the panels keep their 2-pixel margin in a column widened for their texts
+    Panel_GMUsBase->setFixedWidth(std::max(rule, fit_PlayerPanels() + kPlayerColW - kPlayerPanelW));
+}
+
+int TFmPDGmRoomBase::fit_PlayerPanels()
+{
+    using namespace pdgmroombase;
+    // The three panels share the width the longest name or time line needs on one line, from
+    // their designed width up to a third of the width of the board's area, which leaves the board
+    // its room; only a name longer than that goes on two lines.
+    const auto need = [](const QLabel *l) {
+        const QMargins m = l->parentWidget()->layout()->contentsMargins();
+        return QFontMetrics(l->font()).horizontalAdvance(l->text()) + l->width() - l->contentsRect().width() + m.left()
+               + m.right();
+    };
+    const int most = std::max(kPlayerPanelW, Pnl_Lft_TopBase->width() / 3);
+    int w = kPlayerPanelW;
+    for (const QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Label_WTName, Label_BKName})
+        w = std::max(w, need(l));
+    w = std::min(w, most);
+    // set only on a change: setting it asks for a new layout, which comes back here
+    for (QLabel *l : {Label_WTName, Label_BKName})
+        if (const bool wrap = need(l) > w; wrap != l->wordWrap())
+            l->setWordWrap(wrap);
+    for (QWidget *p : {Panel_SctUser, Panel_GmInfo, Panel_FstUser})
+        p->setFixedWidth(w);
+    return w;
 }
 
 void TFmPDGmRoomBase::show_TimeRule()
@@ -801,6 +836,12 @@ bool TFmPDGmRoomBase::eventFilter(QObject *watched, QEvent *event)
     if (watched == Pnl_Lft_TopBase) {
         if (event->type() == QEvent::Resize)
             place_PlayerColumn();
+        return false;
+    }
+    // a label's new text asks its panel for a new layout
+    if ((watched == Panel_SctUser || watched == Panel_GmInfo || watched == Panel_FstUser)
+        && event->type() == QEvent::LayoutRequest) {
+        place_PlayerColumn();
         return false;
     }
     if (watched == Pnl_BdBase) {

@@ -206,8 +206,11 @@ public:
     void set_BtmToolsVisible(bool isvis);
     // The player at the bottom of the board has his panel at the bottom of the column.
     void set_GmUsPnlOrder();
-    // The player column is 112 wide while the board has no room to spare, else a third of it wider.
+    // The player column is 112 wide while the board has no room to spare, else a third of it wider;
+    // never narrower than its panels with their margins.
     void place_PlayerColumn();
+    // Gives the three panels of the column one width that shows their texts; returns it.
+    int fit_PlayerPanels();
     void doSet_UsIf_GmRst(const QString &winscr);
     int32_t get_GameOverFlashId(const QString &winscr) const;
     void do_Save_GmQp(const QString &winscr);

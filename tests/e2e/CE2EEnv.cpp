@@ -623,7 +623,7 @@ void TE2ETest::go_CntBegun(const TStandinGoCntSetup &set, int a, int b)
             << out(w).toStdString();
 }
 
-void TE2ETest::pd_CntBegun(int rm, int a, int b, int secs, const QList<int> &watchers)
+void TE2ETest::pd_CntBegun(int rm, int a, int b, int secs, const QList<int> &watchers, int step)
 {
     TE2EState st;
     const auto roomIs = [&](int who, const std::function<bool(const TE2EState &)> &pred) {
@@ -633,7 +633,7 @@ void TE2ETest::pd_CntBegun(int rm, int a, int b, int secs, const QList<int> &wat
     QStringList watching;
     for (int w : watchers)
         watching << uids.value(w);
-    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), watching, 2, secs, 3));
+    ASSERT_TRUE(standin_PDCntGameStart(srv, rm, uids.value(a), uids.value(b), watching, 2, secs, step));
     for (int w : {a, b})
         ASSERT_TRUE(roomIs(w, [](const TE2EState &r) { return r.value("fullscr") == "1"; })) << out(w).toStdString();
     ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));

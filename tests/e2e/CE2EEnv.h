@@ -239,10 +239,10 @@ protected:
     // answer the guess-first at once (it would confirm itself after a while), and both boards take
     // play. Call under ASSERT_NO_FATAL_FAILURE.
     void go_CntBegun(const TStandinGoCntSetup &set, int a, int b);
-    // A draughts contest game the stand-in starts in room rm (600 s or secs, three periods): both
-    // players in their full-screen windows, the watchers on tabs; a guesses "first", b "second"; a's
-    // room shows the game running on his side. Call under ASSERT_NO_FATAL_FAILURE.
-    void pd_CntBegun(int rm, int a, int b, int secs = 600, const QList<int> &watchers = {});
+    // A draughts contest game the stand-in starts in room rm (600 s or secs, 3 s or step added a
+    // move): both players in their full-screen windows, the watchers on tabs; a guesses "first", b
+    // "second"; a's room shows the game running on his side. Call under ASSERT_NO_FATAL_FAILURE.
+    void pd_CntBegun(int rm, int a, int b, int secs = 600, const QList<int> &watchers = {}, int step = 3);
     // The stand-in's connection of the user's game client of that kind; null when none is logged in.
     TStandinConn *game_Conn(const QString &uid, int kind = 0);
     // The value printed for "ui: <key>" by the next dump (the line's rest), which ends with the

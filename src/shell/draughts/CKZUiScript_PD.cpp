@@ -1,8 +1,8 @@
 // Test commands of the draughts play room:
 //   pdinvite <usid>        the main window's draughts invitation to that user
-//   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [regret]
-//                          the shown condition dialog, its colour (the shower's side), main time
-//                          and take-backs (3) set first; "pdterms shown" prints
+//   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [step=<seconds a move>] [regret]
+//                          the shown condition dialog, its colour (the shower's side), main time,
+//                          seconds added a move and take-backs (3) set first; "pdterms shown" prints
 //                          "ui: pdterms shown=<0|1>", whether it is shown
 //   pdclick <square>       a left click on that square (1-50) of the play room's board
 //   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
@@ -23,6 +23,10 @@
 //   pdpoint <square>       the pointer moves over that square (1-50) of the play room's board; prints
 //                          "ui: pdpoint cursor=<board|hand|arrow|other>", board being the program's
 //                          own board cursor
+//   pdfit                  prints "ui: pdfit rooms=<draughts rooms shown> texts=<a|b|...> cut=<name:need/have,...
+//                          or ->": the time lines and the players' names of every draughts room shown,
+//                          and those whose text is not seen whole on one line (cut by the label or by
+//                          a panel around it)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -30,6 +34,7 @@
 
 #include "CDlgPDGmConsult.h"
 #include "CDlgPDQPStudy.h"
+#include "CFmPDGmRoomBase.h"
 #include "CQXMPDDesk.h"
 #include "CFmPDQXNmGmPlayRm.h"
 #include "CKZImgGdiBitBtn.h"
@@ -74,6 +79,29 @@ QString position(const TKZPDGmPlyMnger &m)
     }
     return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
 }
+
+// Empty when the label shows its whole text on one line, else "name:<need>/<have>": the text's
+// one-line size against the part of the label that is seen (its contents, clipped by every widget
+// up to the window).
+QString cut_Of(const QLabel *l)
+{
+    const QFontMetrics fm(l->font());
+    const QSize need(fm.horizontalAdvance(l->text()), fm.height());
+    QRect seen = l->contentsRect();
+    const QWidget *top = l->window();
+    for (const QWidget *w = l; w != top; w = w->parentWidget()) {
+        seen.translate(w->pos());
+        seen &= w->parentWidget()->rect();
+    }
+    if (need.width() <= seen.width() && need.height() <= seen.height())
+        return QString();
+    return QStringLiteral("%1:%2x%3/%4x%5")
+        .arg(l->objectName())
+        .arg(need.width())
+        .arg(need.height())
+        .arg(seen.width())
+        .arg(seen.height());
+}
 } // namespace uiscriptpd_detail
 
 bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
@@ -81,6 +109,28 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
     using namespace uiscriptpd_detail;
     if (!cmd.startsWith(QLatin1String("pd")))
         return false;
+    if (cmd == QLatin1String("pdfit")) {
+        // the play rooms on tabs and the contest rooms, which may stand in their full-screen windows
+        int rooms = 0;
+        QStringList texts, cut;
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *room = dynamic_cast<TFmPDGmRoomBase *>(w);
+            if (!room || !room->isVisible())
+                continue;
+            ++rooms;
+            for (QLabel *l : {room->Label_LmtmInfo, room->Label_SctTmInfo, room->Label_WTName, room->Label_BKName}) {
+                if (!l->isVisible())
+                    continue;
+                texts << uiscript_Word(l->text());
+                const QString c = cut_Of(l);
+                if (!c.isEmpty())
+                    cut << c;
+            }
+        }
+        qInfo("ui: pdfit rooms=%d texts=%s cut=%s", rooms, qUtf8Printable(texts.join(QLatin1Char('|'))),
+              cut.isEmpty() ? "-" : qUtf8Printable(cut.join(QLatin1Char(','))));
+        return true;
+    }
     if (cmd == QLatin1String("pdinvite")) {
         qInfo("ui: pdinvite %s", m_Form->m_Session.apply_Game(3, arg) ? "sent" : "refused");
         return true;
@@ -108,6 +158,11 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                 for (int i = 0; i < d->CBox_AllTime->count(); ++i)
                     if (d->get_AllTimeVal(i) == secs)
                         d->CBox_AllTime->setCurrentIndex(i);
+            } else if (w.startsWith(QLatin1String("step="))) {
+                const int32_t secs = w.mid(5).toInt();
+                for (int i = 0; i < d->CBox_StepAdSnd->count(); ++i)
+                    if (d->get_StepAdSndVal(i) == secs)
+                        d->CBox_StepAdSnd->setCurrentIndex(i);
             }
         }
         const QString act = words.value(0);

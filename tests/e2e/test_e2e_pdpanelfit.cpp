@@ -1,0 +1,98 @@
+// The draughts rooms' player column at the program's own font, on a large and on a small screen:
+// the time lines (with seconds a move of two figures) and the players' names (long ones, as a
+// nickname may be) show their whole text on one line, to both players and a watcher, in the play
+// room and in the contest room.
+#include "CE2EGames.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace e2epdpanelfit {
+
+constexpr int kDraughts = 3;
+
+struct TCase
+{
+    const char *name;
+    bool contest;
+    int w, h;
+};
+
+const TCase kCases[] = {{"Play1600", false, 1600, 1000},
+                        {"Play1024", false, 1024, 768},
+                        {"Contest1600", true, 1600, 1000},
+                        {"Contest1024", true, 1024, 768}};
+
+void PrintTo(const TCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class E2EPDPanelFit : public TE2EGameTest, public ::testing::WithParamInterface<TCase>
+{
+protected:
+    void SetUp() override
+    {
+        TStandinConfig cfg;
+        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+        e2e_Account(cfg, "10001").nick = QStringLiteral("国际跳棋爱好者甲");
+        e2e_Account(cfg, "10002").nick = QStringLiteral("国际跳棋爱好者乙");
+        start_Standin(&cfg);
+        ASSERT_TRUE(cfgDir.isValid());
+        QFile f(cfgDir.path() + "/screen.json");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(GetParam().w)
+                    .arg(GetParam().h)
+                    .toUtf8());
+    }
+    int login(const QString &id)
+    {
+        const int w =
+            runPexa(id, kDraughts, {{"QT_QPA_PLATFORM", "offscreen:configfile=" + cfgDir.path() + "/screen.json"}});
+        EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
+        say(w, "boxes yes");
+        return w;
+    }
+    QTemporaryDir cfgDir;
+};
+
+TEST_P(E2EPDPanelFit, TimeLinesAndNamesShowWholeOnOneLine)
+{
+    const int a = login(QStringLiteral("10001"));
+    const int b = login(QStringLiteral("10002"));
+    const int c = login(QStringLiteral("10003"));
+    if (GetParam().contest) {
+        ASSERT_NO_FATAL_FAILURE(pd_CntBegun(901, a, b, 600, {c}, 45));
+    } else {
+        TE2EGameStart g;
+        ASSERT_NO_FATAL_FAILURE(start_Game(kDraughts, a, b, g,
+                                           {{0, "pdterms agree white step=45", 0, 40010},
+                                            {1, "pdterms edit white step=45", 0, 40010},
+                                            {0, "pdterms agree", 0, 40015}}));
+        ASSERT_NO_FATAL_FAILURE(watch(kDraughts, c, g.room));
+    }
+    for (int who : {a, b, c}) {
+        QString seen;
+        // one room with its two time lines and both names filled in
+        const bool shown = line_Is(
+            who, QStringLiteral("pdfit"),
+            [](const QString &l) {
+                const QStringList t = word_Of(l, QStringLiteral("texts")).split(QLatin1Char('|'));
+                return word_Of(l, QStringLiteral("rooms")) == QLatin1String("1") && t.size() == 4
+                       && !t.contains(QString()) && t[1].contains(QLatin1String("45"));
+            },
+            seen);
+        ASSERT_TRUE(shown) << seen.toStdString();
+        EXPECT_EQ(word_Of(seen, QStringLiteral("cut")).toStdString(), "-") << seen.toStdString();
+        screen(who, QStringLiteral("e2e_pdpanelfit_%1_%2.png").arg(QLatin1String(GetParam().name)).arg(who));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, E2EPDPanelFit, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TCase> &i) { return std::string(i.param.name); });
+
+} // namespace e2epdpanelfit
