@@ -43,6 +43,23 @@ protected:
             say(who, "orgmng " + op);
         return dump_StateIs(who, "orgmng", "orgmng", pred, st, 20000, "status");
     }
+    // 10001 creates a contest once his copper has come and opens his console on it.
+    void open_Console(int &a, TE2EState &st)
+    {
+        a = runPexa("10001");
+        ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+        ASSERT_TRUE(dump_StateIs(
+            a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
+            << out(a).toStdString();
+        say(a, "boxes yes");
+        say(a, "wizopen 13");
+        create(a);
+        ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
+        say(a, "orgmng");
+        ASSERT_TRUE(mng(
+            a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
+            << out(a).toStdString();
+    }
 };
 
 TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
@@ -248,20 +265,9 @@ TEST_F(E2ECsmCntDlgs, OrganiserCreatesAndRunsAContest)
 // still waits with its content disabled; the answer then ends the wait.
 TEST_F(E2ECsmCntDlgs, ConsoleOpenedAgainWhileARequestIsUnderWayKeepsWaiting)
 {
-    const int a = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    int a = -1;
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
-        << out(a).toStdString();
-    say(a, "boxes yes");
-    say(a, "wizopen 13");
-    create(a);
-    ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
-    say(a, "orgmng");
-    ASSERT_TRUE(mng(
-        a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
-        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(open_Console(a, st));
 
     // Registration stopped, its answer held back by the server.
     srv.hold_Ids = {3810};
@@ -297,20 +303,9 @@ TEST_F(E2ECsmCntDlgs, ExportOnAFullDiskSaysWhichFileInOneBoxAndKeepsTheOldFile)
 {
     TFullDisk disk;
     TENRO_NEED_FULLDISK(disk);
-    const int a = runPexa("10001");
-    ASSERT_TRUE(loggedIn("10001")) << out(a).toStdString();
+    int a = -1;
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        a, "mny", "mny", [](const TE2EState &s) { return s.value("copper") == "5000000"; }, st))
-        << out(a).toStdString();
-    say(a, "boxes yes");
-    say(a, "wizopen 13");
-    create(a);
-    ASSERT_TRUE(frame(false, "10001", 1, 3801)) << out(a).toStdString();
-    say(a, "orgmng");
-    ASSERT_TRUE(mng(
-        a, {}, [](const TE2EState &s) { return s.value("rows") == "1" && s.value("enabled") == "1"; }, st))
-        << out(a).toStdString();
+    ASSERT_NO_FATAL_FAILURE(open_Console(a, st));
     const QString id = st.value("sel");
     ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("20001"), QStringLiteral("BotA1"), 1));
     ASSERT_TRUE(standin_CntCsmAddRgs(srv, id, QStringLiteral("21001"), QStringLiteral("BotB1"), 2));
