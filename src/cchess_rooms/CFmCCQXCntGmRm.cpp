@@ -100,6 +100,7 @@ void TFmCCQXCntGmRm::crt_Controls()
     Panel_SctUser = mkpanel("Panel_SctUser");
     Image_RedFace = mk_Label(Panel_FstUser);
     Label_RedName = mk_Label(Panel_FstUser);
+    Label_RedName->setObjectName(QStringLiteral("Label_RedName"));
     Label_RedName->setWordWrap(true);
     SpTm_Rd_AllTm = mk_Label(Panel_FstUser, QStringLiteral("00:00:00"));
     Img_RstF_WT = mk_Label(Panel_FstUser);
@@ -114,6 +115,7 @@ void TFmCCQXCntGmRm::crt_Controls()
         Panel_GmInfo->layout()->addWidget(w);
     Image_BKFace = mk_Label(Panel_SctUser);
     Label_BlackName = mk_Label(Panel_SctUser);
+    Label_BlackName->setObjectName(QStringLiteral("Label_BlackName"));
     Label_BlackName->setWordWrap(true);
     SpTm_Bk_AllTm = mk_Label(Panel_SctUser, QStringLiteral("00:00:00"));
     Img_RstF_BK = mk_Label(Panel_SctUser);

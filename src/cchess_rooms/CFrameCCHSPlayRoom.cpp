@@ -74,6 +74,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     GoRoomParts::ini_PlayerPics(resmix, resmix ? resmix->StoneIconList_CC : QList<QImage>(),
                                 {Image_RDFace, Image_BKFace}, ImgStone_F, ImgStone_S);
     Label_BlackName = mklabel();
+    Label_BlackName->setObjectName(QStringLiteral("Label_BlackName"));
     SpTm_BK_AllTm = mklabel(QStringLiteral("00:00:00"));
     Img_RstF_BK = mklabel();
     Label_LmtmInfo = mklabel();
@@ -82,6 +83,7 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     ShpLabel_DisCont = mklabel(QStringLiteral("05 : 00"));
     ShpLabel_DisCont->setStyleSheet(QStringLiteral("background:maroon;color:white;font-weight:bold;"));
     Label_RedName = mklabel();
+    Label_RedName->setObjectName(QStringLiteral("Label_RedName"));
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00:00"));
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
@@ -91,6 +93,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Img_RstF_WT->setObjectName(QStringLiteral("Img_RstF_WT"));
     place_PlayerPanels();
     auto *pw = new QWidget(left);
+    Panel_GMUsBase = pw;
+    pw->setObjectName(QStringLiteral("Panel_GMUsBase"));
     pw->setLayout(players);
     pw->setFixedWidth(112);
     top->addWidget(pw);
@@ -99,6 +103,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     // squeezed below its layout's minimum lays the board under the right column
     Panel_LeftTopBase->setMinimumSize(300, 400);
     top->addWidget(Panel_LeftTopBase, 1);
+    // a new name asks the column for a new layout; the board's room changes with the window
+    pw->installEventFilter(this);
+    Panel_LeftTopBase->installEventFilter(this);
     llay->addLayout(top, 1);
     auto *tools = new QHBoxLayout;
     Btn_Regret = new QPushButton(tenroText("CAP_REGRET"), left);
@@ -122,7 +129,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
     tools->insertStretch(0, 1);
-    tools->insertSpacerItem(0, new QSpacerItem(pw->maximumWidth(), 0, QSizePolicy::Maximum));
+    Spc_UnderColumn = new QSpacerItem(pw->maximumWidth(), 0, QSizePolicy::Maximum);
+    tools->insertSpacerItem(0, Spc_UnderColumn);
+    Lay_Tools = tools;
     tools->addStretch(1);
     for (QPushButton *b : Panel_LeftBotmBase->findChildren<QPushButton *>())
         TTenroDrawUtil::keep_Caption(b);
@@ -632,6 +641,36 @@ void TFrameCCHSPlayRoom::place_PlayerPanels()
     Lay_Players->addStretch(1);
     for (QWidget *w : blackdown ? black : red)
         add(w);
+}
+
+void TFrameCCHSPlayRoom::fit_PlayerColumn()
+{
+    constexpr int kColW = 112;
+    // the board's room: nine tenths of the height and a margin
+    const int W = Panel_GMUsBase->width() + Panel_LeftTopBase->width();
+    const int spare = W - kColW - (Panel_LeftTopBase->height() / 10 * 9 + 22);
+    int w = kColW;
+    for (const QLabel *l : {Label_RedName, Label_BlackName})
+        w = std::max(w, TTenroDrawUtil::line_Need(l));
+    w = std::min(w, kColW + std::max(0, spare));
+    for (QLabel *l : {Label_RedName, Label_BlackName})
+        TTenroDrawUtil::wrap_UnlessFits(l, w);
+    // set only on a change: setting it asks for a new layout, which comes back here
+    if (Panel_GMUsBase->minimumWidth() == w)
+        return;
+    Panel_GMUsBase->setFixedWidth(w);
+    if (Spc_UnderColumn) {
+        Spc_UnderColumn->changeSize(w, 0, QSizePolicy::Maximum);
+        Lay_Tools->invalidate();
+    }
+}
+
+bool TFrameCCHSPlayRoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == Panel_GMUsBase && event->type() == QEvent::LayoutRequest)
+        || (watched == Panel_LeftTopBase && event->type() == QEvent::Resize))
+        fit_PlayerColumn();
+    return TTenroFrameInterface::eventFilter(watched, event);
 }
 
 bool TFrameCCHSPlayRoom::is_SelfGmUser() const

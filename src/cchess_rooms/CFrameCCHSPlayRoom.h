@@ -319,7 +319,14 @@ private:
     void play_Wave(const QByteArray &wave);
     // The players' column: each side's panel on the edge of the board its pieces start from.
     class QVBoxLayout *Lay_Players = nullptr;
+    QWidget *Panel_GMUsBase = nullptr;
+    // what stands under the column, left of the centred tool bar
+    class QSpacerItem *Spc_UnderColumn = nullptr;
+    class QHBoxLayout *Lay_Tools = nullptr;
     void place_PlayerPanels();
+    // The column widens for a long name into what the board leaves over; a longer name wraps.
+    void fit_PlayerColumn();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *boardhost);
     void crt_BoardButtons();

@@ -787,20 +787,13 @@ int TFmPDGmRoomBase::fit_PlayerPanels()
     // The three panels share the width the longest name or time line needs on one line, from
     // their designed width up to a third of the width of the board's area, which leaves the board
     // its room; only a name longer than that goes on two lines.
-    const auto need = [](const QLabel *l) {
-        const QMargins m = l->parentWidget()->layout()->contentsMargins();
-        return QFontMetrics(l->font()).horizontalAdvance(l->text()) + l->width() - l->contentsRect().width() + m.left()
-               + m.right();
-    };
     const int most = std::max(kPlayerPanelW, Pnl_Lft_TopBase->width() / 3);
     int w = kPlayerPanelW;
     for (const QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Label_WTName, Label_BKName})
-        w = std::max(w, need(l));
+        w = std::max(w, TTenroDrawUtil::line_Need(l));
     w = std::min(w, most);
-    // set only on a change: setting it asks for a new layout, which comes back here
     for (QLabel *l : {Label_WTName, Label_BKName})
-        if (const bool wrap = need(l) > w; wrap != l->wordWrap())
-            l->setWordWrap(wrap);
+        TTenroDrawUtil::wrap_UnlessFits(l, w);
     for (QWidget *p : {Panel_SctUser, Panel_GmInfo, Panel_FstUser})
         p->setFixedWidth(w);
     return w;

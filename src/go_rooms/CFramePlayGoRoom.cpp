@@ -547,13 +547,21 @@ void TFramePlayGoRoom::Panel_LtTopBaseResize()
     const int W = Panel_LtTopBase->width();
     const int H = Panel_LtTopBase->height();
     const int spare = W - PLAYERCOL_W - (H + 22);
-    const int colw = spare > 0 ? PLAYERCOL_W + spare / 3 : PLAYERCOL_W;
+    // The panels widen for a long name, at most into what the board leaves over; a name longer
+    // than that goes on more lines.
+    int pw = PLAYERPNL_W;
+    for (const QLabel *l : {Label_BlackName, Label_WhiteName})
+        pw = std::max(pw, TTenroDrawUtil::line_Need(l));
+    pw = std::min(pw, PLAYERPNL_W + std::max(0, spare));
+    for (QLabel *l : {Label_BlackName, Label_WhiteName})
+        TTenroDrawUtil::wrap_UnlessFits(l, pw);
+    const int colw = std::max(spare > 0 ? PLAYERCOL_W + spare / 3 : PLAYERCOL_W, pw + 2 * EDGE);
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
     Panel_Top->setGeometry(colw, 0, std::max(0, W - colw), H);
     // Faces and result marks come after the panels were made: each panel holds what it shows.
     for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
-        p->resize(p->width(), p->sizeHint().height());
-    const int left = spare > 0 ? colw - EDGE - Panel_FstUser->width() : EDGE;
+        p->resize(pw, p->hasHeightForWidth() ? p->heightForWidth(pw) : p->sizeHint().height());
+    const int left = spare > 0 ? colw - EDGE - pw : EDGE;
     Panel_FstUser->move(left, EDGE);
     Panel_GmInfo->move(left, (H - Panel_GmInfo->height()) / 2);
     Panel_SctUser->move(left, H - Panel_SctUser->height() - EDGE);

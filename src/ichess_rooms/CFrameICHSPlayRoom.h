@@ -138,6 +138,8 @@ public:
     void set_UsFace(const QString &fcid, bool isblack);
     // The player column: 112 wide until the board leaves room, the own side at the bottom.
     void place_PlayerPanels();
+    // A player's panel w wide: face and clock centred, the name on as many lines as it needs.
+    void fit_SidePanel(QWidget *panel, QLabel *face, QLabel *stone, QLabel *nick, QLabel *clock, QLabel *flag, int w);
     // The corner buttons follow the board panel's size.
     void place_BoardButtons();
     // The game tools, or the review tools during a review, centred under the board.

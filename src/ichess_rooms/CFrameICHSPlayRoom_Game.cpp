@@ -198,6 +198,7 @@ void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString &ownerid, const QStrin
     };
     Label_WTName->setText(shown(wtusnick, wtlevel));
     Label_BlackName->setText(shown(bkusnick, bklevel));
+    place_PlayerPanels();
     for (const bool black : {false, true}) {
         const QString &id = black ? gm_usid_bk : gm_usid_wt;
         const bool own = m_Host && id == m_Host->get_OwnUserId();

@@ -69,7 +69,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_GMUsBase = new QWidget(Panel_LtTopBase);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
     auto side = [this](QWidget *&panel, const char *name, QLabel *&stone, const char *stname, QLabel *&face,
-                       const char *fcname, QLabel *&nick, QLabel *&clock, QLabel *&flag) {
+                       const char *fcname, QLabel *&nick, const char *nkname, QLabel *&clock, QLabel *&flag) {
         panel = new QWidget(Panel_GMUsBase);
         panel->setObjectName(QLatin1String(name));
         panel->resize(kUsPanelW, kUsPanelH);
@@ -78,6 +78,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
         stone = label(panel, stname, QRect(2, 2, 16, 16));
         stone->setScaledContents(true);
         nick = label(panel, nullptr, QRect(2, 84, 104, 18));
+        nick->setObjectName(QLatin1String(nkname));
         nick->setAlignment(Qt::AlignCenter);
         clock = label(panel, nullptr, QRect(5, 106, 98, 38));
         clock->setText(QStringLiteral("00:00"));
@@ -95,9 +96,9 @@ void TFrameICHSPlayRoom::build_LeftSide()
         flag->hide();
     };
     side(Panel_FstUser, "Panel_FstUser", ImgStone_F, "ImgStone_F", Image_WTFace, "Image_WTFace", Label_WTName,
-         SpTm_Wt_AllTm, Img_RstF_WT);
+         "Label_WTName", SpTm_Wt_AllTm, Img_RstF_WT);
     side(Panel_SctUser, "Panel_SctUser", ImgStone_S, "ImgStone_S", Image_BKFace, "Image_BKFace", Label_BlackName,
-         SpTm_BK_AllTm, Img_RstF_BK);
+         "Label_BlackName", SpTm_BK_AllTm, Img_RstF_BK);
     Panel_GmTimeInfo = new QWidget(Panel_GMUsBase);
     Panel_GmTimeInfo->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
     Panel_GmTimeInfo->resize(kUsPanelW, kTimePanelH);
@@ -233,18 +234,45 @@ void TFrameICHSPlayRoom::place_PlayerPanels()
     const int H = Panel_LtTopBase->height();
     const int h = H / 10 * 9 + 22;
     const bool narrow = W - kUsColWidth <= h;
-    const int colw = narrow ? kUsColWidth : kUsColWidth + (W - kUsColWidth - h) / 3;
+    // The panels widen for a long name, at most into what the board leaves over; a name longer
+    // than that goes on more lines. The names stand 2 pixels inside their panels.
+    int pw = kUsPanelW;
+    for (const QLabel *l : {Label_WTName, Label_BlackName})
+        pw = std::max(pw, TTenroDrawUtil::line_Need(l) + 4);
+    pw = std::min(pw, kUsPanelW + std::max(0, W - kUsColWidth - h));
+    fit_SidePanel(Panel_FstUser, Image_WTFace, ImgStone_F, Label_WTName, SpTm_Wt_AllTm, Img_RstF_WT, pw);
+    fit_SidePanel(Panel_SctUser, Image_BKFace, ImgStone_S, Label_BlackName, SpTm_BK_AllTm, Img_RstF_BK, pw);
+    Panel_GmTimeInfo->resize(pw, kTimePanelH);
+    for (QLabel *l : {Label_LmtmInfo, Label_StpTmInfo, Img_RstF_EQ, ShpLabel_DisCont})
+        l->resize(pw - 4, l->height());
+    const int colw = std::max(narrow ? kUsColWidth : kUsColWidth + (W - kUsColWidth - h) / 3, pw + 4);
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
-    const int x = narrow ? 2 : colw - kUsPanelW - 2;
+    const int x = narrow ? 2 : colw - pw - 2;
     // The panels follow the board: each side's panel on the edge of the board its pieces start
     // from, also after the game and after a flip.
     const bool whitetop = Mng_GamePlay && !Mng_GamePlay->get_IsWhiteDown();
     QWidget *top = whitetop ? Panel_FstUser : Panel_SctUser;
     QWidget *bottom = whitetop ? Panel_SctUser : Panel_FstUser;
     top->move(x, 3);
-    bottom->move(x, H - kUsPanelH - 2);
+    bottom->move(x, H - bottom->height() - 2);
     Panel_GmTimeInfo->move(x, (H - kTimePanelH) / 2);
     Panel_LeftTopBase->setGeometry(colw, 0, W - colw, H);
+}
+
+void TFrameICHSPlayRoom::fit_SidePanel(QWidget *panel, QLabel *face, QLabel *stone, QLabel *nick, QLabel *clock,
+                                       QLabel *flag, int w)
+{
+    using namespace ichsplayroom_layout;
+    TTenroDrawUtil::wrap_UnlessFits(nick, w - 4);
+    // a wrapped name pushes the clock and the winner's flag down by its further lines
+    const int nickh = nick->wordWrap() ? std::max(18, nick->heightForWidth(w - 4)) : 18;
+    const int more = nickh - 18;
+    panel->resize(w, kUsPanelH + more);
+    face->move((w - 80) / 2, 2);
+    stone->move(face->x() - 12, 2);
+    nick->setGeometry(2, 84, w - 4, nickh);
+    clock->move((w - clock->width()) / 2, 106 + more);
+    flag->move((w - flag->width()) / 2, 96 + more);
 }
 
 void TFrameICHSPlayRoom::place_BoardButtons()

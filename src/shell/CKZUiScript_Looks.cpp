@@ -11,6 +11,8 @@
 //   hallicon <usid>       prints "ui: hallicon <usid> icon=<the index in the main window's icon list of
 //                         the picture his row of the hall's list of all users shows, -1 none>" ("ui:
 //                         hallicon <usid> none" without his row)
+//   namefit               prints "ui: namefit names=<the players' name lines shown in the game rooms,
+//                         '|' between> cut=<name:need/have,... of those not seen whole, or ->"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -53,6 +56,24 @@ QString mean_Colour(const QImage &img)
 bool TKZUiScript::run_Looks(const QString &cmd, const QString &arg)
 {
     using namespace uiscriptlooks;
+    if (cmd == QLatin1String("namefit")) {
+        // every game kind's name labels, in the rooms on tabs and in full-screen windows alike
+        static const QStringList kNames{QStringLiteral("Label_BlackName"), QStringLiteral("Label_WhiteName"),
+                                        QStringLiteral("Label_RedName"), QStringLiteral("Label_WTName"),
+                                        QStringLiteral("Label_BKName")};
+        QStringList names, cut;
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *l = qobject_cast<QLabel *>(w);
+            if (!l || !l->isVisible() || !kNames.contains(l->objectName()))
+                continue;
+            names << uiscript_Word(l->text());
+            if (const QString c = uiscript_CutOf(l); !c.isEmpty())
+                cut << c;
+        }
+        qInfo("ui: namefit names=%s cut=%s", qUtf8Printable(names.join(QLatin1Char('|'))),
+              cut.isEmpty() ? "-" : qUtf8Printable(cut.join(QLatin1Char(','))));
+        return true;
+    }
     if (cmd == QLatin1String("windows")) {
         QStringList titles;
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -179,6 +179,12 @@ public:
     // at least what its caption (and icon) needs in its present font, not the style's wider hint.
     static int caption_Width(const QPushButton *btn);
     static void keep_Caption(QPushButton *btn);
+    // The width a label's panel needs to show the label's text on one line: the text in its font,
+    // the label's frame and margins, and the side margins of the panel's layout.
+    static int line_Need(const QLabel *l);
+    // A label in a panel of the given width shows its whole text: on one line when that fits, else
+    // wrapped. The label changes only when its wrapping does, as a change asks for a new layout.
+    static void wrap_UnlessFits(QLabel *l, int panelWidth);
     // A plain push button drawn with entry i of a picture list of the resources (its disabled look
     // from the second list); an entry missing leaves the button as it is.
     static void set_BtnPicture(QPushButton *btn, const char *list, const char *disabledList, int i);

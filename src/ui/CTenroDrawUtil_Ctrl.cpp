@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -128,6 +129,22 @@ int TTenroDrawUtil::caption_Width(const QPushButton *btn)
     const int icon = btn->icon().isNull() ? 0 : btn->iconSize().width() + 4;
     const int menu = btn->menu() ? btn->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, btn) : 0;
     return text + icon + menu + btn->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btn) + 2;
+}
+
+int TTenroDrawUtil::line_Need(const QLabel *l)
+{
+    int sides = l->width() - l->contentsRect().width() + 2 * l->margin();
+    if (const QWidget *p = l->parentWidget(); p && p->layout()) {
+        const QMargins m = p->layout()->contentsMargins();
+        sides += m.left() + m.right();
+    }
+    return QFontMetrics(l->font()).horizontalAdvance(l->text()) + sides;
+}
+
+void TTenroDrawUtil::wrap_UnlessFits(QLabel *l, int panelWidth)
+{
+    if (const bool wrap = line_Need(l) > panelWidth; wrap != l->wordWrap())
+        l->setWordWrap(wrap);
 }
 
 namespace tenrodrawutilctrl {

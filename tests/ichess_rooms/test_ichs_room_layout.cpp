@@ -39,13 +39,14 @@ TEST(ICRoomLayout, PlayerColumn)
     own.start(2, 600); // the owner, the local user, plays black
     own.room.place_PlayerPanels();
     EXPECT_EQ(own.room.Panel_FstUser->y(), 3) << "white on top for the black player";
-    EXPECT_EQ(own.room.Panel_SctUser->y(), 500 - 160 - 2);
+    // a name wider than the panel wraps, and the panel grows by its further lines
+    EXPECT_EQ(own.room.Panel_SctUser->y(), 500 - own.room.Panel_SctUser->height() - 2);
     // The game's end keeps the board as it is, and the panels with it; a flip moves both.
     own.room.do_RecGmOverRst(QString(), QStringLiteral("WT+"));
     EXPECT_EQ(own.room.Panel_FstUser->y(), 3) << "the panels stay with the board after the game";
     own.room.Btn_TrsBoard->Click();
     EXPECT_EQ(own.room.Panel_SctUser->y(), 3) << "a flip takes the panels along";
-    EXPECT_EQ(own.room.Panel_FstUser->y(), 500 - 160 - 2);
+    EXPECT_EQ(own.room.Panel_FstUser->y(), 500 - own.room.Panel_FstUser->height() - 2);
 }
 
 // The turn button shows the skin's turn picture (13) like the other corner buttons theirs; a

@@ -25,8 +25,8 @@
 //                          own board cursor
 //   pdfit                  prints "ui: pdfit rooms=<draughts rooms shown> texts=<a|b|...> cut=<name:need/have,...
 //                          or ->": the time lines and the players' names of every draughts room shown,
-//                          and those whose text is not seen whole on one line (cut by the label or by
-//                          a panel around it)
+//                          and those whose text is not seen whole (cut by the label or by a panel
+//                          around it)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
 
@@ -80,28 +80,6 @@ QString position(const TKZPDGmPlyMnger &m)
     return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
 }
 
-// Empty when the label shows its whole text on one line, else "name:<need>/<have>": the text's
-// one-line size against the part of the label that is seen (its contents, clipped by every widget
-// up to the window).
-QString cut_Of(const QLabel *l)
-{
-    const QFontMetrics fm(l->font());
-    const QSize need(fm.horizontalAdvance(l->text()), fm.height());
-    QRect seen = l->contentsRect();
-    const QWidget *top = l->window();
-    for (const QWidget *w = l; w != top; w = w->parentWidget()) {
-        seen.translate(w->pos());
-        seen &= w->parentWidget()->rect();
-    }
-    if (need.width() <= seen.width() && need.height() <= seen.height())
-        return QString();
-    return QStringLiteral("%1:%2x%3/%4x%5")
-        .arg(l->objectName())
-        .arg(need.width())
-        .arg(need.height())
-        .arg(seen.width())
-        .arg(seen.height());
-}
 } // namespace uiscriptpd_detail
 
 bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
@@ -122,7 +100,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                 if (!l->isVisible())
                     continue;
                 texts << uiscript_Word(l->text());
-                const QString c = cut_Of(l);
+                const QString c = uiscript_CutOf(l);
                 if (!c.isEmpty())
                     cut << c;
             }
