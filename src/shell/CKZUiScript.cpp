@@ -253,6 +253,8 @@ void TKZUiScript::run(const QString &line)
         return;
     if (run_PD(cmd, arg))
         return;
+    if (run_Fit(cmd, arg))
+        return;
     if (run_IChsRecd(cmd, arg))
         return;
     if (run_IChsBoc(cmd, arg))

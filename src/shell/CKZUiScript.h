@@ -134,6 +134,7 @@ private:
     bool run_IChs(const QString &cmd, const QString &arg);
     bool run_IChsCnt(const QString &cmd, const QString &arg);
     bool run_PD(const QString &cmd, const QString &arg);
+    bool run_Fit(const QString &cmd, const QString &arg);
     bool run_PDCnt(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
     bool run_IChsBoc(const QString &cmd, const QString &arg);

@@ -13,6 +13,7 @@
 //                         hallicon <usid> none" without his row)
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CFrameHall.h"
 
 #include "dlgfrms/CDialogIptPwdToRm.h"
 #include "CKZImgGdiBitBtn.h"

@@ -37,6 +37,7 @@
 #include "CFmPDGmRoomBase.h"
 #include "CQXMPDDesk.h"
 #include "CFmPDQXNmGmPlayRm.h"
+#include "CKZFitLabel.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
 #include "CKZPDQiPu.h"
@@ -80,28 +81,6 @@ QString position(const TKZPDGmPlyMnger &m)
     return QStringLiteral("W") + w.join(QLatin1Char(',')) + QStringLiteral(":B") + b.join(QLatin1Char(','));
 }
 
-// Empty when the label shows its whole text on one line, else "name:<need>/<have>": the text's
-// one-line size against the part of the label that is seen (its contents, clipped by every widget
-// up to the window).
-QString cut_Of(const QLabel *l)
-{
-    const QFontMetrics fm(l->font());
-    const QSize need(fm.horizontalAdvance(l->text()), fm.height());
-    QRect seen = l->contentsRect();
-    const QWidget *top = l->window();
-    for (const QWidget *w = l; w != top; w = w->parentWidget()) {
-        seen.translate(w->pos());
-        seen &= w->parentWidget()->rect();
-    }
-    if (need.width() <= seen.width() && need.height() <= seen.height())
-        return QString();
-    return QStringLiteral("%1:%2x%3/%4x%5")
-        .arg(l->objectName())
-        .arg(need.width())
-        .arg(need.height())
-        .arg(seen.width())
-        .arg(seen.height());
-}
 } // namespace uiscriptpd_detail
 
 bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
@@ -122,7 +101,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                 if (!l->isVisible())
                     continue;
                 texts << uiscript_Word(l->text());
-                const QString c = cut_Of(l);
+                const QString c = label_CutOf(l);
                 if (!c.isEmpty())
                     cut << c;
             }
