@@ -2,6 +2,8 @@
 
 #include "CTenroContext.h"
 #include "CKZRegretChoice.h"
+#include "CKZReqPlayers.h"
+#include "IResources.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 #include "params/CKZQXCsmCntDftTmSet.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,21 +25,19 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     setWindowTitle(tenroText("GAME_REQTITLE") + QStringLiteral("  ※  ") + tenroText("CAP_CPCCHS")
                    + QStringLiteral("  ※"));
     auto *lay = new QVBoxLayout(this);
-    Label_Req = new QLabel(this);
-    Label_Acp = new QLabel(this);
-    Label_Req->setTextFormat(Qt::PlainText);
-    Label_Acp->setTextFormat(Qt::PlainText);
-    // The two players face each other: the proposer on the left in dark red, the answerer
-    // right-aligned in blue.
-    for (QLabel *l : {Label_Req, Label_Acp})
-        l->setFont(tenroUi().SFT_XBIG);
-    Label_Req->setStyleSheet(QStringLiteral("color:#800000;"));
-    Label_Acp->setStyleSheet(QStringLiteral("color:#0000ff;"));
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *title = new QHBoxLayout;
-    title->addWidget(Label_Req, 1);
-    title->addWidget(Label_Acp, 1);
-    lay->addLayout(title);
+    // The consultation pictures behind the dialog and behind the two players facing each other.
+    const IResources *res = tenroUi().RES_MIX;
+    Image_FormBag =
+        TKZReqPlayers::crt_FormBack(this, res ? res->get_Picture(QStringLiteral("bgimg_cccstbase")) : QImage());
+    Panel_Title = new TKZReqPlayers(this, res ? res->get_Picture(QStringLiteral("bgimg_cccstvs")) : QImage());
+    Label_Req = Panel_Title->Label_Req;
+    Label_Acp = Panel_Title->Label_Acp;
+    lay->addWidget(Panel_Title);
+    // the choices on the one page of the page control, light over the background picture
+    auto *pages = new QTabWidget(this);
+    auto *page = new QWidget;
+    auto *pl = new QVBoxLayout(page);
+    pages->addTab(page, tenroText("GAME_REQTITLE"));
     auto *form = new QFormLayout;
     CBox_GmType = new QComboBox(this);
     CBox_GmType->addItems({tenroText("GAME_TPCONT"), tenroText("GAME_TPFDSP")});
@@ -55,12 +56,12 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     // Each choice under its caption, as the other games' terms show them.
     auto caption = [](const char *key) { return tenroText(key) + QStringLiteral(" :"); };
     form->addRow(caption("CAP_GMTYPE"), CBox_GmType);
-    lay->addLayout(form);
+    pl->addLayout(form);
     GrpBox_TimeSet = new QGroupBox(tenroText("GAME_TIMESET"), this);
     auto *tmform = new QFormLayout(GrpBox_TimeSet);
     tmform->addRow(caption("GAME_TIMEBASE"), CBox_AllTime);
     tmform->addRow(caption("GAME_ONESTEPADSEC"), CBox_StepTime);
-    lay->addWidget(GrpBox_TimeSet);
+    pl->addWidget(GrpBox_TimeSet);
     GrpBox_BaseSet = new QGroupBox(tenroText("GAME_BASESET"), this);
     auto *bsform = new QFormLayout(GrpBox_BaseSet);
     CkBox_Regret->setText(caption("GAME_PMTREGRET"));
@@ -70,7 +71,8 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     reg->addStretch();
     bsform->addRow(CkBox_Regret, reg);
     bsform->addRow(caption("GAME_STSELECT"), CBox_StCol);
-    lay->addWidget(GrpBox_BaseSet);
+    pl->addWidget(GrpBox_BaseSet);
+    lay->addWidget(pages);
     auto *btns = new QHBoxLayout;
     Btn_Agree = new QPushButton(tenroText("GAME_REQ"), this);
     Btn_Edit = new QPushButton(tenroText("GAME_REREQ"), this);
@@ -103,6 +105,7 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
     });
     connect(Btn_Cancel, &QPushButton::clicked, this, [this] { done(RES_CANCEL); });
     set_FirstShow(true);
+    setMinimumWidth(470);
 }
 
 void TDlgCCGmConsult::set_FirstShow(bool first)

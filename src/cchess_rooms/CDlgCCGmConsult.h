@@ -8,6 +8,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TKZReqPlayers;
+class TTenroImage;
 class TTenroUserInfo;
 
 // The game-condition consultation dialog: game type, main time, increment, take-backs and the
@@ -38,6 +40,8 @@ public:
     const TTenroUserInfo *user_self = nullptr;
     TKZCChsGameRuleInfo Rule_Info;
 
+    TTenroImage *Image_FormBag = nullptr;
+    TKZReqPlayers *Panel_Title = nullptr;
     QLabel *Label_Req = nullptr, *Label_Acp = nullptr;
     QComboBox *CBox_GmType = nullptr, *CBox_AllTime = nullptr, *CBox_StepTime = nullptr, *CBox_RegCount = nullptr,
               *CBox_StCol = nullptr;

@@ -1,4 +1,5 @@
 #include "CDlgPDGmConsult.h"
+#include "CKZFitLabel.h"
 
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXGroup.h"
@@ -103,13 +104,16 @@ TDlgPDGmConsult::TDlgPDGmConsult()
     Panel_Title->setGeometry(6, 6, 452, 68);
     Img_Title = new TTenroImage(Panel_Title);
     Img_Title->setGeometry(0, 0, 452, 68);
-    Label_Req = plain_Label(Panel_Title);
-    Label_Req->setGeometry(10, 9, 180, 22);
-    Label_Acp = plain_Label(Panel_Title);
-    Label_Acp->setGeometry(262, 68 - 9 - 22, 180, 22);
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each name has the room beside the picture from its own edge of the title down to the other
+    // edge: a long one goes over two lines or smaller there rather than under the picture.
     Img_Stone = new TTenroImage(Panel_Title);
     Img_Stone->setGeometry((452 - 55) / 2, (68 - 55) / 2, 55, 55);
+    Label_Req = new TKZFitLabel(Panel_Title);
+    Label_Req->setGeometry(10, 9, Img_Stone->x() - 6 - 10, 68 - 2 * 9);
+    Label_Req->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_Acp = new TKZFitLabel(Panel_Title);
+    Label_Acp->setGeometry(Img_Stone->geometry().right() + 7, 9, Label_Req->width(), 68 - 2 * 9);
+    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
     Pnl_CtBase = new QWidget(c);
     Pnl_CtBase->setGeometry(6, 82, 452, 193);

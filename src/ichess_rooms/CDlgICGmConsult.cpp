@@ -3,6 +3,8 @@
 #include "params/CKZQXCsmCntDftTmSet.h"
 #include "CTenroContext.h"
 #include "CKZRegretChoice.h"
+#include "CKZReqPlayers.h"
+#include "IResources.h"
 #include "CTenroUiEnv.h"
 #include "CTenroUserOBJ.h"
 
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace dlgicgmconsult {
@@ -38,21 +41,19 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *lay = new QVBoxLayout(this);
 
-    auto *title = new QHBoxLayout;
-    Label_Req = new QLabel(this);
-    Label_Req->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
-    Label_Acp = new QLabel(this);
-    Label_Acp->setStyleSheet(QStringLiteral("color: blue;"));
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel *l : {Label_Req, Label_Acp})
-        l->setFont(tenroUi().SFT_XBIG);
-    title->addWidget(Label_Req);
-    title->addWidget(new QLabel(QStringLiteral("VS"), this));
-    title->addWidget(Label_Acp);
-    lay->addLayout(title);
+    const IResources *res = tenroUi().RES_MIX;
+    Image_FormBag =
+        TKZReqPlayers::crt_FormBack(this, res ? res->get_Picture(QStringLiteral("bgimg_iccstbase")) : QImage());
+    Panel_Title = new TKZReqPlayers(this, res ? res->get_Picture(QStringLiteral("bgimg_iccstvs")) : QImage());
+    Label_Req = Panel_Title->Label_Req;
+    Label_Acp = Panel_Title->Label_Acp;
+    lay->addWidget(Panel_Title);
 
-    auto *page = new QGroupBox(tenroText("GAME_REQTITLE"), this);
-    page->setFont(tenroUi().SFT_BIG);
+    // the choices on the one page of the page control, light over the background picture
+    auto *pages = new QTabWidget(this);
+    pages->setFont(tenroUi().SFT_BIG);
+    auto *page = new QWidget;
+    pages->addTab(page, tenroText("GAME_REQTITLE"));
     auto *grid = new QGridLayout(page);
     CBox_GmType = new QComboBox(page);
     CBox_GmType->addItems({tenroText("GAME_TPCONT"), tenroText("GAME_TPFDSP")});
@@ -89,7 +90,7 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     bslay->addWidget(new QLabel(tenroText("GAME_STSELECT") + QStringLiteral(" :"), bsgrp), 1, 0);
     bslay->addWidget(CBox_StCol, 1, 1);
     grid->addWidget(bsgrp, 2, 0, 1, 2);
-    lay->addWidget(page);
+    lay->addWidget(pages);
 
     auto *btns = new QHBoxLayout;
     Btn_Agree = new QPushButton(tenroText("GAME_REQ"), this);
@@ -112,6 +113,7 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     CBox_RegCount->setEnabled(false);
     CBox_StCol->setCurrentIndex(2);
     Btn_Edit->hide();
+    setMinimumWidth(470);
 
     regretchoice::link(CkBox_Regret, CBox_RegCount);
     connect(CBox_GmType, &QComboBox::currentIndexChanged, this, [this] { apply_ColourRule(); });

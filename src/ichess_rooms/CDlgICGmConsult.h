@@ -9,6 +9,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TKZReqPlayers;
+class TTenroImage;
 class TTenroUserInfo;
 
 // The conditions of a chess game, proposed by one player and accepted, refused or changed by
@@ -29,6 +31,8 @@ public:
     const TTenroUserInfo *user_self = nullptr;
     int32_t GmType_FstShow = 2;
 
+    TTenroImage *Image_FormBag = nullptr;
+    TKZReqPlayers *Panel_Title = nullptr;
     QLabel *Label_Req = nullptr, *Label_Acp = nullptr;
     QComboBox *CBox_GmType = nullptr, *CBox_AllTime = nullptr, *CBox_StepTime = nullptr, *CBox_RegCount = nullptr,
               *CBox_StCol = nullptr;

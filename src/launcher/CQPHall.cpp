@@ -15,6 +15,7 @@
 #include "CQPUsActFileStore.h"
 #include "CTENROQPLangDic.h"
 
+#include "CKZFitLabel.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZQXUSRgsIf.h"
 #include "CSharedLog.h"
@@ -172,7 +173,8 @@ void TQPHall::ensure_HallCtrls()
     Img_UsFace = new QLabel(Pnl_HallTop);
     Img_UsFace->setGeometry(16, 10, 60, 60);
     Img_UsFace->setScaledContents(true);
-    Lbl_SelfNick = new QLabel(Pnl_HallTop);
+    // a long nickname over two lines or smaller, never cut
+    Lbl_SelfNick = new TKZFitLabel(Pnl_HallTop);
     Lbl_SelfNick->setGeometry(84, 20, 100, 40);
     Pnl_HallGmList = new QWidget(base);
     Pnl_HallGmList->setGeometry(0, 90, 240, 460);
@@ -209,6 +211,8 @@ void TQPHall::ensure_HallCtrls()
     QPalette pal = Lbl_SelfNick->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     Lbl_SelfNick->setPalette(pal);
+    // white alone reads at 3 : 1 on the light blue of the panel
+    Lbl_SelfNick->set_Plate(QColor(0, 30, 80, 115));
     if (!Res_Failed)
         reDraw_HallBkImg();
 }

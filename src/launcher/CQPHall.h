@@ -4,6 +4,7 @@
 #include "INetMainWnd.h"
 #include "IQPHallNet.h"
 #include "IQPUsActStore.h"
+#include "CKZFitLabel.h"
 #include "CKZLgDlgIf.h"
 
 #include <QList>
@@ -78,7 +79,8 @@ public:
     void ensure_HallCtrls();
     bool has_HallCtrls() const { return Pnl_HallTop != nullptr; }
     QWidget *Pnl_HallTop = nullptr, *Pnl_HallGmList = nullptr, *Pnl_HallWebBs = nullptr;
-    QLabel *Lbl_SelfNick = nullptr, *Img_UsFace = nullptr;
+    TKZFitLabel *Lbl_SelfNick = nullptr;
+    QLabel *Img_UsFace = nullptr;
     TKZImgGdiBitBtn *SBtn_Gm_Go = nullptr, *SBtn_Gm_CC = nullptr, *SBtn_Gm_IC = nullptr, *SBtn_Gm_PD = nullptr;
     // The hall connection, made when first needed (the network module loads then).
     ITenroTcpLink &hall_Link();

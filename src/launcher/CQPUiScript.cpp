@@ -5,6 +5,7 @@
 #include "CFmDoRgs.h"
 #include "CQPHall.h"
 
+#include "CKZFitLabel.h"
 #include "CKZImgGdiBitBtn.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ void TQPUiScript::run(const QString &line)
         qInfo("ui: state=%s", state);
         m_hall->ensure_HallCtrls();
         qInfo("ui: nick=%s", qUtf8Printable(m_hall->Lbl_SelfNick->text()));
+        const QString cut = label_CutOf(m_hall->Lbl_SelfNick);
+        qInfo("ui: nickcut=%s", cut.isEmpty() ? "-" : qUtf8Printable(cut));
         qInfo("ui: face=%s", m_hall->Img_UsFace->isVisibleTo(m_hall) ? "shown" : "hidden");
         qInfo("ui: title=%s icon=%s", qUtf8Printable(m_hall->windowTitle()),
               m_hall->windowIcon().isNull() ? "none" : "set");

@@ -12,7 +12,8 @@ class TQPHall;
 //   regok                 presses the registration page's OK
 //   profile <sex 0|1> <area> <go> <cc> <ic> <pd> <wzq>  chooses in the profile dialog, presses OK
 //   game <index>          presses a game button of the hall
-//   dump                  prints "ui: state=<login|profile|hall>", "ui: nick=", "ui: face="
+//   dump                  prints "ui: state=<login|profile|hall>", "ui: nick=", "ui: nickcut=<- when
+//                         the nickname is seen whole, else name:need/have>", "ui: face="
 //                         and "ui: note=" (the registration page's or profile dialog's note)
 //   close                 closes the hall window as its close button does
 //   boxok                 presses OK on the launcher's shown message box ("ui: boxok pressed|none")

@@ -107,29 +107,6 @@ QString uiscript_Word(QString s)
     return s.replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
-QString uiscript_CutOf(const QLabel *l)
-{
-    const QFontMetrics fm(l->font());
-    QRect seen = l->contentsRect();
-    // a wrapping label lays its text out at its own width, one line else
-    const QSize need = l->wordWrap()
-                           ? fm.boundingRect(QRect(0, 0, seen.width(), 1 << 20), Qt::TextWordWrap, l->text()).size()
-                           : QSize(fm.horizontalAdvance(l->text()), fm.height());
-    const QWidget *top = l->window();
-    for (const QWidget *w = l; w != top; w = w->parentWidget()) {
-        seen.translate(w->pos());
-        seen &= w->parentWidget()->rect();
-    }
-    if (need.width() <= seen.width() && need.height() <= seen.height())
-        return QString();
-    return QStringLiteral("%1:%2x%3/%4x%5")
-        .arg(l->objectName())
-        .arg(need.width())
-        .arg(need.height())
-        .arg(seen.width())
-        .arg(seen.height());
-}
-
 QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks)
 {
     QString s;
@@ -275,6 +252,8 @@ void TKZUiScript::run(const QString &line)
     if (run_CsmCntDlgs(cmd, arg))
         return;
     if (run_PD(cmd, arg))
+        return;
+    if (run_Fit(cmd, arg))
         return;
     if (run_IChsRecd(cmd, arg))
         return;

@@ -24,10 +24,6 @@ void uiscript_ScrollToEnd(TKZPagedListView *lv);
 void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".
 QString uiscript_Word(QString s);
-// Empty when the label shows its whole text (on one line, or on the lines a wrapping label makes at
-// its width), else "name:<need>/<have>": the text's size against the part of the label that is
-// seen (its contents, clipped by every widget up to the window).
-QString uiscript_CutOf(const QLabel *l);
 // The letters of the clocks set running (enabled themselves), in the order given; "-" when none is.
 QString uiscript_Lit(std::initializer_list<std::pair<char, const QWidget *>> clocks);
 // The letters of the clocks whose figures are painted in the last seconds' dark red; "-" when none.
@@ -139,6 +135,7 @@ private:
     bool run_IChs(const QString &cmd, const QString &arg);
     bool run_IChsCnt(const QString &cmd, const QString &arg);
     bool run_PD(const QString &cmd, const QString &arg);
+    bool run_Fit(const QString &cmd, const QString &arg);
     bool run_PDCnt(const QString &cmd, const QString &arg);
     bool run_IChsRecd(const QString &cmd, const QString &arg);
     bool run_IChsBoc(const QString &cmd, const QString &arg);

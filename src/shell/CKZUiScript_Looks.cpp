@@ -15,8 +15,10 @@
 //                         '|' between> cut=<name:need/have,... of those not seen whole, or ->"
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
+#include "CFrameHall.h"
 
 #include "dlgfrms/CDialogIptPwdToRm.h"
+#include "CKZFitLabel.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroImage.h"
@@ -67,7 +69,7 @@ bool TKZUiScript::run_Looks(const QString &cmd, const QString &arg)
             if (!l || !l->isVisible() || !kNames.contains(l->objectName()))
                 continue;
             names << uiscript_Word(l->text());
-            if (const QString c = uiscript_CutOf(l); !c.isEmpty())
+            if (const QString c = label_CutOf(l); !c.isEmpty())
                 cut << c;
         }
         qInfo("ui: namefit names=%s cut=%s", qUtf8Printable(names.join(QLatin1Char('|'))),

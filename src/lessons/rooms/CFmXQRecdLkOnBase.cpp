@@ -87,24 +87,30 @@ void TFmXQRecdLkOnBase::crt_Controls()
     auto *right = new QWidget(split);
     auto *rl = new QVBoxLayout(right);
     rl->setContentsMargins(2, 2, 2, 2);
-    auto *tm = new QHBoxLayout;
-    tm->setSpacing(1);
+    // the caption and the list button above the record text, the clock line below it
+    auto *cap = new QHBoxLayout;
     Label_QPInfo = new QLabel(tenroText("CAP_SGFINFO"), right);
     Label_QPInfo->setStyleSheet(QStringLiteral("color: darkred"));
+    Btn_LoadRec = button(right, "Btn_LoadRec", "CAP_LOADREC");
+    cap->addWidget(Label_QPInfo);
+    cap->addStretch(1);
+    cap->addWidget(Btn_LoadRec);
+    rl->addLayout(cap);
+    Memo_QPInfo = new QPlainTextEdit(right);
+    Memo_QPInfo->setReadOnly(true);
+    rl->addWidget(Memo_QPInfo);
+    auto *tm = new QHBoxLayout;
+    tm->setSpacing(1);
     Label_NowTm = new QLabel(QStringLiteral("00:00:00"), right);
     Label_NowTm->setStyleSheet(QStringLiteral("color: darkred"));
     Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), right);
     Label_RecTm->setStyleSheet(QStringLiteral("color: blue"));
     Lbl_ChgTm = TPlayProgress::crt_SeekLabel(right);
-    for (QLabel *l : {Label_QPInfo, Label_NowTm, Label_RecTm, Lbl_ChgTm})
+    for (QLabel *l : {Label_NowTm, Label_RecTm, Lbl_ChgTm})
         tm->addWidget(l);
     tm->addStretch(1);
     rl->addLayout(tm);
-    Memo_QPInfo = new QPlainTextEdit(right);
-    Memo_QPInfo->setReadOnly(true);
-    rl->addWidget(Memo_QPInfo);
     auto *play = new QHBoxLayout;
-    Btn_LoadRec = button(right, "Btn_LoadRec", "CAP_LOADREC");
     SBtn_SdVolum = button(right, "SBtn_SdVolum", nullptr, "CAP_SOUNDVOLUME");
     SBtn_RePlay = button(right, "SBtn_RePlay", nullptr, "CAP_PLAYREREPLAY");
     SBtn_Pause = button(right, "SBtn_Pause", nullptr, "CAP_PLAYRECPAUSE");
@@ -119,7 +125,7 @@ void TFmXQRecdLkOnBase::crt_Controls()
     PlayPgs_Ctrl->setMinimumHeight(14);
     Button1 = button(right, "Button1", nullptr);
     Button1->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{Btn_LoadRec, SBtn_SdVolum, SBtn_RePlay, SBtn_Pause})
+    for (QWidget *w : std::initializer_list<QWidget *>{SBtn_SdVolum, SBtn_RePlay, SBtn_Pause})
         play->addWidget(w);
     play->addWidget(PlayPgs_Ctrl, 1);
     rl->addLayout(play);

@@ -37,6 +37,7 @@
 #include "CFmPDGmRoomBase.h"
 #include "CQXMPDDesk.h"
 #include "CFmPDQXNmGmPlayRm.h"
+#include "CKZFitLabel.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CKZPDGmPlyMnger.h"
 #include "CKZPDQiPu.h"
@@ -100,7 +101,7 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
                 if (!l->isVisible())
                     continue;
                 texts << uiscript_Word(l->text());
-                const QString c = uiscript_CutOf(l);
+                const QString c = label_CutOf(l);
                 if (!c.isEmpty())
                     cut << c;
             }

@@ -1,5 +1,7 @@
 #include "CDialogGameRequest.h"
 #include "CKZImgGdiBitBtn.h"
+#include "CKZFitLabel.h"
+#include "CKZReqPlayers.h"
 #include "CTenroContext.h"
 #include "CTenroLangKey.h"
 #include "CTenroDrawUtil.h"
@@ -51,20 +53,11 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
         Image_FormBag->set_Picture(env.RES_MIX->get_ListPicture(QLatin1String(TResName::bak_bmpList), 0));
 
     auto *root = new QVBoxLayout(this);
-    auto *title = new QWidget(this);
-    auto *tl = new QHBoxLayout(title);
-    Image1 = new TTenroImage(title);
-    Image1->setFixedSize(32, 32);
-    Label_Req = new QLabel(title);
-    Label_Acp = new QLabel(title);
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label_Req->setFont(env.SFT_XBIG);
-    Label_Acp->setFont(env.SFT_XBIG);
-    Label_Req->setStyleSheet(QStringLiteral("color:#800000")); // VCL 128
-    Label_Acp->setStyleSheet(QStringLiteral("color:#0000ff")); // VCL 0xFF0000
-    tl->addWidget(Image1);
-    tl->addWidget(Label_Req, 1);
-    tl->addWidget(Label_Acp, 1);
+    auto *title =
+        new TKZReqPlayers(this, env.RES_MIX ? env.RES_MIX->get_Picture(QStringLiteral("bgimg_gocstvs")) : QImage());
+    Image1 = title->Image1;
+    Label_Req = title->Label_Req;
+    Label_Acp = title->Label_Acp;
     root->addWidget(title);
 
     PageControl1 = new QTabWidget(this);

@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+
+class QImage;
+#include "CKZFitLabel.h"
+class TTenroImage;
+
+// The title panel of a game-terms dialog: the versus picture behind the proposer (left, dark red)
+// and the answerer (right-aligned, blue), both in the extra-large font. Each name has the room of
+// its half beside the middle of the picture; a long one is drawn over two lines or smaller there,
+// never under the other name.
+class TKZReqPlayers : public QWidget
+{
+public:
+    TKZReqPlayers(QWidget *parent, const QImage &vs);
+
+    TTenroImage *Image1 = nullptr;
+    TKZFitLabel *Label_Req = nullptr, *Label_Acp = nullptr;
+
+    // A dialog's background picture, stretched over the whole dialog as it is laid out.
+    static TTenroImage *crt_FormBack(QWidget *form, const QImage &bg);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+};
