@@ -273,6 +273,22 @@ void end_All()
 const QString E2E_HALL_TOKEN = QStringLiteral("TnrHall.7c41e9b2");
 const QString E2E_PEXA_TOKEN = QStringLiteral("TnrPexa.3d8a05f6");
 
+QString e2e_OffscreenOfSize(const QTemporaryDir &dir, int w, int h)
+{
+    const QString path = dir.path() + QStringLiteral("/screen.json");
+    QFile f(path);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray json = QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                                .arg(w)
+                                .arg(h)
+                                .toUtf8();
+    if (f.write(json) != json.size() || !f.flush())
+        return QString();
+    return QStringLiteral("offscreen:configfile=") + path;
+}
+
 QString e2e_LangText(const char *key)
 {
     QFile f(QStringLiteral(TENRO_SOURCE_DIR "/resources/TENROL/lang.txt"));

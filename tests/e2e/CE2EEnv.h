@@ -94,6 +94,9 @@ QStringList e2e_RecordsSaved(const QStringList &patterns, int ms = 10000);
 // The path of a picture of that name among the build's artifacts: the folder made, an older
 // picture of that name removed.
 QString e2e_Artifact(const QString &name);
+// The QT_QPA_PLATFORM value of an offscreen screen w x h, its description written into dir;
+// empty when it cannot be written.
+QString e2e_OffscreenOfSize(const QTemporaryDir &dir, int w, int h);
 
 // The account of that user in a stand-in configuration (the test fails when it has none).
 TStandinAccount &e2e_Account(TStandinConfig &cfg, const QString &uid);

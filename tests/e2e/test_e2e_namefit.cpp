@@ -40,19 +40,12 @@ protected:
         e2e_Account(cfg, "10002").nick = QStringLiteral("国际跳棋爱好者乙");
         e2e_Account(cfg, "10011").nick = QStringLiteral("国际跳棋爱好者丙");
         start_Standin(&cfg);
-        ASSERT_TRUE(cfgDir.isValid());
-        QFile f(cfgDir.path() + "/screen.json");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .arg(GetParam().w)
-                    .arg(GetParam().h)
-                    .toUtf8());
+        qpa = e2e_OffscreenOfSize(cfgDir, GetParam().w, GetParam().h);
+        ASSERT_FALSE(qpa.isEmpty());
     }
     int login(const QString &id)
     {
-        const int w = runPexa(id, GetParam().kind,
-                              {{"QT_QPA_PLATFORM", "offscreen:configfile=" + cfgDir.path() + "/screen.json"}});
+        const int w = runPexa(id, GetParam().kind, {{"QT_QPA_PLATFORM", qpa}});
         EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
         say(w, "boxes yes");
         return w;
@@ -77,6 +70,7 @@ protected:
         }
     }
     QTemporaryDir cfgDir;
+    QString qpa; // the programs' offscreen screen
 };
 
 TEST_P(E2ENameFit, PlayersNamesShowWhole)

@@ -35,24 +35,18 @@ protected:
         e2e_Account(cfg, "10001").nick = kLongLatin;
         e2e_Account(cfg, "10002").nick = kLongCjk;
         start_Standin(&cfg);
-        ASSERT_TRUE(cfgDir.isValid());
-        QFile f(cfgDir.path() + "/screen.json");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .arg(sz.w)
-                    .arg(sz.h)
-                    .toUtf8());
+        qpa = e2e_OffscreenOfSize(cfgDir, sz.w, sz.h);
+        ASSERT_FALSE(qpa.isEmpty());
     }
-    QString qpa() const { return "offscreen:configfile=" + cfgDir.path() + "/screen.json"; }
     int login(const QString &id, int kind)
     {
-        const int w = runPexa(id, kind, {{"QT_QPA_PLATFORM", qpa()}});
+        const int w = runPexa(id, kind, {{"QT_QPA_PLATFORM", qpa}});
         EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
         say(w, "boxes yes");
         return w;
     }
     QTemporaryDir cfgDir;
+    QString qpa; // the programs' offscreen screen
 };
 
 struct TTermsCase
@@ -175,7 +169,7 @@ TEST_P(E2ELauncherNickFit, OwnNicknameShowsWhole)
         progs.push_back(std::make_unique<TE2EProgram>());
         TE2EProgram &t = *progs.back();
         t.env_extra.insert("TENRO_QP_SCRIPT", script);
-        t.env_extra.insert("QT_QPA_PLATFORM", qpa());
+        t.env_extra.insert("QT_QPA_PLATFORM", qpa);
         ASSERT_TRUE(t.start(folder.path + "Tenro", {E2E_HALL_TOKEN}));
         ASSERT_TRUE(event(QStringLiteral("hall: %1 logged in").arg(QLatin1String(id)), 30000))
             << t.text().toStdString();

@@ -283,15 +283,9 @@ TEST_F(E2EUserTest4, ChineseChessTermsAt1024LeaveTheChatEntryFree)
 {
     start_Standin();
     QTemporaryDir cfgDir;
-    ASSERT_TRUE(cfgDir.isValid());
-    const QString cfg = cfgDir.path() + "/screen.json";
-    {
-        QFile f(cfg);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"screens": [{"name": "s1024", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    const QHash<QString, QString> small{{"QT_QPA_PLATFORM", "offscreen:configfile=" + cfg}};
+    const QString qpa = e2e_OffscreenOfSize(cfgDir, 1024, 768);
+    ASSERT_FALSE(qpa.isEmpty());
+    const QHash<QString, QString> small{{"QT_QPA_PLATFORM", qpa}};
     const int a =
         runPexa("10001", 1, qEnvironmentVariableIsSet("TENRO_E2E_DISPLAY") ? QHash<QString, QString>() : small);
     const int b = runPexa("10002", 1);
