@@ -649,12 +649,8 @@ void TFrameCCHSPlayRoom::fit_PlayerColumn()
     // the board's room: nine tenths of the height and a margin
     const int W = Panel_GMUsBase->width() + Panel_LeftTopBase->width();
     const int spare = W - kColW - (Panel_LeftTopBase->height() / 10 * 9 + 22);
-    int w = kColW;
-    for (const QLabel *l : {Label_RedName, Label_BlackName})
-        w = std::max(w, TTenroDrawUtil::line_Need(l));
-    w = std::min(w, kColW + std::max(0, spare));
-    for (QLabel *l : {Label_RedName, Label_BlackName})
-        TTenroDrawUtil::wrap_UnlessFits(l, w);
+    const int w = TTenroDrawUtil::fit_Panels({Label_RedName, Label_BlackName}, {Label_RedName, Label_BlackName}, kColW,
+                                             kColW + spare);
     // set only on a change: setting it asks for a new layout, which comes back here
     if (Panel_GMUsBase->minimumWidth() == w)
         return;

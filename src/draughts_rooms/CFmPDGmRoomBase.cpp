@@ -787,13 +787,8 @@ int TFmPDGmRoomBase::fit_PlayerPanels()
     // The three panels share the width the longest name or time line needs on one line, from
     // their designed width up to a third of the width of the board's area, which leaves the board
     // its room; only a name longer than that goes on two lines.
-    const int most = std::max(kPlayerPanelW, Pnl_Lft_TopBase->width() / 3);
-    int w = kPlayerPanelW;
-    for (const QLabel *l : {Label_LmtmInfo, Label_SctTmInfo, Label_WTName, Label_BKName})
-        w = std::max(w, TTenroDrawUtil::line_Need(l));
-    w = std::min(w, most);
-    for (QLabel *l : {Label_WTName, Label_BKName})
-        TTenroDrawUtil::wrap_UnlessFits(l, w);
+    const int w = TTenroDrawUtil::fit_Panels({Label_LmtmInfo, Label_SctTmInfo, Label_WTName, Label_BKName},
+                                             {Label_WTName, Label_BKName}, kPlayerPanelW, Pnl_Lft_TopBase->width() / 3);
     for (QWidget *p : {Panel_SctUser, Panel_GmInfo, Panel_FstUser})
         p->setFixedWidth(w);
     return w;

@@ -549,12 +549,8 @@ void TFramePlayGoRoom::Panel_LtTopBaseResize()
     const int spare = W - PLAYERCOL_W - (H + 22);
     // The panels widen for a long name, at most into what the board leaves over; a name longer
     // than that goes on more lines.
-    int pw = PLAYERPNL_W;
-    for (const QLabel *l : {Label_BlackName, Label_WhiteName})
-        pw = std::max(pw, TTenroDrawUtil::line_Need(l));
-    pw = std::min(pw, PLAYERPNL_W + std::max(0, spare));
-    for (QLabel *l : {Label_BlackName, Label_WhiteName})
-        TTenroDrawUtil::wrap_UnlessFits(l, pw);
+    const int pw = TTenroDrawUtil::fit_Panels({Label_BlackName, Label_WhiteName}, {Label_BlackName, Label_WhiteName},
+                                              PLAYERPNL_W, PLAYERPNL_W + spare);
     const int colw = std::max(spare > 0 ? PLAYERCOL_W + spare / 3 : PLAYERCOL_W, pw + 2 * EDGE);
     Panel_GMUsBase->setGeometry(0, 0, colw, H);
     Panel_Top->setGeometry(colw, 0, std::max(0, W - colw), H);

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include "CTenroUiEnv.h"
 
 #include <QColor>
@@ -185,6 +186,11 @@ public:
     // A label in a panel of the given width shows its whole text: on one line when that fits, else
     // wrapped. The label changes only when its wrapping does, as a change asks for a new layout.
     static void wrap_UnlessFits(QLabel *l, int panelWidth);
+    // The width of panels that show their labels whole: the designed width, widened for the
+    // longest of the measured texts up to most; the names go on more lines when even that is too
+    // narrow.
+    static int fit_Panels(std::initializer_list<const QLabel *> measured, std::initializer_list<QLabel *> names,
+                          int designed, int most);
     // A plain push button drawn with entry i of a picture list of the resources (its disabled look
     // from the second list); an entry missing leaves the button as it is.
     static void set_BtnPicture(QPushButton *btn, const char *list, const char *disabledList, int i);

@@ -147,6 +147,18 @@ void TTenroDrawUtil::wrap_UnlessFits(QLabel *l, int panelWidth)
         l->setWordWrap(wrap);
 }
 
+int TTenroDrawUtil::fit_Panels(std::initializer_list<const QLabel *> measured, std::initializer_list<QLabel *> names,
+                               int designed, int most)
+{
+    int w = designed;
+    for (const QLabel *l : measured)
+        w = std::max(w, line_Need(l));
+    w = std::min(w, std::max(designed, most));
+    for (QLabel *l : names)
+        wrap_UnlessFits(l, w);
+    return w;
+}
+
 namespace tenrodrawutilctrl {
 // Widens its button again when the font changes (a frame takes its window's font once placed).
 class TCaptionKeeper : public QObject
