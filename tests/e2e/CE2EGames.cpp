@@ -167,3 +167,22 @@ void TE2EGameTest::watch(int kind, int c, int room)
         return s.value(k.roomKey) == n && s.value("type") == "3";
     })) << progs.at(size_t(c))->text().toStdString();
 }
+
+void TE2ESizedTest::start_Sized(const QList<QPair<QString, QString>> &nicks, int w, int h)
+{
+    TStandinConfig cfg;
+    ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
+    for (const auto &[id, nick] : nicks)
+        e2e_Account(cfg, id).nick = nick;
+    start_Standin(&cfg);
+    qpa = e2e_OffscreenOfSize(cfgDir, w, h);
+    ASSERT_FALSE(qpa.isEmpty());
+}
+
+int TE2ESizedTest::login_Sized(const QString &id, int kind)
+{
+    const int who = runPexa(id, kind, {{"QT_QPA_PLATFORM", qpa}});
+    EXPECT_TRUE(frame(false, id, 1, 115)) << out(who).toStdString();
+    say(who, "boxes yes");
+    return who;
+}

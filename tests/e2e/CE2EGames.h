@@ -68,3 +68,15 @@ protected:
     TE2EState room_State(int kind, int who);
     bool room_StateIs(int kind, int who, const std::function<bool(const TE2EState &)> &pred, int ms = 20000);
 };
+
+// Players with nicknames of their own on offscreen screens of one size.
+class TE2ESizedTest : public TE2EGameTest
+{
+protected:
+    // The stand-in with those nicknames, and the programs' screen w x h.
+    void start_Sized(const QList<QPair<QString, QString>> &nicks, int w, int h);
+    // A program of that game kind logged in on that screen, its boxes answered yes.
+    int login_Sized(const QString &id, int kind);
+    QTemporaryDir cfgDir;
+    QString qpa; // the programs' offscreen screen
+};

@@ -28,28 +28,18 @@ void PrintTo(const TCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class E2ENameFit : public TE2EGameTest, public ::testing::WithParamInterface<TCase>
+class E2ENameFit : public TE2ESizedTest, public ::testing::WithParamInterface<TCase>
 {
 protected:
     void SetUp() override
     {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         // nicknames as long as players take them
-        e2e_Account(cfg, "10001").nick = QStringLiteral("国际跳棋爱好者甲");
-        e2e_Account(cfg, "10002").nick = QStringLiteral("国际跳棋爱好者乙");
-        e2e_Account(cfg, "10011").nick = QStringLiteral("国际跳棋爱好者丙");
-        start_Standin(&cfg);
-        qpa = e2e_OffscreenOfSize(cfgDir, GetParam().w, GetParam().h);
-        ASSERT_FALSE(qpa.isEmpty());
+        start_Sized({{"10001", QStringLiteral("国际跳棋爱好者甲")},
+                     {"10002", QStringLiteral("国际跳棋爱好者乙")},
+                     {"10011", QStringLiteral("国际跳棋爱好者丙")}},
+                    GetParam().w, GetParam().h);
     }
-    int login(const QString &id)
-    {
-        const int w = runPexa(id, GetParam().kind, {{"QT_QPA_PLATFORM", qpa}});
-        EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
-        say(w, "boxes yes");
-        return w;
-    }
+    int login(const QString &id) { return login_Sized(id, GetParam().kind); }
     // Each client shows one room with both names, none of them cut.
     void check_Names(const QList<int> &clients, const char *room)
     {
@@ -69,8 +59,6 @@ protected:
                             .arg(who));
         }
     }
-    QTemporaryDir cfgDir;
-    QString qpa; // the programs' offscreen screen
 };
 
 TEST_P(E2ENameFit, PlayersNamesShowWhole)

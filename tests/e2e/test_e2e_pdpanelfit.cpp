@@ -30,28 +30,15 @@ void PrintTo(const TCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class E2EPDPanelFit : public TE2EGameTest, public ::testing::WithParamInterface<TCase>
+class E2EPDPanelFit : public TE2ESizedTest, public ::testing::WithParamInterface<TCase>
 {
 protected:
     void SetUp() override
     {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10001").nick = QStringLiteral("国际跳棋爱好者甲");
-        e2e_Account(cfg, "10002").nick = QStringLiteral("国际跳棋爱好者乙");
-        start_Standin(&cfg);
-        qpa = e2e_OffscreenOfSize(cfgDir, GetParam().w, GetParam().h);
-        ASSERT_FALSE(qpa.isEmpty());
+        start_Sized({{"10001", QStringLiteral("国际跳棋爱好者甲")}, {"10002", QStringLiteral("国际跳棋爱好者乙")}},
+                    GetParam().w, GetParam().h);
     }
-    int login(const QString &id)
-    {
-        const int w = runPexa(id, kDraughts, {{"QT_QPA_PLATFORM", qpa}});
-        EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
-        say(w, "boxes yes");
-        return w;
-    }
-    QTemporaryDir cfgDir;
-    QString qpa; // the programs' offscreen screen
+    int login(const QString &id) { return login_Sized(id, kDraughts); }
 };
 
 TEST_P(E2EPDPanelFit, TimeLinesAndNamesShowWholeOnOneLine)

@@ -25,28 +25,11 @@ void PrintTo(const TSize &s, std::ostream *os)
     *os << s.name;
 }
 
-class E2ENameFitBase : public TE2EGameTest
+class E2ENameFitBase : public TE2ESizedTest
 {
 protected:
-    void start(const TSize &sz)
-    {
-        TStandinConfig cfg;
-        ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
-        e2e_Account(cfg, "10001").nick = kLongLatin;
-        e2e_Account(cfg, "10002").nick = kLongCjk;
-        start_Standin(&cfg);
-        qpa = e2e_OffscreenOfSize(cfgDir, sz.w, sz.h);
-        ASSERT_FALSE(qpa.isEmpty());
-    }
-    int login(const QString &id, int kind)
-    {
-        const int w = runPexa(id, kind, {{"QT_QPA_PLATFORM", qpa}});
-        EXPECT_TRUE(frame(false, id, 1, 115)) << out(w).toStdString();
-        say(w, "boxes yes");
-        return w;
-    }
-    QTemporaryDir cfgDir;
-    QString qpa; // the programs' offscreen screen
+    void start(const TSize &sz) { start_Sized({{"10001", kLongLatin}, {"10002", kLongCjk}}, sz.w, sz.h); }
+    int login(const QString &id, int kind) { return login_Sized(id, kind); }
 };
 
 struct TTermsCase
