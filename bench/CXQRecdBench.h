@@ -31,13 +31,3 @@ public:
     int SDBFUT_ILBC() const override { return 20; }
     int sdvol_wave() const override { return 100; }
 };
-
-inline int xqRecdBench_Main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

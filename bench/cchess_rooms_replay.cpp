@@ -82,8 +82,3 @@ void BM_ReplayJumpTo100(benchmark::State &state)
 BENCHMARK(BM_ReplayJumpTo100)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return xqRecdBench_Main(argc, argv);
-}

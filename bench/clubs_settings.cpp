@@ -14,15 +14,6 @@
 #include <vector>
 
 namespace clubsbench {
-void ensure_App()
-{
-    static int argc = 1;
-    static char name[] = "bench_clubs";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 struct TBigClub
 {
     TTenroUserInfo me;
@@ -72,7 +63,6 @@ public:
 
 void BM_OpenSettings(benchmark::State &state)
 {
-    ensure_App();
     TBigClub club;
     TNoNet net;
     for (auto _ : state) {
@@ -86,7 +76,6 @@ BENCHMARK(BM_OpenSettings)->Unit(benchmark::kMillisecond);
 
 void BM_SearchMembers(benchmark::State &state)
 {
-    ensure_App();
     TBigClub club;
     TNoNet net;
     TDlgQXGrpSetting2 dlg([&club] { return &club.grp; }, &net);

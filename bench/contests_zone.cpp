@@ -197,17 +197,3 @@ void BM_ZoneLoginOwnPlayersShown(benchmark::State &state)
 BENCHMARK(BM_ZoneLoginOwnPlayersShown)->Unit(benchmark::kMillisecond);
 
 } // namespace zonebench
-
-// The application lives in main: one torn down among the exit handlers outlives Qt's own globals
-// and crashes the program after its figures are written.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -51,13 +51,3 @@ void BM_ResumeOwnGame300(benchmark::State &state)
 }
 BENCHMARK(BM_ResumeOwnGame300)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

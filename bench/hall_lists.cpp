@@ -15,15 +15,6 @@
 #include <malloc.h>
 
 namespace hallbench {
-void ensure_App()
-{
-    static int argc = 1;
-    static char name[] = "bench_hall";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 // The hall on its own: the main window's part answers nothing.
 class TBenchHallHost : public IHallHost
 {
@@ -111,7 +102,6 @@ QByteArray frame_Of(int kind, int msgid, std::unique_ptr<TTENRONETSERObject> bod
 void BM_HallFilledFromLists(benchmark::State &state)
 {
     TBenchHallHost host;
-    ensure_App();
     TTENRONETTransActionRoot::clear_AllTrs();
     TTENRONETTransActionRoot::reg_CoreTrs();
     reg_GnrlTrs();

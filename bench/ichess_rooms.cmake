@@ -1,2 +1,2 @@
-tenro_bench(ichess_rooms OWN_MAIN SOURCES ${CMAKE_CURRENT_LIST_DIR}/ichess_rooms_replay.cpp LIBS tenro_ichess_rooms tenro_test_support)
+tenro_bench(ichess_rooms WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/ichess_rooms_replay.cpp LIBS tenro_ichess_rooms tenro_test_support)
 target_include_directories(bench_ichess_rooms PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

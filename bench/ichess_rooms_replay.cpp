@@ -80,8 +80,3 @@ void BM_ReplaySeekTo99(benchmark::State &state)
 BENCHMARK(BM_ReplaySeekTo99)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    return xqRecdBench_Main(argc, argv);
-}

@@ -67,13 +67,3 @@ void BM_JumpToEndOfLesson5000(benchmark::State &state)
 }
 BENCHMARK(BM_JumpToEndOfLesson5000)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

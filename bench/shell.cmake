@@ -1,5 +1,5 @@
 if(TARGET tenro_shell)
-  tenro_bench(shell OWN_MAIN SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_loading.cpp LIBS tenro_shell)
+  tenro_bench(shell WIDGETS SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_loading.cpp LIBS tenro_shell)
   target_compile_definitions(bench_shell PRIVATE TENRO_BIN_DIR="${TENRO_BIN_DIR}")
   if(TARGET tenro_resources)
     add_dependencies(bench_shell tenro_resources)

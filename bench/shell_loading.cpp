@@ -58,18 +58,3 @@ void BM_MainWndLoading(benchmark::State &state)
 }
 BENCHMARK(BM_MainWndLoading)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
-
-// The application lives in main: one torn down among the exit handlers outlives Qt's own globals
-// and crashes the program after its figures are written.
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
