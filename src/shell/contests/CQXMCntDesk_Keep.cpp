@@ -606,10 +606,12 @@ void TQXMCntDesk::qxcnt_Rec_GrpScrCt_Cancel(int32_t bchid, int32_t mnytp, const 
     m_ClubCnt.team_Cancel(bchid, mnytp, mnycpt, nowfdct);
 }
 
-// ---- what the zone tab's core does alone (it hands none of these on)
-// The desk sits behind the zone's core in the chain of contest receivers. These answers are the
-// zone's own (its texts, buttons and waits); the core handles them and never passes them here, so
-// each body is empty on purpose.
+// ---- what the zone tab's core does in full
+// The desk sits behind the zone's core in the chain of contest receivers. These answers belong to
+// the contest zone alone (its texts, buttons, waits and panes), and the zone's core handles them in
+// full: most it keeps, the scores and the champion notice it also passes on, and nothing more is
+// done with them here. Without a zone tab (between halls) the zone that asked is gone with its
+// hall and nobody waits for the answer. So each body is empty on purpose.
 
 // Nothing here: the zone shows the registration error (the reply is the zone's).
 void TQXMCntDesk::rec_AppScrCntError(int32_t, int32_t)
