@@ -26,10 +26,8 @@ TDlgCCGmConsult::TDlgCCGmConsult(QWidget *parent) : QDialog(parent)
                    + QStringLiteral("  ※"));
     auto *lay = new QVBoxLayout(this);
     // The consultation pictures behind the dialog and behind the two players facing each other.
-    const IResources *res = tenroUi().RES_MIX;
-    Image_FormBag =
-        TKZReqPlayers::crt_FormBack(this, res ? res->get_Picture(QStringLiteral("bgimg_cccstbase")) : QImage());
-    Panel_Title = new TKZReqPlayers(this, res ? res->get_Picture(QStringLiteral("bgimg_cccstvs")) : QImage());
+    Image_FormBag = TKZReqPlayers::crt_FormBack(this, QStringLiteral("bgimg_cccstbase"));
+    Panel_Title = new TKZReqPlayers(this, QStringLiteral("bgimg_cccstvs"));
     Label_Req = Panel_Title->Label_Req;
     Label_Acp = Panel_Title->Label_Acp;
     lay->addWidget(Panel_Title);

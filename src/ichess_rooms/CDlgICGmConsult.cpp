@@ -41,10 +41,8 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *lay = new QVBoxLayout(this);
 
-    const IResources *res = tenroUi().RES_MIX;
-    Image_FormBag =
-        TKZReqPlayers::crt_FormBack(this, res ? res->get_Picture(QStringLiteral("bgimg_iccstbase")) : QImage());
-    Panel_Title = new TKZReqPlayers(this, res ? res->get_Picture(QStringLiteral("bgimg_iccstvs")) : QImage());
+    Image_FormBag = TKZReqPlayers::crt_FormBack(this, QStringLiteral("bgimg_iccstbase"));
+    Panel_Title = new TKZReqPlayers(this, QStringLiteral("bgimg_iccstvs"));
     Label_Req = Panel_Title->Label_Req;
     Label_Acp = Panel_Title->Label_Acp;
     lay->addWidget(Panel_Title);

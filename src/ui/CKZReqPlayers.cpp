@@ -2,6 +2,7 @@
 #include "CKZFitLabel.h"
 #include "CTenroImage.h"
 #include "CTenroUiEnv.h"
+#include "IResources.h"
 
 #include <QFontMetrics>
 
@@ -28,10 +29,18 @@ public:
 private:
     QWidget *m_back;
 };
+
+// A missing picture leaves the plain background.
+QImage picture(const QString &name)
+{
+    const IResources *res = tenroUi().RES_MIX;
+    return res ? res->get_Picture(name) : QImage();
+}
 } // namespace
 
-TTenroImage *TKZReqPlayers::crt_FormBack(QWidget *form, const QImage &bg)
+TTenroImage *TKZReqPlayers::crt_FormBack(QWidget *form, const QString &name)
 {
+    const QImage bg = picture(name);
     auto *img = new TTenroImage(form);
     img->Stretch = true;
     if (!bg.isNull())
@@ -42,8 +51,9 @@ TTenroImage *TKZReqPlayers::crt_FormBack(QWidget *form, const QImage &bg)
     return img;
 }
 
-TKZReqPlayers::TKZReqPlayers(QWidget *parent, const QImage &vs) : QWidget(parent)
+TKZReqPlayers::TKZReqPlayers(QWidget *parent, const QString &name) : QWidget(parent)
 {
+    const QImage vs = picture(name);
     Image1 = new TTenroImage(this);
     Image1->Stretch = true;
     if (!vs.isNull())

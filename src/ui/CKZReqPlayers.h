@@ -1,7 +1,6 @@
 #pragma once
 #include <QWidget>
 
-class QImage;
 #include "CKZFitLabel.h"
 class TTenroImage;
 
@@ -12,13 +11,15 @@ class TTenroImage;
 class TKZReqPlayers : public QWidget
 {
 public:
-    TKZReqPlayers(QWidget *parent, const QImage &vs);
+    // vs names the versus picture among the program's pictures.
+    TKZReqPlayers(QWidget *parent, const QString &vs);
 
     TTenroImage *Image1 = nullptr;
     TKZFitLabel *Label_Req = nullptr, *Label_Acp = nullptr;
 
-    // A dialog's background picture, stretched over the whole dialog as it is laid out.
-    static TTenroImage *crt_FormBack(QWidget *form, const QImage &bg);
+    // A dialog's background picture (named among the program's pictures), stretched over the
+    // whole dialog as it is laid out.
+    static TTenroImage *crt_FormBack(QWidget *form, const QString &bg);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

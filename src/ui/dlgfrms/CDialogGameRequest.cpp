@@ -53,8 +53,7 @@ TDialogGameRequest::TDialogGameRequest(QWidget *parent)
         Image_FormBag->set_Picture(env.RES_MIX->get_ListPicture(QLatin1String(TResName::bak_bmpList), 0));
 
     auto *root = new QVBoxLayout(this);
-    auto *title =
-        new TKZReqPlayers(this, env.RES_MIX ? env.RES_MIX->get_Picture(QStringLiteral("bgimg_gocstvs")) : QImage());
+    auto *title = new TKZReqPlayers(this, QStringLiteral("bgimg_gocstvs"));
     Image1 = title->Image1;
     Label_Req = title->Label_Req;
     Label_Acp = title->Label_Acp;
