@@ -11,17 +11,18 @@ namespace {
 
 const char *kStockfish = "/usr/games/stockfish";
 
-// Drives the engine over UCI with bounded waits; an empty answer means it failed.
+// Drives the engine over UCI; an empty answer means it failed. The bounds are generous: the engine
+// reads its network file at start, which on a busy disk takes many seconds.
 class Stockfish
 {
 public:
     bool start()
     {
         proc.start(QString::fromLatin1(kStockfish), {});
-        if (!proc.waitForStarted(5000))
+        if (!proc.waitForStarted(60000))
             return false;
         send("uci");
-        return !readUntil(QStringLiteral("uciok"), 5000).isEmpty();
+        return !readUntil(QStringLiteral("uciok"), 120000).isEmpty();
     }
     ~Stockfish()
     {
@@ -36,7 +37,7 @@ public:
     {
         send(QStringLiteral("position fen %1").arg(fen));
         send(QStringLiteral("go perft %1").arg(depth));
-        const QString out = readUntil(QStringLiteral("Nodes searched"), 20000);
+        const QString out = readUntil(QStringLiteral("Nodes searched"), 120000);
         static const QRegularExpression re(QStringLiteral("Nodes searched: (\\d+)"));
         const auto m = re.match(out);
         return m.hasMatch() ? m.captured(1).toLongLong() : -1;
