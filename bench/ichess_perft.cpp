@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -148,25 +149,23 @@ void runVs(benchmark::State &state, const char *fen, int depth)
         state.SkipWithError("bad FEN");
         return;
     }
-    uint64_t ours = 0, theirs = 0;
-    double oursSecs = 0, theirsSecs = 0;
+    // Each side's best run: both counts are short, and whatever else the machine does lands on
+    // one side or the other at random; the fastest run of each is what each can do.
+    double oursRate = 0, theirsRate = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const uint64_t n = perft(bd, side, depth, true);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         uint64_t m = 0;
-        theirsSecs += ref.perft(fen, depth, m);
-        if (m != n) {
+        const double theirSecs = ref.perft(fen, depth, m);
+        if (m != n || theirSecs <= 0) {
             state.SkipWithError("the counts differ");
             return;
         }
-        ours += n;
-        theirs += m;
-        oursSecs += secs;
+        oursRate = std::max(oursRate, secs > 0 ? double(n) / secs : 0);
+        theirsRate = std::max(theirsRate, double(m) / theirSecs);
         state.SetIterationTime(secs);
     }
-    const double oursRate = oursSecs > 0 ? double(ours) / oursSecs : 0;
-    const double theirsRate = theirsSecs > 0 ? double(theirs) / theirsSecs : 0;
     state.counters["nodes/s"] = oursRate;
     state.counters["stockfish/s"] = theirsRate;
     state.counters["ratio"] = theirsRate > 0 ? oursRate / theirsRate : 0;
@@ -207,5 +206,5 @@ BENCHMARK(BM_PerftStartBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftKiwipeteBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftStartMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftKiwipeteMade)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerftStartVsStockfish)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerftKiwipeteVsStockfish)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftStartVsStockfish)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftKiwipeteVsStockfish)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
