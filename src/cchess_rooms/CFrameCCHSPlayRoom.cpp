@@ -85,6 +85,8 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Label_RedName = mklabel();
     Label_RedName->setObjectName(QStringLiteral("Label_RedName"));
     SpTm_Rd_AllTm = mklabel(QStringLiteral("00:00:00"));
+    SpTm_BK_AllTm->setObjectName(QStringLiteral("SpTm_BK_AllTm"));
+    SpTm_Rd_AllTm->setObjectName(QStringLiteral("SpTm_Rd_AllTm"));
     for (QLabel *clk : {SpTm_BK_AllTm, SpTm_Rd_AllTm})
         TTenroDrawUtil::keep_WaitingClockReadable(clk);
     Img_RstF_WT = mklabel();

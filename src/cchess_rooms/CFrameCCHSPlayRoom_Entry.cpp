@@ -117,13 +117,13 @@ void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKZCChsGameRuleInfo &rule, const K
     SFRM_TYPE = 3;
     Is_InGaming = false;
     Timer_Cal->stop();
-    // What a finished room tells holds no clocks: they show nothing rather than a time no
-    // player's clock showed at the end.
-    SpTm_Rd_AllTm->clear();
-    SpTm_BK_AllTm->clear();
-    // Neither clock runs any more: both look as the players' stopped ones do.
-    SpTm_Rd_AllTm->setEnabled(false);
-    SpTm_BK_AllTm->setEnabled(false);
+    // What a finished room tells holds no clocks: no plates rather than a time no player's clock
+    // showed at the end, or empty ones (as in the chess room); a new game shows them again.
+    for (QLabel *clk : {SpTm_Rd_AllTm, SpTm_BK_AllTm}) {
+        clk->clear();
+        clk->setEnabled(false);
+        clk->hide();
+    }
     show_Result(ovrst);
     set_ButtonOpe();
     if (Host)

@@ -28,6 +28,20 @@ bool hall_HasRoom(int32_t roomid)
     return wnd && wnd->is_HallRoom(roomid);
 }
 
+// The owner's opponent in a finished game: the first listed user other than the owner whom the
+// hall knows under black's or white's nickname.
+QString finished_Rival(const QStringList &uslist, const QString &ownid, const QString &bknick, const QString &wtnick)
+{
+    for (const QString &usid : uslist) {
+        if (usid == ownid)
+            continue;
+        const TTenroUserInfo *u = hall_User(usid);
+        if (u && (u->user_nickname == bknick || u->user_nickname == wtnick))
+            return usid;
+    }
+    return {};
+}
+
 // The owner plays black when the hall knows him under black's nickname.
 bool owner_IsBlack(const TTenroUserInfo *owner, const QString &bknick)
 {
@@ -119,17 +133,8 @@ void TTenroTrsBean::dotrs_GoCrtLkOnGmRmOVR(int32_t roomid, const TTENROGameRuleI
     const TTenroUserInfo *owner = hall_User(ownid);
     rm->set_USER_ROOM(owner);
     const bool ownisblack = owner_IsBlack(owner, bknick);
-    QString rivalid;
-    for (const QString &usid : uslist) {
-        if (usid == ownid)
-            continue;
-        const TTenroUserInfo *u = hall_User(usid);
-        if (u && (u->user_nickname == bknick || u->user_nickname == wtnick)) {
-            rivalid = usid;
-            break;
-        }
-    }
-    rm->set_GmUsRmShowInfo(ownid, rivalid, bknick, wtnick, bklevel, wtlevel, ownisblack);
+    rm->set_GmUsRmShowInfo(ownid, finished_Rival(uslist, ownid, bknick, wtnick), bknick, wtnick, bklevel, wtlevel,
+                           ownisblack);
     rm->show_CminLkOnGmOver(bknick, wtnick, bklevel, wtlevel, winner, winscor);
     rm->set_SaveSGFFile(TTenroSGFInfo::get_GMResultSaveString(winner, winscor), false);
     rm->set_LkOnInGming(false);
@@ -151,8 +156,10 @@ void TTenroTrsBean::review_LookOn(int32_t roomid, const TTENROGameRuleInfo &gmru
     rm->set_RMType_GMLkOn();
     const TTenroUserInfo *owner = hall_User(rmowner);
     rm->set_USER_ROOM(owner);
-    rm->show_CminLkOnGmOver(bknick, wtnick, bklevel, wtlevel, winner, winscor);
+    // The game set up first, then ended as a finished game's: entering the game would otherwise
+    // leave a game in play on the watcher's screen (its clocks lit, no result).
     rm->set_LKIniInfo(gmrule, strec, uslist);
+    rm->show_CminLkOnGmOver(bknick, wtnick, bklevel, wtlevel, winner, winscor);
     rm->set_SaveSGFFile(TTenroSGFInfo::get_GMResultSaveString(winner, winscor), false);
     rm->set_ToDiscuss(true);
     rm->fupan_RecToOwnDiscuss(bdchuser);
@@ -165,7 +172,9 @@ void TTenroTrsBean::review_LookOn(int32_t roomid, const TTENROGameRuleInfo &gmru
         rm->fupan_StoneList(*strecd);
         rm->fupan_MarkList(*mkrecd);
     }
-    rm->set_GmUsRmShowInfo(rmowner, QString(), bknick, wtnick, bklevel, wtlevel, owner_IsBlack(owner, bknick));
+    // Both seats with their own faces, the opponent found as for a finished game.
+    rm->set_GmUsRmShowInfo(rmowner, finished_Rival(uslist, rmowner, bknick, wtnick), bknick, wtnick, bklevel, wtlevel,
+                           owner_IsBlack(owner, bknick));
     rm->set_LkOnInGming(false);
     rm->set_CalTimerEnabled(false);
     activate_Page(tb);

@@ -405,6 +405,7 @@ public:
     void show_WtTimeInfo();
     void set_ClockTurnColor(int32_t stcol, bool isactive);
     void show_ClocksStopped();
+    void show_ClockRunOut(int32_t stcol);
     static QString get_TimeStrBySecs(int32_t secs);
     void add_GameInfo(const QString &text);
     void add_GameInfo(const QStringList &lines);

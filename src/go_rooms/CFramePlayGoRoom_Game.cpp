@@ -696,6 +696,8 @@ void TFramePlayGoRoom::game_to_TimeFlow(bool isfromnet)
             play(BoardHost, ResMix->WAVEHANDLE_CSPF);
         rid = 2;
     }
+    const int32_t own = own_Colour();
+    show_ClockRunOut(isfromnet ? (own == STONE_BLACK ? STONE_WHITE : STONE_BLACK) : own);
     set_GameOver(GMRST_TIME, rid);
 }
 

@@ -292,6 +292,8 @@ void TFramePlayGoRoom::net_LkOnGMTimeFlow(const QString &usid)
         return;
     }
     const bool blackout = nick == bk_nickname_show;
+    cal_Stop();
+    show_ClockRunOut(blackout ? STONE_BLACK : STONE_WHITE);
     add_GameInfo(nick + kGap + t(blackout ? "MSG_BLACKTIMERLOSS_SHOW" : "MSG_BLACKTIMERWIN_SHOW"));
     Mng_GamePlay->SGF_Info.game_result = blackout ? QStringLiteral("BT-") : QStringLiteral("BT+");
     net_LkOnGmOver(blackout ? 2 : 1);
@@ -452,8 +454,10 @@ QString TFramePlayGoRoom::get_LkOnOverLine(const QString &winner, const QString 
     }
     switch (int(v)) {
     case 0: return t("MSG_GAMESTANDOFF");
-    case -1:
-    case -3: return t(b ? "MSG_BLACKMIDWIN" : "MSG_BLACKMIDLOSS");
+    case -1: return t(b ? "MSG_BLACKMIDWIN" : "MSG_BLACKMIDLOSS");
+    // A referee's decision reads as the players and the earlier watchers read it, not as a
+    // resignation.
+    case -3: return t(b ? "MSG_NTMNGBLACKMIDWIN" : "MSG_NTMNGBLACKMIDLOSS");
     case -2: return t(b ? "MSG_BLACKTIMERWIN" : "MSG_BLACKTIMERLOSS");
     case -4: return t("MSG_DISCTDOUBLOSE");
     case -5: return t("MSG_GAMINGNOTVLD");

@@ -196,6 +196,21 @@ void TFramePlayGoRoom::show_ClocksStopped()
     set_ClockTurnColor(STONE_WHITE, false);
 }
 
+// A side lost on time has nothing left: no main time, no seconds, no period, on every screen alike
+// (a watcher who came in during a period counted it from his entry and may be seconds behind).
+void TFramePlayGoRoom::show_ClockRunOut(int32_t stcol)
+{
+    const bool black = stcol == STONE_BLACK;
+    (black ? Time_BK_Base : Time_WT_Base) = -1;
+    (black ? Time_BK_Sec : Time_WT_Sec) = 0;
+    (black ? Time_BK_Ct : Time_WT_Ct) = 0;
+    if (black)
+        show_BkTimeInfo();
+    else
+        show_WtTimeInfo();
+    set_ClockTurnColor(stcol, false);
+}
+
 QString TFramePlayGoRoom::get_TimeStrBySecs(int32_t secs)
 {
     if (secs <= 0)

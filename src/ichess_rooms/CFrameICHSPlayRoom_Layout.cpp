@@ -69,7 +69,8 @@ void TFrameICHSPlayRoom::build_LeftSide()
     Panel_GMUsBase = new QWidget(Panel_LtTopBase);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
     auto side = [this](QWidget *&panel, const char *name, QLabel *&stone, const char *stname, QLabel *&face,
-                       const char *fcname, QLabel *&nick, const char *nkname, QLabel *&clock, QLabel *&flag) {
+                       const char *fcname, QLabel *&nick, const char *nkname, QLabel *&clock, const char *ckname,
+                       QLabel *&flag) {
         panel = new QWidget(Panel_GMUsBase);
         panel->setObjectName(QLatin1String(name));
         panel->resize(kUsPanelW, kUsPanelH);
@@ -80,7 +81,7 @@ void TFrameICHSPlayRoom::build_LeftSide()
         nick = label(panel, nullptr, QRect(2, 84, 104, 18));
         nick->setObjectName(QLatin1String(nkname));
         nick->setAlignment(Qt::AlignCenter);
-        clock = label(panel, nullptr, QRect(5, 106, 98, 38));
+        clock = label(panel, ckname, QRect(5, 106, 98, 38));
         clock->setText(QStringLiteral("00:00"));
         clock->setAlignment(Qt::AlignCenter);
         QFont f = clock->font();
@@ -96,9 +97,9 @@ void TFrameICHSPlayRoom::build_LeftSide()
         flag->hide();
     };
     side(Panel_FstUser, "Panel_FstUser", ImgStone_F, "ImgStone_F", Image_WTFace, "Image_WTFace", Label_WTName,
-         "Label_WTName", SpTm_Wt_AllTm, Img_RstF_WT);
+         "Label_WTName", SpTm_Wt_AllTm, "SpTm_Wt_AllTm", Img_RstF_WT);
     side(Panel_SctUser, "Panel_SctUser", ImgStone_S, "ImgStone_S", Image_BKFace, "Image_BKFace", Label_BlackName,
-         "Label_BlackName", SpTm_BK_AllTm, Img_RstF_BK);
+         "Label_BlackName", SpTm_BK_AllTm, "SpTm_BK_AllTm", Img_RstF_BK);
     Panel_GmTimeInfo = new QWidget(Panel_GMUsBase);
     Panel_GmTimeInfo->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
     Panel_GmTimeInfo->resize(kUsPanelW, kTimePanelH);

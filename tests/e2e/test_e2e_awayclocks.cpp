@@ -1,7 +1,8 @@
 // The clocks of watchers around the end and the pauses of a game, in every game kind: two real
 // clients play through the stand-in and a watcher looks on.
 // - A manager judges the game a draw; a watcher who enters afterwards sees it over, as the
-//   players do: the result line, the draw's picture, and clocks that stand.
+//   players do: the result line, the draw's picture, and clocks that stand (or, in the chess
+//   games, no clock plates).
 // - A player's program dies and he comes back: the watcher hears it, lists him again and runs the
 //   clock of the side to move with the players.
 // - A player's program dies; a watcher who enters while the game waits for him sees the clocks
@@ -37,6 +38,7 @@ struct TKind
     const char *shown[2];       // the keys of the first and the second mover's clocks
     THead back;                 // a player's return as the others hear it
     const char *faces[2];       // the first and the second mover's faces in the room
+    const char *plates[2] = {}; // the clock plates, where a late watcher of a finished game shows none
 };
 
 const TKind kKinds[] = {
@@ -60,7 +62,8 @@ const TKind kKinds[] = {
      {{"ccclick 1 9", "ccclick 2 7"}, {"ccclick 1 0", "ccclick 2 2"}},
      {"rdclock", "bkclock"},
      {1, 20216},
-     {"Image_RDFace", "Image_BKFace"}},
+     {"Image_RDFace", "Image_BKFace"},
+     {"SpTm_Rd_AllTm", "SpTm_BK_AllTm"}},
     {"Chess",
      2,
      {},
@@ -70,7 +73,8 @@ const TKind kKinds[] = {
      {{"icclick e2", "icclick e4"}, {"icclick e7", "icclick e5"}},
      {"wtclock", "bkclock"},
      {1, 30216},
-     {"Image_WTFace", "Image_BKFace"}},
+     {"Image_WTFace", "Image_BKFace"},
+     {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
     {"Draughts",
      3,
      {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
@@ -216,6 +220,13 @@ TEST_P(E2EAwayClocks, LateWatcherAfterAVerdictSeesTheGameOver)
         EXPECT_EQ(w.toStdString(), before.value(key).toStdString()) << key << " ran on the watcher's screen";
     }
     EXPECT_EQ(after.value("lit").toStdString(), rp.value("lit").toStdString()) << "the clocks lit";
+    // The chess games show no plates at all then, rather than empty ones.
+    for (const char *plate : k().plates) {
+        if (!plate)
+            continue;
+        const QString ask = "pics " + rm + " " + plate;
+        EXPECT_EQ(dump_State(watcher, ask, ask).value("shown").toStdString(), "0") << plate;
+    }
     const QString shot = e2e_Artifact(QStringLiteral("e2e_awayclocks_verdict_%1.png").arg(QLatin1String(k().name)));
     EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
 }

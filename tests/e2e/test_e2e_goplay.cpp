@@ -761,7 +761,7 @@ TEST_F(E2EGoPlay, TheTerritoryJudgementLeavesTheBoardOnceThePositionChanges)
 
 // Watchers who come in while the owner reviews the game join the review where it stands: one in
 // the browsing at the owner's move, his title saying so, who follows the next step; another in the
-// trial play, with its stone on his board.
+// trial play, with its stone on his board. Both see a finished game, not one in play.
 TEST_F(E2EGoPlay, LateWatchersJoinTheReviewWhereItStands)
 {
     ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
@@ -793,6 +793,21 @@ TEST_F(E2EGoPlay, LateWatchersJoinTheReviewWhereItStands)
             << ra.value("moves").toStdString() << "\n"
             << out(w).toStdString();
         EXPECT_TRUE(last.value("wtitle").contains(e2e_LangText("FMT_FUPAN"))) << last.value("wtitle").toStdString();
+        // A finished game under review, as the owner sees it: no clock lit or running, the
+        // winner's flag, each seat with its own player's face.
+        const TRoom r = last;
+        EXPECT_EQ(r.value("lit").toStdString(), "-");
+        for (const char *k : {"bkclk", "wtclk"})
+            EXPECT_TRUE(r.value(k) == "/" || r.value(k) == ra.value(k))
+                << k << ": " << r.value(k).toStdString() << " against the owner's " << ra.value(k).toStdString();
+        EXPECT_EQ(r.value("result").toStdString(), ra.value("result").toStdString());
+        const QString rm = QString::number(roomNum);
+        for (const char *pic : {"Img_RstF_BK", "Img_RstF_WT", "Image_BKFace", "Image_WTFace"}) {
+            const QString ask = "pics " + rm + " " + pic;
+            const TRoom pw = dump_State(w, ask, ask), pa = dump_State(a, ask, ask);
+            EXPECT_EQ(pw.value("shown").toStdString(), pa.value("shown").toStdString()) << pic;
+            EXPECT_EQ(pw.value("pic").toStdString(), pa.value("pic").toStdString()) << pic;
+        }
     };
     ASSERT_NO_FATAL_FAILURE(watcher_Enters(0, "10003", roomNum, c, "boxes yes"));
     inReview(c, 10);

@@ -907,3 +907,65 @@ TEST_F(E2EGoClocks, PeriodUsedBeforeTheOpponentLeftStaysUsedOnHisReturn)
         EXPECT_EQ(periods(room(w)).toStdString(), "2")
             << "black's periods on screen " << w << ": " << room(w).value("bkclk").toStdString();
 }
+
+// A watcher comes in while black's draw offer stands in byo-yomi: he counts black's period whole
+// from his entry. After the refusal black lets his last period run out; once the game is lost on
+// time black's clock reads nothing left on every screen, the watcher's too, as the result says.
+TEST_F(E2EGoClocks, ClockLostOnTimeReadsNothingLeftOnTheLateWatchersScreen)
+{
+    int screens[3];
+    const char *ids[3] = {"10001", "10002", "10003"};
+    for (int i = 0; i < 3; ++i) {
+        screens[i] = runPexa(ids[i], 0);
+        ASSERT_TRUE(frame(false, ids[i], 1, 115)) << out(screens[i]).toStdString();
+        say(screens[i], "boxes yes");
+    }
+    const int a = screens[0], b = screens[1], w = screens[2];
+    // One period of ten seconds, no main time; the inviter plays black.
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(
+        start_Game(0, a, b, g,
+                   {{0, "terms game_road=9 time_base=first time_sec=10 time_count=1 stone_col=idx:0 regret=on", 0, 601},
+                    {1, "terms agree", 1, 602}}));
+    say(a, "click 2 2");
+    ASSERT_TRUE(room_StateIs(0, b, [](const TRoom &r) { return !r.value("moves").isEmpty(); })) << out(b).toStdString();
+    say(b, "click 6 6");
+    ASSERT_TRUE(room_StateIs(0, a, [](const TRoom &r) { return r.value("moves").count(';') == 1; }))
+        << out(a).toStdString();
+    // Black uses seconds of his period, then offers a draw; white's refusal waits.
+    ASSERT_TRUE(room_StateIs(0, a, [](const TRoom &r) {
+        return r.value("bk").startsWith(QLatin1String("-1/")) && secondsOf(r.value("bkclk")) <= 7;
+    })) << out(a).toStdString();
+    say(b, "boxes no held");
+    const int mark = int(frames.size());
+    say(a, "press Btn_StandOff");
+    ASSERT_TRUE(frame(true, "10001", 0, 708, mark)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] {
+            for (const TE2EFrame &f : frames.mid(mark))
+                if (!f.in && f.who.endsWith(QLatin1String(" 10002")) && (f.id == 708 || f.id == 728))
+                    return true;
+            return false;
+        },
+        20000))
+        << out(b).toStdString();
+    const int in = int(frames.size());
+    ASSERT_NO_FATAL_FAILURE(watch(0, w, g.room));
+    ASSERT_TRUE(frame(false, "10003", 2, 728, in, {}, 20000)) << out(w).toStdString();
+    const int refused = int(frames.size());
+    say(b, "boxes release");
+    ASSERT_TRUE(frame(false, "10003", 2, 729, refused)) << out(w).toStdString();
+
+    auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    for (int s : screens)
+        ASSERT_TRUE(room_StateIs(0, s, over, 60000)) << out(s).toStdString();
+    EXPECT_EQ(room(a).value("result").toStdString(), "BT-");
+    // A second on, nothing has moved; every screen reads the same stopped clocks.
+    const int after = int(frames.size());
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10003", 0, 2102, after) >= 2; }, 20000));
+    const TRoom ra = room(a);
+    EXPECT_EQ(ra.value("bkclk").toStdString(), "0/0");
+    for (int s : {b, w})
+        for (const char *k : {"bkclk", "wtclk"})
+            EXPECT_EQ(room(s).value(k).toStdString(), ra.value(k).toStdString()) << k << " on screen " << s;
+}

@@ -138,7 +138,8 @@ TEST_F(E2EModeration, BannedPlayerIsToldWhenHeChatsInHisRoom)
 }
 
 // The manager watching a Go game decides it from the room's menu: both players and the manager
-// see the game end with the same result, and the hall's records count it.
+// see the game end with the same result, and the hall's records count it; a watcher who comes
+// later reads the same verdict.
 TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)
 {
     const int a = start("10001"), b = start("10002"), m = start("10010");
@@ -161,6 +162,15 @@ TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)
         EXPECT_EQ(r, result) << who;
     }
     EXPECT_EQ(result, "BJ+") << result.toStdString();
+    // A watcher who comes after the verdict reads it as the others do, not as a resignation.
+    const int late = start("10003");
+    ASSERT_NO_FATAL_FAILURE(watch(0, late, g.room));
+    ASSERT_TRUE(room_StateIs(0, late, [](const TE2EState &s) { return !s.value("result").isEmpty(); }))
+        << out(late).toStdString();
+    const TE2EState seen = room_State(0, late);
+    EXPECT_EQ(seen.value("result"), result);
+    EXPECT_EQ(seen.value("memo"), e2e_LangText("MSG_NTMNGBLACKMIDWIN")) << seen.value("tail").toStdString();
+    EXPECT_EQ(seen.value("flag").toStdString(), room_State(0, a).value("flag").toStdString());
     // Both players' Go records now hold the game: one win, one loss.
     EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[5, \"1\"]]")) << out(m).toStdString();
     EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[6, \"1\"]]")) << out(m).toStdString();

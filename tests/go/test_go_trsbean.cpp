@@ -319,12 +319,12 @@ TEST_F(GoTrsBeanTabs, ReviewLookOnStudyModes)
 {
     b.dotrs_GoCrtLkOnGmRmRStdSng(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1", "u2", -1);
     const QString res = TTenroSGFInfo::get_GMResultSaveString("u1", "R");
-    EXPECT_EQ(tg.m_Log, (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_USER_ROOM u1",
-                                     "room7.show_CminLkOnGmOver Owner Rival 12 9 u1 R", "room7.set_LKIniInfo 2 u1",
-                                     "room7.set_SaveSGFFile " + res + " 0", "room7.set_ToDiscuss 1",
-                                     "room7.fupan_RecToOwnDiscuss u2", "room7.fupan_RecDSGoStart",
-                                     "room7.set_GmUsRmShowInfo u1  Owner Rival 12 9 1", "room7.set_LkOnInGming 0",
-                                     "room7.set_CalTimerEnabled 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
+    EXPECT_EQ(tg.m_Log,
+              (QStringList{tab(), "room7.set_RMType_GMLkOn", "room7.set_USER_ROOM u1", "room7.set_LKIniInfo 2 u1",
+                           "room7.show_CminLkOnGmOver Owner Rival 12 9 u1 R", "room7.set_SaveSGFFile " + res + " 0",
+                           "room7.set_ToDiscuss 1", "room7.fupan_RecToOwnDiscuss u2", "room7.fupan_RecDSGoStart",
+                           "room7.set_GmUsRmShowInfo u1  Owner Rival 12 9 1", "room7.set_LkOnInGming 0",
+                           "room7.set_CalTimerEnabled 0", "set_ActivePageIndex 3", "doUpdate_PageChged"}));
     tg.m_Log.clear();
     QList<Stone_Mark> marks(2);
     b.dotrs_GoCrtLkOnGmRmRStdPly(7, rule, "Owner", "Rival", 12, 9, "u1", "R", moves, {"u1"}, "u1", "u2", 5,
