@@ -178,6 +178,24 @@ TEST_F(DlgSettingTest, ChessStoneStyleSwitchEnablesItsBoxAndIsSaved)
         EXPECT_EQ(dlg.btn_list[i]->isHidden(), i != 4) << i;
 }
 
+// A stored board this dialog has no picture for (the chess board 2 of every new settings file,
+// with two boards listed) is kept by an OK that changed something else; a board the player picks
+// is stored.
+TEST_F(DlgSettingTest, AStoredBoardTheListLacksIsKeptUntilOneIsPicked)
+{
+    tenroCtx().PT_GM_TYPE = 2;
+    TDlgSetting probe(cur.get());
+    const int boards = probe.CmbBox_IChsBoard->count();
+    ASSERT_GT(boards, 0);
+    cur->INFO_ICSKIN_BOARD = boards;
+    TDlgSetting dlg(cur.get());
+    EXPECT_EQ(dlg.CmbBox_IChsBoard->currentIndex(), 0);
+    EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, boards);
+    dlg.CmbBox_IChsBoard->setCurrentIndex(0);
+    Q_EMIT dlg.CmbBox_IChsBoard->activated(0);
+    EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 0);
+}
+
 // The 3D chess pieces stand taller than a square: the back row is drawn first, so the front
 // row stands before it.
 TEST_F(DlgSettingTest, Chess3DPreviewDrawsTheBackRowFirst)
