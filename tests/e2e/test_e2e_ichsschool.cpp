@@ -491,16 +491,17 @@ TEST_F(E2EIChsSchool, ALessonTheFullDiskCannotTakeStaysUntilItIsWrittenElsewhere
     say(t, "boxes yes");
     say(t, "icsclcreate");
     ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
-    for (const QString &c : {QStringLiteral("icsclclock 0"), QStringLiteral("icsclrec e2e-kept"),
-                             QStringLiteral("icsclclick e2"), QStringLiteral("icsclclick e4"),
-                             QStringLiteral("icsclclock 600000")}) {
+    for (const QString &c :
+         {QStringLiteral("icsclclock 0"), QStringLiteral("icsclrec e2e-kept"), QStringLiteral("icsclclick e2"),
+          QStringLiteral("icsclclick e4"), QStringLiteral("icsclclock 600000")}) {
         say(t, c);
         ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0"; })) << c.toStdString();
     }
     ASSERT_TRUE(out(t).contains("ui: icsclrec on=1")) << out(t).toStdString();
     ASSERT_TRUE(disk.fill());
 
-    const QString notSaved = QStringLiteral("ui: box ") + e2e_LangText("ERR_RECSAVE").section(QStringLiteral("%1%"), 0, 0);
+    const QString notSaved =
+        QStringLiteral("ui: box ") + e2e_LangText("ERR_RECSAVE").section(QStringLiteral("%1%"), 0, 0);
     auto toldAbout = [&](const QString &file) {
         return e2e_WaitUntil(
             [&] {
@@ -540,9 +541,9 @@ TEST_F(E2EIChsSchool, ALessonTheFullDiskCannotTakeStaysUntilItIsWrittenElsewhere
     say(t, "boxes no");
     say(t, "icsclstoprec");
     ASSERT_TRUE(answerDialog(elsewhere)) << out(t).toStdString();
-    const QString savedBox = QStringLiteral("ui: box ")
-                             + e2e_LangText("QP_VDSVMSG2").replace(QStringLiteral("%1%"),
-                                                                   QDir::toNativeSeparators(elsewhere));
+    const QString savedBox =
+        QStringLiteral("ui: box ")
+        + e2e_LangText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(elsewhere));
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(savedBox); }, 10000)) << out(t).toStdString();
     EXPECT_GT(QFileInfo(elsewhere).size(), 0);
 }

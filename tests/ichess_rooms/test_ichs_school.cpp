@@ -1815,6 +1815,7 @@ TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
     ms = 600 * 1000;
     // The save-as goes onto the same blocked folder: told with that file, and kept.
     main.saveas = main.recdir + "/other.igd";
+    main.boxes.clear();
     t->stop_LessonRec();
     EXPECT_TRUE(main.asked.isEmpty()) << "ten minutes need no question";
     ASSERT_EQ(main.boxes.size(), 2) << main.boxes.join('|').toStdString();

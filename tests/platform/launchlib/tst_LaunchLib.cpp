@@ -226,7 +226,8 @@ TEST(LaunchLib, PasswordsOnlyInAPrivateFolder)
     const QString linkedDir = TTenroLaunchLib::runtimeFolder(linked.path());
     ASSERT_TRUE(QDir(linkedDir).removeRecursively());
     ASSERT_TRUE(QFile::link(elsewhere.path(), linkedDir));
-    EXPECT_FALSE(TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret", nullptr, nullptr));
+    EXPECT_FALSE(
+        TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret", nullptr, nullptr));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     QFile::remove(linkedDir);
 }
