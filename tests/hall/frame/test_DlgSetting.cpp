@@ -184,16 +184,21 @@ TEST_F(DlgSettingTest, ChessStoneStyleSwitchEnablesItsBoxAndIsSaved)
 TEST_F(DlgSettingTest, AStoredBoardTheListLacksIsKeptUntilOneIsPicked)
 {
     tenroCtx().PT_GM_TYPE = 2;
-    TDlgSetting probe(cur.get());
-    const int boards = probe.CmbBox_IChsBoard->count();
-    ASSERT_GT(boards, 0);
-    cur->INFO_ICSKIN_BOARD = boards;
-    TDlgSetting dlg(cur.get());
-    EXPECT_EQ(dlg.CmbBox_IChsBoard->currentIndex(), 0);
-    EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, boards);
-    dlg.CmbBox_IChsBoard->setCurrentIndex(0);
-    Q_EMIT dlg.CmbBox_IChsBoard->activated(0);
-    EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 0);
+    QTemporaryDir rd;
+    TTenroResourceMIX mix(rd.path() + QLatin1Char('/'), 0, true);
+    mix.IC_BoardList = {{QImage(8, 8, QImage::Format_RGB32)}, {QImage(8, 8, QImage::Format_RGB32)}};
+    IResources *old = tenroUi().RES_MIX;
+    tenroUi().RES_MIX = &mix;
+    cur->INFO_ICSKIN_BOARD = 2;
+    {
+        TDlgSetting dlg(cur.get());
+        ASSERT_EQ(dlg.CmbBox_IChsBoard->count(), 2);
+        EXPECT_EQ(dlg.CmbBox_IChsBoard->currentIndex(), 0);
+        EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 2);
+        Q_EMIT dlg.CmbBox_IChsBoard->activated(0);
+        EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 0);
+    }
+    tenroUi().RES_MIX = old;
 }
 
 // The 3D chess pieces stand taller than a square: the back row is drawn first, so the front

@@ -266,7 +266,7 @@ TEST_F(SettingsFile, AHandWrittenFileWithoutAFinalLineBreakReads)
 {
     const TTENROSettingInfoDic defaults(dir.path());
     for (const QByteArray &text : {QByteArray("[SKIN]\r\nBOARD=5"), QByteArray("[SKIN]\nBOARD = 5\n[WZQSKIN]"),
-                                  QByteArray("[SKIN]\r\nBOARD=5\r\n; mine")}) {
+                                   QByteArray("[SKIN]\r\nBOARD=5\r\n; mine")}) {
         QFile::remove(path + ".bad");
         writeAll(path, text);
         TTENROSettingInfoDic s(dir.path(), true);
