@@ -14,7 +14,7 @@ bool TKZCCQiPuSaver::saveToFile(const TKZCCQiPu &rec, ICCRecordHost *host)
         TTenroUtils::tell_RecordSaved(folder + rec.get_SaveFileName());
         return true;
     }
-    TTenroUtils::tell_RecordNotSaved(root, folder.isEmpty() ? QString() : rec.get_SaveFileName());
+    TTenroUtils::tell_RecordNotSaved(root, rec.get_SaveFileName());
     return false;
 }
 

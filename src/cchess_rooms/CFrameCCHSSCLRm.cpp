@@ -390,7 +390,7 @@ void TFrameCCHSSCLRm::exit_Room()
         return;
     }
     // a running recording is lost by leaving: the question says so
-    const QString q = tenroText(Rec.is_inrecing || Rec_Kept.is_Kept() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
+    const QString q = TKeptRecdUnit::leave_Text(Rec.is_inrecing || Rec_Kept.is_Kept());
     QPointer<TFrameCCHSSCLRm> self(this);
     SclHost->ask_Sure(q, [self](bool yes) {
         if (self && yes)

@@ -245,21 +245,24 @@ bool TFrameCCHSSCLRm::save_RecElsewhere(const QString &why)
     if (!Rec_Kept.is_Kept())
         return false;
     QPointer<TFrameCCHSSCLRm> self(this);
-    if (!why.isEmpty() && Host)
-        Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QLatin1String("%1%"), why));
-    const QString other = self && SclHost ? SclHost->ask_SaveAsPath(this, str_sv_fname) : QString();
-    if (!self || other.isEmpty())
+    ICChsPlayRoomHost *h = Host;
+    if (!why.isEmpty() && h)
+        h->Show_KZFMsgDlg(TKeptRecdUnit::fail_Text(str_sv_fname, why));
+    if (!self || !SclHost)
         return false;
-    QString err;
-    if (!Rec_Kept.write(other, &err)) {
-        if (Host)
-            Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QLatin1String("%1%"), err));
+    ICChsSclRoomHost *sh = SclHost;
+    const bool written = Rec_Kept.save_Elsewhere(
+        [self, sh](const QString &proposed) { return self ? sh->ask_SaveAsPath(self, proposed) : QString(); },
+        [self, h](const QString &text) {
+            if (self && h)
+                h->Show_KZFMsgDlg(text);
+        });
+    if (!self || !written)
         return false;
-    }
-    str_sv_fname = other;
+    str_sv_fname = Rec_Kept.path();
     set_RecButtons();
-    ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), QDir::toNativeSeparators(other)),
-                   QFileInfo(other).absolutePath());
+    ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QLatin1String("%1%"), QDir::toNativeSeparators(str_sv_fname)),
+                   QFileInfo(str_sv_fname).absolutePath());
     return true;
 }
 

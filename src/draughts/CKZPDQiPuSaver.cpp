@@ -21,7 +21,8 @@ bool TKZPDQiPuSaver::do_SaveQP_SelfGm(TKZPDQiPu &rec, IPDRecordHost *host)
         if (!path.isEmpty())
             QFile::remove(path); // no empty record left behind
         qCWarning(lcDraughts) << "the draughts game record could not be saved" << err;
-        TTenroUtils::tell_RecordNotSaved(root, QFileInfo(path).fileName());
+        // No name could be reserved (a full disk may take no new file at all): the record's own name.
+        TTenroUtils::tell_RecordNotSaved(root, path.isEmpty() ? rec.fileSafeName() : QFileInfo(path).fileName());
     } else {
         TTenroUtils::tell_RecordSaved(path);
     }

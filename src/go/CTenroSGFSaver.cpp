@@ -14,7 +14,7 @@ bool TTenroSGFSaver::saveToFile(const TTenroSGFInfo &rec, IGoRecordHost *host)
         TTenroUtils::tell_RecordSaved(folder + rec.fileSafeName());
         return true;
     }
-    TTenroUtils::tell_RecordNotSaved(root, folder.isEmpty() ? QString() : rec.fileSafeName());
+    TTenroUtils::tell_RecordNotSaved(root, rec.fileSafeName());
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "CTenroUtils.h"
 #include "CTenroUserOBJ.h"
 #include "CKZDblClickOnce.h"
+#include "CKeptRecdUnit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -511,15 +512,16 @@ void TFrameICHSSCLRm::ini_AllRmInfo(int32_t roomid, bool issound, bool candgm, b
 
 void TFrameICHSSCLRm::exit_Room()
 {
-    // The teacher leaves a lesson only on a yes; a running recording is named in the question.
-    if (!Host || !Host->ask_Sure(tenroText(Rec.is_Recording() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), 20))
+    // The teacher leaves a lesson only on a yes; a recording running or not yet written is
+    // named in the question.
+    if (!Host || !Host->ask_Sure(TKeptRecdUnit::leave_Text(Rec.is_Recording() || Rec.has_Kept()), 20))
         return;
     exit_Room_Frc();
 }
 
 void TFrameICHSSCLRm::exit_Room_Frc()
 {
-    if (Rec.is_Recording()) {
+    if (Rec.is_Recording() || Rec.has_Kept()) {
         // Leaving ends the lesson unrecorded, as the leave question warned.
         Rec.discard();
         Timer_Rec->stop();
@@ -589,11 +591,13 @@ bool TFrameICHSSCLRm::wants_Capture() const
 void TFrameICHSSCLRm::set_RecButtons()
 {
     const bool on = Rec.is_Recording();
+    const bool unsaved = !on && Rec.has_Kept();
     // recording takes a room with voice and the right to upload chess lessons
     const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr;
-    Btn_StartRec->setEnabled(!on && Rm_IsSound && me && me->can_UpLoad_IC());
+    Btn_StartRec->setEnabled(!on && !unsaved && Rm_IsSound && me && me->can_UpLoad_IC());
     Btn_PauseRec->setEnabled(on && !Rec.is_Paused());
-    Btn_StopRec->setEnabled(on);
+    // A lesson whose file could not be written is saved elsewhere through the stop button.
+    Btn_StopRec->setEnabled(on || unsaved);
     ShpLabel_RecTime->setVisible(on);
 }
 
@@ -606,7 +610,8 @@ void TFrameICHSSCLRm::start_LessonRec()
 bool TFrameICHSSCLRm::start_Recording(const QString &name)
 {
     const QString safe = TICSclLessonRec::safe_Name(name);
-    if (!Host || safe.isEmpty() || Rec.is_Recording())
+    // A lesson not yet written is never dropped for the next one.
+    if (!Host || safe.isEmpty() || Rec.is_Recording() || Rec.has_Kept())
         return false;
     const QDir dir(Host->get_RecdDir());
     const QString path = dir.filePath(safe + QLatin1Char('.') + TTenroRecdUtils::get_RecdFileExt(3));
@@ -653,27 +658,46 @@ void TFrameICHSSCLRm::pause_LessonRec(bool on)
 bool TFrameICHSSCLRm::write_Recording()
 {
     QString err;
-    if (Rec.stop_Write(&err)) {
-        ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
-                       QFileInfo(Rec.path()).absolutePath());
-        return true;
-    }
+    const bool written = Rec.stop_Write(&err);
+    if (!written && Host)
+        Host->Show_KZFMsgDlg(TKeptRecdUnit::fail_Text(Rec.path(), err));
     // Nothing is lost: the lesson stays in memory until it is written elsewhere.
+    return written ? (tell_Written(), true) : save_Elsewhere();
+}
+
+bool TFrameICHSSCLRm::save_Elsewhere()
+{
     if (!Host)
         return false;
-    Host->Show_KZFMsgDlg(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
-    const QString other = Host->ask_SaveAsPath(this, Rec.path());
-    if (other.isEmpty() || !Rec.stop_Write(&err, other))
+    QPointer<TFrameICHSSCLRm> self(this);
+    IICSclRoomHost *h = Host;
+    const bool written = Rec.save_Elsewhere(
+        [self, h](const QString &proposed) { return self ? h->ask_SaveAsPath(self, proposed) : QString(); },
+        [self, h](const QString &text) {
+            if (self)
+                h->Show_KZFMsgDlg(text);
+        });
+    if (!self)
         return false;
+    set_RecButtons();
+    if (written)
+        tell_Written();
+    return written;
+}
+
+void TFrameICHSSCLRm::tell_Written()
+{
     ask_OpenFolder(tenroText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Rec.path())),
                    QFileInfo(Rec.path()).absolutePath());
-    return true;
 }
 
 void TFrameICHSSCLRm::stop_LessonRec(bool automatic)
 {
-    if (!Rec.is_Recording())
+    if (!Rec.is_Recording()) {
+        if (!automatic && Rec.has_Kept())
+            save_Elsewhere();
         return;
+    }
     if (!automatic && Rec.tm_mark() < TICSclLessonRec::SHORT_TICKS) {
         if (!Host
             || !Host->ask_Sure(tenroText("MSG_CTVCD_NT1").replace(QStringLiteral("%1%"), QStringLiteral("8")), 30))

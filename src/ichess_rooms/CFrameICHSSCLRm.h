@@ -110,6 +110,8 @@ private:
     void after_RecordLoaded(const QString &qpstr);
     void rec(const std::function<QByteArray(int32_t)> &build) { Rec.add_Action(build); }
     bool write_Recording();
+    bool save_Elsewhere();
+    void tell_Written();
     std::unique_ptr<QMenu> PPMenu_AddWtSt, PPMenu_AddBkSt;
     QImage piece_Pic(int32_t col, int32_t type) const;
 };

@@ -104,6 +104,15 @@ bool TICSclLessonRec::stop_Write(QString *err, const QString &otherpath)
     return m_Kept.write(m_Path, err);
 }
 
+bool TICSclLessonRec::save_Elsewhere(const std::function<QString(const QString &)> &ask,
+                                     const std::function<void(const QString &)> &tell)
+{
+    if (m_On || !m_Kept.save_Elsewhere(ask, tell))
+        return false;
+    m_Path = m_Kept.path();
+    return true;
+}
+
 void TICSclLessonRec::discard()
 {
     m_On = false;

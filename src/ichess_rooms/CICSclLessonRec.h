@@ -46,6 +46,10 @@ public:
     // Ends the recording without writing it.
     void discard();
     bool has_Kept() const { return m_Kept.is_Kept(); }
+    // A stopped recording whose file could not be written, offered for another file (see
+    // TKeptRecdUnit::save_Elsewhere); true once written there.
+    bool save_Elsewhere(const std::function<QString(const QString &)> &ask,
+                        const std::function<void(const QString &)> &tell);
     QString path() const { return m_Path; }
     const QByteArray &actions() const { return m_Actions; }
     const QByteArray &sound() const { return m_Sound; }

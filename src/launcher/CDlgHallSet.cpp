@@ -171,9 +171,16 @@ void TDlgHallSet::SBtn_Set_CrtStClick()
         if (!found)
             exec.removeLast();
     }
-    const bool made = TTenroUtils::create_DesktopShotCut(m_hall->LANG_DIC->CAP_TITLE, exec,
-                                                         QFileInfo::exists(icon) ? icon : QString(), desk);
-    Show_KZFMsgDlg(tenroText(made ? "MSG_OPE_OK" : "MSG_OPE_FAIL"));
+    const QString title = m_hall->LANG_DIC->CAP_TITLE;
+    const bool made = TTenroUtils::create_DesktopShotCut(title, exec, QFileInfo::exists(icon) ? icon : QString(), desk);
+    if (made) {
+        Show_KZFMsgDlg(tenroText("MSG_OPE_OK"));
+        return;
+    }
+    // A failure names the entry's file, as every other file not saved does.
+    const QString file = QDir(desk).filePath(title.trimmed() + QStringLiteral(".desktop"));
+    Show_KZFMsgDlg(tenroText("MSG_OPE_FAIL") + QLatin1Char('\n')
+                   + TTenroUtils::fill_Pmt(tenroText("DTT_MSG_NOTSAVED"), 1, QDir::toNativeSeparators(file)));
 }
 
 void TDlgHallSet::Show_KZFMsgDlg(const QString &showstr)

@@ -80,8 +80,9 @@ void call_do_EndApp_AllGm_Ld(const QString &folder)
 }
 
 void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
-                               const QString &usid, const QString &gmkey, const QString &uspwd)
+                               const QString &usid, const QString &gmkey, const QString &uspwd, QString *ticketFile,
+                               QString *why)
 {
-    isfound = lib != nullptr && lib->do_StartApp_OneGmPwd(folder, gmidx, usid, gmkey, uspwd);
+    isfound = lib != nullptr && lib->do_StartApp_OneGmPwd(folder, gmidx, usid, gmkey, uspwd, ticketFile, why);
 }
 } // namespace CKZQPExeStDllFnc

@@ -31,9 +31,11 @@ void call_Get_StExePmt_PEXA(ILaunchLib *lib, bool &isfound, QString &token);
 int32_t call_is_SExeBeRuning_OneGM(ILaunchLib *lib, int32_t gmidx, const QString &folder, uint8_t flag, bool &isfound);
 // Loads the library for the one call; 1 also when it cannot be loaded.
 int32_t call_is_SExeBeRuning_OneGM_Ld(int32_t gmidx, const QString &folder, uint8_t flag, bool &isfound);
-// isfound is false too when the client could not be started.
+// isfound is false too when the client could not be started; a password ticket that could not be
+// written is named in *ticketFile with the reason in *why (empty otherwise).
 void call_do_StartApp_OneGmPwd(ILaunchLib *lib, const QString &folder, int32_t gmidx, bool &isfound,
-                               const QString &usid, const QString &gmkey, const QString &uspwd);
+                               const QString &usid, const QString &gmkey, const QString &uspwd,
+                               QString *ticketFile = nullptr, QString *why = nullptr);
 // Loads the library for the one call: the folder's running game clients are asked to end.
 void call_do_EndApp_AllGm_Ld(const QString &folder);
 } // namespace CKZQPExeStDllFnc

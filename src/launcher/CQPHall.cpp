@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -533,8 +534,16 @@ void TQPHall::do_OpenGm(int32_t chstp, const QString &gmkey)
         TTenroFailBox::show_FileBad();
         return;
     }
-    call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey, UserInfo_Self.us_pwd);
-    if (!found)
+    QString ticket, why;
+    call_do_StartApp_OneGmPwd(lib.get(), RootPath_Hall, chstp, found, UserInfo_Self.us_id, gmkey, UserInfo_Self.us_pwd,
+                              &ticket, &why);
+    if (!found && !ticket.isEmpty())
+        // The program is whole: its folder for the password ticket has no room or is not writable.
+        TTenroFailBox::show_Warn(QStringLiteral("游戏没有启动：它的登录凭据文件未能写入下面的位置。请检查它所在的文件夹"
+                                                "是否可以写入，磁盘是否还有空间，然后再点击游戏按钮："),
+                                 QDir::toNativeSeparators(ticket)
+                                     + (why.isEmpty() ? QString() : QStringLiteral("（%1）").arg(why)));
+    else if (!found)
         TTenroFailBox::show_FileBad();
     else
         dSet_GmBtnEnb(chstp, false);

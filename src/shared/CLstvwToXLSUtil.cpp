@@ -87,6 +87,10 @@ QString TLstvwToXLSUtil::get_XlsFileName(const QString &filename)
 {
     if (filename.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return filename.left(filename.size() - 1);
+    // A bare name gets ".xls", as the spreadsheet program saves it: the file the overwrite
+    // question (TTenroUtils::Is_XLSOXFileExist) is about.
+    if (!filename.isEmpty() && !filename.contains(QLatin1String(".xls"), Qt::CaseInsensitive))
+        return filename + QLatin1String(".xls");
     return filename;
 }
 

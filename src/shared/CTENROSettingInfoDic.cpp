@@ -176,15 +176,27 @@ private:
 
 // What the program writes is text that ends with its last setting and a line break. Control
 // characters mean a foreign or garbled file; a file that stops in the middle of a line before
-// that last setting was cut short. A file a user wrote with fewer settings still reads.
+// that last setting was cut short. A file a user wrote with fewer settings still reads, also
+// without a line break after its last line, as long as that line is whole.
 bool is_Damaged(const QString &text, const IniDoc &doc)
 {
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
             return true;
     QString last;
-    return !text.endsWith(QLatin1Char('\n'))
-           && (!doc.value(QStringLiteral("HALL"), QStringLiteral("AUTOLOGIN"), last) || last.isEmpty());
+    if (text.endsWith(QLatin1Char('\n'))
+        || (doc.value(QStringLiteral("HALL"), QStringLiteral("AUTOLOGIN"), last) && !last.isEmpty()))
+        return false;
+    // Empty, or a last line that is neither a section, a comment nor a key with its value.
+    const QString tail = text.section(QLatin1Char('\n'), -1).trimmed();
+    if (tail.isEmpty())
+        return text.trimmed().isEmpty();
+    if (tail.startsWith(QLatin1Char(';')) || tail.startsWith(QLatin1Char('#')))
+        return false;
+    if (tail.startsWith(QLatin1Char('[')))
+        return !tail.endsWith(QLatin1Char(']'));
+    const qsizetype eq = tail.indexOf(QLatin1Char('='));
+    return eq <= 0 || tail.mid(eq + 1).trimmed().isEmpty();
 }
 
 bool readDoc(const QString &path, IniDoc &doc)

@@ -327,9 +327,18 @@ TEST_F(E2ECsmCntDlgs, ExportOnAFullDiskSaysWhichFileInOneBoxAndKeepsTheOldFile)
         const QString file = disk.path(QStringLiteral("rgs.") + QLatin1String(kind));
         const qsizetype from = out(a).size();
         say(a, QStringLiteral("orgmng export %1 %2").arg(QLatin1String(kind), file));
-        // A box that comes later than the export's own would be up before this command runs.
+        // The export's own state line ends it (its boxes are answered within it); a box that
+        // came later would be up before the next command runs. Waited for as such: a loaded disk
+        // may take its time, and a state asked for meanwhile would not tell the export had run.
+        const QString ran = QStringLiteral("ui: run orgmng");
+        auto exported = [&] {
+            const QString t = out(a).mid(from);
+            const qsizetype at = t.indexOf(ran);
+            return at >= 0 && t.indexOf(QLatin1String("ui: orgmng shown="), at) >= 0;
+        };
+        ASSERT_TRUE(e2e_WaitUntil(exported, 60000)) << out(a).mid(from).toStdString();
         ASSERT_TRUE(mng(
-            a, {}, [](const TE2EState &) { return true; }, st));
+            a, {}, [](const TE2EState &s) { return !s.isEmpty(); }, st));
         // The boxes the client answered, and every line a box of any kind wrote to the log.
         QStringList boxes, logged;
         for (const QString &line : out(a).mid(from).split(QLatin1Char('\n'))) {

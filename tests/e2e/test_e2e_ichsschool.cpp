@@ -3,6 +3,7 @@
 // room state, show the same board after every step.
 #include "CE2EEnv.h"
 #include "CE2EPulse.h"
+#include "CFullDisk.h"
 #include "CKZICQiPu.h"
 
 #include <QDir>
@@ -475,6 +476,76 @@ TEST_F(E2EIChsSchool, ARecordedLessonReplaysToTheTeachersLastBoard)
         << out(p).right(3000).toStdString();
     screen(p, "e2e_ichsschool_replay.png");
     QFile::remove(path);
+}
+
+// The teacher's data folder is full when he stops a lesson: he is told which file was not
+// written and given the file dialog; a file on the same disk is told too, a cancelled dialog
+// keeps the lesson, no new recording replaces it, and the stop button writes it to the file he
+// then gives elsewhere.
+TEST_F(E2EIChsSchool, ALessonTheFullDiskCannotTakeStaysUntilItIsWrittenElsewhere)
+{
+    TFullDisk disk;
+    TENRO_NEED_FULLDISK(disk);
+    t = runPexa("10001", 2, {{"XDG_DATA_HOME", disk.path("data")}});
+    ASSERT_TRUE(frame(false, "10001", 1, 115));
+    say(t, "boxes yes");
+    say(t, "icsclcreate");
+    ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("type") == "1"; })) << out(t).toStdString();
+    for (const QString &c :
+         {QStringLiteral("icsclclock 0"), QStringLiteral("icsclrec e2e-kept"), QStringLiteral("icsclclick e2"),
+          QStringLiteral("icsclclick e4"), QStringLiteral("icsclclock 600000")}) {
+        say(t, c);
+        ASSERT_TRUE(roomIs(t, [](const TE2EState &r) { return r.value("moving") == "0"; })) << c.toStdString();
+    }
+    ASSERT_TRUE(out(t).contains("ui: icsclrec on=1")) << out(t).toStdString();
+    ASSERT_TRUE(disk.fill());
+
+    const QString notSaved =
+        QStringLiteral("ui: box ") + e2e_LangText("ERR_RECSAVE").section(QStringLiteral("%1%"), 0, 0);
+    auto toldAbout = [&](const QString &file) {
+        return e2e_WaitUntil(
+            [&] {
+                for (const QString &l : out(t).split(QLatin1Char('\n')))
+                    if (l.contains(notSaved) && l.contains(file))
+                        return true;
+                return false;
+            },
+            20000);
+    };
+    // The file dialog opens after the box: asked until it answers.
+    auto answerDialog = [&](const QString &path) {
+        const qsizetype shown = out(t).count(QStringLiteral("ui: filedlg dir="));
+        return e2e_WaitUntil(
+            [&] {
+                const qsizetype tries = out(t).count(QStringLiteral("ui: filedlg "));
+                say(t, "filedlg " + path);
+                e2e_WaitUntil([&] { return out(t).count(QStringLiteral("ui: filedlg ")) > tries; }, 5000);
+                return out(t).count(QStringLiteral("ui: filedlg dir=")) > shown;
+            },
+            20000);
+    };
+    say(t, "icsclstoprec");
+    ASSERT_TRUE(toldAbout(QStringLiteral("/self/e2e-kept.igd"))) << out(t).toStdString();
+    // A file on the same full disk: told with its name, the lesson kept.
+    const QString same = disk.path(QStringLiteral("data/other.igd"));
+    ASSERT_TRUE(answerDialog(same)) << out(t).toStdString();
+    ASSERT_TRUE(toldAbout(same)) << out(t).toStdString();
+    EXPECT_FALSE(QFile::exists(same));
+    // A new recording waits for it; the stop button offers the dialog again, cancelled here.
+    say(t, "icsclrec e2e-next");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains("ui: icsclrec on=0"); }, 10000)) << out(t).toStdString();
+    say(t, "icsclstoprec");
+    ASSERT_TRUE(answerDialog(QString())) << out(t).toStdString();
+
+    const QString elsewhere = QDir(folder.path).filePath(QStringLiteral("elsewhere.igd"));
+    say(t, "boxes no");
+    say(t, "icsclstoprec");
+    ASSERT_TRUE(answerDialog(elsewhere)) << out(t).toStdString();
+    const QString savedBox =
+        QStringLiteral("ui: box ")
+        + e2e_LangText("QP_VDSVMSG2").replace(QStringLiteral("%1%"), QDir::toNativeSeparators(elsewhere));
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(t).contains(savedBox); }, 10000)) << out(t).toStdString();
+    EXPECT_GT(QFileInfo(elsewhere).size(), 0);
 }
 
 // The lesson's voice between real clients, each on its own sound server: a tone played into the

@@ -1801,6 +1801,7 @@ TEST_F(ICSchool, RecordingRightNoticesAndPause)
 TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
 {
     QTemporaryDir dir;
+    dic.texts.insert("ERR_RECSAVE", "not saved: %1%");
     main.recdir = dir.filePath("file-not-folder");
     QFile block(main.recdir);
     block.open(QIODevice::WriteOnly);
@@ -1812,11 +1813,38 @@ TEST_F(ICSchool, FailedWriteKeepsTheLessonForSaveAs)
     ASSERT_TRUE(t->start_Recording("x"));
     t->manager()->set_NewBoardAll();
     ms = 600 * 1000;
-    main.saveas = dir.filePath("saved.igd");
+    // The save-as goes onto the same blocked folder: told with that file, and kept.
+    main.saveas = main.recdir + "/other.igd";
+    main.boxes.clear();
     t->stop_LessonRec();
     EXPECT_TRUE(main.asked.isEmpty()) << "ten minutes need no question";
-    EXPECT_TRUE(main.boxes.join('|').contains("ERR_RECSAVE"));
+    ASSERT_EQ(main.boxes.size(), 2) << main.boxes.join('|').toStdString();
+    EXPECT_TRUE(main.boxes[0].contains(main.recdir + "/x.igd")) << main.boxes[0].toStdString();
+    EXPECT_TRUE(main.boxes[1].contains(main.saveas)) << main.boxes[1].toStdString();
+    EXPECT_TRUE(t->Rec.has_Kept());
+    // Kept, not replaced: no new recording, the stop button offers another file; a cancelled
+    // dialog keeps it too.
+    EXPECT_FALSE(t->Btn_StartRec->isEnabled());
+    EXPECT_FALSE(t->start_Recording("next"));
+    EXPECT_TRUE(t->Btn_StopRec->isEnabled());
+    main.saveas.clear();
+    t->Btn_StopRec->click();
+    EXPECT_TRUE(t->Rec.has_Kept());
+    EXPECT_EQ(main.boxes.size(), 2);
+    // Leaving now would lose it: the question says so.
+    main.sure = false;
+    t->exit_Room();
+    ASSERT_FALSE(main.asked.isEmpty());
+    EXPECT_TRUE(main.asked.last().startsWith("<MSG_CTVCD_NT2>")) << main.asked.last().toStdString();
+    EXPECT_TRUE(t->Rec.has_Kept());
+    main.sure = true;
+    main.asked.clear();
+    main.saveas = dir.filePath("saved.igd");
+    t->Btn_StopRec->click();
     EXPECT_TRUE(QFile::exists(main.saveas));
+    EXPECT_FALSE(t->Rec.has_Kept());
+    EXPECT_FALSE(t->Btn_StopRec->isEnabled());
+    EXPECT_TRUE(t->Btn_StartRec->isEnabled());
 
     ASSERT_TRUE(t->start_Recording("short"));
     main.sure = true;

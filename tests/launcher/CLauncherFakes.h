@@ -19,6 +19,8 @@ struct TFakeQPLibState
     QString hallToken = QStringLiteral("tok");
     bool updaterOk = true;
     bool clientOk = true;
+    // The password ticket that could not be written, when set.
+    QString ticketFile;
     QList<int> running;
     QStringList calls;
 };
@@ -57,8 +59,12 @@ public:
         return s->updaterOk;
     }
     bool do_StartApp_OneGmPwd(const QString &folder, int32_t k, const QString &usid, const QString &key,
-                              const QString &pwd) override
+                              const QString &pwd, QString *ticketFile, QString *why) override
     {
+        if (!s->ticketFile.isEmpty()) {
+            *ticketFile = s->ticketFile;
+            *why = QStringLiteral("no room");
+        }
         s->calls << QString("start:%1|%2|%3|%4|%5").arg(folder).arg(k).arg(usid, key, pwd);
         return s->clientOk;
     }

@@ -185,6 +185,34 @@ TEST_F(HallFixture, AGameButtonAsksForAKeyAndStartsTheClientWithIt)
     EXPECT_FALSE(hall->tmctrl_gm.at(1)->isActive());
 }
 
+// A password ticket the runtime folder cannot take starts no game and names that file: the
+// program itself is whole, so nobody is sent to reinstall it.
+TEST_F(HallFixture, AGameWhosePasswordTicketCannotBeWrittenNamesTheFile)
+{
+    login();
+    hall->Tm_HrtBeart->stop();
+    lib.st.clientOk = false;
+    lib.st.ticketFile = "/run/user/1000/tenro/pwd-0a1b";
+    hall->do_ChkGm(1);
+    peer.take_Frame();
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(1), ser_Str("gk")));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !failBoxes.texts.isEmpty(); }));
+    ASSERT_EQ(failBoxes.texts.size(), 1);
+    EXPECT_TRUE(failBoxes.texts[0].endsWith("\n/run/user/1000/tenro/pwd-0a1b（no room）"))
+        << failBoxes.texts[0].toStdString();
+    EXPECT_FALSE(failBoxes.texts[0].contains(TTenroFailBox::get_FileBadText())) << failBoxes.texts[0].toStdString();
+
+    // A client that cannot be started at all still is a damaged installation.
+    failBoxes.texts.clear();
+    lib.st.ticketFile.clear();
+    hall->Tm_GmBtn_GOTimer(hall->tmctrl_gm.at(1));
+    hall->do_ChkGm(1);
+    peer.take_Frame();
+    peer.send_Msg(1, 85, ser_Seq(ser_Int(0), ser_Int(1), ser_Str("gk")));
+    ASSERT_TRUE(tenro_WaitUntil([this] { return !failBoxes.texts.isEmpty(); }));
+    EXPECT_TRUE(failBoxes.texts[0].contains(TTenroFailBox::get_FileBadText())) << failBoxes.texts[0].toStdString();
+}
+
 TEST_F(HallFixture, NoKeyIsAskedForWhileAClientOfTheKindRunsOrWithoutTheClientProgram)
 {
     login();

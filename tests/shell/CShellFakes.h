@@ -48,7 +48,8 @@ public:
         calls << "updater";
         return updaterOk;
     }
-    bool do_StartApp_OneGmPwd(const QString &, int32_t, const QString &, const QString &, const QString &) override
+    bool do_StartApp_OneGmPwd(const QString &, int32_t, const QString &, const QString &, const QString &, QString *,
+                              QString *) override
     {
         return false;
     }

@@ -71,16 +71,23 @@ QComboBox *combo(QWidget *p, const char *capkey, int y, int from, int count)
     return c;
 }
 
-// Index stored in the file, or item 0 when the box has no such item.
+// Index stored in the file, or item 0 when the box has no such item; that stored index is kept
+// (takeIdx) until the player picks an item: the game client may have more pictures than this box.
 void setIdx(QComboBox *c, int idx)
 {
-    c->setCurrentIndex(idx >= 0 && idx < c->count() ? idx : (c->count() > 0 ? 0 : -1));
+    const bool has = idx >= 0 && idx < c->count();
+    c->setCurrentIndex(has ? idx : (c->count() > 0 ? 0 : -1));
+    c->setProperty("tenroKeepStored", !has);
+    if (!c->property("tenroWatched").toBool()) {
+        c->setProperty("tenroWatched", true);
+        QObject::connect(c, &QComboBox::activated, c, [c] { c->setProperty("tenroKeepStored", false); });
+    }
 }
 
 // Index to store: the box's choice when it has one, else what was stored.
 void takeIdx(const QComboBox *c, int32_t &field)
 {
-    if (c->currentIndex() >= 0)
+    if (c->currentIndex() >= 0 && !c->property("tenroKeepStored").toBool())
         field = c->currentIndex();
 }
 

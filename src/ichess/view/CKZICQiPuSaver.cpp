@@ -20,7 +20,8 @@ bool TKZICQiPuSaver::saveToFile(const TKZICQiPu &rec, IICRecordHost *host)
     }
     if (!path.isEmpty())
         QFile::remove(path); // no empty record left behind
-    TTenroUtils::tell_RecordNotSaved(root, QFileInfo(path).fileName());
+    // No name could be reserved (a full disk may take no new file at all): the record's own name.
+    TTenroUtils::tell_RecordNotSaved(root, path.isEmpty() ? rec.get_SaveFileName() : QFileInfo(path).fileName());
     return false;
 }
 

@@ -104,6 +104,15 @@ bool TLectureRecorder::save_As(const QString &path, QString *errtxt)
     return true;
 }
 
+bool TLectureRecorder::save_Elsewhere(const std::function<QString(const QString &)> &ask,
+                                      const std::function<void(const QString &)> &tell)
+{
+    if (Recording || !Kept.save_Elsewhere(ask, tell))
+        return false;
+    Path = Kept.path();
+    return true;
+}
+
 void TLectureRecorder::discard()
 {
     Stop_Mark = tm_Mark();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "CKeptRecdUnit.h"
 
 class IClock;
@@ -49,6 +51,10 @@ public:
     // then kept for save_As.
     bool stop_AndSave(QString *errtxt = nullptr);
     bool save_As(const QString &path, QString *errtxt = nullptr);
+    // A stopped recording whose file could not be written, offered for another file (see
+    // TKeptRecdUnit::save_Elsewhere); true once written there.
+    bool save_Elsewhere(const std::function<QString(const QString &)> &ask,
+                        const std::function<void(const QString &)> &tell);
     // Stops and drops everything.
     void discard();
 

@@ -25,8 +25,10 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -949,8 +951,8 @@ void TFrameSchoolRoom::ACMWaveIn1Data(const QByteArray &data, int size)
 
 void TFrameSchoolRoom::ask_Leave(std::function<void()> onyes)
 {
-    const bool recording = Recorder && Recorder->is_Recording();
-    const QString q = tenroText(recording ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3");
+    // A recording running or not yet written is lost by leaving: the question says so.
+    const QString q = TKeptRecdUnit::leave_Text(Recorder && (Recorder->is_Recording() || Recorder->has_Unsaved()));
     if (!LecHost) {
         onyes();
         return;
@@ -970,7 +972,7 @@ void TFrameSchoolRoom::exit_Room()
 
 void TFrameSchoolRoom::exit_Room_Frc()
 {
-    if (Recorder && Recorder->is_Recording())
+    if (Recorder && (Recorder->is_Recording() || Recorder->has_Unsaved()))
         Recorder->discard();
     exit_Room_Frc2();
     if (Host)
@@ -1106,17 +1108,7 @@ void TFrameSchoolRoom::Timer_RecTimer()
 void TFrameSchoolRoom::Btn_StopRecClick()
 {
     if (Recorder->has_Unsaved()) {
-        if (!LecHost)
-            return;
-        QPointer<TFrameSchoolRoom> self(this);
-        const QString path = LecHost->choose_SaveFile(
-            this, QStringLiteral("*.") + TTenroRecdUtils::get_RecdFileExt(TTenroRecdUtils::RECD_GO), QString());
-        if (!self || path.isEmpty())
-            return;
-        QString err;
-        if (!Recorder->save_As(path, &err))
-            Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
-        set_RecBtns();
+        save_Elsewhere();
         return;
     }
     if (!Recorder->is_Recording())
@@ -1147,15 +1139,46 @@ void TFrameSchoolRoom::end_Rec(bool keep)
     QString err;
     const bool saved = Recorder->stop_AndSave(&err);
     set_RecBtns();
-    if (!saved) {
-        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+    if (saved) {
+        tell_Written();
         return;
     }
+    // Nothing is lost: the lesson stays in memory until it is written elsewhere.
+    QPointer<TFrameSchoolRoom> self(this);
+    Show_KZFMsgDlg_Ifc(TKeptRecdUnit::fail_Text(Recorder->path(), err));
+    if (self)
+        save_Elsewhere();
+}
+
+void TFrameSchoolRoom::save_Elsewhere()
+{
+    if (!LecHost || !Recorder->has_Unsaved())
+        return;
+    QPointer<TFrameSchoolRoom> self(this);
+    ILectureRoomHost *h = LecHost;
+    const QString filter = QStringLiteral("*.") + TTenroRecdUtils::get_RecdFileExt(TTenroRecdUtils::RECD_GO);
+    const bool written = Recorder->save_Elsewhere(
+        [self, h, filter](const QString &proposed) {
+            return self ? h->choose_SaveFile(self, filter, proposed) : QString();
+        },
+        [self](const QString &text) {
+            if (self)
+                self->Show_KZFMsgDlg_Ifc(text);
+        });
+    if (!self)
+        return;
+    set_RecBtns();
+    if (written)
+        tell_Written();
+}
+
+void TFrameSchoolRoom::tell_Written()
+{
     if (!LecHost)
         return;
     QString note = tenroText("QP_VDSVMSG2");
-    note.replace(QStringLiteral("%1%"), Recorder->path());
-    const QString dir = TTenroRecdUtils::get_RecdFolder(LecHost->prog_Dir());
+    note.replace(QStringLiteral("%1%"), QDir::toNativeSeparators(Recorder->path()));
+    const QString dir = QFileInfo(Recorder->path()).absolutePath();
     ILectureRoomHost *h = LecHost;
     LecHost->ask_Choice(this, note, tenroText("QP_OPDIR"), tenroText("CAP_CLOSE"), 20, [h, dir](bool yes) {
         if (yes)
@@ -1173,6 +1196,6 @@ void TFrameSchoolRoom::keep_LongRec()
     if (Recorder->tm_Mark() < TLectureRecorder::MIN_TICKS)
         Recorder->discard();
     else if (!Recorder->stop_AndSave(&err))
-        Show_KZFMsgDlg_Ifc(tenroText("ERR_RECSAVE").replace(QStringLiteral("%1%"), err));
+        Show_KZFMsgDlg_Ifc(TKeptRecdUnit::fail_Text(Recorder->path(), err));
     set_RecBtns();
 }

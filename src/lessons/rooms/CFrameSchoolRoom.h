@@ -175,6 +175,9 @@ private:
     void ask_Leave(std::function<void()> onyes);
     void set_RecBtns();
     void end_Rec(bool keep);
+    // Offers a recording whose file could not be written for another file.
+    void save_Elsewhere();
+    void tell_Written();
     // A recording that has run its 8 minutes is written when the room goes without asking.
     void keep_LongRec();
 

@@ -261,7 +261,8 @@ bool TTenroLaunchLib::do_StartApp_UpGrade(const QString &folder)
 }
 
 bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId,
-                                           const QString &gameKey, const QString &password)
+                                           const QString &gameKey, const QString &password, QString *ticketFile,
+                                           QString *why)
 {
     if (!validKind(gameKind))
         return false;
@@ -273,11 +274,19 @@ bool TTenroLaunchLib::do_StartApp_OneGmPwd(const QString &folder, int32_t gameKi
     QRandomGenerator::system()->fillRange(words);
     const QString ticket = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     const QString path = dir + "/pwd-" + ticket;
-    // A full runtime folder must not hand the client an empty password.
-    if (QFileInfo::exists(path)
-        || !TTenroSaveFile::write_Whole(path, password.toUtf8(), nullptr, QFile::ReadOwner | QFile::WriteOwner,
-                                        TTenroSaveFile::NotSynced))
+    if (QFileInfo::exists(path))
         return false;
+    // A full runtime folder must not hand the client an empty password; the caller says which
+    // file could not be written, not that the program is damaged.
+    QString failed;
+    if (!TTenroSaveFile::write_Whole(path, password.toUtf8(), &failed, QFile::ReadOwner | QFile::WriteOwner,
+                                     TTenroSaveFile::NotSynced)) {
+        if (ticketFile)
+            *ticketFile = path;
+        if (why)
+            *why = failed;
+        return false;
+    }
     const QStringList args{Get_StExePmt_PEXA(), QString::number(gameKind), userId, gameKey, ticket};
     if (!startProgram(folder, "Pexa", args)) {
         QFile::remove(path);

@@ -22,7 +22,7 @@ public:
     void doDelMutxObj_OChs(int32_t gameKind) override;
     bool do_StartApp_UpGrade(const QString &folder) override;
     bool do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId, const QString &gameKey,
-                              const QString &password) override;
+                              const QString &password, QString *ticketFile, QString *why) override;
     QString take_StartPassword(const QString &folder, const QString &ticket) override;
     int32_t do_EndApp_AllGm(const QString &folder) override;
 

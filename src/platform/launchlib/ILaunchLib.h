@@ -32,9 +32,12 @@ public:
     virtual bool do_StartApp_UpGrade(const QString &folder) = 0;
     // Starts the game client "Pexa" of the folder with its five parameters: start token, game
     // kind, user id, game key and a one-time ticket for the password, which travels in a file
-    // only the user can read instead of the command line. False when it could not be started.
+    // only the user can read instead of the command line. False when it could not be started;
+    // when the ticket's file could not be written, that file and the reason are in *ticketFile
+    // and *why (left empty otherwise).
     virtual bool do_StartApp_OneGmPwd(const QString &folder, int32_t gameKind, const QString &userId,
-                                      const QString &gameKey, const QString &password) = 0;
+                                      const QString &gameKey, const QString &password, QString *ticketFile,
+                                      QString *why) = 0;
     // The game client's side: the password behind the ticket of its fifth parameter, read once
     // (the file is deleted); empty for an unknown, used or malformed ticket.
     virtual QString take_StartPassword(const QString &folder, const QString &ticket) = 0;

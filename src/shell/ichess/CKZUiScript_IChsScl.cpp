@@ -48,6 +48,8 @@
 #include "CKZIChsTrsBean.h"
 
 #include <QFileInfo>
+#include <QTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -216,9 +218,15 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
     } else if (cmd == QLatin1String("icsclrec")) {
         qInfo("ui: icsclrec on=%d", t->start_Recording(arg) ? 1 : 0);
     } else if (cmd == QLatin1String("icsclstoprec")) {
-        const QString path = t->Rec.path();
-        t->stop_LessonRec();
-        qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
+        // Posted: the file dialog a failed write opens is answered by later commands.
+        QPointer<TFrameICHSSCLRm> room(t);
+        QTimer::singleShot(0, t, [room] {
+            if (!room)
+                return;
+            const QString path = room->Rec.path();
+            room->stop_LessonRec();
+            qInfo("ui: icsclrec path=%s written=%d", qUtf8Printable(path), QFileInfo::exists(path) ? 1 : 0);
+        });
     } else if (cmd == QLatin1String("icsclmic")) {
         if (arg == t->own_Id()) {
             qInfo("ui: icsclmic offered=%d", t->SBtn_SdSet_RcPw->isEnabled() ? 1 : 0);

@@ -178,6 +178,29 @@ TEST_F(DlgSettingTest, ChessStoneStyleSwitchEnablesItsBoxAndIsSaved)
         EXPECT_EQ(dlg.btn_list[i]->isHidden(), i != 4) << i;
 }
 
+// A stored board this dialog has no picture for (the chess board 2 of every new settings file,
+// with two boards listed) is kept by an OK that changed something else; a board the player picks
+// is stored.
+TEST_F(DlgSettingTest, AStoredBoardTheListLacksIsKeptUntilOneIsPicked)
+{
+    tenroCtx().PT_GM_TYPE = 2;
+    QTemporaryDir rd;
+    TTenroResourceMIX mix(rd.path() + QLatin1Char('/'), 0, true);
+    mix.IC_BoardList = {{QImage(8, 8, QImage::Format_RGB32)}, {QImage(8, 8, QImage::Format_RGB32)}};
+    IResources *old = tenroUi().RES_MIX;
+    tenroUi().RES_MIX = &mix;
+    cur->INFO_ICSKIN_BOARD = 2;
+    {
+        TDlgSetting dlg(cur.get());
+        ASSERT_EQ(dlg.CmbBox_IChsBoard->count(), 2);
+        EXPECT_EQ(dlg.CmbBox_IChsBoard->currentIndex(), 0);
+        EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 2);
+        Q_EMIT dlg.CmbBox_IChsBoard->activated(0);
+        EXPECT_EQ(dlg.create_SetInfo()->INFO_ICSKIN_BOARD, 0);
+    }
+    tenroUi().RES_MIX = old;
+}
+
 // The 3D chess pieces stand taller than a square: the back row is drawn first, so the front
 // row stands before it.
 TEST_F(DlgSettingTest, Chess3DPreviewDrawsTheBackRowFirst)

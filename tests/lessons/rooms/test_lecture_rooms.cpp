@@ -1209,4 +1209,54 @@ TEST(LectureRecording, ShortStopAsksExistingNameOffersItsFolderForcedCloseKeepsL
     EXPECT_TRUE(QFile::exists(x.dir.filePath(QStringLiteral("self/full.sgd"))));
 }
 
+// A lesson whose file cannot be written (a full disk; here a file stands where its folder
+// goes) stays with the teacher: each box names the file not written, a save-as that fails or is
+// cancelled keeps it, the next recording waits for it, leaving warns that it is lost, and the
+// stop button writes it to the file he then gives.
+TEST(LectureRecording, AnUnwrittenLessonIsKeptUntilItIsWrittenElsewhere)
+{
+    TRecRig x;
+    auto &t = *x.t;
+    x.r.dic.texts.insert(QStringLiteral("ERR_RECSAVE"), QStringLiteral("not saved: %1%"));
+    QFile block(x.dir.filePath(QStringLiteral("self")));
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    auto told = [&] {
+        QStringList all = x.r.frameHost.boxes + x.r.boxes.notices;
+        for (const TKZBoxAsk &a : x.r.boxes.asked)
+            all << a.text;
+        return all.filter(QStringLiteral("not saved: "));
+    };
+    x.r.lec.textAnswer = QStringLiteral("kept");
+    t.Btn_RecStart->click();
+    ASSERT_TRUE(t.recorder()->is_Recording());
+    x.at(9 * 60000);
+    x.r.lec.saveChoice = x.dir.filePath(QStringLiteral("self/other.sgd"));
+    t.Btn_StopRecClick();
+    ASSERT_EQ(told().size(), 2) << told().join('|').toStdString();
+    EXPECT_EQ(told()[0], "not saved: " + x.dir.filePath(QStringLiteral("self/kept.sgd")));
+    EXPECT_EQ(told()[1], "not saved: " + x.r.lec.saveChoice);
+    EXPECT_TRUE(t.recorder()->has_Unsaved());
+    EXPECT_FALSE(t.Btn_RecStart->isEnabled());
+    EXPECT_TRUE(t.Btn_RecStop->isEnabled());
+
+    x.r.lec.saveChoice.clear();
+    t.Btn_StopRecClick();
+    EXPECT_TRUE(t.recorder()->has_Unsaved());
+    EXPECT_EQ(told().size(), 2);
+    x.r.lec.take();
+    t.exit_Room();
+    EXPECT_EQ(x.r.lec.take(), QStringList({"ask MSG_CTVCD_NT2"}));
+    x.r.lec.pending(false);
+
+    x.r.lec.saveChoice = x.dir.filePath(QStringLiteral("elsewhere.sgd"));
+    t.Btn_StopRecClick();
+    EXPECT_TRUE(QFile::exists(x.r.lec.saveChoice));
+    EXPECT_FALSE(t.recorder()->has_Unsaved());
+    EXPECT_TRUE(t.Btn_RecStart->isEnabled());
+    const QStringList saved = x.r.lec.take();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("ask QP_VDSVMSG2")) << saved[0].toStdString();
+}
+
 } // namespace lecturerooms

@@ -129,7 +129,7 @@ TEST(LaunchLib, StartsTheGameClientAndHandsOverThePassword)
     pf.install("Pexa");
     TTenroLaunchLib lib(pf.path());
     const QString password = "pä ss\"wört'; $(x)";
-    ASSERT_TRUE(lib.do_StartApp_OneGmPwd(pf.path(), 2, "user01", "key-777", password));
+    ASSERT_TRUE(lib.do_StartApp_OneGmPwd(pf.path(), 2, "user01", "key-777", password, nullptr, nullptr));
     ASSERT_TRUE(pf.waitRun("Pexa")) << "the client did not start";
     const QStringList run = pf.run("Pexa");
     const QStringList args = values(run, "arg");
@@ -156,7 +156,7 @@ TEST(LaunchLib, AClientThatDiedDoesNotBlockTheNext)
     ProgramFolder pf;
     pf.install("Pexa");
     TTenroLaunchLib lib(pf.path());
-    ASSERT_TRUE(lib.do_StartApp_OneGmPwd(pf.path(), 0, "crash", "k", "pw"));
+    ASSERT_TRUE(lib.do_StartApp_OneGmPwd(pf.path(), 0, "crash", "k", "pw", nullptr, nullptr));
     ASSERT_TRUE(pf.waitRun("Pexa"));
     EXPECT_TRUE(QFileInfo::exists(TTenroLaunchLib::runtimeFolder(pf.path()) + "/game-0.lock"));
     EXPECT_TRUE(waitFor([&] { return lib.is_SExeBeRuning_OneGM(0, pf.path(), 1) == 0; }));
@@ -182,9 +182,9 @@ TEST(LaunchLib, FailedStartsLeaveNoPasswordBehind)
     ProgramFolder pf; // no programs installed
     TTenroLaunchLib lib(pf.path());
     EXPECT_FALSE(lib.do_StartApp_UpGrade(pf.path()));
-    EXPECT_FALSE(lib.do_StartApp_OneGmPwd(pf.path(), 1, "u", "k", "secret"));
+    EXPECT_FALSE(lib.do_StartApp_OneGmPwd(pf.path(), 1, "u", "k", "secret", nullptr, nullptr));
     pf.install("Pexa");
-    EXPECT_FALSE(lib.do_StartApp_OneGmPwd(pf.path(), 5, "u", "k", "secret"));
+    EXPECT_FALSE(lib.do_StartApp_OneGmPwd(pf.path(), 5, "u", "k", "secret", nullptr, nullptr));
     EXPECT_TRUE(QDir(TTenroLaunchLib::runtimeFolder(pf.path())).entryList({"pwd-*"}, QDir::Files).isEmpty());
 }
 
@@ -226,7 +226,8 @@ TEST(LaunchLib, PasswordsOnlyInAPrivateFolder)
     const QString linkedDir = TTenroLaunchLib::runtimeFolder(linked.path());
     ASSERT_TRUE(QDir(linkedDir).removeRecursively());
     ASSERT_TRUE(QFile::link(elsewhere.path(), linkedDir));
-    EXPECT_FALSE(TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret"));
+    EXPECT_FALSE(
+        TTenroLaunchLib(linked.path()).do_StartApp_OneGmPwd(linked.path(), 1, "u", "k", "secret", nullptr, nullptr));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     QFile::remove(linkedDir);
 }

@@ -105,6 +105,7 @@ TEST(LstvwToXLSUtil, XmlTexts)
     EXPECT_EQ(TLstvwToXLSUtil::to_XmlText(QStringLiteral("x\ny")), "x&#10;y");
     EXPECT_EQ(TLstvwToXLSUtil::get_XlsFileName("r.XLSX"), "r.XLS");
     EXPECT_EQ(TLstvwToXLSUtil::get_XlsFileName("r.xls"), "r.xls");
+    EXPECT_EQ(TLstvwToXLSUtil::get_XlsFileName("/t/r"), "/t/r.xls");
 }
 
 TEST(LstvwToXLSUtil, ListViewForms)

@@ -260,6 +260,24 @@ TEST_F(SettingsFile, CutOrGarbledFileIsSetAsideAndTheDefaultsTakeItsPlace)
     EXPECT_EQ(s.INFO_SKIN_BOARD, 7);
 }
 
+// A file a user wrote by hand may end without a line break: a whole last line still reads, the
+// other keys take their defaults and reading leaves the file as it was.
+TEST_F(SettingsFile, AHandWrittenFileWithoutAFinalLineBreakReads)
+{
+    const TTENROSettingInfoDic defaults(dir.path());
+    for (const QByteArray &text : {QByteArray("[SKIN]\r\nBOARD=5"), QByteArray("[SKIN]\nBOARD = 5\n[WZQSKIN]"),
+                                   QByteArray("[SKIN]\r\nBOARD=5\r\n; mine")}) {
+        QFile::remove(path + ".bad");
+        writeAll(path, text);
+        TTENROSettingInfoDic s(dir.path(), true);
+        EXPECT_FALSE(s.file_Damaged) << text.constData();
+        EXPECT_EQ(s.INFO_SKIN_BOARD, 5) << text.constData();
+        EXPECT_EQ(s.INFO_SKIN_STONE, defaults.INFO_SKIN_STONE) << text.constData();
+        EXPECT_EQ(readAll(path), text);
+        EXPECT_FALSE(QFile::exists(path + ".bad"));
+    }
+}
+
 TEST_F(SettingsFile, SkinIndexIsPeekedWithoutTouchingTheFile)
 {
     // No file: the default, and still no file.

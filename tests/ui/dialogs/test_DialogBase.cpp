@@ -70,7 +70,9 @@ TEST(DialogBase, SpreadsheetReplaceCheck)
     EXPECT_FALSE(d.Is_CanDoSvXLSFile(base));
     EXPECT_TRUE(QFile::exists(base + ".xls"));
     EXPECT_TRUE(d.Is_CanDoSvXLSFile(base));
-    EXPECT_FALSE(QFile::exists(base + ".xls"));
+    // A bare name is exported as base.xls: that file is replaced only by a whole new one; its
+    // twin goes now.
+    EXPECT_TRUE(QFile::exists(base + ".xls"));
     EXPECT_FALSE(QFile::exists(base + ".xlsx"));
     EXPECT_EQ(env.hub.asked[0].text, env.T("DTT_MSG_FRPSE"));
 }
