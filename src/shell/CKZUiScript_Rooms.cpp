@@ -46,6 +46,7 @@
 //   layout           prints "ui: layout titlebar=<0|1> tabs=<0|1 the tab strip shown> tools=<0|1
 //                    the right tool bar shown> fullscr=<0|1> page=<the shown tab's index>
 //                    rooms=<room tabs open> icons=<room:picture index of each room tab, "," between>"
+//   showpage <index> the tab of that index shown, as a click on it
 //   roomframes <off|on>  with off no room can be shown on a tab (as when its frame cannot be made);
 //                    on gives the program's rooms back
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
@@ -346,6 +347,10 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         };
         qInfo("ui: studylook shown=%d ontop=%d front=%s over=%s", shown, ontop, which(front, studyFront),
               which(over, studyOver));
+        return true;
+    }
+    if (cmd == QLatin1String("showpage")) {
+        m_Form->PageControl_Main->setCurrentIndex(arg.trimmed().toInt());
         return true;
     }
     if (cmd == QLatin1String("layout")) {

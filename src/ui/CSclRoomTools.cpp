@@ -1,6 +1,8 @@
 #include "CSclRoomTools.h"
 
 #include "CTenroContext.h"
+#include "CTenroDrawUtil.h"
+#include "IResources.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -9,20 +11,25 @@
 #include <QPushButton>
 
 namespace sclRoomTools {
-QPushButton *button(QWidget *room, const QString &own, const char *cap, const char *name)
+QPushButton *button(QWidget *room, const char *cap, const char *name)
 {
-    auto *b = new QPushButton(own.isEmpty() ? tenroText(cap) : own, room);
+    auto *b = new QPushButton(tenroText(cap), room);
     b->setObjectName(QLatin1String(name));
     return b;
 }
 } // namespace sclRoomTools
 
-TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap, const QString &facecap)
-    : QObject(room), Edit(edit)
+TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Edit(edit)
 {
     using sclRoomTools::button;
-    Btn_PreChatMsg = button(room, precap, "PRECHAT_TITLE", "Btn_PreChatMsg");
-    Btn_ChatImgs = button(room, facecap, "CAP_CHATIMGS", "Btn_ChatImgs");
+    Btn_PreChatMsg = button(room, "PRECHAT_TITLE", "Btn_PreChatMsg");
+    Btn_ChatImgs = button(room, "CAP_CHATIMGS", "Btn_ChatImgs");
+    // the faces picture of the resources, its caption only as the hint
+    TTenroDrawUtil::set_BtnPicture(Btn_ChatImgs, TResName::SBtnIcnList, TResName::SBtnIcnAList, 2);
+    if (!Btn_ChatImgs->icon().isNull()) {
+        Btn_ChatImgs->setToolTip(Btn_ChatImgs->text());
+        Btn_ChatImgs->setText(QString());
+    }
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (pop_PreChat)
             pop_PreChat(preChat_At(Btn_PreChatMsg));
@@ -41,7 +48,7 @@ TSclRoomTools::TSclRoomTools(QWidget *room) : QObject(room)
 
 void TSclRoomTools::crt_Menu(QWidget *room, bool callmng)
 {
-    Btn_RMenu = sclRoomTools::button(room, QString(), "CAP_MENU", "Btn_RMenu");
+    Btn_RMenu = sclRoomTools::button(room, "CAP_MENU", "Btn_RMenu");
     R_UsOptMenu = new QMenu(room);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
     if (callmng) {

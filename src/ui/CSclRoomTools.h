@@ -21,10 +21,8 @@ public:
     // The reason a moderator is called with: rude talk in the room.
     static constexpr int32_t CALLMNG_RMIMPOLITE = 2;
 
-    // The buttons are made on room; edit is the room's chat field. A room whose preset and face
-    // buttons show their own captions hands them in; empty ones take the dictionary's.
-    TSclRoomTools(QWidget *room, QLineEdit *edit, const QString &precap = QString(),
-                  const QString &facecap = QString());
+    // The buttons are made on room; edit is the room's chat field.
+    TSclRoomTools(QWidget *room, QLineEdit *edit);
     // Only the menu button and a menu with the save item, for a room without the chat buttons
     // and without the call to a moderator; their fields stay null.
     explicit TSclRoomTools(QWidget *room);

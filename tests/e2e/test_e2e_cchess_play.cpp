@@ -320,6 +320,29 @@ TEST_F(E2ECChessPlay, FinishedRoomOpensForWhoeverEntersAndOneNoTabCanShowIsLeft)
 // not the date, which would be the time he came in.
 // A diagram a player sends into the room during the game waits for its end at both players; then
 // each reads it once, under the sender's name as his hall knows him.
+// A rematch that names who plays red asks each player in this game's words: the one named is
+// given the first move, the other gives it; neither question names Go's colours.
+TEST_F(E2ECChessPlay, RematchNamingRedAsksInChineseChessWords)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    move(b, "10002", 1, 9, 2, 7);
+    move(a, "10001", 1, 0, 2, 2);
+    say(b, "ccpress Btn_ToLoss");
+    ASSERT_TRUE(frame(true, "10002", 0, 20106)) << out(b).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "RL-"; })) << out(w).toStdString();
+    for (int w : {a, b})
+        say(w, "boxes no");
+    ASSERT_TRUE(standin_CChsAskRematch(srv, server_Index("2001"), roomNum, "10002")) << events.join('\n').toStdString();
+    const QString given = "ui: box " + e2e_LangText("MSG_REGM_OTHERYD"),
+                  gives = "ui: box " + e2e_LangText("MSG_REGM_SELFYD");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(b).contains(given); }, 20000)) << out(b).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).contains(gives); }, 20000)) << out(a).toStdString();
+    for (const QString &q : {given, gives})
+        for (const char *colour : {"执黑", "执白"})
+            EXPECT_FALSE(q.contains(QString::fromUtf8(colour))) << q.toStdString();
+}
+
 TEST_F(E2ECChessPlay, DiagramSentDuringTheGameIsShownAfterItOnceUnderTheSendersName)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());

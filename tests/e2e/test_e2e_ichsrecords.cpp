@@ -256,6 +256,46 @@ TEST_F(E2EIChsRecords, ReplayShowsTheRecordInformationOnce)
     EXPECT_EQ(last.value("info").count(QStringLiteral("Wanda")), 1) << last.value("info").toStdString();
 }
 
+// On a small screen and on a large one the replay room's board takes what its record column
+// leaves, in full screen too; pictures of both are kept.
+TEST_F(E2EIChsRecords, ReplayRoomBoardTakesTheWindowAtEverySize)
+{
+    using R = TTenroRecdUtils;
+    const QByteArray acts = R::crtMB_IC_INI(4, {}, 0, {}, {}, {}, {}, {}) + R::crtMB_IC_SHOWTXT(5, QStringLiteral("x"));
+    const QByteArray unit = R::crt_RawUnit(R::RECD_ICHESS, R::SDTYPE_PCM, QByteArray(16000, '\0'), 1, acts);
+    const QString path = folder.path + "sized_lesson.igd";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R::crt_CompsMsgData(unit));
+    f.close();
+    for (const auto &[w, h] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+        QTemporaryDir cfgDir;
+        const QString qpa = e2e_OffscreenOfSize(cfgDir, w, h);
+        ASSERT_FALSE(qpa.isEmpty());
+        const QString uid = w == 1024 ? QStringLiteral("10001") : QStringLiteral("10002");
+        const int c = runPexa(uid, 2, {{"QT_QPA_PLATFORM", qpa}});
+        ASSERT_TRUE(frame(false, uid, 1, 115)) << out(c).toStdString();
+        say(c, "boxes yes");
+        say(c, "recreplay open " + path);
+        // the record column keeps its width; the board panel has the rest
+        const auto boardWide = [](const TState &s) {
+            return s.value("room").toInt() > 0 && s.value("room").toInt() - s.value("board").toInt() <= 280;
+        };
+        EXPECT_TRUE(stateIs(c, "recreplay", boardWide)) << w << " " << out(c).toStdString();
+        const QString shot = e2e_Artifact(QStringLiteral("e2e_ichs_replay_%1.png").arg(w));
+        say(c, "recreplay shot " + shot);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + shot); }, 20000));
+        say(c, "recreplay full");
+        EXPECT_TRUE(
+            stateIs(c, "recreplay", [&](const TState &s) { return boardWide(s) && s.value("room").toInt() >= w - 8; }))
+            << w << " full screen: board " << last.value("board").toStdString() << " of "
+            << last.value("room").toStdString();
+        const QString full = e2e_Artifact(QStringLiteral("e2e_ichs_replay_%1_full.png").arg(w));
+        say(c, "recreplay shot " + full);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).contains("ui: shot " + full); }, 20000));
+    }
+}
+
 // The stand-in answers from a seeded folder: a broadcast record with its diagrams reaches the
 // record viewer (the pane shows the diagrams of the move shown, escaped), and a stored lesson
 // recording reaches the replay room.

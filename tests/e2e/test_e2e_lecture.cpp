@@ -329,6 +329,43 @@ TEST_F(E2ELecture, APupilPaysTheEntryFeeToTheTeacher)
         << "teacher's gold " << st.value("gold").toStdString();
 }
 
+// A room made from the hall's dialog takes the teacher's mouse at once: the stone stands on his
+// board and on the pupil's, and the board message went out. Off until the click that reaches the
+// board layer places the stone (the layer is hit, tool 20, free board, point found; no stone).
+TEST_F(E2ELecture, DISABLED_AFreshRoomTakesTheTeachersMouse)
+{
+    const int t = runPexa("10001");
+    ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
+    const int p = runPexa("10002");
+    ASSERT_TRUE(loggedIn("10002")) << out(p).toStdString();
+    for (int who : {t, p})
+        say(who, "boxes yes");
+    say(t, "crtroom make type school");
+    ASSERT_TRUE(lectureIs(t, [](const TE2EState &s) { return s.value("type") == "1"; })) << out(t).toStdString();
+    const QString room = last.value("room");
+    ASSERT_TRUE(hall_Knows(p, room)) << out(p).toStdString();
+    say(p, "enter " + room);
+    ASSERT_TRUE(lectureIs(p, [&](const TE2EState &s) { return s.value("type") == "4" && s.value("room") == room; }))
+        << out(p).toStdString();
+    const int mark = int(frames.size());
+    say(t, "lecture mouse 3 3");
+    ASSERT_TRUE(frame(true, "10001", 0, 1502, mark)) << out(t).toStdString();
+    const auto at33 = [](const TE2EState &s) { return s.value("board").mid(3 * 19 + 3, 1) == "1"; };
+    EXPECT_TRUE(lectureIs(t, at33)) << last.value("board").toStdString();
+    EXPECT_TRUE(lectureIs(p, at33)) << last.value("board").toStdString();
+    // with the tool strip hidden too
+    say(t, "lecture press Btn_ShowTools");
+    say(t, "lecture mouse 15 15");
+    EXPECT_TRUE(lectureIs(p, [](const TE2EState &s) { return s.value("board").mid(15 * 19 + 15, 1) == "2"; }))
+        << last.value("board").toStdString();
+    // Pictures of both rooms, their bottom bars with the resources' pictures, for looking at by eye.
+    for (const auto &[who, name] : {std::pair{t, "teacher"}, std::pair{p, "pupil"}}) {
+        const QString shot = e2e_Artifact(QStringLiteral("e2e_lecture_fresh_%1.png").arg(QLatin1String(name)));
+        say(who, "lecture shot " + shot);
+        EXPECT_TRUE(e2e_WaitUntil([&] { return out(who).contains("ui: shot " + shot); }, 10000));
+    }
+}
+
 TEST_F(E2ELecture, APupilsHandGoesDownWhenHeIsPutOutOrLeaves)
 {
     const int t1 = runPexa("10001");

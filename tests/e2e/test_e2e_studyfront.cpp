@@ -123,17 +123,23 @@ TEST_P(E2EStudyFront, NextGamesRoomComesInFrontOfTheOpenStudyWindow)
         << seen.toStdString() << "\n"
         << out(b).toStdString();
 
-    // He turns to the study window while the terms are settled; the game begins in front of it.
+    // He turns to the hall and to the study window while the terms are settled; the game begins
+    // in front of both, on its own tab.
     say(b, "studylook front");
     ASSERT_TRUE(studyIs(
         b, [](const QString &l) { return l.contains("over=study"); }, seen))
         << seen.toStdString();
+    say(b, "showpage 0");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return answer(b, "layout", "layout").contains(" page=0 "); }, 20000))
+        << out(b).toStdString();
     TE2EGameStart g2;
     ASSERT_NO_FATAL_FAILURE(agree_Terms(kc.kind, a, b, g2));
     EXPECT_TRUE(studyIs(
         b, [](const QString &l) { return l.contains("shown=1") && l.contains("front=main over=main"); }, seen))
         << seen.toStdString() << "\n"
         << out(b).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return answer(b, "layout", "layout").contains(" page=2 "); }, 20000))
+        << answer(b, "layout", "layout").toStdString();
     // A picture of his screen, for looking at by eye.
     const QString shot = e2e_Artifact(QStringLiteral("e2e_studyfront_%1.png").arg(QLatin1String(kc.name)));
     EXPECT_TRUE(shot_Taken(b, "rootshot", shot, "ui: rootshot 1 " + shot));

@@ -141,8 +141,11 @@ void TFmXQRecdLkOnBase::crt_Controls()
     rl->addLayout(bottom);
     split->addWidget(Panel_LeftBase);
     split->addWidget(right);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    // the right part keeps its designed width, as in the Go twin; the board takes the rest at any
+    // window size, full screen too
+    right->setFixedWidth(260);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     for (QWidget *w : std::initializer_list<QWidget *>{PlayPgs_Ctrl, SBtn_RePlay, SBtn_Pause, Btn_RStudy, Btn_RMenu})
         w->setEnabled(false);
 

@@ -112,7 +112,7 @@ QMenu *TGoSclRoomBase::crt_RoomBtns(QWidget *parent)
     Edit_Chat = new QLineEdit(parent);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    Tools = new TSclRoomTools(this, Edit_Chat, QStringLiteral("..."), QStringLiteral(":)"));
+    Tools = new TSclRoomTools(this, Edit_Chat);
     Btn_PreChatMsg = Tools->Btn_PreChatMsg;
     Btn_ChatImgs = Tools->Btn_ChatImgs;
     Btn_RMenu = Tools->Btn_RMenu;

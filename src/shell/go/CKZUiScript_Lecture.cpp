@@ -2,6 +2,10 @@
 //   lecture create <0|1> [<money kind> <fee>]   asks for a lecture room, with voice or without,
 //                          and with the entry fee given (request 1501)
 //   lecture click <x> <y>  the teacher's board clicked at a point with the chosen tool
+//   lecture mouse <x> <y>  the same as the window gets it from the mouse: pressed and released at
+//                          that point of the screen, going to whatever lies on top there; prints
+//                          "ui: lecture mouse to=<board|object name or class of the widget hit>
+//                          grab=<the mouse grabber> modal=<the modal window> popup=<the popup>"
 //   lecture tool <20-24>   the teacher's click tool
 //   lecture press <name>   a button of the teacher's room clicked (Btn_Study, Btn_goStart, ...)
 //   lecture size <n>       the teacher's board size
@@ -33,9 +37,13 @@
 #include "CTenroStudyRMMng.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace uiscriptlecture {
 
@@ -130,6 +138,33 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
     } else if (sub == QLatin1String("click")) {
         t->manager()->click_Point(Qt::LeftButton, rest.section(QLatin1Char(' '), 0, 0).toInt(),
                                   rest.section(QLatin1Char(' '), 1, 1).toInt());
+    } else if (sub == QLatin1String("mouse")) {
+        const TTenroShowLayerCtrl *show = t->manager()->Ctrl_Show.get();
+        QWidget *top = show ? show->ctl_codlayer : nullptr;
+        QWindow *win = top && top->window() ? top->window()->windowHandle() : nullptr;
+        if (!win) {
+            qInfo("ui: lecture mouse to=none");
+            return true;
+        }
+        const int32_t cell = show->get_CellSize();
+        const QPoint at(show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 0, 0).toInt() * cell + cell / 2,
+                        show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 1, 1).toInt() * cell + cell / 2);
+        const QPointF p = top->mapTo(top->window(), at);
+        QWidget *hit = top->window()->childAt(p.toPoint());
+        const auto name = [top](const QWidget *w) {
+            return !w                          ? QStringLiteral("none")
+                   : w == top                  ? QStringLiteral("board")
+                   : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                               : w->objectName();
+        };
+        qInfo("ui: lecture mouse to=%s grab=%s modal=%s popup=%s", qUtf8Printable(name(hit)),
+              qUtf8Printable(name(QWidget::mouseGrabber())), qUtf8Printable(name(QApplication::activeModalWidget())),
+              qUtf8Printable(name(QApplication::activePopupWidget())));
+        const QPointF g = top->window()->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(win, &press);
+        QGuiApplication::sendEvent(win, &release);
     } else if (sub == QLatin1String("tool")) {
         t->press_Tool(rest.toInt());
     } else if (sub == QLatin1String("press")) {

@@ -9,8 +9,11 @@
 //   recreplay ask <id>     the replay room opened and the server's recording asked for
 //   recreplay seek <pct>   the replay room's position slider moved to that percent
 //   recreplay replay       the replay room's button that plays the lesson again from its start
+//   recreplay full         the replay room's full-screen button
+//   recreplay shot <file>  the replay room's tab shown and a picture of the main window saved
 //   recreplay              prints "ui: recreplay playing=<0|1> tm=<ticks> mode=<n> fen=<placement>
-//                          info=<the record information, lines joined by |>" or "ui: recreplay none"
+//                          info=<the record information, lines joined by |> board=<board panel's
+//                          width> room=<room's width>" or "ui: recreplay none"
 //   recstudy open          the study button of the active chess play room
 //   recstudy start         the study window's button to the record's first move
 //   recstudy close         closes the study window as its title bar's close button does
@@ -101,9 +104,18 @@ bool TKZUiScript::run_IChsRecd(const QString &cmd, const QString &arg)
             r->seek_ToPercent(rest.toInt());
         if (sub == QLatin1String("replay"))
             r->SBtn_RePlay->click();
-        qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s info=%s", r->is_Playing() ? 1 : 0, r->tm_idx,
-              r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())),
-              qUtf8Printable(r->Memo_QPInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))));
+        if (sub == QLatin1String("full"))
+            r->Btn_FullScreenP->click();
+        if (sub == QLatin1String("shot")) {
+            m_Form->PageControl_Main->setCurrentWidget(r->parentWidget() ? r->parentWidget() : r);
+            m_Form->grab().save(rest);
+            qInfo("ui: shot %s", qUtf8Printable(rest));
+            return true;
+        }
+        qInfo("ui: recreplay playing=%d tm=%d mode=%d fen=%s info=%s board=%d room=%d", r->is_Playing() ? 1 : 0,
+              r->tm_idx, r->manager()->Mng_Mode, qUtf8Printable(fen(*r->manager())),
+              qUtf8Printable(r->Memo_QPInfo->toPlainText().split(QLatin1Char('\n')).join(QLatin1Char('|'))),
+              r->Panel_LeftBase->width(), r->width());
         return true;
     }
     if (cmd == QLatin1String("recstudy")) {

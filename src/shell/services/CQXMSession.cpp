@@ -157,17 +157,24 @@ bool TQXMSession::is_Playing()
 
 void TQXMSession::upd_Playing()
 {
-    bool on = false;
-    for (TTenroFrameInterface *f : m_F.m_Tabs.all_Frames())
-        on = on || f->is_OwnGmPlying();
-    // The player's own game on a tab begins: a study window left open must not hide it.
-    if (on && !m_F.UsIs_GmPlying)
-        m_F.m_Records.put_StudiesBehind();
+    int owntab = -1;
+    for (int i = 2; i < m_F.PageControl_Main->count() && owntab < 0; ++i)
+        if (TTenroFrameInterface *f = m_F.m_Tabs.frame_At(i); f && f->is_OwnGmPlying())
+            owntab = i;
+    bool on = owntab >= 0;
     if (m_F.CtGmDlg_List)
         for (TDlgCtGmFullScrInterface *d : m_F.CtGmDlg_List->get_AllDlgs())
             if (TTenroFrameInterface *f = d ? d->get_GmRmFrame() : nullptr)
                 on = on || f->is_OwnGmPlying();
+    const bool began = owntab >= 0 && !m_F.UsIs_GmPlying;
     m_F.UsIs_GmPlying = on;
+    // The player's own game on a tab begins: neither a study window left open nor another room's
+    // tab may hide it, its clock runs from now on.
+    if (began) {
+        m_F.m_Records.put_StudiesBehind();
+        if (m_F.PageControl_Main->currentIndex() != owntab)
+            m_F.m_Tabs.set_Active(owntab);
+    }
 }
 
 void TQXMSession::reset_GameFlags()

@@ -687,8 +687,9 @@ TEST(LectureListener, TeacherSpeaksInHisPaneAndHostileTextIsEscaped)
 // The chat line's buttons and the room menu of either room go to the main window for this room.
 void checkChatTools(TLectureRig &r, TGoSclRoomBase &room)
 {
-    EXPECT_EQ(room.Btn_PreChatMsg->text(), QStringLiteral("..."));
-    EXPECT_EQ(room.Btn_ChatImgs->text(), QStringLiteral(":)"));
+    // the dictionary's caption and the resources' faces picture (its caption without one)
+    EXPECT_EQ(room.Btn_PreChatMsg->text(), tenroText("PRECHAT_TITLE"));
+    EXPECT_EQ(room.Btn_ChatImgs->text(), room.Btn_ChatImgs->icon().isNull() ? tenroText("CAP_CHATIMGS") : QString());
     // laid out with the room's own buttons
     for (QPushButton *b : {room.Btn_PreChatMsg, room.Btn_ChatImgs, room.Btn_RMenu})
         EXPECT_EQ(b->parentWidget(), room.Btn_RStudy->parentWidget());
