@@ -85,6 +85,10 @@ public:
     TKZDlgListMng *msg_Dlgs();
     // The dialogs the window holds in its fields (own money box, transfer, study, user records).
     QList<QWidget *> field_Dlgs() const;
+    // Those and the other dialogs the window keeps beside the register: the record and recording
+    // lists, the global bet dialog and the organiser console. A new skin and the stay-on-top
+    // after a question reach them all.
+    QList<QWidget *> held_Dlgs() const;
     IDialogHub &hub();
     IDlgMainWnd &dlg_MainWnd();
     // The text of a result code, of a lottery's.
