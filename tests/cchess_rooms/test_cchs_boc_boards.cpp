@@ -388,7 +388,8 @@ TEST(CChsBocLkOnMng, LeavingAStudyCatchesUpNeverBelowTheOpening)
         // Still following: the next step answers from there.
         EXPECT_EQ(r.m->doqp_goStart(), c.endIndex > 0 ? 0 : -1) << c.what;
 
-        TLkOnRig v(16, c.backTo, c.moves, {cmv(4, 7, 4, 3)});
+        // the central cannon's capture, once the cannon stands in the middle
+        TLkOnRig v(16, c.backTo, c.moves, c.backTo > 0 ? KZCCMovPsList{cmv(4, 7, 4, 3)} : KZCCMovPsList{});
         relay(*v.m);
         v.m->rmw_change_mode(c.endMode, c.endIndex);
         EXPECT_EQ(v.m->Index_QPStep, c.endIndex) << c.what;

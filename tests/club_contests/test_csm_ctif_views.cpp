@@ -325,8 +325,9 @@ TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
         // The subsidy may be granted at once, without a refresh.
         EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled()) << c.id;
         EXPECT_EQ(env->hub.asked.size(), boxes + (c.boxed ? 1 : 0)) << c.id;
-        if (c.boxed)
+        if (c.boxed) {
             EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK")) << c.id;
+        }
     }
 }
 
