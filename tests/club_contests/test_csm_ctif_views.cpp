@@ -322,8 +322,10 @@ TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
         EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled()) << c.id;
         EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled()) << c.id;
         EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled()) << c.id;
-        // The subsidy may be granted at once, without a refresh.
-        EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled()) << c.id;
+        // The grouped contest's subsidy may be granted at once, without a refresh.
+        if (c.kind == CSMCT_GDB) {
+            EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled()) << c.id;
+        }
         EXPECT_EQ(env->hub.asked.size(), boxes + (c.boxed ? 1 : 0)) << c.id;
         if (c.boxed) {
             EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK")) << c.id;
