@@ -144,7 +144,7 @@ void TFrameCCHSPlayRoom::set_ReviewButtons()
         w->setEnabled(false);
     if (!Is_Discuss)
         return;
-    Btn_RecPower->setEnabled(owner && !is_SelfChgDiscuss());
+    Btn_RecPower->setEnabled(owner);
     Btn_DiscussOver->setEnabled(owner);
     if (!is_SelfChgDiscuss())
         return;

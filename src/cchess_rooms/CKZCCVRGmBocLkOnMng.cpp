@@ -119,10 +119,9 @@ int32_t TKZCCVRGmBocLkOnMng::rmw_change_mode(int32_t resmode, int32_t s)
     if (Mng_Mode == BOCMD_VARY) {
         for (int i = 0; i < c; ++i)
             back_Painted();
-        for (; VRGM_REGCT > 0; --VRGM_REGCT) {
-            back_Painted();
-            --Index_QPStep;
-        }
+        for (; VRGM_REGCT > 0; --VRGM_REGCT)
+            if (Index_QPStep > 0 && back_Painted())
+                --Index_QPStep;
         while (Index_QPStep < s && game_Next()) { }
         while (Index_QPStep > s && back_Painted())
             --Index_QPStep;
@@ -272,8 +271,9 @@ bool TKZCCVRGmBocLkOnMng::to_LkOnGmQPMode()
     if (vary) {
         // The variation leaves the board first, so that the game's own moves are taken back.
         for (int i = int32_t(St_AddMoves.size()); i > 0 && go_LogicBackOneStep(); --i) { }
-        for (; VRGM_REGCT > 0 && go_LogicBackOneStep(); --VRGM_REGCT)
-            --Index_QPStep;
+        for (; VRGM_REGCT > 0; --VRGM_REGCT)
+            if (Index_QPStep > 0 && go_LogicBackOneStep())
+                --Index_QPStep;
         paint_ctrl->clrDraw_ChrNumMarks();
     }
     if (get_RecMoveCount() > 0 && Index_QPStep != 0)

@@ -257,11 +257,10 @@ bool TKZCCVRGmBocMng::set_ToStudy(bool isstdy)
     vary_ToStart();
     const int32_t n = get_RecMoveCount();
     const int32_t p = std::min(Index_QPStep, n);
-    while (VRGM_REGCT > 0) {
-        back_Painted();
-        --VRGM_REGCT;
-        --Index_QPStep;
-    }
+    // Take-backs of moves the board never reached leave it where it is: never below the opening.
+    for (; VRGM_REGCT > 0; --VRGM_REGCT)
+        if (Index_QPStep > 0 && back_Painted())
+            --Index_QPStep;
     Mng_Mode = p < n ? BOCMD_BROWSE : BOCMD_LIVE;
     // Forward without sending: the mode is already the one the step lands in.
     while (Index_QPStep < p && game_Next()) { }

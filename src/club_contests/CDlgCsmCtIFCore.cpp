@@ -1476,10 +1476,14 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
 {
     if (!mine(cntid))
         return;
+    // The league view only hides its wait panel; the other formats say the end was accepted.
     const bool asked = is_doNmCtOver;
+    const bool told = asked && m_Kind.cttype != CSMCT_PLG;
     is_doNmCtOver = false;
-    if (asked)
+    if (told)
         end_Wait(csmctif_core::K("MSG_VRGMINFOUPOK"));
+    else if (asked)
+        end_Wait(QString());
     else if (!Panel_SPF_ContBase->isEnabled())
         end_Wait(QString());
     SBtn_CntPreDel->setEnabled(false);
@@ -1487,7 +1491,7 @@ void TDlgCsmCtIFCore::doRec_Mng_NmOverOk(const QString &cntid)
     SBtn_CntDestroy->setEnabled(true);
     // An ended contest may have its subsidy granted now.
     set_MngVdBtns();
-    if (asked)
+    if (told)
         msg(csmctif_core::K("MSG_VRGMINFOUPOK"));
 }
 

@@ -38,6 +38,7 @@ TDlgPDQPStudy::TDlgPDQPStudy(IPDStudyDlgHost *host, IPDBoardHost *bdhost, TTenro
     setWindowTitle(tenroText("CAP_STUDYGO"));
     resize(900, 640);
     build_Ui();
+    TBoardCornerBtns::skin_SideTools(resmix, Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard);
     PdCtrl_Mnger = std::make_unique<TKZPDQPStudyMnger>(Pnl_BdBase, resmix, bdhost);
     Pnl_BdBase->installEventFilter(this);
     Lbl_AddStn->installEventFilter(this);
@@ -71,13 +72,17 @@ void TDlgPDQPStudy::build_Ui()
     };
     QWidget *base = Panel_SPF_ContBase;
     auto *side = new QVBoxLayout;
+    Btn_FullScreenP = button("Btn_FullScreenP", QStringLiteral("▣"), base);
     Btn_TrsBoard = button("Btn_TrsBoard", QStringLiteral("⇅"), base);
     Btn_ShowCodP = button("Btn_ShowCodP", QStringLiteral("#"), base);
+    Btn_ShowTools = button("Btn_ShowTools", QStringLiteral("▾"), base);
     Btn_TrsBoard->setToolTip(tenroText("HINT_TRSBOARD"));
     Btn_ShowCodP->setToolTip(tenroText("HINT_BOARDCOD"));
+    side->addWidget(Btn_FullScreenP);
     side->addStretch(1);
     side->addWidget(Btn_TrsBoard);
     side->addWidget(Btn_ShowCodP);
+    side->addWidget(Btn_ShowTools);
     top->addLayout(side);
     left->addLayout(top, 1);
     auto *tools = new QHBoxLayout;
@@ -222,8 +227,9 @@ void TDlgPDQPStudy::closeEvent(QCloseEvent *e)
     TKZDlgRpSkinIntface::closeEvent(e);
 }
 
-void TDlgPDQPStudy::reset_GoImg(TTenroResourceMIX *)
+void TDlgPDQPStudy::reset_GoImg(TTenroResourceMIX *resmix)
 {
+    TBoardCornerBtns::skin_SideTools(resmix, Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard);
     PdCtrl_Mnger->to_ResizeBdSize();
 }
 

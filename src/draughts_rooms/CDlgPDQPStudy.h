@@ -47,6 +47,8 @@ public:
                     *Btn_ClearSGF = nullptr, *Btn_ClearMark = nullptr;
     TKZImgGdiBitBtn *SBtn_goStart = nullptr, *SBtn_goPres = nullptr, *SBtn_goNext = nullptr, *SBtn_goEnd = nullptr;
     TKZImgGdiBitBtn *Btn_TrsBoard = nullptr, *Btn_ShowCodP = nullptr;
+    // They carry their pictures beside the board and do nothing in this window.
+    TKZImgGdiBitBtn *Btn_FullScreenP = nullptr, *Btn_ShowTools = nullptr;
     QCheckBox *ChkBox_Add = nullptr, *CkBox_StSound = nullptr;
     QMenu *PopMnu_SdDgm = nullptr;
     QAction *PMenu_ToRoom = nullptr, *PMenu_ToHall = nullptr, *PMenu_ToGroup = nullptr;

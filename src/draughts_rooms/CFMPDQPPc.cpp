@@ -144,22 +144,8 @@ void TFMPDQPPc::build_Controls()
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
     for (TKZImgGdiBitBtn *b : {SBtn_NewGm, Btn_RExtRoom})
         TTenroDrawUtil::set_GdiBtnSkin_LightB(b, ui.SFT_BIG, false);
-    // The board-side buttons show the tool pictures the other boards show; a glyph only where
-    // the resources have none.
-    const QList<QImage> none;
-    auto pic = [](const QList<QImage> &l, int i) { return i >= 0 && i < l.size() ? l[i] : QImage(); };
-    const std::pair<TKZImgGdiBitBtn *, int> sideIcons[] = {
-        {Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}, {Btn_TrsBoard, 13}};
-    for (const auto &[b, k] : sideIcons) {
-        const QImage icon = pic(m_Res ? m_Res->NormToolsBtnList : none, k);
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, icon, pic(m_Res ? m_Res->NormToolsBtnAList : none, k), ui.SFT_NORM,
-                                              true);
-        if (!icon.isNull())
-            b->set_Caption(QString());
-        b->set_S_ShowPicLayout(blGlyphTop);
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-    }
+    // The board-side buttons show the tool pictures the other boards show.
+    TBoardCornerBtns::skin_SideTools(m_Res, Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard);
 
     PopMn_GetSGF = new QMenu(this);
     Mnu_LocalSGF = PopMn_GetSGF->addAction(tenroText("MENU_LOCALSGF"));

@@ -479,26 +479,8 @@ void TFmPDGmRoomBase::skin_Buttons(std::initializer_list<TKZImgGdiBitBtn *> ligh
     for (TKZImgGdiBitBtn *b : lighta)
         TTenroDrawUtil::set_GdiBtnSkin_LightA(b, ui.SFT_BIG, false);
     TTenroDrawUtil::set_GdiBtnSkin_Dark(Btn_PreChatMsg, ui.SFT_NORM, false);
-    // The board-side buttons: the tool pictures of tools, coordinates, full screen and the turn
-    // replace their glyphs (a glyph stays where the resources have no picture).
-    const QList<QImage> none;
-    const QList<QImage> &tools = m_Res ? m_Res->NormToolsBtnList : none;
-    const QList<QImage> &toolsA = m_Res ? m_Res->NormToolsBtnAList : none;
-    auto pic = [](const QList<QImage> &l, int i) { return i >= 0 && i < l.size() ? l[i] : QImage(); };
-    int i = 1;
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP}) {
-        const QImage icon = pic(tools, i);
-        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, icon, pic(toolsA, i), ui.SFT_NORM, true);
-        if (!icon.isNull())
-            b->set_Caption(QString());
-        ++i;
-    }
-    TBoardCornerBtns::skin_TurnTool(m_Res, Btn_TrsBoard, true);
-    for (TKZImgGdiBitBtn *b : {Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard}) {
-        b->set_S_ShowPicLayout(blGlyphTop);
-        b->set_DrawBoard(false);
-        b->set_OnlyBdInHot(true);
-    }
+    // The board-side buttons: the tool pictures replace their glyphs.
+    TBoardCornerBtns::skin_SideTools(m_Res, Btn_ShowTools, Btn_ShowCodP, Btn_FullScreenP, Btn_TrsBoard);
 }
 
 // ---- helpers

@@ -381,6 +381,8 @@ void TFMGOQPPc::take_Dgms(const QList<TKZHanvoSmcDgm> &bcsdgmlist)
     for (const TKZHanvoSmcDgm &d : bcsdgmlist)
         if (d.sdgm_stdidx >= 0)
             ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    // A new record draws its page even at the index the pane showed: that page was another record's.
+    Now_StIdx = -1;
     rfh_DgmPage(Mng_QPPC->get_NowStepIndex());
 }
 

@@ -108,7 +108,9 @@ void TKZIChsTrsBean::dts_IChsRspUserQPList(const QList<KZIChsQPList_Info> &sgfli
         return;
     IICUsQPListDlg *l = w->get_UsQPListDlg();
     if (sgflist.isEmpty() || !l) {
-        w->Show_KZFMsgDlg(tenroText("MSG_NOQPLISTINFO"));
+        // Only an empty first page is news; a later one just ends the paging.
+        if (!l || !l->end_EmptyPage())
+            w->Show_KZFMsgDlg(tenroText("MSG_NOQPLISTINFO"));
         return;
     }
     QWidget *dlg = l->dlg_Widget();

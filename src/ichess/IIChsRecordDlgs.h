@@ -27,6 +27,8 @@ public:
     virtual void clr_allList() = 0;
     virtual void add_SgfListInToLv(const QList<KZIChsQPList_Info> &list) = 0;
     virtual void set_ListEnable(bool on) = 0;
+    // An empty later page ends the listing silently (true); an empty first page is news (false).
+    virtual bool end_EmptyPage() = 0;
 };
 
 // The server-record list: own and other users' games, virtual-game and broadcast records.

@@ -6,6 +6,7 @@
 #include "IResources.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QWidget>
 
@@ -159,6 +160,36 @@ void TBoardCornerBtns::skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitB
     button->set_DrawBoard(false);
     button->set_OnlyBdInHot(true);
     button->set_Caption(icon.isNull() ? QString(QChar(0x21C5)) : QString());
+}
+
+void TBoardCornerBtns::set_VoicePicture(QPushButton *btn, int i, const QString &glyph)
+{
+    if (!btn)
+        return;
+    btn->setIcon(QIcon());
+    TTenroDrawUtil::set_BtnPicture(btn, TResName::SclWvBtnList, TResName::SclWvBtnAList, i);
+    btn->setText(btn->icon().isNull() ? glyph : QString());
+}
+
+void TBoardCornerBtns::skin_SideTools(const TTenroResourceMIX *res, TKZImgGdiBitBtn *tools, TKZImgGdiBitBtn *cod,
+                                      TKZImgGdiBitBtn *full, TKZImgGdiBitBtn *turn)
+{
+    int k = 1;
+    for (TKZImgGdiBitBtn *b : {tools, cod, full}) {
+        const QImage icon = res ? res->NormToolsBtnList.value(k) : QImage();
+        const QImage dsb = res ? res->NormToolsBtnAList.value(k) : QImage();
+        ++k;
+        if (!b)
+            continue;
+        TTenroDrawUtil::set_GdiBtnSkin_SmBtnB(b, icon, dsb, tenroUi().SFT_NORM, true);
+        if (!icon.isNull())
+            b->set_Caption(QString());
+        b->set_S_ShowPicLayout(blGlyphTop);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+    }
+    if (turn)
+        skin_TurnTool(res, turn, true);
 }
 
 void TBoardCornerBtns::place()

@@ -45,6 +45,14 @@ public:
     // A turn button the room placed itself: tool picture 13 on the small skin B, framed only while
     // hot; a skin without the picture leaves the sign.
     static void skin_TurnTool(const TTenroResourceMIX *res, TKZImgGdiBitBtn *button, bool glyphtop);
+    // Board-side buttons a room placed itself (any may be null): tool pictures 1 (tools), 2
+    // (coordinates), 3 (full screen) and the turn's, the same way; a sign stays where the skin
+    // has no picture.
+    // A lesson player's sound-bar button: school-voice picture i (the button's text stays its
+    // hint); the sign only where the skin has no picture.
+    static void set_VoicePicture(QPushButton *btn, int i, const QString &glyph);
+    static void skin_SideTools(const TTenroResourceMIX *res, TKZImgGdiBitBtn *tools, TKZImgGdiBitBtn *cod,
+                               TKZImgGdiBitBtn *full, TKZImgGdiBitBtn *turn);
 
     void place();
 

@@ -151,6 +151,12 @@ void TRoomUserMenu::prepare_For(const QString &usid)
         on_Prepare(usid);
     else
         reset(usid);
+    // A platform manager neither invites nor sends money from a room: whatever the room's rule,
+    // the two items are not there for him.
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && me->ustype_IsNormMng())
+        for (Item it : {PlayApply, TrsMoney})
+            show(it, false);
 }
 
 void TRoomUserMenu::popup(const QString &usid, const QPoint &globalpos)

@@ -52,7 +52,8 @@
 //   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
 //                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
 //                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
-//                    that item is then chosen ("ui: roommenu none" without the tab or a user menu)
+//                    that item is then chosen ("ui: roommenu none" without the tab or a user menu);
+//                    then "ui: roommenu <usid> grey=<key,...>": the items shown but not usable
 #include "CKZUiScript.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMForm.h"
@@ -391,7 +392,7 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
             return true;
         }
         um->prepare_For(a[1]);
-        QStringList keys;
+        QStringList keys, grey;
         QAction *chosen = nullptr;
         const auto walk = [&](QMenu *m, const QString &pre, auto &self) -> void {
             for (QAction *act : m->actions()) {
@@ -403,11 +404,14 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
                     keys << pre + act->objectName();
                     if (a.size() > 2 && keys.last() == a[2])
                         chosen = act;
+                } else {
+                    grey << pre + act->objectName();
                 }
             }
         };
         walk(um->menu(), QString(), walk);
         qInfo("ui: roommenu %s items=%s", qUtf8Printable(a[1]), qUtf8Printable(keys.join(QLatin1Char(','))));
+        qInfo("ui: roommenu %s grey=%s", qUtf8Printable(a[1]), qUtf8Printable(grey.join(QLatin1Char(','))));
         if (chosen)
             chosen->trigger();
         return true;

@@ -345,6 +345,58 @@ TEST(CChsBocLkOnMng, MirrorsTheCommentatorsSteps)
     }
 }
 
+// Leaving a study catches up with the relayed game, on the commentator's board and the viewer's
+// mirror alike: back to where the study began, or to the last move when the game was taken back
+// below it, never below the opening; live only at the last move.
+TEST(CChsBocLkOnMng, LeavingAStudyCatchesUpNeverBelowTheOpening)
+{
+    struct Row
+    {
+        const char *what;
+        int moves, backTo, takebacks, newmoves;
+        int endIndex, endMode;
+    };
+    const Row rows[] = {
+        {"live, two back, one new", 10, 10, 2, 1, 9, 14},
+        {"browsing at 5 of 10", 10, 5, 0, 0, 5, 15},
+        {"taken back below the start of the study", 3, 1, 2, 0, 1, 14},
+        {"at the opening, one taken back", 2, 0, 1, 0, 0, 15},
+        {"at the opening, all taken back", 2, 0, 2, 0, 0, 14},
+    };
+    for (const Row &c : rows) {
+        const KZCCMovPsList all = tenMoves();
+        auto relay = [&](auto &m) {
+            for (int i = 0; i < c.takebacks; ++i)
+                m.net_RmRegret();
+            for (int i = 0; i < c.newmoves; ++i) {
+                const CSCCMovPs &mv = all[c.moves - c.takebacks + i];
+                m.net_RmGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y());
+            }
+        };
+        TBocRig r(c.moves);
+        while (r.m->Index_QPStep > c.backTo)
+            r.m->doqp_goPres();
+        r.take();
+        ASSERT_TRUE(r.m->set_ToStudy(true)) << c.what;
+        r.m->click_Point({4, 7});
+        r.m->click_Point({4, 3});
+        relay(*r.m);
+        r.take();
+        ASSERT_TRUE(r.m->set_ToStudy(false)) << c.what;
+        EXPECT_EQ(r.take(), QStringList{QStringLiteral("20131:8,%1,%2").arg(c.endMode).arg(c.endIndex)}) << c.what;
+        EXPECT_EQ(bpos(*r.m->the_board), bposAfter(c.endIndex)) << c.what;
+        // Still following: the next step answers from there.
+        EXPECT_EQ(r.m->doqp_goStart(), c.endIndex > 0 ? 0 : -1) << c.what;
+
+        // the central cannon's capture, once the cannon stands in the middle
+        TLkOnRig v(16, c.backTo, c.moves, c.backTo > 0 ? KZCCMovPsList{cmv(4, 7, 4, 3)} : KZCCMovPsList{});
+        relay(*v.m);
+        v.m->rmw_change_mode(c.endMode, c.endIndex);
+        EXPECT_EQ(v.m->Index_QPStep, c.endIndex) << c.what;
+        EXPECT_EQ(bpos(*v.m->the_board), bposAfter(c.endIndex)) << c.what;
+    }
+}
+
 TEST(CChsBocLkOnMng, TakeBacksWhileBrowsing)
 {
     TLkOnRig at10(15, 10);

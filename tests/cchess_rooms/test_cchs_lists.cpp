@@ -33,6 +33,12 @@ public:
     }
     void set_ListEnable(bool on) override { c.log << QStringLiteral("us.enable:%1").arg(on); }
     QWidget *dlg_Widget() override { return &w; }
+    bool later = false; // a later page was asked
+    bool end_EmptyPage() override
+    {
+        c.log << "us.end";
+        return later;
+    }
 };
 
 class FSvList : public ICChsSvQPListDlg
@@ -195,7 +201,13 @@ TEST(CChsLists, UserRecords)
     EXPECT_EQ(r.log(), (QStringList{"us.id:u1", "us.nick:Nick"}));
     r.h().dts_CChsRspUserQPList({});
     EXPECT_EQ(r.cl.boxes, QStringList{"MSG_NOQPLISTINFO"});
-    EXPECT_TRUE(r.log().isEmpty());
+    EXPECT_EQ(r.log(), QStringList{"us.end"});
+    // An empty later page only ends the paging.
+    r.wnd.us.later = true;
+    r.h().dts_CChsRspUserQPList({});
+    EXPECT_EQ(r.cl.boxes, QStringList{"MSG_NOQPLISTINFO"});
+    r.log();
+    r.wnd.us.later = false;
     r.h().dts_CChsRspUserQPList({KZCChsQPList_Info{}, KZCChsQPList_Info{}});
     EXPECT_EQ(r.log(), (QStringList{"us.clear", "us.add:2", "show"}));
     r.wnd.us.w.show();

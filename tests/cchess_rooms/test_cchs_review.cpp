@@ -158,6 +158,9 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     g.expectSame("start");
     const QString final = position(*g.mng(g.a).the_board);
     EXPECT_FALSE(g.rm(g.b).Btn_goPres->isEnabled());
+    // The owner may take the power back whoever holds it, himself included; nobody else may.
+    EXPECT_TRUE(g.rm(g.a).Btn_RecPower->isEnabled());
+    EXPECT_FALSE(g.rm(g.b).Btn_RecPower->isEnabled());
 
     g.rm(g.a).Btn_goPres5->click();
     g.deliver();
@@ -205,6 +208,7 @@ TEST(CChsReview, TwoClientsFollowEveryStepWithoutLoops)
     EXPECT_EQ(g.relayed.last(), QStringLiteral("20055:7"));
     EXPECT_TRUE(g.mng(g.a).Is_ChgDiscuss);
     EXPECT_FALSE(g.mng(g.b).Is_ChgDiscuss);
+    EXPECT_TRUE(g.rm(g.a).Btn_RecPower->isEnabled());
 
     g.rm(g.a).Btn_DiscussOver->click();
     g.deliver();

@@ -55,6 +55,7 @@ public:
     void clr_allList() override { }
     void add_SgfListInToLv(const QList<KZCChsQPList_Info> &) override { }
     QWidget *dlg_Widget() override { return &w; }
+    bool end_EmptyPage() override { return false; }
 };
 
 struct Solo

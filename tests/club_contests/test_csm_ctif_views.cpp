@@ -283,31 +283,54 @@ TEST_F(CsmCtIfViewTest, ManagerRevokesDestroysAndRegistersOnBehalf)
     EXPECT_TRUE(env->mainWnd.calls.contains(QStringLiteral("del2032:67")));
 }
 
+// An accepted normal end frees the destroy button at once; the grouped view says so in a box,
+// the league view only hides its wait.
 TEST_F(CsmCtIfViewTest, NormalEndAskedFirst)
 {
     asManager();
-    TKZQXCsmCntClrInfo &r = twoSided(QStringLiteral("G1"), CSMCT_GDB, 3);
-    r.qxcsmct_mngvdst = 1; // counted in the subsidy statistics
-    open(new TDlgCsmCtIFGrpDbSetDt(&zone), QStringLiteral("G1"));
-    ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled());
-    EXPECT_FALSE(view->SBtn_Mng_VdOk->isEnabled());
-    env->hub.answers = {2};
-    press(view->SBtn_GdbNmOver);
-    EXPECT_TRUE(zone.sent.isEmpty());
-    env->hub.answers = {1};
-    press(view->SBtn_GdbNmOver);
-    EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 G1")});
-    EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled());
-    // The zone has put the contest over before it tells the view.
-    r.qxcsmct_nowstage = 99;
-    view->doRec_Mng_NmOverOk(QStringLiteral("G1"));
-    EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled());
-    EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled());
-    EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled());
-    EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled());
-    // The subsidy may be granted at once, without a refresh.
-    EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled());
-    EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK"));
+    struct Row
+    {
+        const char *id;
+        int32_t kind;
+        std::function<TDlgCsmCtIFCore *()> make;
+        bool boxed;
+    };
+    const Row rows[] = {
+        {"G1", CSMCT_GDB, [this] { return new TDlgCsmCtIFGrpDbSetDt(&zone); }, true},
+        {"L1", CSMCT_PLG, [this] { return new TDlgCsmCtIFPlg(&zone); }, false},
+    };
+    for (const Row &c : rows) {
+        const QString id = QLatin1String(c.id);
+        TKZQXCsmCntClrInfo &r = twoSided(id, c.kind, 3);
+        r.qxcsmct_mngvdst = 1; // counted in the subsidy statistics
+        open(c.make(), id);
+        ASSERT_TRUE(view->SBtn_GdbNmOver->isEnabled()) << c.id;
+        EXPECT_FALSE(view->SBtn_Mng_VdOk->isEnabled()) << c.id;
+        zone.sent.clear();
+        env->hub.answers = {2};
+        press(view->SBtn_GdbNmOver);
+        EXPECT_TRUE(zone.sent.isEmpty()) << c.id;
+        env->hub.answers = {1};
+        press(view->SBtn_GdbNmOver);
+        EXPECT_EQ(zone.sent, QStringList{QStringLiteral("3844 ") + id}) << c.id;
+        EXPECT_FALSE(view->Panel_SPF_ContBase->isEnabled()) << c.id;
+        const qsizetype boxes = env->hub.asked.size();
+        // The zone has put the contest over before it tells the view.
+        r.qxcsmct_nowstage = 99;
+        view->doRec_Mng_NmOverOk(id);
+        EXPECT_TRUE(view->Panel_SPF_ContBase->isEnabled()) << c.id;
+        EXPECT_FALSE(view->SBtn_GdbNmOver->isEnabled()) << c.id;
+        EXPECT_FALSE(view->SBtn_CntPreDel->isEnabled()) << c.id;
+        EXPECT_TRUE(view->SBtn_CntDestroy->isEnabled()) << c.id;
+        // The grouped contest's subsidy may be granted at once, without a refresh.
+        if (c.kind == CSMCT_GDB) {
+            EXPECT_TRUE(view->SBtn_Mng_VdOk->isEnabled()) << c.id;
+        }
+        EXPECT_EQ(env->hub.asked.size(), boxes + (c.boxed ? 1 : 0)) << c.id;
+        if (c.boxed) {
+            EXPECT_EQ(lastBox(), T("MSG_VRGMINFOUPOK")) << c.id;
+        }
+    }
 }
 
 // A refused normal end is told by the window that asked for it: a manager who also organises

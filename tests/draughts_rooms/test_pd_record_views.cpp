@@ -100,8 +100,8 @@ TEST(PDQPPcRoom, SmallButtonsHaveHints)
     t.room.hide();
 }
 
-// The board-side buttons show the tool pictures (full screen 3, coordinates 2, tools 1, turn 13),
-// not a glyph shrunk into the corner.
+// The board-side buttons of the record room and the study window show the tool pictures (full
+// screen 3, coordinates 2, tools 1, turn 13), not a glyph shrunk into the corner.
 TEST(PDQPPcRoom, SideButtonsShowTheToolPictures)
 {
     TPDBoardRig rig;
@@ -111,15 +111,23 @@ TEST(PDQPPcRoom, SideButtonsShowTheToolPictures)
     TRecPDHost bd;
     TFakeRecWnds wnds;
     TFMPDQPPc room{&rig.parent, &wnds, &bd, rig.res.get()};
+    TDlgPDQPStudy study(&wnds, &bd, rig.res.get());
     const QList<QImage> &tools = rig.res->NormToolsBtnList;
     const std::pair<TKZImgGdiBitBtn *, int> cases[] = {
-        {room.Btn_FullScreenP, 3}, {room.Btn_ShowCodP, 2}, {room.Btn_ShowTools, 1}, {room.Btn_TrsBoard, 13}};
+        {room.Btn_FullScreenP, 3},  {room.Btn_ShowCodP, 2},  {room.Btn_ShowTools, 1},  {room.Btn_TrsBoard, 13},
+        {study.Btn_FullScreenP, 3}, {study.Btn_ShowCodP, 2}, {study.Btn_ShowTools, 1}, {study.Btn_TrsBoard, 13}};
     for (const auto &[b, k] : cases) {
-        EXPECT_EQ(b->S_ShowPic(), tools[k]) << b->objectName().toStdString();
-        EXPECT_TRUE(b->Caption().isEmpty()) << b->objectName().toStdString();
+        const std::string what = b->window()->objectName().toStdString() + " " + b->objectName().toStdString();
+        EXPECT_EQ(b->S_ShowPic(), tools[k]) << what;
+        EXPECT_TRUE(b->Caption().isEmpty()) << what;
     }
     emit room.Btn_ShowTools->clicked();
     EXPECT_EQ(room.Btn_ShowTools->S_ShowPic(), tools[0]);
+    // A skin without the pictures leaves the signs.
+    TPDBoardRig bare;
+    TDlgPDQPStudy plain(&wnds, &bd, bare.res.get());
+    EXPECT_FALSE(plain.Btn_TrsBoard->Caption().isEmpty());
+    EXPECT_FALSE(plain.Btn_ShowCodP->Caption().isEmpty());
 }
 
 // Controls follow the board's mode; the tick mirrors set-up without acting.

@@ -90,6 +90,8 @@ TEST_F(E2ELessons, ARecordingFromTheServerPlaysSeeksAndIsStudied)
     ASSERT_TRUE(frame(true, "10001", 0, 182)) << out(a).toStdString();
     ASSERT_TRUE(frame(false, "10001", 1, 183)) << out(a).toStdString();
     ASSERT_TRUE(lessonIs(a, [](const TE2EState &s) { return s.value("playing") == "1"; })) << out(a).toStdString();
+    // The sound bar: replay, pause and volume as pictures (their texts are the hints).
+    EXPECT_EQ(last.value("soundbar"), "3");
 
     // A quarter (tick 50: the trial just opened), half way (tick 100), back to a quarter.
     for (const auto &[pos, tick] : {std::pair{25, 50}, std::pair{50, 100}, std::pair{25, 50}}) {

@@ -154,6 +154,12 @@ TEST_F(E2EPDCnt, ContestGameHoldBackResignationAndRecords)
     say(c, "pdstudyhall");
     ASSERT_TRUE(e2e_WaitUntil([&] { return progs[size_t(c)]->has_Text("ui: pdstudy mode=7 moves=12"); }, 10000))
         << out(c).toStdString();
+    // Beside its board the study window shows the four tool pictures, for a person to look at too.
+    const QString shot = e2e_Artifact("e2e_pdstudy_window.png");
+    const qsizetype from = out(c).size();
+    say(c, "pdstudy " + shot);
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(c).indexOf("sidepics=4", from) >= 0 && QFile::exists(shot); }, 10000))
+        << out(c).mid(from).toStdString();
     ASSERT_TRUE(frame(true, "10003", 0, 2235, dgm, QStringLiteral("[-1, \"10003\", 3,"), 10000)) << [&] {
         QString s;
         for (int i = dgm; i < frames.size(); ++i)

@@ -90,6 +90,13 @@ protected:
         EXPECT_TRUE(
             mng.endsWith("MENU_MNGOPCP/MENU_FBTMSGALL,MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM"))
             << mng.toStdString();
+        // The invitation and the money are not there for him at all, not even greyed.
+        const QString head = QStringLiteral("roommenu %1 grey=").arg(kicked);
+        const QString greyLine = answer(m, QStringLiteral("roommenu %1 %2").arg(room).arg(kicked), head, 15000);
+        ASSERT_TRUE(greyLine.startsWith(head)) << out(m).toStdString();
+        const QStringList grey = greyLine.mid(head.size()).trimmed().split(QLatin1Char(','));
+        for (const QString k : {"MENU_PLAYAPPLY", "MENU_TRSMNY"})
+            EXPECT_FALSE(grey.contains(k) || mng.split(QLatin1Char(',')).contains(k)) << k.toStdString();
         const int mark = frames.size();
         items(m, room, kicked, "MENU_MNGOPCP/MENU_TICKOFFRM");
         EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, kicked)) << out(m).toStdString();

@@ -153,10 +153,15 @@ TEST(QPPcRoom, BroadcastRecordShowsItsLastMoveAndThatMovesDiagrams)
     ASSERT_EQ(rig.host.studies.size(), 2);
     EXPECT_TRUE(rig.host.studies[1].startsWith("sgf:-102,1,4:"));
 
-    // A record whose last move index is the one already shown keeps the page.
+    // A record whose last move index is the one already shown draws its own page, also after a
+    // contest record that showed the plain page.
     rig.r().Btn_goEndClick();
     rig.r().rec_VRGmQPInfo(kRecord, {dgm(6, "n6", "new record note")});
-    EXPECT_TRUE(rig.page().contains("last move note"));
+    EXPECT_TRUE(rig.page().contains("new record note"));
+    EXPECT_FALSE(rig.page().contains("last move note"));
+    rig.r().rec_QXGmQPInfo(kRecord);
+    rig.r().rec_VRGmQPInfo(kRecord, {dgm(6, "n7", "third record note")});
+    EXPECT_TRUE(rig.page().contains("third record note"));
 }
 
 TEST(QPPcRoom, ContestRecordNeverReloadsThePane)

@@ -28,6 +28,12 @@ public:
     void clr_allList() override { calls << "clear"; }
     void add_SgfListInToLv(const QList<KZIChsQPList_Info> &l) override { calls << "add " + QString::number(l.size()); }
     void set_ListEnable(bool on) override { calls << QStringLiteral("enable %1").arg(on); }
+    bool later = false; // a later page was asked
+    bool end_EmptyPage() override
+    {
+        calls << "end";
+        return later;
+    }
 };
 
 class TFakeSvList : public QWidget, public IICSvQPListDlg
@@ -213,11 +219,16 @@ TEST_F(ICRecords, UserRecordPages)
     us.calls.clear();
     feed(30281, QStringLiteral("[%1,%1]").arg(kGame));
     EXPECT_EQ(us.calls, QStringList{"add 2"});
-    // An empty page tells the user there is nothing and leaves the list alone.
+    // An empty first page tells the user there is nothing and leaves the list alone; an empty
+    // later page only ends the paging.
     us.calls.clear();
     feed(30281, "[]");
-    EXPECT_TRUE(us.calls.isEmpty());
+    EXPECT_EQ(us.calls, QStringList{"end"});
     EXPECT_EQ(wnds.calls.last(), "msg <MSG_NOQPLISTINFO>");
+    const qsizetype told = wnds.calls.size();
+    us.later = true;
+    feed(30281, "[]");
+    EXPECT_EQ(wnds.calls.size(), told);
 }
 
 // One user record opens a new study window owned by the list, which hides.

@@ -190,6 +190,9 @@ TEST(GoUserSGF, PagingAndEmptyPages)
     scroll_End();
     EXPECT_EQ(host.sent.size(), 1);
     EXPECT_TRUE(env.hub.asked.isEmpty());
+    // a new listing asked while the old rows are still there: its empty page is news
+    dlg.set_Page(0);
+    EXPECT_FALSE(dlg.end_EmptyPage());
     // a new user: 28, then 2 ends it; a page far over 28 adds only 28 rows
     dlg.clr_Rows();
     dlg.set_Page(0);

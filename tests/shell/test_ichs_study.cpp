@@ -63,6 +63,7 @@ public:
     void clr_allList() override { }
     void add_SgfListInToLv(const QList<KZIChsQPList_Info> &) override { }
     void set_ListEnable(bool on) override { enabled += on; }
+    bool end_EmptyPage() override { return false; }
 };
 
 TEST(IChsStudy, HeldWindowReplacedAndKept)

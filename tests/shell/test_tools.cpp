@@ -11,6 +11,7 @@
 #include "CDlgSendVirMoney.h"
 #include "CDlgSetting.h"
 #include "CDlgCsmCntManage.h"
+#include "CDlgRmBetIfAll.h"
 #include "CQXMCsmCntDlgs.h"
 #include "CTenroResourceMIX.h"
 #include "params/CKZQXContestDftRuleObj.h"
@@ -331,14 +332,19 @@ TEST_F(Tools, SkinPickedInTheSettingsReachesTheToolBar)
         m.grab().save(shots + QStringLiteral("/skin_picked_%1.png").arg(other));
 }
 
-// The organiser console is held open beside the hall: a skin picked meanwhile reaches it too.
-TEST_F(Tools, SkinPickedInTheSettingsReachesTheOrganiserConsole)
+// The dialogs held beside the hall (the organiser console, the global bet dialog) take a skin
+// picked meanwhile too, and after a question they stay on top as the register's do.
+TEST_F(Tools, SkinPickedInTheSettingsReachesTheHeldDialogs)
 {
     TQXMForm &m = f();
     m.toShowDlg_CsmCntManage();
     ASSERT_NE(m.QXCsmCntDlgs_Links, nullptr);
-    TDlgCsmCntManage *c = m.QXCsmCntDlgs_Links->console();
-    ASSERT_NE(c, nullptr);
+    ASSERT_NE(m.wallet_Desk(), nullptr);
+    const QList<TKZDlgRpSkinIntface *> held = {m.QXCsmCntDlgs_Links->console(), m.wallet_Desk()->bet_Dlg()};
+    for (TKZDlgRpSkinIntface *d : held) {
+        ASSERT_NE(d, nullptr);
+        d->show();
+    }
     m.m_Tools.Btn_BaseToolsClick(2);
     auto *dlg = qobject_cast<TDlgSetting *>(m.QXMDlg_Mnger->get_Dlg(DGTP_USSETTING));
     ASSERT_NE(dlg, nullptr);
@@ -346,10 +352,19 @@ TEST_F(Tools, SkinPickedInTheSettingsReachesTheOrganiserConsole)
     const int other = dlg->CBox_SkinSel->currentIndex() == 1 ? 0 : 1;
     dlg->CBox_SkinSel->setCurrentIndex(other);
     const QImage &pic = dlg->skbkimg_lst.at(other);
-    EXPECT_EQ(c->S_SkinBakGdiBmp().cacheKey(), pic.cacheKey());
-    EXPECT_EQ(c->S_SBkImgDwStyle(), m.S_SBkImgDwStyle());
+    for (TKZDlgRpSkinIntface *d : held) {
+        EXPECT_EQ(d->S_SkinBakGdiBmp().cacheKey(), pic.cacheKey()) << d->metaObject()->className();
+        EXPECT_EQ(d->S_SBkImgDwStyle(), m.S_SBkImgDwStyle()) << d->metaObject()->className();
+    }
     dlg->close();
-    c->close();
+    m.m_Boxes.set_SmDlgsOnTop(true);
+    for (TKZDlgRpSkinIntface *d : held)
+        EXPECT_TRUE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << d->metaObject()->className();
+    m.m_Boxes.set_SmDlgsOnTop(false);
+    for (TKZDlgRpSkinIntface *d : held) {
+        EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << d->metaObject()->className();
+        d->close();
+    }
 }
 
 // The skin picked and confirmed with OK is saved: the next start shows it.

@@ -82,12 +82,13 @@ void TKZCChsTrsBean::dts_CCReqVIDINFO(const QString &vidid, const QString &pwd)
 
 void TKZCChsTrsBean::dts_CChsRspUserQPList(const QList<KZCChsQPList_Info> &sgflist)
 {
+    ICChsUsQPListDlg *dlg = List_Wnd ? List_Wnd->get_UsQPListDlg() : nullptr;
     if (sgflist.isEmpty()) {
-        if (Wnd)
+        // Only an empty first page is news; a later one just ends the paging.
+        if (Wnd && (!dlg || !dlg->end_EmptyPage()))
             Wnd->Show_KZFMsgDlg(tenroText("MSG_NOQPLISTINFO"));
         return;
     }
-    ICChsUsQPListDlg *dlg = List_Wnd ? List_Wnd->get_UsQPListDlg() : nullptr;
     if (!dlg)
         return;
     const bool shown = List_Wnd->is_DlgShown(dlg->dlg_Widget());

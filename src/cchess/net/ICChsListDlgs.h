@@ -26,6 +26,8 @@ public:
     virtual void add_SgfListInToLv(const QList<KZCChsQPList_Info> &rows) = 0;
     virtual void set_ListEnable(bool on) = 0;
     virtual QWidget *dlg_Widget() = 0;
+    // An empty later page ends the listing silently (true); an empty first page is news (false).
+    virtual bool end_EmptyPage() = 0;
 };
 
 // The server's records of a school room or the record viewer.

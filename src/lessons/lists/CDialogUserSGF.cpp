@@ -23,14 +23,6 @@ void TDialogUserSGF::add_SgfListInfo(const QList<TenroSGF_Info> &sgflist)
     take_Page(rows);
 }
 
-bool TDialogUserSGF::end_EmptyPage()
-{
-    if (LstVw_UserSGF->page_Index() == 0 && LstVw_UserSGF->row_Count() == 0)
-        return false;
-    take_Page({});
-    return true;
-}
-
 QString TDialogUserSGF::first_SideCaption() const
 {
     return tenroText(QStringLiteral("GAME_WHITE"));

@@ -12,9 +12,6 @@ public:
     explicit TDialogUserSGF(IGoQPListHost *host);
 
     void add_SgfListInfo(const QList<TenroSGF_Info> &sgflist);
-    // An empty reply: a later page ends the listing silently (true); page 0 is the caller's to
-    // report (false).
-    bool end_EmptyPage();
 
 protected:
     QString first_SideCaption() const override;

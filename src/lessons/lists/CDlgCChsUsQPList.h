@@ -19,6 +19,7 @@ public:
     void add_SgfListInToLv(const QList<KZCChsQPList_Info> &rows) override;
     void set_ListEnable(bool on) override { set_ListOn(on); }
     QWidget *dlg_Widget() override { return this; }
+    bool end_EmptyPage() override { return TDlgUsQPListBase::end_EmptyPage(); }
 
 protected:
     QString first_SideCaption() const override;

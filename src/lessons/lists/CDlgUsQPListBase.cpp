@@ -81,6 +81,15 @@ void TDlgUsQPListBase::clr_Rows()
     LstVw_UserSGF->clr_Rows();
 }
 
+bool TDlgUsQPListBase::end_EmptyPage()
+{
+    // Page 0 is a new listing, whatever rows an earlier one left.
+    if (LstVw_UserSGF->page_Index() == 0)
+        return false;
+    take_Page({});
+    return true;
+}
+
 void TDlgUsQPListBase::take_Page(const QList<TQPListRow> &rows)
 {
     Timer_Lost->stop();

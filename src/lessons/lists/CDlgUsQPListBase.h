@@ -25,6 +25,9 @@ public:
     void set_Page(int32_t idx);
     void clr_Rows();
     void take_Page(const QList<TQPListRow> &rows);
+    // An empty reply: a later page ends the listing silently (true); page 0 is the caller's to
+    // report (false).
+    bool end_EmptyPage();
     void set_ListOn(bool on);
     // Asks for the next page.
     void dotrs_ReqMoreSGF();

@@ -1,5 +1,6 @@
 #include "CFmXQRecdLkOnBase.h"
 
+#include "CBoardCornerBtns.h"
 #include "CTenroDrawUtil.h"
 #include "CACMWaveOut.h"
 #include "CLessonsLog.h"
@@ -453,9 +454,7 @@ bool TFmXQRecdLkOnBase::is_Playing() const
 // The sound bar's pictures of the lesson rooms; a glyph stands in only where a resource set lacks one.
 void TFmXQRecdLkOnBase::set_PlayPicture(QPushButton *btn, int i, const QString &glyph)
 {
-    btn->setIcon(QIcon());
-    TTenroDrawUtil::set_BtnPicture(btn, TResName::SclWvBtnList, TResName::SclWvBtnAList, i);
-    btn->setText(btn->icon().isNull() ? glyph : QString());
+    TBoardCornerBtns::set_VoicePicture(btn, i, glyph);
 }
 
 void TFmXQRecdLkOnBase::set_PauseLook(bool pausing)

@@ -5,6 +5,7 @@
 #include "CKZWebBSUtil.h"
 #include "CRoomChatPane.h"
 #include "CPlayProgress.h"
+#include "CBoardCornerBtns.h"
 #include "CTenroDrawUtil.h"
 #include "CIlbcVoiceCodec.h"
 #include "CTenroContext.h"
@@ -213,8 +214,13 @@ void TFrameRecordLookOn::crt_Controls()
     tm->addStretch();
     col->addLayout(tm);
     auto *bar = new QHBoxLayout();
-    SBtn_RePlay = new QPushButton(tenroText("CAP_PLAYREREPLAY"), right);
-    SBtn_Pause = new QPushButton(tenroText("CAP_PLAYRECPAUSE"), right);
+    // Picture buttons; their texts are the hints.
+    SBtn_RePlay = new QPushButton(right);
+    SBtn_RePlay->setObjectName(QStringLiteral("SBtn_RePlay"));
+    SBtn_RePlay->setToolTip(tenroText("CAP_PLAYREREPLAY"));
+    SBtn_Pause = new QPushButton(right);
+    SBtn_Pause->setObjectName(QStringLiteral("SBtn_Pause"));
+    SBtn_Pause->setToolTip(tenroText("CAP_PLAYRECPAUSE"));
     PlayPgs_Ctrl = new TPlayProgress(right);
     PlayPgs_Ctrl->set_Min(0);
     PlayPgs_Ctrl->set_Max(100);
@@ -300,7 +306,7 @@ void TFrameRecordLookOn::crt_Controls()
     connect(PlayPgs_Ctrl, &TPlayProgress::OnSMouseUp, this, [this] {
         Lbl_ChgTm->hide();
         if (Unit && !Timer_Rec->isActive() && !Player->is_Finished() && PlayPgs_Ctrl->PosPlay() < 99
-            && SBtn_Pause->text() == tenroText("CAP_PLAYRECPAUSE")) {
+            && SBtn_Pause->toolTip() == tenroText("CAP_PLAYRECPAUSE")) {
             Clock.start_At(Clock.get_ElapsedMs());
             Timer_Rec->start();
         }
@@ -486,22 +492,22 @@ void TFrameRecordLookOn::RecPlay_RePlay()
 void TFrameRecordLookOn::set_PauseBtn(bool playing)
 {
     SBtn_Pause->setEnabled(true);
-    SBtn_Pause->setText(tenroText(playing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
+    SBtn_Pause->setToolTip(tenroText(playing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
     // School-voice pictures: pause 1, continue 2.
-    if (ResMix && ResMix->SclWvBtnList.size() > 2)
-        SBtn_Pause->setIcon(QPixmap::fromImage(ResMix->SclWvBtnList[playing ? 1 : 2]));
+    TBoardCornerBtns::set_VoicePicture(SBtn_Pause, playing ? 1 : 2,
+                                       playing ? QStringLiteral("||") : QStringLiteral(">"));
 }
 
 void TFrameRecordLookOn::set_Pictures()
 {
+    TBoardCornerBtns::set_VoicePicture(SBtn_RePlay, 0, QStringLiteral("|<"));
+    TBoardCornerBtns::set_VoicePicture(SBtn_Pause, 1, QStringLiteral("||"));
+    TBoardCornerBtns::set_VoicePicture(SBtn_SdVolum, 3, QStringLiteral("V"));
     if (!ResMix)
         return;
     const auto pic = [](const QList<QImage> &l, int i) {
         return i < l.size() && !l[i].isNull() ? QIcon(QPixmap::fromImage(l[i])) : QIcon();
     };
-    SBtn_RePlay->setIcon(pic(ResMix->SclWvBtnList, 0));
-    SBtn_Pause->setIcon(pic(ResMix->SclWvBtnList, 1));
-    SBtn_SdVolum->setIcon(pic(ResMix->SclWvBtnList, 3));
     Btn_ShowCodP->setIcon(pic(ResMix->NormToolsBtnList, 2));
     Btn_FullScreenP->setIcon(pic(ResMix->NormToolsBtnList, 3));
 }

@@ -95,6 +95,7 @@ public:
     bool has_Sound() const { return Sound_Ok; }
     QString pane_Text() const;
     QPushButton *SBtn_SdVolum = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr, *Btn_LoadRec = nullptr;
+    QPushButton *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr;
     QLabel *Label_Black = nullptr, *Label_White = nullptr, *Label_Type = nullptr, *Label_Count = nullptr,
            *Label_Result = nullptr;
     QLabel *Label_NowTm = nullptr, *Label_RecTm = nullptr; // the time played and the length
@@ -159,8 +160,8 @@ private:
     int Play_Vol = -1;              // the playback level in effect, -1 before the first
 
     QWidget *Panel_LeftBase = nullptr;
-    QPushButton *Btn_LoadLocalRec = nullptr, *SBtn_RePlay = nullptr, *SBtn_Pause = nullptr, *Btn_ROrbit = nullptr,
-                *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr, *Btn_RExtRoom = nullptr;
+    QPushButton *Btn_LoadLocalRec = nullptr, *Btn_ROrbit = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
+                *Btn_RExtRoom = nullptr;
     TPlayProgress *PlayPgs_Ctrl = nullptr;
     QTextBrowser *WBS_ShTxt = nullptr;
     QTimer *Timer_Rec = nullptr;

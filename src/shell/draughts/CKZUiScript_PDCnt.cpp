@@ -19,7 +19,9 @@
 //                          color=<#rrggbb> larger=<1 when larger than the box's other text>" of the
 //                          note's line, or "ui: pdqppcadd none" without the room
 //   pdstudyfile <file>     the study window opened on the PDN file
-//   pdstudy                prints "ui: pdstudy mode=<n> moves=<n> room=<n>" or "ui: pdstudy none"
+//   pdstudy [file]         prints "ui: pdstudy mode=<n> moves=<n> room=<n> sidepics=<n>" (the
+//                          board-side buttons that show a picture in place of a sign) or
+//                          "ui: pdstudy none"; with a file the window's picture is saved there first
 //   pdstudyhall            the study window begins a study and sends its board to the hall
 #include "CKZUiScript.h"
 #include "CQXMForm.h"
@@ -160,8 +162,13 @@ bool TKZUiScript::run_PDCnt(const QString &cmd, const QString &arg)
             d->goQP_Study_Begin();
             d->toSndScmDgm_ToHall();
         }
-        qInfo("ui: pdstudy mode=%d moves=%d room=%d", d->PdCtrl_Mnger->Mng_Mode,
-              int(d->PdCtrl_Mnger->qp_obj->stone_id.size()), d->Room_Num);
+        if (cmd == QLatin1String("pdstudy") && !arg.isEmpty())
+            d->grab().save(arg);
+        int sidepics = 0;
+        for (TKZImgGdiBitBtn *b : {d->Btn_FullScreenP, d->Btn_TrsBoard, d->Btn_ShowCodP, d->Btn_ShowTools})
+            sidepics += !b->S_ShowPic().isNull() && b->Caption().isEmpty() ? 1 : 0;
+        qInfo("ui: pdstudy mode=%d moves=%d room=%d sidepics=%d", d->PdCtrl_Mnger->Mng_Mode,
+              int(d->PdCtrl_Mnger->qp_obj->stone_id.size()), d->Room_Num, sidepics);
         return true;
     }
     TFmPDQXCntGmRm *r = cntRoom();

@@ -95,12 +95,16 @@ void print_Lesson(TFrameRecordLookOn *r)
     QStringList info;
     for (const QLabel *l : {r->Label_Black, r->Label_White, r->Label_Type, r->Label_Count, r->Label_Result})
         info << l->text();
+    // The sound bar's buttons that show a picture in place of a text.
+    int soundbar = 0;
+    for (const QPushButton *b : {r->SBtn_RePlay, r->SBtn_Pause, r->SBtn_SdVolum})
+        soundbar += !b->icon().isNull() && b->text().isEmpty() ? 1 : 0;
     qInfo("ui: lesson tick=%d pos=%d playing=%d sound=%d mode=%d st=%d popup=%d board=%s marks=%s all=%d info=%s "
-          "bar=%d pane=%s",
+          "bar=%d soundbar=%d pane=%s",
           r->player()->get_Tick(), r->player()->get_Progress(), int(r->is_Playing()), int(r->has_Sound()), m.Now_Mod,
           m.St_Index, int(r->orbitDlg() && r->orbitDlg()->isVisible()), qUtf8Printable(board),
           qUtf8Printable(marks.join(QLatin1Char(';'))), r->player()->get_AllSeconds(),
-          qUtf8Printable(uiscript_Word(info.join(QLatin1Char('|')))), drawn_Played(r->progress()),
+          qUtf8Printable(uiscript_Word(info.join(QLatin1Char('|')))), drawn_Played(r->progress()), soundbar,
           qUtf8Printable(uiscript_Word(r->pane_Text())));
 }
 

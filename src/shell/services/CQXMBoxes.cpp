@@ -11,7 +11,11 @@
 #include "CKZDlgPlace.h"
 #include "CKZFormStyle.h"
 #include "CKZShellTexts.h"
+#include "CDlgCsmCntManage.h"
+#include "CDlgRmBetIfAll.h"
+#include "CQXMCsmCntDlgs.h"
 #include "CQXMDlgMnger.h"
+#include "CQXMWalletDesk.h"
 #include "CQXMHallDesk.h"
 #include "CShellLog.h"
 #include "CSharedLog.h"
@@ -234,6 +238,9 @@ void TQXMBoxes::set_SmDlgsOnTop(bool isontop)
 {
     if (m_F.QXMDlg_Mnger)
         m_F.QXMDlg_Mnger->set_SmDlgsOnTop(isontop);
+    for (QWidget *w : held_Dlgs())
+        if (w->isVisible())
+            TKZFormStyle::set_StayOnTop(w, isontop);
 }
 
 QString TQXMBoxes::ask_SaveFileName(const QString &filter, const QString &folder, const QString &defext,
@@ -457,6 +464,21 @@ QList<QWidget *> TQXMBoxes::field_Dlgs() const
         if (QWidget *w = m_F.USSGF_DLG->dlg_Widget())
             l << w;
     return l;
+}
+
+QList<QWidget *> TQXMBoxes::held_Dlgs() const
+{
+    QList<QWidget *> l = field_Dlgs();
+    l << m_F.m_Records.made_Lists();
+    if (TQXMWalletDesk *w = m_F.wallet_Desk())
+        l << w->bet_Dlg();
+    if (m_F.QXCsmCntDlgs_Links)
+        l << m_F.QXCsmCntDlgs_Links->console();
+    QList<QWidget *> once;
+    for (QWidget *w : std::as_const(l))
+        if (w && !once.contains(w))
+            once << w;
+    return once;
 }
 
 IDialogHub &TQXMBoxes::hub()

@@ -85,15 +85,21 @@ public:
     TKZDlgListMng *msg_Dlgs();
     // The dialogs the window holds in its fields (own money box, transfer, study, user records).
     QList<QWidget *> field_Dlgs() const;
+    // Those and the other dialogs the window keeps beside the register: the record and recording
+    // lists, the global bet dialog and the organiser console. A new skin and the stay-on-top
+    // after a question reach them all.
+    QList<QWidget *> held_Dlgs() const;
     IDialogHub &hub();
     IDlgMainWnd &dlg_MainWnd();
     // The text of a result code, of a lottery's.
     QString error_Text(int32_t code) const;
     QString lottery_Text(int32_t code) const;
+    // Around a question: the register's and the held dialogs leave the stay-on-top layer (false)
+    // and come back to it (true).
+    void set_SmDlgsOnTop(bool isontop);
 
 private:
     void show_OkBox(const QString &text, int seconds, bool notice);
-    void set_SmDlgsOnTop(bool isontop);
     void show_VolumeAt(int clientx, int clienty, bool ismic, TACMWaveOut *out);
     // The volume pop-up and the animation window, made on first use.
     void crt_HubDlgs();

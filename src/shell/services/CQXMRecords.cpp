@@ -562,6 +562,17 @@ TShellGoLists *TQXMRecords::go_Lists()
     return m_GoLists;
 }
 
+QList<QWidget *> TQXMRecords::made_Lists() const
+{
+    QList<QWidget *> l = qp_MadeLists();
+    if (m_GoLists)
+        for (QWidget *w : std::initializer_list<QWidget *>{m_GoLists->m_UserDlg, m_GoLists->m_SvDlg,
+                                                           m_GoLists->m_VidDlg, m_GoLists->m_UnDlg})
+            if (w)
+                l << w;
+    return l;
+}
+
 void TQXMRecords::free_GoLists()
 {
     if (m_F.USSGF_DLG == m_GoLists)

@@ -58,6 +58,8 @@ public:
     // whole (they take their progress entries out of the window's table).
     void ini_Lists();
     void free_Lists();
+    // The record and recording list dialogs made so far, of every game kind.
+    QList<QWidget *> made_Lists() const;
 
     // The recording list of a game kind (0 Go, 1 Chinese chess, 2 chess; 3 the Go courseware),
     // made on first use and shown; the one the general handler's price and club replies reach
@@ -98,6 +100,7 @@ private:
     friend class TShellRecordRelay;
 
     TShellQPLists *qp_Lists();
+    QList<QWidget *> qp_MadeLists() const;
     // The game's own record list, when it has been made.
     QWidget *own_RecordList(int chstype) const;
     TShellGoLists *go_Lists();

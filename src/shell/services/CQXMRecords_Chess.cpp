@@ -329,6 +329,19 @@ QWidget *TQXMRecords::own_RecordList(int chstype) const
     }
 }
 
+QList<QWidget *> TQXMRecords::qp_MadeLists() const
+{
+    QList<QWidget *> l;
+    if (!m_QPLists)
+        return l;
+    const TShellQPLists &q = *m_QPLists;
+    for (QWidget *w : std::initializer_list<QWidget *>{q.USCCHS_QPDLG, q.SVQPDLG_CCHS, q.USICHS_QPDLG, q.SVQPDLG_ICHS,
+                                                       q.USQPDLG_PD, q.SVQPDLG_PD, q.dlg_cc_vdlist, q.dlg_ic_vdlist})
+        if (w)
+            l << w;
+    return l;
+}
+
 void TQXMRecords::free_QPLists()
 {
     delete std::exchange(m_QPLists, nullptr);

@@ -468,13 +468,8 @@ void TQXMToolBar::reDraw_RightTools()
 
 void TQXMToolBar::reDraw_InMemDlgs()
 {
-    // The held skinned dialogs take the new picture; a failure leaves the old one. The organiser
-    // console stays open beside the hall as they do.
-    QList<QWidget *> held = m_F.m_Boxes.field_Dlgs();
-    if (m_F.QXCsmCntDlgs_Links)
-        if (TDlgCsmCntManage *c = m_F.QXCsmCntDlgs_Links->console())
-            held << c;
-    for (QWidget *w : held) {
+    // The held skinned dialogs take the new picture; a failure leaves the old one.
+    for (QWidget *w : m_F.m_Boxes.held_Dlgs()) {
         try {
             if (auto *sk = qobject_cast<TKZDlgRpSkinIntface *>(w)) {
                 sk->set_S_SBkImgDwStyle(m_F.S_SBkImgDwStyle());

@@ -4,6 +4,7 @@
 
 #include "../../go_rooms/CVRGmRoomRig.h"
 #include "../../support/CSilentAudio.h"
+#include "../../support/CToolPictures.h"
 #include "CACMWaveOut.h"
 #include "IVoiceEnv.h"
 #include "CFrameRecordLookOn.h"
@@ -103,6 +104,30 @@ TEST(RecordLookOn, VolumeAndBoardButtons)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(g.r().Btn_FullScreenP->x(), panel->width() - 20);
     EXPECT_EQ(g.r().Btn_ShowCodP->pos(), QPoint(panel->width() - 22, panel->height() - 22));
+}
+
+// The sound bar shows the lesson rooms' pictures, as the chess players do, with its texts as hints:
+// start again 0, pause 1 (continue 2 while paused), volume 3.
+TEST(RecordLookOn, SoundBarShowsPicturesWithTheirTextsAsHints)
+{
+    TToolPictures pics;
+    RoomRig g;
+    EXPECT_EQ(TToolPictures::waveOf(g.r().SBtn_RePlay), 0);
+    EXPECT_EQ(TToolPictures::waveOf(g.r().SBtn_SdVolum), 3);
+    EXPECT_EQ(g.r().SBtn_RePlay->toolTip(), tenroText("CAP_PLAYREREPLAY"));
+    g.r().Load_RecData(lesson());
+    ASSERT_TRUE(g.r().is_Playing());
+    EXPECT_EQ(TToolPictures::waveOf(g.r().SBtn_Pause), 1);
+    EXPECT_EQ(g.r().SBtn_Pause->toolTip(), tenroText("CAP_PLAYRECPAUSE"));
+    g.r().RecPlay_inChange();
+    EXPECT_FALSE(g.r().is_Playing());
+    EXPECT_EQ(TToolPictures::waveOf(g.r().SBtn_Pause), 2);
+    EXPECT_EQ(g.r().SBtn_Pause->toolTip(), tenroText("CAP_PLAYRECCONTINUE"));
+    for (QPushButton *b : {g.r().SBtn_RePlay, g.r().SBtn_Pause, g.r().SBtn_SdVolum})
+        EXPECT_TRUE(b->text().isEmpty()) << b->text().toStdString();
+    g.r().RecPlay_inChange();
+    EXPECT_TRUE(g.r().is_Playing());
+    EXPECT_EQ(TToolPictures::waveOf(g.r().SBtn_Pause), 1);
 }
 
 // The coordinates redraw the empty board; the stones played so far go back on it, both ways.
