@@ -87,7 +87,7 @@ TEST(PlayRoomResume, CountdownIsSeenWholeBesideTheBoard)
 {
     ResumeRig rig;
     TFramePlayGoRoom &f = *rig.frame;
-    f.show();
+    f.window()->show();
     QCoreApplication::processEvents();
     const int before = f.Panel_GmInfo->height();
     f.dotrs_SomeOneDisConnect(QStringLiteral("10002"), QStringLiteral("rival"));
