@@ -69,10 +69,11 @@ TEST_F(E2EServers, ALinkLostEitherWayIsToldOnceAndTheClientEnds)
     const QString lost = e2e_LangText("ERR_CONNECT");
     for (const TCut how : {TCut::Reset, TCut::LocalError}) {
         SCOPED_TRACE(how == TCut::Reset ? "reset" : "local error");
+        const int mark = int(frames.size());
         const int a = runPexa("10001");
         ASSERT_FALSE(listed(a).isEmpty()) << out(a).toStdString();
         say(a, "login server 0");
-        ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+        ASSERT_TRUE(frame(false, "10001", 1, 115, mark)) << out(a).toStdString();
         // Boxes answered at once, each printed: a second telling shows.
         say(a, "boxes yes");
         ASSERT_TRUE(wait_Loaded(a)) << out(a).toStdString();

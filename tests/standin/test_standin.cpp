@@ -413,7 +413,8 @@ TEST_F(StandinTest, SilentLinksAreDroppedAndLinksAreCutBothWays)
 {
     TStandinClient ha, ga, hb, gb;
     ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
-    ASSERT_TRUE(enterGame(hb, gb, "10002", "pw2"));
+    const QString skey = hallLogin(hb, "brelk", "10002", "pw2");
+    ASSERT_EQ(gameLogin(gb, "10002", gameKey(hb, "10002", skey)), 0);
     srv.set_LinkTimeout(800);
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] { ga.send(0, 2102, ser_Int(1)); });
@@ -434,8 +435,8 @@ TEST_F(StandinTest, SilentLinksAreDroppedAndLinksAreCutBothWays)
     for (const Cut &cut :
          {Cut{TStandinServer::TLinkCut::Reset, true}, Cut{TStandinServer::TLinkCut::LocalError, false}}) {
         SCOPED_TRACE(cut.remoteClose ? "reset" : "local error");
-        TStandinClient h, g;
-        ASSERT_TRUE(enterGame(h, g, "10002", "pw2"));
+        TStandinClient g;
+        ASSERT_EQ(gameLogin(g, "10002", gameKey(hb, "10002", skey)), 0);
         ASSERT_TRUE(ga.next(2, 105));
         QAbstractSocket::SocketError err = QAbstractSocket::UnknownSocketError;
         QObject::connect(&g.skt, &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError e) { err = e; });
@@ -446,7 +447,7 @@ TEST_F(StandinTest, SilentLinksAreDroppedAndLinksAreCutBothWays)
         auto gone = ga.next(2, 106);
         ASSERT_TRUE(gone);
         EXPECT_EQ(gone->get_Bd().to_Str(), "10002");
-        EXPECT_EQ(h.skt.state(), QAbstractSocket::ConnectedState) << "the hall link stays";
+        EXPECT_EQ(hb.skt.state(), QAbstractSocket::ConnectedState) << "the hall link stays";
     }
     EXPECT_FALSE(srv.cut_GameLink("10002", TStandinServer::TLinkCut::Reset));
     EXPECT_EQ(ga.skt.state(), QAbstractSocket::ConnectedState);
