@@ -70,6 +70,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBo
 {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+    Questions = new TRoomQuestions(this);
     crt_Controls();
     // The chat page first: the permission and the room tips written below go onto it.
     ini_WBChatPage();

@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZGmLinkDelay.h"
+#include "CRoomQuestions.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
@@ -436,6 +437,8 @@ public:
         int32_t bkBase = 0, bkSec = 0, bkCt = 0, wtBase = 0, wtSec = 0, wtCt = 0;
     } Clock_AtMove;
     TKZGmLinkDelay Link_Delay;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     QString Winner_User, Winner_Score;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;

@@ -135,9 +135,10 @@ void TFramePlayGoRoom::game_ShowReqCalc()
     later_InGame([this] {
         const pgcount::TStill st = pgcount::still(this);
         const QString q = pgcount::K("MSG_GMAPPCALC");
-        const bool ok = ask_Query(q, q);
-        if (!st.ok())
+        const TRoomQuestions::TAnswer a = Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(q, q); });
+        if (!st.ok() || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
             cal_StartAfterOwnAnswer();
         // The answer goes first so that the asker does not wait for the notice box below.
@@ -388,8 +389,10 @@ void TFramePlayGoRoom::game_DoCancelCalc()
     ++Calc_Serial;
     if (pgcount::isCounting(*this)) {
         Mng_GamePlay->set_ModeSingleCalcCanCel();
-        // From a fresh start point: the pause and the count are nobody's play time.
-        cal_Start();
+        // From a fresh start point: the pause and the count are nobody's play time. Not while a
+        // player is away: his return starts them.
+        if (Questions->may_RunClocks())
+            cal_Start();
     }
     set_ButtonOpe();
 }
