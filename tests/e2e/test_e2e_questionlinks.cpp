@@ -234,9 +234,11 @@ TEST_P(E2EQuestionLinks, NothingIsSentAndEveryScreenKeepsTheServersGame)
     for (int i = 0; i < 3; ++i)
         stood[i] = room(screens[i]);
 
-    // The question is answered late (or has gone by itself); seconds pass.
+    // The question is answered late, unless it closed itself; seconds pass.
     say(asked, "boxes release");
-    ASSERT_TRUE(e2e_WaitUntil([&] { return out(asked).indexOf(" -> ", held) >= 0; }, 20000))
+    ASSERT_TRUE(e2e_WaitUntil(
+        [&] { return out(asked).indexOf(" -> ", held) >= 0 || out(asked).indexOf("ui: box closed", held) >= 0; },
+        20000))
         << out(asked).toStdString();
     ASSERT_TRUE(heartbeats("10003", 3)) << out(watcher).toStdString();
 
