@@ -60,6 +60,33 @@ TEST_F(E2EServers, EachGameOffersTwoServersAndTheChange)
     EXPECT_EQ(listed(c), "象棋一区,象棋二区") << out(c).toStdString();
 }
 
+// A link that stood and then drops is told once, whether the server's end resets it or the
+// client's own end fails (a local network error, a TCP time-out): one connection-failed box, and
+// the client ends once it is read. The choice of another server is for a link that never opened.
+TEST_F(E2EServers, ALinkLostEitherWayIsToldOnceAndTheClientEnds)
+{
+    using TCut = TStandinServer::TLinkCut;
+    const QString lost = e2e_LangText("ERR_CONNECT");
+    for (const TCut how : {TCut::Reset, TCut::LocalError}) {
+        SCOPED_TRACE(how == TCut::Reset ? "reset" : "local error");
+        const int mark = int(frames.size());
+        const int a = runPexa("10001");
+        ASSERT_FALSE(listed(a).isEmpty()) << out(a).toStdString();
+        say(a, "login server 0");
+        ASSERT_TRUE(frame(false, "10001", 1, 115, mark)) << out(a).toStdString();
+        // Boxes answered at once, each printed: a second telling shows.
+        say(a, "boxes yes");
+        ASSERT_TRUE(wait_Loaded(a)) << out(a).toStdString();
+        QString why;
+        ASSERT_TRUE(srv.cut_GameLink("10001", how, 0, &why)) << why.toStdString();
+        TE2EProgram &p = *progs[size_t(a)];
+        ASSERT_TRUE(e2e_WaitUntil([&] { return p.has_Text("box: " + lost); }, 20000)) << out(a).toStdString();
+        EXPECT_EQ(p.text().count(lost), 1) << out(a).toStdString();
+        say(a, "failbox ok");
+        EXPECT_TRUE(p.wait_Ended(20000)) << out(a).toStdString();
+    }
+}
+
 // The server chosen does not answer: the connection-failed box waits for its reader, and the
 // desktop session ending (SIGTERM) meanwhile ends the client and frees its lock.
 TEST_F(E2EServers, ClientWithItsConnectionBoxUpEndsOnTheEndSignal)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
@@ -403,6 +404,53 @@ TEST_F(StandinTest, ClientThatStopsReadingIsClosed)
     EXPECT_TRUE(closed);
     g.send(0, 2102, ser_Int(1));
     EXPECT_TRUE(g.next(0, 2103));
+}
+
+// A game link that stands silent past the time-out (no heartbeat) is dropped, and the others hear
+// that its user left; a link that beats stays. A test cuts a link either way a line breaks: a
+// reset from the server's end, or the client's own end failing (its read errs, not a close).
+TEST_F(StandinTest, SilentLinksAreDroppedAndLinksAreCutBothWays)
+{
+    TStandinClient ha, ga, hb, gb;
+    ASSERT_TRUE(enterGame(ha, ga, "10001", "pw1"));
+    const QString skey = hallLogin(hb, "brelk", "10002", "pw2");
+    ASSERT_EQ(gameLogin(gb, "10002", gameKey(hb, "10002", skey)), 0);
+    srv.set_LinkTimeout(800);
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ga.send(0, 2102, ser_Int(1)); });
+    beat.start(100);
+    ASSERT_TRUE(gb.wait_Closed(10000));
+    beat.stop();
+    auto left = ga.next(2, 106);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get_Bd().to_Str(), "10002");
+    EXPECT_EQ(srv.game_Users(0), QStringList{"10001"});
+    srv.set_LinkTimeout(0);
+
+    struct Cut
+    {
+        TStandinServer::TLinkCut how;
+        bool remoteClose; // the client reads the link closed by the server
+    };
+    for (const Cut &cut :
+         {Cut{TStandinServer::TLinkCut::Reset, true}, Cut{TStandinServer::TLinkCut::LocalError, false}}) {
+        SCOPED_TRACE(cut.remoteClose ? "reset" : "local error");
+        TStandinClient g;
+        ASSERT_EQ(gameLogin(g, "10002", gameKey(hb, "10002", skey)), 0);
+        ASSERT_TRUE(ga.next(2, 105));
+        QAbstractSocket::SocketError err = QAbstractSocket::UnknownSocketError;
+        QObject::connect(&g.skt, &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError e) { err = e; });
+        QString why;
+        ASSERT_TRUE(srv.cut_GameLink("10002", cut.how, -1, &why)) << why.toStdString();
+        ASSERT_TRUE(g.wait_Closed());
+        EXPECT_EQ(err == QAbstractSocket::RemoteHostClosedError, cut.remoteClose) << g.skt.errorString().toStdString();
+        auto gone = ga.next(2, 106);
+        ASSERT_TRUE(gone);
+        EXPECT_EQ(gone->get_Bd().to_Str(), "10002");
+        EXPECT_EQ(hb.skt.state(), QAbstractSocket::ConnectedState) << "the hall link stays";
+    }
+    EXPECT_FALSE(srv.cut_GameLink("10002", TStandinServer::TLinkCut::Reset));
+    EXPECT_EQ(ga.skt.state(), QAbstractSocket::ConnectedState);
 }
 
 struct ConfigCase

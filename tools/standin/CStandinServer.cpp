@@ -17,13 +17,80 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <utility>
+
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // Registration datagrams carry a user id; voice datagrams are longer and are not served.
 constexpr int UDP_RegMax = 99;
+
+qint64 steady_Ms()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Destroys the TCP socket of this machine that runs from local to remote, as `ss -K` does: its
+// owner's next read fails with ECONNABORTED and the peer gets a reset. False with the reason when
+// the kernel refuses (no such socket, no right to, or no socket destruction built in).
+bool destroy_TcpSocket(const QHostAddress &local, quint16 lport, const QHostAddress &remote, quint16 rport,
+                       QString *why)
+{
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct
+    {
+        nlmsghdr nlh;
+        inet_diag_req_v2 req;
+    } msg{};
+    msg.nlh.nlmsg_len = sizeof msg;
+    msg.nlh.nlmsg_type = SOCK_DESTROY;
+    msg.nlh.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    msg.nlh.nlmsg_seq = 1;
+    msg.req.sdiag_family = AF_INET;
+    msg.req.sdiag_protocol = IPPROTO_TCP;
+    msg.req.idiag_states = ~0u;
+    msg.req.id.idiag_sport = htons(lport);
+    msg.req.id.idiag_dport = htons(rport);
+    msg.req.id.idiag_src[0] = htonl(local.toIPv4Address());
+    msg.req.id.idiag_dst[0] = htonl(remote.toIPv4Address());
+    msg.req.id.idiag_cookie[0] = msg.req.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    bool ok = false;
+    if (::sendto(fd, &msg, sizeof msg, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        alignas(nlmsghdr) char buf[512];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        const auto *h = reinterpret_cast<const nlmsghdr *>(buf);
+        if (n < ssize_t(sizeof(nlmsghdr) + sizeof(nlmsgerr)) || h->nlmsg_type != NLMSG_ERROR) {
+            *why = QStringLiteral("no answer from the kernel");
+        } else {
+            const int e = -reinterpret_cast<const nlmsgerr *>(NLMSG_DATA(h))->error;
+            ok = e == 0;
+            if (!ok)
+                *why = QString::fromLocal8Bit(std::strerror(e));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
 
 QString role_Name(TStandinRole r)
 {
@@ -123,6 +190,8 @@ bool TStandinServer::start(const TStandinOptions &opt, QString *err)
         return false;
     m_maxFrame = qMax(64, cfg.param_Int(QStringLiteral("max_frame"), 1024 * 1024));
     m_maxOutput = qMax(1024, cfg.param_Int(QStringLiteral("max_output"), 4 * 1024 * 1024));
+    // The clients' own watchdog gives a silent server 480 s: the server waits as long.
+    set_LinkTimeout(cfg.param_Int(QStringLiteral("link_timeout"), 480000));
 
     int hallPort = opt.hallPort;
     QList<TStandinGameSrv> list = opt.servers;
@@ -229,6 +298,7 @@ void TStandinServer::on_NewConn(QTcpServer *s, TStandinRole role, int srvIdx)
         auto *c = new TStandinConn(m_nextId++, role, srvIdx, skt, this);
         skt->setParent(c);
         m_conns << c;
+        c->lastIn = steady_Ms();
         connect(skt, &QTcpSocket::readyRead, c, [this, c] { on_Read(c); });
         connect(skt, &QTcpSocket::disconnected, c, [this, c] { on_Gone(c); });
         if (m_trace)
@@ -243,10 +313,12 @@ void TStandinServer::on_Read(TStandinConn *c)
     if (c->closing)
         return;
     if (c->role == TStandinRole::Game && stalled_Users.contains(c->uid)) {
+        // Lost on the way: the server hears nothing.
         const qint64 n = c->skt->readAll().size();
         note(QStringLiteral("%1: %2 bytes lost on the stalled link").arg(c->who()).arg(n));
         return;
     }
+    c->lastIn = steady_Ms();
     c->inbuf.append(c->skt->readAll());
     qsizetype pos = 0;
     while (!c->closing && c->inbuf.size() - pos >= 4) {
@@ -544,6 +616,69 @@ void TStandinServer::drop_GameUser(const QString &uid)
     for (const QPointer<TStandinConn> &c : conns)
         if (c && c->uid == uid && c->role == TStandinRole::Game)
             send(*c, 0, 2101, ser_Null());
+}
+
+void TStandinServer::reset_Conn(TStandinConn &c, const QString &why)
+{
+    // No linger: the close sends a reset, not the orderly end.
+    const qintptr fd = c.skt->socketDescriptor();
+    if (fd >= 0) {
+        const linger l{1, 0};
+        ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &l, sizeof l);
+    }
+    close_Conn(c, why);
+}
+
+bool TStandinServer::cut_GameLink(const QString &uid, TLinkCut how, int kind, QString *err)
+{
+    bool any = false, ok = true;
+    const auto conns = m_conns;
+    for (const QPointer<TStandinConn> &c : conns) {
+        if (!c || c->closing || c->uid != uid || c->role != TStandinRole::Game)
+            continue;
+        if (kind >= 0 && srv_States[size_t(c->srvIdx)]->info.kind != kind)
+            continue;
+        any = true;
+        if (how == TLinkCut::Reset) {
+            reset_Conn(*c, QStringLiteral("link reset"));
+            continue;
+        }
+        // The client's end is the peer of ours; the server hears of it by the reset that follows.
+        QString why;
+        if (destroy_TcpSocket(c->skt->peerAddress(), c->skt->peerPort(), c->skt->localAddress(), c->skt->localPort(),
+                              &why)) {
+            note(QStringLiteral("%1: the client's end failed").arg(c->who()));
+        } else {
+            ok = false;
+            err_Out(err, QStringLiteral("cannot make the client's end of %1 fail: %2").arg(c->who(), why));
+        }
+    }
+    if (!any)
+        err_Out(err, QStringLiteral("%1 has no game link").arg(uid));
+    return any && ok;
+}
+
+void TStandinServer::set_LinkTimeout(int ms)
+{
+    m_linkTimeout = qMax(0, ms);
+    if (!m_silence) {
+        m_silence = new QTimer(this);
+        connect(m_silence, &QTimer::timeout, this, [this] { check_Silent(); });
+    }
+    if (m_linkTimeout == 0) {
+        m_silence->stop();
+        return;
+    }
+    m_silence->start(qBound(50, m_linkTimeout / 4, 1000));
+}
+
+void TStandinServer::check_Silent()
+{
+    const qint64 now = steady_Ms();
+    const auto conns = m_conns;
+    for (const QPointer<TStandinConn> &c : conns)
+        if (c && !c->closing && c->role == TStandinRole::Game && !c->uid.isEmpty() && now - c->lastIn > m_linkTimeout)
+            reset_Conn(*c, QStringLiteral("silent for %1 ms").arg(now - c->lastIn));
 }
 
 bool TStandinServer::is_HallOnline(const QString &uid) const

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QTcpServer;
+class QTimer;
 class QTcpSocket;
 class QUdpSocket;
 struct TStandinGoGame;
@@ -58,6 +59,9 @@ public:
     QString uid; // the logged-in user; empty before login
     QByteArray inbuf;
     bool closing = false;
+    // When the last frame came in (steady clock, ms): a game link silent longer than the
+    // servers' time-out is dropped.
+    qint64 lastIn = 0;
 
     // "hall#3 10001", "1001#5" - for traces.
     QString who() const;
@@ -135,6 +139,19 @@ public:
     // The game servers drop a user as the real server does: the in-game heartbeat's answer
     // 0/2101 on the user's game connections, which the client takes as a lost connection.
     void drop_GameUser(const QString &uid);
+    // The two ways a line breaks under a player in life. Reset: the server's end closes with a
+    // reset, the client reads the link closed by the other side. LocalError: the client's own
+    // end fails, as on a local network error or a TCP time-out ("Software caused connection
+    // abort"), and the server sees the reset that follows. The kernel destroys the client's
+    // socket for that, which needs the right to (CAP_NET_ADMIN).
+    enum class TLinkCut { Reset, LocalError };
+    // Cuts the user's game links (of that game kind, or all with -1) that way; false when he has
+    // none or one could not be cut (err says why).
+    bool cut_GameLink(const QString &uid, TLinkCut how, int kind = -1, QString *err = nullptr);
+    // Game links silent this long (no frame at all, a heartbeat included) are dropped with a
+    // reset, as the real server drops a client that stopped; 0 never (parameter link_timeout).
+    int link_Timeout() const { return m_linkTimeout; }
+    void set_LinkTimeout(int ms);
     // Users whose game links have stalled: what they send is lost on the way, as on a dead line
     // (nothing of it is read or answered).
     QSet<QString> stalled_Users;
@@ -244,6 +261,9 @@ private:
     // Acts out a misbehaviour set for this request in place of its answer; false when none is set.
     bool misbehave(TStandinConn &c, const TTENRONETSERMessage &msg);
     void trace_Frame(bool incoming, const TStandinConn &c, const TTENRONETSERMessage &msg);
+    // Closes the server's end with a reset in place of the orderly close.
+    void reset_Conn(TStandinConn &c, const QString &why);
+    void check_Silent();
 
     TStandinTable m_table;
     QTcpServer *m_hall = nullptr;
@@ -253,6 +273,8 @@ private:
     int m_maxFrame = 1024 * 1024;
     int m_maxOutput = 4 * 1024 * 1024;
     QList<QPair<QPointer<TStandinConn>, QByteArray>> m_held;
+    int m_linkTimeout = 0;
+    QTimer *m_silence = nullptr;
 };
 
 // Who won by a chess-like result code: 1 the first player ("...+"), 2 the second ("...-"), else 0

@@ -217,6 +217,7 @@ void TQXMConnection::arm_LgnWait()
 void TQXMConnection::close_Sockets()
 {
     m_MainForLogin = false;
+    m_MainUp = false;
     m_F.Timer_LgnWait->stop();
     m_RgsWait = false;
     // No key comes on a closed link.
@@ -270,6 +271,7 @@ void TQXMConnection::optLogin_RecNmPort(int nmport)
         return;
     }
     m_MainForLogin = true;
+    m_MainUp = false;
     m_ConnAddr = r->SRount_IP + QLatin1Char(':') + QString::number(nmport);
     arm_LgnWait();
     m_F.Client_Skt_Main->connectToHost(r->SRount_IP, quint16(nmport));
@@ -282,6 +284,7 @@ void TQXMConnection::optLogin_RecExPortReCnt()
 
 void TQXMConnection::Client_SocketConnect()
 {
+    m_MainUp = true;
     if (m_F.m_UdpSrvAddr.isNull())
         m_F.m_UdpSrvAddr = m_F.Client_Skt_Main->peerAddress();
     // Only a connection the login opened carries a login.
@@ -776,6 +779,13 @@ void TQXMConnection::Client_SocketError(QTcpSocket *skt, QAbstractSocket::Socket
     if (err == QAbstractSocket::RemoteHostClosedError || m_F.Is_ToReLogin || m_F.m_ConnErrEnded)
         return;
     qCWarning(lcShell) << "connection to" << m_ConnAddr << "failed:" << (skt ? skt->errorString() : QString());
+    // A link that stood and then failed (a local network error, a TCP time-out) is lost like one
+    // the server closed: told once, the rooms frozen at once, the client ends. Choosing another
+    // server is for a connection that could not be opened.
+    if (skt == m_F.Client_Skt_Main && m_MainUp) {
+        end_WithConnErr();
+        return;
+    }
     m_F.m_Boxes.close_Wait(false);
     if (m_F.SrvLst_Login.get_ServerCount() > 1) {
         // Another server can be chosen on the login frame.

@@ -89,6 +89,9 @@ private:
     bool m_LogFstOkPending = false;
     bool m_MainForLogin = false;
     bool m_QryAwaitPort = false;
+    // The main link stood (connected): an error on it from then on is a lost link, not a
+    // connection that failed to open.
+    bool m_MainUp = false;
     bool m_FlowWired = false;
     // The login's wait is for the registration's answer (the login reply or a refusal of it).
     bool m_RgsWait = false;
