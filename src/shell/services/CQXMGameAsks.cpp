@@ -26,9 +26,9 @@ TQXMGameAsks::Outcome TQXMGameAsks::run(QDialog *dlg, const TQXMAskCodes &codes,
         return {codes.cancel, false};
     auto it = m_Open.insert(m_Open.end(), Open{dlg, roomid, otherid, othernick, codes.cancel});
     const int r = m_Boxes.run_GmDlg(dlg, tosetdgs);
-    const bool gone = it->gone;
+    const bool gone = it->gone, deleted = !it->dlg;
     m_Open.erase(it);
-    if (gone || !dlg)
+    if (gone || deleted)
         return {codes.cancel, gone};
     return {result_Of(r, codes), false};
 }
