@@ -1207,8 +1207,19 @@ TEST_P(E2EIChsTermsClosed, OwnersTermsDialogClosedWithdraws)
     ASSERT_TRUE(shows(a, "icterms")) << out(a).toStdString();
     say(a, QStringLiteral("icterms ") + QLatin1String(GetParam()));
     const QString rm = QString::number(roomNum);
-    ASSERT_TRUE(frame(true, "10001", 1, 30053, mark, "[1," + rm + "]")) << out(a).toStdString();
-    ASSERT_TRUE(frame(false, "10002", 1, 30053, mark, "[1," + rm + "]")) << out(b).toStdString();
+    const auto seen = [&] {
+        QStringList l;
+        for (int i = mark; i < frames.size(); ++i)
+            l << QStringLiteral("%1 %2 %3/%4 %5")
+                     .arg(frames.at(i).in)
+                     .arg(frames.at(i).who)
+                     .arg(frames.at(i).kind)
+                     .arg(frames.at(i).id)
+                     .arg(frames.at(i).text);
+        return l.join('\n').toStdString();
+    };
+    ASSERT_TRUE(frame(true, "10001", 1, 30053, mark, "[1, " + rm + "]")) << seen();
+    ASSERT_TRUE(frame(false, "10002", 1, 30053, mark, "[1, " + rm + "]")) << out(b).toStdString();
     // it went with the frame it sent
     EXPECT_EQ(dump_State(a, "icterms shown", "icterms shown").value("shown"), "0") << out(a).toStdString();
     EXPECT_EQ(count(true, "10001", 0, 30051, mark), 0);

@@ -80,26 +80,16 @@ public:
             ++shown;
             d->show();
             switch (end) {
-            case End::Agree:
-                agree(d);
-                break;
+            case End::Agree: agree(d); break;
             case End::Escape: {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(d, &press);
                 break;
             }
-            case End::Close:
-                d->close();
-                break;
-            case End::OtherLeavesRoom:
-                f->hall_Desk()->dotrs_UserExitRoom(kRoom, kBob);
-                break;
-            case End::OtherLeavesHall:
-                f->frame_hall->user_Delete(1, kBob);
-                break;
-            case End::RoomCloses:
-                f->m_Tabs.close_Room(kRoom, false);
-                break;
+            case End::Close: d->close(); break;
+            case End::OtherLeavesRoom: f->hall_Desk()->dotrs_UserExitRoom(kRoom, kBob); break;
+            case End::OtherLeavesHall: f->frame_hall->user_Delete(1, kBob); break;
+            case End::RoomCloses: f->m_Tabs.close_Room(kRoom, false); break;
             }
             return d->result();
         };

@@ -19,8 +19,8 @@ int TQXMGameAsks::result_Of(int r, const TQXMAskCodes &codes)
     return codes.answers.contains(r) ? r : codes.cancel;
 }
 
-TQXMGameAsks::Outcome TQXMGameAsks::run(QDialog *dlg, const TQXMAskCodes &codes, int32_t roomid,
-                                        const QString &otherid, const QString &othernick, bool tosetdgs)
+TQXMGameAsks::Outcome TQXMGameAsks::run(QDialog *dlg, const TQXMAskCodes &codes, int32_t roomid, const QString &otherid,
+                                        const QString &othernick, bool tosetdgs)
 {
     if (!dlg)
         return {codes.cancel, false};
