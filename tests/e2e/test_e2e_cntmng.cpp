@@ -1,8 +1,8 @@
 // The managers' items of a contest room, in every game, through real clients: two players paired
 // by the stand-in, a plain watcher, a platform manager and an official-contest manager watching.
-// The contest manager judges the game from the room's menu button, each judgement item as the
+// The contest manager judges the game from the room's menu button, a judgement item as the
 // contest judgement on the wire (0/5010 [room, result]) and never the play room's verdict
-// (0/2006); he has no moderator's submenu on anyone. The platform manager has it, the kicks off
+// (0/2006), and the game ends for everybody; he has no moderator's submenu on anyone. The platform manager has it, the kicks off
 // on a player, and sends the watcher out of the room with the moderator's request (0/2000).
 #include "CE2EEnv.h"
 #include "CStandinCChs.h"
@@ -29,8 +29,8 @@ struct TKindCase
     // The judgement items in the menu's order, with the result each sends.
     const char *items[3];
     int results[3];
-    // The stand-in ends the game on the first judgement: the menu then has nothing more.
-    bool endsOnJudgement;
+    // The item the manager chooses: the first ends the game, so each kind tries another one.
+    int chosen;
 };
 
 void PrintTo(const TKindCase &c, std::ostream *os)
@@ -39,18 +39,10 @@ void PrintTo(const TKindCase &c, std::ostream *os)
 }
 
 const TKindCase kCases[] = {
-    {"go", GO, 0, 703, "gcntroom", "result", {"MENU_JDGBKWIN", "MENU_JDGWTWIN", "MENU_JDGHE"}, {1, 2, 3}, true},
-    {"cchess", CCHESS, 1, 300, "cccnt", nullptr, {"MENU_JDGRDWIN", "MENU_JDGBKWIN", "MENU_JDGHE"}, {1, 2, 3}, false},
-    {"ichess", ICHESS, 2, 501, "cicroom", nullptr, {"MENU_JDGWTWIN", "MENU_JDGBKWIN", "MENU_JDGHE"}, {1, 2, 3}, false},
-    {"draughts",
-     DRAUGHTS,
-     3,
-     901,
-     "pdcroom",
-     "result",
-     {"MENU_JDGWTWIN", "MENU_JDGBKWIN", "MENU_JDGHE"},
-     {1, 2, 3},
-     false},
+    {"go", GO, 0, 703, "gcntroom", "result", {"MENU_JDGBKWIN", "MENU_JDGWTWIN", "MENU_JDGHE"}, {1, 2, 3}, 0},
+    {"cchess", CCHESS, 1, 300, "cccnt", nullptr, {"MENU_JDGRDWIN", "MENU_JDGBKWIN", "MENU_JDGHE"}, {1, 2, 3}, 1},
+    {"ichess", ICHESS, 2, 501, "cicroom", nullptr, {"MENU_JDGWTWIN", "MENU_JDGBKWIN", "MENU_JDGHE"}, {1, 2, 3}, 2},
+    {"draughts", DRAUGHTS, 3, 901, "pdcroom", "result", {"MENU_JDGWTWIN", "MENU_JDGBKWIN", "MENU_JDGHE"}, {1, 2, 3}, 1},
 };
 
 // A caption as the test channel writes it.
@@ -154,25 +146,22 @@ TEST_P(E2ECntManager, JudgementAndModeratorItemsOnTheWire)
     userMenu(m, "10003", all, seen, sub + "MENU_TICKOFFRM");
     EXPECT_TRUE(frame(true, "10010", 0, 2000, mark, "10003")) << out(m).toStdString();
 
-    // The contest manager's room menu holds the judgement alone while the game runs; each item
-    // goes out as the contest judgement of this room.
+    // The contest manager's room menu holds the judgement alone while the game runs; the item
+    // chosen goes out as the contest judgement of this room and ends the game.
     const QString title = word("MENU_MNGOPCP") + "/";
     QStringList items;
     for (const char *key : k().items)
         items << title + word(key);
-    for (int i = 0; i < 3; ++i) {
-        if (k().endsOnJudgement && i > 0) {
-            // The game is over: no judgement left, and a manager calls no manager.
-            ASSERT_TRUE(roomIs(j, [](const TRoom &r) { return r.value("status") == "4"; })) << out(j).toStdString();
-            EXPECT_EQ(roomMenu(j), "") << out(j).toStdString();
-            break;
-        }
-        mark = frames.size();
-        EXPECT_EQ(roomMenu(j, items[i]), items.join(QLatin1Char(','))) << out(j).toStdString();
-        EXPECT_TRUE(frame(true, "10011", 0, 5010, mark, QStringLiteral("[%1, %2]").arg(rm).arg(k().results[i])))
-            << items[i].toStdString() << "\n"
-            << out(j).toStdString();
-    }
+    const int i = k().chosen;
+    mark = frames.size();
+    EXPECT_EQ(roomMenu(j, items[i]), items.join(QLatin1Char(','))) << out(j).toStdString();
+    EXPECT_TRUE(frame(true, "10011", 0, 5010, mark, QStringLiteral("[%1, %2]").arg(rm).arg(k().results[i])))
+        << items[i].toStdString() << "\n"
+        << out(j).toStdString();
+    // The game is over for everybody: no judgement left, and a manager calls no manager.
+    for (int who : {a, b, m, j})
+        ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("status") == "4"; })) << out(who).toStdString();
+    EXPECT_EQ(roomMenu(j), "") << out(j).toStdString();
     EXPECT_EQ(count(true, "10011", 0, 2006), 0) << "a play room's verdict went out";
 }
 

@@ -175,4 +175,44 @@ TEST_F(E2EModeration, VerdictOnAGameEndsItForEveryoneInTheRoom)
     EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[5, \"1\"]]")) << out(m).toStdString();
     EXPECT_TRUE(frame(false, "10010", 1, 118, mark, "[[6, \"1\"]]")) << out(m).toStdString();
 }
+
+// After a manager's verdict, as after any other end, the room's owner may lead the review: his
+// review button is live, in every game whose play room has one.
+struct TVerdictKind
+{
+    const char *name;
+    int kind;
+};
+
+class E2EVerdictReview : public TE2EGameTest, public ::testing::WithParamInterface<TVerdictKind>
+{
+protected:
+    void SetUp() override { start_Standin(); }
+    int start(const QString &uid)
+    {
+        const int who = runPexa(uid, GetParam().kind);
+        EXPECT_TRUE(frame(false, uid, 1, 115)) << out(who).toStdString();
+        say(who, "boxes yes");
+        return who;
+    }
+};
+
+TEST_P(E2EVerdictReview, OwnerMayReviewAfterTheVerdict)
+{
+    const int kind = GetParam().kind;
+    const int a = start("10001"), b = start("10002"), m = start("10010");
+    TE2EGameStart g;
+    ASSERT_NO_FATAL_FAILURE(start_Game(kind, a, b, g));
+    ASSERT_NO_FATAL_FAILURE(watch(kind, m, g.room));
+    const QString rm = QString::number(g.room);
+    const int mark = frames.size();
+    EXPECT_TRUE(answer(m, "roomitem " + rm + " Menu_MngJdgBKWin trigger", "roomitem " + rm).contains("enabled=1"))
+        << out(m).toStdString();
+    ASSERT_TRUE(frame(true, "10010", 0, 2006, mark, rm)) << out(m).toStdString();
+    EXPECT_TRUE(button_Enabled(a, g.room, "Btn_BgDiscuss")) << out(a).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EVerdictReview,
+                         ::testing::Values(TVerdictKind{"go", 0}, TVerdictKind{"cchess", 1}, TVerdictKind{"ichess", 2}),
+                         [](const ::testing::TestParamInfo<TVerdictKind> &i) { return std::string(i.param.name); });
 } // namespace e2emoderation

@@ -30,27 +30,27 @@ protected:
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(enter(i)) << i;
     }
-    bool enter(int i)
+    bool enter(int i) { return enter(hall[i], game[i], ids[i], QStringLiteral("pw%1").arg(i + 1)); }
+    bool enter(TStandinClient &h, TStandinClient &g, const QString &uid, const QString &pwd)
     {
-        const QString pwd = QStringLiteral("pw%1").arg(i + 1);
-        if (!hall[i].open(srv.hallPort()))
+        if (!h.open(srv.hallPort()))
             return false;
-        hall[i].send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(ids[i]), ser_Str(pwd)));
-        auto r = hall[i].next(1, 81);
+        h.send(0, 80, ser_Seq(ser_Str("brelk"), ser_Str(uid), ser_Str(pwd)));
+        auto r = h.next(1, 81);
         if (!r)
             return false;
-        hall[i].send(0, 84, ser_Seq(ser_Int(1), ser_Str(ids[i]), ser_Str(r->get_BdSeq().get_Str(3))));
-        auto k = hall[i].next(1, 85);
+        h.send(0, 84, ser_Seq(ser_Int(1), ser_Str(uid), ser_Str(r->get_BdSeq().get_Str(3))));
+        auto k = h.next(1, 85);
         TStandinClient q;
         if (!k || !q.open(srv.servers().at(0).queryPort))
             return false;
         q.send(0, 41, ser_Int(1));
         auto port = q.next(1, 42);
-        if (!port || !game[i].open(quint16(port->get_Bd().to_Int())))
+        if (!port || !g.open(quint16(port->get_Bd().to_Int())))
             return false;
-        game[i].send(0, 1, ser_Seq(ser_Str(ids[i]), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
-        auto l = game[i].next(1, 1);
-        return l && l->get_BdSeq().get_Int(0) == 0 && game[i].next(1, 115);
+        g.send(0, 1, ser_Seq(ser_Str(uid), ser_Str(k->get_BdSeq().get_Str(2)), ser_Bool(true)));
+        auto l = g.next(1, 1);
+        return l && l->get_BdSeq().get_Int(0) == 0 && g.next(1, 115);
     }
     QString body_Of(TStandinClient &c, int kind, int head)
     {
@@ -106,19 +106,27 @@ TEST_F(StandinCChsCntGm, AnnouncedStartedRelayedAndResigned)
     EXPECT_TRUE(game[1].none(1, 22012));
 }
 
-TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsAndAWinClaimTheBoardDoesNotBack)
+// The contest manager's judgement (0/5010 [room, verdict]) ends the game as well; a player's does
+// nothing.
+TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsJudgementsAndAWinClaimTheBoardDoesNotBack)
 {
     struct Row
     {
         int who, head;
         bool agree;
         QString end; // the 22012 body, empty: none
+        int verdict = 0;
     };
     const Row rows[] = {
-        {1, 22005, true, R"([300, 3, ""])"},     {0, 22007, false, R"([300, 2, "RT-"])"},
-        {1, 22008, false, R"([300, 1, "RL+"])"}, {1, 22009, false, R"([300, 1, "RR+"])"},
-        {0, 22030, false, R"([300, 3, "SEQ"])"}, {0, 22010, false, QString()}, // no king taken, no mate: not a win
+        {1, 22005, true, R"([300, 3, ""])"},       {0, 22007, false, R"([300, 2, "RT-"])"},
+        {1, 22008, false, R"([300, 1, "RL+"])"},   {1, 22009, false, R"([300, 1, "RR+"])"},
+        {0, 22030, false, R"([300, 3, "SEQ"])"},   {0, 22010, false, QString()}, // no king taken, no mate: not a win
+        {2, 5010, false, R"([300, 2, "RJ-"])", 2}, {2, 5010, false, R"([300, 1, "RJ+"])", 1},
+        {2, 5010, false, R"([300, 3, "SJT"])", 3}, {0, 5010, false, QString(), 1},
     };
+    for (TStandinAccount &a : srv.cfg.accounts)
+        if (a.id == ids[2])
+            a.role = 9;
     int room = RM;
     for (const Row &r : rows) {
         SCOPED_TRACE(r.head);
@@ -126,6 +134,8 @@ TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsAndAWinClaimTheBoardDoesNotBack
         ASSERT_TRUE(standin_CChsCntBegin(srv, 0, room, "10001", 600, 10));
         if (r.head == 22005)
             game[r.who].send(0, 22005, ser_Seq(ser_Int(room), ser_Bool(r.agree)));
+        else if (r.head == 5010)
+            game[r.who].send(0, 5010, ser_Seq(ser_Int(room), ser_Int(r.verdict)));
         else
             game[r.who].send(0, r.head, ser_Int(room));
         for (int i = 0; i < 3; ++i) {
@@ -138,6 +148,33 @@ TEST_F(StandinCChsCntGm, AgreedDrawTimeOutRulingsAndAWinClaimTheBoardDoesNotBack
         }
         ++room;
     }
+}
+
+// A contest line of the configuration: the game opens once its players and its watcher (a
+// contest manager) are all in, to them alone; it starts once both players guessed, the first who
+// guessed "first" red; the manager's judgement ends it.
+TEST_F(StandinCChsCntGm, ConfiguredGameOpensOnceAllAreInAndEndsOnTheJudgement)
+{
+    srv.cfg.accounts.append(TStandinAccount{"10011", "Jo", "pw11", "U10001", 0, 9});
+    srv.cfg.contests.append(TStandinContest{1, 310, "10001", "10002", 300, {"10011"}});
+    TStandinClient hj, gj;
+    ASSERT_TRUE(enter(hj, gj, "10011", "pw11"));
+    for (TStandinClient *c : {&game[0], &game[1], &gj}) {
+        auto a = c->next(1, 5005);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->get_BdSeq().get_Int(0), 310);
+    }
+    EXPECT_TRUE(game[2].none(1, 5005));
+    game[0].send(0, 5003, ser_Seq(ser_Int(310), ser_Bool(false), ser_Bool(true)));
+    EXPECT_TRUE(gj.none(1, 5004)) << "both answers are awaited";
+    game[1].send(0, 5003, ser_Seq(ser_Int(310), ser_Bool(true), ser_Bool(true)));
+    auto s = gj.next(1, 5004);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get_BdSeq().get_Str(2), "10002");
+    EXPECT_EQ(s->get_BdSeq().get_Int(4), 300);
+    gj.send(0, 5010, ser_Seq(ser_Int(310), ser_Int(1)));
+    for (TStandinClient *c : {&game[0], &game[1], &gj})
+        EXPECT_EQ(body_Of(*c, 1, 22012), R"([310, 2, "RJ+"])");
 }
 
 } // namespace standincchscntgm_test

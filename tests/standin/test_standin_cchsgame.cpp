@@ -165,6 +165,20 @@ TEST_F(StandinCChsGame, ResignationAndAgreedDraw)
     EXPECT_EQ(body_Of(game[1], 1, 20116), QStringLiteral(R"([%1, "10001", "RL+"])").arg(room));
 }
 
+// A manager's verdict (Cid, the watcher, made a manager) ends the game as any other end does: the
+// owner, and he alone, may then lead its review, told after the verdict itself.
+TEST_F(StandinCChsGame, VerdictLetsTheOwnerReview)
+{
+    agree();
+    for (TStandinAccount &a : srv.cfg.accounts)
+        if (a.id == ids[2])
+            a.role = 8;
+    game[2].send(0, 2006, ser_Seq(ser_Int(room), ser_Int(3)));
+    ASSERT_TRUE(game[0].next(1, 2007));
+    EXPECT_EQ(body_Of(game[0], 0, 20240), QString::number(room));
+    EXPECT_TRUE(game[1].none(0, 20240));
+}
+
 TEST_F(StandinCChsGame, RematchInBothForms)
 {
     agree();
@@ -241,6 +255,12 @@ TEST_F(StandinCChsGame, ClocksPerSideAndAPlayerWhoComesBackOrStaysAway)
     EXPECT_EQ(standin_Text(&bd.item(10)), R"(["10001", "10002", "10003"])");
     EXPECT_EQ(body_Of(game[1], 1, 20216), QStringLiteral(R"([%1, "10001", true, false, 590, 570])").arg(room));
     EXPECT_TRUE(game[2].next(1, 20216));
+    // Her draw offer went with her absence: red's turn runs again, and a late answer is nobody's.
+    int red = 0;
+    EXPECT_TRUE(tenro_WaitUntil([&] { return standin_CChsClock(srv, 0, room, 0, red) && red < 590; }, 5000))
+        << "red's clock stands at " << red;
+    game[1].send(0, 20109, ser_Seq(ser_Int(room), ser_Bool(true)));
+    EXPECT_TRUE(game[0].none(1, 20109));
     // The game goes on; then she is killed again and Bob's wait runs out: she lost.
     move(1, 2, 7, 1, 9, 580);
     ASSERT_TRUE(game[0].next(0, 20101));

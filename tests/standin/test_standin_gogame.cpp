@@ -207,21 +207,30 @@ TEST_F(StandinGoGame, EndsAndRematches)
         bool agree;
         const char *winner, *score; // the end a finished room tells its watchers
     };
-    // Resignation, time-out and an agreed draw end the game; a refused draw does not. A (black)
-    // resigns or runs out of time: white wins.
+    // Resignation, time-out, an agreed draw and a manager's verdict (C, made a manager, gives white
+    // the win) end the game; a refused draw does not. A (black) resigns or runs out of time: white
+    // wins.
+    for (TStandinAccount &a : srv.cfg.accounts)
+        if (a.id == ids[2])
+            a.role = 8;
     for (const TCase c : {TCase{0, 706, true, "W", "-1"}, TCase{0, 712, true, "W", "-2"}, TCase{1, 709, false, "", ""},
-                          TCase{1, 709, true, "B", "0"}}) {
+                          TCase{1, 709, true, "B", "0"}, TCase{2, 2006, true, "W", "-3"}}) {
         SCOPED_TRACE(c.head);
         if (!srv.go_Game(0, 1) || kept().over)
             start();
         if (c.kind == 0) {
             game[0].send(0, c.head, ser_Int(1));
+        } else if (c.kind == 2) {
+            game[2].send(0, c.head, ser_Seq(ser_Int(1), ser_Int(2)));
+            ASSERT_TRUE(game[0].next(1, 2007));
         } else {
             game[0].send(0, 708, ser_Int(1));
             ASSERT_TRUE(game[1].next(0, 708));
             game[1].send(1, c.head, ser_Seq(ser_Int(1), ser_Bool(c.agree)));
         }
-        EXPECT_TRUE(game[c.kind == 0 ? 1 : 0].next(c.kind, c.head));
+        if (c.kind != 2) {
+            EXPECT_TRUE(game[c.kind == 0 ? 1 : 0].next(c.kind, c.head));
+        }
         EXPECT_EQ(kept().over, c.agree);
         EXPECT_EQ(game[0].next(0, 1249, c.agree ? 5000 : 50) != nullptr, c.agree);
         EXPECT_EQ(kept().endWinner, c.winner);

@@ -1,6 +1,7 @@
 // Chess games in the stand-in: challenge to room, consultation, colours, moves checked on its own
 // board with the echo to the mover, a draw exchange and the end of the game.
 #include "CStandinClient.h"
+#include "CStandinIChsCntGame.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,59 @@ TEST_F(StandinIChsGame, ClaimsBecomeResults)
         // Only once.
         (c.byWhite ? ga : gb).send(0, c.head, ser_Int(room));
         EXPECT_TRUE(ga.none(1, 30116));
+    }
+}
+
+// A manager's verdict ends the game as any other end does: the owner, and he alone, may then
+// lead its review, told after the verdict itself.
+TEST_F(StandinIChsGame, VerdictLetsTheOwnerReview)
+{
+    srv.cfg.accounts.append(TStandinAccount{"10010", "Mia", "pw10", "U10001", 0, 8});
+    TStandinClient hm, gm;
+    ASSERT_TRUE(standin_EnterGame(srv, hm, gm, "10010", "pw10"));
+    const int room = arrange();
+    ASSERT_GE(room, 0);
+    ga.send(0, 30056, ser_Seq(ser_Int(room), ser_Str("10001")));
+    ASSERT_TRUE(gb.next(0, 30057));
+    gm.send(0, 904, ser_Seq(ser_Int(room), ser_Str("")));
+    ASSERT_TRUE(gm.next(1, 907));
+    gm.send(0, 2006, ser_Seq(ser_Int(room), ser_Int(2)));
+    ASSERT_TRUE(ga.next(1, 2007));
+    auto may = ga.next(0, 30240);
+    ASSERT_TRUE(may);
+    EXPECT_EQ(may->get_Bd().to_Int(), room);
+    EXPECT_TRUE(gb.none(0, 30240));
+}
+
+// A contest game ends on a contest manager's judgement (0/5010 [room, verdict]), told to both
+// players with the winner by user (white is user 1 here); a player's judgement is nobody's.
+TEST_F(StandinIChsGame, ContestJudgementEndsTheContestGame)
+{
+    srv.cfg.accounts.append(TStandinAccount{"10011", "Jo", "pw11", "U10001", 0, 9});
+    TStandinClient hj, gj;
+    ASSERT_TRUE(standin_EnterGame(srv, hj, gj, "10011", "pw11"));
+    const struct
+    {
+        int verdict, winner;
+        const char *code;
+    } cases[] = {{1, 1, "WJ+"}, {2, 2, "WJ-"}, {3, 3, "SJT"}};
+    int room = 510;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.verdict);
+        ASSERT_TRUE(standin_IChsCntPair(srv, 0, ++room, "10001", "10002", 0));
+        ASSERT_TRUE(standin_IChsCntStart(srv, 0, room, true, 300, 10));
+        ga.send(0, 5010, ser_Seq(ser_Int(room), ser_Int(c.verdict)));
+        EXPECT_TRUE(gb.none(1, 32012));
+        gj.send(0, 5010, ser_Seq(ser_Int(room), ser_Int(c.verdict)));
+        for (TStandinClient *cl : {&ga, &gb}) {
+            auto over = cl->next(1, 32012);
+            ASSERT_TRUE(over);
+            EXPECT_EQ(standin_Text(&over->get_Bd()),
+                      QStringLiteral(R"([%1, %2, "%3"])").arg(room).arg(c.winner).arg(c.code));
+        }
+        TStandinIChsCntState st;
+        ASSERT_TRUE(standin_IChsCntState(0, room, st));
+        EXPECT_FALSE(st.running);
     }
 }
 

@@ -112,19 +112,32 @@ TEST_F(StandinPDCnt, AnnouncementGuessStartMovesAndDraw)
     EXPECT_FALSE(v.running);
 }
 
-// Each claim by Ann (user 1, second mover) ends the game: the winner code and the result.
-TEST_F(StandinPDCnt, ClaimsEndTheGame)
+// Each claim by Ann (user 1, second mover) ends the game: the winner code and the result. So does
+// a judgement (0/5010 [room, verdict]) of Cid, made a contest manager: 1 white (Bob, the first
+// mover) wins, 2 black wins, 3 drawn.
+TEST_F(StandinPDCnt, ClaimsAndJudgementsEndTheGame)
 {
+    for (TStandinAccount &a : srv.cfg.accounts)
+        if (a.id == "10003")
+            a.role = 9;
     const struct
     {
         int head, winner;
         const char *code;
-    } cases[] = {{42007, 2, "WT+"}, {42008, 2, "WL+"}, {42009, 2, "WM+"}, {42010, 1, "WM-"}, {42011, 3, "SEQ"}};
+        int verdict = 0;
+    } cases[] = {{42007, 2, "WT+"}, {42008, 2, "WL+"},   {42009, 2, "WM+"},   {42010, 1, "WM-"},
+                 {42011, 3, "SEQ"}, {5010, 2, "WJ+", 1}, {5010, 1, "WJ-", 2}, {5010, 3, "SJT", 3}};
     int room = 960;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.head);
         ASSERT_NO_FATAL_FAILURE(started(++room));
-        ga.send(0, c.head, ser_Int(room));
+        if (c.head == 5010) {
+            // A player's judgement is nobody's.
+            ga.send(0, 5010, ser_Seq(ser_Int(room), ser_Int(c.verdict)));
+            EXPECT_TRUE(gc.none(1, 42012));
+            gc.send(0, 5010, ser_Seq(ser_Int(room), ser_Int(c.verdict)));
+        } else
+            ga.send(0, c.head, ser_Int(room));
         for (TStandinClient *cl : {&ga, &gb, &gc}) {
             auto over = cl->next(1, 42012);
             ASSERT_TRUE(over);

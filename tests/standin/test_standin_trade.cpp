@@ -328,3 +328,28 @@ TEST_F(StandinTrade, StoredRecords)
     ga.send(0, 413, ser_Seq(ser_Int(3), ser_Str("2")));
     EXPECT_TRUE(ga.next(1, 414)->get_BdSeq().get_Str(1).contains("stand-in 2"));
 }
+
+namespace {
+// The system reward of the parameter: at the account's first game login its props grow and it
+// hears the reward notice; a later login, and another account, hear nothing.
+TEST_F(StandinTrade, SystemRewardOfTheParameterAtTheFirstLogin)
+{
+    srv.cfg.params.insert("sysreward.10001", "1001:2");
+    TStandinClient h, g;
+    ASSERT_TRUE(enterGame(h, g, "10001", "pw1"));
+    auto n = g.next(1, 3211);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(standin_Text(&n->get_Bd()), "[1001, 2]");
+    EXPECT_EQ(standin_Purse(srv, "10001").props.value(1001), 2);
+    TStandinClient h2, g2;
+    ASSERT_TRUE(enterGame(h2, g2, "10002", "pw2"));
+    EXPECT_TRUE(g2.none(1, 3211));
+    h.skt.abort();
+    g.skt.abort();
+    ASSERT_TRUE(tenro_WaitUntil([&] { return !srv.hall_Sessions.value("10001").conn; }));
+    TStandinClient h3, g3;
+    ASSERT_TRUE(enterGame(h3, g3, "10001", "pw1"));
+    EXPECT_TRUE(g3.none(1, 3211));
+    EXPECT_EQ(standin_Purse(srv, "10001").props.value(1001), 2);
+}
+} // namespace

@@ -69,6 +69,9 @@ bool standin_CChsCntAnnounce(TStandinServer &srv, int srvIdx, int room, const QS
                              const QStringList &watchers, int countdown);
 bool standin_CChsCntBegin(TStandinServer &srv, int srvIdx, int room, const QString &fst, int mainsecs, int stepsecs);
 bool standin_CChsCntGame(TStandinReq &q);
+// A contest manager's judgement 0/5010 of the room's game (1 red wins, 2 black wins, 3 drawn) ends
+// it (1/22012, "RJ+", "RJ-", "SJT"); false when the room holds none.
+bool standin_CChsCntJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // A user came into a room with a Chinese-chess game going on: the game as it stands (1/20202).
 void standin_CChsWatcherIn(TStandinReq &q, int room);
 // Milliseconds until the running turn of the room's game reaches its next whole second; 0 when no
@@ -94,7 +97,7 @@ bool standin_CChsAskRematch(TStandinServer &srv, int srvIdx, int room, const QSt
 // 0/1203 in a Chinese-chess game: the absent player lost (0/1204). False when no such game.
 bool standin_CChsAbsentLost(TStandinReq &q);
 // A manager's verdict ended the room's game (1 red won, 3 drawn, else black won): one who enters
-// afterwards watches a finished game.
+// afterwards watches a finished game, and its owner may lead the review (0/20240).
 void standin_CChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // The room went: its game and agreed rule go with it.
 void standin_CChsRoomGone(TStandinServer &srv, int srvIdx, int room);

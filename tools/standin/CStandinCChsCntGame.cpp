@@ -147,6 +147,23 @@ bool standin_CChsCntBegin(TStandinServer &srv, int srvIdx, int room, const QStri
     return true;
 }
 
+bool standin_CChsCntJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
+{
+    using namespace standincchscnt_detail;
+    TCntGame *g = game_Of(srv, srvIdx, room);
+    if (!g)
+        return false;
+    if (!g->started)
+        return true;
+    if (verdict == 3)
+        end_Game(srv, room, *g, 3, QStringLiteral("SJT"));
+    else {
+        const QString winner = verdict == 1 ? g->fst : g->other(g->fst);
+        end_Game(srv, room, *g, g->code_Of(winner), code_For(*g, winner, 'J'));
+    }
+    return true;
+}
+
 bool standin_CChsCntGame(TStandinReq &q)
 {
     using namespace standincchscnt_detail;

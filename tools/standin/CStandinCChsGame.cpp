@@ -503,6 +503,7 @@ void standin_CChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
     g->asking = g->regAsked = g->drawAsked = false;
     g->result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("RJ+") : QStringLiteral("RJ-");
     srv.note(QStringLiteral("cchess room %1: over with %2 by a verdict").arg(room).arg(g->result));
+    standin_CChsReviewMayStart(srv, srvIdx, room, g->owner);
 }
 
 bool standin_CChsAbsentLost(TStandinReq &q)
@@ -569,6 +570,10 @@ void standin_CChsPlayerBack(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
+        // A question left open over the absence is dropped: the game goes on in plain play, the
+        // turn's clock running.
+        g.asking = g.regAsked = g.drawAsked = false;
+        g.askedBy.clear();
         // The halls count him in the room again, as they counted him out when he went.
         q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
         g.turn.restart();

@@ -107,6 +107,22 @@ bool TStandinConfig::parse(const QString &text, QString *err)
                 return fail(i + 1, QStringLiteral("a misbehaviour is <silent|malformed|midframe|hugeprefix> "
                                                   "<hall|query|game> <request id>, or badbody with a reply id"));
             out.misbehaves << m;
+        } else if (word == QLatin1String("contest")) {
+            TStandinContest c;
+            const bool ok = f.size() >= 5 && f.size() <= 7 && (c.kind = kind_OfWord(f.at(1))) >= 0 && c.kind <= 3
+                            && toInt(f.at(2), c.room) && c.room > 0
+                            && (f.size() < 6 || (toInt(f.at(5), c.secs) && c.secs > 0)) && f.at(3) != f.at(4);
+            if (!ok)
+                return fail(i + 1, QStringLiteral("a contest game is <go|cchess|ichess|draughts> <room> <player> "
+                                                  "<other player> [<main seconds>] [<watcher>,...]"));
+            c.us1 = f.at(3);
+            c.us2 = f.at(4);
+            if (f.size() == 7)
+                c.watchers = f.at(6).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const TStandinContest &o : std::as_const(out.contests))
+                if (o.kind == c.kind && o.room == c.room)
+                    return fail(i + 1, QStringLiteral("contest room given twice"));
+            out.contests << c;
         } else {
             return fail(i + 1, QStringLiteral("unknown entry ") + word);
         }

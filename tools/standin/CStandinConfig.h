@@ -56,12 +56,24 @@ struct TStandinMisbehave
     static int role_OfWord(const QString &word); // "hall", "query", "game"; -1 otherwise
 };
 
+// A contest game the configuration opens once its players and watchers are logged in to a game
+// server of its game: announced, the first mover guessed by the players, and played there.
+struct TStandinContest
+{
+    int kind = 0; // game kind 0-3
+    int room = 0;
+    QString us1, us2;
+    int secs = 600; // the main time of each player
+    QStringList watchers;
+};
+
 // Accounts, rooms and parameters of the stand-in, read from a small text file:
 //   account <id> <nickname> <password> [face=<id>] [level=<n>] [gamelogin=<code>[:<value>]]
 //   room <go|cchess|ichess|draughts|gomoku> <number> <type> <password or -> <description...>
 //   param <name>=<value>
 //   misbehave <silent|malformed|midframe|hugeprefix> <hall|query|game> <request id>
 //   misbehave badbody <hall|query|game> <request id> <reply id>
+//   contest <go|cchess|ichess|draughts> <room> <player> <player> [<main seconds>] [<watcher>,...]
 // Blank lines and lines starting with "#" are comments.
 class TStandinConfig
 {
@@ -70,6 +82,7 @@ public:
     QList<TStandinRoom> rooms;
     QMap<QString, QString> params;
     QList<TStandinMisbehave> misbehaves;
+    QList<TStandinContest> contests;
 
     // False with the line and reason in err; nothing is kept from a text with an error.
     bool parse(const QString &text, QString *err = nullptr);

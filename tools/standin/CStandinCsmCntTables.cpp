@@ -5,6 +5,7 @@
 #include "CStandinTable.h"
 
 #include "CKZQXCntUsVsTableInfo.h"
+#include "CDbListStrPkg.h"
 #include "CKZQXCsmCntClrInfo.h"
 #include "CTENROSEROBJ.h"
 

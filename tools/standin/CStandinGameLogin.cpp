@@ -1,6 +1,7 @@
 // The game server's connection: the port query, the login with the launcher's game key and the
 // initial data, server transfer, heartbeats, user counts, own settings and logout.
 #include "CStandinCChs.h"
+#include "CStandinCntByConfig.h"
 #include "CStandinCntOfcl.h"
 #include "CStandinIChsSchool.h"
 #include "CStandinCChsSchool.h"
@@ -68,6 +69,8 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
     standin_ClubsAtLogin(q, uid);
     q.srv.send(q.conn, 1, 115, ser_Null());
     standin_CntOfclLoginSummary(q.srv, q.conn);
+    standin_SysRewardAtLogin(q.srv, q.conn);
+    standin_ContestsAtLogin(q.srv, q.conn.srvIdx);
 }
 
 // Connections whose login waits for the profile, by connection id: the user id.

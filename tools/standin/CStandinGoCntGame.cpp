@@ -2,6 +2,9 @@
 // the start, moves checked on the stand-in's own board, counting, draw offers, the end, and the
 // whole state for anybody who enters.
 #include "CStandinGoCntGame.h"
+#include "CStandinCChs.h"
+#include "CStandinCntByConfig.h"
+#include "CStandinIChsCntGame.h"
 #include "CStandinPDCntGame.h"
 #include "CStandinServer.h"
 #include "CStandinTable.h"
@@ -172,7 +175,8 @@ void guess(TStandinReq &q)
     // The head is shared by every game kind's contest games: a room without a Go one may hold a
     // draughts one.
     if (!game_Of(q.srv, room)) {
-        standin_PDCntGuess(q);
+        if (!standin_PDCntGuess(q))
+            standin_ContestGuess(q);
         return;
     }
     TCntGame *g = player_Game(q, room);
@@ -318,14 +322,26 @@ void lose(TStandinReq &q)
              q.msg.get_Head_Operation() == 5118 ? QStringLiteral("R") : QStringLiteral("T"));
 }
 
-// 5010 [room, result] from a manager: 1 black wins, 2 white wins, 3 draw.
+// 5010 [room, result] from a manager: 1 black wins (white in the chess games, red in Chinese
+// chess), 2 the other side, 3 draw. The head is shared by every game kind's contest games.
 void judge(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const int room = bd.get_Int(0);
     const int res = bd.get_Int(1);
+    const TStandinAccount *a = q.srv.cfg.find_ById(q.conn.uid);
+    if (!a || (a->role != 8 && a->role != 9) || q.conn.srvIdx < 0) {
+        q.srv.note(QStringLiteral("contest: judgement of room %1 by %2 refused").arg(room).arg(q.conn.uid));
+        return;
+    }
     TCntGame *g = game_Of(q.srv, room);
-    if (!g || !g->started || g->over)
+    if (!g || g->srvIdx != q.conn.srvIdx) {
+        if (!standin_CChsCntJudged(q.srv, q.conn.srvIdx, room, res)
+            && !standin_IChsCntJudged(q.srv, q.conn.srvIdx, room, res))
+            standin_PDCntJudged(q, room, res);
+        return;
+    }
+    if (!g->started || g->over)
         return;
     end_Game(q.srv, *g, res == 1 ? g->black : res == 2 ? g->white : QString(), QStringLiteral("J"));
 }

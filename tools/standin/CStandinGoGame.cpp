@@ -589,6 +589,8 @@ void standin_GoJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
     g->over = true;
     g->endWinner = verdict == 1 || verdict == 3 ? QStringLiteral("B") : QStringLiteral("W");
     g->endScore = verdict == 3 ? QStringLiteral("-6") : QStringLiteral("-3");
+    // As after any other end, the room hears that a review may open.
+    send_To(srv, *srv.srv_States[size_t(srvIdx)], srv.room_Users(srvIdx, room), 0, 1249, *ser_Int(room));
 }
 
 void standin_GoWatcherIn(TStandinReq &q, int room)

@@ -108,7 +108,8 @@ void standin_GoAfter(TStandinReq &q, int room, int kind, int head);
 void standin_GoPlayerGone(TStandinServer &srv, int srvIdx, const QString &uid, int room = 0);
 bool standin_GoPlayerBack(TStandinReq &q, int room = 0);
 // A manager's verdict ended the room's game (1 black won, 3 drawn, else white won): its time is
-// charged and one who enters afterwards watches a finished game.
+// charged, one who enters afterwards watches a finished game and the room hears that a review may
+// open (0/1249).
 void standin_GoJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // A watcher entered the room: he gets the game kept there (getting ready, on or over).
 void standin_GoWatcherIn(TStandinReq &q, int room);

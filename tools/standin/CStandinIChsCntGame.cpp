@@ -319,6 +319,21 @@ bool standin_IChsCntComeBack(TStandinServer &srv, int srvIdx, int room, const QS
     return true;
 }
 
+bool standin_IChsCntJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
+{
+    using namespace standinichscnt_detail;
+    TCntGame *g = cnt_Game(srvIdx, room);
+    if (!g)
+        return false;
+    const int whiteIdx = g->us1White ? 1 : 2;
+    if (verdict == 3)
+        cnt_End(srv, srvIdx, room, *g, 3, QStringLiteral("SJT"));
+    else
+        cnt_End(srv, srvIdx, room, *g, verdict == 1 ? whiteIdx : 3 - whiteIdx,
+                verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-"));
+    return true;
+}
+
 bool standin_IChsCntState(int srvIdx, int room, TStandinIChsCntState &out)
 {
     using namespace standinichscnt_detail;

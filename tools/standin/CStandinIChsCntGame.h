@@ -25,6 +25,10 @@ bool standin_IChsCntWatch(TStandinServer &srv, int srvIdx, int room, const QStri
 // A player's coming back (1/32013) with the times last reported, to the room.
 bool standin_IChsCntComeBack(TStandinServer &srv, int srvIdx, int room, const QString &uid);
 
+// A contest manager's judgement 0/5010 of the room's game (1 white wins, 2 black wins, 3 drawn)
+// ends it (1/32012, "WJ+", "WJ-", "SJT"); false when the room holds none.
+bool standin_IChsCntJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
+
 // The game as the stand-in holds it.
 struct TStandinIChsCntState
 {

@@ -508,6 +508,15 @@ void player_Gone(TStandinServer &srv, int srvIdx, const QString &uid)
     }
 }
 
+// The owner of a finished game, while in its room, may lead its review.
+void review_MayStart(TStandinServer &srv, int srvIdx, int room, const TICGame &g)
+{
+    const auto &st = *srv.srv_States[size_t(srvIdx)];
+    const auto u = st.users.constFind(g.owner);
+    if (srv.room_Users(srvIdx, room).contains(g.owner) && u != st.users.cend() && u->conn)
+        srv.send(*u->conn, 0, 30240, ser_Int(room));
+}
+
 // The end of a game that no request of its players ended: told to the room (those in it), the
 // owner still there may lead its review.
 void ended(TStandinServer &srv, int srvIdx, int room, TICGame &g, const QString &code, int kind, int head,
@@ -519,10 +528,7 @@ void ended(TStandinServer &srv, int srvIdx, int room, TICGame &g, const QString 
     srv.note(QStringLiteral("chess: room %1 ends %2").arg(room).arg(code));
     srv.send_ToRoom(srvIdx, room, kind, head, body);
     srv.room_GameOver(srvIdx, room, standin_WonByCode(code));
-    const auto &st = *srv.srv_States[size_t(srvIdx)];
-    const auto u = st.users.constFind(g.owner);
-    if (srv.room_Users(srvIdx, room).contains(g.owner) && u != st.users.cend() && u->conn)
-        srv.send(*u->conn, 0, 30240, ser_Int(room));
+    review_MayStart(srv, srvIdx, room, g);
 }
 
 void player_Left(TStandinServer &srv, int srvIdx, int room, const QString &uid)
@@ -578,6 +584,11 @@ void player_Back(TStandinReq &q)
         if (g.reported[g.toMove] >= 0)
             g.reported[g.toMove] = g.toMove == KZIC_COL_WHITE ? wt : bk;
         g.absent.clear();
+        // A question left open over the absence is dropped: the game goes on in plain play, the
+        // turn's clock running.
+        g.held = false;
+        g.regAsker.clear();
+        g.drawAsker.clear();
         // The halls count him in the room again, as they counted him out when he went.
         q.srv.send_ToSrv(q.conn.srvIdx, 1, 119, *ser_Seq(q.srv.rec_RoomUsers(room, int(r->users.size()))));
         // Both clients take up the clocks from there.
@@ -706,7 +717,7 @@ void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QSt
     standinichsgame_detail::player_Left(srv, srvIdx, room, uid);
 }
 
-void standin_IChsJudged(int srvIdx, int room, int verdict)
+void standin_IChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict)
 {
     using namespace standinichsgame_detail;
     const auto it = games().find({srvIdx, room});
@@ -719,6 +730,7 @@ void standin_IChsJudged(int srvIdx, int room, int verdict)
     g.regAsker.clear();
     g.drawAsker.clear();
     g.result = verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-");
+    review_MayStart(srv, srvIdx, room, g);
 }
 
 bool standin_IChsAbsentLost(TStandinReq &q)

@@ -24,8 +24,8 @@ void standin_IChsPlayerLeft(TStandinServer &srv, int srvIdx, int room, const QSt
 // lost (0/1204 [room, loser, his nickname] to the room); false when the room has no chess game.
 bool standin_IChsAbsentLost(TStandinReq &q);
 // A manager's verdict ended the room's game (1 white won, 3 drawn, else black won): one who enters
-// afterwards watches a finished game.
-void standin_IChsJudged(int srvIdx, int room, int verdict);
+// afterwards watches a finished game, and the owner in the room may lead its review (0/30240).
+void standin_IChsJudged(TStandinServer &srv, int srvIdx, int room, int verdict);
 // A play room the sender asked for ([description, locked, password]); he owns it and hears its
 // number as 1/<reply>. Shared by the Go (0/903) and chess (0/30200) requests.
 void standin_CrtPlayRoom(TStandinReq &q, int reply);

@@ -140,12 +140,14 @@ void mng_Judge(TStandinReq &q)
     const auto r = st.rooms.constFind(room);
     if (r == st.rooms.cend() || r->status != 3 || !r->users.contains(q.conn.uid))
         return;
-    // The game is over for the room's game kind: one who enters afterwards watches it finished.
+    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 2007, *ser_Seq(ser_Int(room), ser_Int(verdict)));
+    // The game is over for the room's game kind: one who enters afterwards watches it finished,
+    // and, as after any other end, its owner may lead the review (after the verdict, which ends
+    // the game on the clients).
     standin_GoJudged(q.srv, q.conn.srvIdx, room, verdict);
     standin_CChsJudged(q.srv, q.conn.srvIdx, room, verdict);
-    standin_IChsJudged(q.conn.srvIdx, room, verdict);
+    standin_IChsJudged(q.srv, q.conn.srvIdx, room, verdict);
     standin_PDJudged(q.conn.srvIdx, room, verdict);
-    q.srv.send_ToRoom(q.conn.srvIdx, room, 1, 2007, *ser_Seq(ser_Int(room), ser_Int(verdict)));
     q.srv.note(QStringLiteral("manager: %1 judged the game in room %2: %3").arg(q.conn.uid).arg(room).arg(verdict));
     q.srv.room_GameOver(q.conn.srvIdx, room, verdict == 1 ? 1 : verdict == 3 ? 0 : 2);
 }

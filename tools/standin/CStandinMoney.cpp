@@ -290,6 +290,20 @@ void standin_PushHoldings(TStandinServer &srv, const QString &uid)
     }
 }
 
+void standin_SysRewardAtLogin(TStandinServer &srv, TStandinConn &conn)
+{
+    const QString uid = conn.uid;
+    const QString v = srv.cfg.params.value(QStringLiteral("sysreward.") + uid);
+    const int props = v.section(QLatin1Char(':'), 0, 0).toInt(), count = v.section(QLatin1Char(':'), 1, 1).toInt();
+    TStandinTrade &t = standin_Trade(srv);
+    if (uid.isEmpty() || props <= 0 || count <= 0 || t.sysRewarded.contains(uid))
+        return;
+    t.sysRewarded.insert(uid);
+    standin_Purse(srv, uid).props[props] += count;
+    srv.send(conn, 1, 3211, ser_Seq(ser_Int(props), ser_Int(count)));
+    srv.note(QStringLiteral("props: system reward %1 x %2 to %3").arg(props).arg(count).arg(uid));
+}
+
 void reg_StandinMoney(TStandinTable &t)
 {
     using namespace standin_money;

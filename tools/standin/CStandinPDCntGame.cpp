@@ -165,6 +165,21 @@ template <TClaim C> void cnt_Claim(TStandinReq &q)
 
 } // namespace standinpdcnt_detail
 
+bool standin_PDCntJudged(TStandinReq &q, int room, int verdict)
+{
+    using namespace standinpdcnt_detail;
+    TCntGame *g = game_Of(q, room);
+    if (!g)
+        return false;
+    const int firstIdx = g->first == g->us1 ? 1 : 2;
+    if (verdict == 3)
+        game_Over(q, room, *g, 3, QStringLiteral("SJT"));
+    else
+        game_Over(q, room, *g, verdict == 1 ? firstIdx : 3 - firstIdx,
+                  verdict == 1 ? QStringLiteral("WJ+") : QStringLiteral("WJ-"));
+    return true;
+}
+
 bool standin_PDCntGuess(TStandinReq &q)
 {
     return standinpdcnt_detail::cnt_Guess(q);

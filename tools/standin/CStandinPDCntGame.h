@@ -11,6 +11,9 @@
 // the echo), draw offers and answers, and resignation, time-out and the board-rule claims turned
 // into the end of the game (1/42012). No rules are checked here.
 void reg_StandinPDCntGame(TStandinTable &t);
+// A contest manager's judgement 0/5010 of the room's game (1 white, the first mover, wins; 2 black
+// wins; 3 drawn) ends it (1/42012, "WJ+", "WJ-", "SJT"); false when the room holds none.
+bool standin_PDCntJudged(TStandinReq &q, int room, int verdict);
 // The guess answer 0/5003 of a draughts contest game; false when the room holds none.
 bool standin_PDCntGuess(TStandinReq &q);
 

@@ -417,6 +417,10 @@ void standin_PDPlayerBack(TStandinReq &q)
         r->users.removeAll(uid);
         r->users.insert(qMin(uid == g.owner ? 0 : 1, int(r->users.size())), uid);
         g.absent.clear();
+        // A question left open over the absence is dropped: the game goes on in plain play, the
+        // turn's clock running.
+        g.regAsker.clear();
+        g.drawAsker.clear();
         g.turn.restart();
         const int regs = static_cast<const TTENRONETSERSequenceObject &>(*g.consult).get_Int(2);
         // [room, first's time, second's time, owner, rival, owner plays first, take-backs left,

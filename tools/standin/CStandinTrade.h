@@ -39,6 +39,7 @@ struct TStandinTrade
         std::function<void(TStandinReq &)> then;
     };
     QHash<QString, TItemFee> itemFees; // key -> item
+    QSet<QString> sysRewarded;         // accounts that had the system reward of their parameter
     int nextMail = 1;
     int nextKey = 1;
 };
@@ -50,6 +51,9 @@ TStandinPurse &standin_Purse(TStandinServer &srv, const QString &uid);
 // keeps a copy in the sent box. The new mail's id.
 QString standin_DeliverMail(TStandinServer &srv, const QString &from, const QString &to, const QString &title,
                             const QString &content, int kind = 1);
+// The system reward of the parameter sysreward.<id>=<props id>:<count>, at the account's first
+// game login since the start: the props join his own and he hears 1/3211 [props id, count].
+void standin_SysRewardAtLogin(TStandinServer &srv, TStandinConn &conn);
 // Sends the holdings 1/3001 to a logged-in user, as after a change made by the server.
 void standin_PushHoldings(TStandinServer &srv, const QString &uid);
 // A paid room (its maker's fee, or param fee.<room>=<money kind>:<amount>) asks an entrant who has not paid yet;
