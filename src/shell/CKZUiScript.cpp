@@ -1,4 +1,5 @@
 #include "CKZUiScript.h"
+
 #include "CQXMForm.h"
 
 #include "CFrameHall.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -98,6 +101,22 @@ void uiscript_Click(QWidget *w)
     QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
+}
+
+QWidget *uiscript_WindowClick(QWidget *w, QPoint at)
+{
+    QWidget *top = w ? w->window() : nullptr;
+    QWindow *win = top ? top->windowHandle() : nullptr;
+    if (!win)
+        return nullptr;
+    const QPointF p = w->mapTo(top, at);
+    const QPointF g = top->mapToGlobal(p);
+    QMouseEvent press(QEvent::MouseButtonPress, p, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QWidget *hit = top->childAt(p.toPoint());
+    QGuiApplication::sendEvent(win, &press);
+    QGuiApplication::sendEvent(win, &release);
+    return hit;
 }
 
 QString uiscript_Word(QString s)

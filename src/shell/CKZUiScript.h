@@ -20,6 +20,9 @@ void uiscript_Click(QWidget *w);
 // Scrolls a paged list to its end as the user drags it there, which asks for the next page.
 class TKZPagedListView;
 void uiscript_ScrollToEnd(TKZPagedListView *lv);
+// A left click at a point of w sent to w's window, as the mouse gives it: it goes to whatever lies
+// on top there. Answers the widget hit (null when w has no window).
+QWidget *uiscript_WindowClick(QWidget *w, QPoint at);
 // A left double click in its middle as the mouse gives it: press, release, double click, release.
 void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".

@@ -98,7 +98,9 @@ TEST_F(E2ECChessSchool, ListenersFollowTheTeachersBoard)
     // set-up: two kings, a chariot and a mark, then play
     ASSERT_NO_FATAL_FAILURE(act("ccscladd on", 20302));
     say(t, "ccsclpiece 1 1");
-    ASSERT_NO_FATAL_FAILURE(act("ccsclclick 4 9", 20304));
+    // the first piece from the mouse itself
+    ASSERT_NO_FATAL_FAILURE(act("ccsclmouse 4 9", 20304));
+    EXPECT_TRUE(out(t).contains("ui: ccsclmouse board=1")) << out(t).toStdString();
     say(t, "ccsclpiece 2 1");
     ASSERT_NO_FATAL_FAILURE(act("ccsclclick 3 0", 20304));
     say(t, "ccsclpiece 1 5");

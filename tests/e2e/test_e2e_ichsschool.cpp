@@ -124,9 +124,11 @@ TEST_F(E2EIChsSchool, PupilsBoardsEqualTheTeachersAfterEveryStep)
         << hall_Row(early, num).toStdString();
 
     for (const char *c :
-         {"icsclset on", "icsclpiece w k", "icsclclick e1", "icsclpiece w r", "icsclclick a1", "icsclpiece b k",
+         {"icsclset on", "icsclpiece w k", "icsclmouse e1", "icsclpiece w r", "icsclclick a1", "icsclpiece b k",
           "icsclclick e8", "icsclmark", "icsclclick d4", "icsclset off", "icsclclick a1", "icsclclick a7"})
         ASSERT_NO_FATAL_FAILURE(step(c));
+    // the first piece came from the mouse itself, which the board took
+    EXPECT_TRUE(out(t).contains("ui: icsclmouse board=1")) << out(t).toStdString();
 
     // The second pupil comes while the lesson runs and gets it from the room state.
     const int late = login("10003");

@@ -329,10 +329,9 @@ TEST_F(E2ELecture, APupilPaysTheEntryFeeToTheTeacher)
         << "teacher's gold " << st.value("gold").toStdString();
 }
 
-// A room made from the hall's dialog takes the teacher's mouse at once: the stone stands on his
-// board and on the pupil's, and the board message went out. Off until the click that reaches the
-// board layer places the stone (the layer is hit, tool 20, free board, point found; no stone).
-TEST_F(E2ELecture, DISABLED_AFreshRoomTakesTheTeachersMouse)
+// A room made from the hall's dialog takes the teacher's mouse at once: the stone (0/1002 on the
+// wire) goes out, the server relays it to the pupil, and it stands on both boards.
+TEST_F(E2ELecture, AFreshRoomTakesTheTeachersMouse)
 {
     const int t = runPexa("10001");
     ASSERT_TRUE(loggedIn("10001")) << out(t).toStdString();
@@ -349,7 +348,8 @@ TEST_F(E2ELecture, DISABLED_AFreshRoomTakesTheTeachersMouse)
         << out(p).toStdString();
     const int mark = int(frames.size());
     say(t, "lecture mouse 3 3");
-    ASSERT_TRUE(frame(true, "10001", 0, 1502, mark)) << out(t).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 1002, mark)) << out(t).toStdString();
+    EXPECT_TRUE(frame(false, "10002", 0, 1002, mark)) << out(p).toStdString();
     const auto at33 = [](const TE2EState &s) { return s.value("board").mid(3 * 19 + 3, 1) == "1"; };
     EXPECT_TRUE(lectureIs(t, at33)) << last.value("board").toStdString();
     EXPECT_TRUE(lectureIs(p, at33)) << last.value("board").toStdString();

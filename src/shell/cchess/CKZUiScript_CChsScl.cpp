@@ -10,6 +10,8 @@
 //   ccscladd <on|off>         the teacher's add switch
 //   ccsclpiece <col> <kind>   the pending set-up piece (colour 1 red, 2 black; kinds 1-7)
 //   ccsclclick <x> <y>        a click on that board point of the teacher's board
+//   ccsclmouse <x> <y>        the same from the mouse, sent to the window at that point; prints
+//                             "ui: ccsclmouse board=<1 when the board's layer was hit, else 0>"
 //   ccsclload <path>          the teacher loads a record file
 //   ccsclmic <usid>           the teacher gives that user the microphone (his own id: back)
 //   ccsclpmt <hnd|dgm> <on|off> the teacher allows or forbids hands or diagrams
@@ -220,6 +222,12 @@ bool TKZUiScript::run_CChsScl(const QString &cmd, const QString &arg)
         t->choose_Piece(x(0), x(1));
     } else if (cmd == QLatin1String("ccsclclick")) {
         t->manager()->click_Point(QPoint(x(0), x(1)));
+    } else if (cmd == QLatin1String("ccsclmouse")) {
+        const auto *m = t->manager();
+        const auto *pc = m->paint_ctrl.get();
+        const QPoint c = m->to_Cell(QPoint(x(0), x(1)));
+        const QPoint at = pc->cell_Origin(c.x(), c.y()) + QPoint(pc->ST_UnitSz / 2, pc->ST_UnitSz / 2);
+        qInfo("ui: ccsclmouse board=%d", int(uiscript_WindowClick(pc->ctl_marks, at) == pc->ctl_marks));
     } else if (cmd == QLatin1String("ccsclrec")) {
         if (arg.startsWith(QLatin1String("start "))) {
             if (t->do_StartRec(arg.mid(6)))

@@ -38,12 +38,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QWindow>
 
 namespace uiscriptlecture {
 
@@ -141,30 +138,20 @@ bool TKZUiScript::run_Lecture(const QString &cmd, const QString &arg)
     } else if (sub == QLatin1String("mouse")) {
         const TTenroShowLayerCtrl *show = t->manager()->Ctrl_Show.get();
         QWidget *top = show ? show->ctl_codlayer : nullptr;
-        QWindow *win = top && top->window() ? top->window()->windowHandle() : nullptr;
-        if (!win) {
-            qInfo("ui: lecture mouse to=none");
-            return true;
-        }
-        const int32_t cell = show->get_CellSize();
-        const QPoint at(show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 0, 0).toInt() * cell + cell / 2,
-                        show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 1, 1).toInt() * cell + cell / 2);
-        const QPointF p = top->mapTo(top->window(), at);
-        QWidget *hit = top->window()->childAt(p.toPoint());
+        const int32_t cell = show ? show->get_CellSize() : 0;
         const auto name = [top](const QWidget *w) {
             return !w                          ? QStringLiteral("none")
                    : w == top                  ? QStringLiteral("board")
                    : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                : w->objectName();
         };
-        qInfo("ui: lecture mouse to=%s grab=%s modal=%s popup=%s", qUtf8Printable(name(hit)),
-              qUtf8Printable(name(QWidget::mouseGrabber())), qUtf8Printable(name(QApplication::activeModalWidget())),
-              qUtf8Printable(name(QApplication::activePopupWidget())));
-        const QPointF g = top->window()->mapToGlobal(p);
-        QMouseEvent press(QEvent::MouseButtonPress, p, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(win, &press);
-        QGuiApplication::sendEvent(win, &release);
+        const QString grab = name(QWidget::mouseGrabber()), modal = name(QApplication::activeModalWidget()),
+                      popup = name(QApplication::activePopupWidget());
+        const QPoint at(show ? show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 0, 0).toInt() * cell + cell / 2 : 0,
+                        show ? show->BOARD_PRESIZE + rest.section(QLatin1Char(' '), 1, 1).toInt() * cell + cell / 2
+                             : 0);
+        qInfo("ui: lecture mouse to=%s grab=%s modal=%s popup=%s", qUtf8Printable(name(uiscript_WindowClick(top, at))),
+              qUtf8Printable(grab), qUtf8Printable(modal), qUtf8Printable(popup));
     } else if (sub == QLatin1String("tool")) {
         t->press_Tool(rest.toInt());
     } else if (sub == QLatin1String("press")) {

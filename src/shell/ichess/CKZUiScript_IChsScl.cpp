@@ -4,6 +4,8 @@
 //   icsclpiece <w|b> <k|q|b|n|r|p>  the piece the teacher's set-up places
 //   icsclmark              the teacher's letter-mark tool
 //   icsclclick <square>    a click on that square of the teacher's board ("e2")
+//   icsclmouse <square>    the same from the mouse, sent to the window there; prints
+//                          "ui: icsclmouse board=<1 when the board's layer was hit, else 0>"
 //   icsclnav <start|pres5|pres|next|next5|end>  the teacher's navigation buttons
 //   icsclstudy <on|off>    begins or ends the teacher's study branch
 //   icsclnew | icsclclear | icsclclrmk  new board, clear board, clear marks
@@ -196,6 +198,15 @@ bool TKZUiScript::run_IChsScl(const QString &cmd, const QString &arg)
         const QPoint s = TKZICPaintCtrl::to_Screen(b, m->is_WhiteDown);
         const int u = m->paint_ctrl->ST_UnitSz;
         m->MkLayer_MouseDown(s.x() * u + u / 2, s.y() * u + u / 2);
+    } else if (cmd == QLatin1String("icsclmouse")) {
+        if (arg.size() < 2)
+            return true;
+        const QPoint b(arg.at(0).toLatin1() - 'a', 8 - (arg.at(1).toLatin1() - '0'));
+        const QPoint s = TKZICPaintCtrl::to_Screen(b, m->is_WhiteDown);
+        const int u = m->paint_ctrl->ST_UnitSz;
+        TTenroBoardLayer *l = m->paint_ctrl->ctl_StMKLayer;
+        qInfo("ui: icsclmouse board=%d",
+              int(uiscript_WindowClick(l, QPoint(s.x() * u + u / 2, s.y() * u + u / 2)) == l));
     } else if (cmd == QLatin1String("icsclnav")) {
         QPushButton *b = arg == QLatin1String("start")   ? t->Btn_goStart
                          : arg == QLatin1String("pres5") ? t->Btn_goPres5
