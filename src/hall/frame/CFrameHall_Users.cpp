@@ -358,12 +358,12 @@ void TFrameHall::sort_UserAll()
     if (own)
         v->takeTopLevelItem(v->indexOfTopLevelItem(own));
     // Each row's user is looked up once, not at every comparison.
+    // The rows are taken in one go (one model change, not one per row), last row first.
+    const QList<QTreeWidgetItem *> taken = v->invisibleRootItem()->takeChildren();
     std::vector<std::pair<const TTenroUserInfo *, QTreeWidgetItem *>> rows;
-    rows.reserve(size_t(v->topLevelItemCount()));
-    while (v->topLevelItemCount() > 0) {
-        QTreeWidgetItem *it = v->takeTopLevelItem(v->topLevelItemCount() - 1);
-        rows.emplace_back(ListMng_User_All.get_user(it->data(0, Qt::UserRole).toString()), it);
-    }
+    rows.reserve(size_t(taken.size()));
+    for (auto i = taken.crbegin(); i != taken.crend(); ++i)
+        rows.emplace_back(ListMng_User_All.get_user((*i)->data(0, Qt::UserRole).toString()), *i);
     std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
         const TTenroUserInfo *a = x.first, *b = y.first;
         if (!a || !b)
