@@ -285,9 +285,12 @@ void trs_SERSeqToUserList(const TTENRONETSERObject *obj, TTenroUserListManager *
         return;
     for (const auto &el : seq_Of(obj).the_value)
         if (el && el->get_Type() == SER_TAG_SEQUENCE) {
+            // The fresh record goes in as it is (no password, no raised hand): no copy.
             auto u = trs_SERSeqToUserInfo(el.get());
-            if (!u->user_id.isEmpty())
-                list->add_user(u.get());
+            if (!u->user_id.isEmpty() && !list->User_ListMap.count(u->user_id)) {
+                const QString id = u->user_id;
+                list->User_ListMap.emplace(id, std::move(u));
+            }
         }
 }
 

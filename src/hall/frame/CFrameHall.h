@@ -424,6 +424,10 @@ private:
     const QHash<int, QTreeWidgetItem *> &rmMap(QTreeWidget *v) const;
     QHash<QString, QTreeWidgetItem *> &usMap(QTreeWidget *v);
     const QHash<QString, QTreeWidgetItem *> &usMap(QTreeWidget *v) const;
+    // A whole user list is put together off its view and shown in one go: new rows of that
+    // view go here meanwhile.
+    QTreeWidget *m_StagedView = nullptr;
+    QList<QTreeWidgetItem *> m_StagedRows;
 
     IHallHost *m_Host;
     std::unique_ptr<TDialogFaceImgs> m_Faces; // the face picker, made on first use

@@ -336,12 +336,12 @@ void TFrameHall::sort_RoomList()
     const TTenroUserInfo *me = ownUser();
     const TRoomKeyCtx ctx{Comp_Sort, Sort_FQ, me ? me->user_nickname : QString()};
     // Each row's room is looked up once, not at every comparison.
+    // The rows are taken in one go (one model change, not one per row), last row first.
+    const QList<QTreeWidgetItem *> taken = v->invisibleRootItem()->takeChildren();
     std::vector<std::pair<const TTenroRoomInfo *, QTreeWidgetItem *>> rows;
-    rows.reserve(size_t(v->topLevelItemCount()));
-    while (v->topLevelItemCount() > 0) {
-        QTreeWidgetItem *it = v->takeTopLevelItem(v->topLevelItemCount() - 1);
-        rows.emplace_back(ListMng_Room_All.get_room(it->data(0, Qt::UserRole).toInt()), it);
-    }
+    rows.reserve(size_t(taken.size()));
+    for (auto i = taken.crbegin(); i != taken.crend(); ++i)
+        rows.emplace_back(ListMng_Room_All.get_room((*i)->data(0, Qt::UserRole).toInt()), *i);
     // Rows without a record keep to the end.
     std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
         const TTenroRoomInfo *a = x.first, *b = y.first;

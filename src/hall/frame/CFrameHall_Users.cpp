@@ -9,7 +9,9 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QSet>
 #include <QTreeWidget>
+#include <utility>
 #include <vector>
 
 namespace hallusers_detail {
@@ -178,7 +180,15 @@ void TFrameHall::add_UserListItem(QTreeWidget *v, const TTenroUserInfo *u, bool 
     it->setData(0, Qt::UserRole, u->user_id);
     usMap(v).insert(u->user_id, it);
     set_UserListItemText(v, it, u);
-    if (u->user_IsProfessioner()) {
+    if (v == m_StagedView) {
+        QList<QTreeWidgetItem *> &rows = m_StagedRows;
+        if (u->user_IsProfessioner())
+            rows.insert(rows.size() >= 2 ? 1 : rows.size(), it);
+        else if (attop)
+            rows.prepend(it);
+        else
+            rows.append(it);
+    } else if (u->user_IsProfessioner()) {
         if (v->topLevelItemCount() >= 2)
             v->insertTopLevelItem(1, it);
         else
@@ -302,16 +312,25 @@ void TFrameHall::user_Add(int usertype, const TTenroUserListManager &userlist)
     QTreeWidget *v = usertype == 3 ? ListView_Us_FdList : (usertype == 2 ? ListView_Us_PsList : ListView_UsInfo_All);
     TTenroUserListManager &m = usertype == 3 ? ListMng_User_FD : (usertype == 2 ? ListMng_User_PS : ListMng_User_All);
     // A replaced list takes its rows with it (the own row stays).
+    // The rows come off the view in one go and go back in one go, not one model change per row.
     const TTenroUserInfo *me = ownUser();
+    QList<QTreeWidgetItem *> rows = v->invisibleRootItem()->takeChildren();
+    QSet<QTreeWidgetItem *> gone;
     for (const auto &[id, rec] : m.User_ListMap)
         if (!(usertype == 1 && me && id == me->user_id))
-            delete usMap(v).take(id);
+            if (QTreeWidgetItem *it = usMap(v).take(id))
+                gone.insert(it);
+    if (!gone.isEmpty())
+        rows.removeIf([&](QTreeWidgetItem *it) { return gone.contains(it); });
+    qDeleteAll(gone);
     m.delete_alluser();
-    v->setUpdatesEnabled(false);
+    m_StagedRows = std::move(rows);
+    m_StagedView = v;
     for (const TTenroUserInfo *u : userlist.get_userlist())
         if (u)
             user_AddOne(usertype, *u, false);
-    v->setUpdatesEnabled(true);
+    m_StagedView = nullptr;
+    v->addTopLevelItems(std::exchange(m_StagedRows, {}));
     if (usertype == 1)
         updLstVw_UserCount();
 }
@@ -358,12 +377,12 @@ void TFrameHall::sort_UserAll()
     if (own)
         v->takeTopLevelItem(v->indexOfTopLevelItem(own));
     // Each row's user is looked up once, not at every comparison.
+    // The rows are taken in one go (one model change, not one per row), last row first.
+    const QList<QTreeWidgetItem *> taken = v->invisibleRootItem()->takeChildren();
     std::vector<std::pair<const TTenroUserInfo *, QTreeWidgetItem *>> rows;
-    rows.reserve(size_t(v->topLevelItemCount()));
-    while (v->topLevelItemCount() > 0) {
-        QTreeWidgetItem *it = v->takeTopLevelItem(v->topLevelItemCount() - 1);
-        rows.emplace_back(ListMng_User_All.get_user(it->data(0, Qt::UserRole).toString()), it);
-    }
+    rows.reserve(size_t(taken.size()));
+    for (auto i = taken.crbegin(); i != taken.crend(); ++i)
+        rows.emplace_back(ListMng_User_All.get_user((*i)->data(0, Qt::UserRole).toString()), *i);
     std::stable_sort(rows.begin(), rows.end(), [&](const auto &x, const auto &y) {
         const TTenroUserInfo *a = x.first, *b = y.first;
         if (!a || !b)

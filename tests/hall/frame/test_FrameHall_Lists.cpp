@@ -192,6 +192,25 @@ TEST_F(FrameHallLists, OwnRowFirstProfessionalSecondCountInTitle)
     EXPECT_EQ(hall->user_RowOrder(1).indexOf("me"), 1);
 }
 
+// A list that arrives again replaces the rows of the last one; the own row stays on top and a
+// professional takes the row after it, as when the users arrive one by one.
+TEST_F(FrameHallLists, ReplacedUserListKeepsTheOwnRowAndPlacesProfessionals)
+{
+    TTenroUserListManager first;
+    first.add_user(&me);
+    for (const QString &id : QStringList{"a", "b", "c"})
+        first.add_user(user(id, id == QLatin1String("b") ? 28 : 12).get());
+    hall->user_Add(1, first);
+    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "a", "b", "c"}));
+    TTenroUserListManager second;
+    second.add_user(&me);
+    for (const QString &id : QStringList{"d", "e", "f"})
+        second.add_user(user(id, id == QLatin1String("e") ? 28 : 12).get());
+    hall->user_Add(1, second);
+    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "e", "d", "f"}));
+    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（4）"));
+}
+
 TEST_F(FrameHallLists, FriendWhoLogsOutTurnsGreyAndSortsLast)
 {
     for (const QString &id : QStringList{"f1", "f2", "f3"}) {
