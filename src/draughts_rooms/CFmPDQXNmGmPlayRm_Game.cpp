@@ -59,7 +59,7 @@ void TFmPDQXNmGmPlayRm::dtsDlg_Consult(const TKZPDGmRuleIf &gmruif, bool fstshow
     const int32_t serial = ++Gm_Serial;
     Questions->game_Ended();
     QPointer<TFmPDQXNmGmPlayRm> self(this);
-    m_Host->ask_GmConsult_PD(RmOwner_UsId, RmChg_UsId, gmruif, fstshow,
+    m_Host->ask_GmConsult_PD(get_RoomNum(), RmOwner_UsId, RmChg_UsId, gmruif, fstshow,
                              [self, serial, fstshow](int32_t r, const TKZPDGmRuleIf &rule) {
                                  if (!self || self->Gm_Serial != serial || self->Status_CntGm == RMST_PLAYING)
                                      return;

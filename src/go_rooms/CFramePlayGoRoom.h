@@ -362,6 +362,8 @@ public:
     void fupan_MarkList(const QList<Stone_Mark> &mkrecd) override;
     void dotrs_RecQueryReGame(int32_t kind) override;
     bool show_ReGameQueryDlg(int32_t kind);
+    // The question itself and the answer, once the message that brought it is handled.
+    void ask_ReGame(int32_t kind);
     void dotrs_RspReGame(bool isaccept);
     void dotrs_RecRspReGame(bool isagree) override;
     void dotrs_ReqReGm();

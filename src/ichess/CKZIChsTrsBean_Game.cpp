@@ -264,7 +264,8 @@ void TKZIChsTrsBean::dotrs_IChsFirstShowGmConsultDlg(int32_t roomid, int32_t gam
             set_Rsting(false);
             return;
         }
-        if (res == ICCST_REFUSE) {
+        // Anything but a proposal withdraws: a closed dialog never proposes its empty terms.
+        if (res != ICCST_ACCEPT) {
             rm->doGm_HeartBeat(false);
             rm->set_USER_CHALLENGER(nullptr);
             rm->set_ModeWait();

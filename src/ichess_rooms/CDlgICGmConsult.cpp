@@ -38,7 +38,9 @@ TDlgICGmConsult::TDlgICGmConsult(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TDlgICGmConsult"));
     setWindowTitle(tenroText("GAME_REQTITLE") + QStringLiteral("  ◆  ") + tenroText("CAP_CPICHS")
                    + QStringLiteral("  ◆"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A title without border icons: the dialog ends by its buttons (a window manager's close,
+    // like Escape, is the cancel).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *lay = new QVBoxLayout(this);
 
     Image_FormBag = TKZReqPlayers::crt_FormBack(this, QStringLiteral("bgimg_iccstbase"));

@@ -80,12 +80,15 @@ void TRoomQuestions::player_Gone(const QString &usid)
 
 void TRoomQuestions::player_Back(const QString &usid)
 {
-    m_Away.remove(usid);
-    drop(false);
+    if (m_Away.remove(usid))
+        drop(false);
 }
 
 void TRoomQuestions::players_Back()
 {
+    // Rooms ask for this whenever they look at who is there: only a real return drops anything.
+    if (m_Away.isEmpty())
+        return;
     m_Away.clear();
     drop(false);
 }

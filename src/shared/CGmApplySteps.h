@@ -52,7 +52,8 @@ template <class G> void send_Apply(const QString &userid)
 
 // An application from that user: answered at once when invitations are off (1), the user is
 // blocked (2) or a game is being answered, arranged or played (5); otherwise the user is asked
-// and answer gets 0 (taken; 3 when no room can be made), 1 (refused) or 2.
+// and answer gets 0 (taken; 3 when no room can be made), 1 (refused) or 2; nothing when the
+// question closed because the applicant went (-1).
 template <class G, class Answer> void rec_Apply(const QString &userid, Answer answer)
 {
     typename G::W *w = G::wnd();
@@ -81,6 +82,10 @@ template <class G, class Answer> void rec_Apply(const QString &userid, Answer an
         typename G::W *w = G::wnd();
         if (!w)
             return;
+        if (code < 0) {
+            w->set_GmApping(false);
+            return;
+        }
         if (code == 0) {
             if (!G::can_CrtPlayRoom(w))
                 code = 3;

@@ -83,6 +83,7 @@ public:
     }
     void sgrp_GpUsOutLeave(const QString &usid) override
     {
+        m_Form->m_Boxes.asks().user_LeftHall(usid);
         if (club())
             club()->sgrp_GpUsOutLeave(usid);
     }

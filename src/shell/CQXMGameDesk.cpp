@@ -64,13 +64,20 @@ void TQXMGameDesk::ask_Invitation(const QString &usid, const QString &desc, std:
         QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
         dlg->set_InvateType(m_Kind);
         dlg->set_UserInfo(usid, desc);
-        const int r = m_Boxes.run_GmDlg(dlg);
+        const TTenroUserInfo *us = m_Session.any_User(usid);
+        const TQXMGameAsks::Outcome o =
+            m_Boxes.asks().run(dlg, TQXMGameAsks::kInvitation, 0, usid, us ? us->user_nickname : usid);
+        const int r = o.result;
         if (dlg)
             dlg->deleteLater();
-        if (dlg && r == TDialogInvate::mrLapsed)
+        if (o.gone) {
+            done(-1);
+            return;
+        }
+        if (r == TDialogInvate::mrLapsed)
             if (TFrameHall *h = m_Session.hall())
                 h->note_InvitationLapsed(usid);
-        done(!dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2);
+        done(r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2);
     });
 }
 

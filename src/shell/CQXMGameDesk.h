@@ -31,7 +31,8 @@ protected:
     void hall_AutoAppContinue();
     // The hall's ready state of the desk's game kind cleared, the cancellation sent.
     void hall_ReadyCancel();
-    // The invitation: 0 accepted, 1 refused, 2 not answered (at once while the window is hidden).
+    // The invitation: 0 accepted, 1 refused, 2 not answered (at once while the window is hidden),
+    // -1 the inviter went while it was open (nobody to answer).
     void ask_Invitation(const QString &usid, const QString &desc, std::function<void(int32_t)> done);
     // The main window's application line for that user (HTML).
     QString apply_WebStr(const TTenroUserInfo *usinfo) const;

@@ -216,7 +216,7 @@ public:
         return visible ? inviteAnswer : 0;
     }
     int32_t ask_GmTpSel(const QString &, int32_t) override { return 2; }
-    int32_t ask_GmConsult(bool, int32_t, const TTenroUserInfo *, const QString &, const QString &,
+    int32_t ask_GmConsult(int32_t, bool, int32_t, const TTenroUserInfo *, const QString &, const QString &,
                           TKZCChsGameRuleInfo &rule) override
     {
         if (during)

@@ -101,8 +101,8 @@ public:
         answers.erase(answers.begin());
         done(a);
     }
-    void ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
-                          std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override
+    void ask_GmConsult_PD(int32_t, const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule,
+                          bool fstshow, std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override
     {
         calls << QStringLiteral("consult %1 %2 %3 col=%4").arg(ownerid, chgid).arg(fstshow).arg(rule.stone_col);
         shownRules.push_back(rule);

@@ -1194,4 +1194,26 @@ TEST_F(E2EIChsPlayManaged, PlayerSentOutOfHisRunningGameLosesAtOnce)
     screen(a, QStringLiteral("e2e_ichs_sent_out_white.png"));
 }
 
+// The owner's first terms dialog ended by Escape or by a window manager's close button is his
+// withdrawal, never a proposal of its empty terms: the other player hears the game is off.
+class E2EIChsTermsClosed : public E2EIChsPlay, public ::testing::WithParamInterface<const char *>
+{ };
+
+TEST_P(E2EIChsTermsClosed, OwnersTermsDialogClosedWithdraws)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    const int mark = int(frames.size());
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kChess, a, b, roomNum));
+    ASSERT_TRUE(shows(a, "icterms")) << out(a).toStdString();
+    say(a, QStringLiteral("icterms ") + QLatin1String(GetParam()));
+    const QString rm = QString::number(roomNum);
+    ASSERT_TRUE(frame(true, "10001", 1, 30053, mark, "[1," + rm + "]")) << out(a).toStdString();
+    ASSERT_TRUE(frame(false, "10002", 1, 30053, mark, "[1," + rm + "]")) << out(b).toStdString();
+    // it went with the frame it sent
+    EXPECT_EQ(dump_State(a, "icterms shown", "icterms shown").value("shown"), "0") << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 30051, mark), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, E2EIChsTermsClosed, ::testing::Values("escape", "close"));
+
 } // namespace e2eichsplay

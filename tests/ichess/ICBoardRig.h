@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -26,6 +27,8 @@ public:
     int dlg_Asked = 0;
     int fullScr_Asked = 0;
     int32_t asked_Col = 0;
+    // What happens while the piece is being chosen.
+    std::function<void()> during_Dlg;
 
     void play_ICSound(const QByteArray &wave) override { sounds.append(wave); }
     bool ask_FullScrPawnChange(int32_t, int32_t col, int32_t &type) override
@@ -43,6 +46,8 @@ public:
     {
         ++dlg_Asked;
         asked_Col = col;
+        if (during_Dlg)
+            during_Dlg();
         return dlg_Type;
     }
 };

@@ -154,6 +154,41 @@ TEST(ICPlayMng, PromotionByCaptureAsksThePiece)
     EXPECT_EQ(r.rig.host.dlg_Asked, 1);
 }
 
+// A promotion chosen after its game ended (the other side resigned meanwhile) or after a new game
+// began is no move: nothing goes to the room and the board is the game's as it ended.
+TEST(ICPlayMng, PromotionOfAGameThatEndedMeanwhileIsNoMove)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(TKZICGMPlayMng &)> meanwhile;
+        int moves; // on the board afterwards
+    } cases[] = {
+        {"game over", [](TKZICGMPlayMng &m) { m.game_Over(); }, 8},
+        {"new game", [](TKZICGMPlayMng &m) { m.game_Start(1); }, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TPlayRig r;
+        r.mng.game_Start(1);
+        TKZIChsGameRuleInfo rule;
+        r.mng.ini_QPAllInfoByCtnGm(rule, "", "", "W", "", "B", "", "",
+                                   {mv("e2", "e4"), mv("a7", "a6"), mv("e4", "e5"), mv("d7", "d5"), mv("e5", "d6"),
+                                    mv("g8", "f6"), mv("d6", "c7"), mv("e7", "e6")},
+                                   1);
+        const QString before = r.mng.the_board->get_NowFenString(1);
+        r.rig.host.during_Dlg = [&] { c.meanwhile(r.mng); };
+        r.click("c7");
+        r.click("d8");
+        EXPECT_EQ(r.rig.host.dlg_Asked, 1);
+        EXPECT_TRUE(r.room->calls.isEmpty()) << r.room->calls.join(' ').toStdString();
+        EXPECT_EQ(r.mng.the_board->play_history.stone_movs.size(), c.moves);
+        if (c.moves == 8) {
+            EXPECT_EQ(r.mng.the_board->get_NowFenString(1), before);
+        }
+    }
+}
+
 // A received promotion with a code that names no piece makes a queen.
 TEST(ICPlayMng, UnknownReceivedPromotionCodeMakesAQueen)
 {

@@ -217,6 +217,10 @@ void TKZCChsTrsBean::rec_GMApply(const QString &userid)
                          + tenroText("MSG_GAMEAPPLY");
     Wnd->add_HallNote(tenroText("GAME_APPCCGM").replace(QLatin1String("%1%"), nick), QLatin1String(CLR_NO));
     const int32_t mr = Wnd->ask_Invitation(userid, line);
+    if (mr < 0) {
+        Wnd->set_GmApping(false);
+        return;
+    }
     int32_t ans = mr == 1 ? 0 : (mr == 2 ? 1 : 2);
     if (ans == 0) {
         if (!Wnd->can_CrtPlayRoom())
@@ -318,7 +322,8 @@ void TKZCChsTrsBean::dotrs_CChsFirstShowGmConsultDlg(int32_t roomid, int32_t gmt
     }
     const int32_t qp = rm->get_QPNumID();
     TKZCChsGameRuleInfo rule;
-    const int32_t mr = Wnd->ask_GmConsult(true, gmtype, other, nick_Lev(Wnd->get_OwnUser()), nick_Lev(other), rule);
+    const int32_t mr =
+        Wnd->ask_GmConsult(roomid, true, gmtype, other, nick_Lev(Wnd->get_OwnUser()), nick_Lev(other), rule);
     rm = refind_Room(roomid, qp);
     if (mr == 2) {
         send(20011, {QStringLiteral("1"), num(roomid)});
@@ -387,7 +392,7 @@ void TKZCChsTrsBean::rec_GmConsult(int32_t roomid, const TKZCChsGameRuleInfo &ru
     }
     const int32_t qp = rm->get_QPNumID();
     TKZCChsGameRuleInfo rule = ruleinfo;
-    const int32_t mr = Wnd->ask_GmConsult(false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
+    const int32_t mr = Wnd->ask_GmConsult(roomid, false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
                                           nick_Lev(rm->get_RmChallenger()), rule);
     rm = refind_Room(roomid, qp);
     if (mr == 2) {
@@ -432,7 +437,7 @@ void TKZCChsTrsBean::rec_EditGmConsult(int32_t roomid, const TKZCChsGameRuleInfo
         return;
     const int32_t qp = rm->get_QPNumID();
     TKZCChsGameRuleInfo rule = ruleinfo;
-    const int32_t mr = Wnd->ask_GmConsult(false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
+    const int32_t mr = Wnd->ask_GmConsult(roomid, false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
                                           nick_Lev(rm->get_RmChallenger()), rule);
     rm = refind_Room(roomid, qp);
     if (mr == 2) {

@@ -71,14 +71,15 @@ public:
 
     // ---- boxes and dialogs; a hidden main window answers 2 (refusal) without showing
     virtual void Show_KZFMsgDlg(const QString &text) = 0;
-    // The invitation dialog: 1 accepted, 2 refused, other not answered (also a hidden window).
+    // The invitation dialog: 1 accepted, 2 refused, -1 the inviter went while it was open
+    // (nobody to answer), other not answered (also a hidden window).
     virtual int32_t ask_Invitation(const QString &usid, const QString &line) = 0;
     // The game-type dialog: 1 double score, 2 friendly.
     virtual int32_t ask_GmTpSel(const QString &nick, int32_t score) = 0;
     // The consultation dialog; rule is the received proposal (or ignored on a first showing)
     // and on return holds the dialog's rule. Modal result 1, 2 or 4.
-    virtual int32_t ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
-                                  const QString &acptext, TKZCChsGameRuleInfo &rule) = 0;
+    virtual int32_t ask_GmConsult(int32_t roomid, bool first, int32_t gmtype, const TTenroUserInfo *other,
+                                  const QString &reqtext, const QString &acptext, TKZCChsGameRuleInfo &rule) = 0;
     // A question box; true for OK.
     virtual bool ask_Query(const QString &title, const QString &text) = 0;
 

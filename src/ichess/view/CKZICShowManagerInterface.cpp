@@ -156,7 +156,8 @@ int32_t TKZICShowManagerInterface::dotrs_GoStoneSelf(const KZIC_MOVPOS &mv, int3
         return r;
     if (r == KZIC_MV_PROMOTE) {
         KZIC_Stone st;
-        do_PawnChangeSelf(mv.dst_pos.x(), mv.dst_pos.y(), st);
+        if (!do_PawnChangeSelf(mv.dst_pos.x(), mv.dst_pos.y(), st))
+            return KZIC_MV_ILLEGAL;
         pawnChange = codeOfType(st.c_type);
         r = pawnChange;
     }
@@ -309,12 +310,16 @@ static bool isColouredPawn(const TKZICBoard &b, int32_t x, int32_t y)
     return s.c_type == KZIC_ST_PAWN && (s.c_col == KZIC_COL_WHITE || s.c_col == KZIC_COL_BLACK);
 }
 
-void TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Stone &stone)
+bool TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Stone &stone)
 {
     stone = KZIC_Stone();
     if (!isColouredPawn(*the_board, x, y))
-        return;
+        return true;
     const int32_t col = the_board->the_borad[x][y].c_col;
+    // The game the move belongs to, to know it again after the question.
+    const int32_t epoch = Play_Epoch, mode = Mng_Mode;
+    const TKZICBoard *board = the_board.get();
+    const qsizetype moves = board->play_history.stone_movs.size();
     int32_t type = KZIC_ST_QUEEN;
     if (Board_Host) {
         try {
@@ -325,10 +330,20 @@ void TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Sto
             type = Board_Host->ask_DlgPawnChange(ctl_parent, col);
         }
     }
+    const bool samemoves = the_board.get() == board && board->play_history.stone_movs.size() == moves;
+    if (Play_Epoch != epoch || Mng_Mode != mode || !samemoves) {
+        // The game ended or changed meanwhile (the other side resigned, a new game began): the
+        // move was never made; on the board it was shown on it goes again.
+        qCInfo(lcIChess) << "room" << Room_ID << "promotion dropped: the game ended or changed while it was chosen";
+        if (samemoves && Play_Epoch == epoch)
+            goBack_OneStepBase();
+        return false;
+    }
     // the board may have changed while the question was open
     if (!isColouredPawn(*the_board, x, y))
-        return;
+        return true;
     pawn_Change(x, y, type, true, &stone);
+    return true;
 }
 
 void TKZICShowManagerInterface::do_PawnChangeOther(int32_t x, int32_t y, int32_t pawnChange)
@@ -554,6 +569,7 @@ void TKZICShowManagerInterface::ini_StonesAndData()
 
 void TKZICShowManagerInterface::ini_Board()
 {
+    ++Play_Epoch;
     the_board->ini_StoneToBoard();
     ini_StonesAndData();
 }

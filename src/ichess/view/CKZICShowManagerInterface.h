@@ -36,7 +36,9 @@ public:
     int32_t go_LogicStone(const KZIC_MOVPOS &mv);
     bool goBack_OneStepBase();
     bool go_LogicBackOneStep();
-    void do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Stone &stone);
+    // False when the game ended or changed while the piece was being chosen: the pawn's move is
+    // taken off the board again and must not go out.
+    bool do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Stone &stone);
     void do_PawnChangeOther(int32_t x, int32_t y, int32_t pawnChange);
     void do_LogicPawnChange(int32_t x, int32_t y, int32_t pawnChange);
     void do_selStone(int32_t x, int32_t y);
@@ -96,6 +98,8 @@ public:
     bool is_DrawDeadStone = true;
     int32_t Room_ID = 0;
     int32_t Mng_Mode = 0;
+    // Counts the boards set up afresh: a question asked on one board is moot on the next.
+    int32_t Play_Epoch = 0;
     IICBoardHost *Board_Host = nullptr;
 
     void ctltm_gentTimer();

@@ -258,10 +258,15 @@ int32_t TQXMCChsDesk::ask_Invitation(const QString &usid, const QString &line)
     QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
     dlg->set_InvateType(CCHS_KIND);
     dlg->set_UserInfo(usid, line);
-    const int r = m_Boxes.run_GmDlg(dlg);
+    const TTenroUserInfo *us = m_Session.any_User(usid);
+    const TQXMGameAsks::Outcome o =
+        m_Boxes.asks().run(dlg, TQXMGameAsks::kInvitation, 0, usid, us ? us->user_nickname : usid);
+    const int r = o.result;
     if (!dlg)
         return 0;
     dlg->deleteLater();
+    if (o.gone)
+        return -1;
     if (r == TDialogInvate::mrLapsed)
         if (TFrameHall *h = m_Session.hall())
             h->note_InvitationLapsed(usid);
@@ -280,8 +285,8 @@ int32_t TQXMCChsDesk::ask_GmTpSel(const QString &nick, int32_t score)
     return sel;
 }
 
-int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
-                                    const QString &acptext, TKZCChsGameRuleInfo &rule)
+int32_t TQXMCChsDesk::ask_GmConsult(int32_t roomid, bool first, int32_t gmtype, const TTenroUserInfo *other,
+                                    const QString &reqtext, const QString &acptext, TKZCChsGameRuleInfo &rule)
 {
     if (!m_Boxes.is_Shown())
         return TDlgCCGmConsult::RES_CANCEL;
@@ -294,13 +299,16 @@ int32_t TQXMCChsDesk::ask_GmConsult(bool first, int32_t gmtype, const TTenroUser
         dlg->set_RuleInfo(&rule);
     dlg->set_UserNick(reqtext, acptext);
     dlg->prepare();
-    const int r = m_Boxes.run_GmDlg(dlg);
+    const int r = m_Boxes.asks()
+                      .run(dlg, {{TDlgCCGmConsult::RES_AGREE, TDlgCCGmConsult::RES_EDIT}, TDlgCCGmConsult::RES_CANCEL},
+                           roomid, other ? other->user_id : QString(), other ? other->user_nickname : QString())
+                      .result;
     if (!dlg)
         return TDlgCCGmConsult::RES_CANCEL;
     if (r == TDlgCCGmConsult::RES_EDIT || (first && r == TDlgCCGmConsult::RES_AGREE))
         rule = dlg->Rule_Info;
     dlg->deleteLater();
-    return r == TDlgCCGmConsult::RES_AGREE || r == TDlgCCGmConsult::RES_EDIT ? r : TDlgCCGmConsult::RES_CANCEL;
+    return r;
 }
 
 bool TQXMCChsDesk::ask_Query(const QString &title, const QString &text)

@@ -90,8 +90,8 @@ public:
     void Show_KZFMsgDlg(const QString &text) override;
     int32_t ask_Invitation(const QString &usid, const QString &line) override;
     int32_t ask_GmTpSel(const QString &nick, int32_t score) override;
-    int32_t ask_GmConsult(bool first, int32_t gmtype, const TTenroUserInfo *other, const QString &reqtext,
-                          const QString &acptext, TKZCChsGameRuleInfo &rule) override;
+    int32_t ask_GmConsult(int32_t roomid, bool first, int32_t gmtype, const TTenroUserInfo *other,
+                          const QString &reqtext, const QString &acptext, TKZCChsGameRuleInfo &rule) override;
     bool ask_Query(const QString &title, const QString &text) override;
     bool can_OpenNewRoom() override;
     void dts_SndExtRmMsg(int32_t rmid) override;

@@ -87,8 +87,8 @@ public:
     void opt_FullScreen() override;
     void del_UserInAll_PD(const QString &usid) override;
     void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) override;
-    void ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
-                          std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override;
+    void ask_GmConsult_PD(int32_t roomid, const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule,
+                          bool fstshow, std::function<void(int32_t, const TKZPDGmRuleIf &)> done) override;
     void dts_SdHrtBeatWithGmPlay(int32_t rmid, int32_t rmdtm, int32_t scdct) override;
     void showDlg_Flash(int32_t flashid) override;
     bool save_PDRecord(TKZPDQiPu &rec) override;

@@ -24,19 +24,26 @@ void TQXMPDDesk::del_UserInAll_PD(const QString &usid)
         h->user_Delete(1, usid);
 }
 
-void TQXMPDDesk::ask_GmConsult_PD(const QString &ownerid, const QString &chgid, const TKZPDGmRuleIf &rule, bool fstshow,
+void TQXMPDDesk::ask_GmConsult_PD(int32_t roomid, const QString &ownerid, const QString &chgid,
+                                  const TKZPDGmRuleIf &rule, bool fstshow,
                                   std::function<void(int32_t, const TKZPDGmRuleIf &)> done)
 {
-    ask_Later([this, ownerid, chgid, rule, fstshow, done] {
+    ask_Later([this, roomid, ownerid, chgid, rule, fstshow, done] {
         QPointer<TDlgPDGmConsult> dlg = new TDlgPDGmConsult;
         dlg->ini_DlgInfo(ownerid, chgid, rule, fstshow, m_Session.hall());
-        const int r = m_Boxes.run_GmDlg(dlg);
+        const QString otherid = ownerid == m_Session.own_UserId() ? chgid : ownerid;
+        const TTenroUserInfo *other = m_Session.any_User(otherid);
+        const int r = m_Boxes.asks()
+                          .run(dlg, {{TDlgPDGmConsult::mrAgree, TDlgPDGmConsult::mrEdit}, TDlgPDGmConsult::mrCancel},
+                               roomid, otherid, other ? other->user_nickname : otherid)
+                          .result;
         TKZPDGmRuleIf chosen = rule;
         if (dlg) {
-            chosen = dlg->Rule_Info;
+            if (r != TDlgPDGmConsult::mrCancel)
+                chosen = dlg->Rule_Info;
             dlg->deleteLater();
         }
-        done(dlg ? r : int32_t(TDlgPDGmConsult::mrCancel), chosen);
+        done(r, chosen);
     });
 }
 

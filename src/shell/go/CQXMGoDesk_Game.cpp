@@ -30,6 +30,8 @@ namespace qxmgodesk_game {
 constexpr int GO_KIND = 0;
 const QString kGreen = QStringLiteral("#165208");
 const QString kRed = QStringLiteral("#b10006");
+const TQXMAskCodes kTermsCodes{{TDialogGameRequest::mrAgree, TDialogGameRequest::mrReRequest},
+                               TDialogGameRequest::mrCancel};
 
 QString nick(const TTenroUserInfo *u)
 {
@@ -147,15 +149,21 @@ void TQXMGoDesk::dotrs_RecGMApply(const QString &userid)
         m_Session.set_Apping(false);
         return;
     }
-    later(this, [this, userid, text] {
+    later(this, [this, userid, usnick, text] {
         QPointer<TDialogInvate> dlg = new TDialogInvate(m_Boxes.window());
         dlg->set_InvateType(GO_KIND);
         dlg->set_UserInfo(userid, text);
-        const int r = m_Boxes.run_GmDlg(dlg, true);
-        int code = !dlg ? 2 : r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
+        const TQXMGameAsks::Outcome o = m_Boxes.asks().run(dlg, TQXMGameAsks::kInvitation, 0, userid, usnick);
+        const int r = o.result;
         if (dlg)
             dlg->deleteLater();
-        if (dlg && r == TDialogInvate::mrLapsed)
+        if (o.gone) {
+            // The inviter has gone: there is nobody to answer.
+            m_Session.set_Apping(false);
+            return;
+        }
+        int code = r == TDialogInvate::mrAccept ? 0 : r == TDialogInvate::mrRefuse ? 1 : 2;
+        if (r == TDialogInvate::mrLapsed)
             if (TFrameHall *hall = m_Session.hall())
                 hall->note_InvitationLapsed(userid);
         if (code == 0) {
@@ -268,7 +276,7 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
         }
     }
     dlg->set_User(caption(m_Session.own_User()), caption(ch));
-    const int r = m_Boxes.run_GmDlg(dlg, false);
+    const int r = m_Boxes.asks().run(dlg, kTermsCodes, roomid, challenger, ch->user_nickname, false).result;
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
@@ -281,7 +289,7 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
         qCInfo(lcShell) << "rules proposal for room" << roomid << "dropped: the room or its challenger changed";
         return;
     }
-    if (!dlg || r == TDialogGameRequest::mrCancel) {
+    if (r == TDialogGameRequest::mrCancel) {
         now->doGm_HeartBeat(false);
         m_Session.set_Resting(false);
         now->set_USER_CHALLENGER(nullptr);
@@ -353,7 +361,8 @@ void TQXMGoDesk::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo
     room->set_Rule(dlg->Rule_Info);
     dlg->set_User(caption(owner), caption(second));
     const QString secondid = second ? second->user_id : QString();
-    const int r = m_Boxes.run_GmDlg(dlg, false);
+    const TTenroUserInfo *other = owner->user_id != m_Session.own_UserId() ? owner : second;
+    const int r = m_Boxes.asks().run(dlg, kTermsCodes, roomid, other->user_id, other->user_nickname, false).result;
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
@@ -367,7 +376,7 @@ void TQXMGoDesk::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo
         qCInfo(lcShell) << "rules answer for room" << roomid << "dropped: the room or its players changed";
         return;
     }
-    if (!dlg || r == TDialogGameRequest::mrCancel) {
+    if (r == TDialogGameRequest::mrCancel) {
         m_Session.set_Resting(false);
         now->set_USER_CHALLENGER(nullptr);
         now->doGm_HeartBeat(false);
@@ -450,7 +459,8 @@ void TQXMGoDesk::dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QStri
     if (frame_hall)
         frame_hall->dts_NmGmRdyOrCnl(GO_KIND, false, true);
     const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm = m_Tabs.can_CrtPlayRoom() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
+    // The room limit holds here as for every room the player opens (it says so in its box).
+    TTenroFrameInterface *rm = m_Tabs.can_Open() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
     if (!rm) {
         // No arrangement can follow: leave the room and take invitations again.
         m_Session.set_Resting(false);

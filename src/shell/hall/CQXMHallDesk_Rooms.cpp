@@ -61,6 +61,8 @@ void TQXMHallDesk::dotrs_UserExitRoom(int32_t roomid, const QString &usid)
 {
     if (TTenroFrameInterface *frm = m_Tabs.frame(roomid))
         shell_Guarded("del_user", [&] { frm->del_user(usid); });
+    // Then his questions in that room close, the room already without him.
+    m_Boxes.asks().user_LeftRoom(roomid, usid);
 }
 
 // The school room is a tab of the window.

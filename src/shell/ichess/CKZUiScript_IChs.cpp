@@ -2,7 +2,8 @@
 //   icinvite <usid>        the main window's chess invitation to that user
 //   icterms <agree|edit|refuse> [white|black|random] [regret] [minute]  the shown consultation
 //                          dialog, its colour (the proposer's side), take-backs (3) and a one-minute
-//                          clock without increment set first;
+//                          clock without increment set first; "icterms escape" presses Escape on
+//                          it, "icterms close" closes it as a window manager's close button does;
 //                          "icterms shown" prints "ui: icterms shown=<0|1>", whether it is shown
 //   icclick <square>       a click on that square of the play room's board ("e2")
 //   icpromote <q|r|b|n> [file]  the next promotion dialog, once shown, gets that piece and OK
@@ -61,6 +62,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -118,6 +120,15 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         }
         if (!d) {
             qInfo("ui: icterms no dialog");
+            return true;
+        }
+        if (arg == QLatin1String("escape")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(d, &press);
+            return true;
+        }
+        if (arg == QLatin1String("close")) {
+            d->close();
             return true;
         }
         const QString col = arg.section(QLatin1Char(' '), 1, 1);

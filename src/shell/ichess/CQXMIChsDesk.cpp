@@ -249,13 +249,18 @@ void TQXMIChsDesk::ask_GmConsult_IC(const TICConsultAsk &ask,
         dlg->user_other = m_Session.any_User(ask.otheruser);
         dlg->user_self = m_Session.own_User();
         dlg->set_UserNick(ask.desc1, ask.desc2);
-        const int r = m_Boxes.run_GmDlg(dlg);
-        TKZIChsGameRuleInfo rule;
+        const TTenroUserInfo *other = m_Session.any_User(ask.otheruser);
+        const TQXMGameAsks::Outcome o =
+            m_Boxes.asks().run(dlg, {{TDlgICGmConsult::mrAgree, TDlgICGmConsult::mrEdit}, TDlgICGmConsult::mrRefuse},
+                               ask.roomid, ask.otheruser, other ? other->user_nickname : ask.otheruser);
+        // Only an answer carries the dialog's conditions.
+        TKZIChsGameRuleInfo rule = ask.rule;
         if (dlg) {
-            rule = dlg->Rule_Info;
+            if (o.result != TDlgICGmConsult::mrRefuse)
+                rule = dlg->Rule_Info;
             dlg->deleteLater();
         }
-        done(dlg ? r : int32_t(TDlgICGmConsult::mrRefuse), rule);
+        done(o.result, rule);
     });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "CQXMGameAsks.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -48,6 +50,8 @@ public:
     // The invitation, game-type and rules dialogs, run modally (tests answer them); the result.
     int run_GmDlg(QDialog *dlg);
     int run_GmDlg(QDialog *dlg, bool tosetdgs);
+    // The invitations and terms dialogs open now, run through it.
+    TQXMGameAsks &asks() { return m_Asks; }
     int run_Modal(QDialog *dlg);
     int run_Centered(QDialog *dlg, bool tosetdgs = true);
     void show_Centered(QWidget *dlg);
@@ -103,6 +107,7 @@ private:
     void crt_HubDlgs();
 
     TQXMForm &m_F;
+    TQXMGameAsks m_Asks{*this};
     TDialogFlashCtrl *m_FlashDlg = nullptr;
     QTimer *m_WaitGuard = nullptr;
     // The questions open go with it (the boxes' closer when they have none of their own).

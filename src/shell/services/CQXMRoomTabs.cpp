@@ -274,6 +274,7 @@ void TQXMRoomTabs::close_Room(int32_t rmid, bool sendexit)
         int idx = -1;
         if (!frame(rmid, idx) || idx < 2)
             return;
+        m_F.m_Boxes.asks().room_Closed(rmid);
         QWidget *page = tabs->widget(idx);
         // Taken first: removing the shown tab makes its left neighbour current, and the zone
         // tab next to the rooms would pass for the tab to return to.
