@@ -149,10 +149,6 @@ protected:
     int roomNum = 0;
 };
 
-} // namespace e2easkaway
-
-using namespace e2easkaway;
-
 // The first mover asks to take back; the other player reads the question when the asker's
 // program dies. The question closes without an answer, the board keeps both moves, neither clock
 // runs on the answerer's screen while the asker is away, and at the asker's return both boards
@@ -199,3 +195,5 @@ TEST_P(E2EAskAway, ATakeBackOfAnAskerWhoseLinkDropsGoesUnanswered)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EAskAway, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<TKind> &i) { return std::string(i.param.name); });
+
+} // namespace e2easkaway
