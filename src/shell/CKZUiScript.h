@@ -20,6 +20,9 @@ void uiscript_Click(QWidget *w);
 // Scrolls a paged list to its end as the user drags it there, which asks for the next page.
 class TKZPagedListView;
 void uiscript_ScrollToEnd(TKZPagedListView *lv);
+// "escape" presses Escape on the dialog, "close" closes it as a window manager's close button
+// does; false (nothing done) for any other word.
+bool uiscript_Shut(QWidget *d, const QString &how);
 // A left double click in its middle as the mouse gives it: press, release, double click, release.
 void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".
