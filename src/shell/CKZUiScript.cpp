@@ -119,6 +119,20 @@ QWidget *uiscript_WindowClick(QWidget *w, QPoint at)
     return hit;
 }
 
+bool uiscript_Shut(QWidget *d, const QString &how)
+{
+    if (how == QLatin1String("escape")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &press);
+        return true;
+    }
+    if (how == QLatin1String("close")) {
+        d->close();
+        return true;
+    }
+    return false;
+}
+
 QString uiscript_Word(QString s)
 {
     s.replace(QLatin1Char('\r'), QString());

@@ -23,6 +23,9 @@ void uiscript_ScrollToEnd(TKZPagedListView *lv);
 // A left click at a point of w sent to w's window, as the mouse gives it: it goes to whatever lies
 // on top there. Answers the widget hit (null when w has no window).
 QWidget *uiscript_WindowClick(QWidget *w, QPoint at);
+// "escape" presses Escape on the dialog, "close" closes it as a window manager's close button
+// does; false (nothing done) for any other word.
+bool uiscript_Shut(QWidget *d, const QString &how);
 // A left double click in its middle as the mouse gives it: press, release, double click, release.
 void uiscript_DblClick(QWidget *w);
 // A text as one word of a one-line state: line breaks become "|", blanks "_".

@@ -9,10 +9,15 @@
 //   the clocks stand from the drop, the answer's included, on the cut player's frozen screen too.
 // - The cut player reads one connection-failed box, whichever way his link dropped.
 // - He comes back: both players play on from the same board, the question gone.
+// The Go count request goes the same way. Besides, the other ways a question ends: the terms
+// dialogs withdrawn by Escape or their close button, and a take-back or draw question left to its
+// count-down or open when a manager's verdict ends the game.
 #include "CE2EGames.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <ostream>
+#include <vector>
 
 namespace e2equestionlinks {
 
@@ -34,10 +39,14 @@ struct TKind
     bool listedMoves;           // "moves" lists the moves (else counts them)
     const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
     QList<QStringList> moves;   // two moves, the first mover's first
-    const char *ask[2];         // the take-back and the draw offer's buttons
-    THead answer[2];            // their answers as the stand-in gets them
+    const char *ask[3];         // the take-back, the draw offer's and the count request's buttons
+    THead answer[3];            // their answers as the stand-in gets them
     const char *shown[2];       // the keys of the two sides' clocks as shown
     THead back;                 // a player's return as the other hears it
+    THead cancel;               // a terms dialog's cancel as the stand-in gets it
+    THead cancelTold;           // that cancel as the other player hears it
+    QList<THead> proposals;     // the terms proposals either side may send
+    bool escapeCloses;          // Escape ends the terms dialog (else the dialog ignores it)
 };
 
 const TKind kKinds[] = {
@@ -49,10 +58,14 @@ const TKind kKinds[] = {
      true,
      nullptr,
      {{"click 2 2"}, {"click 6 6"}},
-     {"press Btn_Regret", "press Btn_StandOff"},
-     {{1, 703}, {1, 709}},
+     {"press Btn_Regret", "press Btn_StandOff", "press Btn_AppCalc"},
+     {{1, 703}, {1, 709}, {0, 802}},
      {"bkclk", "wtclk"},
-     {0, 1202}},
+     {0, 1202},
+     {1, 602},
+     {1, 601},
+     {{0, 601}},
+     true},
     {"CChess",
      1,
      {{0, "ccterms agree", 0, 20051},
@@ -65,7 +78,11 @@ const TKind kKinds[] = {
      {"ccpress Btn_Regret", "ccpress Btn_StandOff"},
      {{0, 20103}, {0, 20109}},
      {"rdclock", "bkclock"},
-     {1, 20216}},
+     {1, 20216},
+     {1, 20053},
+     {1, 20053},
+     {{0, 20051}, {1, 20054}},
+     true},
     {"Chess",
      2,
      {},
@@ -76,7 +93,11 @@ const TKind kKinds[] = {
      {"icpress Btn_Regret", "icpress Btn_StandOff"},
      {{0, 30103}, {0, 30109}},
      {"wtclock", "bkclock"},
-     {1, 30216}},
+     {1, 30216},
+     {1, 30053},
+     {1, 30053},
+     {{0, 30051}},
+     true},
     {"Draughts",
      3,
      {{0, "pdterms agree white time=300 regret", 0, 40010}, {1, "pdterms agree", 0, 40012}},
@@ -87,23 +108,30 @@ const TKind kKinds[] = {
      {"pdpress Btn_Regret", "pdpress Btn_StandOff"},
      {{0, 40027}, {0, 40032}},
      {"wtclock", "bkclock"},
-     {1, 40061}},
+     {1, 40061},
+     {0, 40012},
+     {1, 40013},
+     {{0, 40010}},
+     false},
 };
 
 // Which question, whose link drops, and how.
 struct TRow
 {
     const char *name;
-    int question; // 0 a take-back, 1 a draw offer
+    int question; // 0 a take-back, 1 a draw offer, 2 a count request
     bool askerCut;
     TCut how;
+    // the terms rows: whose dialog (0 the owner's first proposal, 1 the answer to it), and how it
+    // ends ("escape" or "close"); the ending rows: "lapse" or "verdict"
+    int side = 0;
+    const char *end = nullptr;
 };
 
 const TRow kRows[] = {
-    {"TakeBackAskerReset", 0, true, TCut::Reset},
-    {"TakeBackAskedLocalError", 0, false, TCut::LocalError},
-    {"DrawAskerLocalError", 1, true, TCut::LocalError},
-    {"DrawAskedReset", 1, false, TCut::Reset},
+    {"TakeBackAskerReset", 0, true, TCut::Reset},       {"TakeBackAskedLocalError", 0, false, TCut::LocalError},
+    {"DrawAskerLocalError", 1, true, TCut::LocalError}, {"DrawAskedReset", 1, false, TCut::Reset},
+    {"CountAskerReset", 2, true, TCut::Reset},
 };
 
 void PrintTo(const TKind &k, std::ostream *os)
@@ -117,6 +145,21 @@ void PrintTo(const TRow &r, std::ostream *os)
 }
 
 using TCase = std::tuple<TKind, TRow>;
+
+// The rows × the kinds that have the row's question (and, for Escape, a dialog that takes it).
+template <size_t N> std::vector<TCase> cases(const TRow (&rows)[N])
+{
+    std::vector<TCase> v;
+    for (const TKind &k : kKinds)
+        for (const TRow &r : rows)
+            if (k.ask[r.question] && (k.escapeCloses || !r.end || QLatin1String(r.end) != QLatin1String("escape")))
+                v.emplace_back(k, r);
+    return v;
+}
+std::string caseName(const ::testing::TestParamInfo<TCase> &i)
+{
+    return std::string(std::get<0>(i.param).name) + std::get<1>(i.param).name;
+}
 
 class E2EQuestionLinks : public TE2EGameTest, public ::testing::WithParamInterface<TCase>
 {
@@ -268,10 +311,140 @@ TEST_P(E2EQuestionLinks, NothingIsSentAndEveryScreenKeepsTheServersGame)
     EXPECT_EQ(count(true, uid(askedSide), answer.kind, answer.id, mark), 0) << "an answer went out after the drop";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, E2EQuestionLinks,
-                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kRows)),
-                         [](const ::testing::TestParamInfo<TCase> &i) {
-                             return std::string(std::get<0>(i.param).name) + std::get<1>(i.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, E2EQuestionLinks, ::testing::ValuesIn(cases(kRows)), caseName);
+
+// A terms dialog ended without an answer, on either side, by Escape or its close button: the
+// player withdraws (one cancel, never a proposal, and the other player hears it).
+const TRow kTermsRows[] = {
+    {"OwnerEscape", 0, false, TCut::Reset, 0, "escape"},
+    {"OwnerClose", 0, false, TCut::Reset, 0, "close"},
+    {"AnswerEscape", 0, false, TCut::Reset, 1, "escape"},
+    {"AnswerClose", 0, false, TCut::Reset, 1, "close"},
+};
+
+class E2ETermsEnds : public E2EQuestionLinks
+{ };
+
+TEST_P(E2ETermsEnds, OneCancelNeverAProposal)
+{
+    players[0] = login(uid(0));
+    players[1] = login(uid(1));
+    ASSERT_NO_FATAL_FAILURE(invite_Accepted(k().kind, players[0], players[1], roomNum));
+    const TE2EGameKind &g = e2e_GameKind(k().kind);
+    const int side = row().side, holder = players[side];
+    if (side == 1) {
+        const TE2ETermsStep &first = g.steps.first();
+        ASSERT_TRUE(shows(players[0], g.terms)) << out(players[0]).toStdString();
+        say(players[0], first.line);
+        ASSERT_TRUE(frame(true, uid(0), first.kind, first.id)) << out(players[0]).toStdString();
+    }
+    ASSERT_TRUE(shows(holder, g.terms)) << out(holder).toStdString();
+    const int mark = int(frames.size());
+    say(holder, g.terms + QLatin1Char(' ') + QLatin1String(row().end));
+    ASSERT_TRUE(frame(true, uid(side), k().cancel.kind, k().cancel.id, mark, "[1,")) << out(holder).toStdString();
+    ASSERT_TRUE(frame(false, uid(1 - side), k().cancelTold.kind, k().cancelTold.id, mark))
+        << out(players[1 - side]).toStdString();
+    TE2EState st;
+    EXPECT_TRUE(dump_StateIs(
+        holder, g.terms + " shown", g.terms + " shown", [](const TE2EState &s) { return s.value("shown") == "0"; }, st,
+        20000))
+        << out(holder).toStdString();
+    // Time passes on the holder's link (its heartbeats), and nothing more goes out.
+    ASSERT_TRUE(heartbeats(uid(side), 2)) << out(holder).toStdString();
+    EXPECT_EQ(count(true, uid(side), k().cancel.kind, k().cancel.id, mark), 1);
+    for (const THead &p : k().proposals)
+        EXPECT_EQ(count(true, uid(side), p.kind, p.id, mark), 0)
+            << "a proposal " << p.kind << "/" << p.id << " went out";
+    // The other player waits no more: no terms dialog of this round comes up on his screen.
+    EXPECT_EQ(dump_State(players[1 - side], g.terms + " shown", g.terms + " shown").value("shown"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2ETermsEnds, ::testing::ValuesIn(cases(kTermsRows)), caseName);
+
+// A take-back or draw question that nobody answers: left to its count-down it is refused once and
+// the clocks go on in step on every screen; open when a manager's verdict ends the game, it closes
+// and nothing is sent after the end.
+const TRow kEndRows[] = {
+    {"TakeBackLapses", 0, false, TCut::Reset, 0, "lapse"},
+    {"DrawLapses", 1, false, TCut::Reset, 0, "lapse"},
+    {"TakeBackAtVerdict", 0, false, TCut::Reset, 0, "verdict"},
+    {"DrawAtVerdict", 1, false, TCut::Reset, 0, "verdict"},
+};
+
+// A clock's figure in seconds ("04:51/3" reads 291: periods and counts after the slash aside).
+int secs(const QString &shown)
+{
+    int s = 0;
+    for (const QString &part : shown.section(QLatin1Char('/'), 0, 0).split(QLatin1Char(':')))
+        s = s * 60 + part.toInt();
+    return s;
+}
+
+class E2EQuestionEnds : public E2EQuestionLinks
+{ };
+
+TEST_P(E2EQuestionEnds, OneEndingAndNothingAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const int askerSide = k().firstMover, askedSide = 1 - askerSide;
+    const int asker = players[askerSide], asked = players[askedSide];
+    const THead reply = k().answer[row().question];
+    const bool lapse = QLatin1String(row().end) == QLatin1String("lapse");
+    const QString rm = QString::number(roomNum);
+    int manager = -1;
+    if (!lapse) {
+        manager = login(QStringLiteral("10010"));
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, manager, roomNum));
+    }
+
+    // The asked player's question stands open: a real box with its count-down, or held unread.
+    say(asked, lapse ? "boxes real" : "boxes yes held");
+    const qsizetype held = out(asked).size();
+    const int mark = int(frames.size());
+    say(asker, k().ask[row().question]);
+    if (lapse) {
+        ASSERT_TRUE(frame(true, uid(askedSide), reply.kind, reply.id, mark, "false", 90000))
+            << out(asked).toStdString();
+        ASSERT_TRUE(heartbeats(uid(askerSide), 3)) << out(asker).toStdString();
+        EXPECT_EQ(count(true, uid(askedSide), reply.kind, reply.id, mark), 1);
+        // Every screen shows both clocks in step: the asked side's standing (a second apart at
+        // most, where each screen stopped it), the asker's running (a second more for screens
+        // read one after the other).
+        const int screens[3] = {players[0], players[1], watcher};
+        TRoom r[3];
+        for (int i = 0; i < 3; ++i)
+            r[i] = room(screens[i]);
+        for (int i = 1; i < 3; ++i)
+            for (int side : {0, 1}) {
+                const QString key = QLatin1String(k().shown[side]);
+                EXPECT_LE(std::abs(secs(r[i].value(key)) - secs(r[0].value(key))), 2 - side)
+                    << key.toStdString() << " on screen " << screens[i] << ": " << r[i].value(key).toStdString()
+                    << " against " << r[0].value(key).toStdString();
+            }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(moves(r[i]), 2) << "screen " << screens[i];
+        return;
+    }
+
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(asked).indexOf("ui: box held", held) >= 0; }, 20000))
+        << out(asked).toStdString();
+    const int judged = int(frames.size());
+    EXPECT_TRUE(answer(manager, "roomitem " + rm + " Menu_MngJdgHe trigger", "roomitem " + rm).contains("enabled=1"))
+        << out(manager).toStdString();
+    ASSERT_TRUE(frame(true, "10010", 0, 2006, judged, rm)) << out(manager).toStdString();
+    const auto over = [](const TRoom &r) { return !r.value("result").isEmpty() && r.value("result") != "-"; };
+    for (int w : {players[0], players[1], watcher})
+        ASSERT_TRUE(roomIs(w, over)) << out(w).toStdString();
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(asked).indexOf("ui: box closed", held) >= 0; }, 20000))
+        << "the question outlived the game\n"
+        << out(asked).toStdString();
+    say(asked, "boxes release");
+    ASSERT_TRUE(heartbeats("10003", 3)) << out(watcher).toStdString();
+    EXPECT_EQ(count(true, uid(askedSide), reply.kind, reply.id, judged), 0) << "an answer went out after the end";
+    for (int w : {players[0], players[1], watcher})
+        EXPECT_EQ(moves(room(w)), 2) << "screen " << w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2EQuestionEnds, ::testing::ValuesIn(cases(kEndRows)), caseName);
 
 } // namespace e2equestionlinks

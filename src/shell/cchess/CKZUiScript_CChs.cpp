@@ -2,7 +2,8 @@
 //   ccinvite <usid>           a Chinese-chess game application to that user
 //   ccterms <agree|edit|cancel> [time_base=idx:<n>] [time_step=idx:<n>] [stone_col=idx:<n>]
 //                             [regret=on]  sets the shown consultation dialog and presses a button;
-//                             "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
+//                             "ccterms escape" and "ccterms close" end it by Escape and by a window
+//                             manager's close; "ccterms shown" prints "ui: ccterms shown=<0|1>", whether it is shown
 //   ccterms where             prints "ui: ccterms where dlg=<x,y,w,h of the shown consultation dialog>
 //                             screen=<x,y,w,h of its screen's work area> chat=<x,y,w,h of the play
 //                             room's chat entry on the screen, or none> colours=<the colour list's
@@ -137,6 +138,8 @@ bool TKZUiScript::run_CChs(const QString &cmd, const QString &arg)
             qInfo("ui: ccterms no dialog shown");
             return true;
         }
+        if (uiscript_Shut(d, arg))
+            return true;
         const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts.value(0) == QLatin1String("where")) {
             // Where the dialog stands on the screen, and the room's chat entry under it.

@@ -2,8 +2,9 @@
 //   pdinvite <usid>        the main window's draughts invitation to that user
 //   pdterms <agree|edit|refuse> [white|black|random] [time=<main seconds>] [step=<seconds a move>] [regret]
 //                          the shown condition dialog, its colour (the shower's side), main time,
-//                          seconds added a move and take-backs (3) set first; "pdterms shown" prints
-//                          "ui: pdterms shown=<0|1>", whether it is shown
+//                          seconds added a move and take-backs (3) set first; "pdterms escape" and
+//                          "pdterms close" end it by Escape and by a window manager's close;
+//                          "pdterms shown" prints "ui: pdterms shown=<0|1>", whether it is shown
 //   pdclick <square>       a left click on that square (1-50) of the play room's board
 //   pdpress <button>       a button of the play room by its name (Btn_ToLoss, Btn_StandOff, ...)
 //   pdroom                 prints "ui: pdroom room=<n> type=<2|3> status=<n> mode=<board mode>
@@ -124,6 +125,8 @@ bool TKZUiScript::run_PD(const QString &cmd, const QString &arg)
             qInfo("ui: pdterms no dialog");
             return true;
         }
+        if (uiscript_Shut(d, arg))
+            return true;
         const QStringList words = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &w : words) {
             if (w == QLatin1String("white") || w == QLatin1String("black") || w == QLatin1String("random"))

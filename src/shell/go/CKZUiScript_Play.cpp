@@ -6,8 +6,9 @@
 //                              orbit=on the territory judgement) and presses its agree button;
 //                              "terms agree" only agrees; "terms change <field>=<text> ..."
 //                              presses the change button in place of the agree button;
-//                              "terms cancel" presses its cancel button; "terms shown" prints
-//                              "ui: terms shown=<0|1>", whether the dialog is shown
+//                              "terms cancel" presses its cancel button; "terms escape" and
+//                              "terms close" end it by Escape and by a window manager's close;
+//                              "terms shown" prints "ui: terms shown=<0|1>", whether it is shown
 //   click <x> <y>              a left click on that point of the board of the open play room
 //   rclick <x> <y>             the same with the right button (a shared point while counting)
 //   enter <room>               asks to enter that room as the hall's room list does
@@ -98,6 +99,8 @@ bool TKZUiScript::run_Play(const QString &cmd, const QString &arg)
             qInfo("ui: terms no dialog shown");
             return true;
         }
+        if (uiscript_Shut(d, arg))
+            return true;
         const TDialogGameRequest::TRulePage &p =
             d->PageControl1->currentWidget() == d->TbSht_Contest.page ? d->TbSht_Contest : d->TbSht_FriendShip;
         QStringList fields = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);

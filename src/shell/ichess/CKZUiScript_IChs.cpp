@@ -62,7 +62,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -122,15 +121,8 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
             qInfo("ui: icterms no dialog");
             return true;
         }
-        if (arg == QLatin1String("escape")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(d, &press);
+        if (uiscript_Shut(d, arg))
             return true;
-        }
-        if (arg == QLatin1String("close")) {
-            d->close();
-            return true;
-        }
         const QString col = arg.section(QLatin1Char(' '), 1, 1);
         if (!col.isEmpty() && d->CBox_StCol->isEnabled())
             d->CBox_StCol->setCurrentIndex(col == QLatin1String("black") ? 1 : col == QLatin1String("random") ? 2 : 0);
