@@ -59,6 +59,7 @@ TFmCCQXCntGmRm::TFmCCQXCntGmRm(QWidget *aowner, ICChsPlayRoomHost *host, ICChsCn
     : TTenroFrameInterface(aowner), Host(host), CntHost(cnthost), BoardHost(boardhost), ResMix(resmix)
 {
     run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+    Questions = new TRoomQuestions(this);
     GmUserObj_Fst = std::make_unique<TTenroUserInfo>();
     GmUserObj_Sct = std::make_unique<TTenroUserInfo>();
     TKZCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);

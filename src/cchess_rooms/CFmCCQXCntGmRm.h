@@ -3,6 +3,7 @@
 #include "CKZGmClocksAtMove.h"
 #include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
+#include "CRoomQuestions.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsCntGmRoom.h"
 #include "IQXCsmCntViews.h"
@@ -177,6 +178,8 @@ public:
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
     int32_t Chat_Tip = -1; // the permission last told in the panes, -1 none yet
     int32_t Now_QPNumID = 0;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     QString USID_SHOW;
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_ShowDgm;
     // The user menu and both panes, over the host's user and chat calls.

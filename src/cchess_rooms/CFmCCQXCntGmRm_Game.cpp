@@ -339,6 +339,7 @@ void TFmCCQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
     if (player && CntHost && CntHost->has_CntFullScrDlg(Room_Num))
         CntHost->set_CntFullScrDlg(Room_Num, true);
     ++Now_QPNumID;
+    Questions->game_Ended();
     QXCTGM_SeqId = gmid;
     Is_CntGmAtch = isaddgm;
     Pnl_GmReady->hide();
@@ -749,6 +750,7 @@ void TFmCCQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
         // Somebody else left: only his row goes.
         return;
     }
+    Questions->player_Gone(usid);
     gm_UserDisNet();
 }
 
@@ -776,6 +778,7 @@ void TFmCCQXCntGmRm::gm_UserDisNet()
     Timer_DisCt->stop();
     SpTm_DisCnt->hide();
     Mng_CntGm->Is_InDiscont = false;
+    Questions->players_Back();
     if (is_SelfGmUser()) {
         cal_Start();
         Timer_HeatBeat->start();
@@ -883,9 +886,11 @@ void TFmCCQXCntGmRm::dts_RecStdOff(const QString &usid)
     run_Later([self, qp, q] {
         if (!self || !self->CntHost)
             return;
-        const bool ok = self->CntHost->ask_CntQuery(self->Room_Num, q, q);
-        if (!self || self->Now_QPNumID != qp || self->Status_CntGm != ST_PLAY)
+        const TRoomQuestions::TAnswer a = self->Questions->ask(
+            TRoomQuestions::kOpponent, [&] { return self->CntHost->ask_CntQuery(self->Room_Num, q, q); });
+        if (!self || self->Now_QPNumID != qp || self->Status_CntGm != ST_PLAY || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         if (ok)
             self->set_GmPause();
         if (TKZCChsTrsBean *b = self->Host ? self->Host->cchsTrsBean() : nullptr)
@@ -1067,6 +1072,7 @@ void TFmCCQXCntGmRm::dts_GameOver(int32_t winner, const QString &rstcode)
             Host->get_CChsStudyDlg()->doRfsh_GoStep(m.src_pos, m.dst_pos);
     }
     Status_CntGm = ST_OVER;
+    Questions->game_Ended();
     // The clocks stand at the end's arrival, as on every screen.
     cal_Stop();
     for (QTimer *t : {Timer_GmReady, Timer_HeatBeat, Timer_Cal, Timer_DisCt})

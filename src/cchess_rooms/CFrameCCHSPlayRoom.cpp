@@ -40,6 +40,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget *aowner, ICChsPlayRoomHost *host,
     : TTenroFrameInterface(aowner), Host(host), BoardHost(boardhost), ResMix(resmix)
 {
     run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+    Questions = new TRoomQuestions(this);
     Sort_FQ = true;
     crt_Controls(resmix, boardhost);
     if (const TTenroUserInfo *me = Host ? Host->get_OwnUser() : nullptr)

@@ -3,6 +3,7 @@
 #include "CKZCCQiPu.h"
 #include "CKZCChsGameRuleInfo.h"
 #include "CKZGmLinkDelay.h"
+#include "CRoomQuestions.h"
 #include "CKZHanvoSmcDgm.h"
 #include "CTenroFrameInterface.h"
 #include "ICChsPlayRoom.h"
@@ -262,6 +263,8 @@ public:
     // red's, black's.
     int32_t Clock_AtMove[2] = {-1, -1};
     TKZGmLinkDelay Link_Delay;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
     // Whether the study windows opened here may send diagrams into the room: as chatting.

@@ -154,6 +154,7 @@ void TFrameCCHSPlayRoom::dotrs_SOneDisConnect(const QString &usid, const QString
 {
     if (SFRM_TYPE == 2)
         Mng_GamePlay->Is_InDiscont = true;
+    Questions->player_Gone(usid);
     Timer_Cal->stop();
     Timer_HeatBeat->stop();
     time_discont = DISCONT_TICKS;
@@ -225,6 +226,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool isown
         set_ButtonOpe();
     }
     show_Clocks();
+    Questions->player_Back(usid);
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
     time_discont = DISCONT_TICKS;

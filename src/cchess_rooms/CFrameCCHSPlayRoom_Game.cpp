@@ -158,6 +158,8 @@ void TFrameCCHSPlayRoom::cal_Start()
 
 void TFrameCCHSPlayRoom::cal_StartAfterOwnAnswer()
 {
+    if (!Questions->may_RunClocks())
+        return;
     // The asker's screen and the watchers' run his clock again when the answer has come through
     // the server, a round trip after the click here: so does this one. Its first second is due
     // that much later.
@@ -210,6 +212,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     SFRM_TYPE = 2;
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
+    Questions->game_Ended();
     Mng_GamePlay->game_Start(col);
     // The new game's board is the own side's again, and so is the players' column.
     place_PlayerPanels();
@@ -528,10 +531,13 @@ void TFrameCCHSPlayRoom::ask_RegApp()
     QPointer<TFrameCCHSPlayRoom> self(this);
     // The asker's clock stands while he waits for the answer; so does it here.
     Timer_Cal->stop();
-    const bool ok = Host && Host->ask_Query(tenroText("MSG_GOREGRET"), tenroText("MSG_GOREGRET"));
-    // The room may have closed or started another game while the box was open.
-    if (!self || Now_QPNumID != qp || !Is_InGaming)
+    const TRoomQuestions::TAnswer a = Questions->ask(TRoomQuestions::kOpponent, [this] {
+        return Host && Host->ask_Query(tenroText("MSG_GOREGRET"), tenroText("MSG_GOREGRET"));
+    });
+    // The room may have closed or started another game while the box was open, or the asker gone.
+    if (!self || Now_QPNumID != qp || !Is_InGaming || a == TRoomQuestions::kDropped)
         return;
+    const bool ok = a == TRoomQuestions::kYes;
     if (ok)
         take_BackTwo();
     send_Room(TRS_REGRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
@@ -620,9 +626,12 @@ void TFrameCCHSPlayRoom::ask_StdOffApp()
     const int32_t qp = Now_QPNumID;
     QPointer<TFrameCCHSPlayRoom> self(this);
     Timer_Cal->stop();
-    const bool ok = Host && Host->ask_Query(tenroText("MSG_APPSTDOFF"), tenroText("MSG_APPSTDOFF"));
-    if (!self || Now_QPNumID != qp || !Is_InGaming)
+    const TRoomQuestions::TAnswer a = Questions->ask(TRoomQuestions::kOpponent, [this] {
+        return Host && Host->ask_Query(tenroText("MSG_APPSTDOFF"), tenroText("MSG_APPSTDOFF"));
+    });
+    if (!self || Now_QPNumID != qp || !Is_InGaming || a == TRoomQuestions::kDropped)
         return;
+    const bool ok = a == TRoomQuestions::kYes;
     if (ok)
         set_GmPause();
     send_Room(TRS_STDOFFRSP, {ok ? QStringLiteral("1") : QStringLiteral("0")});
@@ -770,6 +779,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString &usid, const QString &res
     // The clock stops on this message with every second that passed to it.
     stop_ClockOnServerWord();
     Is_InGaming = false;
+    Questions->game_Ended();
     gm_ovrst = rescode;
     const int32_t owncol = SFRM_TYPE == 2 ? is_SelfIsFirst() : -1;
     const int32_t flash = get_FlashId(rescode, owncol);

@@ -94,6 +94,7 @@ TFmPDGmRoomBase::TFmPDGmRoomBase(QWidget *aowner, IPDPlayRoomHost *host, IPDBoar
                                  TTenroResourceMIX *resmix, const TLook &look, const TGmSends &sends)
     : TTenroFrameInterface(aowner), m_Host(host), m_BdHost(bdhost), m_Res(resmix), Look(look), Sends(sends)
 {
+    Questions = new TRoomQuestions(this);
     // The draughts rooms draw their user lists in the list's own colour.
     UsLst_Colours = false;
 }
@@ -514,14 +515,17 @@ TKZPDTrsBean *TFmPDGmRoomBase::bean() const
     return pdTrsBean();
 }
 
-void TFmPDGmRoomBase::ask_Text(const QString &text, std::function<void(TFmPDGmRoomBase *, bool)> then)
+void TFmPDGmRoomBase::ask_Text(TRoomQuestions::TAsker who, const QString &text,
+                               std::function<void(TFmPDGmRoomBase *, bool)> then)
 {
     QPointer<TFmPDGmRoomBase> self(this);
     const int32_t serial = Gm_Serial;
-    show_Box(text, [self, serial, then](bool yes) {
-        if (self && self->Gm_Serial == serial)
-            then(self, yes);
-    });
+    Questions->ask_Later(
+        who, [this, &text](std::function<void(bool)> answer) { show_Box(text, std::move(answer)); },
+        [self, serial, then](bool yes) {
+            if (self && self->Gm_Serial == serial)
+                then(self, yes);
+        });
 }
 
 TKZPDQiPu *TFmPDGmRoomBase::qp_Record() const
@@ -935,29 +939,30 @@ void TFmPDGmRoomBase::apply_StdOff(TKZImgGdiBitBtn *btn, bool strict, const std:
         add_GmInfo_ToWeb(tenroText("MSG_GMRMSTDOFFOVF"));
         return;
     }
-    ask_Text((note ? note() : QString()) + tenroText("MSG_ASAPPSTDOFF"), [strict](TFmPDGmRoomBase *rm, bool yes) {
-        // The game may have moved on while the box was open.
-        if (!yes || rm->AppStdOff_Count >= TTenroUtils::STDOFF_MAX || rm->pd_Mnger()->Mng_Mode != PDMNG_GMPLAY
-            || (strict && rm->Timer_DisCt->isActive())) {
-            rm->set_ButtonOpe();
-            return;
-        }
-        if (!rm->clock_ChargeToServer())
-            return;
-        rm->doGm_Pause();
-        ++rm->AppStdOff_Count;
-        if (TKZPDTrsBean *b = rm->bean())
-            (b->*rm->Sends.equApply)(rm->get_RoomNum());
-        rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(rm->AppStdOff_Count));
-        rm->set_ButtonOpe();
-    });
+    ask_Text(TRoomQuestions::kSelf, (note ? note() : QString()) + tenroText("MSG_ASAPPSTDOFF"),
+             [strict](TFmPDGmRoomBase *rm, bool yes) {
+                 // The game may have moved on while the box was open.
+                 if (!yes || rm->AppStdOff_Count >= TTenroUtils::STDOFF_MAX || rm->pd_Mnger()->Mng_Mode != PDMNG_GMPLAY
+                     || (strict && rm->Timer_DisCt->isActive())) {
+                     rm->set_ButtonOpe();
+                     return;
+                 }
+                 if (!rm->clock_ChargeToServer())
+                     return;
+                 rm->doGm_Pause();
+                 ++rm->AppStdOff_Count;
+                 if (TKZPDTrsBean *b = rm->bean())
+                     (b->*rm->Sends.equApply)(rm->get_RoomNum());
+                 rm->add_GmInfo_ToWeb(TTenroUtils::get_StdOffNote(rm->AppStdOff_Count));
+                 rm->set_ButtonOpe();
+             });
 }
 
 void TFmPDGmRoomBase::answer_StdOff(const QString &note)
 {
     // The offerer's clock stands until the answer; here too, so both screens keep the same time.
     doGm_Pause();
-    ask_Text(note + tenroText("MSG_APPSTDOFF"), [](TFmPDGmRoomBase *rm, bool yes) {
+    ask_Text(TRoomQuestions::kOpponent, note + tenroText("MSG_APPSTDOFF"), [](TFmPDGmRoomBase *rm, bool yes) {
         if (TKZPDTrsBean *b = rm->bean())
             (b->*rm->Sends.equRst)(rm->get_RoomNum(), yes);
         if (!yes)
@@ -973,6 +978,8 @@ void TFmPDGmRoomBase::start_DisConnect(const QStringList &missingnicks)
     clock_Stop();
     Timer_HeatBeat->stop();
     time_discont = kDisconSecs;
+    for (const QString &nick : missingnicks)
+        Questions->player_Gone(nick);
     for (const QString &nick : missingnicks)
         add_GmInfo_ToWeb(QStringLiteral("【 ") + nick + QStringLiteral(" 】") + tenroText("MSG_DISCONNECTSONE"));
     show_DisCnt();
@@ -991,6 +998,7 @@ void TFmPDGmRoomBase::end_DisConnect(bool player)
     Timer_DisCt->stop();
     SpTm_DisCnt->hide();
     pd_Mnger()->Is_InDiscont = false;
+    Questions->players_Back();
     clock_Start();
     if (player) {
         Timer_HeatBeat->start();
@@ -1033,7 +1041,7 @@ void TFmPDGmRoomBase::dts_SfGmOver_Snd()
 {
     if (!is_SelfPlayGming())
         return;
-    ask_Text(tenroText(Look.surrenderKey), [](TFmPDGmRoomBase *rm, bool yes) {
+    ask_Text(TRoomQuestions::kSelf, tenroText(Look.surrenderKey), [](TFmPDGmRoomBase *rm, bool yes) {
         if (yes && rm->is_SelfPlayGming())
             rm->do_SfGmOver_SelfSurnd();
     });
@@ -1073,7 +1081,7 @@ void TFmPDGmRoomBase::doGm_Continue()
 
 void TFmPDGmRoomBase::continue_AfterOwnAnswer()
 {
-    if (pd_Mnger()->Mng_Mode != PDMNG_GMPAUSE)
+    if (pd_Mnger()->Mng_Mode != PDMNG_GMPAUSE || !Questions->may_RunClocks())
         return;
     pd_Mnger()->game_Continue();
     clock_StartAfterOwnAnswer();

@@ -3,6 +3,7 @@
 #include "CKZGmClocksAtMove.h"
 #include "CKZGmLinkDelay.h"
 #include "CKZHanvoGmTmMng.h"
+#include "CRoomQuestions.h"
 #include "CKZPDGmRuleIf.h"
 #include "CRoomUserMenu.h"
 #include "CTenroFrameInterface.h"
@@ -110,6 +111,8 @@ public:
     // The clocks to give back when the moves in flight are lost.
     TKZGmClocksAtMove Clock_AtMove;
     TKZGmLinkDelay Link_Delay;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     // Users, chat and diagrams.
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
@@ -278,7 +281,7 @@ protected:
     // The pane that tells the own user that his chat line was not sent.
     virtual TKZWebBSUtil *tips_Pane() const { return WBSUtil_Chat; }
     // A question whose answer acts only while the room is open and on the same game.
-    void ask_Text(const QString &text, std::function<void(TFmPDGmRoomBase *, bool)> then);
+    void ask_Text(TRoomQuestions::TAsker who, const QString &text, std::function<void(TFmPDGmRoomBase *, bool)> then);
     TKZPDTrsBean *bean() const;
     QString own_Id() const;
     void play_Wave(const QByteArray &wave);

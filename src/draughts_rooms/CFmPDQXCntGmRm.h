@@ -148,6 +148,7 @@ private:
     void build_Menus();
     QString nick_Of(const QString &usid) const;
     QString bracket_Nick(const QString &usid) const;
+    // A question of the own player's.
     void ask(const QString &text, std::function<void(TFmPDQXCntGmRm *, bool)> then);
     void fill_Users(const QString &fusid, const QString &fusnick, int32_t fuslev, int32_t fusscr, const QString &susid,
                     const QString &susnick, int32_t suslev, int32_t susscr);

@@ -107,6 +107,7 @@ QString TFmPDQXCntGmRm::get_GmResult_ShowStr(int32_t winner, const QString &wins
 void TFmPDQXCntGmRm::doGm_Over(int32_t winner, const QString &winscr)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     const int32_t seat = is_SelfIsFirst();
     const bool player = is_SelfGmUser();
     Status_CntGm = RMST_OVER;

@@ -44,7 +44,8 @@ void TFmPDQXCntGmRm::show_Box(const QString &text, std::function<void(bool)> don
 
 void TFmPDQXCntGmRm::ask(const QString &text, std::function<void(TFmPDQXCntGmRm *, bool)> then)
 {
-    ask_Text(text, [then](TFmPDGmRoomBase *rm, bool yes) { then(static_cast<TFmPDQXCntGmRm *>(rm), yes); });
+    ask_Text(TRoomQuestions::kSelf, text,
+             [then](TFmPDGmRoomBase *rm, bool yes) { then(static_cast<TFmPDQXCntGmRm *>(rm), yes); });
 }
 
 // ---- entering
@@ -133,6 +134,7 @@ void TFmPDQXCntGmRm::dts_RecIniGmNotRm(int32_t rmid, const QString &ctseqid, con
 void TFmPDQXCntGmRm::dts_RecIniGmPlayRm(const TPDCntGmPlayInfo &info)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     Is_CntGmAtch = info.isaddgm;
     hide_Ready();
     stop_AllTimers();
@@ -321,6 +323,7 @@ void TFmPDQXCntGmRm::doGm_Start(const QString &gmseqid, const QString &fusid, bo
                                 int)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     const bool player = is_SelfGmUser();
     if (player && m_CntHost)
         m_CntHost->set_CntFullScreen(get_RoomNum(), true);

@@ -115,7 +115,7 @@ void TFmPDQXNmGmPlayRm::show_Box(const QString &text, std::function<void(bool)> 
 
 void TFmPDQXNmGmPlayRm::ask(const QString &key, std::function<void(TFmPDQXNmGmPlayRm *, bool)> then)
 {
-    ask_Text(tenroText(key),
+    ask_Text(TRoomQuestions::kOpponent, tenroText(key),
              [then](TFmPDGmRoomBase *rm, bool yes) { then(static_cast<TFmPDQXNmGmPlayRm *>(rm), yes); });
 }
 

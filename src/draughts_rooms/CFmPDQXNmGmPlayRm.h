@@ -136,6 +136,7 @@ private:
 
     void build_Menus();
     QString nick_Of(const QString &usid) const;
+    // A question of the opponent's, by its text key.
     void ask(const QString &key, std::function<void(TFmPDQXNmGmPlayRm *, bool)> then);
     void do_ColourDecision();
     void doGm_doReg_St();

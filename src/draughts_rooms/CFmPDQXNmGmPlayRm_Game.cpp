@@ -41,6 +41,7 @@ using namespace pdplayroom_game;
 void TFmPDQXNmGmPlayRm::ini_RmInfo(int32_t rmid, int32_t gmtype, const QString &rmownusid, const QString &rmchgusid)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     set_RoomNum(rmid);
     GM_RuleInfo.ini_NGmInfo(gmtype);
     RmOwner_UsId = rmownusid;
@@ -56,6 +57,7 @@ void TFmPDQXNmGmPlayRm::dtsDlg_Consult(const TKZPDGmRuleIf &gmruif, bool fstshow
         return;
     // A newer proposal makes the answer to an older box meaningless.
     const int32_t serial = ++Gm_Serial;
+    Questions->game_Ended();
     QPointer<TFmPDQXNmGmPlayRm> self(this);
     m_Host->ask_GmConsult_PD(RmOwner_UsId, RmChg_UsId, gmruif, fstshow,
                              [self, serial, fstshow](int32_t r, const TKZPDGmRuleIf &rule) {
@@ -106,6 +108,8 @@ void TFmPDQXNmGmPlayRm::doNt_Rec_CsultRst(int32_t ctrst)
         return;
     if (ctrst == 1) {
         ++Gm_Serial;
+        Questions->game_Ended();
+        Questions->game_Ended();
         add_GmInfo_ToWeb(tenroText("MSG_GAMEPLAYCANCEL"));
     } else if (ctrst == 0 && is_SelfRmOwner()) {
         do_ColourDecision();
@@ -179,6 +183,7 @@ void TFmPDQXNmGmPlayRm::set_QPProp(int32_t rstcode)
 void TFmPDQXNmGmPlayRm::doGm_Start(const QString &fstusid, const QString &sctusid, const TKZQXNGmConsule &ngmcsobj)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     reset_ForGame();
     fill_Players(fstusid, sctusid);
     GM_RuleInfo.set_Rule(&ngmcsobj);
@@ -475,6 +480,7 @@ void TFmPDQXNmGmPlayRm::to_CloseRoom()
 void TFmPDQXNmGmPlayRm::doGm_Over(const QString &, const QString &ovrst)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     Status_CntGm = RMST_OVER;
     const bool player = is_SelfGmUser();
     PdCtrl_Mnger->game_Over();

@@ -47,6 +47,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_DsNtBack(int32_t rmid, int32_t wtlftm, int32_
                                             const QStringList &rmuslist)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     reset_ForGame();
     set_RoomNum(rmid);
     GM_RuleInfo.set_Rule(&gmruif, false);
@@ -97,6 +98,7 @@ void TFmPDQXNmGmPlayRm::ini_RmInfo_InGmOrNt(int32_t rmid, int32_t rmstus, const 
                                             const QStringList &gmstrec, const QStringList &)
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     reset_ForGame();
     set_RoomNum(rmid);
     GM_RuleInfo.set_Rule(&gmruif, false);

@@ -58,6 +58,7 @@ TFmGOQXCntGmRm::TFmGOQXCntGmRm(QWidget *aowner, IGoPlayRoomHost *host, IGoCntGmR
     : TTenroFrameInterface(aowner), Host(host), CntHost(cnthost), BoardHost(boardhost), ResMix(resmix)
 {
     setObjectName(QStringLiteral("TFmGOQXCntGmRm"));
+    Questions = new TRoomQuestions(this);
     // A gone user's nickname keeps its colour; his other cells turn grey.
     UsLst_GreyNick = false;
     crt_Controls();

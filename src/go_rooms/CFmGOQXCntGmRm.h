@@ -2,6 +2,7 @@
 #include "CKZGmClocksAtMove.h"
 #include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
+#include "CRoomQuestions.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroQXCntGmMng.h"
@@ -271,6 +272,8 @@ public:
     std::vector<std::unique_ptr<TKZHanvoSmcDgm>> List_ShowDgm;
     // Bumped at every start, entry and end: an answer to a question asked before is dropped.
     int32_t Game_Serial = 0;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     // Whose clock runs: 1 black, 2 white, 0 the side to move on the board.
     int32_t Run_Side = 0;
     QString last_Refused; // the last received move the board refused, for the memo

@@ -231,6 +231,7 @@ void TFmGOQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
     } else {
         return;
     }
+    Questions->player_Gone(usid);
     gm_UserDisNet();
 }
 
@@ -261,6 +262,7 @@ void TFmGOQXCntGmRm::gm_UserDisNet()
     Timer_DisCt->stop();
     SpTm_DisCnt->hide();
     Mng_CntGm->IS_INDISCONT = false;
+    Questions->players_Back();
     if (is_SelfGmUser()) {
         Timer_HeatBeat->start();
         gm_ContinuePlay();

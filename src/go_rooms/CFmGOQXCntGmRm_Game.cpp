@@ -292,6 +292,7 @@ void TFmGOQXCntGmRm::dts_RecQXCntGmStart(const QString &gmid, const QString &fst
 {
     using namespace fmgoqxcntgm_game;
     ++Game_Serial;
+    Questions->game_Ended();
     const bool canjudge = CntHost->get_CntGoCanJudge(gmid);
     for (QLabel *l : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ})
         l->hide();
@@ -388,6 +389,7 @@ void TFmGOQXCntGmRm::dts_RecIniGmPlayRm(const TGoCntGmPlayInfo &info)
             return;
     }
     ++Game_Serial;
+    Questions->game_Ended();
     Is_CntGmAtch = info.isaddgm;
     Pnl_GmReady->hide();
     stop_AllTimers();
@@ -641,9 +643,11 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
     QPointer<TFmGOQXCntGmRm> self(this);
     const int32_t serial = Game_Serial;
     const int32_t rmid = get_RoomNum();
-    const bool ok = ask_Query(queryTitle(), K("MSG_APPSTDOFF"));
-    if (!self || !same_Game(serial))
+    const TRoomQuestions::TAnswer a =
+        Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(queryTitle(), K("MSG_APPSTDOFF")); });
+    if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
         return;
+    const bool ok = a == TRoomQuestions::kYes;
     if (ok)
         set_GmPause();
     if (TTenroTrsBean *b = bean())
@@ -718,9 +722,11 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
         QPointer<TFmGOQXCntGmRm> self(this);
         const int32_t serial = Game_Serial;
         const int32_t rmid = get_RoomNum();
-        const bool ok = ask_Query(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC"));
-        if (!self || !same_Game(serial))
+        const TRoomQuestions::TAnswer a = Questions->ask(
+            TRoomQuestions::kOpponent, [&] { return ask_Query(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC")); });
+        if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         if (ok)
             gm_DoCalc();
         if (TTenroTrsBean *b = bean())
@@ -957,6 +963,7 @@ void TFmGOQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
     const bool wasPlayer = is_SelfGmUser() && Status_CntGm == 3;
     const bool spectator = !is_SelfGmUser() && !is_SelfManager();
     ++Game_Serial;
+    Questions->game_Ended();
     Mng_CntGm->game_Over();
     if (Is_NeedRfhStdyDlg() && spectator) {
         bool ok = false;

@@ -70,6 +70,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget *aowner, IGoPlayRoomHost *host, IGoBo
 {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
+    Questions = new TRoomQuestions(this);
     crt_Controls();
     // The chat page first: the permission and the room tips written below go onto it.
     ini_WBChatPage();
@@ -308,6 +309,10 @@ void TFramePlayGoRoom::crt_Controls()
         p->resize(PLAYERPNL_W, p->sizeHint().height());
     Panel_LtTopBase->installEventFilter(this);
     Panel_Top->installEventFilter(this);
+    // A part shown or hidden later (the disconnection count-down, a result mark) asks its panel
+    // for another size: the panels are placed again, so that it has room on the screen.
+    for (QWidget *p : {Panel_FstUser, Panel_GmInfo, Panel_SctUser})
+        p->installEventFilter(this);
 }
 
 bool TFramePlayGoRoom::ask_Query(const QString &title, const QString &text)
@@ -778,6 +783,9 @@ bool TFramePlayGoRoom::eventFilter(QObject *watched, QEvent *event)
             Panel_LtTopBaseResize();
         else if (watched == Panel_Top)
             Panel_TopResize2();
+    } else if (event->type() == QEvent::LayoutRequest
+               && (watched == Panel_FstUser || watched == Panel_GmInfo || watched == Panel_SctUser)) {
+        Panel_LtTopBaseResize();
     }
     return TTenroFrameInterface::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "CKZGmLinkDelay.h"
+#include "CRoomQuestions.h"
 #include "CTENROGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
@@ -361,6 +362,8 @@ public:
     void fupan_MarkList(const QList<Stone_Mark> &mkrecd) override;
     void dotrs_RecQueryReGame(int32_t kind) override;
     bool show_ReGameQueryDlg(int32_t kind);
+    // The question itself and the answer, once the message that brought it is handled.
+    void ask_ReGame(int32_t kind);
     void dotrs_RspReGame(bool isaccept);
     void dotrs_RecRspReGame(bool isagree) override;
     void dotrs_ReqReGm();
@@ -437,6 +440,8 @@ public:
         int32_t bkBase = 0, bkSec = 0, bkCt = 0, wtBase = 0, wtSec = 0, wtCt = 0;
     } Clock_AtMove;
     TKZGmLinkDelay Link_Delay;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     QString Winner_User, Winner_Score;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;

@@ -135,9 +135,10 @@ void TFramePlayGoRoom::game_ShowReqCalc()
     later_InGame([this] {
         const pgcount::TStill st = pgcount::still(this);
         const QString q = pgcount::K("MSG_GMAPPCALC");
-        const bool ok = ask_Query(q, q);
-        if (!st.ok())
+        const TRoomQuestions::TAnswer a = Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(q, q); });
+        if (!st.ok() || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         if (!ok && Mng_GamePlay->Now_Mod == PLAYMOD_PLAY)
             cal_StartAfterOwnAnswer();
         // The answer goes first so that the asker does not wait for the notice box below.
@@ -275,17 +276,23 @@ void TFramePlayGoRoom::game_to_SendCalcResult()
     if (a == 0.0f)
         text = pgcount::K("MSG_GAMESTANDOFF") + QStringLiteral("  ") + pgcount::K("MSG_ACQSURE");
 
-    const pgcount::TStill st = pgcount::still(this);
-    const bool ok = ask_Query(caption, text);
-    if (!st.ok() || !CLOver_Self || !CLOver_Other)
-        return;
-    if (!ok) {
-        game_to_AppCancelCalc();
-        return;
-    }
-    Winner_User = winner;
-    Winner_Score = pgcount::num(a);
-    send_Room(1305, {Winner_User, Winner_Score});
+    // Asked once the message that raised it is handled: the messages behind it go on meanwhile,
+    // and a cancel restarts the clocks from the answer, not from that message's arrival.
+    const QString margin = pgcount::num(a);
+    later_InGame([this, caption, text, winner, margin] {
+        const pgcount::TStill st = pgcount::still(this);
+        const TRoomQuestions::TAnswer ans =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(caption, text); });
+        if (!st.ok() || ans == TRoomQuestions::kDropped || !CLOver_Self || !CLOver_Other)
+            return;
+        if (ans != TRoomQuestions::kYes) {
+            game_to_AppCancelCalc();
+            return;
+        }
+        Winner_User = winner;
+        Winner_Score = margin;
+        send_Room(1305, {Winner_User, Winner_Score});
+    });
 }
 
 void TFramePlayGoRoom::game_ShowCalcResult(const QString &winner, const QString &winscore)
@@ -327,16 +334,20 @@ void TFramePlayGoRoom::game_ShowCalcResult(const QString &winner, const QString 
     else
         caption = pgcount::K("MSG_WHITEYIELDSHOW") + QStringLiteral(" : ") + QString::number(rule.white_yield);
 
-    const pgcount::TStill st = pgcount::still(this);
-    const bool ok = ask_Query(caption, text);
-    if (!st.ok())
-        return;
-    if (!ok) {
-        game_to_AppCancelCalc();
-        return;
-    }
-    send_Room(1306);
-    game_calc_gmover(winner, winscore);
+    // As the owner's question: asked after the message, the messages behind it go on.
+    later_InGame([this, caption, text, winner, winscore] {
+        const pgcount::TStill st = pgcount::still(this);
+        const TRoomQuestions::TAnswer ans =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(caption, text); });
+        if (!st.ok() || ans == TRoomQuestions::kDropped)
+            return;
+        if (ans != TRoomQuestions::kYes) {
+            game_to_AppCancelCalc();
+            return;
+        }
+        send_Room(1306);
+        game_calc_gmover(winner, winscore);
+    });
 }
 
 void TFramePlayGoRoom::game_ShowAgreeCalc()
@@ -388,8 +399,10 @@ void TFramePlayGoRoom::game_DoCancelCalc()
     ++Calc_Serial;
     if (pgcount::isCounting(*this)) {
         Mng_GamePlay->set_ModeSingleCalcCanCel();
-        // From a fresh start point: the pause and the count are nobody's play time.
-        cal_Start();
+        // From a fresh start point: the pause and the count are nobody's play time. Not while a
+        // player is away: his return starts them.
+        if (Questions->may_RunClocks())
+            cal_Start();
     }
     set_ButtonOpe();
 }

@@ -195,6 +195,8 @@ void TFramePlayGoRoom::cal_StartTurn(int64_t at)
 
 void TFramePlayGoRoom::cal_StartAfterOwnAnswer()
 {
+    if (!Questions->may_RunClocks())
+        return;
     // The asker's screen and the watchers' run his clock again when the answer has come through
     // the server, a round trip after the click here: so does this one.
     cal_Start();
@@ -293,6 +295,7 @@ void TFramePlayGoRoom::set_GameCancel()
 void TFramePlayGoRoom::set_GameStart()
 {
     ++Game_Serial;
+    Questions->game_Ended();
     Img_RstF_EQ->hide();
     Img_RstF_BK->hide();
     Img_RstF_WT->hide();
@@ -534,9 +537,11 @@ void TFramePlayGoRoom::game_ShowRegret()
         const QPointer<TFramePlayGoRoom> self(this);
         const int32_t serial = Game_Serial;
         const QString text = tenroText("MSG_GOREGRET");
-        const bool ok = ask_Query(text, text);
-        if (!self || Game_Serial != serial)
+        const TRoomQuestions::TAnswer a =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(text, text); });
+        if (!self || Game_Serial != serial || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         if (ok)
             game_DoRegret();
         send_Room(TRS_REGRET, {QString::fromLatin1(ok ? "1" : "0")});
@@ -624,9 +629,11 @@ void TFramePlayGoRoom::game_ShowStandOff()
         const QPointer<TFramePlayGoRoom> self(this);
         const int32_t serial = Game_Serial;
         const QString text = tenroText("MSG_APPSTDOFF");
-        const bool ok = ask_Query(text, text);
-        if (!self || Game_Serial != serial)
+        const TRoomQuestions::TAnswer a =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(text, text); });
+        if (!self || Game_Serial != serial || a == TRoomQuestions::kDropped)
             return;
+        const bool ok = a == TRoomQuestions::kYes;
         send_Room(TRS_STANDOFF, {QString::fromLatin1(ok ? "1" : "0")});
         add_GameInfo(get_AnswerLine(get_OwnNick(), true, ok));
         if (ok)
@@ -723,6 +730,7 @@ void TFramePlayGoRoom::game_to_NtMngJudge(int32_t resid)
 void TFramePlayGoRoom::set_GameOver(int32_t resultdsc, int32_t resultid, const QString &rsthowmuch)
 {
     ++Game_Serial;
+    Questions->game_Ended();
     Mng_GamePlay->game_Over();
     cal_Stop();
     show_ClocksStopped();

@@ -42,6 +42,7 @@ void TFramePlayGoRoom::dotrs_SomeOneDisConnect(const QString &usid, const QStrin
         return;
     if (!lookon)
         Mng_GamePlay->IS_INDISCONT = true;
+    Questions->player_Gone(usid);
     is_LkOnInGming_ = true;
     cal_Stop();
     Timer_HeatBeat->stop();
@@ -150,6 +151,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(int32_t bkltm, int32_t bklsct, i
     } else if (m.Now_Mod == PLAYMOD_LKONCALC)
         game_LkOnDoCancelCalc();
 
+    Questions->player_Back(uslogin);
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
     // The clocks are the server's from here, as on the returner's screen: nothing counted before

@@ -494,6 +494,26 @@ void TFramePlayGoRoom::dotrs_RecQueryReGame(int32_t kind)
     REGM_STUS = -1;
     REGM_Asking = true;
     REGM_RivalAns = -1;
+    // Asked after the message that brought it: the messages behind it go on while it is open.
+    const int32_t game = Game_Serial;
+    const QPointer<TFramePlayGoRoom> self(this);
+    const auto ask = [this, self, kind, game] {
+        if (!self)
+            return;
+        if (Game_Serial != game) {
+            REGM_Asking = false;
+            return;
+        }
+        ask_ReGame(kind);
+    };
+    if (run_Later)
+        run_Later(ask);
+    else
+        ask();
+}
+
+void TFramePlayGoRoom::ask_ReGame(int32_t kind)
+{
     const QPointer<TFramePlayGoRoom> self(this);
     const int32_t game = Game_Serial;
     const bool accepted = show_ReGameQueryDlg(kind);

@@ -87,6 +87,7 @@ TFmICQXCntGmRm::TFmICQXCntGmRm(QWidget *aowner, IICPlayRoomHost *host, IICCntGmR
     : TTenroFrameInterface(aowner), m_Host(host), m_Cnt(cnthost), m_BdHost(bdhost), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFmICQXCntGmRm"));
+    Questions = new TRoomQuestions(this);
     List_ShowDgm = std::make_unique<TKZmcDgmListMng>();
     build_Controls();
     Mng_CntGm = std::make_unique<TKZICQXCntGmMng>(Pnl_GmBoardBase, resmix, bdhost);
@@ -587,7 +588,7 @@ void TFmICQXCntGmRm::to_CloseRoom()
     }
     if (is_SelfDisconNet())
         return;
-    ask(box_Title(), tenroText("MSG_QXCNTQTRMGMG"), [](TFmICQXCntGmRm *rm, bool yes) {
+    ask(TRoomQuestions::kSelf, box_Title(), tenroText("MSG_QXCNTQTRMGMG"), [](TFmICQXCntGmRm *rm, bool yes) {
         if (yes)
             rm->exit_Room();
     });
@@ -732,18 +733,21 @@ QString TFmICQXCntGmRm::box_Title() const
     return tenroText("APP_CAP") + QStringLiteral(" 【*** ") + tenroText("QXGM_CAP") + QStringLiteral(" ***】");
 }
 
-void TFmICQXCntGmRm::ask(const QString &title, const QString &text, std::function<void(TFmICQXCntGmRm *, bool)> then)
+void TFmICQXCntGmRm::ask(TRoomQuestions::TAsker who, const QString &title, const QString &text,
+                         std::function<void(TFmICQXCntGmRm *, bool)> then)
 {
     if (!m_Cnt)
         return;
     QPointer<TFmICQXCntGmRm> self(this);
     const int32_t serial = Gm_Serial;
-    m_Cnt->ask_CntBox(get_RoomNum(), title, text, [self, serial, then](bool yes) {
-        // The room may have closed or moved on to another game meanwhile.
-        if (!self || self->Gm_Serial != serial)
-            return;
-        then(self, yes);
-    });
+    Questions->ask_Later(
+        who, [&](std::function<void(bool)> answer) { m_Cnt->ask_CntBox(get_RoomNum(), title, text, answer); },
+        [self, serial, then](bool yes) {
+            // The room may have closed or moved on to another game meanwhile.
+            if (!self || self->Gm_Serial != serial)
+                return;
+            then(self, yes);
+        });
 }
 
 void TFmICQXCntGmRm::addGmInfo_ToMemo(const QString &addif, bool needsplit)

@@ -3,6 +3,7 @@
 #include "CKZGmClocksAtMove.h"
 #include "CKZGmSecondCount.h"
 #include "CKZHanvoGmTmMng.h"
+#include "CRoomQuestions.h"
 #include "CKZIChsGameRuleInfo.h"
 #include "CTenroFrameInterface.h"
 #include "CTenroUserOBJ.h"
@@ -78,6 +79,8 @@ public:
     bool is_CanDgmMsg = true;
     // Grows with every start, entry and end: answers to boxes of an earlier game are dropped.
     int32_t Gm_Serial = 0;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     std::unique_ptr<TKZICQXCntGmMng> Mng_CntGm;
 
     // ---- controls
@@ -265,7 +268,8 @@ private:
     void claim_ByResult(int32_t rst);
     void toShow_GmRuleInfo(const QString &ntstr);
     void out_OfStep();
-    void ask(const QString &title, const QString &text, std::function<void(TFmICQXCntGmRm *, bool)> then);
+    void ask(TRoomQuestions::TAsker who, const QString &title, const QString &text,
+             std::function<void(TFmICQXCntGmRm *, bool)> then);
     void send_Claim(int32_t trsid);
     QString box_Title() const;
     QString stdOff_Note() const;

@@ -296,6 +296,7 @@ void TFmICQXCntGmRm::dts_RecQXCntGmStart(const QString &gmseqid, const QString &
         m_Cnt->restore_CntFullScr(get_RoomNum(), true);
     ++Now_QPNumID;
     ++Gm_Serial;
+    Questions->game_Ended();
     QXCTGM_SeqId = gmseqid;
     Is_CntGmAtch = isaddgm;
     hide_Ready();
@@ -357,6 +358,7 @@ bool TFmICQXCntGmRm::dts_RecIniGmPlayRm(const TICCntGmPlayInfo &info)
         return false;
     }
     ++Gm_Serial;
+    Questions->game_Ended();
     Is_CntGmAtch = info.isaddgm;
     hide_Ready();
     for (QTimer *t : {Timer_HeatBeat, Timer_DisCt, Timer_Cal})
@@ -622,7 +624,7 @@ void TFmICQXCntGmRm::dts_SndStdOff()
     const QString note = stdOff_Note();
     const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 "))
                          + tenroText("MSG_ASAPPSTDOFF");
-    ask(text, text, [](TFmICQXCntGmRm *rm, bool yes) {
+    ask(TRoomQuestions::kSelf, text, text, [](TFmICQXCntGmRm *rm, bool yes) {
         if (!yes || !rm->is_SelfPlayGming()) {
             rm->set_GmToolBtnEnb();
             return;
@@ -646,7 +648,7 @@ void TFmICQXCntGmRm::dts_RecStdOff(const QString &usid)
     const QString note = stdOff_Note();
     const QString text = (note.isEmpty() ? QString() : QStringLiteral(" 【 ") + note + QStringLiteral(" 】 "))
                          + tenroText("MSG_APPSTDOFF");
-    ask(text, text, [](TFmICQXCntGmRm *rm, bool yes) {
+    ask(TRoomQuestions::kOpponent, text, text, [](TFmICQXCntGmRm *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
         if (TKZIChsTrsBean *b = ichsTrsBean())
@@ -669,7 +671,7 @@ void TFmICQXCntGmRm::Btn_ToLossClick()
 {
     if (!is_SelfPlayGming())
         return;
-    ask(box_Title(), tenroText("MSG_QXCNTACQSURRD"), [](TFmICQXCntGmRm *rm, bool yes) {
+    ask(TRoomQuestions::kSelf, box_Title(), tenroText("MSG_QXCNTACQSURRD"), [](TFmICQXCntGmRm *rm, bool yes) {
         if (yes && rm->is_SelfPlayGming())
             rm->do_SelfSurnd();
     });
@@ -711,6 +713,7 @@ void TFmICQXCntGmRm::gm_UserDisNet()
     Timer_DisCt->stop();
     SpTm_DisCt->hide();
     Mng_CntGm->Is_InDiscont = false;
+    Questions->players_Back();
     if (is_SelfGmUser()) {
         Timer_HeatBeat->start();
         set_GmContinue();
@@ -746,6 +749,7 @@ void TFmICQXCntGmRm::dts_SOneDisConnect(const QString &usid, const QString &)
     } else {
         return;
     }
+    Questions->player_Gone(usid);
     gm_UserDisNet();
 }
 
@@ -843,6 +847,7 @@ void TFmICQXCntGmRm::dts_GameOver(int32_t winner, const QString &winscr)
             d->doRfsh_GoStep(m.src_pos, m.dst_pos, m.pwn_chg);
     }
     ++Gm_Serial;
+    Questions->game_Ended();
     Status_CntGm = 4;
     Gm_Winner = winner;
     for (QTimer *t : {Timer_GmReady, Timer_HeatBeat, Timer_DisCt})

@@ -48,6 +48,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget *aowner, IICPlayRoomHost *host, I
     : TTenroFrameInterface(aowner), m_BdHost(bdhost), m_Host(host), m_Res(resmix)
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
+    Questions = new TRoomQuestions(this);
     setFont(tenroUi().SFT_NORM); // labels, lists and edits: the main window's own font is the large one
     // A gone user's nickname keeps its colour; his other cells turn grey.
     UsLst_GreyNick = false;
@@ -195,16 +196,22 @@ QString TFrameICHSPlayRoom::nick_Of(const QString &usid) const
 
 // Questions run through the main window; the answer finds the room again and only acts when the
 // room is still open and on the same game.
-void TFrameICHSPlayRoom::ask(const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then)
+void TFrameICHSPlayRoom::ask(TRoomQuestions::TAsker who, const QString &key,
+                             std::function<void(TFrameICHSPlayRoom *, bool)> then)
 {
     if (!m_Host)
         return;
     QPointer<TFrameICHSPlayRoom> self(this);
     const int32_t serial = Gm_Serial;
-    m_Host->ask_Query_IC(tenroText(key), tenroText(key), [self, serial, then](bool yes) {
-        if (self && self->Gm_Serial == serial)
-            then(self, yes);
-    });
+    Questions->ask_Later(
+        who,
+        [this, &key](std::function<void(bool)> answer) {
+            m_Host->ask_Query_IC(tenroText(key), tenroText(key), answer);
+        },
+        [self, serial, then](bool yes) {
+            if (self && self->Gm_Serial == serial)
+                then(self, yes);
+        });
 }
 
 // ---- room slots

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKZGmLinkDelay.h"
+#include "CRoomQuestions.h"
 #include "CTenroFrameInterface.h"
 #include "IIChsRooms.h"
 
@@ -72,6 +73,8 @@ public:
     // white's, black's.
     int32_t Clock_AtMove[2] = {-1, -1};
     TKZGmLinkDelay Link_Delay;
+    // The in-game questions open on this screen.
+    TRoomQuestions *Questions = nullptr;
     bool is_HeatBeat = true;
     bool IS_SDPLAY = true;
     int32_t Now_QPNumID = 0;
@@ -387,7 +390,9 @@ private:
                        const QString &usownerid, const QStringList &uslist);
     // The finished game's players, terms and result as one block of the game information.
     void show_FinishedInfo();
-    void ask(const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then);
+    // A question of who, by its text key: its answer acts only while the room is open and on the
+    // same game.
+    void ask(TRoomQuestions::TAsker who, const QString &key, std::function<void(TFrameICHSPlayRoom *, bool)> then);
     IICPlayRoomHost *m_Host = nullptr;
     TTenroResourceMIX *m_Res = nullptr;
 };

@@ -120,6 +120,7 @@ using namespace ichsplayroom_game;
 void TFrameICHSPlayRoom::set_ModeConsult()
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     Mng_GamePlay->Mng_Mode = TKZICGMPlayMng::MD_CONSULT;
 }
 
@@ -159,6 +160,7 @@ void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
     SFRM_TYPE = RMTP_LOOKON;
     USER_CHALLENGER.reset();
     ++Gm_Serial;
+    Questions->game_Ended();
     if (!byself)
         add_GameInfo(tenroText("MSG_GAMEPLAYCANCEL"));
     set_ButtonOpe();
@@ -466,6 +468,7 @@ void TFrameICHSPlayRoom::set_GmContinue()
 void TFrameICHSPlayRoom::set_GmStart()
 {
     ++Gm_Serial;
+    Questions->game_Ended();
     Is_InDiscuss = false;
     if (m_Host)
         m_Host->set_GmRsting(false);
@@ -658,7 +661,7 @@ void TFrameICHSPlayRoom::Btn_RegretClick()
 void TFrameICHSPlayRoom::do_RecRegApp()
 {
     hold_ClockForQuestion();
-    ask(QStringLiteral("MSG_GOREGRET"), [](TFrameICHSPlayRoom *rm, bool yes) {
+    ask(TRoomQuestions::kOpponent, QStringLiteral("MSG_GOREGRET"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->do_GmRegret();
         rm->send(30022, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
@@ -678,7 +681,7 @@ void TFrameICHSPlayRoom::hold_ClockForQuestion()
 void TFrameICHSPlayRoom::release_ClockAfterQuestion()
 {
     const bool playing = SFRM_TYPE != RMTP_PLAY || Mng_GamePlay->Mng_Mode == TKZICGMPlayMng::MD_PLAY;
-    if (Gm_InGaming && playing)
+    if (Gm_InGaming && playing && Questions->may_RunClocks())
         cal_Start();
 }
 
@@ -728,7 +731,7 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
         set_ButtonOpe();
         return;
     }
-    ask(QStringLiteral("MSG_ASAPPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
+    ask(TRoomQuestions::kSelf, QStringLiteral("MSG_ASAPPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (!yes || rm->AppStdOff_Count >= TTenroUtils::STDOFF_MAX || !rm->cal_ChargeToServer())
             return;
         rm->set_GmPause();
@@ -742,7 +745,7 @@ void TFrameICHSPlayRoom::Btn_StandOffClick()
 void TFrameICHSPlayRoom::do_RecStdOffApp()
 {
     hold_ClockForQuestion();
-    ask(QStringLiteral("MSG_APPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
+    ask(TRoomQuestions::kOpponent, QStringLiteral("MSG_APPSTDOFF"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->set_GmPause();
         rm->send(30025, {QString::number(rm->get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
@@ -784,7 +787,7 @@ void TFrameICHSPlayRoom::Btn_ToLossClick()
 {
     if (SFRM_TYPE != RMTP_PLAY)
         return;
-    ask(QStringLiteral("MSG_ACQSURRD"), [](TFrameICHSPlayRoom *rm, bool yes) {
+    ask(TRoomQuestions::kSelf, QStringLiteral("MSG_ACQSURRD"), [](TFrameICHSPlayRoom *rm, bool yes) {
         if (yes)
             rm->doself_Surrender();
     });
@@ -821,6 +824,7 @@ void TFrameICHSPlayRoom::dotrs_SOneDisConnect(const QString &usid, const QString
 {
     if (SFRM_TYPE == RMTP_PLAY)
         Mng_GamePlay->Is_InDiscont = true;
+    Questions->player_Gone(usid);
     cal_Stop();
     Timer_HeatBeat->stop();
     time_discont = kDisconSecs;
@@ -875,6 +879,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString &usid, bool usiso
         Mng_GamePlay->Mng_Mode = TKZICGMPlayMng::MD_PLAY;
         set_ButtonOpe();
     }
+    Questions->player_Back(usid);
     Timer_DisCt->stop();
     ShpLabel_DisCont->hide();
     if (Gm_InGaming && !Timer_Cal->isActive())
@@ -915,6 +920,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(int32_t wtlftm, int32_t bklftm, 
     show_GmInfoByRule(rule);
     show_PlayersByColour();
     ++Gm_Serial;
+    Questions->game_Ended();
     AppStdOff_Count = stdcut;
     Gm_InGaming = true;
     SFRM_TYPE = RMTP_PLAY;
@@ -997,6 +1003,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString &, const QString &ovrst)
     Gm_InGaming = false;
     Is_CanDiscuss = false;
     ++Gm_Serial;
+    Questions->game_Ended();
     const int32_t flash = get_FlashId(ovrst, SFRM_TYPE == RMTP_PLAY ? GM_RuleInfo.stone_col : -1);
     QString text = TKZICQiPu::get_GameOverString(ovrst);
     cal_Stop();

@@ -54,6 +54,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString &wtusid, const QString
     Gm_InGaming = true;
     Is_BlackTurn = false;
     ++Gm_Serial;
+    Questions->game_Ended();
     ++Now_QPNumID;
     Mng_GamePlay->game_Start(1);
     Mng_GamePlay->Mng_Mode = TKZICGMPlayMng::MD_WAIT;
@@ -87,6 +88,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKZIChsGameRuleInfo &gmrule, const
     Mng_GamePlay->Mng_Mode = TKZICGMPlayMng::MD_WAIT;
     Gm_InGaming = true;
     ++Gm_Serial;
+    Questions->game_Ended();
     ++Now_QPNumID;
     // The side to move follows from the moves played.
     Is_BlackTurn = Mng_GamePlay->the_board->play_history.stone_movs.size() % 2 == 1;
@@ -133,6 +135,7 @@ void TFrameICHSPlayRoom::load_Finished(const TKZIChsGameRuleInfo &gmrule, const 
     SpTm_BK_AllTm->hide();
     show_RstFlags(ovrst);
     ++Gm_Serial;
+    Questions->game_Ended();
     ++Now_QPNumID;
 }
 

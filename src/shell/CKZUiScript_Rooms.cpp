@@ -27,8 +27,9 @@
 //   roomedit <room> <name> [text]  the room's text field of that name, the text typed at its end first
 //                    (pasted as one); prints "ui: roomedit <room> <name> len=<characters it holds>"
 //                    ("... none" without the room or the field)
-//   roomlabel <room> <name>  prints "ui: roomlabel <room> <name> shown=<0|1> text=<its text>" for the
-//                    room's label of that name ("... none" without the room or the label)
+//   roomlabel <room> <name>  prints "ui: roomlabel <room> <name> shown=<0|1> text=<its text>
+//                    inside=<0|1: shown whole, inside every panel it lies in>" for the room's label
+//                    (or shape label) of that name ("... none" without the room or the label)
 //   roomlook <room>  prints "ui: roomlook <room> marked=<ids of the user list's rows that carry a
 //                    side's mark, in row order, "-" none> wtitle=<the window's title>" ("... none"
 //                    without its tab)
@@ -58,6 +59,7 @@
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMForm.h"
 #include "CRoomUserMenu.h"
+#include "CSShapeLabel.h"
 #include "CTenroFrameInterface.h"
 
 #include <QAction>
@@ -285,12 +287,18 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         const QStringList a = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         TTenroFrameInterface *f = a.size() > 1 ? m_Form->m_Tabs.frame(a[0].toInt()) : nullptr;
         const QLabel *l = f ? f->findChild<QLabel *>(a[1]) : nullptr;
-        if (!l) {
+        const TSShapeLabel *sl = f && !l ? f->findChild<TSShapeLabel *>(a[1]) : nullptr;
+        const QWidget *w = l ? static_cast<const QWidget *>(l) : sl;
+        if (!w) {
             qInfo("ui: roomlabel %s none", qUtf8Printable(arg));
             return true;
         }
-        qInfo("ui: roomlabel %s %s shown=%d text=%s", qUtf8Printable(a[0]), qUtf8Printable(a[1]),
-              l->isVisibleTo(f) ? 1 : 0, qUtf8Printable(uiscript_Word(l->text())));
+        // What a player can read: a label squeezed to nothing or cut off by its panel is not.
+        bool inside = w->isVisibleTo(f) && !w->size().isEmpty();
+        for (const QWidget *c = w; inside && c != f && c->parentWidget(); c = c->parentWidget())
+            inside = c->parentWidget()->rect().contains(c->geometry());
+        qInfo("ui: roomlabel %s %s shown=%d text=%s inside=%d", qUtf8Printable(a[0]), qUtf8Printable(a[1]),
+              w->isVisibleTo(f) ? 1 : 0, qUtf8Printable(uiscript_Word(l ? l->text() : sl->Caption())), inside ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("roomlook")) {

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 int TDialogSysInfoQuery::tick_IntervalMs = 1000;
 
 namespace {
@@ -43,8 +45,31 @@ QImage smallIcon(const char *list, int idx)
 }
 } // namespace
 
+namespace {
+TKZBoxCloser &armedCloser()
+{
+    static TKZBoxCloser c;
+    return c;
+}
+} // namespace
+
+void tenro_ArmBoxCloser(const TKZBoxCloser &c)
+{
+    armedCloser() = c;
+}
+
+TKZBoxCloser tenro_TakeBoxCloser()
+{
+    return std::exchange(armedCloser(), TKZBoxCloser{});
+}
+
 int tenro_AskBox(TKZBoxAsk &a)
 {
+    if (const TKZBoxCloser c = tenro_TakeBoxCloser(); c.armed) {
+        if (!c.obj)
+            return TDialogSysInfoQuery::mrCancel;
+        a.closer = c.obj;
+    }
     // What a box says also goes to the log: it is read there when nobody sits at the screen. A hub
     // logs its own boxes, which also come from its own calls.
     if (IDialogHub *h = tenroCtx().DIALOG_HUB)
@@ -343,6 +368,8 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         at.setY(qBound(wa.top(), at.y(), qMax(wa.top(), wa.bottom() + 1 - sz.height())));
         box->move(at);
     }
+    if (a.closer)
+        QObject::connect(a.closer, &QObject::destroyed, box, [b = box.data()] { b->done(mrCancel); });
     if (a.noWait) {
         // No loop of its own: the events behind the caller go on. Modal to the user unless the
         // caller's window must keep its clicks.

@@ -21,6 +21,7 @@ void TSShapeLabel::set_Caption(const QString &c)
     Show_Label->setText(c);
     Show_Label->adjustSize();
     reset_LabelPos();
+    updateGeometry();
 }
 
 QFont TSShapeLabel::Font() const
@@ -33,6 +34,13 @@ void TSShapeLabel::set_Font(const QFont &f)
     Show_Label->setFont(f);
     Show_Label->adjustSize();
     reset_LabelPos();
+    updateGeometry();
+}
+
+QSize TSShapeLabel::sizeHint() const
+{
+    const QSize t = Show_Label->sizeHint();
+    return QSize(t.width() + 2 * s_LabSpacing, qMax(24, t.height() + 4));
 }
 
 void TSShapeLabel::set_S_Alignment(TAlignment a)

@@ -24,6 +24,8 @@ public:
     void set_S_Spacing(int s);
 
     void reset_LabelPos();
+    // Room for the text whole, at least the designed height: a layout gives it no less.
+    QSize sizeHint() const override;
 
     TTenroShape *Out_Shape = nullptr;
     QLabel *Show_Label = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,8 @@ struct TKZBoxAsk
     // A box of a window of its own (the full-screen contest window), not of the main window: it is
     // shown while the main window is hidden, and the hot key leaves it where it is.
     bool ownWindow = false;
+    // The box goes, unanswered (2), when this object goes: a question that lost its cause.
+    QPointer<QObject> closer;
 
     // filled by the box
     bool notRemind = false;
@@ -46,7 +49,21 @@ public:
     virtual int ask(TKZBoxAsk &a) = 0;
 };
 
-// Asks through the context's hub, or shows a box when there is none.
+// The object a question stands for, handed from whoever asks it to the box that shows it, through
+// hosts that do not know of it: armed before the host is called, it is taken by the next box
+// asked (tenro_AskBox), or by a host that asks later from the event loop and arms it again then.
+struct TKZBoxCloser
+{
+    QPointer<QObject> obj;
+    bool armed = false;
+    // Armed, and its object gone before the box came: nothing is to be asked.
+    bool gone() const { return armed && !obj; }
+};
+void tenro_ArmBoxCloser(const TKZBoxCloser &c);
+TKZBoxCloser tenro_TakeBoxCloser();
+
+// Asks through the context's hub, or shows a box when there is none. An armed closer is taken
+// (its question already gone: 2, no box).
 int tenro_AskBox(TKZBoxAsk &a);
 // The main window's self-closing message box (20 seconds) as a notice over a room whose clock may
 // run: it stands over `over` and takes no click or key from the room; the call returns at once.

@@ -44,8 +44,11 @@ protected:
         // Each normal game ends with a reward to both players.
         cfg.params.insert("reward.game.copper", "1200");
         cfg.params.insert("reward.game.diamonds", "3");
+        add_Config(cfg);
         start_Standin(&cfg);
     }
+    // What a test adds to the stand-in's configuration before it starts.
+    virtual void add_Config(TStandinConfig &) { }
 
     bool loggedIn(const QString &uid)
     {
@@ -265,6 +268,23 @@ protected:
             EXPECT_TRUE(roomIs(w, [&](const TRoom &r) { return moveCount(r) == passes; })) << out(w).toStdString();
         spread = TE2ELag{};
         clockEvent(said);
+    }
+    // True once the room shows the wait for a gone player counting down, whole on the screen, in
+    // minutes and seconds of the five.
+    bool countsDown(int who)
+    {
+        QString seen;
+        const bool ok = line_Is(
+            who, "roomlabel " + QString::number(roomNum) + " ShpLabel_DisCont",
+            [](const QString &s) {
+                return word_Of(s, "inside") == "1"
+                       && QRegularExpression(QStringLiteral("^0[0-5]_:_[0-5]\\d$"))
+                              .match(word_Of(s, "text"))
+                              .hasMatch();
+            },
+            seen);
+        EXPECT_TRUE(ok) << seen.toStdString() << "\n" << out(who).toStdString();
+        return ok;
     }
     // True once the client's room panes show the text.
     bool reads(int who, const QString &text)
@@ -1323,6 +1343,78 @@ TEST_F(E2EGoPlay, QuestionsHeldOpenStopTheClockOnBothSides)
     }
 }
 
+// The owner finishes counting first; the challenger's word that he has finished raises the
+// owner's result question, which the owner reads six seconds and refuses: play goes on with the
+// clocks as they stood on both screens, and the owner's next move reports his clock as the
+// stand-in measured it (the seconds the question stood are nobody's play time).
+TEST_F(E2EGoPlay, OwnersRefusedResultChargesNoClock)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    ASSERT_NO_FATAL_FAILURE(pass(a, "10001"));
+    ASSERT_NO_FATAL_FAILURE(pass(b, "10002"));
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+
+    say(a, "boxes no 6000");
+    const int mark = frames.size();
+    say(a, "press Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10001", 0, 804, mark)) << out(a).toStdString();
+    say(b, "press Btn_SureDead");
+    ASSERT_TRUE(frame(false, "10001", 0, 804, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 807, mark, {}, 30000)) << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 805, mark), 0);
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "2"; })) << out(w).toStdString();
+    held(1, frame_At(true, "10001", 0, 807, mark));
+    e2e_WaitUntil([] { return false; }, 2000);
+    expectSameClocks({a, b});
+    say(a, "boxes yes");
+    play(a, "10001", 2, 6);
+    play(b, "10002", 6, 2);
+    expectSameClocks({a, b});
+}
+
+// While the challenger reads the counted result, the owner's program dies: the challenger's room
+// takes the news at once, under the open question (the count-down of the wait shows on the
+// screen), not once he has answered.
+TEST_F(E2EGoPlay, ResultQuestionHoldsNoMessageBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    ASSERT_NO_FATAL_FAILURE(pass(a, "10001"));
+    ASSERT_NO_FATAL_FAILURE(pass(b, "10002"));
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+
+    say(b, "boxes no held");
+    const qsizetype asked = out(b).size();
+    const int mark = frames.size();
+    say(b, "press Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10002", 0, 804, mark)) << out(b).toStdString();
+    say(a, "press Btn_SureDead");
+    ASSERT_TRUE(frame(false, "10002", 0, 805, mark)) << out(a).toStdString();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("ui: box held", asked) >= 0; }, 20000))
+        << out(b).toStdString();
+
+    const int gone = frames.size();
+    progs[size_t(a)]->proc.kill();
+    ASSERT_TRUE(frame(false, "10002", 0, 1200, gone)) << out(b).toStdString();
+    EXPECT_TRUE(countsDown(b));
+    // The question is still open: nothing was answered for the gone owner.
+    EXPECT_EQ(count(true, "10002", 0, 806, mark), 0);
+    EXPECT_EQ(count(true, "10002", 0, 807, mark), 0);
+    say(b, "boxes release");
+}
+
 // A's link is lost in the middle of a game, with A to move: while the box says so, A's room takes no
 // move and both of A's clocks stand; reading the box ends A.
 TEST_F(E2EGoPlay, LostLinkStopsTheRoomWhileTheBoxIsUp)
@@ -1513,6 +1605,7 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
     progs[size_t(players[1])]->proc.kill();
     ASSERT_TRUE(frame(false, "10001", 0, 1200, gone)) << out(a).toStdString();
     EXPECT_TRUE(roomIs(a, [](const TRoom &r) { return r.value("mode") == "2"; }));
+    EXPECT_TRUE(countsDown(a));
 
     players[1] = runPexa("10002");
     const int b = players[1];
@@ -1572,6 +1665,55 @@ TEST_F(E2EGoPlay, PlayerKilledMidGameComesBackAndFinishes)
             st))
             << "player " << i << " copper " << st.value("copper").toStdString();
     }
+}
+
+// Five Go rooms of the hall besides the usual ones, for a player who opens as many as he may.
+class E2EGoRoomLimit : public E2EGoPlay
+{
+protected:
+    static constexpr int FIRST_ROOM = 31;
+    void add_Config(TStandinConfig &c) override
+    {
+        for (int i = 0; i < 5; ++i)
+            c.rooms << TStandinRoom{.kind = 0,
+                                    .num = FIRST_ROOM + i,
+                                    .type = 3,
+                                    .pwd = {},
+                                    .desc = QStringLiteral("对弈室%1").arg(i),
+                                    .gmid = {}};
+    }
+};
+
+// A, with five rooms open, invites B, who accepts: the room of the agreed game is not opened as a
+// sixth; A is told that five is the most and the room is left.
+TEST_F(E2EGoRoomLimit, AgreedGameBeyondTheRoomLimitIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    TE2EState st;
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(FIRST_ROOM + i);
+        ASSERT_TRUE(hall_Knows(a, n)) << out(a).toStdString();
+        say(a, "enter " + n);
+        ASSERT_TRUE(event("game 1001: 10001 entered room " + n)) << out(a).toStdString();
+        ASSERT_TRUE(dump_StateIs(
+            a, "layout", "layout", [&](const TE2EState &s) { return s.value("rooms") == QString::number(i + 1); }, st))
+            << st.value("rooms").toStdString() << "\n"
+            << out(a).toStdString();
+    }
+    const qsizetype told = out(a).size();
+    const TE2EGameKind &k = e2e_GameKind(0);
+    const int mark = frames.size();
+    say(a, k.invite + " 10002", b);
+    ASSERT_TRUE(shows(b, "answer")) << out(b).toStdString();
+    say(b, "answer accept");
+    ASSERT_TRUE(frame(false, "10001", k.roomKind, k.roomId, mark)) << out(a).toStdString();
+    ASSERT_TRUE(frame(true, "10001", 0, 990, mark)) << out(a).toStdString();
+    const QString limit = e2e_LangText("MSG_CNTNRMOVFW").replace("%1%", "5");
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf(limit, told) >= 0; }, 15000)) << out(a).toStdString();
+    EXPECT_TRUE(dump_StateIs(
+        a, "layout", "layout", [](const TE2EState &s) { return s.value("rooms") == "5"; }, st))
+        << st.value("rooms").toStdString();
 }
 
 } // namespace e2egoplay

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace playroomcount_test {
 
@@ -220,6 +222,31 @@ TEST(PlayRoomCount, ZeroMarginIsADraw)
         ASSERT_EQ(rig.boxes.asked.size(), 1) << score;
         EXPECT_EQ(rig.boxes.asked[0].title, "MSG_BLACKNOYIELD") << score;
         EXPECT_EQ(rig.boxes.asked[0].text, "MSG_GAMESTANDOFF  MSG_ACQSURE") << score;
+    }
+}
+
+// The result questions (the owner's, raised by the other player's "finished", and the
+// challenger's, raised by the result) are asked once the message that raised them is handled:
+// the messages behind it are not held while the box is open.
+TEST(PlayRoomCount, ResultQuestionsWaitUntilTheirMessageIsHandled)
+{
+    for (const bool owner : {true, false}) {
+        SCOPED_TRACE(owner ? "owner" : "challenger");
+        TPlayRoomRig rig;
+        prc::startGame(rig, owner, owner ? STONE_BLACK : STONE_WHITE);
+        prc::enterCount(rig);
+        std::vector<std::function<void()>> later;
+        rig.frame->run_Later = [&later](std::function<void()> step) { later.push_back(std::move(step)); };
+        rig.frame->game_to_AppCalcOver();
+        rig.frame->game_ShowCalcOver();
+        if (!owner)
+            rig.frame->game_ShowCalcResult(QStringLiteral("10001"), QStringLiteral("3.75"));
+        EXPECT_EQ(rig.sent(), QStringList{"0/804 7"});
+        EXPECT_TRUE(rig.boxes.asked.isEmpty());
+        ASSERT_EQ(later.size(), 1u);
+        later.front()();
+        EXPECT_EQ(rig.boxes.asked.size(), 1);
+        EXPECT_EQ(rig.sent(), QStringList{owner ? "0/805 [7,\"10002\",\"3.75\"]" : "0/806 7"});
     }
 }
 

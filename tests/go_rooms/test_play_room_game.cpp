@@ -4,6 +4,7 @@
 #include "CTENROSettingInfoDic.h"
 #include "CTenroResourceMIX.h"
 
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -400,6 +401,43 @@ TEST(PlayRoomGame, AnswersAfterTheGameOrRoomWentAreDropped)
     f->Btn_ToLossClick();
     EXPECT_FALSE(gone.frame);
     EXPECT_TRUE(gone.sent().isEmpty());
+}
+
+// The opponent's take-back, draw or counting request open when his link drops goes unanswered:
+// its box closes, nothing is sent, the board keeps its stones and the clocks stand until his
+// return. A question that comes while he is away is not asked.
+TEST(PlayRoomGame, AQuestionOfAnOpponentWhoseLinkDropsGoesUnanswered)
+{
+    const std::function<void(TFramePlayGoRoom &)> asks[] = {
+        [](TFramePlayGoRoom &f) { f.game_ShowRegret(); },
+        [](TFramePlayGoRoom &f) { f.game_ShowStandOff(); },
+        [](TFramePlayGoRoom &f) { f.game_ShowReqCalc(); },
+    };
+    for (size_t i = 0; i < std::size(asks); ++i) {
+        GameRig rig;
+        TFramePlayGoRoom &f = *rig.frame;
+        rig.move(3, 3);
+        rig.move(4, 4);
+        bool closed = false;
+        rig.boxes.during = [&] {
+            const QPointer<QObject> q = rig.boxes.asked.back().closer;
+            f.dotrs_SomeOneDisConnect(QStringLiteral("10002"), QStringLiteral("rival"));
+            closed = q.isNull();
+        };
+        asks[i](f);
+        EXPECT_TRUE(closed) << i;
+        EXPECT_TRUE(rig.sent().isEmpty()) << i;
+        EXPECT_EQ(f.manager()->Logic_Board->get_History().stone_id.size(), 2u) << i;
+        EXPECT_EQ(rig.mode(), PLAYMOD_PLAY) << i;
+        EXPECT_FALSE(f.Timer_Cal->isActive()) << i;
+
+        rig.boxes.during = nullptr;
+        const auto asked = rig.boxes.asked.size();
+        asks[i](f);
+        EXPECT_EQ(rig.boxes.asked.size(), asked) << i;
+        EXPECT_TRUE(rig.sent().isEmpty()) << i;
+        EXPECT_FALSE(f.Timer_Cal->isActive()) << i;
+    }
 }
 
 // Three draw offers a game; the fourth click shows the notice and sends nothing.

@@ -3,6 +3,7 @@
 #include "CKZGnrlTrsBean.h"
 #include "CSShapeLabel.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,30 @@ TEST(PlayRoomResume, CountdownSendsItsEndOnce)
     f.dotm_gmtmoverflow(QStringLiteral("10002"), QStringLiteral("rival"));
     EXPECT_EQ(rig.mode(), PLAYMOD_NONE);
     EXPECT_FALSE(f.manager()->IS_INDISCONT);
+}
+
+// The countdown, hidden until a player goes, has its whole room in the game-information panel once
+// shown, on a room already laid out; it gives the room back when it goes.
+TEST(PlayRoomResume, CountdownIsSeenWholeBesideTheBoard)
+{
+    ResumeRig rig;
+    TFramePlayGoRoom &f = *rig.frame;
+    f.window()->show();
+    QCoreApplication::processEvents();
+    const int before = f.Panel_GmInfo->height();
+    f.dotrs_SomeOneDisConnect(QStringLiteral("10002"), QStringLiteral("rival"));
+    rig.disconnect(1);
+    QCoreApplication::processEvents();
+    const QWidget *l = f.ShpLabel_DisCont;
+    ASSERT_TRUE(l->isVisible());
+    EXPECT_GT(l->height(), 0);
+    EXPECT_TRUE(f.Panel_GmInfo->rect().contains(l->geometry()))
+        << l->y() << "+" << l->height() << " in " << f.Panel_GmInfo->height();
+    EXPECT_TRUE(f.Panel_GMUsBase->rect().contains(f.Panel_GmInfo->geometry()));
+    f.dotm_ReContinueGameOther(500, 2, 400, 1, QStringLiteral("10001"), QStringLiteral("10002"),
+                               QStringLiteral("10001"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Panel_GmInfo->height(), before);
 }
 
 // A watcher's countdown ends without a request.

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace playroomreview_test {
 
@@ -335,6 +337,22 @@ TEST(PlayRoomReview, RematchStartsWhenBothAgree)
         prv::finishedGame(rig, prv::Role::Owner);
         rig.boxes.during = [&] { rig.frame->dotrs_RecRspReGame(true); };
         rig.frame->dotrs_RecQueryReGame(2);
+        EXPECT_EQ(rig.sent(), (QStringList{"1/622 [7,T]", "0/616 7"}));
+    }
+    {
+        // the question waits until the message that brought it is handled; the challenger's
+        // answer, come before it is up, is kept for it
+        TPlayRoomRig rig;
+        prv::finishedGame(rig, prv::Role::Owner);
+        std::vector<std::function<void()>> later;
+        rig.frame->run_Later = [&later](std::function<void()> step) { later.push_back(std::move(step)); };
+        rig.frame->dotrs_RecQueryReGame(2);
+        EXPECT_TRUE(rig.boxes.asked.isEmpty());
+        rig.frame->dotrs_RecRspReGame(true);
+        EXPECT_TRUE(rig.sent().isEmpty());
+        ASSERT_EQ(later.size(), 1u);
+        later.front()();
+        EXPECT_EQ(rig.boxes.asked.size(), 1);
         EXPECT_EQ(rig.sent(), (QStringList{"1/622 [7,T]", "0/616 7"}));
     }
     {

@@ -394,6 +394,24 @@ TEST_F(GameRelays, ChallengerRefusedAndOverflowNotices)
     f->go_Desk()->dts_RecUsCNotRspGmAppByRmOvFw(QStringLiteral("20002"));
     EXPECT_TRUE(f->frame_hall->hallInfo_PlainText().contains(QStringLiteral("Bob ") + tenroText("MSG_RMOVFW_OTHER")));
 
+    // Five rooms open: the agreed room is not opened but left, as the box says; invitations are
+    // taken again.
+    for (int i = 0; i < TQXMForm::MAX_ROOMTABS; ++i)
+        room(100 + i, QString(), QString());
+    env.asks.clear();
+    net->m_Frames.clear();
+    f->go_Desk()->dotrs_CrtGameRoom(31, 2, QStringLiteral("20002"), QStringLiteral("10001"));
+    settle();
+    EXPECT_FALSE(f->m_Tabs.play_Room(31));
+    ASSERT_EQ(env.asks.size(), 1);
+    EXPECT_EQ(env.asks[0].text, tenroText("MSG_CNTNRMOVFW").replace("%1%", "5"));
+    EXPECT_EQ(sent(), QStringList{R"(0/990 [31,"10001"])"});
+    EXPECT_FALSE(f->USIs_GmRsting);
+    EXPECT_TRUE(dialogs.isEmpty());
+    for (int i = 0; i < TQXMForm::MAX_ROOMTABS; ++i)
+        f->m_Tabs.close_Room(100 + i, false);
+    net->m_Frames.clear();
+
     // No frame for the agreed room: the room is left and invitations are taken again.
     env.factory.maker = [](TRoomKind, QWidget *) { return nullptr; };
     f->go_Desk()->dotrs_CrtGameRoom(30, 2, QStringLiteral("20002"), QStringLiteral("10001"));

@@ -56,10 +56,15 @@ public:
     {
         QMetaObject::invokeMethod(
             &m_Desk,
-            [cnt = &m_Cnt, boxes = &m_Boxes, rmid, title, text, done] {
+            [cnt = &m_Cnt, boxes = &m_Boxes, rmid, title, text, done, c = tenro_TakeBoxCloser()] {
+                // A question gone meanwhile is not asked.
+                if (c.gone())
+                    return;
                 // Over the full-screen window when the room sits in one.
                 if (QPointer<TDlgCtGmFullScrInterface> dlg = cnt->fullScr_Dlg(rmid)) {
+                    tenro_ArmBoxCloser(c);
                     const int r = dlg->showModelDlg_InCenter(title, text);
+                    tenro_TakeBoxCloser();
                     done(dlg && r == TDialogSysInfoQuery::mrOk);
                     return;
                 }
@@ -67,6 +72,7 @@ public:
                 a.kind = TKZBoxAsk::kMain;
                 a.title = title;
                 a.text = text;
+                a.closer = c.obj;
                 done(boxes->ask(a) == 1);
             },
             Qt::QueuedConnection);

@@ -450,7 +450,8 @@ void TQXMGoDesk::dotrs_CrtGameRoom(int32_t roomid, int32_t gametype, const QStri
     if (frame_hall)
         frame_hall->dts_NmGmRdyOrCnl(GO_KIND, false, true);
     const QString cap = QString::number(roomid) + tenroText("USPOS_ROOMHD") + tenroText("USPOS_RMGM");
-    TTenroFrameInterface *rm = m_Tabs.can_CrtPlayRoom() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
+    // The room limit holds here as for every room the player opens (it says so in its box).
+    TTenroFrameInterface *rm = m_Tabs.can_Open() ? m_Tabs.open_Tab(TRoomKind::PlayGo, roomid, cap, 0) : nullptr;
     if (!rm) {
         // No arrangement can follow: leave the room and take invitations again.
         m_Session.set_Resting(false);

@@ -73,9 +73,13 @@ void TKZUiScript::answer_Boxes(int result, int holdMs)
     m_Form->m_BoxRunner = [result, holdMs, released](TKZBoxAsk &a) {
         // A player who reads a question a while: messages and clock ticks go on meanwhile, as
         // under a modal box.
+        // A question that loses its cause while read goes unanswered, as the real box does.
+        const bool closable = bool(a.closer);
         if (holdMs > 0 && !a.onlyOk) {
             QEventLoop loop;
             QTimer::singleShot(holdMs, &loop, &QEventLoop::quit);
+            if (closable)
+                QObject::connect(a.closer, &QObject::destroyed, &loop, &QEventLoop::quit);
             loop.exec();
         } else if (holdMs < 0 && !a.onlyOk) {
             qInfo("ui: box held %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)));
@@ -85,8 +89,14 @@ void TKZUiScript::answer_Boxes(int result, int holdMs)
                 if (*released)
                     loop.quit();
             });
+            if (closable)
+                QObject::connect(a.closer, &QObject::destroyed, &loop, &QEventLoop::quit);
             poll.start(20);
             loop.exec();
+        }
+        if (closable && !a.closer) {
+            qInfo("ui: box closed %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)));
+            return 2;
         }
         qInfo("ui: box %s -> %s", qUtf8Printable(uiscriptusers_detail::oneLine(a.text)), result == 1 ? "yes" : "no");
         return result;

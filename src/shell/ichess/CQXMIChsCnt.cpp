@@ -210,9 +210,13 @@ void TQXMIChsCnt::ask_CntBox(int32_t rmid, const QString &title, const QString &
         m_Boxes.ask_Query(title, text, std::move(done));
         return;
     }
-    qxmichscnt::cnt_AskLater(&m_Desk, [this, rmid, title, text, done] {
+    qxmichscnt::cnt_AskLater(&m_Desk, [this, rmid, title, text, done, c = tenro_TakeBoxCloser()] {
+        if (c.gone())
+            return;
         QPointer<TDlgCtGmFullScrIC> d = get_ICFullScrDlg(rmid);
+        tenro_ArmBoxCloser(c);
         const int r = d ? d->showModelDlg_InCenter(title, text) : 2;
+        tenro_TakeBoxCloser();
         done(r == 1);
     });
 }

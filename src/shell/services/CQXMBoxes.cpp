@@ -64,6 +64,11 @@ int TQXMBoxes::ask(TKZBoxAsk &a)
     // its own (a full-screen contest game) still asks.
     if (!a.ownWindow && (!m_F.Is_SelfShowWnd || !m_F.isVisible()))
         return 2;
+    if (!a.closer && !a.onlyOk) {
+        if (!m_Questions)
+            m_Questions = std::make_unique<QObject>();
+        a.closer = m_Questions.get();
+    }
     // A box nobody waits for stays on top by itself; the small dialogs keep their place.
     const bool tosetdgs = a.kind == TKZBoxAsk::kMain && !a.noWait;
     if (tosetdgs)
@@ -72,6 +77,11 @@ int TQXMBoxes::ask(TKZBoxAsk &a)
     if (tosetdgs)
         set_SmDlgsOnTop(true);
     return r;
+}
+
+void TQXMBoxes::close_Questions()
+{
+    m_Questions.reset();
 }
 
 void TQXMBoxes::show_Msg(const QString &text)
@@ -130,14 +140,18 @@ int TQXMBoxes::ask_Sure(const QString &text, const QString &okcap, int seconds)
 
 void TQXMBoxes::ask_Query(const QString &title, const QString &text, std::function<void(bool)> done)
 {
-    // Asked from the event loop, not inside the message that brought the question.
+    // Asked from the event loop, not inside the message that brought the question; a question
+    // gone meanwhile is not asked.
     QMetaObject::invokeMethod(
         &m_F,
-        [this, title, text, done] {
+        [this, title, text, done, c = tenro_TakeBoxCloser()] {
+            if (c.gone())
+                return;
             TKZBoxAsk a;
             a.kind = TKZBoxAsk::kMain;
             a.title = title;
             a.text = text;
+            a.closer = c.obj;
             done(ask(a) == 1);
         },
         Qt::QueuedConnection);

@@ -3,11 +3,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class IDialogHub;
 class IDlgMainWnd;
 class IGoSvSgfDlg;
 class QDialog;
+class QObject;
 class QTimer;
 class QWidget;
 class TKZDlgListMng;
@@ -29,6 +31,8 @@ public:
     bool is_Shown() const;
     // A question or message box (1 OK).
     int ask(TKZBoxAsk &a);
+    // The link is lost: every question open goes unanswered (2), nothing sent.
+    void close_Questions();
     void show_Msg(const QString &text);
     // A box that closes itself after the seconds given.
     void show_Msg(const QString &text, int seconds);
@@ -107,6 +111,8 @@ private:
     TQXMForm &m_F;
     TDialogFlashCtrl *m_FlashDlg = nullptr;
     QTimer *m_WaitGuard = nullptr;
+    // The questions open go with it (the boxes' closer when they have none of their own).
+    std::unique_ptr<QObject> m_Questions;
     const void *m_GuardOwner = nullptr;
     std::function<void()> m_GuardLost;
 };

@@ -12,6 +12,7 @@
 #include "CQXMMailDesk.h"
 #include "CQXMHallDesk.h"
 #include "CQXMClubDesk.h"
+#include "CRoomQuestions.h"
 #include "CShellLog.h"
 #include "CTenroFailBox.h"
 #include "CTenroFrameInterface.h"
@@ -745,7 +746,10 @@ bool TQXMConnection::freeze_Rooms()
 {
     // While the box is read no move may look as if it went out: every room (tabs and full-screen
     // windows) takes no more input and its clocks stop where they stood, and a move the server
-    // never confirmed is taken off the board.
+    // never confirmed is taken off the board. The questions open go unanswered: their answers would
+    // run on a frozen room.
+    TRoomQuestions::link_LostEverywhere();
+    m_F.m_Boxes.close_Questions();
     bool unsent = false;
     for (QWidget *w : QApplication::allWidgets()) {
         auto *f = dynamic_cast<TTenroFrameInterface *>(w);

@@ -267,6 +267,44 @@ TEST(MsgBoxes, RuleNoteNoticeGivesItsMarkWhenItGoes)
 
 // A question is centred over the window the player works in: the main window, or the window that
 // holds the room asking (a full-screen contest window); not over the middle of the screen.
+// A question whose cause goes while it waits for the user closes unanswered, the modal box and the
+// one nobody waits for; an armed question already gone shows no box at all.
+TEST(MsgBoxes, AQuestionClosesWhenItsCauseGoes)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    for (const bool noWait : {false, true}) {
+        auto *cause = new QObject;
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = QStringLiteral("对方请求悔棋");
+        a.noWait = noWait;
+        a.closer = cause;
+        QPointer<TDialogSysInfoQuery> shown;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                    shown = d;
+            delete cause;
+        });
+        EXPECT_EQ(TDialogSysInfoQuery::ask_Modal(a), noWait ? 0 : 2);
+        if (noWait) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(!shown || !shown->isVisible()) << "noWait=" << noWait;
+    }
+    auto *gone = new QObject;
+    const TKZBoxCloser c{gone, true};
+    delete gone;
+    tenro_ArmBoxCloser(c);
+    TKZBoxAsk b;
+    b.text = QStringLiteral("对方请求和棋");
+    EXPECT_EQ(tenro_AskBox(b), 2);
+    EXPECT_FALSE(tenro_TakeBoxCloser().armed);
+}
+
 TEST(MsgBoxes, QuestionCentresOnTheWindowItIsAskedFrom)
 {
     TDlgEnvGuard env(false); // the real boxes
