@@ -106,9 +106,11 @@ int tenro_ExecToAnswer(QDialog *dlg)
         d->hide();
         r = d->exec();
     }
-    if (d)
-        QObject::disconnect(c);
-    return r;
+    if (!d)
+        return r;
+    QObject::disconnect(c);
+    // Answered while hidden (its count-down, its closer): its own result.
+    return answered ? d->result() : r;
 }
 
 int tenro_AskBox(TKZBoxAsk &a)

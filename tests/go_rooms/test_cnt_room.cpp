@@ -654,28 +654,26 @@ TEST(CntRoom, ModalQuestionsCheckTheGameIsTheSame)
 // is not asked at all.
 TEST(CntRoom, QuestionsWaitUntilTheirMessageIsHandled)
 {
+    using TStep = std::function<void(TFmGOQXCntGmRm &)>;
+    const TStep none = [](TFmGOQXCntGmRm &) {};
+    const TStep counting = [](TFmGOQXCntGmRm &f) { f.gm_DoCalc(); };
     struct Case
     {
         const char *name;
         QString own;
-        std::function<void(TFmGOQXCntGmRm &)> raise;
+        TStep before, raise;
         const char *answer;
     } cases[] = {
-        {"draw", "10001", [](TFmGOQXCntGmRm &f) { f.dts_RecStdOff(QStringLiteral("10002")); }, "5125"},
-        {"count request", "10001", [](TFmGOQXCntGmRm &f) { f.dts_RecReqCalc(QStringLiteral("10002")); }, "5105"},
-        {"result", "10002",
-         [](TFmGOQXCntGmRm &f) {
-             f.gm_DoCalc();
-             f.dts_RecCalcResult(QStringLiteral("10002"), QStringLiteral("3.75"));
-         },
-         "5115"},
+        {"draw", "10001", none, [](TFmGOQXCntGmRm &f) { f.dts_RecStdOff(QStringLiteral("10002")); }, "5125"},
+        {"count request", "10001", none, [](TFmGOQXCntGmRm &f) { f.dts_RecReqCalc(QStringLiteral("10002")); }, "5105"},
+        {"result", "10002", counting,
+         [](TFmGOQXCntGmRm &f) { f.dts_RecCalcResult(QStringLiteral("10002"), QStringLiteral("3.75")); }, "5115"},
         {"own proposal", "10001",
          [](TFmGOQXCntGmRm &f) {
              f.gm_DoCalc();
              f.Btn_SureDeadClick();
-             f.dts_RecCalcOver(QStringLiteral("10002"));
          },
-         "5113"},
+         [](TFmGOQXCntGmRm &f) { f.dts_RecCalcOver(QStringLiteral("10002")); }, "5113"},
     };
     for (const Case &c : cases) {
         for (const bool ended : {false, true}) {
@@ -683,6 +681,8 @@ TEST(CntRoom, QuestionsWaitUntilTheirMessageIsHandled)
             TCntRoomRig rig(c.own);
             TFmGOQXCntGmRm &f = *rig.frame;
             rig.start();
+            c.before(f);
+            rig.sent();
             std::vector<std::function<void()>> later;
             f.run_Later = [&later](std::function<void()> step) { later.push_back(std::move(step)); };
             rig.boxes.asked.clear();
