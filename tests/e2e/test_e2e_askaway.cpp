@@ -197,5 +197,7 @@ TEST_P(E2EAskAway, ATakeBackOfAnAskerWhoseLinkDropsGoesUnanswered)
     EXPECT_EQ(count(true, otherId, k().answer.kind, k().answer.id, asked), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, E2EAskAway, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<TKind> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EAskAway, ::testing::ValuesIn(e2easkaway::kKinds),
+                         [](const ::testing::TestParamInfo<e2easkaway::TKind> &i) {
+                             return std::string(i.param.name);
+                         });
