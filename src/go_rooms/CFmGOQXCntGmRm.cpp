@@ -59,6 +59,7 @@ TFmGOQXCntGmRm::TFmGOQXCntGmRm(QWidget *aowner, IGoPlayRoomHost *host, IGoCntGmR
 {
     setObjectName(QStringLiteral("TFmGOQXCntGmRm"));
     Questions = new TRoomQuestions(this);
+    run_Later = [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); };
     // A gone user's nickname keeps its colour; his other cells turn grey.
     UsLst_GreyNick = false;
     crt_Controls();

@@ -274,6 +274,9 @@ public:
     int32_t Game_Serial = 0;
     // The in-game questions open on this screen.
     TRoomQuestions *Questions = nullptr;
+    // Runs a step once the message being handled is done (a question's box must not hold back
+    // the messages behind it).
+    std::function<void(std::function<void()>)> run_Later;
     // Whose clock runs: 1 black, 2 white, 0 the side to move on the board.
     int32_t Run_Side = 0;
     QString last_Refused; // the last received move the board refused, for the memo
@@ -339,6 +342,10 @@ private:
     QString white_Nick() const;
     // A question was open: is the room still on the same game?
     bool same_Game(int32_t serial) const { return serial == Game_Serial; }
+    // A question raised by a message, asked once that message is handled, while the game is the same.
+    void later_InGame(std::function<void()> step);
+    // A count result question: agree sends the yes; a no takes the game back to play.
+    void ask_CalcResult(const QString &title, const QString &text, const std::function<void(int32_t)> &agree);
     void show_EatCounts();
     QString result_Text(int32_t winner, const QString &winscr) const;
     void stop_AllTimers();

@@ -640,19 +640,22 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
         addGmInfo_ToMemo(K("MSG_APPSTDOFFUS").replace(QStringLiteral("%1%"), nick_Of(usid)), true);
         return;
     }
-    QPointer<TFmGOQXCntGmRm> self(this);
-    const int32_t serial = Game_Serial;
-    const int32_t rmid = get_RoomNum();
-    const TRoomQuestions::TAnswer a =
-        Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(queryTitle(), K("MSG_APPSTDOFF")); });
-    if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
-        return;
-    const bool ok = a == TRoomQuestions::kYes;
-    if (ok)
-        set_GmPause();
-    if (TTenroTrsBean *b = bean())
-        b->dts_GoQXGm_AppRspStdOff(rmid, ok);
-    addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), ok), true);
+    // Asked once the message is handled: the messages behind it are not held while it is open.
+    later_InGame([this] {
+        QPointer<TFmGOQXCntGmRm> self(this);
+        const int32_t serial = Game_Serial;
+        const int32_t rmid = get_RoomNum();
+        const TRoomQuestions::TAnswer a =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(queryTitle(), K("MSG_APPSTDOFF")); });
+        if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
+            return;
+        const bool ok = a == TRoomQuestions::kYes;
+        if (ok)
+            set_GmPause();
+        if (TTenroTrsBean *b = bean())
+            b->dts_GoQXGm_AppRspStdOff(rmid, ok);
+        addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), ok), true);
+    });
 }
 
 void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
@@ -661,6 +664,20 @@ void TFmGOQXCntGmRm::dts_RecRspStdOff(const QString &usid, bool isagree)
     addGmInfo_ToMemo(get_CntStdOffRspLine(player, nick_Of(usid), isagree), true);
     if (player && !isagree)
         set_GmContinue();
+}
+
+void TFmGOQXCntGmRm::later_InGame(std::function<void()> step)
+{
+    QPointer<TFmGOQXCntGmRm> self(this);
+    const int32_t serial = Game_Serial;
+    auto guarded = [self, serial, step = std::move(step)] {
+        if (self && self->same_Game(serial))
+            step();
+    };
+    if (run_Later)
+        run_Later(std::move(guarded));
+    else
+        guarded();
 }
 
 void TFmGOQXCntGmRm::set_GmPause()
@@ -719,18 +736,20 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
 {
     using namespace fmgoqxcntgm_game;
     if (is_SelfGmUser()) {
-        QPointer<TFmGOQXCntGmRm> self(this);
-        const int32_t serial = Game_Serial;
-        const int32_t rmid = get_RoomNum();
-        const TRoomQuestions::TAnswer a = Questions->ask(
-            TRoomQuestions::kOpponent, [&] { return ask_Query(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC")); });
-        if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
-            return;
-        const bool ok = a == TRoomQuestions::kYes;
-        if (ok)
-            gm_DoCalc();
-        if (TTenroTrsBean *b = bean())
-            b->dts_GoQXGm_AppCalcRsp(rmid, ok);
+        later_InGame([this] {
+            QPointer<TFmGOQXCntGmRm> self(this);
+            const int32_t serial = Game_Serial;
+            const int32_t rmid = get_RoomNum();
+            const TRoomQuestions::TAnswer a = Questions->ask(
+                TRoomQuestions::kOpponent, [&] { return ask_Query(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC")); });
+            if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
+                return;
+            const bool ok = a == TRoomQuestions::kYes;
+            if (ok)
+                gm_DoCalc();
+            if (TTenroTrsBean *b = bean())
+                b->dts_GoQXGm_AppCalcRsp(rmid, ok);
+        });
     } else if (is_SelfManager()) {
         addGmInfo_ToMemo(
             QStringLiteral("【") + nick_Of(usid) + QStringLiteral("】") + QStringLiteral(" ") + K("CAP_APPCALC"), true);
@@ -840,19 +859,34 @@ void TFmGOQXCntGmRm::dts_SndCalcResult()
             margin = score + QStringLiteral("  ") + K(chn ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN");
         text += QStringLiteral(" : ") + margin;
     }
+    // Asked once the message that raised it is handled; a count cancelled meanwhile drops it.
+    later_InGame([this, chn, text, winner, score] {
+        if (!CLOver_Self || !CLOver_Other)
+            return;
+        ask_CalcResult(K(chn ? "GAME_RULECHN" : "GAME_RULEJP"), text, [this, winner, score](int32_t rmid) {
+            if (TTenroTrsBean *b = bean())
+                b->dts_GoQXGm_AppResult(rmid, winner, score);
+        });
+    });
+}
+
+void TFmGOQXCntGmRm::ask_CalcResult(const QString &title, const QString &text,
+                                    const std::function<void(int32_t)> &agree)
+{
+    using namespace fmgoqxcntgm_game;
     QPointer<TFmGOQXCntGmRm> self(this);
     const int32_t serial = Game_Serial;
     const int32_t rmid = get_RoomNum();
-    const bool ok = ask_Query(K(chn ? "GAME_RULECHN" : "GAME_RULEJP"), text);
-    if (!self || !same_Game(serial))
+    // The other player's count result, or the own proposal his finished marking raised: either
+    // goes unanswered when his link drops or the game ends.
+    const TRoomQuestions::TAnswer a = Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(title, text); });
+    if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped || Mng_CntGm->Now_Mod == CNTMOD_PLAY)
         return;
-    TTenroTrsBean *b = bean();
-    if (ok) {
-        if (b)
-            b->dts_GoQXGm_AppResult(rmid, winner, score);
+    if (a == TRoomQuestions::kYes) {
+        agree(rmid);
         return;
     }
-    if (b)
+    if (TTenroTrsBean *b = bean())
         b->dts_GoQXGm_AppGmCtn(rmid);
     gm_ContinuePlay();
 }
@@ -881,21 +915,14 @@ void TFmGOQXCntGmRm::dts_RecCalcResult(const QString &winner, const QString &sco
     }
     if (!is_SelfGmUser())
         return;
-    QPointer<TFmGOQXCntGmRm> self(this);
-    const int32_t serial = Game_Serial;
-    const int32_t rmid = get_RoomNum();
-    const bool ok = ask_Query(K(chn ? "GAME_RULECHN" : "GAME_RULEJP"), text);
-    if (!self || !same_Game(serial))
-        return;
-    TTenroTrsBean *b = bean();
-    if (ok) {
-        if (b)
-            b->dts_GoQXGm_AppAgreeRst(rmid, winner, score);
-        return;
-    }
-    if (b)
-        b->dts_GoQXGm_AppGmCtn(rmid);
-    gm_ContinuePlay();
+    later_InGame([this, chn, text, winner, score] {
+        if (Mng_CntGm->Now_Mod == CNTMOD_PLAY)
+            return;
+        ask_CalcResult(K(chn ? "GAME_RULECHN" : "GAME_RULEJP"), text, [this, winner, score](int32_t rmid) {
+            if (TTenroTrsBean *b = bean())
+                b->dts_GoQXGm_AppAgreeRst(rmid, winner, score);
+        });
+    });
 }
 
 void TFmGOQXCntGmRm::Btn_CancelDeadClick()

@@ -8,6 +8,7 @@
 #include "CKZGmFullScrDlgMng.h"
 #include "CQXMDlgMnger.h"
 #include "CTenroHotKeyGrab.h"
+#include "IDialogHub.h"
 #include "dlgfrms/CDialogWaitSvInfo.h"
 
 #include <QApplication>
@@ -45,8 +46,11 @@ void TQXMForm::to_ShowHideAll()
         for (QWidget *d : QApplication::topLevelWidgets()) {
             if (d == this || !d->isVisible() || TDlgCtGmFullScrInterface::is_OwnWindow(d))
                 continue;
-            if (d->windowType() != Qt::Popup && d->windowType() != Qt::ToolTip)
+            if (d->windowType() != Qt::Popup && d->windowType() != Qt::ToolTip) {
                 trsdlgshowhd_list.append(d);
+                // An open question hidden so is not answered by it (tenro_ExecToAnswer).
+                d->setProperty(HIDDEN_WITH_ALL, true);
+            }
             d->hide();
         }
         if (QXMDlg_Mnger)
@@ -66,8 +70,11 @@ void TQXMForm::to_ShowHideAll()
     const QList<QWidget *> alive = QApplication::topLevelWidgets();
     for (QWidget *d : back)
         // One freed while hidden is no longer among the windows.
-        if (alive.contains(d) && !d->isVisible())
-            d->show();
+        if (alive.contains(d)) {
+            d->setProperty(HIDDEN_WITH_ALL, QVariant());
+            if (!d->isVisible())
+                d->show();
+        }
     if (QXMDlg_Mnger)
         QXMDlg_Mnger->to_ShowAllDlg();
     if (CtGmDlg_List)

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -38,6 +39,22 @@ const QWidget *boxHost(const QWidget *box)
     return shown(mf) ? mf : nullptr;
 }
 
+// Ends a wait when the watched window is shown again.
+class TShowWatch : public QObject
+{
+public:
+    explicit TShowWatch(QEventLoop *loop) : m_Loop(loop) { }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            m_Loop->quit();
+        return false;
+    }
+
+private:
+    QEventLoop *m_Loop;
+};
+
 QImage smallIcon(const char *list, int idx)
 {
     const IResources *r = tenroUi().RES_MIX;
@@ -61,6 +78,39 @@ void tenro_ArmBoxCloser(const TKZBoxCloser &c)
 TKZBoxCloser tenro_TakeBoxCloser()
 {
     return std::exchange(armedCloser(), TKZBoxCloser{});
+}
+
+int tenro_ExecToAnswer(QDialog *dlg)
+{
+    if (!dlg)
+        return 0;
+    QPointer<QDialog> d(dlg);
+    // Only done() answers (its finished signal); a hide ends exec() too, with no answer.
+    bool answered = false;
+    const QMetaObject::Connection c = QObject::connect(dlg, &QDialog::finished, dlg, [&answered] { answered = true; });
+    int r = dlg->exec();
+    while (d && !answered && d->property(HIDDEN_WITH_ALL).toBool()) {
+        QEventLoop wait;
+        QObject::connect(d, &QDialog::finished, &wait, &QEventLoop::quit);
+        QObject::connect(d, &QObject::destroyed, &wait, &QEventLoop::quit);
+        // The windows come back: the hot key clears the mark and shows it again.
+        TShowWatch watch(&wait);
+        d->installEventFilter(&watch);
+        wait.exec();
+        if (!d)
+            break;
+        d->removeEventFilter(&watch);
+        if (answered)
+            break;
+        // Shown again as it was left, modal as before.
+        d->hide();
+        r = d->exec();
+    }
+    if (!d)
+        return r;
+    QObject::disconnect(c);
+    // Answered while hidden (its count-down, its closer): its own result.
+    return answered ? d->result() : r;
 }
 
 int tenro_AskBox(TKZBoxAsk &a)
@@ -383,7 +433,7 @@ int TDialogSysInfoQuery::ask_Modal(TKZBoxAsk &a)
         box->show();
         return 0;
     }
-    const int r = box->exec();
+    const int r = tenro_ExecToAnswer(box);
     if (!box)
         return mrCancel;
     if (box3)

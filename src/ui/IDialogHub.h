@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // One message box or question: what the program asks, and how the box behaves.
@@ -61,6 +62,12 @@ struct TKZBoxCloser
 };
 void tenro_ArmBoxCloser(const TKZBoxCloser &c);
 TKZBoxCloser tenro_TakeBoxCloser();
+
+// A modal dialog run to its answer. Hidden with all the client's windows (the show/hide hot key,
+// which marks it with HIDDEN_WITH_ALL) is no answer: it waits hidden, its count-down running, and
+// asks again when the windows come back; a lapse or its closer still end it.
+inline constexpr char HIDDEN_WITH_ALL[] = "tenroHiddenWithAll";
+int tenro_ExecToAnswer(QDialog *dlg);
 
 // Asks through the context's hub, or shows a box when there is none. An armed closer is taken
 // (its question already gone: 2, no box).

@@ -380,5 +380,7 @@ TEST_P(E2EAwayClocks, APlayerBackOnHisTurnFindsHisRoomAndTheClocksAsTheyStood)
     comeBack(k().firstMover);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, E2EAwayClocks, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<TKind> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EAwayClocks, ::testing::ValuesIn(e2eawayclocks::kKinds),
+                         [](const ::testing::TestParamInfo<e2eawayclocks::TKind> &i) {
+                             return std::string(i.param.name);
+                         });

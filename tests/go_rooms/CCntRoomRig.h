@@ -102,6 +102,8 @@ struct TCntRoomRig
         TTenroFrameInterface::set_FrameHost(&frameHost);
         frame = std::make_unique<TFmGOQXCntGmRm>(&board.parent, &host, &cnt, &boardHost, board.res.get());
         frame->set_ClockSource([this] { return nowMs; });
+        // Questions that wait for the event loop are asked at once here.
+        frame->run_Later = [](std::function<void()> step) { step(); };
         frame->resize(1000, 700);
         frame->show();
     }

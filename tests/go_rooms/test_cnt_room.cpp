@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace cntroom_test {
 
@@ -645,6 +646,59 @@ TEST(CntRoom, ModalQuestionsCheckTheGameIsTheSame)
     rig.boxes.during = [&] { f.dts_RecGameOver(QStringLiteral("10001"), QStringLiteral("R")); };
     f.dts_RecReqCalc(QStringLiteral("10001"));
     EXPECT_FALSE(anyContains(rig.sent(), "5105"));
+}
+
+// The player's questions raised by a message (the draw, the count request, the count result and
+// the own proposal raised by the other's finished marking) are asked once that message is
+// handled: a message behind it is not held while the box is open. One that finds the game over
+// is not asked at all.
+TEST(CntRoom, QuestionsWaitUntilTheirMessageIsHandled)
+{
+    using TStep = std::function<void(TFmGOQXCntGmRm &)>;
+    const TStep none = [](TFmGOQXCntGmRm &) {};
+    const TStep counting = [](TFmGOQXCntGmRm &f) { f.gm_DoCalc(); };
+    struct Case
+    {
+        const char *name;
+        QString own;
+        TStep before, raise;
+        const char *answer;
+    } cases[] = {
+        {"draw", "10001", none, [](TFmGOQXCntGmRm &f) { f.dts_RecStdOff(QStringLiteral("10002")); }, "5125"},
+        {"count request", "10001", none, [](TFmGOQXCntGmRm &f) { f.dts_RecReqCalc(QStringLiteral("10002")); }, "5105"},
+        {"result", "10002", counting,
+         [](TFmGOQXCntGmRm &f) { f.dts_RecCalcResult(QStringLiteral("10002"), QStringLiteral("3.75")); }, "5115"},
+        {"own proposal", "10001",
+         [](TFmGOQXCntGmRm &f) {
+             f.gm_DoCalc();
+             f.Btn_SureDeadClick();
+         },
+         [](TFmGOQXCntGmRm &f) { f.dts_RecCalcOver(QStringLiteral("10002")); }, "5113"},
+    };
+    for (const Case &c : cases) {
+        for (const bool ended : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (ended ? " after the end" : ""));
+            TCntRoomRig rig(c.own);
+            TFmGOQXCntGmRm &f = *rig.frame;
+            rig.start();
+            c.before(f);
+            rig.sent();
+            std::vector<std::function<void()>> later;
+            f.run_Later = [&later](std::function<void()> step) { later.push_back(std::move(step)); };
+            rig.boxes.asked.clear();
+            c.raise(f);
+            EXPECT_TRUE(rig.boxes.asked.isEmpty());
+            EXPECT_FALSE(anyContains(rig.sent(), c.answer));
+            if (ended)
+                f.dts_RecGameOver(QStringLiteral("10001"), QStringLiteral("R"));
+            ASSERT_EQ(later.size(), 1u);
+            rig.boxes.answers = {1};
+            const qsizetype before = rig.boxes.asked.size();
+            later.front()();
+            EXPECT_EQ(rig.boxes.asked.size() - before, ended ? 0 : 1);
+            EXPECT_EQ(anyContains(rig.sent(), c.answer), !ended);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- chat and menus

@@ -592,3 +592,35 @@ TEST_F(MainWnd, ClosingDialogsAreFreedAfterTheirCloseHandling)
     ASSERT_TRUE(tenro_WaitUntil([&] { return m.isNull(); }));
     EXPECT_EQ(form->MsgDlg_List->count(), 0);
 }
+
+// The hot key hides an open question with every window: that is no answer. It comes back with the
+// windows and waits for the player's own.
+TEST_F(MainWnd, HotKeyHidesAnOpenQuestionWithoutAnsweringIt)
+{
+    ASSERT_TRUE(load());
+    form->m_BoxRunner = [](TKZBoxAsk &a) { return TDialogSysInfoQuery::ask_Modal(a); };
+    QObject ctx;
+    QPointer<TDialogSysInfoQuery> box;
+    bool hidden = false, back = false;
+    QTimer::singleShot(0, &ctx, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                box = d;
+        form->to_ShowHideAll();
+        QTimer::singleShot(0, &ctx, [&] {
+            hidden = box && !box->isVisible();
+            form->to_ShowHideAll();
+            QTimer::singleShot(0, &ctx, [&] {
+                back = box && box->isVisible() && box->isModal();
+                if (box)
+                    emit box->Btn_OK->clicked();
+            });
+        });
+    });
+    TKZBoxAsk a;
+    a.kind = TKZBoxAsk::kMain;
+    a.text = QStringLiteral("对方请求和棋");
+    EXPECT_EQ(form->ask(a), 1);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(back);
+}

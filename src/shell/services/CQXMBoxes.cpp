@@ -4,6 +4,7 @@
 
 #include "CACMWaveOut.h"
 #include "CDialogSysInfoQuery.h"
+#include "IDialogHub.h"
 #include "CDlgSdMVolCtrl.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
@@ -187,7 +188,7 @@ int TQXMBoxes::run_Centered(QDialog *dlg, bool tosetdgs)
     if (tosetdgs)
         set_SmDlgsOnTop(false);
     QPointer<QDialog> guard(dlg);
-    const int r = dlg->exec();
+    const int r = tenro_ExecToAnswer(dlg);
     if (tosetdgs)
         set_SmDlgsOnTop(true);
     return guard ? r : 2;
