@@ -650,7 +650,7 @@ struct TStopCase
     bool midTurn; // the third screen comes in during that turn, else before the first move
     QString ask;  // Question: the first mover's button
     THead asked;  // and the question as the stand-in gets it
-    THead told;   // AskedThenResigned: the refusal as the stand-in tells the watcher
+    THead told{}; // AskedThenResigned: the refusal as the stand-in tells the watcher
 };
 
 void PrintTo(const TStopCase &c, std::ostream *os)

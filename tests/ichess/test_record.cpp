@@ -4,6 +4,7 @@
 #include "CTenroUtils.h"
 #include "IChsTestSupport.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QScopeGuard>
 #include <QDirIterator>
@@ -243,8 +244,8 @@ TEST_F(IChsRecord, DisplayLists)
 }
 
 // A records folder that cannot be written (here a file stands where it should be): the save
-// fails, leaves nothing and the player is told which folder.
-TEST_F(IChsRecord, ARecordThatCannotBeSavedIsToldWithItsFolder)
+// fails, leaves nothing and the player is told the file it would have been, in its month folder.
+TEST_F(IChsRecord, ARecordThatCannotBeSavedIsToldWithTheFileItWouldHaveBeen)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -260,7 +261,12 @@ TEST_F(IChsRecord, ARecordThatCannotBeSavedIsToldWithItsFolder)
     TKZICQiPu q;
     fillSample(q);
     EXPECT_FALSE(TKZICQiPuSaver::saveToFile(q, &host));
-    EXPECT_EQ(told, QStringList{"棋谱|" + dir.filePath("records/" + TTenroUtils::get_SysYearAndMonthStr())});
+    ASSERT_EQ(told.size(), 1);
+    const QFileInfo file(told.first().section(QLatin1Char('|'), 1));
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("棋谱|")));
+    EXPECT_EQ(file.path(), dir.filePath("records/" + TTenroUtils::get_SysYearAndMonthStr()));
+    EXPECT_EQ(file.suffix(), QStringLiteral("icf"));
+    EXPECT_FALSE(file.exists());
 }
 
 // A file the player chose that cannot be written is told with its path, in every format.

@@ -140,7 +140,12 @@ TEST_F(HallSetDlg, TheQuickLinkStartsTheInstalledLauncherAndTellsWhetherItWasMad
         hall->doShow_SetDlg();
         hall->RootPath_Hall = root;
         TDlgHallSet::desktop_Dir.clear();
-        EXPECT_EQ(hub.hub.texts, QStringList{c.said});
+        // A failure names the entry that was not made on a line of its own.
+        ASSERT_EQ(hub.hub.texts.size(), 1);
+        EXPECT_EQ(hub.hub.texts.first().section(QLatin1Char('\n'), 0, 0), c.said);
+        if (c.exec.isEmpty()) {
+            EXPECT_TRUE(hub.hub.texts.first().contains(c.desktop)) << hub.hub.texts.first().toStdString();
+        }
         const QStringList made = QDir(c.desktop).entryList(QDir::Files);
         ASSERT_EQ(made.size(), c.exec.isEmpty() ? 0 : 1);
         if (made.isEmpty())

@@ -62,7 +62,7 @@ TEST(TenroUtilsExport, SpreadsheetFile)
     d.texts = {{"APP_CAP", "Tenro"}};
     TTenroUtils::set_ExportCompany("example.org");
     QTemporaryDir dir;
-    const QString name = dir.filePath("list.xml");
+    const QString name = dir.filePath("list.xls");
     const TTenroListViewData lv = sample(true);
     ASSERT_EQ(TTenroUtils::LstData_ToXLSFile(name, &lv), 1);
     const QByteArray file = readFileBytes(name);
