@@ -160,10 +160,10 @@ void TFramePlayGoRoom::cal_Bank()
 {
     if (!Timer_Cal->isActive() || (Cal_Side != STONE_BLACK && Cal_Side != STONE_WHITE))
         return;
-    // The part of the running second is dropped where the clock stands (a question, a count):
-    // a screen that comes in meanwhile learns whole seconds only, and starts the turn again
-    // with none, so every screen does.
-    Cal_Carry[Cal_Side] = 0;
+    const int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
+    // Byo-yomi starts afresh after a move: only main time keeps its fraction.
+    const int32_t base = Cal_Side == STONE_BLACK ? Time_BK_Base : Time_WT_Base;
+    Cal_Carry[Cal_Side] = base >= 0 ? std::clamp<int64_t>(part, -1000, 1000) : 0;
 }
 
 void TFramePlayGoRoom::cal_Start(bool restart)

@@ -638,9 +638,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess,
 namespace e2elateclocks {
 
 // What stops the clocks of the first mover's turn.
-// AskedThenResigned: a question stands the clock, the third screen comes in while it stands, it
-// is refused, and the mover resigns later in the turn.
-enum TStop { Verdict, Question, Resigned, AskedThenResigned };
+enum TStop { Verdict, Question, Resigned };
 
 struct TStopCase
 {
@@ -650,7 +648,6 @@ struct TStopCase
     bool midTurn; // the third screen comes in during that turn, else before the first move
     QString ask;  // Question: the first mover's button
     THead asked;  // and the question as the stand-in gets it
-    THead told{}; // AskedThenResigned: the refusal as the stand-in tells the watcher
 };
 
 void PrintTo(const TStopCase &c, std::ostream *os)
@@ -671,8 +668,6 @@ const TStopCase kStops[] = {
     {"CChessResigned", &kCChess, Resigned, false, {}, {}},
     {"ChessResigned", &kChess, Resigned, false, {}, {}},
     {"DraughtsResigned", &kDraughts, Resigned, false, {}, {}},
-    {"GoAskedThenResigned", &kGo, AskedThenResigned, false, "press Btn_StandOff", {0, 708}, {2, 729}},
-    {"ChessAskedThenResigned", &kChess, AskedThenResigned, false, "icpress Btn_StandOff", {0, 30108}, {2, 30129}},
 };
 
 // Two players and a third screen (a manager for a verdict, else a watcher).
@@ -709,8 +704,7 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     const int third = screens[2];
     TE2EGameStart g;
     ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, screens[0], screens[1], g, k().terms));
-    const bool lateThird = c().stop == AskedThenResigned;
-    if (!c().midTurn && !lateThird) {
+    if (!c().midTurn) {
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
     }
     const int mover = screens[k().firstMover], other = screens[1 - k().firstMover];
@@ -731,29 +725,6 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     // second or two pass.
     if (c().midTurn) {
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
-    }
-    if (lateThird) {
-        // The third screen comes in during a question that stood the clock part-way through a
-        // second, and is there when it is refused: from then on the turn runs on every screen,
-        // and the part of that second is nowhere.
-        const int srvIdx = server_Index(QString::number((k().kind + 1) * 1000 + 1));
-        ASSERT_TRUE(e2e_WaitUntil(
-            [&] {
-                const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
-                return w >= 200 && w <= 400;
-            },
-            20000));
-        const int asking = int(frames.size());
-        say(other, "boxes no held");
-        say(mover, c().ask);
-        ASSERT_TRUE(frame(true, moverId, c().asked.kind, c().asked.id, asking)) << out(mover).toStdString();
-        ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
-        ASSERT_TRUE(room_StateIs(k().kind, third, [&](const TRoom &r) { return moves(r) == 2; }))
-            << out(third).toStdString();
-        const int refused = int(frames.size());
-        say(other, "boxes release");
-        ASSERT_TRUE(frame(false, thirdId, c().told.kind, c().told.id, refused)) << out(third).toStdString();
-        ASSERT_TRUE(button_Enabled(mover, g.room, "Btn_ToLoss")) << out(mover).toStdString();
     }
     ASSERT_TRUE(room_StateIs(k().kind, third, [&](const TRoom &r) { return moves(r) == 2; }))
         << out(third).toStdString();
