@@ -344,6 +344,9 @@ private:
     bool same_Game(int32_t serial) const { return serial == Game_Serial; }
     // A question raised by a message, asked once that message is handled, while the game is the same.
     void later_InGame(std::function<void()> step);
+    // The opponent's question, asked once its message is handled; answer gets the room and the
+    // yes or no, unless the question went unanswered or the game changed meanwhile.
+    void ask_Opponent(const QString &title, const QString &text, const std::function<void(int32_t, bool)> &answer);
     // A count result question: agree sends the yes; a no takes the game back to play.
     void ask_CalcResult(const QString &title, const QString &text, const std::function<void(int32_t)> &agree);
     void show_EatCounts();

@@ -641,15 +641,7 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
         return;
     }
     // Asked once the message is handled: the messages behind it are not held while it is open.
-    later_InGame([this] {
-        QPointer<TFmGOQXCntGmRm> self(this);
-        const int32_t serial = Game_Serial;
-        const int32_t rmid = get_RoomNum();
-        const TRoomQuestions::TAnswer a =
-            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(queryTitle(), K("MSG_APPSTDOFF")); });
-        if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
-            return;
-        const bool ok = a == TRoomQuestions::kYes;
+    ask_Opponent(queryTitle(), K("MSG_APPSTDOFF"), [this](int32_t rmid, bool ok) {
         if (ok)
             set_GmPause();
         if (TTenroTrsBean *b = bean())
@@ -736,15 +728,7 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
 {
     using namespace fmgoqxcntgm_game;
     if (is_SelfGmUser()) {
-        later_InGame([this] {
-            QPointer<TFmGOQXCntGmRm> self(this);
-            const int32_t serial = Game_Serial;
-            const int32_t rmid = get_RoomNum();
-            const TRoomQuestions::TAnswer a = Questions->ask(
-                TRoomQuestions::kOpponent, [&] { return ask_Query(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC")); });
-            if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
-                return;
-            const bool ok = a == TRoomQuestions::kYes;
+        ask_Opponent(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC"), [this](int32_t rmid, bool ok) {
             if (ok)
                 gm_DoCalc();
             if (TTenroTrsBean *b = bean())
@@ -867,6 +851,21 @@ void TFmGOQXCntGmRm::dts_SndCalcResult()
             if (TTenroTrsBean *b = bean())
                 b->dts_GoQXGm_AppResult(rmid, winner, score);
         });
+    });
+}
+
+void TFmGOQXCntGmRm::ask_Opponent(const QString &title, const QString &text,
+                                  const std::function<void(int32_t, bool)> &answer)
+{
+    later_InGame([this, title, text, answer] {
+        QPointer<TFmGOQXCntGmRm> self(this);
+        const int32_t serial = Game_Serial;
+        const int32_t rmid = get_RoomNum();
+        const TRoomQuestions::TAnswer a =
+            Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(title, text); });
+        if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
+            return;
+        answer(rmid, a == TRoomQuestions::kYes);
     });
 }
 
