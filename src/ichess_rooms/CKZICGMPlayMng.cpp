@@ -66,6 +66,7 @@ void TKZICGMPlayMng::game_Over()
     Mng_Mode = MD_OVER;
     Is_InDiscont = false;
     Is_ChgDiscuss = false;
+    end_PawnQuestion();
 }
 
 void TKZICGMPlayMng::set_GmPause()

@@ -289,6 +289,7 @@ void TKZICQXCntGmMng::game_Over()
     const bool wasViewer = UsTp_Self == -1;
     Mng_Mode = MD_OVER;
     Is_InDiscont = false;
+    end_PawnQuestion();
     UsLkOn_Md = LK_BROWSE;
     if (wasViewer) {
         bool moved = false;

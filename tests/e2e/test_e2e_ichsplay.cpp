@@ -916,6 +916,44 @@ TEST_F(E2EIChsPlay, EnPassantPromotionToAKnightAndCastling)
         EXPECT_TRUE(text.contains(QLatin1String(m))) << m << "\n" << text.toStdString();
 }
 
+// White's promotion dialog stands open, unanswered, when Black resigns: it closes by itself with
+// the game, the promotion never goes on the wire, and White's board is the game's record (eight
+// moves, the pawn on c7) as Black's is.
+TEST_F(E2EIChsPlay, PromotionDialogOpenAtTheEndClosesWithTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers());
+    ASSERT_NO_FATAL_FAILURE(arrange());
+    ASSERT_NO_FATAL_FAILURE(playLine("e2e4 a7a6 e4e5 d7d5 e5d6 g8f6 d6c7 e7e6", 1));
+    const QString fen = room(b).value("fen");
+    say(a, "icpromote hold");
+    const qsizetype printed = out(a).size();
+    say(a, "icclick c7");
+    say(a, "icclick d8");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: icpromote open", printed) >= 0; }, 20000))
+        << out(a).toStdString();
+    const int mark = frames.size();
+    ASSERT_NO_FATAL_FAILURE(resignBlack());
+    EXPECT_TRUE(e2e_WaitUntil([&] { return out(a).indexOf("ui: icpromote closed", printed) >= 0; }, 20000))
+        << "the promotion dialog outlived the game\n"
+        << out(a).toStdString();
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("result") == "WL+"; })) << out(w).toStdString();
+    // Time passes on White's link (his heartbeats), and no move follows the end.
+    const int after = frames.size();
+    ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, "10001", 0, 2102, after) >= 2; }, 20000))
+        << out(a).toStdString();
+    EXPECT_EQ(count(true, "10001", 0, 30101, mark), 0) << "the promotion went out after the end";
+    for (int w : {a, b}) {
+        const TRoom r = room(w);
+        EXPECT_EQ(r.value("moves").toInt(), 8) << "screen " << w;
+        EXPECT_EQ(r.value("fen"), fen) << "screen " << w;
+    }
+    ASSERT_TRUE(e2e_WaitUntil([&] { return !savedRecords().isEmpty(); }, 10000));
+    TKZICQiPu rec;
+    ASSERT_EQ(rec.loadFromFile(savedRecords().first()), 1);
+    EXPECT_EQ(rec.stone_id.size(), 8);
+}
+
 // Black's program dies in the middle of the game: white sees the countdown's cause, black comes
 // back on a fresh tab with the board and clocks of the game, and both finish it.
 TEST_F(E2EIChsPlay, KilledPlayerComesBackAndFinishes)

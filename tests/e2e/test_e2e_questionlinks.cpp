@@ -9,9 +9,9 @@
 //   the clocks stand from the drop, the answer's included, on the cut player's frozen screen too.
 // - The cut player reads one connection-failed box, whichever way his link dropped.
 // - He comes back: both players play on from the same board, the question gone.
-// The Go count request goes the same way. Besides, the other ways a question ends: the terms
-// dialogs withdrawn by Escape or their close button, and a take-back or draw question left to its
-// count-down or open when a manager's verdict ends the game.
+// The Go count request and the counted result go the same way. Besides, the other ways a question
+// ends: the terms dialogs withdrawn by Escape or their close button, and a take-back or draw
+// question left to its count-down or open when a manager's verdict ends the game.
 #include "CE2EGames.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,9 @@ struct TKind
     bool listedMoves;           // "moves" lists the moves (else counts them)
     const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
     QList<QStringList> moves;   // two moves, the first mover's first
-    const char *ask[3];         // the take-back, the draw offer's and the count request's buttons
-    THead answer[3];            // their answers as the stand-in gets them
+    const char *ask[4];         // the take-back, the draw offer's, the count request's and the
+                                // finished count's buttons (the last raises the result question)
+    THead answer[4];            // their answers as the stand-in gets them
     const char *shown[2];       // the keys of the two sides' clocks as shown
     THead back;                 // a player's return as the other hears it
     THead cancel;               // a terms dialog's cancel as the stand-in gets it
@@ -58,8 +59,8 @@ const TKind kKinds[] = {
      true,
      nullptr,
      {{"click 2 2"}, {"click 6 6"}},
-     {"press Btn_Regret", "press Btn_StandOff", "press Btn_AppCalc"},
-     {{1, 703}, {1, 709}, {0, 802}},
+     {"press Btn_Regret", "press Btn_StandOff", "press Btn_AppCalc", "press Btn_SureDead"},
+     {{1, 703}, {1, 709}, {0, 802}, {0, 806}},
      {"bkclk", "wtclk"},
      {0, 1202},
      {1, 602},
@@ -119,7 +120,7 @@ const TKind kKinds[] = {
 struct TRow
 {
     const char *name;
-    int question; // 0 a take-back, 1 a draw offer, 2 a count request
+    int question; // 0 a take-back, 1 a draw offer, 2 a count request, 3 the counted result
     bool askerCut;
     TCut how;
     // the terms rows: whose dialog (0 the owner's first proposal, 1 the answer to it), and how it
@@ -129,9 +130,13 @@ struct TRow
 };
 
 const TRow kRows[] = {
-    {"TakeBackAskerReset", 0, true, TCut::Reset},       {"TakeBackAskedLocalError", 0, false, TCut::LocalError},
-    {"DrawAskerLocalError", 1, true, TCut::LocalError}, {"DrawAskedReset", 1, false, TCut::Reset},
+    {"TakeBackAskerReset", 0, true, TCut::Reset},
+    {"TakeBackAskedLocalError", 0, false, TCut::LocalError},
+    {"DrawAskerLocalError", 1, true, TCut::LocalError},
+    {"DrawAskedReset", 1, false, TCut::Reset},
     {"CountAskerReset", 2, true, TCut::Reset},
+    {"CountResultAskerReset", 3, true, TCut::Reset},
+    {"CountResultAskerLocalError", 3, true, TCut::LocalError},
 };
 
 void PrintTo(const TKind &k, std::ostream *os)
@@ -248,10 +253,19 @@ TEST_P(E2EQuestionLinks, NothingIsSentAndEveryScreenKeepsTheServersGame)
     const QString rm = QString::number(roomNum);
     const THead answer = k().answer[row().question];
 
-    // The question stands open on the asked player's screen.
+    // The question stands open on the asked player's screen. The counted result is asked by the
+    // owner (the first mover) once both have finished counting.
+    const bool result = row().question == 3;
+    if (result) {
+        say(players[askerSide], k().ask[2]);
+        for (int w : players)
+            ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    }
     say(asked, "boxes yes held");
     const qsizetype held = out(asked).size();
     say(players[askerSide], k().ask[row().question]);
+    if (result)
+        say(asked, k().ask[3]);
     ASSERT_TRUE(e2e_WaitUntil([&] { return out(asked).indexOf("ui: box held", held) >= 0; }, 20000))
         << out(asked).toStdString();
 
@@ -286,6 +300,12 @@ TEST_P(E2EQuestionLinks, NothingIsSentAndEveryScreenKeepsTheServersGame)
     ASSERT_TRUE(heartbeats("10003", 3)) << out(watcher).toStdString();
 
     EXPECT_EQ(count(true, uid(askedSide), answer.kind, answer.id, mark), 0) << "an answer went out after the drop";
+    if (result) {
+        EXPECT_EQ(count(true, uid(askedSide), 0, 807, mark), 0) << "the count was cancelled after the drop";
+        EXPECT_TRUE(out(asked).indexOf("ui: box closed", held) >= 0)
+            << "the result question outlived the asker's link\n"
+            << out(asked).toStdString();
+    }
     for (int i = 0; i < 3; ++i) {
         const TRoom r = room(screens[i]);
         EXPECT_EQ(moves(r), 2) << "screen " << screens[i];

@@ -27,6 +27,7 @@ public:
     int dlg_Asked = 0;
     int fullScr_Asked = 0;
     int32_t asked_Col = 0;
+    int dlg_Ended = 0;
     // What happens while the piece is being chosen.
     std::function<void()> during_Dlg;
 
@@ -50,6 +51,7 @@ public:
             during_Dlg();
         return dlg_Type;
     }
+    void end_PawnChange() override { ++dlg_Ended; }
 };
 
 // Colours the pixel checks can tell apart.

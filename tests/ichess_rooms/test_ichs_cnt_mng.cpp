@@ -187,4 +187,33 @@ TEST(ICCntMng, PlayerInputAndCapture)
     EXPECT_EQ(sent.size(), 2);
 }
 
+// The contest game ends (the other player resigns) while the own promotion piece is being chosen:
+// the question closes with it and no move goes out; a question of a running game stays.
+TEST(ICCntMng, PromotionQuestionClosesWithTheGame)
+{
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends ? "game over" : "game runs");
+        TCntRig r;
+        r.mng.game_setSelfActor(1);
+        ASSERT_TRUE(r.mng.ini_QPAllInfo(r.rule, true, false, "",
+                                        {mv("e2", "e4"), mv("a7", "a6"), mv("e4", "e5"), mv("d7", "d5"), mv("e5", "d6"),
+                                         mv("g8", "f6"), mv("d6", "c7"), mv("e7", "e6")}));
+        int sent = 0;
+        r.mng.on_SelfMove = [&](QPoint, QPoint, int32_t, int32_t) { ++sent; };
+        int atEnd = -1;
+        r.rig.host.during_Dlg = [&] {
+            if (ends)
+                r.mng.game_Over();
+            atEnd = r.shown();
+        };
+        r.click("c7");
+        r.click("d8");
+        EXPECT_EQ(r.rig.host.dlg_Asked, 1);
+        EXPECT_EQ(r.rig.host.dlg_Ended, ends ? 1 : 0);
+        EXPECT_EQ(sent, ends ? 0 : 1);
+        EXPECT_EQ(r.mng.get_NowStCount(), ends ? 8 : 9);
+        EXPECT_EQ(atEnd, ends ? 8 : 9) << "the board at the end";
+    }
+}
+
 } // namespace ichs_cnt_mng_test

@@ -177,10 +177,17 @@ TEST(ICPlayMng, PromotionOfAGameThatEndedMeanwhileIsNoMove)
                                     mv("g8", "f6"), mv("d6", "c7"), mv("e7", "e6")},
                                    1);
         const QString before = r.mng.the_board->get_NowFenString(1);
-        r.rig.host.during_Dlg = [&] { c.meanwhile(r.mng); };
+        // What the board shows when the game's end makes its record, the dialog still open.
+        qsizetype atEnd = -1;
+        r.rig.host.during_Dlg = [&] {
+            c.meanwhile(r.mng);
+            atEnd = r.mng.the_board->play_history.stone_movs.size();
+        };
         r.click("c7");
         r.click("d8");
         EXPECT_EQ(r.rig.host.dlg_Asked, 1);
+        EXPECT_EQ(r.rig.host.dlg_Ended, 1) << "the question outlived its game";
+        EXPECT_EQ(atEnd, c.moves);
         EXPECT_TRUE(r.room->calls.isEmpty()) << r.room->calls.join(' ').toStdString();
         EXPECT_EQ(r.mng.the_board->play_history.stone_movs.size(), c.moves);
         if (c.moves == 8) {

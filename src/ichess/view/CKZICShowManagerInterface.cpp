@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace {
 constexpr int32_t kGentInterval = 100;
@@ -321,6 +322,8 @@ bool TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Sto
     const TKZICBoard *board = the_board.get();
     const qsizetype moves = board->play_history.stone_movs.size();
     int32_t type = KZIC_ST_QUEEN;
+    m_PawnAsking = true;
+    m_PawnMoves = moves;
     if (Board_Host) {
         try {
             if (!Board_Host->ask_FullScrPawnChange(Room_ID, col, type))
@@ -330,6 +333,7 @@ bool TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Sto
             type = Board_Host->ask_DlgPawnChange(ctl_parent, col);
         }
     }
+    m_PawnAsking = false;
     const bool samemoves = the_board.get() == board && board->play_history.stone_movs.size() == moves;
     if (Play_Epoch != epoch || Mng_Mode != mode || !samemoves) {
         // The game ended or changed meanwhile (the other side resigned, a new game began): the
@@ -344,6 +348,18 @@ bool TKZICShowManagerInterface::do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Sto
         return true;
     pawn_Change(x, y, type, true, &stone);
     return true;
+}
+
+void TKZICShowManagerInterface::end_PawnQuestion()
+{
+    if (!std::exchange(m_PawnAsking, false))
+        return;
+    // The pawn's move never went out: it leaves the board now, before the game's end makes its
+    // record of what the board shows.
+    if (the_board->play_history.stone_movs.size() == m_PawnMoves)
+        goBack_OneStepBase();
+    if (Board_Host)
+        Board_Host->end_PawnChange();
 }
 
 void TKZICShowManagerInterface::do_PawnChangeOther(int32_t x, int32_t y, int32_t pawnChange)
@@ -570,6 +586,7 @@ void TKZICShowManagerInterface::ini_StonesAndData()
 void TKZICShowManagerInterface::ini_Board()
 {
     ++Play_Epoch;
+    end_PawnQuestion();
     the_board->ini_StoneToBoard();
     ini_StonesAndData();
 }

@@ -39,6 +39,8 @@ public:
     // False when the game ended or changed while the piece was being chosen: the pawn's move is
     // taken off the board again and must not go out.
     bool do_PawnChangeSelf(int32_t x, int32_t y, KZIC_Stone &stone);
+    // Closes the promotion question this board has open: its game ended or gave way to another.
+    void end_PawnQuestion();
     void do_PawnChangeOther(int32_t x, int32_t y, int32_t pawnChange);
     void do_LogicPawnChange(int32_t x, int32_t y, int32_t pawnChange);
     void do_selStone(int32_t x, int32_t y);
@@ -113,6 +115,8 @@ private:
     void start_Gent(bool soundPending);
     void stop_Gent();
     void play_Sound(const QByteArray &wave);
+    bool m_PawnAsking = false;
+    qsizetype m_PawnMoves = 0; // the moves on the board with the pawn's, while it is asked
     void play_Chk();
     void clear_Selection() { sel_pos = QPoint(-1, -1); }
     void add_Dead(const KZIC_Stone &dead, bool paint);

@@ -22,4 +22,8 @@ public:
     // Shows the modal promotion dialog over owner and returns the chosen piece type
     // (2 queen, 3 bishop, 4 knight, 5 rook).
     virtual int32_t ask_DlgPawnChange(QWidget *owner, int32_t col) = 0;
+
+    // Closes the promotion question standing open (its game ended or gave way to another): the
+    // asking board reads the close as no move.
+    virtual void end_PawnChange() = 0;
 };

@@ -61,6 +61,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -149,6 +150,17 @@ bool TKZUiScript::run_IChs(const QString &cmd, const QString &arg)
         TQXMIChsDesk *f = m_Form->ichs_Desk();
         if (!f) {
             qInfo("ui: icpromote no chess desk");
+            return true;
+        }
+        if (p == QLatin1String("hold")) {
+            // The dialog stands open, unanswered, until something else closes it.
+            f->m_PawnDlgRunner = [f](QDialog *dlg) {
+                f->m_PawnDlgRunner = nullptr;
+                QPointer<QDialog> d = dlg;
+                qInfo("ui: icpromote open");
+                d->exec();
+                qInfo(d ? "ui: icpromote closed" : "ui: icpromote closed gone");
+            };
             return true;
         }
         f->m_PawnDlgRunner = [f, type, shot](QDialog *dlg) {

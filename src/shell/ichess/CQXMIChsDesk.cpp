@@ -292,14 +292,23 @@ int32_t TQXMIChsDesk::ask_DlgPawnChange(QWidget *owner, int32_t col)
     dlg->set_StoneCol(col);
     const QScreen *scr = QGuiApplication::primaryScreen();
     dlg->move(calc_CenterInWorkArea(dlg->sizeHint(), scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768)));
+    m_PawnDlg = dlg;
     // A copy runs: the runner may replace itself.
     if (const std::function<void(QDialog *)> runner = m_PawnDlgRunner)
         runner(dlg);
     else
         dlg->exec();
+    if (m_PawnDlg == dlg)
+        m_PawnDlg = nullptr;
     // The choice is read however the window closed; a window gone gives the queen.
     const int32_t type = dlg ? dlg->change_type : 2;
     if (dlg)
         dlg->deleteLater();
     return type;
+}
+
+void TQXMIChsDesk::end_PawnChange()
+{
+    if (m_PawnDlg)
+        m_PawnDlg->done(0);
 }

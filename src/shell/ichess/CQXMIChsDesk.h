@@ -14,11 +14,13 @@
 #include "CKZICQiPuSaver.h"
 #include "CQXMIChsCnt.h"
 
+#include <QPointer>
 #include <memory>
 
 class IICQPPcHost;
 class IICRecdRoomHost;
 class IICSclRoomHost;
+class TDialogPawnChange;
 class TDlgIChsQPStudy;
 class TKZHanvoSmcDgm;
 
@@ -62,6 +64,8 @@ public:
     void toShowStudyDlg_IC(const QString &qptext, int32_t rmid, bool cansddgm, int32_t jumpidx);
     // Answers the promotion dialog in tests (default: shown modally).
     std::function<void(QDialog *)> m_PawnDlgRunner;
+    // The promotion dialog standing open (one at most: it is modal).
+    QPointer<TDialogPawnChange> m_PawnDlg;
 
     // ---- IICTrsMainWnd (CQXMIChsDesk.cpp)
     const TTenroUserInfo *get_UserInfo_InAll(const QString &usid) override;
@@ -120,6 +124,7 @@ public:
     void play_ICSound(const QByteArray &wave) override;
     bool ask_FullScrPawnChange(int32_t roomId, int32_t col, int32_t &type) override;
     int32_t ask_DlgPawnChange(QWidget *owner, int32_t col) override;
+    void end_PawnChange() override;
 
     // ---- IICPlayRoomHost (CQXMIChsDesk_Room.cpp)
     void post_CloseRoom(int32_t roomnum) override;
