@@ -1,8 +1,9 @@
 // A contest game of every game opened by a contest line of the stand-in's configuration, as a
-// newcomer plays and judges one by hand: the shipped file with one line more; the two players and
-// the official-contest manager it names as watcher log in; the game opens on the players'
-// screens (the contest room, both names, the first mover's clock running), each plays a move,
-// the manager judges the game from his room's menu button, and both players read the verdict.
+// newcomer plays and judges one by hand: the shipped file with one line more; the official-contest
+// manager it names as watcher and the second player log in, then the first player, at whose login
+// the game opens; it runs on the players' screens (the contest room, both names, the first
+// mover's clock running, nobody taken for gone), each plays a move, the manager judges the game
+// from his room's menu button, and both players read the verdict.
 #include "CE2EEnv.h"
 
 #include <QFile>
@@ -29,12 +30,12 @@ struct TKindCase
     const char *name; // the game's word in the line
     int server;       // the client's game kind
     int room;
-    const char *dump;     // the room's state command (its tag is the same)
-    const char *tail;     // its key that runs to the line's end, or none
-    const char *countKey; // the number of moves recorded
-    const char *clock;    // the key of the first mover's clock as shown
-    char lit;             // its letter in "lit"
-    const char *click;    // the board's click command
+    const char *dump;         // the room's state command (its tag is the same)
+    const char *tail;         // its key that runs to the line's end, or none
+    const char *countKey;     // the number of moves recorded
+    const char *clock;        // the key of the first mover's clock as shown
+    char lit;                 // its letter in "lit"
+    const char *click;        // the board's click command
     QList<QStringList> moves; // the first mover's move, then the other's (draughts: from its game)
     const char *item;         // the judgement the manager chooses
     int result;               // what it sends
@@ -86,7 +87,19 @@ const TKindCase kCases[] = {
      "MENU_JDGHE",
      3,
      "和棋"},
-    {"draughts", 3, 901, "pdcroom", "result", "moves", "wtclock", 'w', "pdcclick", {}, "MENU_JDGBKWIN", 2, "裁判判黑胜"},
+    {"draughts",
+     3,
+     901,
+     "pdcroom",
+     "result",
+     "moves",
+     "wtclock",
+     'w',
+     "pdcclick",
+     {},
+     "MENU_JDGBKWIN",
+     2,
+     "裁判判黑胜"},
 };
 
 // A caption as the test channel writes it.
