@@ -168,10 +168,13 @@ TEST_F(E2EGoCnt, TimeOutReportedByTheOwnClientAlone)
     ASSERT_NO_FATAL_FAILURE(open(set));
     // Black (10001) does not move: its clock runs out and its client reports it.
     ASSERT_TRUE(frame(true, "10001", 0, 5119, 0, {}, 30000)) << out(a).toStdString();
-    for (int w : {a, b})
+    // Both players read who won and how.
+    for (int w : {a, b}) {
         EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("status") == "4"; })) << out(w).toStdString();
+        EXPECT_EQ(last.value("result"), e2e_LangText("MSG_BLACKTIMERLOSS")) << out(w).toStdString();
+    }
     EXPECT_EQ(count(true, "10002", 0, 5119), 0);
-    EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+T"));
+    EXPECT_EQ(standin_GoCntResult(srv, room), QStringLiteral("10002+-2"));
 }
 
 // Black lets his main time run out and moves in his first period: after the server's echo both

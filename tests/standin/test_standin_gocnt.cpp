@@ -139,6 +139,6 @@ TEST_F(StandinGoCnt, ResignationDrawAndReturn)
     game[1].send(0, 5003, ser_Seq(ser_Int(41), ser_Bool(true), ser_Bool(false)));
     ASSERT_TRUE(game[0].next(1, 5004));
     game[0].send(0, 5118, ser_Int(41));
-    EXPECT_EQ(body_Of(game[1], 5121), "[41, \"10002\", \"R\"]");
-    EXPECT_EQ(standin_GoCntResult(srv, 41), "10002+R");
+    EXPECT_EQ(body_Of(game[1], 5121), "[41, \"10002\", \"-1\"]");
+    EXPECT_EQ(standin_GoCntResult(srv, 41), "10002+-1");
 }

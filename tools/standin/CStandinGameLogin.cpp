@@ -70,7 +70,6 @@ void send_InitialData(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send(q.conn, 1, 115, ser_Null());
     standin_CntOfclLoginSummary(q.srv, q.conn);
     standin_SysRewardAtLogin(q.srv, q.conn);
-    standin_ContestsAtLogin(q.srv, q.conn.srvIdx);
 }
 
 // Connections whose login waits for the profile, by connection id: the user id.
@@ -93,6 +92,8 @@ void login_Done(TStandinReq &q, TSrv &st, const QString &uid)
     q.srv.send(q.conn, 1, 1, ser_Seq(ser_Int(0), ser_Int(0), ser_Int(st.info.extraPort), ser_Str(uid)));
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    // After the others heard of him: a contest room lists only the users its client knows.
+    standin_ContestsAtLogin(q.srv, q.conn.srvIdx);
     q.srv.tell_SrvCounts(st.info.kind, uid);
     standin_IChsTeacherBack(q);
     standin_CChsTeacherBack(q);
@@ -164,6 +165,8 @@ void game_Login(TStandinReq &q)
     reply(code, value);
     send_InitialData(q, st, uid);
     q.srv.send_ToSrv(q.conn.srvIdx, 2, 105, *q.srv.rec_User(uid), uid);
+    // After the others heard of him: a contest room lists only the users its client knows.
+    standin_ContestsAtLogin(q.srv, q.conn.srvIdx);
     q.srv.tell_SrvCounts(st.info.kind, uid);
     standin_IChsTeacherBack(q);
     standin_CChsTeacherBack(q);

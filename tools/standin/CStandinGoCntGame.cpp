@@ -123,6 +123,10 @@ TCntGame *player_Game(TStandinReq &q, int room)
     return g;
 }
 
+// The scores of an end without a count, as the clients read them: the players see who won and how.
+const QString kScoreResigned = QStringLiteral("-1"), kScoreTimeOut = QStringLiteral("-2"),
+              kScoreJudged = QStringLiteral("-3");
+
 void end_Game(TStandinServer &srv, TCntGame &g, const QString &winner, const QString &score)
 {
     if (g.over)
@@ -319,7 +323,7 @@ void lose(TStandinReq &q)
     if (!g || !g->started || g->over)
         return;
     end_Game(q.srv, *g, other_Player(*g, q.conn.uid),
-             q.msg.get_Head_Operation() == 5118 ? QStringLiteral("R") : QStringLiteral("T"));
+             q.msg.get_Head_Operation() == 5118 ? kScoreResigned : kScoreTimeOut);
 }
 
 // 5010 [room, result] from a manager: 1 black wins (white in the chess games, red in Chinese
@@ -343,7 +347,7 @@ void judge(TStandinReq &q)
     }
     if (!g->started || g->over)
         return;
-    end_Game(q.srv, *g, res == 1 ? g->black : res == 2 ? g->white : QString(), QStringLiteral("J"));
+    end_Game(q.srv, *g, res == 1 ? g->black : res == 2 ? g->white : QString(), kScoreJudged);
 }
 
 } // namespace standingocnt_detail
