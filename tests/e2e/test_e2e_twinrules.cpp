@@ -57,25 +57,33 @@ void PrintTo(const TTurnCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class E2ETurnButton : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
+// Two players of the case's game kind in a play room.
+class TPlayRoomButtons : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
 {
 protected:
     void SetUp() override { start_Standin(); }
+    void open_Room()
+    {
+        const int kind = GetParam().kind;
+        a = runPexa("10001", kind);
+        ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+        b = runPexa("10002", kind);
+        ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
+        for (int w : {a, b})
+            say(w, "boxes yes");
+        ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    }
+    int a = -1, b = -1, room = 0;
 };
+
+class E2ETurnButton : public TPlayRoomButtons
+{ };
 
 // The button that turns the board stands among the board's picture buttons with its own picture,
 // not a bare sign, for both players.
 TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
 {
-    const int kind = GetParam().kind;
-    const int a = runPexa("10001", kind);
-    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
-    const int b = runPexa("10002", kind);
-    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
-    for (int w : {a, b})
-        say(w, "boxes yes");
-    int room = 0;
-    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    ASSERT_NO_FATAL_FAILURE(open_Room());
     for (int w : {a, b}) {
         QString seen;
         ASSERT_TRUE(line_Is(
@@ -96,24 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2ETurnButton, ::testing::ValuesIn(kTurnCases),
 
 const TTurnCase kFaceCases[] = {{0, "Go"}, {1, "ChineseChess"}, {2, "Chess"}, {3, "Draughts"}};
 
-class E2EFaceButton : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
-{
-protected:
-    void SetUp() override { start_Standin(); }
-};
+class E2EFaceButton : public TPlayRoomButtons
+{ };
 
 // The chat line's face button beside the prepared lines shows the faces picture, not a sign.
 TEST_P(E2EFaceButton, PlayRoomFaceButtonShowsItsPicture)
 {
-    const int kind = GetParam().kind;
-    const int a = runPexa("10001", kind);
-    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
-    const int b = runPexa("10002", kind);
-    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
-    for (int w : {a, b})
-        say(w, "boxes yes");
-    int room = 0;
-    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    ASSERT_NO_FATAL_FAILURE(open_Room());
     QString seen;
     ASSERT_TRUE(line_Is(
         a, QStringLiteral("roombtn %1 Btn_ChatImgs").arg(room), [](const QString &s) { return !s.endsWith("none"); },
