@@ -184,6 +184,9 @@ void TFrameCCHSPlayRoom::crt_Controls(TTenroResourceMIX *resmix, ICCBoardHost *b
     Btn_PreChatMsg = new QPushButton(tenroText("PRECHAT_TITLE"), right);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
     Btn_PreChatMsg->setObjectName(QStringLiteral("Btn_PreChatMsg"));
+    // the faces picture, as in the other rooms' chat lines, not a sign
+    Btn_ChatImgs->setFixedSize(24, 24);
+    TTenroDrawUtil::set_BtnChatImg(Btn_ChatImgs);
     auto *chatbtns = new QHBoxLayout;
     chatbtns->addWidget(Btn_ChatImgs);
     chatbtns->addWidget(Btn_PreChatMsg);

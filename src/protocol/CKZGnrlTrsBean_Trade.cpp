@@ -740,12 +740,15 @@ void TKZGnrlTrsBean::dSnd_QPALL_RmQpInfo(int chstype, int rmid, const QString &q
 void TKZGnrlTrsBean::dRec_QPALL_UsQpList(const QString &usid, int chstype,
                                          const std::vector<std::unique_ptr<TSQXQPListInfo>> *qplist)
 {
-    if (!qplist || qplist->empty())
+    IRecordListRelay *r = chstype == 3 ? tb_Records() : nullptr;
+    if (!qplist || qplist->empty()) {
+        // Only an empty first page is news; a later one just ends the paging, as in every game.
+        if (r && r->pd_UsQpEnd(usid))
+            return;
         if (IGnrlTradeMainWnd *w = tb_Wnd())
             w->Show_KZFMsgDlg(tenroText(QStringLiteral("MSG_NOQPLISTINFO")));
-    if (chstype != 3 || !qplist)
-        return;
-    if (IRecordListRelay *r = tb_Records())
+    }
+    if (r && qplist)
         r->pd_UsQpList(usid, *qplist);
 }
 

@@ -131,6 +131,9 @@ public:
     // The bytes as they arrived; they need not be text.
     virtual void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) = 0;
     // Draughts record dialogs (game kind 3 only reaches them).
+    // An empty page of usid's records: true when it was a later page of the list shown, which it
+    // then ends quietly; false when it is news for the user.
+    virtual bool pd_UsQpEnd(const QString &usid) = 0;
     virtual void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist) = 0;
     virtual void pd_UsQpInfo(const QString &qpinfo) = 0;
     virtual void pd_RmQpList(int schkey, const QString &schval, int rmid,

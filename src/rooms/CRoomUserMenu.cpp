@@ -44,6 +44,8 @@ TRoomUserMenu::TRoomUserMenu(QWidget *owner, IRoomUsersChatHost *host, std::init
     : QObject(owner), Host(host)
 {
     PopMenu_User = new QMenu(owner);
+    // Every way a room opens the menu ends here, whichever rule it prepared it with.
+    connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { hide_ForRole(); });
     for (Item it : items) {
         if (it == Separator) {
             PopMenu_User->addSeparator();
@@ -145,18 +147,23 @@ void TRoomUserMenu::prepare(const QString &usid, const TTenroUserInfo *me, const
             set(it, false);
 }
 
+void TRoomUserMenu::hide_ForRole()
+{
+    // A platform manager neither invites nor sends money from a room: whatever the room's rule,
+    // the two items are not there for him, not even greyed.
+    const TTenroUserInfo *me = tenroCtx().USER_INFO;
+    if (me && me->ustype_IsNormMng())
+        for (Item it : {PlayApply, TrsMoney})
+            show(it, false);
+}
+
 void TRoomUserMenu::prepare_For(const QString &usid)
 {
     if (on_Prepare)
         on_Prepare(usid);
     else
         reset(usid);
-    // A platform manager neither invites nor sends money from a room: whatever the room's rule,
-    // the two items are not there for him.
-    const TTenroUserInfo *me = tenroCtx().USER_INFO;
-    if (me && me->ustype_IsNormMng())
-        for (Item it : {PlayApply, TrsMoney})
-            show(it, false);
+    hide_ForRole();
 }
 
 void TRoomUserMenu::popup(const QString &usid, const QPoint &globalpos)

@@ -89,6 +89,9 @@ public:
     void do_Item(Item it);
 
 private:
+    // What the own role never has, hidden on every showing (the rooms' rules only enable).
+    void hide_ForRole();
+
     IRoomUsersChatHost *Host;
     QMenu *PopMenu_User = nullptr;
     QMenu *MenuUsMNG_FT = nullptr;

@@ -19,10 +19,11 @@
 //                          or "ui: rcdlist shown=0 none=1" without a shown list
 //   svqplist               prints "ui: svqplist shown=<0|1> busy=<0|1> rows=<own>,<other>,<vrgm>,<boc>
 //                          tab=<n>"
-//   qplistus user <kind> <id>  the user information window's records button of that game kind (1-3)
+//   qplistus user <kind> <id>  the user information window's records button of that game kind (0-3)
 //   qplistus bottom        the user record list scrolled to its last row (any game kind)
-//   qplistus               prints "ui: qplistus shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1>"; after
-//                          bottom, as the list stands right after the scroll
+//   qplistus               prints "ui: qplistus shown=<0|1> rows=<n> enough=<0|1> enabled=<0|1>
+//                          busy=<0|1 a page asked and not come>"; after bottom, as the list stands
+//                          right after the scroll
 //   qplistpd [open <row>]  the draughts record room (made on first use) and its server list with the
 //                          own records, or a double click on one; prints "ui: qplistpd shown=<0|1>
 //                          busy=<0|1> rows=<n> room=<0|1> moves=<n>"
@@ -107,7 +108,9 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         if (sub == QLatin1String("user")) {
             const int kind = rest.section(QLatin1Char(' '), 0, 0).toInt();
             const QString id = rest.section(QLatin1Char(' '), 1, 1);
-            if (kind == 1 && m_Form->cchsTrsBean())
+            if (kind == 0)
+                m_Form->m_Records.req_UserRecords(id, id, 0);
+            else if (kind == 1 && m_Form->cchsTrsBean())
                 m_Form->cchsTrsBean()->dts_CChsAppUserQPList(id, id, 0);
             else if (kind == 2 && ichsTrsBean())
                 ichsTrsBean()->dts_IChsAppUserQPList(id, id, 0);
@@ -124,8 +127,8 @@ bool TKZUiScript::run_QPLists(const QString &cmd, const QString &arg)
         if (sub == QLatin1String("bottom")) {
             uiscript_ScrollToEnd(lv);
         }
-        qInfo("ui: qplistus shown=%d rows=%d enough=%d enabled=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
-              lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0);
+        qInfo("ui: qplistus shown=%d rows=%d enough=%d enabled=%d busy=%d", dlg->isVisible() ? 1 : 0, lv->row_Count(),
+              lv->is_Enough() ? 1 : 0, lv->isEnabled() ? 1 : 0, dlg->is_InReq() ? 1 : 0);
         return true;
     }
     if (cmd == QLatin1String("rcdlist")) {

@@ -50,11 +50,13 @@
 //   showpage <index> the tab of that index shown, as a click on it
 //   roomframes <off|on>  with off no room can be shown on a tab (as when its frame cannot be made);
 //                    on gives the program's rooms back
-//   roommenu <room> <usid> [key]  prepares the room's user menu for that user as a click on his name
-//                    does and prints "ui: roommenu <usid> items=<key,...>": the caption keys of the
-//                    items he may use, a submenu's as "<submenu key>/<key>"; with a key (so written)
-//                    that item is then chosen ("ui: roommenu none" without the tab or a user menu);
-//                    then "ui: roommenu <usid> grey=<key,...>": the items shown but not usable
+//   roommenu <room> <usid> [key]  opens the room's user menu on that user as a right click on his
+//                    row of the room's list does (where no shown list holds him, prepares it as a
+//                    click on his name in the chat does) and prints "ui: roommenu <usid> items=<key,...>":
+//                    the caption keys of the items he may use, a submenu's as "<submenu key>/<key>";
+//                    with a key (so written) that item is then chosen ("ui: roommenu none" without the
+//                    tab or a user menu); then "ui: roommenu <usid> grey=<key,...>": the items shown
+//                    but not usable, and "ui: roommenu <usid> via=<list|chat>"
 #include "CKZUiScript.h"
 #include "CKZImgGdiBitBtn.h"
 #include "CQXMForm.h"
@@ -78,6 +80,38 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+
+namespace {
+// The right click on the user's row of a shown list of the room, as the player opens the user
+// menu: true when the room popped the menu up for him. A popup of another kind is closed again.
+bool uiscript_RowMenu(QWidget *room, QMenu *menu, const QString &usid)
+{
+    for (QTreeWidget *v : room->findChildren<QTreeWidget *>()) {
+        if (v->contextMenuPolicy() != Qt::CustomContextMenu || !v->isVisibleTo(room))
+            continue;
+        QTreeWidgetItem *row = nullptr;
+        // the user id may sit in a column the list does not show
+        for (int i = 0; i < v->topLevelItemCount() && !row; ++i)
+            for (int c = 0; c < v->topLevelItem(i)->columnCount() && !row; ++c)
+                if (v->topLevelItem(i)->text(c) == usid)
+                    row = v->topLevelItem(i);
+        if (!row)
+            continue;
+        v->scrollToItem(row);
+        const QRect r = v->visualItemRect(row);
+        if (!r.isValid() || v->itemAt(r.center()) != row)
+            continue;
+        v->setCurrentItem(row);
+        row->setSelected(true);
+        Q_EMIT v->customContextMenuRequested(r.center());
+        if (menu->isVisible())
+            return true;
+        if (QWidget *p = QApplication::activePopupWidget())
+            p->close();
+    }
+    return false;
+}
+} // namespace
 
 bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
 {
@@ -254,7 +288,9 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
                 .toHex()
                 .left(12);
         const auto *ib = qobject_cast<TKZImgGdiBitBtn *>(b);
-        const bool pictured = ib && ib->S_IsShowIcon() && !ib->S_ShowPic().isNull() && ib->Caption().isEmpty();
+        const auto *pb = qobject_cast<QPushButton *>(b);
+        const bool pictured = ib ? ib->S_IsShowIcon() && !ib->S_ShowPic().isNull() && ib->Caption().isEmpty()
+                                 : pb && !pb->icon().isNull() && pb->text().isEmpty();
         qInfo("ui: roombtn %s %s shown=%d hint=%s enabled=%d titlebar=%d board=%s pic=%d", qUtf8Printable(a[0]),
               qUtf8Printable(a[1]), shown ? 1 : 0, qUtf8Printable(uiscript_Word(b->toolTip())), b->isEnabled() ? 1 : 0,
               m_Form->Panel_SPF_TitlBase->isHidden() ? 0 : 1, key.constData(), pictured ? 1 : 0);
@@ -399,7 +435,9 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
             qInfo("ui: roommenu none");
             return true;
         }
-        um->prepare_For(a[1]);
+        const bool viaList = uiscript_RowMenu(f, um->menu(), a[1]);
+        if (!viaList)
+            um->prepare_For(a[1]);
         QStringList keys, grey;
         QAction *chosen = nullptr;
         const auto walk = [&](QMenu *m, const QString &pre, auto &self) -> void {
@@ -420,6 +458,8 @@ bool TKZUiScript::run_Rooms(const QString &cmd, const QString &arg)
         walk(um->menu(), QString(), walk);
         qInfo("ui: roommenu %s items=%s", qUtf8Printable(a[1]), qUtf8Printable(keys.join(QLatin1Char(','))));
         qInfo("ui: roommenu %s grey=%s", qUtf8Printable(a[1]), qUtf8Printable(grey.join(QLatin1Char(','))));
+        qInfo("ui: roommenu %s via=%s", qUtf8Printable(a[1]), viaList ? "list" : "chat");
+        um->menu()->hide();
         if (chosen)
             chosen->trigger();
         return true;

@@ -2,7 +2,6 @@
 
 #include "CTenroContext.h"
 #include "CTenroDrawUtil.h"
-#include "IResources.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,12 +23,7 @@ TSclRoomTools::TSclRoomTools(QWidget *room, QLineEdit *edit) : QObject(room), Ed
     using sclRoomTools::button;
     Btn_PreChatMsg = button(room, "PRECHAT_TITLE", "Btn_PreChatMsg");
     Btn_ChatImgs = button(room, "CAP_CHATIMGS", "Btn_ChatImgs");
-    // the faces picture of the resources, its caption only as the hint
-    TTenroDrawUtil::set_BtnPicture(Btn_ChatImgs, TResName::SBtnIcnList, TResName::SBtnIcnAList, 2);
-    if (!Btn_ChatImgs->icon().isNull()) {
-        Btn_ChatImgs->setToolTip(Btn_ChatImgs->text());
-        Btn_ChatImgs->setText(QString());
-    }
+    TTenroDrawUtil::set_BtnChatImg(Btn_ChatImgs);
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         if (pop_PreChat)
             pop_PreChat(preChat_At(Btn_PreChatMsg));

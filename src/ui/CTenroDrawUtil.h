@@ -197,6 +197,9 @@ public:
     // The small buttons at a board's edge, any of them null: tool pictures 1 (tool bar), 2
     // (coordinates) and 3 (full screen).
     static void set_BoardEdgeBtns(QPushButton *tools, QPushButton *cod, QPushButton *full);
+    // The chat line's face button as a plain push button: the faces picture of the resources
+    // (small-button picture 2), its caption only as the hint; the caption stays without the picture.
+    static void set_BtnChatImg(QPushButton *btn);
     static void set_GameTimeShow(TKZTimeShow *clk, const QFont *f, bool flag);
     // The waiting side's clock is drawn greyed (disabled), yet dark enough to be read on a light
     // panel.

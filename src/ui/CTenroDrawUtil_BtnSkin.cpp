@@ -535,6 +535,15 @@ void TTenroDrawUtil::set_BoardEdgeBtns(QPushButton *tools, QPushButton *cod, QPu
         set_BtnPicture(b, TResName::NormToolsBtnList, TResName::NormToolsBtnAList, i++);
 }
 
+void TTenroDrawUtil::set_BtnChatImg(QPushButton *btn)
+{
+    set_BtnPicture(btn, TResName::SBtnIcnList, TResName::SBtnIcnAList, 2);
+    if (!btn || btn->icon().isNull())
+        return;
+    btn->setToolTip(btn->text());
+    btn->setText(QString());
+}
+
 void TTenroDrawUtil::set_SmallBtn_ChatImg(TKZImgGdiBitBtn *btn)
 {
     if (!btn)

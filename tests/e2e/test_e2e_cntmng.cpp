@@ -3,7 +3,8 @@
 // The contest manager judges the game from the room's menu button, a judgement item as the
 // contest judgement on the wire (0/5010 [room, result]) and never the play room's verdict
 // (0/2006), and the game ends for everybody; he has no moderator's submenu on anyone. The platform manager has it, the kicks off
-// on a player, and sends the watcher out of the room with the moderator's request (0/2000).
+// on a player, and sends the watcher out of the room with the moderator's request (0/2000); his menu
+// has no invitation or money item at all.
 #include "CE2EEnv.h"
 #include "CStandinCChs.h"
 #include "CStandinGoCntGame.h"
@@ -142,6 +143,18 @@ TEST_P(E2ECntManager, JudgementAndModeratorItemsOnTheWire)
     const QString all =
         "MENU_USINFO,MENU_KZDMSG," + sub + "MENU_FBTMSGALL," + sub + "MENU_TICKOFFRM," + sub + "MENU_TICKOFFPTFM";
     ASSERT_TRUE(userMenu(m, "10003", all, seen)) << seen.toStdString();
+    // His menu, opened by a right click on the row, has no invitation or money item, not even greyed.
+    for (const char *usid : {"10002", "10003"}) {
+        const qsizetype from = out(m).size();
+        const QString head = QStringLiteral("roommenu %1 grey=").arg(usid);
+        const QString grey = answer(m, QStringLiteral("roommenu %1 %2").arg(k().room).arg(usid), head, 15000);
+        ASSERT_TRUE(grey.startsWith(head)) << out(m).toStdString();
+        for (const char *key : {"MENU_PLAYAPPLY", "MENU_TRSMNY"})
+            EXPECT_FALSE(grey.mid(head.size()).split(QLatin1Char(',')).contains(QLatin1String(key))) << usid << key;
+        const QString via = QStringLiteral("ui: roommenu %1 via=").arg(usid);
+        ASSERT_TRUE(e2e_WaitUntil([&] { return out(m).indexOf(via, from) >= 0; }, 15000)) << out(m).toStdString();
+        EXPECT_GE(out(m).indexOf(via + "list", from), 0) << usid << "\n" << out(m).mid(from).toStdString();
+    }
     int mark = frames.size();
     userMenu(m, "10003", all, seen, sub + "MENU_TICKOFFRM");
     EXPECT_TRUE(frame(true, "10010", 0, 2000, mark, "10003")) << out(m).toStdString();

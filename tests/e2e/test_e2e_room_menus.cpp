@@ -3,7 +3,8 @@
 // the room with the moderator's request, and that user's client leaves it. The stand-in sees each
 // request with its id and user: on the wire the user information (1601) is 0/120,
 // the room mute and unmute (1652, 1653) 0/163 and 0/165, the owner's kick (1651) 0/161 and the
-// moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp).
+// moderator's kick from the room (2200) 0/2000. Driven through "roommenu" (CKZUiScript_Rooms.cpp),
+// which opens the menu by a right click on the user's row of the room's list.
 #include "CE2EGames.h"
 #include "CStandinCChs.h"
 
@@ -90,13 +91,18 @@ protected:
         EXPECT_TRUE(
             mng.endsWith("MENU_MNGOPCP/MENU_FBTMSGALL,MENU_MNGOPCP/MENU_TICKOFFRM,MENU_MNGOPCP/MENU_TICKOFFPTFM"))
             << mng.toStdString();
-        // The invitation and the money are not there for him at all, not even greyed.
+        // The invitation and the money are not there for him at all, not even greyed, in the menu
+        // his right click on the user's row opens.
+        const qsizetype from = out(m).size();
         const QString head = QStringLiteral("roommenu %1 grey=").arg(kicked);
         const QString greyLine = answer(m, QStringLiteral("roommenu %1 %2").arg(room).arg(kicked), head, 15000);
         ASSERT_TRUE(greyLine.startsWith(head)) << out(m).toStdString();
         const QStringList grey = greyLine.mid(head.size()).trimmed().split(QLatin1Char(','));
         for (const QString k : {"MENU_PLAYAPPLY", "MENU_TRSMNY"})
             EXPECT_FALSE(grey.contains(k) || mng.split(QLatin1Char(',')).contains(k)) << k.toStdString();
+        const QString via = QStringLiteral("ui: roommenu %1 via=").arg(kicked);
+        ASSERT_TRUE(e2e_WaitUntil([&] { return out(m).indexOf(via, from) >= 0; }, 15000)) << out(m).toStdString();
+        EXPECT_GE(out(m).indexOf(via + "list", from), 0) << out(m).mid(from).toStdString();
         const int mark = frames.size();
         items(m, room, kicked, "MENU_MNGOPCP/MENU_TICKOFFRM");
         EXPECT_TRUE(frame(true, "10003", 0, 2000, mark, kicked)) << out(m).toStdString();

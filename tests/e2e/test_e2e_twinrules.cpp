@@ -1,9 +1,10 @@
 // Rules the twin rooms of the game kinds share, one table each, through the real clients: the board
-// turn button's picture in the play rooms; the teacher-away count-down of the listeners' rooms in
+// turn button's and the face button's pictures in the play rooms; the teacher-away count-down of the listeners' rooms in
 // minutes and seconds; a listener told of a set-up piece his board refuses and of a record it
 // cannot read; the commentator's note cut at 300 characters; a diagram link in a room's chat opened
 // as the diagram with its note; an empty lesson recording told with the lesson players' one text;
-// the user record list while its next page is on the way. And the
+// the user record list while its next page is on the way and when the page after a full one is
+// empty. And the
 // draughts record lists and records: an empty page of the own records told, and a record cut in
 // the middle of a move opened up to the cut and told.
 #include "CE2EChessRecord.h"
@@ -56,25 +57,33 @@ void PrintTo(const TTurnCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class E2ETurnButton : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
+// Two players of the case's game kind in a play room.
+class TPlayRoomButtons : public TE2EGameTest, public ::testing::WithParamInterface<TTurnCase>
 {
 protected:
     void SetUp() override { start_Standin(); }
+    void open_Room()
+    {
+        const int kind = GetParam().kind;
+        a = runPexa("10001", kind);
+        ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+        b = runPexa("10002", kind);
+        ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
+        for (int w : {a, b})
+            say(w, "boxes yes");
+        ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    }
+    int a = -1, b = -1, room = 0;
 };
+
+class E2ETurnButton : public TPlayRoomButtons
+{ };
 
 // The button that turns the board stands among the board's picture buttons with its own picture,
 // not a bare sign, for both players.
 TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
 {
-    const int kind = GetParam().kind;
-    const int a = runPexa("10001", kind);
-    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
-    const int b = runPexa("10002", kind);
-    ASSERT_TRUE(frame(false, "10002", 1, 115)) << out(b).toStdString();
-    for (int w : {a, b})
-        say(w, "boxes yes");
-    int room = 0;
-    ASSERT_NO_FATAL_FAILURE(invite_Accepted(kind, a, b, room));
+    ASSERT_NO_FATAL_FAILURE(open_Room());
     for (int w : {a, b}) {
         QString seen;
         ASSERT_TRUE(line_Is(
@@ -89,6 +98,30 @@ TEST_P(E2ETurnButton, PlayRoomTurnButtonShowsItsPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2ETurnButton, ::testing::ValuesIn(kTurnCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the play rooms' face button
+
+const TTurnCase kFaceCases[] = {{0, "Go"}, {1, "ChineseChess"}, {2, "Chess"}, {3, "Draughts"}};
+
+class E2EFaceButton : public TPlayRoomButtons
+{ };
+
+// The chat line's face button beside the prepared lines shows the faces picture, not a sign.
+TEST_P(E2EFaceButton, PlayRoomFaceButtonShowsItsPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(open_Room());
+    QString seen;
+    ASSERT_TRUE(line_Is(
+        a, QStringLiteral("roombtn %1 Btn_ChatImgs").arg(room), [](const QString &s) { return !s.endsWith("none"); },
+        seen))
+        << out(a).toStdString();
+    EXPECT_EQ(word_Of(seen, "pic"), "1") << seen.toStdString();
+    EXPECT_EQ(word_Of(seen, "shown"), "1") << seen.toStdString();
+    screen(a, QStringLiteral("facebutton_%1.png").arg(QLatin1String(GetParam().name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, E2EFaceButton, ::testing::ValuesIn(kFaceCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the school rooms
@@ -401,7 +434,7 @@ struct TUsListCase
     bool busyDisables; // the list takes no input while its next page is on the way
 };
 
-const TUsListCase kUsListCases[] = {{"Chess", 2, false}, {"Draughts", 3, true}};
+const TUsListCase kUsListCases[] = {{"Go", 0, false}, {"Chess", 2, false}, {"Draughts", 3, true}};
 
 void PrintTo(const TUsListCase &c, std::ostream *os)
 {
@@ -411,21 +444,47 @@ void PrintTo(const TUsListCase &c, std::ostream *os)
 class E2EUserRecords : public TE2ETest, public ::testing::WithParamInterface<TUsListCase>
 {
 protected:
-    void SetUp() override
+    // The stand-in with that many games of 10001 in every game kind.
+    void start(int games)
     {
         TStandinConfig cfg;
         ASSERT_NO_FATAL_FAILURE(load_FolderConfig(cfg));
         cfg.params.insert(QStringLiteral("records_user"), QStringLiteral("10001"));
-        // 30 chess games of 10001
+        cfg.params.insert(QStringLiteral("go_records_user"), QStringLiteral("10001"));
+        cfg.params.insert(QStringLiteral("records_count"), QString::number(games));
         const QString dir = folder.path + "ichs/";
         QDir().mkpath(dir + "games");
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < games; ++i) {
             TKZICQiPu q;
             e2e_ChessRecord(q, QStringLiteral("game %1").arg(i), "10001", "20002", "WL+", "2026-11-01 10:00");
             ASSERT_TRUE(q.writeRecordFile(dir + QStringLiteral("games/g%1.icf").arg(i, 2, 10, QLatin1Char('0'))));
         }
         cfg.params.insert(QStringLiteral("ichs_records"), dir);
         start_Standin(&cfg);
+    }
+    // 10001's own list open on its first page of 28 rows.
+    int open_List()
+    {
+        const int a = runPexa("10001", GetParam().kind);
+        EXPECT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
+        say(a, "boxes yes");
+        say(a, QStringLiteral("qplistus user %1 10001").arg(GetParam().kind));
+        TE2EState st;
+        EXPECT_TRUE(dump_StateIs(
+            a, "qplistus", "qplistus",
+            [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; }, st))
+            << out(a).toStdString();
+        EXPECT_EQ(st.value("enabled"), "1");
+        return a;
+    }
+    // The page requests of the list that went out (Go, chess and draughts each their own).
+    int pages_Asked()
+    {
+        switch (GetParam().kind) {
+        case 0: return count(true, "10001", 0, 125);
+        case 2: return count(true, "10001", 0, 30280);
+        default: return count(true, "10001", 0, 411);
+        }
     }
 };
 
@@ -434,16 +493,10 @@ protected:
 TEST_P(E2EUserRecords, NextPageWhileItIsOnTheWay)
 {
     const TUsListCase &c = GetParam();
-    const int a = runPexa("10001", c.kind);
-    ASSERT_TRUE(frame(false, "10001", 1, 115)) << out(a).toStdString();
-    say(a, "boxes yes");
-    say(a, QStringLiteral("qplistus user %1 10001").arg(c.kind));
+    ASSERT_NO_FATAL_FAILURE(start(30));
+    const int a = open_List();
+    ASSERT_FALSE(HasFailure());
     TE2EState st;
-    ASSERT_TRUE(dump_StateIs(
-        a, "qplistus", "qplistus",
-        [](const TE2EState &s) { return s.value("shown") == "1" && s.value("rows") == "28"; }, st))
-        << out(a).toStdString();
-    EXPECT_EQ(st.value("enabled"), "1");
     const qsizetype from = out(a).size();
     say(a, "qplistus bottom");
     const QString asked = said_Line([&] { return out(a); }, from, "qplistus");
@@ -453,6 +506,34 @@ TEST_P(E2EUserRecords, NextPageWhileItIsOnTheWay)
         a, "qplistus", "qplistus", [](const TE2EState &s) { return s.value("rows") == "30"; }, st))
         << out(a).toStdString();
     EXPECT_EQ(st.value("enabled"), "1");
+}
+
+// Exactly 28 games: the page after the full first one comes back empty. That only ends the list:
+// nobody is told "no records" under his records, and the list asks for no page again.
+TEST_P(E2EUserRecords, EmptyLaterPageEndsTheListQuietly)
+{
+    ASSERT_NO_FATAL_FAILURE(start(28));
+    const int a = open_List();
+    ASSERT_FALSE(HasFailure());
+    const int asked = pages_Asked();
+    const qsizetype from = out(a).size();
+    say(a, "qplistus bottom");
+    TE2EState st;
+    ASSERT_TRUE(dump_StateIs(
+        a, "qplistus", "qplistus",
+        [](const TE2EState &s) { return s.value("enough") == "1" && s.value("busy") == "0"; }, st))
+        << out(a).mid(from).toStdString();
+    EXPECT_EQ(pages_Asked(), asked + 1);
+    EXPECT_EQ(st.value("rows"), "28");
+    EXPECT_EQ(st.value("enabled"), "1");
+    EXPECT_LT(out(a).indexOf("ui: box " + e2e_LangText("MSG_NOQPLISTINFO"), from), 0) << out(a).mid(from).toStdString();
+    // scrolled to the end again: nothing asked (the list is not waiting), nothing told
+    const qsizetype again = out(a).size();
+    say(a, "qplistus bottom");
+    const QString seen = said_Line([&] { return out(a); }, again, "qplistus");
+    EXPECT_EQ(word_Of(seen, "busy"), "0") << seen.toStdString();
+    EXPECT_EQ(word_Of(seen, "enough"), "1") << seen.toStdString();
+    EXPECT_LT(out(a).indexOf("ui: box " + e2e_LangText("MSG_NOQPLISTINFO"), from), 0) << out(a).mid(from).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EUserRecords, ::testing::ValuesIn(kUsListCases),

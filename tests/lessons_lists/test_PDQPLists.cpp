@@ -118,6 +118,32 @@ TEST(PDQPLists, UserList)
     EXPECT_TRUE(r.us.isVisible());
 }
 
+// An empty reply to a later page of the user shown ends his list quietly and for good; any other
+// empty reply is news (the caller tells it): another user's, or a first page asked again.
+TEST(PDQPLists, EmptyLaterPageEndsTheList)
+{
+    PDRig r;
+    r.router.pd_UsQpList("u1", pdpage(0, 28));
+    r.host.take();
+    TKZPagedListView *lv = r.us.LstVw_UserSGF;
+    EXPECT_FALSE(r.router.pd_UsQpEnd("u1")) << "no later page asked yet";
+    lv->resize(600, 200);
+    lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+    ASSERT_EQ(r.host.take(), QStringList{"411:u1,3,1"});
+    EXPECT_FALSE(r.router.pd_UsQpEnd("u2"));
+    EXPECT_TRUE(r.router.pd_UsQpEnd("u1"));
+    EXPECT_TRUE(lv->is_Enough());
+    EXPECT_FALSE(r.us.is_InReq());
+    EXPECT_TRUE(lv->isEnabled());
+    EXPECT_EQ(lv->row_Count(), 28);
+    // the end of the list asks nothing more, now or later
+    lv->verticalScrollBar()->setValue(0);
+    lv->verticalScrollBar()->setValue(lv->verticalScrollBar()->maximum());
+    r.us.dotrs_ReqMoreSGF();
+    EXPECT_TRUE(r.host.take().isEmpty());
+    EXPECT_FALSE(r.router.pd_UsQpEnd("u1"));
+}
+
 // The server dialog: own page on show, search by nickname, replies by key and room, the record
 // to the record room only for a negative room.
 TEST(PDQPLists, ServerList)

@@ -342,6 +342,12 @@ void TTradeTargets::dotrs_RspSRVVIDINFO(const QByteArray &bytes)
     log(QStringLiteral("rec.VidInfo %1").arg(QString::fromLatin1(bytes.toHex())));
 }
 
+bool TTradeTargets::pd_UsQpEnd(const QString &usid)
+{
+    log(QStringLiteral("pd.UsEnd %1").arg(usid));
+    return usid == m_PdLaterPageOf;
+}
+
 void TTradeTargets::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l)
 {
     log(QStringLiteral("pd.UsList %1 %2").arg(usid, tf_Qps(l)));

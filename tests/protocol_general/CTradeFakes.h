@@ -18,6 +18,7 @@ public:
     QStringList *m_Log;
     int m_Answer = 1;         // what the yes/no question answers
     bool m_OpenFails = false; // opening a web-broadcast room throws
+    QString m_PdLaterPageOf;  // the draughts user list waits for a later page of this user
     QStringList m_Questions;
 
     // Paid-content list dialogs that exist, and whether they are visible.
@@ -84,6 +85,7 @@ public:
     void dotrs_RspSRVSGFUNINFO(const QString &s) override;
     void dotrs_RspSRVVIDLIST(int k, int g, int m, const std::vector<std::unique_ptr<TTenroVidInfo>> &l) override;
     void dotrs_RspSRVVIDINFO(const QByteArray &b) override;
+    bool pd_UsQpEnd(const QString &usid) override;
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override;
     void pd_UsQpInfo(const QString &s) override;
     void pd_RmQpList(int k, const QString &v, int rmid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override;

@@ -263,6 +263,7 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
     add_Room(12, 0);
     tt.add_Dlg(TKZPaidDlg::Courseware, "un", true);
     tt.add_Dlg(TKZPaidDlg::VideoCChess, "ccvd", true);
+    tt.m_PdLaterPageOf = QStringLiteral("u3");
     const QByteArray raw("\xff\x00\xc3\x28", 4);
     const TTrRecCase cases[] = {
         // mail
@@ -584,6 +585,16 @@ TEST_F(Trade, EveryReplyReachesItsTarget)
          412,
          [] { return TQ(ser_Str("u2"), ser_Int(1), TQ()); },
          {"msgbox <MSG_NOQPLISTINFO>"}},
+        {"draughts user records empty first page",
+         1,
+         412,
+         [] { return TQ(ser_Str("u2"), ser_Int(3), TQ()); },
+         {"pd.UsEnd u2", "msgbox <MSG_NOQPLISTINFO>", "pd.UsList u2 []"}},
+        {"draughts user records empty later page: only the end of the list",
+         1,
+         412,
+         [] { return TQ(ser_Str("u3"), ser_Int(3), TQ()); },
+         {"pd.UsEnd u3"}},
         {"draughts user record", 1, 414, [] { return TQ(ser_Int(3), ser_Str("pdn")); }, {"pd.UsInfo pdn"}},
         {"go user record ignored", 1, 414, [] { return TQ(ser_Int(0), ser_Str("pdn")); }, {}},
         {"draughts room records",

@@ -1,4 +1,5 @@
-// The Go teaching material: one user's 30 game records (param go_records_user), and the server's
+// The Go teaching material: one user's 30 game records (param go_records_user; records_count
+// another number), and the server's
 // courseware and lesson recordings from a seeded folder (param go_material: "courseware/<id>.sgn"
 // and "video/<id>.sgd", each with an optional "<id>.lock" of "password|kind:price|club"), the
 // clubs owning them, and their paid downloads.
@@ -17,7 +18,8 @@ constexpr int kPage = 28;
 
 std::unique_ptr<TTENRONETSERSequenceObject> user_Page(TStandinReq &q, const QString &uid, int page)
 {
-    const int total = uid == q.srv.cfg.params.value(QStringLiteral("go_records_user")) ? 30 : 3;
+    const int many = q.srv.cfg.params.value(QStringLiteral("records_count"), QStringLiteral("30")).toInt();
+    const int total = uid == q.srv.cfg.params.value(QStringLiteral("go_records_user")) ? many : 3;
     auto list = ser_Seq();
     for (int n = page * kPage + 1; page >= 0 && n <= qMin(total, (page + 1) * kPage); ++n) {
         const bool white = n % 2 == 0;
@@ -31,8 +33,8 @@ std::unique_ptr<TTENRONETSERSequenceObject> user_Page(TStandinReq &q, const QStr
     return list;
 }
 
-// 0/125 [S user, I page] -> 1/126 Q of Go records, 28 a page; the configured user has 30,
-// anyone else 3.
+// 0/125 [S user, I page] -> 1/126 Q of Go records, 28 a page; the configured user has 30 (or
+// records_count), anyone else 3.
 void go_UserList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();

@@ -35,15 +35,16 @@ void rec_GoInfo(TStandinReq &q)
 }
 
 // 0/411 [S user, I kind, I page] -> 1/412 [S user, I kind, Q of game-list entries]: 3 records, or
-// 30 in pages of 28 for the user of param records_user.
+// 30 (param records_count) in pages of 28 for the user of param records_user.
 void rec_UsList(TStandinReq &q)
 {
     const auto &bd = q.msg.get_BdSeq();
     const QString uid = bd.get_Str(0);
     const int kind = bd.get_Int(1), page = bd.get_Int(2);
     const bool many = uid == q.srv.cfg.params.value(QStringLiteral("records_user"));
+    const int total = q.srv.cfg.params.value(QStringLiteral("records_count"), QStringLiteral("30")).toInt();
     const int first = many ? page * 28 + 1 : page == 0 ? 1 : REC_Count + 1;
-    const int last = many ? std::min(30, first + 27) : REC_Count;
+    const int last = many ? std::min(total, first + 27) : REC_Count;
     auto list = ser_Seq();
     for (int n = first; n <= last; ++n)
         list->add(ser_Seq(ser_Str(QString::number(n)), ser_Str(QStringLiteral("2026-01-0%1").arg(n)), ser_Str(uid),

@@ -145,6 +145,12 @@ void TDlgSvQPListPD::snd_QPInfo(TList which, const QString &id)
 
 // ---- replies
 
+bool TPDQPListRouter::pd_UsQpEnd(const QString &usid)
+{
+    // A first page asked from the information window is no later page, whatever the list shows.
+    return Us && usid == Us->user_Id() && Us->is_InReq() && Us->end_EmptyPage();
+}
+
 void TPDQPListRouter::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
 {
     if (!Us)

@@ -61,6 +61,8 @@ class TPDQPListRouter
 {
 public:
     TPDQPListRouter(IPDQPListHost *host, TDlgUsQPListPD *us, TDlgSvQPListPD *sv) : Host(host), Us(us), Sv(sv) { }
+    // An empty page for usid: a later page of the list he has open ends it quietly (true).
+    bool pd_UsQpEnd(const QString &usid);
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
     void pd_UsQpInfo(const QString &qpinfo);
     void pd_RmQpList(int schkey, const QString &schval, int rmid,

@@ -175,6 +175,7 @@ public:
         m_R.go_VidListPage(srchkey, sgrpid, sopemark, rows);
     }
     void dotrs_RspSRVVIDINFO(const QByteArray &vidinfo) override { m_R.go_VidArrived(vidinfo); }
+    bool pd_UsQpEnd(const QString &usid) override { return m_R.pd_UsQpEnd(usid); }
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &l) override
     {
         m_R.pd_UsQpList(usid, l);

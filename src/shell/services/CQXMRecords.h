@@ -109,6 +109,7 @@ private:
     void free_GoLists();
     TDialogServSGFUN *go_CoursewareDlg(bool make);
     // The draughts record replies of the general handler, to the draughts record lists.
+    bool pd_UsQpEnd(const QString &usid);
     void pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist);
     void pd_UsQpInfo(const QString &qpinfo);
     void pd_RmQpList(int schkey, const QString &schval, int rmid,

@@ -374,6 +374,11 @@ void TQXMRecords::ini_QPLists()
     l->pd_Router();
 }
 
+bool TQXMRecords::pd_UsQpEnd(const QString &usid)
+{
+    return qp_Lists()->pd_Router().pd_UsQpEnd(usid);
+}
+
 void TQXMRecords::pd_UsQpList(const QString &usid, const std::vector<std::unique_ptr<TSQXQPListInfo>> &qplist)
 {
     qp_Lists()->pd_Router().pd_UsQpList(usid, qplist);
