@@ -106,15 +106,17 @@ protected:
         case TGo::Reset:
         case TGo::LocalError: {
             QString why;
-            ASSERT_TRUE(srv.cut_GameLink(uid(player), row().how == TGo::Reset ? TCut::Reset : TCut::LocalError,
-                                         k().kind, &why))
+            ASSERT_TRUE(
+                srv.cut_GameLink(uid(player), row().how == TGo::Reset ? TCut::Reset : TCut::LocalError, k().kind, &why))
                 << why.toStdString();
             break;
         }
         }
         const QString gone = QStringLiteral(": %1 gone (").arg(uid(player));
         ASSERT_TRUE(e2e_WaitUntil(
-            [&] { return std::any_of(events.cbegin(), events.cend(), [&](const QString &e) { return e.contains(gone); }); },
+            [&] {
+                return std::any_of(events.cbegin(), events.cend(), [&](const QString &e) { return e.contains(gone); });
+            },
             20000))
             << out(w).toStdString();
     }
@@ -181,12 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, E2EInviterGone, ::testing::ValuesIn(cases(kInvit
 
 // The terms: the other player goes while one player's terms dialog is up.
 const TRow kTermsRows[] = {
-    {"OwnerStaysChallengerLinkReset", TGo::Reset, 0},
-    {"OwnerStaysChallengerLinkLocalError", TGo::LocalError, 0},
-    {"OwnerStaysChallengerKilled", TGo::Killed, 0},
-    {"AnswerStaysOwnerLinkReset", TGo::Reset, 1},
-    {"AnswerStaysOwnerLinkLocalError", TGo::LocalError, 1},
-    {"AnswerStaysOwnerClosed", TGo::Closed, 1},
+    {"OwnerStaysChallengerLinkReset", TGo::Reset, 0},       {"OwnerStaysChallengerLinkLocalError", TGo::LocalError, 0},
+    {"OwnerStaysChallengerKilled", TGo::Killed, 0},         {"AnswerStaysOwnerLinkReset", TGo::Reset, 1},
+    {"AnswerStaysOwnerLinkLocalError", TGo::LocalError, 1}, {"AnswerStaysOwnerClosed", TGo::Closed, 1},
 };
 
 class E2ETermsPartnerGone : public E2EPartnerGone
@@ -212,8 +211,8 @@ TEST_P(E2ETermsPartnerGone, TheTermsCloseAndNothingIsSent)
     ASSERT_NO_FATAL_FAILURE(goes(1 - side));
     TE2EState st;
     EXPECT_TRUE(dump_StateIs(
-        holder, g.terms + " shown", g.terms + " shown", [](const TE2EState &s) { return s.value("shown") == "0"; },
-        st, 8000))
+        holder, g.terms + " shown", g.terms + " shown", [](const TE2EState &s) { return s.value("shown") == "0"; }, st,
+        8000))
         << "the terms outlived the other player\n"
         << out(holder).toStdString();
     EXPECT_TRUE(e2e_WaitUntil([&] { return noticesOf(holder, printed, nick(1 - side)) > 0; }, 8000))
