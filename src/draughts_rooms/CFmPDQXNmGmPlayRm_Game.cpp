@@ -64,6 +64,9 @@ void TFmPDQXNmGmPlayRm::dtsDlg_Consult(const TKZPDGmRuleIf &gmruif, bool fstshow
                                  if (!self || self->Gm_Serial != serial || self->Status_CntGm == RMST_PLAYING)
                                      return;
                                  TFmPDQXNmGmPlayRm *rm = self;
+                                 // the other player went: nobody to answer
+                                 if (r < 0)
+                                     return;
                                  if (r == 2) {
                                      if (TKZPDTrsBean *b = rm->bean())
                                          b->dSnd_NGm_ConsultRst(1, rm->get_RoomNum());

@@ -38,7 +38,8 @@ public:
     virtual void ask_Query_IC(const QString &title, const QString &text, std::function<void(bool)> done) = 0;
     // The game-condition dialog on rule for that room: the owner's and the challenger's ids,
     // fstshow for the owner's own first proposal. The answer comes back once: 1 agree, 4 propose
-    // again, 2 cancel (any other closing too), with the conditions chosen in the dialog.
+    // again, 2 cancel (any other closing too), -1 closed because the other player or the room
+    // went (nothing to send), with the conditions chosen in the dialog.
     virtual void ask_GmConsult_PD(int32_t roomid, const QString &ownerid, const QString &chgid,
                                   const TKZPDGmRuleIf &rule, bool fstshow,
                                   std::function<void(int32_t, const TKZPDGmRuleIf &)> done) = 0;

@@ -38,8 +38,9 @@ struct TICConsultAsk
     QString desc1, desc2;
 };
 
-// Modal results of the consultation dialog.
-enum TICConsultResult : int32_t { ICCST_ACCEPT = 1, ICCST_REFUSE = 2, ICCST_COUNTER = 4 };
+// Modal results of the consultation dialog; ICCST_GONE when it closed because the other player
+// or the room went (a refusal with nobody to tell).
+enum TICConsultResult : int32_t { ICCST_GONE = -1, ICCST_ACCEPT = 1, ICCST_REFUSE = 2, ICCST_COUNTER = 4 };
 
 // What the chess handler asks of the main window besides its rooms. Questions are asked from
 // the event loop, never inside the message being handled; their answers come back through the
@@ -97,7 +98,7 @@ public:
     virtual void ask_GmInvitation_IC(const QString &usid, const QString &desc, std::function<void(int32_t)> done) = 0;
     // Normal (2) or double-score (1) game with that opponent.
     virtual void ask_GmTpSel_IC(const QString &nick, int32_t score, std::function<void(int32_t)> done) = 0;
-    // The consultation dialog: its modal result and the settled rule.
+    // The consultation dialog: its modal result (TICConsultResult) and the settled rule.
     virtual void ask_GmConsult_IC(const TICConsultAsk &ask,
                                   std::function<void(int32_t, const TKZIChsGameRuleInfo &)> done) = 0;
     // A yes/no box; true for yes.

@@ -269,7 +269,8 @@ void TKZIChsTrsBean::dotrs_IChsFirstShowGmConsultDlg(int32_t roomid, int32_t gam
             rm->doGm_HeartBeat(false);
             rm->set_USER_CHALLENGER(nullptr);
             rm->set_ModeWait();
-            answer_Consult(roomid, false);
+            if (res != ICCST_GONE)
+                answer_Consult(roomid, false);
             rm->set_GmConsultFalse(true);
             set_Rsting(false);
             return;
@@ -339,7 +340,8 @@ void TKZIChsTrsBean::consult_Called(int32_t roomid, const TKZIChsGameRuleInfo &r
                                 rm->doGm_HeartBeat(false);
                                 set_Rsting(false);
                                 rm->set_GmConsultFalse(true);
-                                answer_Consult(roomid, false);
+                                if (res != ICCST_GONE)
+                                    answer_Consult(roomid, false);
                             }
                         });
 }

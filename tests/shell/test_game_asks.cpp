@@ -133,7 +133,7 @@ template <class D> std::function<void(QDialog *)> click_Agree()
 }
 
 // Every way a terms dialog ends but its buttons is its cancel, never a proposal; the other player
-// leaving the room or the hall closes it and the player is told who went.
+// leaving the room or the hall closes it, the player is told who went, and nothing is sent.
 TEST_F(GameAsks, TermsDialogsEndedOtherwiseAreTheirCancel)
 {
     const TTermsKind kinds[] = {
@@ -141,11 +141,14 @@ TEST_F(GameAsks, TermsDialogsEndedOtherwiseAreTheirCancel)
          [](GameAsks &t, TQXMForm *f) {
              f->go_Desk()->dotrs_FirstShowGmReqDlg(kRoom, 2, kBob);
              t.settle();
-             // the proposal goes out as 0/601; anything else is no proposal
+             // the proposal goes out as 0/601, the cancel as 1/602; nothing at all is -1
+             int r = -1;
              for (const QString &s : t.sent())
                  if (s.startsWith(QStringLiteral("0/601 ")))
                      return 1;
-             return 2;
+                 else if (s.startsWith(QStringLiteral("1/602 ")))
+                     r = 2;
+             return r;
          }},
         {"chinese chess", 1, click_Agree<TDlgCCGmConsult>(),
          [](GameAsks &, TQXMForm *f) {
@@ -192,9 +195,10 @@ TEST_F(GameAsks, TermsDialogsEndedOtherwiseAreTheirCancel)
         {End::Agree, "agree", 1, false},
         {End::Escape, "escape", 2, false},
         {End::Close, "close button", 2, false},
-        {End::OtherLeavesRoom, "other leaves the room", 2, true},
-        {End::OtherLeavesHall, "other leaves the hall", 2, true},
-        {End::RoomCloses, "room closes", 2, false},
+        // closed because the other player or the room went: nothing to answer, nobody to tell
+        {End::OtherLeavesRoom, "other leaves the room", -1, true},
+        {End::OtherLeavesHall, "other leaves the hall", -1, true},
+        {End::RoomCloses, "room closes", -1, false},
     };
     for (const TTermsKind &k : kinds) {
         ASSERT_NO_FATAL_FAILURE(load(k.kind));

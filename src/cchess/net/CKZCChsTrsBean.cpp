@@ -23,6 +23,8 @@ namespace cchstrsbean {
 constexpr const char *CLR_OK = "#165208";
 constexpr const char *CLR_NO = "#b10006";
 constexpr int32_t TRS_DISCONOVERTIME = 2150;
+// The consultation dialog closed because the other player or the room went: nothing to send.
+constexpr int32_t kConsultGone = -1;
 
 QString num(int32_t v)
 {
@@ -325,8 +327,9 @@ void TKZCChsTrsBean::dotrs_CChsFirstShowGmConsultDlg(int32_t roomid, int32_t gmt
     const int32_t mr =
         Wnd->ask_GmConsult(roomid, true, gmtype, other, nick_Lev(Wnd->get_OwnUser()), nick_Lev(other), rule);
     rm = refind_Room(roomid, qp);
-    if (mr == 2) {
-        send(20011, {QStringLiteral("1"), num(roomid)});
+    if (mr == 2 || mr == kConsultGone) {
+        if (mr == 2)
+            send(20011, {QStringLiteral("1"), num(roomid)});
         Wnd->set_GmRsting(false);
         if (!rm)
             return;
@@ -395,13 +398,14 @@ void TKZCChsTrsBean::rec_GmConsult(int32_t roomid, const TKZCChsGameRuleInfo &ru
     const int32_t mr = Wnd->ask_GmConsult(roomid, false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
                                           nick_Lev(rm->get_RmChallenger()), rule);
     rm = refind_Room(roomid, qp);
-    if (mr == 2) {
+    if (mr == 2 || mr == kConsultGone) {
         Wnd->set_GmRsting(false);
         if (rm) {
             rm->doGmHeartBeat(false);
             rm->set_GmConsultFalse(true);
         }
-        send(20011, {QStringLiteral("1"), num(roomid)});
+        if (mr == 2)
+            send(20011, {QStringLiteral("1"), num(roomid)});
         return;
     }
     if (!rm)
@@ -440,12 +444,13 @@ void TKZCChsTrsBean::rec_EditGmConsult(int32_t roomid, const TKZCChsGameRuleInfo
     const int32_t mr = Wnd->ask_GmConsult(roomid, false, ruleinfo.game_type, other, nick_Lev(rm->get_RmOwner()),
                                           nick_Lev(rm->get_RmChallenger()), rule);
     rm = refind_Room(roomid, qp);
-    if (mr == 2) {
+    if (mr == 2 || mr == kConsultGone) {
         if (rm) {
             rm->set_GmConsultFalse(true);
             rm->doGmHeartBeat(false);
         }
-        send(20011, {QStringLiteral("1"), num(roomid)});
+        if (mr == 2)
+            send(20011, {QStringLiteral("1"), num(roomid)});
         Wnd->set_GmRsting(false);
         return;
     }

@@ -77,7 +77,8 @@ public:
     // The game-type dialog: 1 double score, 2 friendly.
     virtual int32_t ask_GmTpSel(const QString &nick, int32_t score) = 0;
     // The consultation dialog; rule is the received proposal (or ignored on a first showing)
-    // and on return holds the dialog's rule. Modal result 1, 2 or 4.
+    // and on return holds the dialog's rule. Modal result 1, 2 or 4; -1 when it closed because
+    // the other player or the room went (a cancel with nobody to tell).
     virtual int32_t ask_GmConsult(int32_t roomid, bool first, int32_t gmtype, const TTenroUserInfo *other,
                                   const QString &reqtext, const QString &acptext, TKZCChsGameRuleInfo &rule) = 0;
     // A question box; true for OK.

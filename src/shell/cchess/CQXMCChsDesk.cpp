@@ -299,12 +299,11 @@ int32_t TQXMCChsDesk::ask_GmConsult(int32_t roomid, bool first, int32_t gmtype, 
         dlg->set_RuleInfo(&rule);
     dlg->set_UserNick(reqtext, acptext);
     dlg->prepare();
-    const int r = m_Boxes.asks()
-                      .run(dlg, {{TDlgCCGmConsult::RES_AGREE, TDlgCCGmConsult::RES_EDIT}, TDlgCCGmConsult::RES_CANCEL},
-                           roomid, other ? other->user_id : QString(), other ? other->user_nickname : QString())
-                      .result;
+    const int r = TQXMGameAsks::code_Of(
+        m_Boxes.asks().run(dlg, {{TDlgCCGmConsult::RES_AGREE, TDlgCCGmConsult::RES_EDIT}, TDlgCCGmConsult::RES_CANCEL},
+                           roomid, other ? other->user_id : QString(), other ? other->user_nickname : QString()));
     if (!dlg)
-        return TDlgCCGmConsult::RES_CANCEL;
+        return r == TQXMGameAsks::kGone ? r : int(TDlgCCGmConsult::RES_CANCEL);
     if (r == TDlgCCGmConsult::RES_EDIT || (first && r == TDlgCCGmConsult::RES_AGREE))
         rule = dlg->Rule_Info;
     dlg->deleteLater();

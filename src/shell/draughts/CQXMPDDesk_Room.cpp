@@ -33,13 +33,12 @@ void TQXMPDDesk::ask_GmConsult_PD(int32_t roomid, const QString &ownerid, const 
         dlg->ini_DlgInfo(ownerid, chgid, rule, fstshow, m_Session.hall());
         const QString otherid = ownerid == m_Session.own_UserId() ? chgid : ownerid;
         const TTenroUserInfo *other = m_Session.any_User(otherid);
-        const int r = m_Boxes.asks()
-                          .run(dlg, {{TDlgPDGmConsult::mrAgree, TDlgPDGmConsult::mrEdit}, TDlgPDGmConsult::mrCancel},
-                               roomid, otherid, other ? other->user_nickname : otherid)
-                          .result;
+        const int r = TQXMGameAsks::code_Of(
+            m_Boxes.asks().run(dlg, {{TDlgPDGmConsult::mrAgree, TDlgPDGmConsult::mrEdit}, TDlgPDGmConsult::mrCancel},
+                               roomid, otherid, other ? other->user_nickname : otherid));
         TKZPDGmRuleIf chosen = rule;
         if (dlg) {
-            if (r != TDlgPDGmConsult::mrCancel)
+            if (r == TDlgPDGmConsult::mrAgree || r == TDlgPDGmConsult::mrEdit)
                 chosen = dlg->Rule_Info;
             dlg->deleteLater();
         }

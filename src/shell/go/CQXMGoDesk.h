@@ -248,6 +248,9 @@ private:
     // The rules dialogs themselves, run from the event loop after the message that asked for them.
     void run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &challenger);
     void run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo);
+    // The room (null when it went too) after its terms dialog closed because the other player
+    // went.
+    void end_ArrangeUntold(TTenroFrameInterface *room);
 
     TQXMSession &m_Session;
     TQXMRoomTabs &m_Tabs;

@@ -276,7 +276,8 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
         }
     }
     dlg->set_User(caption(m_Session.own_User()), caption(ch));
-    const int r = m_Boxes.asks().run(dlg, kTermsCodes, roomid, challenger, ch->user_nickname, false).result;
+    const TQXMGameAsks::Outcome o = m_Boxes.asks().run(dlg, kTermsCodes, roomid, challenger, ch->user_nickname, false);
+    const int r = o.result;
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
@@ -284,6 +285,10 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
     }
     // The room may have closed, or the challenger left, while the dialog was open.
     TTenroFrameInterface *now = m_Tabs.play_Room(roomid);
+    if (o.gone) {
+        end_ArrangeUntold(same_Room(now, room) ? now : nullptr);
+        return;
+    }
     const TTenroUserInfo *nowch = now ? now->get_USER_CHALLENGER() : nullptr;
     if (!same_Room(now, room) || !nowch || nowch->user_id != challenger) {
         qCInfo(lcShell) << "rules proposal for room" << roomid << "dropped: the room or its challenger changed";
@@ -301,6 +306,18 @@ void TQXMGoDesk::run_FirstGmReqDlg(int32_t roomid, int32_t page, const QString &
         rule.yield_count = colfixed ? 1 : 0;
     now->set_Rule(rule);
     TTENRONETTransActionRoot::do_SendTrs(1006, rule_Items(roomid, rule));
+}
+
+void TQXMGoDesk::end_ArrangeUntold(TTenroFrameInterface *room)
+{
+    // The other player or the room went: the arranging ends as by a cancel, which nobody is
+    // left to hear.
+    m_Session.set_Resting(false);
+    if (!room)
+        return;
+    room->doGm_HeartBeat(false);
+    room->set_USER_CHALLENGER(nullptr);
+    room->set_GameReady();
 }
 
 void TQXMGoDesk::dotrs_EditGameArrange(int32_t roomid, const TTENROGameRuleInfo &rule)
@@ -362,13 +379,19 @@ void TQXMGoDesk::run_GmReqDlg(int32_t roomid, const TTENROGameRuleInfo &ruleinfo
     dlg->set_User(caption(owner), caption(second));
     const QString secondid = second ? second->user_id : QString();
     const TTenroUserInfo *other = owner->user_id != m_Session.own_UserId() ? owner : second;
-    const int r = m_Boxes.asks().run(dlg, kTermsCodes, roomid, other->user_id, other->user_nickname, false).result;
+    const TQXMGameAsks::Outcome o =
+        m_Boxes.asks().run(dlg, kTermsCodes, roomid, other->user_id, other->user_nickname, false);
+    const int r = o.result;
     TTENROGameRuleInfo rule;
     if (dlg) {
         rule = dlg->Rule_Info;
         dlg->deleteLater();
     }
     TTenroFrameInterface *now = m_Tabs.play_Room(roomid);
+    if (o.gone) {
+        end_ArrangeUntold(same_Room(now, room) ? now : nullptr);
+        return;
+    }
     const TTenroUserInfo *nowsecond = now ? now->get_USER_CHALLENGER() : nullptr;
     if (!same_Room(now, room) || !nowsecond || nowsecond->user_id != secondid) {
         if (!same_Room(now, room))

@@ -260,7 +260,7 @@ void TQXMIChsDesk::ask_GmConsult_IC(const TICConsultAsk &ask,
                 rule = dlg->Rule_Info;
             dlg->deleteLater();
         }
-        done(o.result, rule);
+        done(TQXMGameAsks::code_Of(o), rule);
     });
 }
 

@@ -19,8 +19,9 @@ struct TQXMAskCodes
 // The game questions a player is asked, one rule for the four games: the invitation and the
 // terms dialogs. A question ended by anything but one of its answers (the close button, Escape,
 // the dialog gone) is its cancel, never a proposal. A question never outlives its asker: it
-// closes as its cancel, and says why, when the other player leaves its room (or, for a question
-// of the hall, the hall), and closes when its room closes.
+// closes, and says why, when the other player leaves its room (or, for a question of the hall,
+// the hall), and closes when its room closes. A question closed so has nobody to answer: nothing
+// is sent for it, not even its cancel; the asking side only undoes its own part.
 class TQXMGameAsks
 {
 public:
@@ -36,6 +37,10 @@ public:
     // player in what the player is told.
     Outcome run(QDialog *dlg, const TQXMAskCodes &codes, int32_t roomid, const QString &otherid,
                 const QString &othernick, bool tosetdgs = true);
+    // What a game's handler is given for a question closed because the other player or its
+    // room went: send nothing.
+    static constexpr int kGone = -1;
+    static int code_Of(const Outcome &o) { return o.gone ? kGone : o.result; }
     // The invitation's: accepted, refused, lapsed; anything else is not answered (0).
     static const TQXMAskCodes kInvitation;
     // A dialog's result as one of the codes' answers or the cancel.
