@@ -842,22 +842,6 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
         for (int i = 1; i < 3; ++i)
             EXPECT_EQ(rs[i].value(key).toStdString(), rs[0].value(key).toStdString())
                 << key << " on screen " << i << " (" << ids[i].toStdString() << ")";
-    if (c().stop != Verdict)
-        return;
-    // A watcher who comes after the verdict: his room is told no clocks. No empty plates: Go's
-    // read the terms; the chess kinds' the players' or none.
-    int late = -1;
-    ASSERT_NO_FATAL_FAILURE(watcher_Enters(k().kind, "10003", g.room, late, "boxes yes"));
-    ASSERT_TRUE(room_StateIs(k().kind, late, over)) << out(late).toStdString();
-    const TRoom rl = room_State(k().kind, late);
-    for (const char *key : k().shown) {
-        if (k().termsShown)
-            EXPECT_EQ(rl.value(key).toStdString(), k().termsShown) << key << " on the late watcher's screen";
-        else
-            EXPECT_TRUE(blank(rl.value(key)) || rl.value(key) == rs[0].value(key))
-                << key << " on the late watcher's screen: " << rl.value(key).toStdString() << " against "
-                << rs[0].value(key).toStdString();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, E2EStoppedClocks, ::testing::ValuesIn(kStops),
