@@ -648,8 +648,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess,
 namespace e2elateclocks {
 
 // What stops the clocks of the first mover's turn.
-// AskedThenResigned: a question stands the clock late in a second, the third screen comes in while
-// it stands, it is refused, and the mover resigns later in the turn.
+// AskedThenResigned: a question stands the clock part-way through a second, the third screen comes
+// in while it stands, it is refused, and the mover resigns later in the turn.
 enum TStop { Verdict, Question, Resigned, AskedThenResigned };
 
 struct TStopCase
@@ -761,13 +761,16 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     }
     const int srvIdx = server_Index(QString::number((k().kind + 1) * 1000 + 1));
     if (lateThird) {
-        // The third screen comes in during a question that stood the clock late in a second, and
-        // is there when it is refused: from then on the turn runs on every screen, and the part
-        // of that second is nowhere (he could not have learnt it).
+        // The third screen comes in during a question that stood the clock part-way through a
+        // second, and is there when it is refused: from then on the turn runs on every screen,
+        // and the part of that second is nowhere (he could not have learnt it). The question
+        // reaches the server halfway through the second, as a stop does below: the asker stands
+        // his clock where the server's count will be, which the link's jitter cannot carry over
+        // a whole second.
         ASSERT_TRUE(e2e_WaitUntil(
             [&] {
                 const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
-                return w >= 200 && w <= 400;
+                return w >= 600 && w <= 800;
             },
             20000));
         const int asking = int(frames.size());
