@@ -309,8 +309,17 @@ void TFmPDQXNmGmPlayRm::cal_Stop()
 {
     // Every whole second that passed is charged before the clock stands, however late its tick:
     // every screen stands at the seconds that passed to the same message.
-    if (Timer_Cal->isActive())
+    if (Timer_Cal->isActive()) {
         cal_CatchUp(-tenro_MsgAgeMs());
+        // A tick within its slack charged a second not yet over: it is given back.
+        const bool fst = PdCtrl_Mnger->Is_GmFstTurn;
+        TKZHanvoGmTmMng &t = fst ? GmTm_Fst : GmTm_Sct;
+        if (Timer_Cal->isActive() && Cal_Done > 0 && cal_MsgMs() - Cal_Anchor < Cal_Done * 1000 && t.tm_remall >= 0) {
+            ++t.tm_remall;
+            --Cal_Done;
+            GmTmMng_OnlyShow(fst, true);
+        }
+    }
     Timer_Cal->stop();
 }
 

@@ -159,6 +159,8 @@ public:
     void dts_RecRspStdOff(const QString &usid, bool isagree) override;
     void set_GmPause();
     void set_GmContinue();
+    // The own refusal of the other player's question: the clock stood from its arrival runs again.
+    void run_ClockAfterOwnAnswer();
     void dts_SfGmOver_Snd();
     void do_SelfSurnd();
     void dts_SfGmOver_TmFw();

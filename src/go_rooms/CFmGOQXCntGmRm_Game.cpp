@@ -640,10 +640,14 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
         addGmInfo_ToMemo(K("MSG_APPSTDOFFUS").replace(QStringLiteral("%1%"), nick_Of(usid)), true);
         return;
     }
+    // The asker's clock stands on his screen from his offer to the answer: here too.
+    cal_Stop();
     // Asked once the message is handled: the messages behind it are not held while it is open.
     ask_Opponent(queryTitle(), K("MSG_APPSTDOFF"), [this](int32_t rmid, bool ok) {
         if (ok)
             set_GmPause();
+        else
+            run_ClockAfterOwnAnswer();
         if (TTenroTrsBean *b = bean())
             b->dts_GoQXGm_AppRspStdOff(rmid, ok);
         addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), ok), true);
@@ -670,6 +674,14 @@ void TFmGOQXCntGmRm::later_InGame(std::function<void()> step)
         run_Later(std::move(guarded));
     else
         guarded();
+}
+
+void TFmGOQXCntGmRm::run_ClockAfterOwnAnswer()
+{
+    // Only a game in play runs on, and no clock runs while a player is away.
+    if (Status_CntGm == 3 && Mng_CntGm->Now_Mod != CNTMOD_PAUSE && !Timer_DisCt->isActive()
+        && Questions->may_RunClocks())
+        cal_Start();
 }
 
 void TFmGOQXCntGmRm::set_GmPause()
@@ -728,9 +740,13 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
 {
     using namespace fmgoqxcntgm_game;
     if (is_SelfGmUser()) {
+        // The asker's clock stands on his screen from his request to the answer: here too.
+        cal_Stop();
         ask_Opponent(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC"), [this](int32_t rmid, bool ok) {
             if (ok)
                 gm_DoCalc();
+            else
+                run_ClockAfterOwnAnswer();
             if (TTenroTrsBean *b = bean())
                 b->dts_GoQXGm_AppCalcRsp(rmid, ok);
         });

@@ -165,6 +165,12 @@ private:
     // Milliseconds of main time a colour used beyond its counted seconds while a question or a
     // count holds its clock: kept until the clock runs again in the same turn; a move drops them.
     int64_t Cal_Carry[3] = {0, 0, 0};
+    // The clock before the last tick's second when that tick came within its slack, before the
+    // second was over: a clock that stops before it is gives it back.
+    struct TCalEarly
+    {
+        int32_t side = 0, base = 0, sec = 0, ct = 0;
+    } Cal_Early;
     int64_t cal_NowMs() const;
     // When the message being handled arrived (now outside one): a clock starts and stops there.
     int64_t cal_MsgMs() const;

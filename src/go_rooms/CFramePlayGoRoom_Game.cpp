@@ -161,9 +161,24 @@ void TFramePlayGoRoom::cal_Bank()
     if (!Timer_Cal->isActive() || (Cal_Side != STONE_BLACK && Cal_Side != STONE_WHITE))
         return;
     const int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
-    // Byo-yomi starts afresh after a move: only main time keeps its fraction.
-    const int32_t base = Cal_Side == STONE_BLACK ? Time_BK_Base : Time_WT_Base;
-    Cal_Carry[Cal_Side] = base >= 0 ? std::clamp<int64_t>(part, -1000, 1000) : 0;
+    // A tick within its slack charged a second not yet over: a clock that stops now gives it back,
+    // so that it stands at the whole seconds that passed, as on every screen whatever its ticks.
+    if (part < 0 && Cal_Done > 0 && Cal_Early.side == Cal_Side) {
+        const bool black = Cal_Side == STONE_BLACK;
+        (black ? Time_BK_Base : Time_WT_Base) = Cal_Early.base;
+        (black ? Time_BK_Sec : Time_WT_Sec) = Cal_Early.sec;
+        (black ? Time_BK_Ct : Time_WT_Ct) = Cal_Early.ct;
+        --Cal_Done;
+        if (black)
+            show_BkTimeInfo();
+        else
+            show_WtTimeInfo();
+    }
+    Cal_Early.side = 0;
+    // The rest, the part of the running second, is dropped where the clock stands (a question, a
+    // count): a screen that comes in meanwhile learns whole seconds only and starts the turn again
+    // with none, so every screen does.
+    Cal_Carry[Cal_Side] = 0;
 }
 
 void TFramePlayGoRoom::cal_Start(bool restart)
@@ -177,6 +192,7 @@ void TFramePlayGoRoom::cal_Start(bool restart)
     Cal_Anchor = cal_MsgMs() - Cal_Carry[Cal_Side];
     Cal_Carry[Cal_Side] = 0;
     Cal_Done = 0;
+    Cal_Early.side = 0;
     Timer_Cal->start();
 }
 
@@ -806,9 +822,17 @@ void TFramePlayGoRoom::dotm_ClockTick()
     }
     // Every second that passed is counted; only the last one speaks.
     const int32_t n = cal_DueSeconds(TICK_SLACK_MS);
+    const bool early = cal_NowMs() - Cal_Anchor < Cal_Done * 1000;
     const int32_t serial = Game_Serial;
+    if (n > 0)
+        Cal_Early.side = 0;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Game_Serial; ++i) {
         const bool last = i == n - 1;
+        if (last && early && (Cal_Side == STONE_BLACK || Cal_Side == STONE_WHITE)) {
+            const bool black = Cal_Side == STONE_BLACK;
+            Cal_Early = {Cal_Side, black ? Time_BK_Base : Time_WT_Base, black ? Time_BK_Sec : Time_WT_Sec,
+                         black ? Time_BK_Ct : Time_WT_Ct};
+        }
         if (SFRM_TYPE == FRMTP_LOOKON) {
             if (m.Is_BlackTurn)
                 dotm_BkClockTick(last);
@@ -879,6 +903,8 @@ void TFramePlayGoRoom::clock_Step(int32_t stcol, bool announce)
     }
     if (ct >= 0)
         redraw();
+    // The last period is over here: what stops the clock now gives nothing back.
+    Cal_Early.side = 0;
     // Only the client whose own clock ran out on its own turn reports the loss. A watcher's
     // clock stops at the end of either side's last period and waits for the server's word.
     if (SFRM_TYPE == FRMTP_LOOKON) {

@@ -474,10 +474,6 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString &bknick, const QString 
     LK_GMING = false;
     cal_Stop();
     show_ClocksStopped();
-    // What a finished room tells holds no clocks: they show nothing rather than the terms' times,
-    // which no player's clock showed at the end.
-    for (QLabel *l : {Label_BlackTime, Label_WhiteTime, Label_BlackSecCout, Label_WhiteSecCout})
-        l->clear();
     Mng_GamePlay->game_Over();
     dotm_stopdisconnect();
     Timer_DisCt->stop();
@@ -494,6 +490,10 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString &bknick, const QString 
         return;
     const int sc = int(v);
     const bool b = winner.trimmed().compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
+    // What a finished room tells holds no clocks: they keep the terms' times the entry set, but
+    // for a side lost on time, which has nothing left on every screen, as the result says.
+    if (sc == -2)
+        show_ClockRunOut(b ? STONE_WHITE : STONE_BLACK);
     if (sc == 0 || sc == -6)
         doSet_UsIf_GmRst(3);
     else if (sc == -4 || sc == -5)

@@ -328,17 +328,19 @@ void TFrameICHSPlayRoom::cal_Bank()
     const int32_t serial = Gm_Serial;
     for (int32_t i = 0; i < n && Timer_Cal->isActive() && serial == Gm_Serial; ++i)
         clock_Step(side, false);
-    int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
+    const int64_t part = cal_MsgMs() - Cal_Anchor - Cal_Done * 1000;
     // A tick within its slack charged a second not yet over: a clock that stops now gives it back,
     // so that it stands at the whole seconds that passed, as on every screen whatever its ticks.
     int32_t &t = side == 2 ? Time_BK_Base : Time_WT_Base;
     if (part < 0 && Cal_Done > 0 && !Time_NoLimit && t >= 0) {
         ++t;
         --Cal_Done;
-        part += 1000;
         show_Clocks();
     }
-    Cal_Carry[side] = std::clamp<int64_t>(part, -1000, 1000);
+    // The rest, the part of the running second, is dropped where the clock stands (a question):
+    // a screen that comes in meanwhile learns whole seconds only, and runs the turn on with none,
+    // so every screen does.
+    Cal_Carry[side] = 0;
 }
 
 void TFrameICHSPlayRoom::cal_Start()

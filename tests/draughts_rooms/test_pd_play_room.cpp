@@ -151,6 +151,20 @@ TEST(PDPlayRoom, ClockStoodAtTheEndChargesTheSecondsItsLateTickMissed)
     EXPECT_EQ(r.r().GmTm_Sct.tm_remall, 60);
 }
 
+// A tick within its slack counts a second not yet over; the server's word of the end before that
+// second is over gives it back: 2.9 s cost two, whatever the phase of the ticks.
+TEST(PDPlayRoom, ClockStoodBeforeAnEarlyCountedSecondIsOverGivesItBack)
+{
+    TPDRoomRig r;
+    r.start(false, 60); // the opponent (white) to move
+    r.pass(1000);
+    r.pass(1800);
+    ASSERT_EQ(r.r().GmTm_Fst.tm_remall, 57);
+    r.ms += 100;
+    r.r().doGm_Over(QString(), QStringLiteral("BL+"));
+    EXPECT_EQ(r.r().GmTm_Fst.tm_remall, 58);
+}
+
 // A move made in the clock's last shown second (its time -1) goes out with its increment, as any
 // move; no time-out is claimed: the server decides. A watcher's clock only stops.
 TEST(PDPlayRoom, MoveInTheLastShownSecondIsSentWithItsIncrement)

@@ -30,15 +30,16 @@ struct TKind
 {
     const char *name;
     int kind;
-    QList<TE2ETermsStep> terms; // none: the kind's usual ones
-    int firstMover;             // 0 the inviter, 1 the invited
-    bool listedMoves;           // "moves" lists the moves (else counts them)
-    const char *idleKey;        // a key that reads "0" when the board takes a click (or none)
-    QList<QStringList> moves;   // two moves, the first mover's first
-    const char *shown[2];       // the keys of the first and the second mover's clocks
-    THead back;                 // a player's return as the others hear it
-    const char *faces[2];       // the first and the second mover's faces in the room
-    const char *plates[2] = {}; // the clock plates, where a late watcher of a finished game shows none
+    QList<TE2ETermsStep> terms;       // none: the kind's usual ones
+    int firstMover;                   // 0 the inviter, 1 the invited
+    bool listedMoves;                 // "moves" lists the moves (else counts them)
+    const char *idleKey;              // a key that reads "0" when the board takes a click (or none)
+    QList<QStringList> moves;         // two moves, the first mover's first
+    const char *shown[2];             // the keys of the first and the second mover's clocks
+    THead back;                       // a player's return as the others hear it
+    const char *faces[2];             // the first and the second mover's faces in the room
+    const char *plates[2] = {};       // the clock plates, where a late watcher of a finished game shows none
+    const char *termsShown = nullptr; // Go: both clocks of that watcher, told none, read the terms
 };
 
 const TKind kKinds[] = {
@@ -52,7 +53,9 @@ const TKind kKinds[] = {
      {{"click 2 2"}, {"click 6 6"}},
      {"bkclk", "wtclk"},
      {0, 1202},
-     {"Image_BKFace", "Image_WTFace"}},
+     {"Image_BKFace", "Image_WTFace"},
+     {},
+     "00:05:00/3"},
     {"CChess",
      1,
      {},
@@ -210,13 +213,18 @@ TEST_P(E2EAwayClocks, LateWatcherAfterAVerdictSeesTheGameOver)
         EXPECT_EQ(pic.value("shown").toStdString(), "1") << "screen " << w;
         EXPECT_EQ(pic.value("pic").toStdString(), "SGmRstPng_S") << "screen " << w;
     }
-    // No clock runs: each shows a player's figure or none, and stays so while seconds pass.
+    // No clock runs: each shows a player's figure or none (Go: the terms, no empty plates), and
+    // stays so while seconds pass.
     ASSERT_TRUE(heartbeats("10003", 3)) << out(watcher).toStdString();
     const TRoom after = room(watcher);
     for (const char *key : k().shown) {
         const QString w = after.value(key);
-        EXPECT_TRUE(secondsOf(w) < 0 || w == rp.value(key))
-            << key << ": the watcher's " << w.toStdString() << " against the players' " << rp.value(key).toStdString();
+        if (k().termsShown)
+            EXPECT_EQ(w.toStdString(), k().termsShown) << key;
+        else
+            EXPECT_TRUE(secondsOf(w) < 0 || w == rp.value(key))
+                << key << ": the watcher's " << w.toStdString() << " against the players' "
+                << rp.value(key).toStdString();
         EXPECT_EQ(w.toStdString(), before.value(key).toStdString()) << key << " ran on the watcher's screen";
     }
     EXPECT_EQ(after.value("lit").toStdString(), rp.value("lit").toStdString()) << "the clocks lit";

@@ -915,7 +915,8 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     snap(a, "e2e_goplay_resigned_black.png");
     snap(c, "e2e_goplay_resigned_watcher.png");
 
-    // A watcher who comes after the end: the same result, no clock lit and none running.
+    // A watcher who comes after the end: the same result, no clock lit and none running; his room
+    // is told no clocks, and they read the terms (a minute, three periods).
     const int d = runPexa("10004");
     ASSERT_TRUE(loggedIn("10004")) << out(d).toStdString();
     ASSERT_NO_FATAL_FAILURE(watch(0, d, roomNum));
@@ -926,8 +927,8 @@ TEST_F(E2EGoPlay, WatchersSeeThePlayersClocksAndNoneRunsAfterTheEnd)
     EXPECT_EQ(last.value("moves"), room(a).value("moves"));
     EXPECT_EQ(last.value("lit").toStdString(), "-");
     const QString bk = last.value("bkclk"), wt = last.value("wtclk");
-    EXPECT_EQ(bk.toStdString(), "/");
-    EXPECT_EQ(wt.toStdString(), "/");
+    EXPECT_EQ(bk.toStdString(), "00:01:00/3");
+    EXPECT_EQ(wt.toStdString(), "00:01:00/3");
     snap(d, "e2e_goplay_resigned_latewatcher.png");
     // Two seconds later nothing has moved.
     ASSERT_TRUE(roomIs(a, [&](const TRoom &r) { return !r.isEmpty(); }));

@@ -3,7 +3,8 @@
 // count) or after the end. While the question stands every screen shows both clocks standing at
 // the same second; after the answer the game goes on to a resignation, and the final clocks agree
 // (the side that was waiting to the second, the side that ran within the delivery of the end).
-// A late watcher of a finished game shows the players' final clocks or none, never another time.
+// A late watcher of a finished game is told no clocks: in Go he reads the terms, a side lost on
+// time nothing left, as the result says; the chess kinds show the players' final clocks or none.
 // In byo-yomi the watcher is told the periods left but not the seconds used of the running one: he
 // starts it whole, and the next move brings every screen to the same period again.
 #include "CE2EGames.h"
@@ -38,6 +39,9 @@ struct TKind
     QString resign;             // the resign button
     int resignId;               // the frame (kind 0) its client sends
     int period = 0;             // a Go game of byo-yomi only: its seconds (0: main time first)
+    // Go: both clocks as a watcher who comes after the end reads them (the terms: the finished
+    // room tells no clocks); the chess kinds show the players' or none.
+    const char *termsShown = nullptr;
 };
 
 const TKind kGo{0,
@@ -49,7 +53,9 @@ const TKind kGo{0,
                 {{"click 2 2"}, {"click 6 6"}},
                 {"bkclk", "wtclk"},
                 "press Btn_ToLoss",
-                706};
+                706,
+                0,
+                "00:05:00/3"};
 const TKind kCChess{1,
                     {{0, "ccterms agree", 0, 20051},
                      {1, "ccterms edit stone_col=idx:0 regret=on", 1, 20054},
@@ -92,7 +98,8 @@ const TKind kGoByoYomi{
     {"bkclk", "wtclk"},
     "press Btn_ToLoss",
     706,
-    30};
+    30,
+    "0/3"};
 
 // Draughts with one minute: a clock runs under ten seconds and out.
 const TKind kDraughtsMinute{3,
@@ -350,10 +357,13 @@ TEST_P(E2ELateClocks, LateWatcherClocksAgreeWithThePlayers)
                     << key << ": " << ra.value(key).toStdString() << " against " << rb.value(key).toStdString();
             else
                 EXPECT_EQ(ra.value(key).toStdString(), rb.value(key).toStdString()) << key;
-            EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key)
-                        || (ran && rw.value(key) == rb.value(key)))
-                << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
-                << ra.value(key).toStdString();
+            if (k().termsShown)
+                EXPECT_EQ(rw.value(key).toStdString(), k().termsShown) << key << " on the watcher's screen";
+            else
+                EXPECT_TRUE(blank(rw.value(key)) || rw.value(key) == ra.value(key)
+                            || (ran && rw.value(key) == rb.value(key)))
+                    << key << ": the watcher's " << rw.value(key).toStdString() << " against the players' "
+                    << ra.value(key).toStdString();
         }
         const QString shot = e2e_Artifact(QStringLiteral("e2e_lateclocks_%1.png").arg(QLatin1String(c().name)));
         EXPECT_TRUE(shot_Taken(watcher, "shot", shot, "ui: shot " + shot));
@@ -638,7 +648,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, E2EHeldResignClocks, ::testing::Values(&kCChess,
 namespace e2elateclocks {
 
 // What stops the clocks of the first mover's turn.
-enum TStop { Verdict, Question, Resigned };
+// AskedThenResigned: a question stands the clock part-way through a second, the third screen comes
+// in while it stands, it is refused, and the mover resigns later in the turn.
+enum TStop { Verdict, Question, Resigned, AskedThenResigned };
 
 struct TStopCase
 {
@@ -648,6 +660,12 @@ struct TStopCase
     bool midTurn; // the third screen comes in during that turn, else before the first move
     QString ask;  // Question: the first mover's button
     THead asked;  // and the question as the stand-in gets it
+    THead told{}; // AskedThenResigned: the refusal as the stand-in tells the watcher
+    // Question: a first one in the turn (the button, as the stand-in gets it), refused by the
+    // other player over a link this slow.
+    QString first{};
+    THead firstAsked{};
+    int slowMs = 0;
 };
 
 void PrintTo(const TStopCase &c, std::ostream *os)
@@ -664,10 +682,22 @@ const TStopCase kStops[] = {
     {"CChessQuestion", &kCChess, Question, true, "ccpress Btn_Regret", {0, 20102}},
     {"ChessQuestion", &kChess, Question, true, "icpress Btn_Regret", {0, 30102}},
     {"DraughtsQuestion", &kDraughts, Question, true, "pdpress Btn_Regret", {0, 40025}},
+    {"GoByoYomiCountAfterTakeBack",
+     &kGoByoYomi,
+     Question,
+     false,
+     "press Btn_AppCalc",
+     {0, 801},
+     {},
+     "press Btn_Regret",
+     {0, 702},
+     200},
     {"GoByoYomiResigned", &kGoByoYomi, Resigned, false, {}, {}},
     {"CChessResigned", &kCChess, Resigned, false, {}, {}},
     {"ChessResigned", &kChess, Resigned, false, {}, {}},
     {"DraughtsResigned", &kDraughts, Resigned, false, {}, {}},
+    {"GoAskedThenResigned", &kGo, AskedThenResigned, false, "press Btn_StandOff", {0, 708}, {2, 729}},
+    {"ChessAskedThenResigned", &kChess, AskedThenResigned, false, "icpress Btn_StandOff", {0, 30108}, {2, 30129}},
 };
 
 // Two players and a third screen (a manager for a verdict, else a watcher).
@@ -690,7 +720,7 @@ protected:
 
 // Whatever stops the running clock (a manager's verdict, a question, a resignation), every screen
 // shows both clocks stopped at the same second: the players', the manager's and the watcher's, one
-// who came in during the running turn too.
+// who came in during the running turn or during a question too.
 TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
 {
     const QString thirdId = c().stop == Verdict ? QStringLiteral("10010") : QStringLiteral("10003");
@@ -704,11 +734,14 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     const int third = screens[2];
     TE2EGameStart g;
     ASSERT_NO_FATAL_FAILURE(start_Game(k().kind, screens[0], screens[1], g, k().terms));
-    if (!c().midTurn) {
+    const bool lateThird = c().stop == AskedThenResigned;
+    if (!c().midTurn && !lateThird) {
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
     }
     const int mover = screens[k().firstMover], other = screens[1 - k().firstMover];
     const QString moverId = ids[k().firstMover];
+    if (c().slowMs > 0)
+        srv.slow_Users.insert(ids[1 - k().firstMover], c().slowMs);
     for (int i = 0; i < 2; ++i) {
         const int who = i == 0 ? mover : other;
         if (k().idleKey) {
@@ -726,6 +759,32 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
     if (c().midTurn) {
         ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
     }
+    const int srvIdx = server_Index(QString::number((k().kind + 1) * 1000 + 1));
+    if (lateThird) {
+        // The third screen comes in during a question that stood the clock part-way through a
+        // second, and is there when it is refused: from then on the turn runs on every screen,
+        // and the part of that second is nowhere (he could not have learnt it). The question
+        // reaches the server halfway through the second, as a stop does below: the asker stands
+        // his clock where the server's count will be, which the link's jitter cannot carry over
+        // a whole second.
+        ASSERT_TRUE(e2e_WaitUntil(
+            [&] {
+                const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
+                return w >= 600 && w <= 800;
+            },
+            20000));
+        const int asking = int(frames.size());
+        say(other, "boxes no held");
+        say(mover, c().ask);
+        ASSERT_TRUE(frame(true, moverId, c().asked.kind, c().asked.id, asking)) << out(mover).toStdString();
+        ASSERT_NO_FATAL_FAILURE(watch(k().kind, third, g.room));
+        ASSERT_TRUE(room_StateIs(k().kind, third, [&](const TRoom &r) { return moves(r) == 2; }))
+            << out(third).toStdString();
+        const int refused = int(frames.size());
+        say(other, "boxes release");
+        ASSERT_TRUE(frame(false, thirdId, c().told.kind, c().told.id, refused)) << out(third).toStdString();
+        ASSERT_TRUE(button_Enabled(mover, g.room, "Btn_ToLoss")) << out(mover).toStdString();
+    }
     ASSERT_TRUE(room_StateIs(k().kind, third, [&](const TRoom &r) { return moves(r) == 2; }))
         << out(third).toStdString();
     // Byo-yomi only: seconds of the period are used first.
@@ -734,13 +793,21 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
             return r.value("bk").startsWith(QLatin1String("-1/")) && secondsOf(r.value("bkclk")) <= k().period - 3;
         })) << out(mover).toStdString();
     }
+    if (!c().first.isEmpty()) {
+        // The other player refuses a first question of the turn: his screen runs the mover's clock
+        // again a round trip after his click, the others at the refusal's arrival.
+        const int first = int(frames.size());
+        say(other, "boxes no");
+        say(mover, c().first);
+        ASSERT_TRUE(frame(true, moverId, c().firstAsked.kind, c().firstAsked.id, first)) << out(mover).toStdString();
+        ASSERT_TRUE(button_Enabled(mover, g.room, "Btn_ToLoss")) << out(mover).toStdString();
+    }
     const int on = int(frames.size());
     ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, thirdId, 0, 2102, on) >= 2; }, 20000));
 
     // The stop reaches the server halfway through a second of the turn: a screen that stops on
     // its own click charges what the server's count will be by then, and the link's jitter
     // cannot carry that over a whole second (at a whole second no screen could tell).
-    const int srvIdx = server_Index(QString::number((k().kind + 1) * 1000 + 1));
     ASSERT_TRUE(e2e_WaitUntil(
         [&] {
             const int w = srv.turn_ToWholeSecond(srvIdx, g.room);
@@ -762,6 +829,7 @@ TEST_P(E2EStoppedClocks, EveryScreenStopsAtTheSameSecond)
         const int asked = int(frames.size());
         ASSERT_TRUE(e2e_WaitUntil([&] { return count(true, thirdId, 0, 2102, asked) >= 2; }, 20000));
     } else {
+        // Resigned, AskedThenResigned.
         say(mover, k().resign);
         ASSERT_TRUE(frame(true, moverId, 0, k().resignId, mark)) << out(mover).toStdString();
         for (int w : screens)
@@ -910,7 +978,9 @@ TEST_F(E2EGoClocks, PeriodUsedBeforeTheOpponentLeftStaysUsedOnHisReturn)
 
 // A watcher comes in while black's draw offer stands in byo-yomi: he counts black's period whole
 // from his entry. After the refusal black lets his last period run out; once the game is lost on
-// time black's clock reads nothing left on every screen, the watcher's too, as the result says.
+// time black's clock reads nothing left on every screen, the watcher's too, as the result says,
+// and so it does on a watcher who comes after the end, whose room is told no clocks: the other
+// one reads the terms.
 TEST_F(E2EGoClocks, ClockLostOnTimeReadsNothingLeftOnTheLateWatchersScreen)
 {
     int screens[3];
@@ -968,4 +1038,13 @@ TEST_F(E2EGoClocks, ClockLostOnTimeReadsNothingLeftOnTheLateWatchersScreen)
     for (int s : {b, w})
         for (const char *k : {"bkclk", "wtclk"})
             EXPECT_EQ(room(s).value(k).toStdString(), ra.value(k).toStdString()) << k << " on screen " << s;
+
+    int post = -1;
+    ASSERT_NO_FATAL_FAILURE(watcher_Enters(0, "10011", g.room, post, "boxes yes"));
+    ASSERT_TRUE(room_StateIs(0, post, over)) << out(post).toStdString();
+    const TRoom rp = room(post);
+    EXPECT_EQ(rp.value("result").toStdString(), "BT-");
+    EXPECT_EQ(rp.value("bkclk").toStdString(), "0/0") << "black's clock on the watcher who came after the end";
+    // The terms: no main time, one period.
+    EXPECT_EQ(rp.value("wtclk").toStdString(), "0/1") << "white's clock on the watcher who came after the end";
 }

@@ -914,3 +914,29 @@ TEST(CntRoom, PaneLinksAreHandledOnceByTheRoom)
     }
     EXPECT_TRUE(main.calls.isEmpty()) << main.calls.join('|').toStdString();
 }
+
+// The other player's draw offer or count request stands the clock here from its arrival, as it
+// stands on his screen; the own refusal runs it again, an agreed one leaves it standing.
+TEST(CntRoom, OpponentsQuestionStandsTheClockUntilTheAnswer)
+{
+    for (const bool draw : {true, false}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(draw ? "draw" : "count") + (yes ? " agreed" : " refused"));
+            TCntRoomRig rig(QStringLiteral("10001"));
+            TFmGOQXCntGmRm &f = *rig.frame;
+            rig.start();
+            ASSERT_TRUE(f.Timer_Cal->isActive());
+            bool ran = true;
+            const qsizetype before = rig.boxes.asked.size();
+            rig.boxes.answers = {yes ? 1 : 2};
+            rig.boxes.during = [&] { ran = f.Timer_Cal->isActive(); };
+            if (draw)
+                f.dts_RecStdOff(QStringLiteral("10002"));
+            else
+                f.dts_RecReqCalc(QStringLiteral("10002"));
+            ASSERT_EQ(rig.boxes.asked.size() - before, 1);
+            EXPECT_FALSE(ran);
+            EXPECT_EQ(f.Timer_Cal->isActive(), !yes);
+        }
+    }
+}

@@ -662,6 +662,39 @@ TEST(PlayRoomGame, ClockStoodByAMessageChargesTheSecondsItsLateTickMissed)
     }
 }
 
+// A tick that comes within its slack counts a second not yet over; a message that stands the clock
+// before that second is over gives it back, in main time, in a period and at a period's end: the
+// clock stands where every screen stands it, whatever the phase of its ticks.
+TEST(PlayRoomGame, ClockStoodBeforeAnEarlyCountedSecondIsOverGivesItBack)
+{
+    const struct
+    {
+        int32_t mins, ticks; // black's whole seconds before the early tick
+        const char *shown;   // black's clock as it stands: main time, seconds, periods
+    } cases[] = {{10, 4, "596/30/3"}, {0, 5, "-1/26/3"}, {0, 31, "-1/0/3"}};
+    for (const auto &c : cases) {
+        for (bool question : {true, false}) {
+            GameRig rig(2, true, c.mins); // black, the other player, is to move
+            TFramePlayGoRoom &f = *rig.frame;
+            rig.tick(c.ticks);
+            rig.nowMs += 800;
+            f.dotm_ClockTick();
+            rig.nowMs += 100;
+            QString during;
+            auto shown = [&] {
+                return QStringLiteral("%1/%2/%3").arg(f.Time_BK_Base).arg(f.Time_BK_Sec).arg(f.Time_BK_Ct);
+            };
+            rig.boxes.answers = {2};
+            rig.boxes.during = [&] { during = shown(); };
+            if (question)
+                f.game_ShowRegret();
+            else
+                f.game_to_Surrender(true);
+            EXPECT_EQ((question ? during : shown()).toStdString(), c.shown) << c.mins << " " << c.ticks;
+        }
+    }
+}
+
 // The opponent's turn on the mover's screen runs from the server's echo of the move, as it does
 // from the move's arrival on his: the seconds counted while the move was on its way are given
 // back, and so is the part of a second.

@@ -99,8 +99,10 @@ void put_Handicap(TGame &g)
 // A take-back or draw request stops the clock until its answer: only play time is charged.
 void ask_Stand(TGame &g)
 {
-    if (!g.paused && !g.counting && !g.asking)
+    if (!g.paused && !g.counting && !g.asking) {
         g.usedMs[g.toMove] += g.turn.elapsed();
+        g.drop_PartSecond();
+    }
     g.asking = true;
 }
 
@@ -440,8 +442,10 @@ bool standin_GoBefore(TStandinReq &q, int room, int kind, int head)
         }
     } else if (kind == 0 && head == 801 && play) {
         // Only play time is charged: the clock stands from the request to a refusal or a cancel.
-        if (!g->counting)
+        if (!g->counting) {
             g->usedMs[g->toMove] += g->turn.elapsed();
+            g->drop_PartSecond();
+        }
         g->counting = true;
         g->countAsker = q.conn.uid;
         g->countAgreed = false;

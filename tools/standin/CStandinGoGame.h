@@ -74,6 +74,14 @@ struct TStandinGoGame
                       ? turn.elapsed()
                       : 0);
     }
+    // A question or a count stands the clock: the part of the running second is dropped, as the
+    // clients drop it (a screen that comes in meanwhile learns whole seconds only).
+    void drop_PartSecond()
+    {
+        const qint64 part = (usedMs[toMove] - usedAtTurn[toMove]) % 1000;
+        if (part > 0)
+            usedMs[toMove] -= part;
+    }
     // The main time a side has left by the time measured here, in seconds (the rules give minutes);
     // -1 once used up, as the clients' clocks hold it (0 still shows as main time).
     int main_Left(int col) const { return qMax(-1, timeBase * 60 - int(used_Ms(col) / 1000)); }

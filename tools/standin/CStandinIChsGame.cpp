@@ -380,6 +380,11 @@ template <bool Draw> void ic_Ask(TStandinReq &q)
     (Draw ? g->drawAsker : g->regAsker) = q.conn.uid;
     if ((q.conn.uid == g->white ? KZIC_COL_WHITE : KZIC_COL_BLACK) == g->toMove) {
         g->bank();
+        // The part of the running second is dropped, as the clients drop it where a question
+        // stands the clock.
+        const qint64 part = g->turnMs % 1000;
+        g->turnMs -= part;
+        g->leftMs[g->toMove] += part;
         g->held = true;
     }
     standin_PairSend(q, g->opponent_Of(q.conn.uid), 1, Draw ? 30108 : 30102, *ser_Int(room));
