@@ -99,6 +99,35 @@ struct TSpareGuard
 };
 thread_local TSpareGuard tl_SpareGuard;
 
+// Full-size chunks of a long list are kept likewise for the next long list (the hall's lists
+// after login come one after another): freed, the allocator would hand them back to the system
+// and the next list would fault every page in again. Up to BIG_Keep of them, a long list's worth.
+constexpr int BIG_Keep = 8;
+struct TSpareChunks
+{
+    void *blk[BIG_Keep];
+    int count;
+};
+thread_local TSpareChunks tl_Big;
+struct TBigGuard
+{
+    bool armed = false;
+    ~TBigGuard()
+    {
+        while (tl_Big.count > 0)
+            ::operator delete(tl_Big.blk[--tl_Big.count]);
+    }
+};
+thread_local TBigGuard tl_BigGuard;
+
+// A further chunk starts with the link to the next one and its size.
+struct TChunkHead
+{
+    void *next;
+    size_t size;
+};
+constexpr size_t CHUNK_Head = round8(sizeof(TChunkHead));
+
 // Makes an arena; copies nbytes from src into it when src is given. *data is where the bytes are.
 TArena *new_Arena(const char *src, size_t nbytes, const char **data)
 {
@@ -129,9 +158,15 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
 void free_Arena(TArena *a)
 {
     for (void *c = a->more; c;) {
-        void *next = *static_cast<void **>(c);
-        ::operator delete(c);
-        c = next;
+        const TChunkHead head = *static_cast<TChunkHead *>(c);
+        TSpareChunks &big = tl_Big;
+        if (head.size == CHUNK_Max && big.count < BIG_Keep) {
+            if (big.count == 0)
+                tl_BigGuard.armed = true; // registers the guard's clean-up for this thread
+            big.blk[big.count++] = c;
+        } else
+            ::operator delete(c);
+        c = head.next;
     }
     const bool small = a->small;
     a->~TArena();
@@ -151,14 +186,23 @@ void free_Arena(TArena *a)
 }
 
 // Starts a further chunk of at least n bytes.
+// A kept full-size chunk is taken first: a list that reaches it grows that far anyway.
 [[gnu::noinline]] void arena_Grow(TArena *a, size_t n)
 {
-    const size_t size = std::max(a->next_chunk, n + HEAD_Slot);
+    TSpareChunks &big = tl_Big;
+    size_t size;
+    char *c;
+    if (big.count > 0 && n + CHUNK_Head <= CHUNK_Max) {
+        size = CHUNK_Max;
+        c = static_cast<char *>(big.blk[--big.count]);
+    } else {
+        size = std::max(a->next_chunk, n + CHUNK_Head);
+        c = static_cast<char *>(::operator new(size));
+    }
     a->next_chunk = std::min(a->next_chunk * 2, CHUNK_Max);
-    char *c = static_cast<char *>(::operator new(size));
-    *reinterpret_cast<void **>(c) = a->more;
+    *reinterpret_cast<TChunkHead *>(c) = TChunkHead{a->more, size};
     a->more = c;
-    a->cur = c + HEAD_Slot;
+    a->cur = c + CHUNK_Head;
     a->end = c + size;
 }
 
