@@ -82,12 +82,17 @@ thread_local TArena *tl_Arena = nullptr;
 // is kept gives them back when the thread ends.
 constexpr size_t SMALL_Block = 1024;
 constexpr int SMALL_Keep = 256;
-struct TSpareBlocks
+template <int N> struct TSpareBlocks
 {
-    void *blk[SMALL_Keep];
+    void *blk[N];
     int count;
 };
-thread_local TSpareBlocks tl_Spare;
+thread_local TSpareBlocks<SMALL_Keep> tl_Spare;
+// Full-size chunks of a long list are kept likewise for the next long list (the hall's lists
+// after login come one after another): freed, the allocator would hand them back to the system
+// and the next list would fault every page in again. Up to BIG_Keep of them, a long list's worth.
+constexpr int BIG_Keep = 8;
+thread_local TSpareBlocks<BIG_Keep> tl_Big;
 struct TSpareGuard
 {
     bool armed = false;
@@ -95,30 +100,22 @@ struct TSpareGuard
     {
         while (tl_Spare.count > 0)
             ::operator delete(tl_Spare.blk[--tl_Spare.count]);
-    }
-};
-thread_local TSpareGuard tl_SpareGuard;
-
-// Full-size chunks of a long list are kept likewise for the next long list (the hall's lists
-// after login come one after another): freed, the allocator would hand them back to the system
-// and the next list would fault every page in again. Up to BIG_Keep of them, a long list's worth.
-constexpr int BIG_Keep = 8;
-struct TSpareChunks
-{
-    void *blk[BIG_Keep];
-    int count;
-};
-thread_local TSpareChunks tl_Big;
-struct TBigGuard
-{
-    bool armed = false;
-    ~TBigGuard()
-    {
         while (tl_Big.count > 0)
             ::operator delete(tl_Big.blk[--tl_Big.count]);
     }
 };
-thread_local TBigGuard tl_BigGuard;
+thread_local TSpareGuard tl_SpareGuard;
+
+// Keeps blk among the spare ones; false when there are enough of them.
+template <int N> bool keep_Block(TSpareBlocks<N> &spare, void *blk)
+{
+    if (spare.count >= N)
+        return false;
+    if (spare.count == 0)
+        tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
+    spare.blk[spare.count++] = blk;
+    return true;
+}
 
 // A further chunk starts with the link to the next one and its size.
 struct TChunkHead
@@ -138,7 +135,7 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
     if (size <= SMALL_Block) {
         size = SMALL_Block;
         room = size - ARENA_Head - copy;
-        TSpareBlocks &spare = tl_Spare;
+        auto &spare = tl_Spare;
         blk = static_cast<char *>(spare.count ? spare.blk[--spare.count] : ::operator new(size));
     } else {
         blk = static_cast<char *>(::operator new(size));
@@ -159,23 +156,13 @@ void free_Arena(TArena *a)
 {
     for (void *c = a->more; c;) {
         const TChunkHead head = *static_cast<TChunkHead *>(c);
-        TSpareChunks &big = tl_Big;
-        if (head.size == CHUNK_Max && big.count < BIG_Keep) {
-            if (big.count == 0)
-                tl_BigGuard.armed = true; // registers the guard's clean-up for this thread
-            big.blk[big.count++] = c;
-        } else
+        if (head.size != CHUNK_Max || !keep_Block(tl_Big, c))
             ::operator delete(c);
         c = head.next;
     }
     const bool small = a->small;
     a->~TArena();
-    TSpareBlocks &spare = tl_Spare;
-    if (small && spare.count < SMALL_Keep) {
-        if (spare.count == 0)
-            tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
-        spare.blk[spare.count++] = a;
-    } else
+    if (!small || !keep_Block(tl_Spare, a))
         ::operator delete(static_cast<void *>(a));
 }
 
@@ -189,7 +176,7 @@ void free_Arena(TArena *a)
 // A kept full-size chunk is taken first: a list that reaches it grows that far anyway.
 [[gnu::noinline]] void arena_Grow(TArena *a, size_t n)
 {
-    TSpareChunks &big = tl_Big;
+    auto &big = tl_Big;
     size_t size;
     char *c;
     if (big.count > 0 && n + CHUNK_Head <= CHUNK_Max) {
