@@ -82,12 +82,17 @@ thread_local TArena *tl_Arena = nullptr;
 // is kept gives them back when the thread ends.
 constexpr size_t SMALL_Block = 1024;
 constexpr int SMALL_Keep = 256;
-struct TSpareBlocks
+template <int N> struct TSpareBlocks
 {
-    void *blk[SMALL_Keep];
+    void *blk[N];
     int count;
 };
-thread_local TSpareBlocks tl_Spare;
+thread_local TSpareBlocks<SMALL_Keep> tl_Spare;
+// Full-size chunks of a long list are kept likewise for the next long list (the hall's lists
+// after login come one after another): freed, the allocator would hand them back to the system
+// and the next list would fault every page in again. Up to BIG_Keep of them, a long list's worth.
+constexpr int BIG_Keep = 8;
+thread_local TSpareBlocks<BIG_Keep> tl_Big;
 struct TSpareGuard
 {
     bool armed = false;
@@ -95,9 +100,30 @@ struct TSpareGuard
     {
         while (tl_Spare.count > 0)
             ::operator delete(tl_Spare.blk[--tl_Spare.count]);
+        while (tl_Big.count > 0)
+            ::operator delete(tl_Big.blk[--tl_Big.count]);
     }
 };
 thread_local TSpareGuard tl_SpareGuard;
+
+// Keeps blk among the spare ones; false when there are enough of them.
+template <int N> bool keep_Block(TSpareBlocks<N> &spare, void *blk)
+{
+    if (spare.count >= N)
+        return false;
+    if (spare.count == 0)
+        tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
+    spare.blk[spare.count++] = blk;
+    return true;
+}
+
+// A further chunk starts with the link to the next one and its size.
+struct TChunkHead
+{
+    void *next;
+    size_t size;
+};
+constexpr size_t CHUNK_Head = round8(sizeof(TChunkHead));
 
 // Makes an arena; copies nbytes from src into it when src is given. *data is where the bytes are.
 TArena *new_Arena(const char *src, size_t nbytes, const char **data)
@@ -109,7 +135,7 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
     if (size <= SMALL_Block) {
         size = SMALL_Block;
         room = size - ARENA_Head - copy;
-        TSpareBlocks &spare = tl_Spare;
+        auto &spare = tl_Spare;
         blk = static_cast<char *>(spare.count ? spare.blk[--spare.count] : ::operator new(size));
     } else {
         blk = static_cast<char *>(::operator new(size));
@@ -129,18 +155,14 @@ TArena *new_Arena(const char *src, size_t nbytes, const char **data)
 void free_Arena(TArena *a)
 {
     for (void *c = a->more; c;) {
-        void *next = *static_cast<void **>(c);
-        ::operator delete(c);
-        c = next;
+        const TChunkHead head = *static_cast<TChunkHead *>(c);
+        if (head.size != CHUNK_Max || !keep_Block(tl_Big, c))
+            ::operator delete(c);
+        c = head.next;
     }
     const bool small = a->small;
     a->~TArena();
-    TSpareBlocks &spare = tl_Spare;
-    if (small && spare.count < SMALL_Keep) {
-        if (spare.count == 0)
-            tl_SpareGuard.armed = true; // registers the guard's clean-up for this thread
-        spare.blk[spare.count++] = a;
-    } else
+    if (!small || !keep_Block(tl_Spare, a))
         ::operator delete(static_cast<void *>(a));
 }
 
@@ -151,14 +173,23 @@ void free_Arena(TArena *a)
 }
 
 // Starts a further chunk of at least n bytes.
+// A kept full-size chunk is taken first: a list that reaches it grows that far anyway.
 [[gnu::noinline]] void arena_Grow(TArena *a, size_t n)
 {
-    const size_t size = std::max(a->next_chunk, n + HEAD_Slot);
+    auto &big = tl_Big;
+    size_t size;
+    char *c;
+    if (big.count > 0 && n + CHUNK_Head <= CHUNK_Max) {
+        size = CHUNK_Max;
+        c = static_cast<char *>(big.blk[--big.count]);
+    } else {
+        size = std::max(a->next_chunk, n + CHUNK_Head);
+        c = static_cast<char *>(::operator new(size));
+    }
     a->next_chunk = std::min(a->next_chunk * 2, CHUNK_Max);
-    char *c = static_cast<char *>(::operator new(size));
-    *reinterpret_cast<void **>(c) = a->more;
+    *reinterpret_cast<TChunkHead *>(c) = TChunkHead{a->more, size};
     a->more = c;
-    a->cur = c + HEAD_Slot;
+    a->cur = c + CHUNK_Head;
     a->end = c + size;
 }
 

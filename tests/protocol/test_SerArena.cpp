@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <vector>
 
 namespace test_serarena {
 
@@ -99,27 +100,38 @@ TEST(SerArena, DecodedValueOfABufferKeepsItsOwnCopy)
 
 TEST(SerArena, LongListsGrowTheArenaAndReadBack)
 {
-    // Far more values than a frame's first block holds, and strings of every short length.
-    auto lst = std::make_unique<TTENRONETSERSequenceObject>();
+    // Far more values than a frame's first block holds, and strings of every short length. The
+    // later lists grow into the chunks an earlier one gave back, while a value of each stays.
     const int n = 20000;
-    for (int i = 0; i < n; ++i)
-        lst->add(ser_Seq(ser_Int(i), ser_Str(QString(i % 40, QLatin1Char('a' + i % 26))), ser_Str("")));
-    const QByteArray f = ser_Message(1, 183, std::move(lst))->create_NETMessage();
-    auto msg = std::make_unique<TTENRONETSERMessage>(f.constData(), f.size());
-    ASSERT_EQ(msg->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
-    ASSERT_EQ(msg->get_BdCount(), n);
-    // The last record is taken out: the rest of the arena goes with the message.
-    auto &items = const_cast<TTENRONETSERSequenceObject &>(msg->get_BdSeq()).the_value;
-    auto last = std::move(items.back());
-    for (int i = 0; i < n - 1; ++i) {
-        const auto &r = msg->get_BdSeq().get_Seq(i);
-        ASSERT_EQ(r.get_Int(0), i);
-        ASSERT_EQ(r.get_Str(1), QString(i % 40, QLatin1Char('a' + i % 26)));
-        ASSERT_TRUE(r.get_Str(2).isEmpty());
+    const auto text = [](int round, int i) { return QString((i + round) % 40, QLatin1Char('a' + (i + round) % 26)); };
+    std::vector<std::unique_ptr<TTENRONETSERObject>> lasts;
+    for (int round = 0; round < 3; ++round) {
+        auto lst = std::make_unique<TTENRONETSERSequenceObject>();
+        for (int i = 0; i < n; ++i)
+            lst->add(ser_Seq(ser_Int(i + round), ser_Str(text(round, i)), ser_Str("")));
+        const QByteArray f = ser_Message(1, 183, std::move(lst))->create_NETMessage();
+        auto msg = std::make_unique<TTENRONETSERMessage>(f.constData(), f.size());
+        ASSERT_EQ(msg->MSG_STATUS, TTENRONETSERMessage::MSG_ST_PARSED);
+        ASSERT_EQ(msg->get_BdCount(), n);
+        // The last record is taken out: the rest of the arena goes with the message.
+        auto &items = const_cast<TTENRONETSERSequenceObject &>(msg->get_BdSeq()).the_value;
+        lasts.push_back(std::move(items.back()));
+        for (int i = 0; i < n - 1; ++i) {
+            const auto &r = msg->get_BdSeq().get_Seq(i);
+            ASSERT_EQ(r.get_Int(0), i + round);
+            ASSERT_EQ(r.get_Str(1), text(round, i));
+            ASSERT_TRUE(r.get_Str(2).isEmpty());
+        }
+        // The middle round's list goes at once and its chunks with it.
+        if (round == 1)
+            lasts.pop_back();
     }
-    msg.reset();
-    EXPECT_EQ(last->to_Seq().get_Int(0), n - 1);
-    EXPECT_EQ(last->to_Seq().get_Str(1), QString((n - 1) % 40, QLatin1Char('a' + (n - 1) % 26)));
+    ASSERT_EQ(lasts.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const int round = k * 2;
+        EXPECT_EQ(lasts[k]->to_Seq().get_Int(0), n - 1 + round) << round;
+        EXPECT_EQ(lasts[k]->to_Seq().get_Str(1), text(round, n - 1)) << round;
+    }
 }
 
 // A long frame is handed to its message without a copy; bytes arriving before the message is

@@ -53,6 +53,32 @@ TFrameHall::TFrameHall(QWidget *parent, IHallHost *host, const TKZWordShield *sh
     reSet_TabBtnDown_Rm(0);
 }
 
+namespace {
+// The centring belongs to the list, not to each cell: thousands of rows do not each keep (and
+// free again) a value per column for it.
+class THallRow final : public QTreeWidgetItem
+{
+public:
+    THallRow(int first, int last) : m_First(first), m_Last(last) { }
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && column >= m_First && column <= m_Last) {
+            const QVariant own = QTreeWidgetItem::data(column, role);
+            return own.isValid() ? own : QVariant(int(Qt::AlignCenter));
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    int m_First, m_Last;
+};
+} // namespace
+
+QTreeWidgetItem *TFrameHall::new_Row(int firstCentred, int lastCentred)
+{
+    return new THallRow(firstCentred, lastCentred);
+}
+
 TFrameHall::~TFrameHall()
 {
     clear_AllList();

@@ -396,6 +396,8 @@ private:
     void flash_Tick();
 
     // rows
+    // A new row whose columns first..last show their text centred unless told otherwise.
+    static QTreeWidgetItem *new_Row(int firstCentred, int lastCentred);
     QTreeWidgetItem *room_Row(QTreeWidget *v, int rmid) const;
     void add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop);
     // Also settles what the record shows: a contest game being deleted gets status 4, a

@@ -194,15 +194,14 @@ void TFrameHall::set_RoomListItemText(QTreeWidgetItem *it, TTenroRoomInfo *r)
         it->setIcon(6, h->list_Icon(r->get_UsLvOrgIcon(sf)));
         it->setIcon(8, h->list_Icon(r->get_RmShowIcon_Status()));
     }
-    for (int col : {0, 1, 2, 3, 4, 5, 6, 7, 8})
-        it->setTextAlignment(col, Qt::AlignCenter);
 }
 
 void TFrameHall::add_RoomListItem(QTreeWidget *v, TTenroRoomInfo *r, bool attop)
 {
     if (!r || room_Row(v, r->room_num))
         return;
-    auto *it = new QTreeWidgetItem;
+    // Every column but the last (the room's message) shows its text centred.
+    QTreeWidgetItem *it = new_Row(0, 8);
     it->setData(0, Qt::UserRole, r->room_num);
     rmMap(v).insert(r->room_num, it);
     set_RoomListItemText(it, r);

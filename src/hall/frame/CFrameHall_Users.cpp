@@ -168,15 +168,14 @@ void TFrameHall::set_UserListItemText(QTreeWidget *v, QTreeWidgetItem *it, const
         for (int col = 0; col < 3; ++col)
             it->setForeground(col, c);
     }
-    for (int col = 1; col < v->columnCount(); ++col)
-        it->setTextAlignment(col, Qt::AlignCenter);
 }
 
 void TFrameHall::add_UserListItem(QTreeWidget *v, const TTenroUserInfo *u, bool attop)
 {
     if (!u || user_Row(v, u->user_id))
         return;
-    auto *it = new QTreeWidgetItem;
+    // Every column after the narrow first one shows its text centred.
+    QTreeWidgetItem *it = new_Row(1, v->columnCount() - 1);
     it->setData(0, Qt::UserRole, u->user_id);
     usMap(v).insert(u->user_id, it);
     set_UserListItemText(v, it, u);

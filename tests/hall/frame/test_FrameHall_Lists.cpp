@@ -36,6 +36,30 @@ TEST_F(FrameHallLists, RoomRowsByKind)
     EXPECT_EQ(small.ListView_RmInfo_All->topLevelItem(2)->text(3), "9");
 }
 
+// What the views draw: the room columns but the message, and the user columns after the narrow
+// first one, centred; the rest as the view's default.
+TEST_F(FrameHallLists, RowsCentreTheirColumns)
+{
+    hall->roomAll_Add(*room(1, 3), false);
+    hall->user_Add(1, *user("a"), true);
+    hall->user_Add(3, *user("a"), true);
+    const struct
+    {
+        QTreeWidget *view;
+        int first, last;
+    } lists[] = {
+        {hall->ListView_RmInfo_All, 0, 8}, {hall->ListView_UsInfo_All, 1, 5}, {hall->ListView_Us_FdList, 1, 2}};
+    for (const auto &l : lists) {
+        const QAbstractItemModel *m = l.view->model();
+        ASSERT_EQ(m->rowCount(), 1);
+        for (int col = 0; col < l.view->columnCount(); ++col) {
+            const bool centred = col >= l.first && col <= l.last;
+            EXPECT_EQ(m->data(m->index(0, col), Qt::TextAlignmentRole).toInt(), centred ? int(Qt::AlignCenter) : 0)
+                << l.view->objectName().toStdString() << " " << col;
+        }
+    }
+}
+
 struct TRoomSortCase
 {
     const char *label;
