@@ -322,6 +322,13 @@ void TFrameHall::user_Add(int usertype, const TTenroUserListManager &userlist)
     if (!gone.isEmpty())
         rows.removeIf([&](QTreeWidgetItem *it) { return gone.contains(it); });
     qDeleteAll(gone);
+    // Who the new list leaves out has left the hall: what waits on him (an invitation, a club
+    // member's state) hears it as from a single leave.
+    QStringList left;
+    if (usertype == 1)
+        for (const auto &[id, rec] : m.User_ListMap)
+            if (!(me && id == me->user_id) && !userlist.get_user(id))
+                left << id;
     m.delete_alluser();
     m_StagedRows = std::move(rows);
     m_StagedView = v;
@@ -332,6 +339,8 @@ void TFrameHall::user_Add(int usertype, const TTenroUserListManager &userlist)
     v->addTopLevelItems(std::exchange(m_StagedRows, {}));
     if (usertype == 1)
         updLstVw_UserCount();
+    for (const QString &id : left)
+        m_Host->sgrp_GpUsOutLeave(id);
 }
 
 void TFrameHall::user_Delete(int usertype, const QString &userid)

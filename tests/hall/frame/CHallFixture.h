@@ -88,7 +88,8 @@ public:
     bool mngRec = true;
     bool *mng_RecSwitch() override { return &mngRec; }
     void sgrp_GpUsInCome(const QString &) override { }
-    void sgrp_GpUsOutLeave(const QString &) override { }
+    QStringList leftHall;
+    void sgrp_GpUsOutLeave(const QString &id) override { leftHall << id; }
     const TKZWordShield *word_Shield() const override { return nullptr; }
     bool makeGrpFrame = false;
     QWidget *crt_GrpFrame(QWidget *parent) override { return makeGrpFrame ? new QWidget(parent) : nullptr; }

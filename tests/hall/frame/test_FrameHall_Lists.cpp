@@ -230,9 +230,14 @@ TEST_F(FrameHallLists, ReplacedUserListKeepsTheOwnRowAndPlacesProfessionals)
     second.add_user(&me);
     for (const QString &id : QStringList{"d", "e", "f"})
         second.add_user(user(id, id == QLatin1String("e") ? 28 : 12).get());
+    second.add_user(user("b", 28).get());
     hall->user_Add(1, second);
-    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "e", "d", "f"}));
-    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（4）"));
+    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "b", "e", "d", "f"}));
+    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（5）"));
+    // Those the new list leaves out have left: what waits on them hears it (an open invitation).
+    QStringList left = host.leftHall;
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"a", "c"}));
 }
 
 TEST_F(FrameHallLists, FriendWhoLogsOutTurnsGreyAndSortsLast)
