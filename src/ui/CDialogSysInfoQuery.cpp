@@ -39,15 +39,18 @@ const QWidget *boxHost(const QWidget *box)
     return shown(mf) ? mf : nullptr;
 }
 
-// Ends a wait when the watched window is shown again.
+// A wait ended by the box or its window, not by a loop told to end from outside (the program quits).
+constexpr int WAIT_WOKEN = 0x51a;
+
+// Ends a wait when the watched window is shown again (or leaves its minimised state).
 class TShowWatch : public QObject
 {
 public:
     explicit TShowWatch(QEventLoop *loop) : m_Loop(loop) { }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Show)
-            m_Loop->quit();
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowStateChange)
+            m_Loop->exit(WAIT_WOKEN);
         return false;
     }
 
@@ -85,22 +88,37 @@ int tenro_ExecToAnswer(QDialog *dlg)
     if (!dlg)
         return 0;
     QPointer<QDialog> d(dlg);
-    // Only done() answers (its finished signal); a hide ends exec() too, with no answer.
+    // Only done() answers (its finished signal); a hide ends exec() too, with no answer: whoever
+    // hid it, the question is still asked.
     bool answered = false;
     const QMetaObject::Connection c = QObject::connect(dlg, &QDialog::finished, dlg, [&answered] { answered = true; });
     int r = dlg->exec();
-    while (d && !answered && d->property(HIDDEN_WITH_ALL).toBool()) {
-        QEventLoop wait;
-        QObject::connect(d, &QDialog::finished, &wait, &QEventLoop::quit);
-        QObject::connect(d, &QObject::destroyed, &wait, &QEventLoop::quit);
-        // The windows come back: the hot key clears the mark and shows it again.
-        TShowWatch watch(&wait);
-        d->installEventFilter(&watch);
-        wait.exec();
-        if (!d)
-            break;
-        d->removeEventFilter(&watch);
-        if (answered)
+    const auto mayShow = [&d] {
+        const QWidget *owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+        return !d->property(HIDDEN_WITH_ALL).toBool() && (!owner || (owner->isVisible() && !owner->isMinimized()));
+    };
+    // Still shown after exec(): its loop was told to end from outside (the program quits): no more asked.
+    while (d && !answered && !d->isVisible()) {
+        // Hidden with its window (or all of them by the hot key): waits hidden, its count-down
+        // running, till it or its window is shown again; a lapse, its closer or its owner's end
+        // still end it.
+        bool woken = true;
+        while (woken && d && !answered && !d->isVisible() && !mayShow()) {
+            QEventLoop wait;
+            QObject::connect(d, &QDialog::finished, &wait, [&wait] { wait.exit(WAIT_WOKEN); });
+            QObject::connect(d, &QObject::destroyed, &wait, [&wait] { wait.exit(WAIT_WOKEN); });
+            TShowWatch watch(&wait);
+            d->installEventFilter(&watch);
+            const QPointer<QWidget> owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+            if (owner)
+                owner->installEventFilter(&watch);
+            woken = wait.exec() == WAIT_WOKEN;
+            if (owner)
+                owner->removeEventFilter(&watch);
+            if (d)
+                d->removeEventFilter(&watch);
+        }
+        if (!woken || !d || answered)
             break;
         // Shown again as it was left, modal as before.
         d->hide();
@@ -309,11 +327,13 @@ void TDialogSysInfoQuery::to_PaintInnerBkImg()
 void TDialogSysInfoQuery::showEvent(QShowEvent *e)
 {
     TSPanelSkinForm::showEvent(e);
-    Timer1->setInterval(tick_IntervalMs);
-    if (Auto_TM_Refuse)
-        Timer1->start();
-    else
+    // Shown again after a hide, its count-down goes on from where it is, not from a fresh second.
+    if (!Auto_TM_Refuse) {
         Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        Timer1->setInterval(tick_IntervalMs);
+        Timer1->start();
+    }
     to_PaintInnerBkImg();
 }
 

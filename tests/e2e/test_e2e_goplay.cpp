@@ -247,6 +247,7 @@ protected:
         spread = TE2ELag{};
         clockEvent(said);
     }
+    void resultAgreedWithLateWatcher(bool whileBoxUp);
     // A pass by a player: sent, and the other player's turn on his board (and the watchers').
     void pass(int who, const QString &uid, std::initializer_list<int> watchers = {})
     {
@@ -1166,6 +1167,60 @@ TEST_F(E2EGoPlay, RefusedCountedResultLeavesTheWatcherInTheGame)
             << out(w).toStdString();
     clockEvent(resigned);
     expectSameClocks({a, b, c});
+}
+
+// A watcher comes in while the players count (before the result or while its box is up); the
+// challenger clicks 同意 on the real result box: the game ends counted on every screen, and no
+// cancel goes out.
+void E2EGoPlay::resultAgreedWithLateWatcher(bool whileBoxUp)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlayers("boxes yes", "boxes yes"));
+    const int a = players[0], b = players[1];
+    ASSERT_NO_FATAL_FAILURE(startGame("idx:0", "10"));
+    play(a, "10001", 2, 2);
+    play(b, "10002", 6, 6);
+    ASSERT_NO_FATAL_FAILURE(pass(a, "10001", {}));
+    ASSERT_NO_FATAL_FAILURE(pass(b, "10002", {}));
+    ASSERT_NO_FATAL_FAILURE(askCount(a, "10001", {b}));
+    for (int w : {a, b})
+        ASSERT_TRUE(roomIs(w, [](const TRoom &r) { return r.value("mode") == "3"; })) << out(w).toStdString();
+    int c = -1;
+    if (!whileBoxUp) {
+        ASSERT_NO_FATAL_FAILURE(watcherIn(c));
+    }
+
+    say(b, "boxes real");
+    const int mark = frames.size();
+    say(a, "press Btn_SureDead");
+    say(b, "press Btn_SureDead");
+    ASSERT_TRUE(frame(true, "10001", 0, 805, mark)) << out(a).toStdString();
+    TE2EState up;
+    ASSERT_TRUE(dump_StateIs(
+        b, "notices", "notices", [](const TE2EState &s) { return s.value("n") == "1"; }, up, 20000, "texts"))
+        << out(b).toStdString();
+    if (whileBoxUp) {
+        ASSERT_NO_FATAL_FAILURE(watcherIn(c));
+    }
+    ASSERT_TRUE(roomIs(c, [](const TRoom &r) { return r.value("type") == "3"; })) << out(c).toStdString();
+    const qsizetype pressed = out(b).size();
+    say(b, "boxpress ok");
+    ASSERT_TRUE(e2e_WaitUntil([&] { return out(b).indexOf("ui: boxpress ", pressed) >= 0; }, 20000));
+    EXPECT_LT(out(b).indexOf("ui: boxpress none", pressed), 0) << out(b).toStdString();
+    ASSERT_TRUE(frame(true, "10002", 0, 806, mark)) << out(b).toStdString();
+    for (int w : {a, b, c})
+        EXPECT_TRUE(roomIs(w, [](const TRoom &r) { return !r.value("result").isEmpty(); })) << w << "\n"
+                                                                                            << out(w).toStdString();
+    EXPECT_EQ(count(true, "10002", 0, 807, mark), 0);
+}
+
+TEST_F(E2EGoPlay, ResultAgreedOnItsBoxWithALateWatcherEndsTheGame)
+{
+    resultAgreedWithLateWatcher(false);
+}
+
+TEST_F(E2EGoPlay, ResultAgreedOnItsBoxWithAWatcherEnteringUnderItEndsTheGame)
+{
+    resultAgreedWithLateWatcher(true);
 }
 
 // A watcher who comes in while the players count, black having thought through a period of its

@@ -143,6 +143,22 @@ bool TKZUiScript::run_Users(const QString &cmd, const QString &arg)
         qInfo("ui: notices n=%d texts=%s", int(texts.size()), qUtf8Printable(texts.join(QLatin1String(" | "))));
         return true;
     }
+    if (cmd == QLatin1String("boxpress")) {
+        // boxpress <ok|cancel>: the player's click on a button of the one message box up, as
+        // "ui: boxpress <text>" ("ui: boxpress none n=<boxes up>" unless exactly one is up)
+        QList<TDialogSysInfoQuery *> up;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                up << d;
+        if (up.size() != 1) {
+            qInfo("ui: boxpress none n=%d", int(up.size()));
+            return true;
+        }
+        TDialogSysInfoQuery *top = up.first();
+        qInfo("ui: boxpress %s", qUtf8Printable(oneLine(top->Label_Info->Caption().trimmed())));
+        (arg == QLatin1String("cancel") ? top->Btn_Cancel : top->Btn_OK)->Click();
+        return true;
+    }
     if (cmd == QLatin1String("roomuser")) {
         // roomuser <room> <user id>: the wins and losses a room's user list shows for the user, as
         // "ui: roomuser <room> <user id> wins=<text> losses=<text>" ("... none" without a row)

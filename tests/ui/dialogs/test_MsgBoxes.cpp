@@ -12,8 +12,11 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 struct TFastTicks
@@ -354,5 +357,92 @@ TEST(MsgBoxes, QuestionCentresOnTheWindowItIsAskedFrom)
                     + (over ? QStringLiteral("/question_over_room.png") : QStringLiteral("/question_over_main.png")));
             }
         closeBox(box);
+    }
+}
+
+// A question is answered only by its buttons, its count-down, its close or its cause going: a box
+// hidden by anything else (its window hidden or minimised, another box over it, a tab turned) is
+// still asked, and the answer given once it is back is the one that counts.
+TEST(MsgBoxes, AQuestionHiddenByAnythingElseStaysAsked)
+{
+    TDlgEnvGuard env(false); // the real boxes
+    struct TCase
+    {
+        const char *name;
+        std::function<void(QWidget &main, QStackedWidget &tabs, QDialog &box)> fire, restore;
+    };
+    const auto none = [](QWidget &, QStackedWidget &, QDialog &) {};
+    const TCase cases[] = {
+        {"its window hidden", [](QWidget &m, QStackedWidget &, QDialog &) { m.hide(); },
+         [](QWidget &m, QStackedWidget &, QDialog &) { m.show(); }},
+        {"its window minimised", [](QWidget &m, QStackedWidget &, QDialog &) { m.showMinimized(); },
+         [](QWidget &m, QStackedWidget &, QDialog &) { m.showNormal(); }},
+        {"its window's flags changed",
+         [](QWidget &m, QStackedWidget &, QDialog &) { m.setWindowFlags(m.windowFlags() ^ Qt::WindowStaysOnTopHint); },
+         [](QWidget &m, QStackedWidget &, QDialog &) { m.show(); }},
+        {"itself hidden by a walk over the windows", [](QWidget &, QStackedWidget &, QDialog &b) { b.hide(); }, none},
+        {"itself hidden with its window, then the window back",
+         [](QWidget &m, QStackedWidget &, QDialog &b) {
+             m.hide();
+             b.hide();
+         },
+         [](QWidget &m, QStackedWidget &, QDialog &) { m.show(); }},
+        {"another box opened and closed over it",
+         [](QWidget &m, QStackedWidget &, QDialog &) {
+             QDialog other(&m);
+             QTimer::singleShot(0, &other, &QDialog::accept);
+             other.exec();
+         },
+         none},
+        {"another window shown and gone",
+         [](QWidget &, QStackedWidget &, QDialog &) {
+             auto *w = new QWidget;
+             w->show();
+             w->hide();
+             w->deleteLater();
+         },
+         none},
+        {"a room tab turned", [](QWidget &, QStackedWidget &t, QDialog &) { t.setCurrentIndex(1); }, none},
+    };
+    for (const TCase &c : cases) {
+        QWidget main;
+        main.setGeometry(0, 0, 600, 500);
+        auto *tabs = new QStackedWidget(&main);
+        tabs->addWidget(new QWidget);
+        tabs->addWidget(new QWidget);
+        main.show();
+        tenroUi().MainForm = &main;
+        TKZBoxAsk a;
+        a.kind = TKZBoxAsk::kMain;
+        a.text = QStringLiteral("白胜：3又3/4子");
+        QPointer<TDialogSysInfoQuery> box;
+        bool fired = false, clicked = false;
+        // Fired once the box is up, restored at the next turn, then 同意 clicked once it is back.
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!fired) {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<TDialogSysInfoQuery *>(w); d && d->isVisible())
+                        box = d;
+                if (!box)
+                    return;
+                fired = true;
+                c.fire(main, *tabs, *box);
+                QTimer::singleShot(0, [&] { c.restore(main, *tabs, *box); });
+                return;
+            }
+            if (box && box->isVisible() && !clicked && main.isVisible() && !main.isMinimized()) {
+                clicked = true;
+                box->Btn_OK->Click();
+            }
+        });
+        poll.start();
+        const int r = TDialogSysInfoQuery::ask_Modal(a);
+        poll.stop();
+        EXPECT_TRUE(fired) << c.name;
+        EXPECT_TRUE(clicked) << c.name;
+        EXPECT_EQ(r, TDialogSysInfoQuery::mrOk) << c.name;
+        tenroUi().MainForm = nullptr;
     }
 }
