@@ -230,11 +230,25 @@ TEST_F(FrameHallLists, ReplacedUserListKeepsTheOwnRowAndPlacesProfessionals)
     second.add_user(&me);
     for (const QString &id : QStringList{"d", "e", "f"})
         second.add_user(user(id, id == QLatin1String("e") ? 28 : 12).get());
-    second.add_user(user("b", 28).get());
     hall->user_Add(1, second);
-    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "b", "e", "d", "f"}));
-    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（5）"));
-    // Those the new list leaves out have left: what waits on them hears it (an open invitation).
+    EXPECT_EQ(hall->user_RowOrder(1), (QStringList{"me", "e", "d", "f"}));
+    EXPECT_EQ(hall->user_CountTitle(), QStringLiteral("<USER_HALLTIT>（4）"));
+}
+
+// Those a replacing list leaves out have left the hall: what waits on them hears it (an open
+// invitation), as from a single leave; those still in it and the own user do not.
+TEST_F(FrameHallLists, ReplacedUserListTellsWhoLeft)
+{
+    TTenroUserListManager first;
+    first.add_user(&me);
+    for (const QString &id : QStringList{"a", "b", "c"})
+        first.add_user(user(id).get());
+    hall->user_Add(1, first);
+    TTenroUserListManager second;
+    second.add_user(&me);
+    second.add_user(user("b").get());
+    second.add_user(user("d").get());
+    hall->user_Add(1, second);
     QStringList left = host.leftHall;
     left.sort();
     EXPECT_EQ(left, (QStringList{"a", "c"}));
