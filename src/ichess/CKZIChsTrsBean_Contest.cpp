@@ -119,15 +119,13 @@ void TKZIChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
         return;
     IICCntMainWnd *c = ichstrsbean_contest::cnt_Wnd();
     // The question follows at once: the window must be up to ask it over.
-    bool shown = false;
-    if (isnewdlg && isneedag && c) {
+    if (isnewdlg && isneedag && c)
         c->show_ICFullScrDlg(rmid);
-        shown = true;
-    }
     rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
                           iaaddgm, isneedag, uslist);
     if (isnewdlg) {
-        if (!shown && c)
+        // Again when shown early: the title takes the game and its players only now.
+        if (c)
             c->show_ICFullScrDlg(rmid);
     } else {
         show_LastPage();

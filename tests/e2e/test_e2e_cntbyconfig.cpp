@@ -160,6 +160,15 @@ TEST_P(E2ECntByConfig, ManagerJudgesTheGameOfTheLine)
     // The players' clients open the contest room and ask the guess: 10001 guesses "first".
     for (int who : {a, b})
         ASSERT_TRUE(roomIs(who, [](const TRoom &r) { return r.value("status") == "3"; })) << out(who).toStdString();
+    // Before the guess the titles already name the players, not a cancelled game.
+    const QString cancelled = e2e_LangText("QXGM_GMBEDEL");
+    for (int who : {a, b}) {
+        QString seen;
+        EXPECT_TRUE(line_Is(
+            who, QStringLiteral("windows"),
+            [&](const QString &l) { return l.contains(QStringLiteral("棋友甲")) && !l.contains(cancelled); }, seen))
+            << seen.toStdString();
+    }
     ASSERT_NO_FATAL_FAILURE(guess_First(a, "pdcguess 0"));
     ASSERT_NO_FATAL_FAILURE(guess_First(b, "pdcguess 1"));
 

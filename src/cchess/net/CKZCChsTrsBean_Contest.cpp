@@ -106,16 +106,13 @@ void TKZCChsTrsBean::dRec_QXGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
     if (!rm)
         return;
     // The question follows: the window is to be up before it is asked.
-    bool shown = false;
-    if (newdlg && isneedag) {
+    if (newdlg && isneedag)
         w->show_CntGmFullScr(rmid);
-        shown = true;
-    }
     rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
                           isaddgm, isneedag, uslist);
     if (newdlg) {
-        if (!shown)
-            w->show_CntGmFullScr(rmid);
+        // Again when shown early: the title takes the game and its players only now.
+        w->show_CntGmFullScr(rmid);
     } else {
         // A new tab is the last one; an open room's own tab comes forward.
         int idx = tb;

@@ -291,19 +291,16 @@ void TKZPDTrsBean::dRec_QXPDGm_GmRmNotSt(int32_t rmid, const QString &cntid, con
     if (!rm)
         return;
     // A question follows at once: the window must be up to ask it in.
-    bool shown = false;
-    if (isnewdlg && isneedag) {
+    if (isnewdlg && isneedag)
         if (IPDTrsMainWnd *w = wnd())
             w->show_PDFullScrDlg(rmid);
-        shown = true;
-    }
     rm->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
                           iaaddgm, isneedag, uslist);
     if (!isnewdlg)
         show_LastPage();
-    else if (!shown)
-        if (IPDTrsMainWnd *w = wnd())
-            w->show_PDFullScrDlg(rmid);
+    // Again when shown early: the title takes the game and its players only now.
+    else if (IPDTrsMainWnd *w = wnd())
+        w->show_PDFullScrDlg(rmid);
 }
 
 // ---- rematch
