@@ -476,10 +476,11 @@ TEST_F(PDTrsBean, ContestRoomTabOrFullScreen)
     cmst(34, "g3", "10001", 3);
     EXPECT_EQ(main.calls, (QStringList{"newfullscreen 33 g2", "showfullscreen 33", "newtab 1 34 <QXGM_RMTIT_ALLSMP> 11",
                                        "activate 4"}));
-    // A room entered before its game: a window asked to agree is shown before it is filled.
+    // A room entered before its game: a window asked to agree is shown before it is filled, and
+    // again after it, to take the game in its title.
     main.calls.clear();
     bean.dRec_QXPDGm_GmRmNotSt(35, "c1", "g9", "u1", "a", 5, 0, "10001", "b", 6, 0, 10, false, true, {"u1"});
-    EXPECT_EQ(main.calls, (QStringList{"newfullscreen 35 g9", "showfullscreen 35"}));
+    EXPECT_EQ(main.calls, (QStringList{"newfullscreen 35 g9", "showfullscreen 35", "showfullscreen 35"}));
     EXPECT_EQ(main.room(35)->calls, QStringList{"cntnotst 35 g9 T"});
     // The same room again: the open window is filled again, no second one is made.
     main.calls.clear();
