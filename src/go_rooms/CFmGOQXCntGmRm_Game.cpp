@@ -640,14 +640,10 @@ void TFmGOQXCntGmRm::dts_RecStdOff(const QString &usid)
         addGmInfo_ToMemo(K("MSG_APPSTDOFFUS").replace(QStringLiteral("%1%"), nick_Of(usid)), true);
         return;
     }
-    // The asker's clock stands on his screen from his offer to the answer: here too.
-    cal_Stop();
     // Asked once the message is handled: the messages behind it are not held while it is open.
     ask_Opponent(queryTitle(), K("MSG_APPSTDOFF"), [this](int32_t rmid, bool ok) {
         if (ok)
             set_GmPause();
-        else
-            run_ClockAfterOwnAnswer();
         if (TTenroTrsBean *b = bean())
             b->dts_GoQXGm_AppRspStdOff(rmid, ok);
         addGmInfo_ToMemo(get_CntStdOffAnswerLine(get_OwnNick(), ok), true);
@@ -740,13 +736,9 @@ void TFmGOQXCntGmRm::dts_RecReqCalc(const QString &usid)
 {
     using namespace fmgoqxcntgm_game;
     if (is_SelfGmUser()) {
-        // The asker's clock stands on his screen from his request to the answer: here too.
-        cal_Stop();
         ask_Opponent(K("MSG_GMAPPCALC"), K("MSG_GMAPPCALC"), [this](int32_t rmid, bool ok) {
             if (ok)
                 gm_DoCalc();
-            else
-                run_ClockAfterOwnAnswer();
             if (TTenroTrsBean *b = bean())
                 b->dts_GoQXGm_AppCalcRsp(rmid, ok);
         });
@@ -873,6 +865,9 @@ void TFmGOQXCntGmRm::dts_SndCalcResult()
 void TFmGOQXCntGmRm::ask_Opponent(const QString &title, const QString &text,
                                   const std::function<void(int32_t, bool)> &answer)
 {
+    // The asker's clock stands on his screen from his question to the answer: here too; a refusal
+    // runs it again.
+    cal_Stop();
     later_InGame([this, title, text, answer] {
         QPointer<TFmGOQXCntGmRm> self(this);
         const int32_t serial = Game_Serial;
@@ -881,6 +876,8 @@ void TFmGOQXCntGmRm::ask_Opponent(const QString &title, const QString &text,
             Questions->ask(TRoomQuestions::kOpponent, [&] { return ask_Query(title, text); });
         if (!self || !same_Game(serial) || a == TRoomQuestions::kDropped)
             return;
+        if (a != TRoomQuestions::kYes)
+            run_ClockAfterOwnAnswer();
         answer(rmid, a == TRoomQuestions::kYes);
     });
 }
