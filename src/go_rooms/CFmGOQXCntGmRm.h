@@ -347,7 +347,8 @@ private:
     // A question raised by a message, asked once that message is handled, while the game is the same.
     void later_InGame(std::function<void()> step);
     // The opponent's question, asked once its message is handled; answer gets the room and the
-    // yes or no, unless the question went unanswered or the game changed meanwhile.
+    // yes or no, unless the question went unanswered or the game changed meanwhile. The own clock
+    // stands from the question; a refusal runs it again.
     void ask_Opponent(const QString &title, const QString &text, const std::function<void(int32_t, bool)> &answer);
     // A count result question: agree sends the yes; a no takes the game back to play.
     void ask_CalcResult(const QString &title, const QString &text, const std::function<void(int32_t)> &agree);
